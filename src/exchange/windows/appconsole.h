@@ -90,6 +90,11 @@ private:
 // or a control character).
 bool names_summary_file(const std::string& code);
 
+// A branch's data folder as LOCDIR stores it, trimmed and ending in a
+// backslash: under the program folder when relative, the default folder
+// when it names none.
+std::string branch_data_folder(const std::string& datadir);
+
 // The head office's ACSUM rows rewritten to the head office's account
 // numbers, names and schedules of ACCMAST (found by the branch's own number
 // and branch code, so a second run after the map changed rewrites them

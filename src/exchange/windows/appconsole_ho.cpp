@@ -77,19 +77,6 @@ std::string branch_code(DBFSERVER& locations) {
     return p.size() <= 2 ? p : p.substr(p.size() - 2);
 }
 
-// The folder of a branch's summary files: its data folder trimmed, under the
-// program folder when relative; the default folder when it names none.
-std::string branch_folder(DBFSERVER& locations) {
-    const std::string dir = rt::alltrim(text_of(locations, ld::DATADIR()));
-    if (dir.empty()) return rt::settings().default_dir;
-    const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
-    std::string full =
-        app.is_object() ? rt::string_or_empty(rt::send(app, ::names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}))
-                        : dir;
-    if (!full.empty() && full.back() != '\\' && full.back() != '/') full += '\\';
-    return full;
-}
-
 // A branch's summary file ("ACSUM_" or "TXSUM_" + code + ".dbf") opened
 // shared; null with the reason added to `problems` when it is not there or
 // cannot be read.
@@ -98,7 +85,7 @@ rt::Ref<DBFSERVER> branch_file(DBFSERVER& locations, const char* stem, const std
         add_problem(problems, "The branch code \"" + code + "\" cannot name a file; the branch added nothing");
         return {};
     }
-    const std::string file = branch_folder(locations) + stem + code + ".dbf";
+    const std::string file = branch_data_folder(text_of(locations, ld::DATADIR())) + stem + code + ".dbf";
     if (!dbf::file_exists(dbf::resolve_path(file))) {
         add_problem(problems, "Branch " + code + ": the file " + file + " is not there; the branch added nothing");
         return {};
@@ -135,6 +122,17 @@ bool listed(const rt::Array& list, const Value& code, size_t code_at, const std:
 }  // namespace headoffice_sums
 
 namespace hs = headoffice_sums;
+
+std::string branch_data_folder(const std::string& datadir) {
+    const std::string dir = rt::alltrim(datadir);
+    if (dir.empty()) return rt::settings().default_dir;
+    const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
+    std::string full =
+        app.is_object() ? rt::string_or_empty(rt::send(app, ::names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}))
+                        : dir;
+    if (!full.empty() && full.back() != '\\' && full.back() != '/') full += '\\';
+    return full;
+}
 
 bool APPCONSOLE::ticked(const std::string& code) {
     for (const Value& v : hs::list_of(LOCRNGARRAY)) {

@@ -1,0 +1,323 @@
+// The code mapping window of the head-office consolidation.
+#include "exchange/windows/updatecode.h"
+
+#include <cstdlib>
+
+#include "core/context.h"
+#include "exchange/consolidation/transactions/exportkit.h"
+#include "exchange/windows/appconsole.h"
+#include "names/core.h"
+#include "names/exchange_windows.h"
+#include "names/platform_gui.h"
+#include "names/settings.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/ui_grid.h"
+#include "platform/dbf/files.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/values.h"
+#include "trade/codesuggest.h"
+#include "ui/fonts.h"
+#include "ui/grid/arrays.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace UPDATECODE_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCACBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 4, 412, 150}, gui::WS_BORDER, "Accounts"},
+    {101, "ODCTXBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 158, 412, 110}, gui::WS_BORDER, "Tax Codes"},
+    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {185, 274, 50, 14}, 0, "Ok"},
+};
+constexpr ui::WindowDecl kWindow{"UpdateCode", {0, 0, 420, 294}, "Update Codes", {"MS Shell Dlg", 8}, kControls};
+}  // namespace UPDATECODE_decl
+
+namespace updatecode_cpp {
+
+namespace am = ::names::tables_exchange::ACCMAST::field;
+namespace txm = ::names::tables_exchange::TAXMAST::field;
+namespace tt = ::names::tables_common::TAXTYPE::field;
+namespace xcls = ::names::tables_exchange::cls;
+
+// The head office's schedule when none is given or the one given is not a
+// head-office schedule.
+constexpr int kDefaultSchedule = 599;
+
+struct Column {
+    const char* caption;
+    const char* field;
+    const char* type;
+    int length;
+    int width;
+    bool editable;
+};
+// The account list's fields in the order of its rows, then the tax list's.
+constexpr Column kAccountColumns[] = {
+    {"Acisno", "ACISNO", "C", 7, 7, false},        {"AcName", "ACNAME", "C", 30, 35, false},
+    {"BrCode", "BRCODE", "C", 2, 10, false},       {"Scisno", "SCISNO", "N", 3, 7, false},
+    {"New Acisno", "NEWACISNO", "C", 7, 14, true}, {"New Scisno", "NEWSCISNO", "N", 3, 14, true},
+};
+constexpr Column kTaxColumns[] = {
+    {"TaxCode", "TXCD", "C", 7, 10, false},
+    {"BrCode", "BRCODE", "C", 2, 8, false},
+    {"New Tax Code", "NEWTXCD", "C", 7, 14, true},
+    {"", "DATADIR", "C", 80, 0, false},
+};
+
+// A list server over the rows, in the order of the field given.
+template <size_t N>
+Value list_server(const Value& rows, const Column (&columns)[N], const char* order) {
+    rt::Array structure;
+    for (const Column& c : columns)
+        structure.add(Value(rt::Array{Value(c.field), Value(c.type), Value(c.length), Value(0)}));
+    Value s(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(),
+                       {Value(structure), rows.is_array() ? rows : Value(rt::Array())}));
+    if (auto* a = dynamic_cast<gui::BARRAYSERVER*>(s.object_value())) {
+        a->set_order(a->create_order(Value(order), false, order));
+        a->go_top();
+    }
+    return s;
+}
+
+template <size_t N>
+void bind(rt::Object& window, rt::Symbol member, const Value& server, const Column (&columns)[N]) {
+    const Value g = ui::control(window, member);
+    auto* grid = g.is_object() ? dynamic_cast<gui::BBROWSER*>(g.object_value()) : nullptr;
+    if (!grid) return;
+    rt::Array rows;
+    for (const Column& c : columns)
+        rows.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
+    rt::send(*grid, ::names::ui_grid::TBBROWSER::USEWITHFS(), {server, Value(), Value(), Value(), Value(rows)});
+    rt::assign(*grid, ::names::platform_gui::BBROWSER::EDITABLE(), Value(true));
+    for (gui::BDATACOLUMN* column : grid->open_columns())
+        for (const Column& c : columns)
+            if (column->field == rt::Symbol(c.field)) column->editable = c.editable;
+    rt::send(*grid, gui::msg::REFRESH());
+}
+
+gui::BARRAYSERVER* list(const Value& v) {
+    return v.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(v.object_value()) : nullptr;
+}
+
+std::string text(gui::BARRAYSERVER& s, int pos) { return rt::string_or_text(s.field(pos)); }
+double number(gui::BARRAYSERVER& s, int pos) { return tables::num(s.field(pos)); }
+
+rt::Ref<DBFSERVER> map_table(rt::Symbol cls, const char* order) {
+    rt::Ref<DBFSERVER> t = tables::open_checked(cls, Value(order));
+    return t && t->used() ? t : nullptr;
+}
+
+// The head-office code suggested for a branch tax code from the branch's
+// tax type of that code (the first whose code begins with the same five
+// characters); empty with `why` set when the branch's tax types cannot be
+// read or hold no such type.
+std::string derived_tax_code(const std::string& code, const std::string& datadir, std::string& why) {
+    const std::string folder = exchange_windows::branch_data_folder(datadir);
+    const std::string file = folder + "TAXTYPE.DBF";
+    if (!dbf::file_exists(dbf::resolve_path(file))) {
+        why = "the branch's tax types " + file + " are not there";
+        return {};
+    }
+    rt::Ref<DBFSERVER> types =
+        tables::open_table(::names::core::cls::DBFSERVER(), {Value(file), Value(true), Value(true)});
+    tables::ClosedAtEnd closed{&types};
+    if (!types || !types->used()) {
+        why = "the branch's tax types " + file + " cannot be opened";
+        return {};
+    }
+    // Read in record order, the first match is the one a search by the
+    // code's first five characters would find; the branch's index is left
+    // as it is.
+    const std::string wanted = rt::padr(rt::substr(code, 1, 5), 5);
+    for (types->go_top(); !types->eof(); types->skip(1)) {
+        const std::string seq = rt::string_or_text(types->get(tt::TXSEQNO()));
+        if (rt::padr(rt::substr(seq, 1, 5), 5) != wanted) continue;
+        const std::string flag = rt::string_or_text(types->get(tt::TXFLAG()));
+        const double rate = tables::num(types->get(::names::settings::field::TXRSTRATE()));
+        std::string head;
+        if (rt::is_true(types->get(tt::TXCSTFLAG()))) {
+            const std::string form = rt::alltrim(rt::string_or_text(types->get(tt::TXFORM())));
+            const std::string middle = form != "C" ? form : trade::CGETTAXRATE(rate, true);
+            head = trade::CGETTAXCODE(Value(flag == "S" ? "I" : "C"), Value(middle), Value(rt::substr(seq, 3, 1)));
+        } else {
+            head =
+                trade::CGETTAXCODE(Value(flag), Value(trade::CGETTAXTYPE(Value(seq))), Value(trade::CGETTAXRATE(rate)));
+        }
+        return rt::alltrim(head + rt::substr(seq, 4));
+    }
+    why = "the branch's tax types hold no type " + rt::alltrim(code);
+    return {};
+}
+
+}  // namespace updatecode_cpp
+
+namespace uc = updatecode_cpp;
+
+namespace exchange_windows {
+
+std::string GENNEWACISNO(const Value& candidate) {
+    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::ACCMAST(), "HA_NE");
+    tables::ClosedAtEnd closed{&map};
+    long n = std::strtol(rt::alltrim(rt::string_or_text(candidate)).c_str(), nullptr, 10);
+    while (map && map->seek(Value(rt::padl(std::to_string(n), 7, '0')), false)) ++n;
+    return rt::padl(std::to_string(n), 7, '0');
+}
+
+}  // namespace exchange_windows
+
+Value UPDATECODE::INIT(rt::Args a) {
+    begin(UPDATECODE_decl::kWindow, a);
+    rt::assign(ui::control(*this, names::exchange_windows::UPDATECODE::control::OCCPBOK()), gui::msg::FONT(),
+               ui::bold_font(8, "Microsoft Sans Serif"));
+    finish(UPDATECODE_decl::kWindow, a);
+    return Value();
+}
+
+Value UPDATECODE::POSTINIT(rt::Args a) {
+    if (a[3].is_array()) {
+        const rt::Array p = a[3].array_value();
+        if (p.get(1).is_array()) AACARRAY = p.get(1);
+        if (p.get(2).is_array()) ATXARRAY = p.get(2);
+        LACFLAG = rt::is_true(p.get(3));
+        LTXFLAG = rt::is_true(p.get(4));
+    }
+    OACARRSERVER = uc::list_server(AACARRAY, uc::kAccountColumns, "ACNAME");
+    OTXARRSERVER = uc::list_server(ATXARRAY, uc::kTaxColumns, "TXCD");
+    uc::bind(*this, names::exchange_windows::UPDATECODE::control::ODCACBROWSER(), OACARRSERVER, uc::kAccountColumns);
+    uc::bind(*this, names::exchange_windows::UPDATECODE::control::ODCTXBROWSER(), OTXARRSERVER, uc::kTaxColumns);
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value UPDATECODE::SHOW(rt::Args a) {
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+bool UPDATECODE::PBOK() {
+    rt::Ref<UPDATECODE> keep(this);
+    problems_.clear();
+    if (LACFLAG) UPDATEACCOUNT();
+    if (LTXFLAG) UPDATETAX();
+    if (!problems_.empty()) {
+        std::string text;
+        for (const std::string& p : problems_) text += p + "\r\n";
+        util::ui().info_box(GOMAINWINDOW, "Update Codes", text);
+    }
+    if (alive()) rt::send(Value(this), gui::msg::DESTROY());
+    return true;
+}
+
+bool UPDATECODE::PBEXIT() {
+    if (alive()) rt::send(Value(this), gui::msg::DESTROY());
+    return true;
+}
+
+bool UPDATECODE::UPDATEACCOUNT() {
+    gui::BARRAYSERVER* rows = uc::list(OACARRSERVER);
+    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::ACCMAST(), "HA_BR");
+    rt::Ref<DBFSERVER> schedules = map ? uc::map_table(uc::xcls::SCHMAST(), "HS_NE") : nullptr;
+    {
+        tables::ClosedAtEnd closed{&map, &schedules};
+        if (!schedules) {
+            problems_.push_back(
+                "The account map ACCMAST or the schedules SCHMAST cannot be opened: no account was mapped");
+            return true;
+        }
+        std::string candidate = "0000001";
+        if (rows) rows->go_top();
+        for (; rows && !rows->eof(); rows->skip(1)) {
+            consolidation::show_status("Appending Data in AccMast ,Please Wait..... ");
+            const std::string acisno = uc::text(*rows, 1), acname = uc::text(*rows, 2), brcode = uc::text(*rows, 3);
+            double schedule = uc::number(*rows, 6);
+            if (schedule != 0 && !schedules->seek(Value(schedule), false)) schedule = 0;
+            std::string number = rt::alltrim(uc::text(*rows, 5)), name = acname;
+            if (!number.empty()) {
+                // A typed number another account uses already: this branch
+                // account joins it, with its schedule and name.
+                map->lib_setorder(Value("HA_NE"));
+                if (map->seek(Value(rt::padr(number, 7)), false)) {
+                    schedule = tables::num(map->get(uc::am::SCNEWISNO()));
+                    name = rt::string_or_text(map->get(uc::am::ACNEWNAME()));
+                }
+            }
+            if (schedule == 0) schedule = uc::kDefaultSchedule;
+            if (number.empty()) {
+                number = exchange_windows::GENNEWACISNO(Value(candidate));
+                candidate = number;
+            }
+            map->lib_setorder(Value("HA_BR"));
+            if (!map->seek(Value(rt::padr(acisno, 7) + brcode), false)) continue;
+            if (!map->RECLOCK(Value())) {
+                problems_.push_back("The account " + rt::alltrim(acisno) + " of branch " + brcode +
+                                    " is held by another station and was not mapped");
+                continue;
+            }
+            map->put(uc::am::ACNEWISNO(), Value(number));
+            map->put(uc::am::SCNEWISNO(), Value(schedule));
+            map->put(uc::am::ACNEWNAME(), Value(name));
+            map->COMMITANDUNLOCK();
+        }
+    }
+    const std::string left = exchange_windows::UPDATEACSUM();
+    if (!left.empty()) problems_.push_back(left);
+    consolidation::show_status("");
+    return true;
+}
+
+bool UPDATECODE::UPDATETAX() {
+    gui::BARRAYSERVER* rows = uc::list(OTXARRSERVER);
+    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::TAXMAST(), "TX_CD");
+    {
+        tables::ClosedAtEnd closed{&map};
+        if (!map) {
+            problems_.push_back("The tax-code map TAXMAST cannot be opened: no tax code was mapped");
+            return true;
+        }
+        if (rows) rows->go_top();
+        for (; rows && !rows->eof(); rows->skip(1)) {
+            consolidation::show_status("Appending Data in TaxMast ,Please Wait..... ");
+            const std::string code = uc::text(*rows, 1), brcode = uc::text(*rows, 2);
+            std::string mapped = rt::alltrim(uc::text(*rows, 3));
+            if (mapped.empty()) {
+                // A code built from a tax type the branch does not have would
+                // map the branch's code to nothing the head office knows: the
+                // code stays unmapped and is listed again by the next run.
+                std::string why;
+                mapped = uc::derived_tax_code(code, uc::text(*rows, 4), why);
+                if (mapped.empty()) {
+                    problems_.push_back("The tax code " + rt::alltrim(code) + " of branch " + brcode +
+                                        " was not mapped: " + why);
+                    continue;
+                }
+            }
+            if (!map->seek(Value(rt::padr(code, 7) + brcode), false)) continue;
+            if (!map->RECLOCK(Value())) {
+                problems_.push_back("The tax code " + rt::alltrim(code) + " of branch " + brcode +
+                                    " is held by another station and was not mapped");
+                continue;
+            }
+            map->put(uc::txm::NEWTXCD(), Value(mapped));
+            map->COMMITANDUNLOCK();
+        }
+    }
+    const std::string left = exchange_windows::UPDATETXSUM();
+    if (!left.empty()) problems_.push_back(left);
+    consolidation::show_status("");
+    return true;
+}
+
+const rt::Class& UPDATECODE::static_class() {
+    static const rt::Class& c =
+        ui::window_class<UPDATECODE>("UPDATECODE", ui::TBDATAWINDOW::static_class(), UPDATECODE_decl::kWindow)
+            .declared()
+            .build();
+    return c;
+}
