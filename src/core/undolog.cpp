@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "core/context.h"
 #include "names/core.h"
@@ -579,6 +580,11 @@ long UndoLog::write_staged() {
             DBFSERVER& t = *tables_[static_cast<size_t>(adds[run.from].table)];
             const bool at_end = t.eof();
             const long was = t.recno();
+            // The run's rows under the whole table's lock are added in one
+            // update section: their keys reach the index files once, at its
+            // end (a kill before leaves the files to be rebuilt).
+            std::optional<dbf::UpdateSection> section;
+            if (run.locked && t.area()) section.emplace(*t.area());
             for (size_t i = run.from; i < run.to; ++i) {
                 // The rows before this one have been added.
                 if (i > run.from) rt::fault_step("staged append");
@@ -599,6 +605,7 @@ long UndoLog::write_staged() {
                 if (!area->append_values(values) || t.recno() != run.first + static_cast<long>(i - run.from))
                     throw rt::Error::file(0, t.class_name().name(), "A row could not be added where it was logged");
             }
+            if (section) section->end();
             t.commit();
             t.go_to(at_end ? last_record(t) + 1 : was);
         }

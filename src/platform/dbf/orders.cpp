@@ -99,6 +99,9 @@ struct OrderSet::Impl {
     // A file was found with its update cut short (or a change of this
     // handle's was abandoned): the next update section rebuilds.
     bool needs_rebuild = false;
+    // A write inside an update section was not clean: the section's end
+    // leaves the marks.
+    bool section_unclean = false;
     int read_depth = 0;  // nested read sections
     // The walk of the controlling order's cursor since the area was last
     // placed: entries passed in one direction while the tree stayed as it
@@ -515,9 +518,12 @@ void OrderSet::close(WorkArea& a) {
 void OrderSet::end_write(WorkArea& a, bool clean) {
     Table& t = *a.table_;
     if (t.update_depth() != 1) {
+        if (!clean) impl->section_unclean = true;
         t.end_update();
         return;
     }
+    clean = clean && !impl->section_unclean;
+    impl->section_unclean = false;
     try {
         if (!clean) {
             // The records may be ahead of the indexes: the files keep their

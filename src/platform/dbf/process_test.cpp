@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -391,10 +392,26 @@ namespace {
 
 // Appends records 1, 2, 3 ... and reports each sequence number through the
 // pipe once its append (and commit, when asked) has returned.
+// With `section`, the appends run in update sections of that many
+// records, each reported once it returned (its keys reach the index files
+// when its section ends).
 int appender(const std::string& path, bool shared, bool commit_each, char who, int report_fd, int commit_every,
-             bool once) {
+             bool once, int section) {
     auto a = WorkArea::open(path, OpenOptions{shared, false, true, {}});
+    std::optional<UpdateSection> run;
     for (int i = 1;; ++i) {
+        if (section) {
+            if (!run) run.emplace(*a);
+            const std::vector<std::pair<size_t, Value>> v{
+                {1, Value(std::string(1, who))}, {2, Value(i)}, {4, Value(std::string(30, 'y'))}};
+            while (!a->append_values(v)) std::this_thread::yield();
+            if (::write(report_fd, &i, sizeof i) != sizeof i) return 98;
+            if (i % section == 0) {
+                run->end();
+                run.reset();
+            }
+            continue;
+        }
         // Index changes held back since the last commit are lost with the
         // process; those written before must not confuse the recovery.
         if (commit_every && i % commit_every == 0) a->commit();
@@ -420,7 +437,8 @@ int appender(const std::string& path, bool shared, bool commit_each, char who, i
     }
 }
 
-void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit_every = 0, bool once = false) {
+void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit_every = 0, bool once = false,
+                         int section = 0) {
     TempDir dir;
     std::string p = make_shared_table(dir);
     if (indexed) {
@@ -439,7 +457,7 @@ void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         char who = static_cast<char>('a' + round);
-        pid_t pid = spawn([&] { return appender(p, shared, commit_each, who, fds[1], commit_every, once); });
+        pid_t pid = spawn([&] { return appender(p, shared, commit_each, who, fds[1], commit_every, once, section); });
         ::close(fds[1]);
         int want = 50 + static_cast<int>(rng() % 400), got = 0, last = 0;
         while (got < want && ::read(fds[0], &last, sizeof last) == static_cast<ssize_t>(sizeof last)) ++got;
@@ -510,6 +528,14 @@ TEST(Processes, ExclusiveAppenderKilledBetweenCommitsLeavesIndexesThatAgree) {
 TEST(Processes, SharedAppenderWritingOnceKilledLeavesEveryReturnedAppend) {
     kill_during_appends(true, true, false, 0, true);
     kill_during_appends(true, true, true, 0, true);
+}
+
+// Appends in update sections of 37 records, killed at any point: inside a
+// section (the index files marked, their pages held back) or between two.
+// Every append that returned is there and the indexes agree with the
+// records.
+TEST(Processes, AppenderKilledInsideUpdateSectionsLeavesIndexesThatAgree) {
+    kill_during_appends(true, true, true, 0, true, 37);
 }
 
 // A station that counts the records another one is appending with their

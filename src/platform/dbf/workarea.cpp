@@ -686,6 +686,28 @@ std::vector<uint32_t> WorkArea::locked_records() const {
 
 bool WorkArea::file_locked() const { return table_ && table_->file_locked(); }
 
+void WorkArea::begin_update_section() {
+    VRQ_AREA_CHECK
+    Table& t = table();
+    t.check_writable();
+    flush();
+    orders_->begin_write(*this);
+}
+
+void WorkArea::end_update_section(bool clean) {
+    if (!table_ || !table_->in_update()) return;
+    // A change still in the buffer belongs to the section.
+    if (clean) {
+        try {
+            flush();
+        } catch (...) {
+            orders_->end_write(*this, false);
+            throw;
+        }
+    }
+    orders_->end_write(*this, clean);
+}
+
 void WorkArea::commit() {
     VRQ_AREA_CHECK
     Table& t = table();

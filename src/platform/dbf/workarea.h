@@ -159,6 +159,19 @@ public:
     bool file_locked() const;
     // Writes the record buffer, index changes and header.
     void commit();
+    // An update section over a run of writes (appends, records written):
+    // the index files are locked and marked "update in progress" once at
+    // its start, each write within it keeps its index changes in the
+    // handle's cache, and they are written once when it ends, with the
+    // table header's record count. A process killed inside leaves the
+    // marks, so the next user rebuilds the indexes from the records;
+    // every record written is kept. Sections nest; one in which a write
+    // failed ends with the marks left for that rebuild. Other stations
+    // wait for the index files meanwhile: a section is for one run of
+    // writes, not for a dialogue with the user. UpdateSection (below) is
+    // the scoped form.
+    void begin_update_section();
+    void end_update_section(bool clean = true);
     // What is wrong with the area's record buffer and locks, one fault a
     // line; empty when sound. A changed buffer stands on a record, its bytes
     // read, and (shared) under a lock of that record or of the file; an
@@ -382,6 +395,32 @@ public:
 
 private:
     int prev_;
+};
+
+// An update section of an area for a scope (WorkArea::begin_update_section).
+// end() writes the index changes; a scope left without it (an error) drops
+// them and leaves the indexes' marks, so that the next user rebuilds them.
+class UpdateSection {
+public:
+    explicit UpdateSection(WorkArea& a) : a_(&a) { a.begin_update_section(); }
+    ~UpdateSection() {
+        if (!a_) return;
+        try {
+            a_->end_update_section(false);
+        } catch (...) {
+            // The marks stay: the indexes are rebuilt by the next user.
+        }
+    }
+    void end() {
+        WorkArea* a = a_;
+        a_ = nullptr;
+        if (a) a->end_update_section(true);
+    }
+    UpdateSection(const UpdateSection&) = delete;
+    UpdateSection& operator=(const UpdateSection&) = delete;
+
+private:
+    WorkArea* a_;
 };
 
 }  // namespace dbf

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dbf/bulk.h"
+#include "platform/dbf/cdx.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"
@@ -618,4 +619,88 @@ TEST_F(WorkAreas, EachThreadHasItsOwnWorkAreas) {
     EXPECT_EQ(std::string(dbf::test::call("FIELDGET", {1}).string_value()), "C2  ");
     // The job's lock went with its handle: this thread can lock record 5.
     EXPECT_TRUE(dbf::test::call("DBRLOCK", {5}).logical_value());
+}
+
+namespace {
+
+// A shared table with an index on CODE and two rows; the index file's
+// change counter (moved by every write of its changes) read from its header.
+struct SectionTable {
+    TempDir dir;
+    std::string dbf = dir.file("sect.dbf"), cdx = dir.file("sect.cdx");
+    SectionTable() {
+        Table::create(dbf, {{"CODE", 'C', 8, 0}, {"QTY", 'N', 5, 0}});
+        auto a = WorkArea::open(dbf, OpenOptions{false, false, true, {}});
+        a->create_order("CODE", "", "CODE", Value(), false);
+        for (const char* code : {"A 1", "B2"}) a->append_values({{1, Value(code)}, {2, Value(1)}});
+        a->close();
+    }
+    uint32_t counter() const {
+        const std::string h = dbf::test::read_file(cdx);
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(h[8 + size_t(i)]);
+        return v;
+    }
+    static std::string code(int i) { return "K" + std::to_string(1000 + i); }
+    // Every code is found by the index from another handle.
+    void expect_found(int rows) const {
+        auto b = WorkArea::open(dbf, OpenOptions{true, false, true, {}});
+        ASSERT_TRUE(b->set_order(Value("CODE")));
+        for (int i = 0; i < rows; ++i) EXPECT_TRUE(b->seek(Value(code(i)), false)) << code(i);
+        EXPECT_TRUE(b->seek(Value("A 1"), false));
+        EXPECT_EQ(b->lastrec(), uint32_t(rows + 2));
+        b->close();
+    }
+};
+
+}  // namespace
+
+// The appends of a section keep their keys back until it ends: the index
+// file is marked meanwhile and written once, where plain appends write it
+// each time.
+TEST(UpdateSection, AppendsReachTheIndexFileOnceAtItsEnd) {
+    SectionTable st;
+    auto a = WorkArea::open(st.dbf, OpenOptions{true, false, true, {}});
+    uint32_t before = st.counter();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(a->append_values({{1, Value(SectionTable::code(i))}, {2, Value(i)}}));
+    EXPECT_EQ(st.counter(), before + 3) << "plain appends write the index each";
+    before = st.counter();
+    {
+        UpdateSection s(*a);
+        for (int i = 3; i < 400; ++i) ASSERT_TRUE(a->append_values({{1, Value(SectionTable::code(i))}, {2, Value(i)}}));
+        // Nested: its end writes nothing yet.
+        UpdateSection inner(*a);
+        ASSERT_TRUE(a->append_values({{1, Value(SectionTable::code(400))}}));
+        inner.end();
+        EXPECT_EQ(st.counter(), before);
+        EXPECT_TRUE(CdxFile::interrupted(st.cdx)) << "marked while the records run ahead";
+        s.end();
+    }
+    EXPECT_EQ(st.counter(), before + 1);
+    EXPECT_FALSE(CdxFile::interrupted(st.cdx));
+    // The header's count was written at the end, for programs that read it.
+    const std::string h = dbf::test::read_file(st.dbf);
+    EXPECT_EQ(static_cast<unsigned char>(h[4]) | static_cast<unsigned char>(h[5]) << 8, 403);
+    a->close();
+    st.expect_found(401);
+}
+
+// A section left by an error keeps the marks: the next user rebuilds the
+// index from the records, and every appended record is found.
+TEST(UpdateSection, ASectionLeftByAnErrorLeavesTheIndexToBeRebuilt) {
+    SectionTable st;
+    auto a = WorkArea::open(st.dbf, OpenOptions{true, false, true, {}});
+    try {
+        UpdateSection s(*a);
+        for (int i = 0; i < 50; ++i) ASSERT_TRUE(a->append_values({{1, Value(SectionTable::code(i))}}));
+        throw std::runtime_error("stopped");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(CdxFile::interrupted(st.cdx));
+    st.expect_found(50);
+    // The same handle writes on after the rebuild; its marks clear.
+    ASSERT_TRUE(a->append_values({{1, Value(SectionTable::code(50))}}));
+    EXPECT_FALSE(CdxFile::interrupted(st.cdx));
+    a->close();
+    st.expect_found(51);
 }
