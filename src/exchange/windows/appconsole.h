@@ -28,7 +28,8 @@ class APPCONSOLE : public ui::PARAMETERDATAWINDOW {
     RT_CLASS(APPCONSOLE)
     RT_IVAR(OLOCDIR, LHOFLAG, MNTHARRAY, MNTHRNGARRAY, LOCARRAY, LOCRNGARRAY, ACARRAY, TXARRAY, GENACCOUNT, GENTAX,
             OCONSARRSERVER)
-    RT_METHOD(POSTINIT, DESTROY, PBMONTHLIST, EXPORTACCOUNT, EXPORTVATDTL, EXPORTHOACCOUNT, EXPORTHOVATDTL)
+    RT_METHOD(SHOW, POSTINIT, DESTROY, PUSHOKBUTTON, PBMONTHLIST, PBLOCATIONLIST, PBTIMESTATUS, SHOWUPDATEWINDOW,
+              UPDATETABLES, EXPORTACCOUNT, EXPORTVATDTL, EXPORTHOACCOUNT, EXPORTHOVATDTL)
 public:
     // The branch list (LOCDIR, by prefix), opened by POSTINIT.
     rt::Value OLOCDIR;
@@ -51,8 +52,22 @@ public:
     // The window's status log.
     rt::Value OCONSARRSERVER;
 
+    // SHOW(show state, head-office flag): the parameter rows, "Create Files ".
+    rt::Value SHOW(rt::Args a) override;
+    // Opens LOCDIR, makes the log, restores the user's options.
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value DESTROY(rt::Args a) override;
+    // OK: the run of the mode (appconsole_run.cpp); the options saved and
+    // the window closed. "Completed" only when every step went through.
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+    // The branches of LOCDIR to tick (built once a window, by prefix).
+    bool PBLOCATIONLIST();
+    // The log window over the run's log.
+    bool PBTIMESTATUS();
+    // The code-mapping window over what is still unmapped.
+    bool SHOWUPDATEWINDOW();
+    // UPDATEACSUM and UPDATETXSUM as the options say; "" or what failed.
+    std::string UPDATETABLES();
     // The month table of the financial year that begins on STARTFY; kept
     // when both lists are there and of one length.
     bool PBMONTHLIST();
@@ -77,6 +92,8 @@ public:
     const std::string& problem() const { return problem_; }
 
 private:
+    void run_head_office();
+    void run_branches();
     // Whether the branch code stands ticked in LOCRNGARRAY.
     bool ticked(const std::string& code);
     // The branch code of the arguments and the file it names ("ACSUM_" +

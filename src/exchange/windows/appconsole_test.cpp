@@ -10,6 +10,7 @@
 
 #include "exchange/windows/register.h"
 #include "platform/dbf/table.h"
+#include "platform/gui/robot.h"
 #include "tables/accounts/vat.h"
 #include "tables/kit/byname.h"
 #include "tables/testkit.h"
@@ -482,6 +483,116 @@ TEST_F(HeadOfficeSummaries, AMissingBranchFileIsNamedAndAHeldTableGathersNothing
     EXPECT_TRUE(wardha->EXPORTHOACCOUNT()) << wardha->problem();
     EXPECT_EQ(read("ACSUM.DBF", "BRCODE,ACISNO"), (Rows{"04|W000001"}));
     EXPECT_EQ(listed(wardha->ACARRAY), (Rows{"W000001|Wardha Stores|04|7||0"}));
+}
+
+// The window as a clerk drives it: the options, the branches' list, and OK
+// at a branch (each ticked branch's files in its own folder, the log, the
+// company folder the default again) and at the head office.
+class ConsolidationRun : public BranchSummaries {
+protected:
+    void SetUp() override {
+        BranchSummaries::SetUp();
+        robot = std::make_unique<gui::test::Robot>();
+        auto schedules = open("SCHEDULE", Value(2));
+        add(*schedules, {{"SCISNO", Value(7)}, {"SCNAME", Value("Sundry Creditors")}});
+        schedules->CLOSE();
+        auto accounts = open("ACCOUNT", Value(2));
+        add(*accounts, {{"ACISNO", Value("S000001")},
+                        {"ACNAME", Value("Rao Traders")},
+                        {"ACSCISNO", Value(7)},
+                        {"ACOPBAL", Value(-250.0)}});
+        accounts->CLOSE();
+        // Branch 01 is this company's own folder, named from the root of the
+        // default folder; branch 02's folder is not there.
+        const std::string home = dir.win();
+        const std::string root = home.substr(0, home.find('\\', 3) + 1);
+        auto locations = open("LOCDIR", Value(2));
+        add(*locations,
+            {{"PREFIX", Value("00101")}, {"DATADIR", Value(home.substr(root.size()))}, {"BRANCH", Value("Pune")}});
+        add(*locations, {{"PREFIX", Value("00202")}, {"DATADIR", Value("missing\\")}, {"BRANCH", Value("Nashik")}});
+        locations->CLOSE();
+        missing_folder = root + "missing\\";
+    }
+    void TearDown() override {
+        if (w && w->alive()) rt::send(*w, "DESTROY"_sym);
+        w = {};
+        robot.reset();
+        BranchSummaries::TearDown();
+    }
+    gui::test::Dialog open_window(bool head_office) {
+        w = rt::ref_cast<APPCONSOLE>(rt::create("APPCONSOLE"_sym, {GOMAINWINDOW}));
+        rt::send(*w, "SHOW"_sym, {Value(), Value(head_office)});
+        return robot->driver(*w);
+    }
+    std::vector<std::string> boxes() {
+        std::vector<std::string> b;
+        for (const auto& s : ui.shown) b.push_back(s.caption + ": " + s.text);
+        ui.shown.clear();
+        return b;
+    }
+    rt::Ref<APPCONSOLE> w;
+    std::unique_ptr<gui::test::Robot> robot;
+    std::string missing_folder;
+};
+
+TEST_F(ConsolidationRun, ABranchRunWritesEachTickedBranchAndNamesTheOneItCouldNot) {
+    gui::test::Dialog d = open_window(false);
+    EXPECT_EQ(w->caption(), "Create Files ");
+    EXPECT_TRUE(rt::is_true(d.peek("GENACCOUNT")));
+    EXPECT_TRUE(rt::is_true(d.peek("GENTAX")));
+    ui.on_select = [](const rt::Array&, const rt::Array&) { return true; };  // every branch stays ticked
+    d.click("PBLOCATIONLIST");
+    ASSERT_EQ(w->LOCARRAY.array_value().size(), 2u);
+    EXPECT_EQ(rt::rtrim(shown(w->LOCARRAY.array_value().get(1).array_value().get(1))), "01 Pune");
+    d.click("GENTAX");
+    ui.yes_no_answers.push_back(true);
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           " Location : ",
+                           "Information: Please Run Balance Validation in All Companies,Before Use This "
+                           "Option\r\nDo You Want To Continue ",
+                           "Error: Not every branch's summary files were written:\r\nBranch 02: its data folder " +
+                               missing_folder + " is not there"}));
+    EXPECT_EQ(read("ACSUM_01.dbf", "ACISNO"), (Rows{"S000001"}));
+    EXPECT_FALSE(dir.exists("TXSUM_01.dbf"));
+    EXPECT_TRUE(w->destroyed());
+    EXPECT_EQ(rt::settings().default_dir, dir.win());
+    // The log kept the branch's step with its times.
+    const Value log = w->OCONSARRSERVER;
+    rt::send(log, "GOTOP"_sym);
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::send(log, "FIELDGET"_sym, {Value("DESCRIPTION")}))),
+              "Account Consolidation of Branch: 01");
+    EXPECT_NE(rt::alltrim(rt::string_or_empty(rt::send(log, "FIELDGET"_sym, {Value("ENDTIME")}))), "");
+    // The options come back as the run left them.
+    gui::test::Dialog again = open_window(false);
+    EXPECT_TRUE(rt::is_true(again.peek("GENACCOUNT")));
+    EXPECT_FALSE(rt::is_true(again.peek("GENTAX")));
+}
+
+TEST_F(ConsolidationRun, NothingTickedWritesNothingAndSaysSo) {
+    {
+        gui::test::Dialog d = open_window(false);  // the list never opened
+        ui.yes_no_answers.push_back(true);
+        d.click("PUSHOKBUTTON");
+        const auto b = boxes();
+        ASSERT_EQ(b.size(), 2u);
+        EXPECT_EQ(b[1], "Information: No branch is ticked in the Location List: nothing was written.");
+        EXPECT_FALSE(dir.exists("ACSUM_01.dbf"));
+    }
+    {
+        gui::test::Dialog d = open_window(false);
+        d.click("PUSHOKBUTTON");  // No to the question: nothing at all
+        EXPECT_EQ(boxes().size(), 1u);
+        EXPECT_TRUE(w->destroyed());
+    }
+    gui::test::Dialog d = open_window(true);
+    d.click("GENACCOUNT");
+    d.click("GENTAX");
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(),
+              (std::vector<std::string>{
+                  "Information: Neither the account nor the tax details were ticked: nothing was consolidated."}));
+    EXPECT_TRUE(w->destroyed());
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "ui/grid/arrays.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/ui.h"
 
 using rt::Value;
 
