@@ -3,8 +3,10 @@
 #include "core/dbfserver.h"
 #include "core/undolog.h"
 #include "names/tables_common.h"
+#include "platform/os/files.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "util/ui.h"
@@ -22,8 +24,16 @@ constexpr int kLinkSupplierField = 10;
 // when the company has no such file (it is not made here).
 rt::Ref<DBFSERVER> company_table(const char* cls) {
     if (!rt::is_class(rt::Symbol(cls))) return {};
-    rt::Ref<DBFSERVER> t = tables::table_by_name(rt::Symbol(cls));
-    if (!t || !t->used()) return {};
+    // Made closed and opened only when its file is there: opening a missing
+    // file is an error, not an empty table.
+    rt::Ref<DBFSERVER> t = tables::table_by_name(
+        rt::Symbol(cls), {Value(), Value(true), Value(false), Value(), Value(), Value(), Value(), Value(false)});
+    if (!t) return {};
+    std::string folder = t->DBFPATH();
+    if (folder.empty()) folder = rt::settings().default_dir;
+    if (!os::is_file(t->pcomp_file(folder + rt::string_or_name(t->CNAME)))) return {};
+    t->OPEN({Value(), Value(true), Value(false)});
+    if (!t->used()) return {};
     return t;
 }
 
