@@ -21,6 +21,7 @@
 #include "exchange/purchimport/docpurchase.h"
 #include "exchange/purchimport/productcode.h"
 #include "exchange/purchimport/purchimport_testkit.h"
+#include "exchange/purchimport/servicedocs.h"
 #include "exchange/purchimport/stocklines.h"
 #include "exchange/register.h"
 #include "tables/kit/values.h"
@@ -504,6 +505,50 @@ TEST_F(PurchaseImport, TwoStationsImportingOneSeriesTakeTheirOwnNumbers) {
     EXPECT_EQ(numbers, (Texts{"1", "2", "3", "4"}));
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR").size(), 6u);
     GLOBALCLOSE();
+}
+
+
+// The online service's documents: none when the company has no INV_DTL; a
+// supplier found by its whole service code only; one document a series,
+// number and supplier; verified lines left out.
+TEST_F(PurchaseImport, TheOnlineServicesDocumentsAndTheirSuppliers) {
+    std::string problem;
+    EXPECT_TRUE(purchimport::pending_service_documents(problem).empty());
+    EXPECT_EQ(problem, "");
+    {
+        auto s = open("SUPPLIER", Value(2), Value("SU_CD"));
+        ASSERT_TRUE(s->seek(Value("S1"), false));
+        s->RECLOCK(Value());
+        s->put("ESUP"_sym, Value("OMB-10"));
+        s->COMMITANDUNLOCK();
+        s->CLOSE();
+        auto l = open("INV_DTL", Value(2), Value(1));
+        for (const char* code : {"P1", "P10"})
+            add(*l, {{"TRANSR", Value("SI")}, {"TRANNO", Value("9")}, {"SUPCODE", Value("OMB-10")},
+                     {"SUPPDCODE", Value(code)}, {"QTY", Value(1)}});
+        l->commit();
+        l->CLOSE();
+    }
+    for (const auto& [service, own] : {std::pair{"OMB-10", "S1"}, {"OMB-1", ""}, {"OMB", ""}, {"", ""}})
+        EXPECT_EQ(purchimport::supplier_of_service_code(service), own) << service;
+    const auto docs = purchimport::pending_service_documents(problem);
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0].lines, 2);
+    // Lines of another series or verified belong to no document.
+    {
+        auto l = open("INV_DTL", Value(2), Value(1));
+        add(*l, {{"TRANSR", Value("PORD")}, {"TRANNO", Value("3")}, {"SUPCODE", Value("S1")}, {"QTY", Value(1)}});
+        add(*l, {{"TRANSR", Value("SI")}, {"TRANNO", Value("9")}, {"SUPCODE", Value("OMB-1")}, {"QTY", Value(1)}});
+        add(*l, {{"TRANSR", Value("SI")}, {"TRANNO", Value("8")}, {"SUPCODE", Value("OMB-10")}, {"VERIFY", Value(true)}});
+        l->commit();
+        l->CLOSE();
+    }
+    const auto now = purchimport::pending_service_documents(problem);
+    ASSERT_EQ(now.size(), 2u) << "the same number from another supplier is another document";
+    EXPECT_EQ(now[1].supplier, "OMB-1");
+    EXPECT_TRUE(purchimport::mark_verified({&now[0]}).empty());
+    EXPECT_EQ(dbfread("INV_DTL.DBF", "SUPPDCODE,VERIFY"),
+              (Texts{"P1|True", "P10|True", "|None", "|None", "|True"}));
 }
 
 }  // namespace purchimport_test

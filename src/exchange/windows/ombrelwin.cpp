@@ -1,6 +1,7 @@
 #include "exchange/windows/ombrelwin.h"
 
 #include "exchange/online/verify.h"
+#include "exchange/windows/ticks.h"
 #include "names/exchange_windows.h"
 #include "names/platform_gui.h"
 #include "names/ui_grid.h"
@@ -53,12 +54,6 @@ constexpr VerifyColumn kColumns[] = {{"", "Selected", 5},        {"SR", "TRANSR"
 gui::BBROWSER* grid_of(rt::Object& w) {
     const Value g = ui::control(w, names::exchange_windows::control::ODCOMBRELBROWSER());
     return g.is_object() ? dynamic_cast<gui::BBROWSER*>(g.object_value()) : nullptr;
-}
-
-gui::BARRAYSERVER* server_of(gui::BBROWSER* g) {
-    if (!g) return nullptr;
-    const Value& s = g->server_object();
-    return s.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(s.object_value()) : nullptr;
 }
 
 // The rows back as the data side's rows, the ticks as the user left them.
@@ -135,39 +130,21 @@ Value OMBRELWIN::VERIFYPURCHASEORDER() {
     return Value(rows);
 }
 
-void OMBRELWIN::set_all(int how) {
-    if (!AOMBRELARRAY.is_array()) return;
-    rt::Array rows = AOMBRELARRAY.array_value();
-    for (size_t i = 1; i <= rows.size(); ++i) {
-        rt::Array row = rows.get(i).array_value();
-        row.at(1) = Value(how == 1 ? true : how == 0 ? false : !rt::is_true(row.get(1)));
-    }
-    if (gui::BBROWSER* g = grid_of(*this)) rt::send(*g, gui::msg::REFRESH());
-}
-
 Value OMBRELWIN::PBSELECT() {
-    gui::BBROWSER* g = grid_of(*this);
-    gui::BARRAYSERVER* s = server_of(g);
-    if (!s || !AOMBRELARRAY.is_array()) return Value(true);
-    rt::Array rows = AOMBRELARRAY.array_value();
-    const int at = s->recno();
-    if (rows.empty() || at < 1 || static_cast<size_t>(at) > rows.size()) return Value(true);
-    rt::Array row = rows.get(static_cast<size_t>(at)).array_value();
-    row.at(1) = Value(!rt::is_true(row.get(1)));
-    rt::send(*g, gui::msg::REFRESH());
+    tick_current(AOMBRELARRAY, grid_of(*this));
     return Value(true);
 }
 
 Value OMBRELWIN::PBSELECTALL() {
-    set_all(1);
+    tick_all(AOMBRELARRAY, grid_of(*this), 1);
     return Value(true);
 }
 Value OMBRELWIN::PBDESELECTALL() {
-    set_all(0);
+    tick_all(AOMBRELARRAY, grid_of(*this), 0);
     return Value(true);
 }
 Value OMBRELWIN::PBINVERTALL() {
-    set_all(-1);
+    tick_all(AOMBRELARRAY, grid_of(*this), -1);
     return Value(true);
 }
 Value OMBRELWIN::CELLDOUBLECLICK(rt::Args) { return PBSELECT(); }

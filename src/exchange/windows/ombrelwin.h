@@ -36,9 +36,6 @@ public:
     rt::Value PBEXIT();
     // The order book's rows (arrays of the 44 values); sets the caption.
     rt::Value VERIFYPURCHASEORDER();
-
-private:
-    void set_all(int how);  // 1 tick, 0 clear, -1 invert
 };
 
 }  // namespace exchange_windows

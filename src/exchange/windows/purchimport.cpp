@@ -1,6 +1,9 @@
 #include "exchange/windows/purchimport.h"
 
+#include <map>
+#include <set>
 #include <span>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -9,10 +12,13 @@
 #include "core/paramrows.h"
 #include "exchange/purchimport/docpurchase.h"
 #include "exchange/purchimport/hoimport.h"
+#include "exchange/windows/ticks.h"
 #include "names/accounts.h"
 #include "names/core.h"
 #include "names/exchange_windows.h"
 #include "names/reports.h"
+#include "names/ui_grid.h"
+#include "names/platform_gui.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "names/tables_qx_masters.h"
@@ -21,6 +27,8 @@
 #include "names/ui_window.h"
 #include "names/util.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -474,25 +482,39 @@ Value MappingForm::TBUPDATE(rt::Args a) {
 }
 
 void MappingForm::record_link(const std::string& code, const std::string& own) {
-    // The importer's row of this sender's code (the first, codes compared
-    // trimmed) names the supplier by its service code.
+    // The importer's row of this sender's code (codes compared trimmed)
+    // names the supplier by its service code.
     auto* list = TBMASTERBROWSER.is_object() ? dynamic_cast<MappingList*>(TBMASTERBROWSER.object_value()) : nullptr;
     if (!list || !list->OPIIMPORT.is_object()) return;
     const Value opener = list->OPIIMPORT;
     const Value rows = rt::access(opener, names::exchange_windows::CIMPORTPURCHASE::MPDARRAY());
     if (!rows.is_array()) return;
-    for (const Value& row : rows.array_value()) {
+    // The row being edited counts first: two suppliers may send one code,
+    // and the link belongs to the supplier of this row.
+    std::vector<Value> candidates;
+    if (auto* s = dynamic_cast<gui::BARRAYSERVER*>(server_value().object_value())) {
+        const rt::Array shown = s->rows();
+        const int at = s->recno();
+        if (at >= 1 && static_cast<size_t>(at) <= shown.size()) candidates.push_back(shown.get(static_cast<size_t>(at)));
+    }
+    for (const Value& row : rows.array_value()) candidates.push_back(row);
+    bool met = false;
+    for (const Value& row : candidates) {
         if (!row.is_array() || rt::alltrim(rt::string_or_text(row.array_value().get(1))) != rt::alltrim(code))
             continue;
+        met = true;
         const rt::Array& r = row.array_value();
+        if (r.size() < 7) continue;
         const std::string problem = purchimport::record_service_link(
-            r.size() >= 7 ? rt::string_or_text(r.get(7)) : std::string(), code,
-            rt::rtrim(rt::string_or_text(pi_get(*this, "ODCMPDNAME"))), own);
+            rt::string_or_text(r.get(7)), code, rt::rtrim(rt::string_or_text(pi_get(*this, "ODCMPDNAME"))), own);
         // The row keeps its mapping whatever became of the link.
         if (!problem.empty())
             util::ui().error_box(GOMAINWINDOW, "The product link of " + rt::alltrim(code) + " was not saved: " + problem);
         return;
     }
+    if (met)
+        util::ui().error_box(GOMAINWINDOW, "The product link of " + rt::alltrim(code) +
+                                               " was not saved: the line names no supplier of the online service");
 }
 
 }  // namespace purchimport_win
@@ -763,5 +785,252 @@ Value PIIMPORT::IMPORTDESTROY(rt::Args) {
 const rt::Class& PIIMPORT::static_class() {
     using B = PIIMPORT;
     static const rt::Class& c = rt::ClassDef<B>("PIIMPORT").creatable().declared().build();
+    return c;
+}
+
+// ---- the online service's purchase documents ---------------------------------------------------
+
+namespace OMBRELIMPORTPURCHASEWIN_decl {
+
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {388, 236, 50, 16}, 0, "Exit"},
+    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Import", {330, 236, 50, 16}, 0, "Import"},
+    {102, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {166, 236, 56, 16}, 0,
+     "Deselect All"},
+    {103, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {110, 236, 52, 16}, 0,
+     "Invert All"},
+    {104, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {54, 236, 52, 16}, 0,
+     "Select All"},
+    {105, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {4, 236, 46, 16}, 0, "Select"},
+    {106, "ODCOMBRELBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 4, 436, 206}, 0, "Documents"},
+    {107, "ODCTXTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Invoice Series :", {4, 218, 64, 10}},
+    {108, "ODCMSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 216, 20, 12}, gui::ES_UPPERCASE, "Series"},
+};
+constexpr ui::WindowDecl kWindow{"OmbrelImportPurchaseWin", {0, 0, 444, 256}, "Ombrel Purchase Import",
+                                 {"MS Shell Dlg", 8}, kControls};
+
+struct Column {
+    const char* caption;
+    const char* field;
+    int width;
+};
+constexpr Column kColumns[] = {{"", "Selected", 5},          {"SR", "TRANSR", 5},          {"No", "TRANNO", 10},
+                               {"Date", "TRANDT", 11},       {"Supplier", "SUPNAME", 25},  {"Supplier Id", "SUPCODE", 12},
+                               {"Lines", "LINES", 6},        {"Net Amount", "NETAMT", 12}};
+
+}  // namespace OMBRELIMPORTPURCHASEWIN_decl
+
+namespace purchimport_win {
+
+gui::BBROWSER* oi_grid(rt::Object& w) {
+    const Value g = ui::control(w, names::exchange_windows::control::ODCOMBRELBROWSER());
+    return g.is_object() ? dynamic_cast<gui::BBROWSER*>(g.object_value()) : nullptr;
+}
+
+}  // namespace purchimport_win
+
+Value OMBRELIMPORTPURCHASEWIN::INIT(rt::Args a) {
+    begin(OMBRELIMPORTPURCHASEWIN_decl::kWindow, a);
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const ui::ControlDecl& c : OMBRELIMPORTPURCHASEWIN_decl::kControls)
+        if (c.kind == gui::ControlKind::PushButton || c.kind == gui::ControlKind::Text)
+            rt::assign(pi_ctl(*this, c.member), gui::msg::FONT(), bold);
+    finish(OMBRELIMPORTPURCHASEWIN_decl::kWindow, a);
+    return Value();
+}
+
+Value OMBRELIMPORTPURCHASEWIN::POSTINIT(rt::Args a) {
+    CIMPORTFLAG = Value(rt::string_or_empty(a[3]));
+    load();
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+void OMBRELIMPORTPURCHASEWIN::load() {
+    documents_.clear();
+    std::string problem;
+    if (rt::string_or_empty(CIMPORTFLAG) == "P") documents_ = purchimport::pending_service_documents(problem);
+    if (!problem.empty()) util::ui().error_box(GOMAINWINDOW, problem);
+    rt::Array rows;
+    for (const purchimport::ServiceDocument& d : documents_)
+        rows.add(Value(rt::Array{Value(false), Value(d.series), Value(d.number), d.date, Value(d.supplier_name),
+                                 Value(d.supplier), Value(static_cast<double>(d.lines)), Value(d.amount)}));
+    AOMBRELARRAY = Value(rows);
+    rt::Array structure, columns;
+    const std::tuple<const char*, const char*, int, int> fields[] = {
+        {"Selected", "L", 1, 0}, {"TRANSR", "C", 4, 0},   {"TRANNO", "C", 10, 0}, {"TRANDT", "D", 8, 0},
+        {"SUPNAME", "C", 40, 0}, {"SUPCODE", "C", 20, 0}, {"LINES", "N", 5, 0},   {"NETAMT", "N", 15, 2}};
+    for (const auto& [name, type, width, decimals] : fields)
+        structure.add(Value(rt::Array{Value(name), Value(type), Value(width), Value(decimals)}));
+    for (const auto& c : OMBRELIMPORTPURCHASEWIN_decl::kColumns)
+        columns.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
+    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), AOMBRELARRAY}));
+    if (gui::BBROWSER* g = oi_grid(*this)) {
+        rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
+        rt::assign(*g, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
+        for (gui::BDATACOLUMN* c : g->open_columns()) c->editable = c->field == rt::Symbol("Selected");
+        rt::send(*g, gui::msg::REFRESH());
+    }
+}
+
+Value OMBRELIMPORTPURCHASEWIN::SHOW(rt::Args a) {
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value OMBRELIMPORTPURCHASEWIN::PBSELECT() {
+    exchange_windows::tick_current(AOMBRELARRAY, oi_grid(*this));
+    return Value(true);
+}
+
+Value OMBRELIMPORTPURCHASEWIN::PBSELECTALL() {
+    exchange_windows::tick_all(AOMBRELARRAY, oi_grid(*this), 1);
+    return Value(true);
+}
+Value OMBRELIMPORTPURCHASEWIN::PBDESELECTALL() {
+    exchange_windows::tick_all(AOMBRELARRAY, oi_grid(*this), 0);
+    return Value(true);
+}
+Value OMBRELIMPORTPURCHASEWIN::PBINVERTALL() {
+    exchange_windows::tick_all(AOMBRELARRAY, oi_grid(*this), -1);
+    return Value(true);
+}
+Value OMBRELIMPORTPURCHASEWIN::CELLDOUBLECLICK(rt::Args) { return PBSELECT(); }
+
+std::vector<const purchimport::ServiceDocument*> OMBRELIMPORTPURCHASEWIN::ticked() const {
+    std::vector<const purchimport::ServiceDocument*> out;
+    const rt::Array rows = AOMBRELARRAY.array_value();
+    for (size_t i = 1; i <= rows.size() && i <= documents_.size(); ++i)
+        if (rt::is_true(rows.get(i).array_value().get(1))) out.push_back(&documents_[i - 1]);
+    return out;
+}
+
+Value OMBRELIMPORTPURCHASEWIN::PBOK() {
+    if (ticked().empty()) {
+        util::ui().info_box(GOMAINWINDOW, "Ombrel Purchase Import", "No document is ticked: nothing was imported");
+        return Value(true);
+    }
+    const std::string series = rt::alltrim(rt::string_or_text(pi_get(*this, "ODCMSERIES")));
+    if (series.empty()) {
+        util::ui().error_box(GOMAINWINDOW, "Enter Series");
+        rt::send(pi_ctl(*this, "ODCMSERIES"), gui::msg::SETFOCUS());
+        return Value(true);
+    }
+    MSR = Value(series);
+    // The suppliers no supplier of the company carries the service code of.
+    MSUARRAY = rt::Array();
+    std::set<std::string> asked;
+    for (const purchimport::ServiceDocument* d : ticked())
+        if (purchimport::supplier_of_service_code(d->supplier).empty() && asked.insert(d->supplier).second)
+            MSUARRAY.add(Value(rt::Array{Value(d->supplier), Value(""), Value("")}));
+    if (MSUARRAY.empty()) return IMPORTSTART({});
+    rt::Ref<rt::Object> list = rt::try_create(names::exchange_windows::upper::CCHANGESUCODEBROWSER(),
+                                              {Value(this), Value(), Value(), Value(this)});
+    if (!list) {
+        util::ui().error_box(GOMAINWINDOW, "The supplier mapping list could not be opened: nothing was imported");
+        return Value(true);
+    }
+    rt::send(*list, gui::msg::SHOW());
+    return Value(true);
+}
+
+Value OMBRELIMPORTPURCHASEWIN::IMPORTSTART(rt::Args) {
+    rt::Ref<OMBRELIMPORTPURCHASEWIN> keep(this);
+    const auto docs = ticked();
+    // Each service code once, with its own supplier.
+    std::map<std::string, std::string> own;
+    for (const purchimport::ServiceDocument* d : docs) {
+        if (own.count(d->supplier)) continue;
+        const std::string s = purchimport::supplier_of_service_code(d->supplier);
+        if (s.empty()) {
+            util::ui().error_box(GOMAINWINDOW, "No supplier of this company carries the service code " + d->supplier +
+                                                   ": nothing was imported");
+            return Value(false);
+        }
+        own[d->supplier] = s;
+    }
+    MPDARRAY = rt::Array();
+    for (const auto& [service, supplier] : own) {
+        std::vector<const purchimport::ServiceDocument*> of;
+        for (const purchimport::ServiceDocument* d : docs)
+            if (d->supplier == service) of.push_back(d);
+        purchimport::collect_service_products(purchimport::service_bills(of), service, supplier, MPDARRAY);
+    }
+    bool unmapped = false;
+    for (const Value& m : MPDARRAY)
+        if (rt::alltrim(rt::string_or_text(m.array_value().get(4))).empty()) unmapped = true;
+    if (!unmapped) return UPDATEPURINV({});
+    Value list(rt::create(names::exchange_windows::cls::MAPPDCODEBROWSER(), {Value(this), Value(), Value(), Value(this)}));
+    rt::send(list, gui::msg::SHOW());
+    return Value(true);
+}
+
+Value OMBRELIMPORTPURCHASEWIN::UPDATEPURINV(rt::Args) {
+    rt::Ref<OMBRELIMPORTPURCHASEWIN> keep(this);
+    const auto docs = ticked();
+    const std::string series = rt::string_or_empty(MSR);
+    std::vector<std::string> already, problems;
+    std::vector<const purchimport::ServiceDocument*> done;
+    std::string refused;
+    bool stopped = false;
+    long written = 0, first = 0, last = 0;
+    util::ui().run_progress(GOMAINWINDOW, "Ombrel Purchase Import", true, [&](util::Progress& p) {
+        long at = 0;
+        for (const purchimport::ServiceDocument* d : docs) {
+            p.update(at, static_cast<long>(docs.size()),
+                     "Document " + std::to_string(at + 1) + " of " + std::to_string(docs.size()), false);
+            if (!p.ok()) {
+                stopped = true;
+                break;
+            }
+            ++at;
+            const std::string name = "Document " + d->series + " " + d->number + " of " + d->supplier;
+            if (!d->date.is_date() || !VALIDDATE(d->date)) {
+                problems.push_back(name + ": its date is not a date of the financial year; it was not imported");
+                continue;
+            }
+            // The rows of this supplier only: the links are saved for it.
+            rt::Array mapping;
+            for (const Value& m : MPDARRAY)
+                if (rt::alltrim(rt::string_or_text(m.array_value().get(7))) == d->supplier) mapping.add(m);
+            purchimport::WriteRequest r;
+            r.date = d->date;
+            r.supplier = purchimport::supplier_of_service_code(d->supplier);
+            r.series = series;
+            const purchimport::WriteOutcome o = purchimport::write_bills(r, purchimport::service_bills({d}), mapping);
+            already.insert(already.end(), o.already.begin(), o.already.end());
+            problems.insert(problems.end(), o.problems.begin(), o.problems.end());
+            for (const purchimport::WrittenBill& w : o.written) {
+                if (!first) first = w.number;
+                last = w.number;
+                ++written;
+            }
+            if (!o.written.empty()) done.push_back(d);
+            if (!o.refused.empty()) {
+                refused = o.refused;
+                break;
+            }
+        }
+    });
+    for (const std::string& m : purchimport::mark_verified(done)) problems.push_back(m);
+    pi_report(already, problems, refused, stopped, written, series, first, last);
+    if (alive()) {
+        load();
+        if (gui::BBROWSER* g = oi_grid(*this)) rt::send(*g, gui::msg::REFRESH());
+    }
+    return Value(true);
+}
+
+Value OMBRELIMPORTPURCHASEWIN::PBEXIT() {
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(false);
+}
+
+const rt::Class& OMBRELIMPORTPURCHASEWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<OMBRELIMPORTPURCHASEWIN>("OMBRELIMPORTPURCHASEWIN", ui::TBDATAWINDOW::static_class(),
+                                                  OMBRELIMPORTPURCHASEWIN_decl::kWindow)
+            .declared()
+            .build();
     return c;
 }

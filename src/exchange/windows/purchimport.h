@@ -27,7 +27,12 @@
 // purchase import, whose form records each saved mapping as a link.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "exchange/purchimport/servicedocs.h"
 #include "platform/gui/arrayserver.h"
+#include "ui/framework/datawin.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 
@@ -204,4 +209,56 @@ public:
 
 private:
     bool closed_ = false;
+};
+
+// OMBRELIMPORTPURCHASEWIN ("Ombrel Purchase Import"): the purchase
+// documents the online service delivered (INV_DTL lines not verified,
+// exchange/purchimport/servicedocs.h), one row a document with a tick.
+// Import takes the ticked documents and the invoice series: suppliers whose
+// service code no supplier carries go to the supplier mapping list
+// (CCHANGESUCODEBROWSER, which resumes with IMPORTSTART), products without
+// an own product to MAPPDCODEBROWSER (which calls UPDATEPURINV); each
+// document then becomes one purchase invoice of its own date, written whole
+// or not at all, its lines marked verified, and the list shows what is
+// left. Opened by the main window's OMBRELVERIFYPURCHASE with the mode "P".
+class OMBRELIMPORTPURCHASEWIN : public ui::TBDATAWINDOW {
+    RT_CLASS(OMBRELIMPORTPURCHASEWIN)
+    RT_IVAR(OCCPBEXIT, OCCPBOK, OCCPBDESELECTALL, OCCPBINVERTALL, OCCPBSELECTALL, OCCPBSELECT, ODCOMBRELBROWSER)
+    RT_IVAR(AOMBRELARRAY, PORDTBL, PRODTBL, SUPTBL, MSR, OINVHDRBROWSER, AFIELDSMAPED, AHEADDATA, AHEADFIELD)
+    RT_IVAR(ADTLDATA, ADTLFIELD, ODATASERVER, ODTLDATASERVER, OLPSERVER, CIMPORTFLAG, LLPFLAG, MINPUTPATH)
+    RT_IVAR(MINPUTFILE, MOUTPUTFILE, ADELETEARRAY, MSUARRAY, MPDARRAY, TBROWSER, SUPCODE, SUPNAME)
+    RT_METHOD(INIT, POSTINIT, SHOW, PBSELECT, PBSELECTALL, PBDESELECTALL, PBINVERTALL, PBOK, PBEXIT)
+    RT_METHOD(CELLDOUBLECLICK, IMPORTSTART, UPDATEPURINV)
+public:
+    rt::Value OCCPBEXIT, OCCPBOK, OCCPBDESELECTALL, OCCPBINVERTALL, OCCPBSELECTALL, OCCPBSELECT, ODCOMBRELBROWSER;
+    rt::Value AOMBRELARRAY{rt::Array()};  // the rows the grid shows
+    rt::Value PORDTBL, PRODTBL, SUPTBL;
+    rt::Value MSR;  // the invoice series
+    rt::Value OINVHDRBROWSER, AFIELDSMAPED, AHEADDATA, AHEADFIELD, ADTLDATA, ADTLFIELD, ODATASERVER, ODTLDATASERVER,
+        OLPSERVER;
+    rt::Value CIMPORTFLAG;  // the mode: "P" the purchase documents
+    rt::Value LLPFLAG, MINPUTPATH, MINPUTFILE, MOUTPUTFILE;
+    rt::Array ADELETEARRAY, MSUARRAY, MPDARRAY;
+    rt::Value TBROWSER;
+    std::string SUPCODE, SUPNAME;
+
+    rt::Value INIT(rt::Args a);
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PBSELECT();
+    rt::Value PBSELECTALL();
+    rt::Value PBDESELECTALL();
+    rt::Value PBINVERTALL();
+    rt::Value CELLDOUBLECLICK(rt::Args a);
+    rt::Value PBOK();
+    rt::Value PBEXIT();
+    // Resumes the import once the suppliers are mapped.
+    rt::Value IMPORTSTART(rt::Args a);
+    // Writes the ticked documents with the products as mapped.
+    rt::Value UPDATEPURINV(rt::Args a);
+
+private:
+    void load();
+    std::vector<const purchimport::ServiceDocument*> ticked() const;
+    std::vector<purchimport::ServiceDocument> documents_;  // one a row
 };

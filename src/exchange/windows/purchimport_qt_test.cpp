@@ -1,8 +1,9 @@
 // The purchase import's windows on the Qt backend, at 1024 x 768 and at
 // 1280 x 1024, offscreen and on a real X server: the parameter windows of
-// both importers drawn whole, and the product mapping list with its form
-// open beside it, each drawn whole on the screen; the form's OK writes the
-// row and Exit of the list is refused while a code is unmapped.
+// both importers and the online service's documents drawn whole, and both
+// copies of the product mapping list with their form open beside them, each
+// drawn whole on the screen; the form's OK writes the row and Exit of the
+// list calls the importer's writer once.
 #include <gtest/gtest.h>
 
 #include "exchange/windows/purchimport.h"
@@ -74,6 +75,27 @@ TEST(PurchaseImportOnQt, WindowsDrawnWholeAndTheMappingWorks) {
         screenkit::expect_drawn_whole(d);
         EXPECT_EQ(d.title, "Import Purchase Inv.");
         rt::send(pw, "PUSHEXITBUTTON"_sym);
+        pump();
+        EXPECT_FALSE(w->alive());
+    }
+
+    {
+        // The online service's documents, one waiting.
+        auto l = table("INV_DTL"_sym);
+        row(*l, {{"TRANSR", Value("SI")}, {"TRANNO", Value("101")}, {"TRANDT", day(2026, 12, 20)},
+                 {"SUPCODE", Value("OMB-1")}, {"SUPNAME", Value("MEDI DISTRIBUTORS")}, {"SUPPDCODE", Value("P10")},
+                 {"QTY", Value(5)}, {"NETAMT", Value(90)}});
+        l->CLOSE();
+        rt::Ref<gui::WINDOW> w = rt::ref_cast<gui::WINDOW>(rt::create(
+            "OMBRELIMPORTPURCHASEWIN"_sym, {Value(company.shell), Value(), Value(), Value("P")}));
+        ASSERT_TRUE(w);
+        rt::send(*w, "SHOW"_sym);
+        pump();
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+        screenkit::expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Ombrel Purchase Import");
+        EXPECT_EQ(rt::access(*w, "AOMBRELARRAY"_sym).array_value().size(), 1u);
+        rt::send(*w, "PBEXIT"_sym);
         pump();
         EXPECT_FALSE(w->alive());
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/masters/windows/register.h"
 #include "admin/register.h"
 #include "exchange/purchimport/purchimport_testkit.h"
 #include "exchange/windows/register.h"
@@ -292,6 +293,102 @@ TEST_F(PurchaseImportWindows, TheOnlineCopyRecordsEachMappingAsALink) {
         EXPECT_FALSE(rt::alltrim(rt::string_or_text(opener->MPDARRAY.get(i).array_value().get(4))).empty()) << i;
     EXPECT_EQ(rt::rtrim(rt::string_or_text(opener->MPDARRAY.get(3).array_value().get(7))), "OMB")
         << "the rows come back whole";
+}
+
+
+// The online service's purchase documents: two suppliers, one known by its
+// service code and one the user maps, products linked, mapped in the online
+// copy of the list (each mapping a link at once), every document one
+// invoice of its own date, its lines verified and gone from the list.
+TEST_F(PurchaseImportWindows, TheOnlineServicesDocumentsBecomeInvoices) {
+    masters_windows::register_classes();
+    {
+        auto s = open("SUPPLIER", Value(2), Value("SU_CD"));
+        ASSERT_TRUE(s->seek(Value("S1"), false));
+        s->RECLOCK(Value());
+        s->put("ESUP"_sym, Value("OMB-1"));
+        s->COMMITANDUNLOCK();
+        s->CLOSE();
+        // What the service program wrote: two documents not verified, one
+        // order-book line verified.
+        auto l = open("INV_DTL", Value(2), Value(1));
+        auto line = [&](const char* sr, const char* no, const char* sup, const char* code, const char* batch,
+                        double qty, double free, bool verified) {
+            add(*l, {{"TRANSR", Value(sr)}, {"TRANNO", Value(no)}, {"TRANDT", date(2026, 12, 20)},
+                     {"SUPCODE", Value(sup)}, {"SUPNAME", Value(std::string("SUPPLIER ") + sup)},
+                     {"SUPPDCODE", Value(code)}, {"SUPPDNAME", Value("ITEM")}, {"BATCH", Value(batch)},
+                     {"QTY", Value(qty)}, {"FREEQTY", Value(free)}, {"RATE", Value(18)}, {"MRP", Value(30)},
+                     {"PACKCONV", Value(10)}, {"NETAMT", Value(250)}, {"VERIFY", Value(verified)}});
+        };
+        line("SI", "101", "OMB-1", "P1", "B1", 10, 2, false);
+        line("PORD", "4", "S1", "OWN1", "", 3, 0, true);
+        line("SI", "101", "OMB-1", "P10", "X9", 5, 0, false);
+        line("SI", "7", "OMB-2", "P1", "B1", 1, 0, false);
+        l->commit();
+        l->CLOSE();
+    }
+    auto w = rt::ref_cast<OMBRELIMPORTPURCHASEWIN>(
+        rt::create("OMBRELIMPORTPURCHASEWIN"_sym, {GOMAINWINDOW, Value(), Value(), Value("P")}));
+    ASSERT_TRUE(w);
+    rt::send(*w, "SHOW"_sym);
+    EXPECT_EQ(rt::string_or_text(rt::access(Value(w), "CAPTION"_sym)), "Ombrel Purchase Import");
+    const rt::Array rows = w->AOMBRELARRAY.array_value();
+    ASSERT_EQ(rows.size(), 2u) << "one row a document, the verified line left out";
+    EXPECT_EQ(rt::string_or_text(rows.get(1).array_value().get(3)), "101");
+    EXPECT_EQ(rows.get(1).array_value().get(7).number_value(), 2);
+    rt::send(*w, "PBOK"_sym);
+    EXPECT_TRUE(ui.showed("info", "No document is ticked: nothing was imported"));
+    rt::send(*w, "PBSELECTALL"_sym);
+    rt::send(*w, "PBOK"_sym);
+    EXPECT_TRUE(ui.showed("error", "Enter Series"));
+    robot->driver(*w).set("MSERIES", "O");
+    rt::send(*w, "PBOK"_sym);
+
+    // OMB-2 is no supplier's service code yet: the supplier list asks.
+    gui::test::Dialog sl = robot->find(Match::cls("CCHANGESUCODEBROWSER"));
+    auto* slist = dynamic_cast<ui::TBTABLE*>(&sl.window());
+    ASSERT_TRUE(slist);
+    EXPECT_EQ(w->MSUARRAY.size(), 1u);
+    Value sf = modify(*slist, 1);
+    ASSERT_TRUE(sf.is_object());
+    robot->driver(*dynamic_cast<gui::WINDOW*>(sf.object_value())).type("MNEWSUCD", "S 2\t");
+    rt::send(sf, "TBOK"_sym);
+    EXPECT_TRUE(rt::is_true(rt::send(*slist, "TBEXIT"_sym)));
+
+    // P1 of S1 is linked; P10 of S1 and P1 of S 2 are mapped here.
+    gui::test::Dialog pl = robot->find(Match::cls("MAPPDCODEBROWSER"));
+    auto* plist = dynamic_cast<MAPPDCODEBROWSER*>(&pl.window());
+    ASSERT_TRUE(plist);
+    ASSERT_EQ(w->MPDARRAY.size(), 3u);
+    for (int recno : {1, 2, 3}) {
+        rt::send(plist->server(), "GOTO"_sym, {Value(recno)});
+        if (!rt::alltrim(rt::string_or_text(rt::send(plist->server(), "FIELDGET"_sym, {Value("NEWPDCD")}))).empty())
+            continue;
+        Value f = modify(*plist, recno);
+        ASSERT_TRUE(f.is_object());
+        auto& form = *dynamic_cast<ui::TBFORM*>(f.object_value());
+        gui::test::Dialog fd = robot->driver(form);
+        // S 2 sends P1 too, for another product than S1's P1.
+        fd.set("MNEWPDCD", "OWN10");
+        fd.focus("MNEWPDNAME");
+        rt::send(form, "TBOK"_sym);
+    }
+    EXPECT_EQ(dbfread("PDLINK.DBF", "PDLSUPCODE,PDLSPDCODE,PDLMPDCODE"),
+              (Texts{"S1|P1|OWN1", "S1|P10|OWN10", "S 2|P1|OWN10"}))
+        << "each mapping is the link of its own row's supplier";
+    EXPECT_TRUE(rt::is_true(rt::send(*plist, "TBEXIT"_sym)));
+
+    EXPECT_TRUE(ui.showed("info", "2 Purchase Invoice(s) imported in series O, numbers 1 to 2."));
+    EXPECT_EQ(dbfread("SUPPLIER.DBF", "SUCODE,ESUP"), (Texts{"S1|OMB-1", "S 2|OMB-2"}));
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSSR,PHSEQNO,SUPCD,BILLNO,PHDATE"),
+              (Texts{"O|1|S1|101|2026-12-20", "O|2|S 2|7|2026-12-20"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSEQNO,PDCD,TOTQTY1,SCHFREEQTY"),
+              (Texts{"1|OWN1|12|2.0", "1|OWN10|5|0.0", "2|OWN10|1|0.0"}))
+        << "free goods come in with the quantity, as the line's scheme";
+    EXPECT_EQ(dbfread("INV_DTL.DBF", "TRANSR,TRANNO,VERIFY"),
+              (Texts{"SI|101|True", "PORD|4|True", "SI|101|True", "SI|7|True"}));
+    EXPECT_TRUE(w->AOMBRELARRAY.array_value().empty()) << "nothing is left to import";
+    rt::send(*w, "PBEXIT"_sym);
 }
 
 }  // namespace purchimport_windows_test

@@ -1,0 +1,31 @@
+#include "exchange/windows/ticks.h"
+
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/object.h"
+
+namespace exchange_windows {
+
+void tick_all(const rt::Value& rows, gui::BBROWSER* grid, int how) {
+    if (!rows.is_array()) return;
+    for (const rt::Value& r : rows.array_value()) {
+        rt::Array row = r.array_value();
+        row.at(1) = rt::Value(how == 1 ? true : how == 0 ? false : !rt::is_true(row.get(1)));
+    }
+    if (grid) rt::send(*grid, gui::msg::REFRESH());
+}
+
+void tick_current(const rt::Value& rows, gui::BBROWSER* grid) {
+    if (!grid || !rows.is_array()) return;
+    const rt::Value& s = grid->server_object();
+    auto* server = s.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(s.object_value()) : nullptr;
+    const rt::Array all = rows.array_value();
+    const int at = server ? server->recno() : 0;
+    if (at < 1 || static_cast<size_t>(at) > all.size()) return;
+    rt::Array row = all.get(static_cast<size_t>(at)).array_value();
+    row.at(1) = rt::Value(!rt::is_true(row.get(1)));
+    rt::send(*grid, gui::msg::REFRESH());
+}
+
+}  // namespace exchange_windows
