@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globaltable.h"
-#include "exchange/windows/register.h"
+#include "exchange/windows/mailing/mailingtest.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -28,17 +28,10 @@ using rt::Value;
 
 namespace {
 
-class AddressBookWindows : public TablesFixture {
+class AddressBookWindows : public mailingtest::ListFixture<MAILINGLISTBROWSER> {
 protected:
-    gui::test::Robot robot;
-    rt::Ref<MAILINGLISTBROWSER> list;
-
     void SetUp() override {
-        TablesFixture::SetUp();
-        exchange_windows::register_classes();
-        set_global("MACHINEID"_sym, Value(rt::padr("PC1", 15)));
-        set_global("LOCKDATE"_sym, Value::empty_date());
-        set_global("CUSERCODE"_sym, Value("U01  "));
+        ListFixture::SetUp();
         for (const char* t : {"PROF", "PLACE", "NAMEEXT", "NAME"}) check(t);
         rows("PROF", {{{"PFCD", Value("C")}, {"PFNAME", Value("CHEMISTS")}}});
         rows("PLACE", {{{"PLNAME", Value("PUNE")}}});
@@ -47,20 +40,7 @@ protected:
     void TearDown() override {
         close_list();
         GLOBALCLOSE();
-        for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
-        TablesFixture::TearDown();
-    }
-    void close_list() {
-        if (list && list->alive()) {
-            if (auto* f = ui::as<gui::Element>(list->TBWINDOW)) rt::send(Value(f), "HIDE"_sym);
-            rt::send(*list, "TBEXIT"_sym);
-        }
-        list = {};
-    }
-    void rows(const char* cls, std::initializer_list<Row> rs) {
-        auto t = open(cls);
-        for (const Row& r : rs) add(*t, r);
-        t->CLOSE();
+        ListFixture::TearDown();
     }
     void define(const char* name, const char* type, int width, const char* desc, bool index) {
         rows("NAMEEXT", {{{"NENAME", Value(name)},
@@ -81,26 +61,10 @@ protected:
         t->CLOSE();
         return out;
     }
-    Dialog open_list() {
-        list = rt::ref_cast<MAILINGLISTBROWSER>(rt::create("MAILINGLISTBROWSER"_sym));
-        rt::send(*list, "SHOW"_sym);
-        Dialog d = robot.driver(*list);
-        d.focus("BROWSER");
-        return d;
-    }
-    MAILINGLISTWINDOW& form() {
-        auto* f = ui::as<MAILINGLISTWINDOW>(list->TBWINDOW);
-        if (!f) throw std::runtime_error("the list has no entry form");
-        return *f;
-    }
+    Dialog open_list() { return ListFixture::open_list("MAILINGLISTBROWSER"); }
+    MAILINGLISTWINDOW& form() { return form_as<MAILINGLISTWINDOW>(); }
     Value ctl(const char* member) { return ui::control(form(), rt::Symbol(member)); }
     std::string caption_of(const char* member) { return rt::string_or_empty(rt::access(ctl(member), "CAPTION"_sym)); }
-    std::vector<std::string> boxes() {
-        std::vector<std::string> out;
-        for (const testkit::Shown& s : ui.shown) out.push_back(s.text);
-        ui.shown.clear();
-        return out;
-    }
     // "caption/field/width" of the list's open columns.
     std::vector<std::string> columns() {
         std::vector<std::string> out;

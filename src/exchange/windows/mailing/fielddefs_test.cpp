@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globaltable.h"
-#include "exchange/windows/register.h"
+#include "exchange/windows/mailing/mailingtest.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -24,43 +24,14 @@ using rt::Value;
 
 namespace {
 
-class FieldDefinitions : public TablesFixture {
+class FieldDefinitions : public mailingtest::ListFixture<ui::TBTABLE> {
 protected:
-    gui::test::Robot robot;
-    rt::Ref<ui::TBTABLE> list;
-
     void SetUp() override {
-        TablesFixture::SetUp();
-        exchange_windows::register_classes();
-        set_global("MACHINEID"_sym, Value(rt::padr("PC1", 15)));
-        set_global("LOCKDATE"_sym, Value::empty_date());
-        set_global("CUSERCODE"_sym, Value("U01  "));
+        ListFixture::SetUp();
         check("NAMEEXT");
     }
-    void TearDown() override {
-        close_list();
-        for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
-        TablesFixture::TearDown();
-    }
-    void close_list() {
-        if (list && list->alive()) {
-            if (auto* f = ui::as<gui::Element>(list->TBWINDOW)) rt::send(Value(f), "HIDE"_sym);
-            list->TBEXIT({});
-        }
-        list = {};
-    }
-    Dialog open_list() {
-        list = rt::ref_cast<ui::TBTABLE>(rt::create("NAMEEXTBROWSER"_sym));
-        rt::send(*list, "SHOW"_sym);
-        Dialog d = robot.driver(*list);
-        d.focus("BROWSER");
-        return d;
-    }
-    NAMEEXTWINDOW& form() {
-        auto* f = ui::as<NAMEEXTWINDOW>(list->TBWINDOW);
-        if (!f) throw std::runtime_error("the list has no entry form");
-        return *f;
-    }
+    Dialog open_list() { return ListFixture::open_list("NAMEEXTBROWSER"); }
+    NAMEEXTWINDOW& form() { return form_as<NAMEEXTWINDOW>(); }
     Value ctl(const char* member) { return ui::control(form(), rt::Symbol(member)); }
     bool enabled(const char* member) { return ui::as<gui::Element>(ctl(member))->enabled(); }
     // "WIDTH/DECIMALS open|shut": the two edits as the form shows them.
@@ -82,12 +53,6 @@ protected:
                           (rt::is_true(t->get("NEINDEX"_sym)) ? "index" : "-") + " [" + rt::rtrim(text(*t, "NEDESC")) +
                           "]");
         t->CLOSE();
-        return out;
-    }
-    std::vector<std::string> boxes() {
-        std::vector<std::string> out;
-        for (const testkit::Shown& s : ui.shown) out.push_back(s.text);
-        ui.shown.clear();
         return out;
     }
     void go_to(const std::string& name) {

@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "exchange/mailing/letters/types.h"
-#include "exchange/windows/register.h"
+#include "exchange/windows/mailing/mailingtest.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -29,17 +29,10 @@ using rt::Value;
 
 namespace {
 
-class Letters : public TablesFixture {
+class Letters : public mailingtest::ListFixture<LETMASTBROWSER> {
 protected:
-    gui::test::Robot robot;
-    rt::Ref<LETMASTBROWSER> list;
-
     void SetUp() override {
-        TablesFixture::SetUp();
-        exchange_windows::register_classes();
-        set_global("MACHINEID"_sym, Value(rt::padr("PC1", 15)));
-        set_global("LOCKDATE"_sym, Value::empty_date());
-        set_global("CUSERCODE"_sym, Value("U01  "));
+        ListFixture::SetUp();
         for (const char* t : {"LETHDR", "LETDTL", "LETMAST", "NAME"}) check(t);
         auto book = open("NAME");
         add(*book, {{"CSCD", Value("P0001")}, {"CSNAME", Value("Mehta Medical Stores")}});
@@ -63,27 +56,8 @@ protected:
         d->CLOSE();
         ASSERT_EQ(mailing::letters::build_data_table("ABC"), "");
     }
-    void TearDown() override {
-        if (list && list->alive()) {
-            if (auto* f = ui::as<LETMASTWINDOW>(list->TBWINDOW)) rt::send(Value(f), "HIDE"_sym);
-            list->TBEXIT({});
-        }
-        list = {};
-        for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
-        TablesFixture::TearDown();
-    }
-    Dialog open_list() {
-        list = rt::ref_cast<LETMASTBROWSER>(rt::create("LETMASTBROWSER"_sym));
-        rt::send(*list, "SHOW"_sym);
-        Dialog d = robot.driver(*list);
-        d.focus("BROWSER");
-        return d;
-    }
-    LETMASTWINDOW& form() {
-        auto* f = ui::as<LETMASTWINDOW>(list->TBWINDOW);
-        if (!f) throw std::runtime_error("the list has no entry form");
-        return *f;
-    }
+    Dialog open_list() { return ListFixture::open_list("LETMASTBROWSER"); }
+    LETMASTWINDOW& form() { return form_as<LETMASTWINDOW>(); }
     Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
     Value val(rt::Object& w, const char* member) { return rt::access(ctl(w, member), "VALUE"_sym); }
     // A control of the parameter page by its field name, or its value.
@@ -91,12 +65,6 @@ protected:
         Value c = dynamic_cast<LETTYPEWINDOW&>(page).control_named(Value(rt::Symbol(field)));
         if (!c.is_object()) throw std::runtime_error(std::string("the page has no ") + field);
         return value ? rt::access(c, "VALUE"_sym) : c;
-    }
-    std::vector<std::string> boxes() {
-        std::vector<std::string> out;
-        for (const testkit::Shown& s : ui.shown) out.push_back(s.text);
-        ui.shown.clear();
-        return out;
     }
     // "FLMNO|F01|F02|F03|F04" of each live row of ABC.DBF.
     std::vector<std::string> values() {

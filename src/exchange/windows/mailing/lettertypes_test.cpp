@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "exchange/mailing/letters/types.h"
-#include "exchange/windows/register.h"
+#include "exchange/windows/mailing/mailingtest.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -29,43 +29,14 @@ using rt::Value;
 
 namespace {
 
-class LetterTypes : public TablesFixture {
+class LetterTypes : public mailingtest::ListFixture<LETHDRBROWSER> {
 protected:
-    gui::test::Robot robot;
-    rt::Ref<LETHDRBROWSER> list;
-
     void SetUp() override {
-        TablesFixture::SetUp();
-        exchange_windows::register_classes();
-        set_global("MACHINEID"_sym, Value(rt::padr("PC1", 15)));
-        set_global("LOCKDATE"_sym, Value::empty_date());
-        set_global("CUSERCODE"_sym, Value("U01  "));
+        ListFixture::SetUp();
         for (const char* t : {"LETHDR", "LETDTL"}) check(t);
     }
-    void TearDown() override {
-        if (list && list->alive()) {
-            if (auto* f = ui::as<LETHDRWINDOW>(list->TBWINDOW)) {
-                if (auto* d = ui::as<gui::Element>(f->TBDETAILWINDOW)) rt::send(Value(d), "HIDE"_sym);
-                rt::send(Value(f), "HIDE"_sym);
-            }
-            list->TBEXIT({});
-        }
-        list = {};
-        for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
-        TablesFixture::TearDown();
-    }
-    Dialog open_list() {
-        list = rt::ref_cast<LETHDRBROWSER>(rt::create("LETHDRBROWSER"_sym));
-        rt::send(*list, "SHOW"_sym);
-        Dialog d = robot.driver(*list);
-        d.focus("BROWSER");
-        return d;
-    }
-    LETHDRWINDOW& form() {
-        auto* f = ui::as<LETHDRWINDOW>(list->TBWINDOW);
-        if (!f) throw std::runtime_error("the list has no entry form");
-        return *f;
-    }
+    Dialog open_list() { return ListFixture::open_list("LETHDRBROWSER"); }
+    LETHDRWINDOW& form() { return form_as<LETHDRWINDOW>(); }
     LETDTLWINDOW& detail() {
         auto* d = ui::as<LETDTLWINDOW>(form().TBDETAILWINDOW);
         if (!d) throw std::runtime_error("the form has no parameter form");
@@ -73,12 +44,6 @@ protected:
     }
     Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
     bool enabled(rt::Object& w, const char* member) { return ui::as<gui::Element>(ctl(w, member))->enabled(); }
-    std::vector<std::string> boxes() {
-        std::vector<std::string> out;
-        for (const testkit::Shown& s : ui.shown) out.push_back(s.text);
-        ui.shown.clear();
-        return out;
-    }
     // "FIELD PROMPT TYPE WIDTH DEC" of the type's parameters in entry order.
     std::vector<std::string> parameters(const char* code) {
         std::vector<std::string> out;

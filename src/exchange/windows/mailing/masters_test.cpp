@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "core/globaltable.h"
-#include "exchange/windows/register.h"
+#include "exchange/windows/mailing/mailingtest.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -25,34 +25,17 @@ using rt::Value;
 
 namespace {
 
-class MailingMasters : public TablesFixture {
+class MailingMasters : public mailingtest::ListFixture<ui::TBTABLE> {
 protected:
-    gui::test::Robot robot;
-    rt::Ref<ui::TBTABLE> list;
-
     void SetUp() override {
-        TablesFixture::SetUp();
-        exchange_windows::register_classes();
-        set_global("MACHINEID"_sym, Value(rt::padr("PC1", 15)));
-        set_global("LOCKDATE"_sym, Value::empty_date());
-        set_global("CUSERCODE"_sym, Value("U01  "));
+        ListFixture::SetUp();
         for (const char* t : {"PROF", "PLACE", "NAME"}) check(t);
         ASSERT_TRUE(GLOBALOPEN());
     }
     void TearDown() override {
-        if (list && list->alive()) {
-            if (auto* f = ui::as<gui::Element>(list->TBWINDOW)) rt::send(Value(f), "HIDE"_sym);
-            list->TBEXIT({});
-        }
-        list = {};
+        close_list();
         GLOBALCLOSE();
-        for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
-        TablesFixture::TearDown();
-    }
-    void rows(const char* cls, std::initializer_list<Row> rs) {
-        auto t = open(cls);
-        for (const Row& r : rs) add(*t, r);
-        t->CLOSE();
+        ListFixture::TearDown();
     }
     // One field of every row, as stored, joined by "|".
     std::string stored(const char* cls, const char* field) {
@@ -62,24 +45,13 @@ protected:
         t->CLOSE();
         return out;
     }
-    Dialog open_list(const char* cls) {
-        list = rt::ref_cast<ui::TBTABLE>(rt::create(rt::Symbol(cls)));
-        rt::send(*list, "SHOW"_sym);
-        Dialog d = robot.driver(*list);
-        d.focus("BROWSER");
-        return d;
-    }
     void go_to(const char* order, const std::string& key) {
         auto* s = dynamic_cast<DBFSERVER*>(list->server().object_value());
         ASSERT_NE(s, nullptr);
         s->lib_setorder(Value(order));
         ASSERT_TRUE(s->seek(Value(key), false)) << key;
     }
-    ui::TBFORM& form() {
-        auto* f = ui::as<ui::TBFORM>(list->TBWINDOW);
-        if (!f) throw std::runtime_error("the list has no entry form");
-        return *f;
-    }
+    ui::TBFORM& form() { return form_as<ui::TBFORM>(); }
     Dialog form_driver() { return robot.driver(form()); }
     bool enabled(const char* member) {
         return ui::as<gui::Element>(ui::control(form(), rt::Symbol(member)))->enabled();
@@ -87,12 +59,6 @@ protected:
     static std::string focused() {
         gui::Element* f = gui::model().focus();
         return f ? f->name_symbol().name() : std::string();
-    }
-    std::vector<std::string> boxes() {
-        std::vector<std::string> out;
-        for (const testkit::Shown& s : ui.shown) out.push_back(s.text);
-        ui.shown.clear();
-        return out;
     }
 };
 
