@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/consolidation/transactions/exporttest.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "exchange/register.h"
 #include "tables/testkit.h"
@@ -34,29 +35,8 @@ TEST(AdjustmentRows, TheDirectionOfEachSeries) {
     EXPECT_EQ(consolidation::GETCHARGEQTYRETURN(2, 5, 0, 0, 10, "P"), 2.5);
 }
 
-class AdjustmentExport : public TablesFixture {
+class AdjustmentExport : public exporttest::BranchExport {
 protected:
-    const char* edition() const override { return "QX"; }
-    void SetUp() override {
-        TablesFixture::SetUp();
-        exchange_data::register_classes();
-        auto cur = rt::create("CURCOMPANYCLASS"_sym);
-        rt::assign(Value(cur), "ISNO"_sym, Value("1001"));
-        GOCURCOMPANY = Value(cur);
-        set_global("STARTFY"_sym, date(2023, 4, 1));
-        ASSERT_EQ(consolidation::CREATEFILES(), "");
-    }
-    static std::vector<std::string> rows(const char* table, std::initializer_list<const char*> fields) {
-        auto s = open(table);
-        std::vector<std::string> out;
-        for (s->go_top(); !s->eof(); s->skip(1)) {
-            std::string line;
-            for (const char* f : fields) line += (line.empty() ? "" : "|") + shown(s->get(rt::Symbol(f)));
-            out.push_back(line);
-        }
-        s->CLOSE();
-        return out;
-    }
     static void line(DBFSERVER& st, const char* sr, const char* seqsr, int no, const char* item, Value day,
                      std::initializer_list<Cell> more) {
         Row r{{"STSR", Value(sr)},     {"STSEQSR", Value(seqsr)}, {"STSEQNO", Value(no)}, {"STISEQNO", Value(item)},

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/consolidation/transactions/exporttest.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "exchange/register.h"
 #include "platform/runtime/settings.h"
@@ -15,31 +16,8 @@ namespace {
 
 using namespace tablestest;
 
-class MasterExports : public TablesFixture {
+class MasterExports : public exporttest::BranchExport {
 protected:
-    const char* edition() const override { return "QX"; }
-    void SetUp() override {
-        TablesFixture::SetUp();
-        exchange_data::register_classes();
-        auto cur = rt::create("CURCOMPANYCLASS"_sym);
-        rt::assign(Value(cur), "ISNO"_sym, Value("1001"));
-        GOCURCOMPANY = Value(cur);
-        set_global("STARTFY"_sym, date(2023, 4, 1));
-        ASSERT_EQ(consolidation::CREATEFILES(), "");
-    }
-    // The work table's rows, the fields named joined by "|".
-    std::vector<std::string> rows(const char* table, std::initializer_list<const char*> fields) {
-        auto s = open(table);
-        EXPECT_TRUE(s->used()) << table;
-        std::vector<std::string> out;
-        for (s->go_top(); !s->eof(); s->skip(1)) {
-            std::string line;
-            for (const char* f : fields) line += (line.empty() ? "" : "|") + shown(s->get(rt::Symbol(f)));
-            out.push_back(line);
-        }
-        s->CLOSE();
-        return out;
-    }
     const Value last_day = date(2023, 4, 30);
 };
 

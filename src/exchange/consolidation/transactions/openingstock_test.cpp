@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/consolidation/transactions/exporttest.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "exchange/register.h"
 #include "tables/testkit.h"
@@ -12,19 +13,7 @@ namespace {
 
 using namespace tablestest;
 
-class OpeningStock : public TablesFixture {
-protected:
-    const char* edition() const override { return "QX"; }
-    void SetUp() override {
-        TablesFixture::SetUp();
-        exchange_data::register_classes();
-        auto cur = rt::create("CURCOMPANYCLASS"_sym);
-        rt::assign(Value(cur), "ISNO"_sym, Value("1001"));
-        GOCURCOMPANY = Value(cur);
-        set_global("STARTFY"_sym, date(2023, 4, 1));
-        ASSERT_EQ(consolidation::CREATEFILES(), "");
-    }
-};
+class OpeningStock : public exporttest::BranchExport {};
 
 TEST_F(OpeningStock, OneLinePerBatchWithAnOpeningQuantity) {
     auto groups = open("GROUP", Value(2));

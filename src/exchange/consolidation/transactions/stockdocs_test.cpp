@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/consolidation/transactions/exporttest.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "exchange/register.h"
 #include "tables/exchange/consolidation.h"
@@ -50,29 +51,8 @@ TEST(StockDocumentLines, ChargedQuantityAndDirectionOfEachSeries) {
     }
 }
 
-class StockExport : public TablesFixture {
+class StockExport : public exporttest::BranchExport {
 protected:
-    const char* edition() const override { return "QX"; }
-    void SetUp() override {
-        TablesFixture::SetUp();
-        exchange_data::register_classes();
-        auto cur = rt::create("CURCOMPANYCLASS"_sym);
-        rt::assign(Value(cur), "ISNO"_sym, Value("1001"));
-        GOCURCOMPANY = Value(cur);
-        set_global("STARTFY"_sym, date(2023, 4, 1));
-        ASSERT_EQ(consolidation::CREATEFILES(), "");
-    }
-    static std::vector<std::string> rows(const char* table, std::initializer_list<const char*> fields) {
-        auto s = open(table);
-        std::vector<std::string> out;
-        for (s->go_top(); !s->eof(); s->skip(1)) {
-            std::string line;
-            for (const char* f : fields) line += (line.empty() ? "" : "|") + shown(s->get(rt::Symbol(f)));
-            out.push_back(line);
-        }
-        s->CLOSE();
-        return out;
-    }
     static void fill(const char* cls, std::initializer_list<Row> list) {
         auto t = open(cls, Value(2));
         for (const Row& r : list) add(*t, r);

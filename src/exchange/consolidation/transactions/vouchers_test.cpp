@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/consolidation/transactions/exporttest.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "exchange/register.h"
 #include "tables/testkit.h"
@@ -11,16 +12,11 @@ namespace {
 
 using namespace tablestest;
 
-class VoucherExport : public TablesFixture {
+class VoucherExport : public exporttest::BranchExport {
 protected:
-    const char* edition() const override { return "QX"; }
+    Value year_start() const override { return Value(); }
     void SetUp() override {
-        TablesFixture::SetUp();
-        exchange_data::register_classes();
-        auto cur = rt::create("CURCOMPANYCLASS"_sym);
-        rt::assign(Value(cur), "ISNO"_sym, Value("1001"));
-        GOCURCOMPANY = Value(cur);
-        ASSERT_EQ(consolidation::CREATEFILES(), "");
+        BranchExport::SetUp();
         auto schedules = open("SCHEDULE", Value(2));
         add(*schedules, {{"SCISNO", Value(7)}, {"SCNAME", Value("Sundry Debtors")}});
         schedules->CLOSE();
