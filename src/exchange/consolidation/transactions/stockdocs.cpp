@@ -155,27 +155,42 @@ Direction return_direction(char series, char sequence, double quantity) {
     return d;
 }
 
-std::string ADDDATAINT1(StockTables& t, const StockDocument& d, const std::string& side) {
-    DBFSERVER& st = t.stock;
-    const char series = first_char(field_text(st, names::tables_exchange::EXSTOCK::field::STSR()));
-    if (series == 'r' || series == 't') return {};
+namespace {
+
+// A line row begun: the stock line's companions found, its id and day set,
+// or the refusal naming its document when no id holds its number.
+std::string start_line(StockTables& t, DBFSERVER& st, const StockDocument& d, LineRow& r) {
     position_companions(t.lines, st);
-    LineRow r;
     r.id = line_id(st);
     if (r.id.empty())
         return without_id(field_text(st, names::tables_exchange::EXSTOCK::field::STSR()),
                           field_text(st, names::tables_exchange::EXSTOCK::field::STSEQSR()),
                           number_of(st.get(names::tables_exchange::EXSTOCK::field::STSEQNO())));
     r.date = d.date;
+    return {};
+}
+
+// The stock line's charged quantity by the rule given (ordinary or return).
+double charged(DBFSERVER& st, const std::string& side,
+               double (*rule)(double, double, double, double, double, const std::string&)) {
+    return rule(field_number(st, names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+                field_number(st, names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
+                field_number(st, names::tables_exchange::EORDER::field::SCHBASEQTY()),
+                field_number(st, names::tables_exchange::EORDER::field::SCHFREEQTY()),
+                field_number(st, names::tables_common::BATCHPD::CONVFACTOR()), side);
+}
+
+}  // namespace
+
+std::string ADDDATAINT1(StockTables& t, const StockDocument& d, const std::string& side) {
+    DBFSERVER& st = t.stock;
+    const char series = first_char(field_text(st, names::tables_exchange::EXSTOCK::field::STSR()));
+    if (series == 'r' || series == 't') return {};
+    LineRow r;
+    if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
     r.direction = document_direction(series, first_char(field_text(st, names::tables_common::C_CNDTLSTOCK::STISEQSR())),
                                      line_quantity(st));
-    r.amounts = line_amounts(st, side,
-                             GETCHARGEQTY(field_number(st, names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
-                                          field_number(st, names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
-                                          field_number(st, names::tables_exchange::EORDER::field::SCHBASEQTY()),
-                                          field_number(st, names::tables_exchange::EORDER::field::SCHFREEQTY()),
-                                          field_number(st, names::tables_common::BATCHPD::CONVFACTOR()), side),
-                             true);
+    r.amounts = line_amounts(st, side, charged(st, side, GETCHARGEQTY), true);
     r.link = link_of(t, d.supplier);
     return write_line_row(t.lines, t.t1, st, d.branch, r);
 }
@@ -183,24 +198,12 @@ std::string ADDDATAINT1(StockTables& t, const StockDocument& d, const std::strin
 std::string ADDDATAFORRETURNT1(StockTables& t, const StockDocument& d, double& amount, const std::string& side,
                                const std::string& letter, const std::string& series, const std::string& number) {
     DBFSERVER& st = t.stock;
-    position_companions(t.lines, st);
     LineRow r;
-    r.id = line_id(st);
-    if (r.id.empty())
-        return without_id(field_text(st, names::tables_exchange::EXSTOCK::field::STSR()),
-                          field_text(st, names::tables_exchange::EXSTOCK::field::STSEQSR()),
-                          number_of(st.get(names::tables_exchange::EXSTOCK::field::STSEQNO())));
-    r.date = d.date;
+    if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
     r.direction =
         return_direction(first_char(field_text(st, names::tables_exchange::EXSTOCK::field::STSR())),
                          first_char(field_text(st, names::tables_common::C_CNDTLSTOCK::STISEQSR())), line_quantity(st));
-    r.amounts = line_amounts(st, side,
-                             GETCHARGEQTYRETURN(field_number(st, names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
-                                                field_number(st, names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
-                                                field_number(st, names::tables_exchange::EORDER::field::SCHBASEQTY()),
-                                                field_number(st, names::tables_exchange::EORDER::field::SCHFREEQTY()),
-                                                field_number(st, names::tables_common::BATCHPD::CONVFACTOR()), side),
-                             false);
+    r.amounts = line_amounts(st, side, charged(st, side, GETCHARGEQTYRETURN), false);
     r.e3 = letter;
     r.e4 = series;
     r.e5 = number;
