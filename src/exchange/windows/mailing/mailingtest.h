@@ -12,6 +12,7 @@
 
 #include "exchange/windows/register.h"
 #include "platform/gui/element.h"
+#include "platform/gui/messages.h"
 #include "platform/gui/robot.h"
 #include "tables/testkit.h"
 #include "ui/classdef.h"
@@ -42,8 +43,8 @@ protected:
         if (list && list->alive()) {
             if (auto* f = ui::as<gui::Element>(list->TBWINDOW)) {
                 if (auto* form = dynamic_cast<ui::TBFORM*>(f))
-                    if (auto* d = ui::as<gui::Element>(form->TBDETAILWINDOW)) rt::send(rt::Value(d), "HIDE"_sym);
-                rt::send(rt::Value(f), "HIDE"_sym);
+                    if (auto* d = ui::as<gui::Element>(form->TBDETAILWINDOW)) rt::send(rt::Value(d), gui::msg::HIDE());
+                rt::send(rt::Value(f), gui::msg::HIDE());
             }
             rt::send(*list, "TBEXIT"_sym);
         }
@@ -52,7 +53,7 @@ protected:
     // The list of class `cls` shown, the focus on its grid.
     gui::test::Dialog open_list(const char* cls) {
         list = rt::ref_cast<List>(rt::create(rt::Symbol(cls)));
-        rt::send(*list, "SHOW"_sym);
+        rt::send(*list, gui::msg::SHOW());
         gui::test::Dialog d = robot.driver(*list);
         d.focus("BROWSER");
         return d;
