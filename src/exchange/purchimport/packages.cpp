@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
+#include "core/tabledecl.h"
 #include "exchange/purchimport/stocklines.h"
 #include "names/core.h"
 #include "names/tables_qx_masters.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -42,16 +44,27 @@ rt::Array FILLFIELDLIST(const std::string& table, bool blank_first) {
     // Only a table class is made from a typed name.
     const rt::Class* c = rt::find_class(cls);
     if (!c || !c->is(::names::core::cls::DBFSERVER())) return items;
-    rt::Ref<DBFSERVER> t = tables::table_by_name(cls, {Value(), Value(true), Value(true)});
-    if (!t) return items;
-    const rt::Array structure = t->GETDBSTRUCT();
-    tables::close_table(t);
-    if (blank_first) items.add(Value(rt::Array{Value(""), Value("")}));
-    for (const Value& f : structure) {
-        if (!f.is_array()) continue;
-        const std::string field = rt::string_or_empty(f.array_value().get(1));
-        items.add(Value(rt::Array{Value(field), Value(field)}));
+    // The class's declaration names its fields; only a class that declares
+    // none is asked its table's structure, and a table that cannot be opened
+    // (not made yet in this company, held exclusively elsewhere) gives none.
+    std::vector<std::string> fields;
+    for (const rt::Class* k = c; k && fields.empty(); k = k->base())
+        if (const core::TableDecl* d = core::declaration_of(k->name()))
+            for (const core::FieldDecl& f : d->fields) fields.emplace_back(f.stored);
+    if (fields.empty()) {
+        try {
+            rt::Ref<DBFSERVER> t = tables::table_by_name(cls, {Value(), Value(true), Value(true)});
+            if (t && t->used())
+                for (const Value& f : t->GETDBSTRUCT())
+                    if (f.is_array()) fields.push_back(rt::string_or_empty(f.array_value().get(1)));
+            tables::close_table(t);
+        } catch (const rt::Error&) {
+            fields.clear();
+        }
     }
+    if (fields.empty()) return items;
+    if (blank_first) items.add(Value(rt::Array{Value(""), Value("")}));
+    for (const std::string& field : fields) items.add(Value(rt::Array{Value(field), Value(field)}));
     return items;
 }
 
