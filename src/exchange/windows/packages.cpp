@@ -8,6 +8,7 @@
 #include "exchange/purchimport/packages.h"
 #include "names/exchange_windows.h"
 #include "names/reports.h"
+#include "names/tables_common.h"
 #include "names/tables_qx_masters.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -155,8 +156,10 @@ const rt::Class& EXPIMPBROWSER::static_class() {
 // ---- the package form ----------------------------------------------------------------------
 
 std::string EXPIMPWINDOW::package_id() {
-    return rt::padr(rt::rtrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCMPACKID"_sym), gui::msg::VALUE()))),
-                    kPackWidth);
+    return rt::padr(
+        rt::rtrim(rt::string_or_empty(rt::access(
+            ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCMPACKID()), gui::msg::VALUE()))),
+        kPackWidth);
 }
 
 Value EXPIMPWINDOW::INIT(rt::Args a) {
@@ -170,7 +173,7 @@ Value EXPIMPWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     Value r = ui::TBFORM::POSTINIT(a);
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::EXPIMPDTLWINDOW());
-    TBDETAILBROWSER = ui::control(*this, "ODCEXPIMPDTLBROWSER"_sym);
+    TBDETAILBROWSER = ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCEXPIMPDTLBROWSER());
     FILEMAPTBL = rt::access(TBMASTERBROWSER, names::exchange_windows::EXPIMPBROWSER::FILEMAPTBL());
     if (FILEMAPTBL.is_object()) ui::use_columns(TBDETAILBROWSER, FILEMAPTBL, epw::kRuleColumns);
     return r;
@@ -192,7 +195,7 @@ Value EXPIMPWINDOW::SETSCOPE(rt::Args a) {
 }
 
 Value EXPIMPWINDOW::TBFORMAT(rt::Args a) {
-    const Value id = ui::control(*this, "ODCMPACKID"_sym);
+    const Value id = ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCMPACKID());
     if (LAPPENDMODE) {
         rt::send(id, gui::msg::ENABLE());
         SETSCOPE({Value(false)});
@@ -207,12 +210,13 @@ Value EXPIMPWINDOW::TBFORMAT(rt::Args a) {
 }
 
 Value EXPIMPWINDOW::TBINIT(rt::Args a) {
-    rt::assign(ui::control(*this, "ODCMPACKID"_sym), gui::msg::VALUE(), Value(std::string(kPackWidth, ' ')));
+    rt::assign(ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCMPACKID()), gui::msg::VALUE(),
+               Value(std::string(kPackWidth, ' ')));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value EXPIMPWINDOW::TBREAD(rt::Args a) {
-    rt::assign(ui::control(*this, "ODCMPACKID"_sym), gui::msg::VALUE(),
+    rt::assign(ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCMPACKID()), gui::msg::VALUE(),
                Value(rt::padr(field_text(server_value(), F::PACKID()), kPackWidth)));
     return ui::TBFORM::TBREAD(a);
 }
@@ -242,7 +246,7 @@ Value EXPIMPWINDOW::TBDELETE(rt::Args a) {
 Value EXPIMPWINDOW::TBVALIDATERECORD(rt::Args) {
     const std::string problem = purchimport::check_package(package_id());
     if (problem.empty()) return Value("");
-    rt::send(ui::control(*this, "ODCMPACKID"_sym), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCMPACKID()), gui::msg::SETFOCUS());
     return Value(problem);
 }
 
@@ -301,7 +305,7 @@ void EXPIMPDTLWINDOW::follow_table(bool import) {
     std::string& held = import ? TMPIMPFILE : TMPEXPFILE;
     if (rt::upper(table) == rt::upper(rt::alltrim(held))) return;
     const Value box = ctl(import ? "ODCMIMPFIELD" : "ODCMEXPFIELD");
-    rt::send(box, "CLEAR"_sym);
+    rt::send(box, names::tables_common::msg::CLEAR());
     const rt::Array items = purchimport::FILLFIELDLIST(table, !import);
     if (!items.empty()) rt::send(box, gui::msg::FILLUSING(), {Value(items)});
     put(import ? "ODCMIMPFIELD" : "ODCMEXPFIELD", Value(""));
@@ -400,7 +404,8 @@ Value EXPIMPDTLWINDOW::TBUPDATE(rt::Args a) {
     write(F::EXPFIELD(), rt::alltrim(text("ODCMEXPFIELD")));
     write(F::EXPBLOCK(), text("ODCMEXPBLOCK"));
     rt::send(s, dbf::msg::COMMIT());
-    if (form) rt::send(ui::control(*form, "ODCMPACKID"_sym), gui::msg::DISABLE());
+    if (form)
+        rt::send(ui::control(*form, names::exchange_windows::EXPIMPWINDOW::control::ODCMPACKID()), gui::msg::DISABLE());
     return ui::TBFORM::TBUPDATE(a);
 }
 
