@@ -20,6 +20,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "tables/register.h"
+#include "ui/picklists/register.h"
 #include "ui/qtcompany_testkit.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
@@ -146,4 +147,6 @@ void qtcompany::register_classes() {
     // The company lookup of the address book's import windows.
     admin_windows::register_classes();
     exchange_windows::register_classes();
+    // The table lookups of the invoice packages' rule form.
+    ui::register_picklist_classes();
 }

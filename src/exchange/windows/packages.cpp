@@ -269,6 +269,11 @@ bool EXPIMPWINDOW::TBVALID_MPACKID(rt::Args a) {
     return true;
 }
 
+Value EXPIMPWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
 const rt::Class& EXPIMPWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<EXPIMPWINDOW>("EXPIMPWINDOW", ui::TBFORM::static_class(), epw::kWindow).declared().build();

@@ -50,7 +50,7 @@ public:
 class EXPIMPWINDOW : public ui::TBFORM {
     RT_CLASS(EXPIMPWINDOW)
     RT_IVAR(FILEMAPTBL)
-    RT_METHOD(TBVALID_MPACKID)
+    RT_METHOD(TBVALID_MPACKID, ADDTOOLBAR_)
 public:
     rt::Value FILEMAPTBL;
 
@@ -66,6 +66,8 @@ public:
     // A package id already in the list (case and trailing blanks aside) is
     // refused with "Package Id Already Exist".
     bool TBVALID_MPACKID(rt::Args a);
+    // The toolbar with room for "Remove" in the program's bold captions.
+    rt::Value ADDTOOLBAR_(rt::Args a);
 
     // The id as the form shows it, 10 wide.
     std::string package_id();

@@ -20,7 +20,7 @@
 #include "platform/gui/winconst.h"
 #include "tables/testkit.h"
 #include "ui/classdef.h"
-#include "ui/picklists/register.h"
+#include "ui/picklists/designerlookups.h"
 #include "ui/windecl.h"
 
 namespace packages_windows_test {
@@ -39,7 +39,10 @@ protected:
     void SetUp() override {
         TablesFixture::SetUp();
         exchange_windows::register_classes();
-        ui::register_picklist_classes();
+        // The rule form's table lookups alone: the rest of the pick lists
+        // would change what the other windows of this binary meet.
+        ui::FILESLE::static_class();
+        ui::ARRAYSLEBROWSER::static_class();
         set_global("MACHINEID"_sym, Value(rt::padr("PC1", 15)));
         set_global("LOCKDATE"_sym, Value::empty_date());
         for (const char* t : {"C_PIHDR", "C_STOCK", "PRODUCT", "PRODUCT"}) check(t);
