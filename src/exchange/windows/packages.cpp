@@ -174,7 +174,9 @@ Value EXPIMPWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::EXPIMPDTLWINDOW());
     TBDETAILBROWSER = ui::control(*this, names::exchange_windows::EXPIMPWINDOW::control::ODCEXPIMPDTLBROWSER());
-    FILEMAPTBL = rt::access(TBMASTERBROWSER, names::exchange_windows::EXPIMPBROWSER::FILEMAPTBL());
+    // The list's table; a form opened without its list has no rules to show.
+    if (auto* l = TBMASTERBROWSER.is_object() ? dynamic_cast<EXPIMPBROWSER*>(TBMASTERBROWSER.object_value()) : nullptr)
+        FILEMAPTBL = l->FILEMAPTBL;
     if (FILEMAPTBL.is_object()) ui::use_columns(TBDETAILBROWSER, FILEMAPTBL, epw::kRuleColumns);
     return r;
 }
