@@ -4,7 +4,8 @@
 // through the rule form with the field lists following the tables chosen,
 // the rule checks, a second rule keeping the tables of the first, a field
 // the package already replaces refused (P1 never against P10), a rule read
-// back showing its fields, and a package deleted with its rules only.
+// back showing its fields, a package deleted with its rules only, and one
+// with a rule held on another station kept in the list, which says so.
 // Rules read back by dbfread.
 #include "exchange/windows/packages.h"
 
@@ -284,6 +285,35 @@ TEST_F(PackageWindows, APackageShowsItsOwnRulesAndIsDeletedWithThem) {
     boxes();
     EXPECT_EQ(stored(), (Texts{"P10|C_PIHDR|BILLNO|PRODUCT|PDCODE|"}));
     EXPECT_EQ(ids(), (Texts{"P10"}));
+}
+
+}  // namespace packages_windows_test
+
+namespace packages_windows_test {
+
+TEST_F(PackageWindows, APackageWithARuleHeldElsewhereStaysInTheList) {
+    rules({{"P1", "C_PIHDR", "BILLNO", "PRODUCT", "PDCODE", ""},
+           {"P1", "C_STOCK", "PDCD", "C_STOCK", "", "PDCD*0.9"},
+           {"P2", "C_PIHDR", "BILLDT", "PRODUCT", "PDNAME", ""}});
+    // Another station holds P1's second rule.
+    auto other = open("FILEMAP", Value(2), Value("MAP_NO"));
+    other->go_to(2);
+    ASSERT_TRUE(other->rlock_current());
+    Dialog l = open_list();
+    rt::send(list->server(), "GOTO"_sym, {Value(1)});
+    ui.yes_no_answers.push_back(true);
+    l.key('R', kAlt);
+    ASSERT_TRUE(form().visible());
+    robot.driver(form()).key('D', kAlt);
+    const Texts said = boxes();
+    EXPECT_NE(std::find(said.begin(), said.end(),
+                        "Package P1 was not deleted: a rule of it is in use on another station.\r\n"
+                        "The rules that could be deleted are deleted."),
+              said.end());
+    EXPECT_EQ(ids(), (Texts{"P1", "P2"}));
+    other->unlock();
+    other->CLOSE();
+    EXPECT_EQ(stored(), (Texts{"P1|C_STOCK|PDCD|C_STOCK||PDCD*0.9", "P2|C_PIHDR|BILLDT|PRODUCT|PDNAME|"}));
 }
 
 }  // namespace packages_windows_test
