@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "core/tabledecl.h"
+#include "core/undolog.h"
 #include "exchange/purchimport/stocklines.h"
 #include "names/core.h"
 #include "names/tables_qx_masters.h"
@@ -136,19 +137,21 @@ long delete_package(DBFSERVER& filemap, const std::string& packid) {
         if (rt::upper(rt::padr(rt::rtrim(text(filemap, F::PACKID())), kPackWidth)) != key) break;
         rows.push_back(filemap.recno());
     }
-    long deleted = 0;
-    bool all = true;
+    // Whole or not at all: a rule that cannot be locked brings back the
+    // ones deleted before it.
+    core::UndoLog log;
+    if (!log.ok()) return -1;
     for (long r : rows) {
         filemap.go_to(r);
         if (!filemap.RECLOCK(Value())) {
-            all = false;
-            continue;
+            log.roll_back();
+            return -1;
         }
-        filemap.delete_record();
+        log.remove(filemap);
         filemap.COMMITANDUNLOCK();
-        ++deleted;
     }
-    return all ? deleted : -1;
+    log.commit();
+    return static_cast<long>(rows.size());
 }
 
 }  // namespace purchimport

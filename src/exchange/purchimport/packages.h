@@ -55,8 +55,9 @@ bool import_field_taken(DBFSERVER& filemap, const MapRule& rule, long own_recno)
 // was written.
 std::string save_rule(DBFSERVER& filemap, const MapRule& rule, bool append);
 
-// Deletes every rule of the package; the number deleted, or -1 when a rule
-// could not be locked (those before it stay deleted, the rest stay).
+// Deletes every rule of the package, whole through the undo log; the number
+// deleted, or -1 when a rule could not be locked or the log not be written
+// (then every rule stays).
 long delete_package(DBFSERVER& filemap, const std::string& packid);
 
 }  // namespace purchimport

@@ -228,8 +228,8 @@ Value EXPIMPWINDOW::TBUPDATE(rt::Args a) {
     return ui::TBFORM::TBUPDATE(a);
 }
 
-// The rules go first; a package some of whose rules are held elsewhere
-// keeps its row, so that it can be deleted again once they are free.
+// The rules go first, all or none; a package one of whose rules is held
+// elsewhere keeps its row and its rules.
 Value EXPIMPWINDOW::TBDELETE(rt::Args a) {
     const std::string id = rt::rtrim(field_text(server_value(), F::PACKID()));
     if (DBFSERVER* t = tables::table_of(FILEMAPTBL); t && t->used()) {
@@ -237,8 +237,7 @@ Value EXPIMPWINDOW::TBDELETE(rt::Args a) {
         if (TBDETAILBROWSER.is_object()) rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
         if (deleted < 0) {
             util::ui().error_box(Value(this), "Package " + id +
-                                                  " was not deleted: a rule of it is in use on another station.\r\n"
-                                                  "The rules that could be deleted are deleted.");
+                                                  " was not deleted: a rule of it is in use on another station.");
             return Value();
         }
     }

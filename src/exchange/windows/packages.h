@@ -9,8 +9,8 @@
 // rules, scoped to the id. A new package is saved with its first rule and
 // needs one; its id is fixed once saved and must not be the id of another
 // package in any case (the rules' order does not tell case apart). Deleting
-// a package deletes its rules first; when a rule is held on another station
-// the package stays in the list with the rules that could not be deleted.
+// a package deletes its rules first, all or none: when a rule is held on
+// another station the package stays in the list with all its rules.
 //
 // EXPIMPDTLWINDOW ("Export-Import Detail"): one rule, in the order of its
 // sentence: import in a table, replace a field of it, with a field of a

@@ -307,13 +307,14 @@ TEST_F(PackageWindows, APackageWithARuleHeldElsewhereStaysInTheList) {
     robot.driver(form()).key('D', kAlt);
     const Texts said = boxes();
     EXPECT_NE(std::find(said.begin(), said.end(),
-                        "Package P1 was not deleted: a rule of it is in use on another station.\r\n"
-                        "The rules that could be deleted are deleted."),
+                        "Package P1 was not deleted: a rule of it is in use on another station."),
               said.end());
     EXPECT_EQ(ids(), (Texts{"P1", "P2"}));
     other->unlock();
     other->CLOSE();
-    EXPECT_EQ(stored(), (Texts{"P1|C_STOCK|PDCD|C_STOCK||PDCD*0.9", "P2|C_PIHDR|BILLDT|PRODUCT|PDNAME|"}));
+    // The rule deleted before the held one is back.
+    EXPECT_EQ(stored(), (Texts{"P1|C_PIHDR|BILLNO|PRODUCT|PDCODE|", "P1|C_STOCK|PDCD|C_STOCK||PDCD*0.9",
+                               "P2|C_PIHDR|BILLDT|PRODUCT|PDNAME|"}));
 }
 
 }  // namespace packages_windows_test
