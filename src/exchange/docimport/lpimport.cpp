@@ -1,0 +1,162 @@
+#include "exchange/docimport/lpimport.h"
+
+#include <cmath>
+
+#include "exchange/csv/reading.h"
+#include "names/tables_common.h"
+#include "names/tables_exchange.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/kit/byname.h"
+#include "tables/kit/settings.h"
+#include "tables/kit/values.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+std::string DECTO128(const Value& n) {
+    const double v = n.is_number() ? n.number_value() : 0.0;
+    const long whole = static_cast<long>(std::floor(v < 0 ? 0 : v));
+    // Past the range both characters are the character of code 256, which
+    // the runtime's character function takes as 0.
+    if (whole >= 16384) return std::string(2, '\0');
+    std::string out;
+    out += static_cast<char>(128 + whole / 128);
+    out += static_cast<char>(128 + whole % 128);
+    return out;
+}
+
+namespace docimport {
+
+namespace {
+
+enum class Kind { Text, Number, Date, Payment };
+
+struct Column {
+    const char* id;
+    const char* field;
+    Kind kind;
+    // The setting that must be on for the column to be stored (none: always).
+    const char* setting = nullptr;
+};
+
+constexpr Column kHeaderColumns[] = {
+    {"ENTRYDATE", "PHDATE", Kind::Date},       {"TRANTYPE", "PYMTMODE", Kind::Payment},
+    {"NETAMT", "NETAMT", Kind::Number},        {"OTHERADJAMT", "OTHADJ", Kind::Number},
+    {"CHEQUEDATE", "CHEQUEDT", Kind::Date},    {"CHEQUEAMT", "CHEQUEAMT", Kind::Number},
+    {"CODE", "TXCD", Kind::Text},
+};
+
+constexpr Column kLineColumns[] = {
+    {"BATCH", "BHNO", Kind::Text},
+    {"QTY", "SCHBASEQTY", Kind::Number},
+    {"CODE", "TXCD", Kind::Text},
+    {"EXPIRYDATE", "EXPIRY", Kind::Date},
+    {"RATE", "RATE", Kind::Number},
+    {"SCHEMEDISC", "SDISCRT", Kind::Number, "EDITSCHDISC"},
+    {"SCHEMEDISCTYPE", "SDISCTYPE", Kind::Text, "EDITSCHDISC"},
+    {"LOTDISC", "LOTDISC", Kind::Number, "EDITLOTDISC"},
+};
+
+// The value as its field takes it.
+Value stored(const Column& c, const std::string& value) {
+    switch (c.kind) {
+    case Kind::Text: return Value(value);
+    case Kind::Number: return rt::val(value);
+    case Kind::Date: return Value::date(rt::ctod(value.substr(0, 10), "MM/DD/YY"));
+    case Kind::Payment: return Value(rt::upper(rt::alltrim(value)) == "CASH" ? "C" : "R");
+    }
+    return Value();
+}
+
+template <size_t N>
+const Column* column_of(const Column (&columns)[N], const std::string& id) {
+    for (const Column& c : columns)
+        if (id == c.id) return &c;
+    return nullptr;
+}
+
+bool setting_on(const char* name) { return !name || tables::sys_flag(rt::Symbol(name)); }
+
+}  // namespace
+
+LpImportOutcome import_lp_documents() {
+    LpImportOutcome out;
+    csvexport::Table rows(names::tables_exchange::cls::LPEXPO(), "LP_NO");
+    if (!rows.open()) {
+        out.refused = "LPEXPO.DBF could not be opened in the company folder";
+        return out;
+    }
+    rt::Ref<DBFSERVER> headers = tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), Value("PH_NO"));
+    rt::Ref<DBFSERVER> lines = headers ? tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("St_no")) : rt::Ref<DBFSERVER>();
+    tables::ClosedAtEnd closed{&headers, &lines};
+    if (!headers || !headers->used() || !lines || !lines->used()) {
+        out.refused = std::string(headers && headers->used() ? "C_STOCK" : "C_PIHDR") + " could not be opened";
+        return out;
+    }
+    rows.top();
+    while (rows.more()) {
+        const std::string series = rows.text(names::tables_common::DOCEXPO::field::DOCSR());
+        const std::string number_text = rows.text(names::tables_common::DOCEXPO::field::DOCSEQNO());
+        const Value item = rows.field(names::tables_common::DOCEXPO::field::DOCISEQNO());
+        const double number = tables::num(rt::val(rt::padl(rt::alltrim(number_text), 6, '0')));
+        const bool header = tables::num(item) == 0.0;
+        DBFSERVER& target = header ? *headers : *lines;
+        const bool appended = target.APPEND(Value());
+        if (appended) {
+            if (header) {
+                target.put(names::tables_exchange::EXPIHDR::field::PHSSR(), Value(series));
+                target.put(names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(number));
+            } else {
+                target.put(names::tables_exchange::EXSTOCK::field::STSR(), Value("P"));
+                target.put(names::tables_exchange::EXSTOCK::field::STSEQSR(), Value(series));
+                target.put(names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(number));
+                target.put(names::tables_exchange::EXSTOCK::field::STISEQNO(), Value(DECTO128(item)));
+            }
+        }
+        // Every row of the group, stored or passed over with it.
+        for (; rows.more() && rows.text(names::tables_common::DOCEXPO::field::DOCSR()) == series && rows.text(names::tables_common::DOCEXPO::field::DOCSEQNO()) == number_text &&
+               tables::num(rows.field(names::tables_common::DOCEXPO::field::DOCISEQNO())) == tables::num(item);
+             rows.skip()) {
+            if (!appended) continue;
+            const std::string id = rt::upper(rt::alltrim(rows.text(names::tables_common::DOCEXPO::field::COLUMNID())));
+            const Column* c = header ? column_of(kHeaderColumns, id) : column_of(kLineColumns, id);
+            if (c && setting_on(c->setting))
+                target.put(rt::Symbol(c->field), stored(*c, rows.text(gui::msg::VALUE())));
+        }
+        if (appended && target.COMMITANDUNLOCK()) {
+            ++(header ? out.headers : out.lines);
+        } else {
+            out.failed.push_back(rt::alltrim(series + " " + rt::alltrim(number_text)) +
+                                 (header ? std::string() : " item " + rt::string_or_text(item)));
+        }
+    }
+    return out;
+}
+
+}  // namespace docimport
+
+const rt::Class& IMPORTINVOICELP::static_class() {
+    static const rt::Class& c = rt::ClassDef<IMPORTINVOICELP>("IMPORTINVOICELP").creatable().declared().build();
+    return c;
+}
+
+Value IMPORTINVOICELP::IMPORTINVOICE() {
+    const docimport::LpImportOutcome r = docimport::import_lp_documents();
+    if (!r.refused.empty()) {
+        util::ui().error_box(GOMAINWINDOW, "The retail documents were not imported: " + r.refused);
+        return Value(false);
+    }
+    if (!r.failed.empty()) {
+        std::string text = "These retail documents could not be written:";
+        for (const std::string& f : r.failed) text += "\r\n" + f;
+        util::ui().error_box(GOMAINWINDOW, text);
+        return Value(false);
+    }
+    return Value(true);
+}
