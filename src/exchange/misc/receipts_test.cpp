@@ -12,6 +12,7 @@
 #include "exchange/csv/csv_testkit.h"
 #include "exchange/register.h"
 #include "platform/runtime/files.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/vat.h"
 #include "tables/testkit.h"
 
@@ -128,20 +129,31 @@ TEST_F(TallyReceipts, FirstEditionEntriesWithBillsRebateAndInterest) {
              {"RD1CUCODE", Value("C000002")}, {"RD1AMTRECD", Value(75)}});
     l->CLOSE();
     auto b = open("RCDTL2", Value(2));
+    // The first bill's ledger line has no voucher number of its own: its
+    // number is the end of that line's narration.
     add(*b, {{"RD2SR", Value("A")}, {"RD2RCPTNO", Value(7)}, {"RD2BILLSR", Value("SA")}, {"RD2BILLNO", Value(123)},
-             {"RD2AMTRECD", Value(600)}, {"RD2INTR", Value(5.5)}});
+             {"RD2GLVHNO", Value(" 00123")}, {"RD2GLISNO", Value("01")}, {"RD2AMTRECD", Value(600)},
+             {"RD2INTR", Value(5.5)}});
     add(*b, {{"RD2SR", Value("A")}, {"RD2RCPTNO", Value(7)}, {"RD2BILLSR", Value("SB")}, {"RD2BILLNO", Value(9)},
              {"RD2AMTRECD", Value(400)}, {"RD2REBATE", Value(20)}});
     add(*b, {{"RD2SR", Value("A")}, {"RD2RCPTNO", Value(70)}, {"RD2BILLSR", Value("SC")}, {"RD2BILLNO", Value(1)},
              {"RD2AMTRECD", Value(1)}});
     b->CLOSE();
+    check("GLPART");
+    auto ledger = rt::ref_cast<GRLEDGER>(open("GRLEDGER", Value(2)));
+    for (auto [series, no] : {std::pair{"SA ", " 00123"}, std::pair{"SB ", "000009"}})
+        add(*ledger, {{"GLVTSERIES", Value(series)}, {"GLVHNO", Value(no)}, {"GLISNO", Value("01")},
+                      {"GLACISNO", Value("C000001")}});
+    ledger->PUTNARRATION({Value("SA "), Value(" 00123"), Value("01"), Value("Sales Invoice No. INV/000777  ")});
+    ledger->PUTNARRATION({Value("SB "), Value("000009"), Value("01"), Value("Bill 555555")});
+    ledger->CLOSE();
 
     const std::string path = export_to(date(2026, 4, 1), date(2026, 4, 4));
     const std::vector<std::string> expected{
         "company SHREE & SONS <PUNE>",
         "voucher 00000042 Receipt 20260401 42 00000042 42",
         "party AONE  CO.",
-        "narration Received amount against SA -000123 Int.:5.50  SB -000009  Rebate:20.00 ",
+        "narration Received amount against SA -000777 Int.:5.50  SB -000009  Rebate:20.00 ",
         "entry No AONE  CO. 1014.50",
         "bill SA -000123 Agst Ref ' 30' '    600.00'",
         "bill SB -000009 Agst Ref ' 30' '    400.00'",
