@@ -193,12 +193,21 @@ bool UPDLASTDTTM() {
     return true;
 }
 
-std::string pellucor_arguments(const Value& qty_format, const Value& medicines_only, const std::string& data_folder,
-                               const Value& store_id, const Value& store_name) {
+std::vector<std::string> pellucor_argv(const Value& qty_format, const Value& medicines_only,
+                                       const std::string& data_folder, const Value& store_id,
+                                       const Value& store_name) {
     std::string q = qty_format.is_nil() ? std::string("C") : rt::string_or_empty(qty_format);
     bool med = medicines_only.is_nil() || rt::is_true(medicines_only);
-    return q + " " + (med ? ".T." : ".F.") + " " + data_folder + " " + rt::alltrim(rt::string_or_empty(store_id)) +
-           " " + rt::alltrim(rt::string_or_empty(store_name));
+    return {q, med ? ".T." : ".F.", data_folder, rt::alltrim(rt::string_or_empty(store_id)),
+            rt::alltrim(rt::string_or_empty(store_name))};
+}
+
+std::string pellucor_arguments(const Value& qty_format, const Value& medicines_only, const std::string& data_folder,
+                               const Value& store_id, const Value& store_name) {
+    const std::vector<std::string> argv = pellucor_argv(qty_format, medicines_only, data_folder, store_id, store_name);
+    std::string line;
+    for (size_t i = 0; i < argv.size(); ++i) line += (i ? " " : "") + argv[i];
+    return line;
 }
 
 bool EXPORTPELLUCORDATA(const Value& store_id, const Value& store_name, const Value& qty_format,
@@ -209,10 +218,12 @@ bool EXPORTPELLUCORDATA(const Value& store_id, const Value& store_name, const Va
                              : std::string();
     while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     std::string program = folder + "\\Pellucor.exe";
-    if (!os::exists(program)) return true;
-    std::string args = pellucor_arguments(qty_format, medicines_only, rt::settings().default_dir, store_id, store_name);
-    (void)os::start(os::resolve(program), {args});
-    return true;
+    if (!os::exists(program)) return false;
+    // Each value its own argument: the program is started directly, never
+    // through a shell, so a store name with blanks stays one argument.
+    return os::start(os::resolve(program),
+                     pellucor_argv(qty_format, medicines_only, rt::settings().default_dir, store_id, store_name))
+        .ok();
 }
 
 bool timer_tick() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/runtime/value.h"
 
@@ -19,10 +20,17 @@ bool CHECKNETCONNECTION();
 bool timer_tick();
 // The login heartbeat.
 bool UPDLASTDTTM();
-// Starts the companion program "Pellucor.exe" of the program folder.
+// Starts the companion program "Pellucor.exe" of the program folder with
+// the values of pellucor_argv, one argument each; FALSE when the program is
+// not there or did not start.
 bool EXPORTPELLUCORDATA(const rt::Value& store_id, const rt::Value& store_name, const rt::Value& qty_format = {},
                         const rt::Value& medicines_only = {});
-// The companion program's argument line.
+// The companion program's arguments: quantity format ("C" when none is
+// given), ".T." or ".F.", the data folder, store id and name trimmed.
+std::vector<std::string> pellucor_argv(const rt::Value& qty_format, const rt::Value& medicines_only,
+                                       const std::string& data_folder, const rt::Value& store_id,
+                                       const rt::Value& store_name);
+// The same as one line, blanks between.
 std::string pellucor_arguments(const rt::Value& qty_format, const rt::Value& medicines_only,
                                const std::string& data_folder, const rt::Value& store_id, const rt::Value& store_name);
 // The ticker's text of a near-expiry row on a working date.

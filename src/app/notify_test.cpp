@@ -4,6 +4,10 @@
 #include "app/notify.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "app/mainwindow.h"
 #include "app/start.h"
@@ -135,6 +139,21 @@ TEST_F(Timer, TheHeartbeatStampsThisLoginsRow) {
     EXPECT_EQ(rt::send(r, "FIELDGET"_sym, {Value("LASTUPDDT")}).date_value(), day(2026, 2, 10));
     EXPECT_EQ(rt::string_or_empty(rt::send(r, "FIELDGET"_sym, {Value("LASTUPDTM")})).size(), 8u);
     rt::send(r, "CLOSE"_sym);
+}
+
+TEST_F(Timer, TheCompanionIsStartedWithItsArgumentsOneByOne) {
+    testkit::TempDir program;
+    rt::assign(get("APPID"), "EXECUTABLEDIR"_sym, Value(program.win()));
+    // Not there: nothing started, and the caller is told.
+    EXPECT_FALSE(app::EXPORTPELLUCORDATA(Value(" S1 "), Value("My Store"), Value("Q"), Value(false)));
+    // A companion that writes down the arguments it was given, one a line.
+    const std::string script = program.file("Pellucor.exe");
+    testkit::write_file(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.args\"\n");
+    ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
+    EXPECT_TRUE(app::EXPORTPELLUCORDATA(Value(" S1 "), Value(" My Store; rm -rf x "), Value("Q"), Value(false)));
+    const std::string args = script + ".args";
+    for (int i = 0; i < 100 && !std::filesystem::exists(args); ++i) ::usleep(50000);
+    EXPECT_EQ(testkit::read_file(args), "Q\n.F.\n" + company.win() + "\nS1\nMy Store; rm -rf x\n");
 }
 
 TEST_F(Timer, CompanionProgramArgumentLine) {

@@ -1,0 +1,128 @@
+#include "exchange/windows/exppelldata.h"
+
+#include "core/context.h"
+#include "core/fieldtypes.h"
+#include "names/exchange_windows.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/rezu.h"
+#include "ui/fonts.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace EXPPELLDATA_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kCombo = gui::CBS_DROPDOWNLIST;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMSTOREID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {54, 3, 66, 15}, kEdit, "Store Id"},
+    {101, "ODCMSTORENAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {54, 22, 66, 14}, kEdit, "Store Name"},
+    {102, "ODCMCMBQTY", "TBCOMBOBOX", ControlKind::ComboBox, "", {56, 40, 64, 35}, kCombo, ""},
+    {103, "ODCMONLYMASTER", "TBCHECKBOX", ControlKind::CheckBox, "Upload Master Data", {8, 62, 84, 11}, 0,
+     "Upload Master Data"},
+    {104, "OCCPBEXPORT", "TBPUSHBUTTON", ControlKind::PushButton, "&Export", {40, 77, 40, 14}, 0, ""},
+    {105, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {84, 77, 40, 14}, 0, ""},
+    {106, "ODCSC_BHNO", "TBFIXEDTEXT", ControlKind::Text, "Store ID", {8, 4, 46, 12}},
+    {107, "ODCSC_BHNO1", "TBFIXEDTEXT", ControlKind::Text, "Store Name", {8, 23, 46, 11}},
+    {108, "ODCTXTOPTION", "TBFIXEDTEXT", ControlKind::Text, "Qty Format", {8, 44, 44, 10}},
+};
+constexpr ui::WindowDecl kWindow{"EXPPELLDATA", {0, 0, 134, 101}, "DataWindow Caption", {"MS Shell Dlg", 8},
+                                 kControls};
+
+}  // namespace EXPPELLDATA_decl
+
+namespace exppelldata_cpp {
+
+Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+
+Value value_of(const Value& c) { return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value(); }
+
+void set_value(const Value& c, const Value& v) {
+    if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
+}
+
+}  // namespace exppelldata_cpp
+
+namespace exchange_windows {
+
+Value EXPPELLDATA::INIT(rt::Args a) {
+    using namespace exppelldata_cpp;
+    begin(EXPPELLDATA_decl::kWindow, a);
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const ui::ControlDecl& c : EXPPELLDATA_decl::kControls)
+        if (c.kind == gui::ControlKind::PushButton || c.kind == gui::ControlKind::Text ||
+            c.kind == gui::ControlKind::CheckBox)
+            rt::assign(ctl(*this, c.member), gui::msg::FONT(), bold);
+    rt::assign(ctl(*this, "ODCMCMBQTY"), dbf::msg::FIELDSPEC(), core::make_field_spec("CHARACTER1"));
+    rt::assign(ctl(*this, "ODCMONLYMASTER"), dbf::msg::FIELDSPEC(), core::make_field_spec("LOGICALFS"));
+    finish(EXPPELLDATA_decl::kWindow, a);
+    return Value();
+}
+
+Value EXPPELLDATA::POSTINIT(rt::Args a) {
+    using namespace exppelldata_cpp;
+    rt::send(ctl(*this, "ODCMCMBQTY"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{Value("Cur.Qty"), Value("C")}),
+                              Value(rt::Array{Value("Qty Yes/No"), Value("Q")})})});
+    set_value(ctl(*this, "ODCMCMBQTY"), core::setting(GOGLOBALCONST, names::exchange_windows::setting::QTYFMT()));
+    set_value(ctl(*this, "ODCMSTOREID"), core::setting(GOGLOBALCONST, names::exchange_windows::setting::STOREID()));
+    set_value(ctl(*this, "ODCMSTORENAME"), core::setting(GOGLOBALCONST, names::exchange_windows::setting::STORENAME()));
+    set_value(ctl(*this, "ODCMONLYMASTER"), Value(rt::is_true(core::setting(GOGLOBALCONST, names::exchange_windows::setting::MEDONLYMAST()))));
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value EXPPELLDATA::SHOW(rt::Args a) {
+    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value EXPPELLDATA::DESTROY(rt::Args a) { return ui::TBDATAWINDOW::DESTROY(a); }
+
+Value EXPPELLDATA::PBEXIT() {
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value EXPPELLDATA::PBEXPORT() {
+    using namespace exppelldata_cpp;
+    const Value store_id(rt::string_or_empty(value_of(ctl(*this, "ODCMSTOREID"))));
+    const Value store_name(rt::string_or_empty(value_of(ctl(*this, "ODCMSTORENAME"))));
+    const Value qty(rt::string_or_empty(value_of(ctl(*this, "ODCMCMBQTY"))));
+    const Value master(rt::is_true(value_of(ctl(*this, "ODCMONLYMASTER"))));
+    // The companion is the program's own (EXPORTPELLUCORDATA, started with
+    // its arguments one by one, never through a shell); it answers whether
+    // it started one.
+    const bool started =
+        rt::find_function(names::exchange_windows::fn::EXPORTPELLUCORDATA()) &&
+        rt::is_true(rt::call_function(names::exchange_windows::fn::EXPORTPELLUCORDATA(), {store_id, store_name, qty, master}));
+    rt::assign(GOGLOBALCONST, names::exchange_windows::setting::STOREID(), store_id);
+    rt::assign(GOGLOBALCONST, names::exchange_windows::setting::STORENAME(), store_name);
+    rt::assign(GOGLOBALCONST, names::exchange_windows::setting::MEDONLYMAST(), master);
+    rt::assign(GOGLOBALCONST, names::exchange_windows::setting::QTYFMT(), qty);
+    UPDATEFASTPARAMETERS(FASTTABARRAY(), true);
+    if (!started)
+        util::ui().error_box(GOMAINWINDOW,
+                             "The store data program Pellucor.exe could not be started from the program folder; "
+                             "the store settings were kept");
+    rt::send(*this, gui::msg::DESTROY());
+    return Value(true);
+}
+
+const rt::Class& EXPPELLDATA::static_class() {
+    static const rt::Class& c =
+        ui::window_class<EXPPELLDATA>("EXPPELLDATA", ui::TBDATAWINDOW::static_class(), EXPPELLDATA_decl::kWindow)
+            .declared()
+            .build();
+    return c;
+}
+
+}  // namespace exchange_windows
