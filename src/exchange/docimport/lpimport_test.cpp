@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "exchange/python_testkit.h"
 #include "exchange/register.h"
 #include "tables/testkit.h"
 
@@ -31,22 +29,7 @@ std::vector<std::string> dbf_rows(const std::string& folder, const char* table, 
         "        if f == 'STISEQNO': v = v.encode('latin-1').hex()\n"
         "        out.append(str(v).strip() if v is not None else '-')\n"
         "    print('|'.join(out))\n";
-    EXPECT_EQ(::setenv("VRQ_PY", script, 1), 0);
-    const std::string cmd = "/usr/bin/python3 -c \"$VRQ_PY\" '" + folder + "' '" + table + "' '" + fields + "' 2>&1";
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        EXPECT_EQ(::pclose(p), 0) << out;
-    }
-    std::vector<std::string> lines;
-    for (size_t at = 0; at < out.size();) {
-        const size_t nl = out.find('\n', at);
-        lines.push_back(out.substr(at, nl - at));
-        at = nl == std::string::npos ? out.size() : nl + 1;
-    }
-    return lines;
+    return exchangetest::python_lines(script, {folder, table, fields});
 }
 
 TEST(ItemCode, TwoCharactersHighPartFirst) {

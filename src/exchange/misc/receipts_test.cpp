@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "exchange/csv/csv_testkit.h"
+#include "exchange/python_testkit.h"
 #include "exchange/register.h"
 #include "platform/runtime/files.h"
 #include "tables/accounts/ledger.h"
@@ -62,22 +60,7 @@ std::vector<std::string> vouchers(const std::string& path) {
         "        for b in e.findall('BILLALLOCATIONS.LIST'):\n"
         "            print('bill', b.findtext('NAME'), b.findtext('BILLTYPE'), repr(b.findtext('BILLCREDITPERIOD')), "
         "repr(b.findtext('AMOUNT')))\n";
-    EXPECT_EQ(::setenv("VRQ_PY", script, 1), 0);
-    const std::string cmd = "/usr/bin/python3 -c \"$VRQ_PY\" '" + path + "' 2>&1";
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        EXPECT_EQ(::pclose(p), 0) << out;
-    }
-    std::vector<std::string> lines;
-    for (size_t at = 0; at < out.size();) {
-        const size_t nl = out.find('\n', at);
-        lines.push_back(out.substr(at, nl - at));
-        at = nl == std::string::npos ? out.size() : nl + 1;
-    }
-    return lines;
+    return exchangetest::python_lines(script, {path});
 }
 
 class TallyReceipts : public TablesFixture {
