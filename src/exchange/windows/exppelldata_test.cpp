@@ -14,6 +14,7 @@
 #include "platform/gui/window.h"
 #include "settings/rezu.h"
 #include "tables/testkit.h"
+#include "ui/windecl.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ protected:
 };
 
 std::string ticked(gui::test::Dialog& d) {
-    return rt::is_true(rt::access(Value(&d.control("MONLYMASTER")), gui::msg::VALUE())) ? "ticked" : "not ticked";
+    const Value box = ui::control(d.window(), "ODCMONLYMASTER"_sym);
+    return rt::is_true(rt::access(box, gui::msg::VALUE())) ? "ticked" : "not ticked";
 }
 
 TEST_F(StoreDataWindow, ExportKeepsTheValuesTypedAndSaysTheCompanionIsMissing) {
