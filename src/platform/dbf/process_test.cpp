@@ -824,7 +824,13 @@ TEST(Processes, ABuildKilledWhileItSortsOnDiskLeavesNothingUsedAsGood) {
         if (CdxFile::interrupted(dir.file("stock.cdx"))) ++cut_short;
 
         auto t = WorkArea::open(p, OpenOptions{false, false, true, {}});
-        ASSERT_GE(t->order_count(), 1u);
+        if (t->order_count() == 0) {
+            // A whole rebuild killed before it had made its first tag again
+            // leaves the file without tags; the records are all there.
+            EXPECT_EQ(t->lastrec(), rows) << "round " << round;
+            t->close();
+            continue;
+        }
         rt::settings().deleted_hidden = false;
         for (size_t o = 1; o <= t->order_count(); ++o) {
             ASSERT_TRUE(t->set_order(Value(static_cast<int>(o))));
