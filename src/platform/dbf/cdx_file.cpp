@@ -959,12 +959,15 @@ void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>
     uint8_t buf[kHeader + kPage];
     uint32_t counter = im.counter + 1;
     empty_layout(buf, counter, true);
+    // The empty layout goes over the old header first and the rest is cut
+    // after it: a stop between the two leaves a file that says it is being
+    // rebuilt, never one too short to be an index.
     im.disk_size = 0;
-    if (::ftruncate(im.fd, 0) != 0) {
+    im.write_at(0, buf, sizeof buf);
+    if (::ftruncate(im.fd, sizeof buf) != 0) {
         im.broken = true;
         im.io_error(rt::EG_WRITE, "Cannot write the index", errno);
     }
-    im.write_at(0, buf, sizeof buf);
     im.keep_busy = true;
     try {
         im.load_all();
