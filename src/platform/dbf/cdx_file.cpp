@@ -934,6 +934,28 @@ bool CdxFile::remove_tag(std::string_view name) {
     }
 }
 
+std::vector<uint8_t> CdxImpl::defined_layout(const std::vector<CdxTagSpec>& specs, uint32_t counter) {
+    std::unique_ptr<CdxFile> scratch(new CdxFile());
+    CdxImpl& s = *scratch->impl_;
+    s.path = path;  // what goes wrong is told of the index itself
+    s.writable = true;
+    s.fd = ::memfd_create("cdx-layout", MFD_CLOEXEC);
+    if (s.fd < 0) io_error(rt::EG_WRITE, "Cannot write the index", errno);
+    uint8_t buf[kHeader + kPage];
+    empty_layout(buf, counter, true);
+    s.write_at(0, buf, sizeof buf);
+    s.keep_busy = true;
+    s.load_all();
+    for (const CdxTagSpec& spec : specs) {
+        CdxKeys none(spec);
+        s.enter_write(nullptr);
+        s.add_tag(spec, none);
+    }
+    std::vector<uint8_t> image(s.file_end);
+    s.read_at(0, image.data(), image.size(), nullptr);
+    return image;
+}
+
 void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>& keys) {
     CdxImpl& im = *impl_;
     // Held changes are of no use: everything is built again.
@@ -955,19 +977,27 @@ void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>
                 throw e;
             }
     }
-    // Start from an empty file that says it is being rebuilt until the end.
-    uint8_t buf[kHeader + kPage];
-    uint32_t counter = im.counter + 1;
-    empty_layout(buf, counter, true);
-    // The empty layout goes over the old header first and the rest is cut
-    // after it: a stop between the two leaves a file that says it is being
-    // rebuilt, never one too short to be an index.
+    // Every tag is defined before any is filled, so that a rebuild cut
+    // short leaves the whole list of tags for the next one to rebuild.
+    std::vector<uint8_t> image = im.defined_layout(specs, im.counter + 1);
+    constexpr size_t kFirst = kHeader + kPage;  // header and directory, in the file's first page
+    uint8_t buf[kFirst];
+    empty_layout(buf, im.counter + 1, true);
+    // The empty layout goes over the old header first, in one write; the
+    // tags' headers and empty trees follow behind it, the rest of the old
+    // file is cut, and the header and directory that name the tags come
+    // last, again in one write. A stop on the way leaves a file that says
+    // it is being rebuilt and names no tag or every tag, never one too
+    // short to be an index.
+    im.unmap();
     im.disk_size = 0;
     im.write_at(0, buf, sizeof buf);
-    if (::ftruncate(im.fd, sizeof buf) != 0) {
+    if (image.size() > kFirst) im.write_at(kFirst, image.data() + kFirst, image.size() - kFirst);
+    if (::ftruncate(im.fd, off_t(image.size())) != 0) {
         im.broken = true;
         im.io_error(rt::EG_WRITE, "Cannot write the index", errno);
     }
+    im.write_at(0, image.data(), kFirst);
     im.keep_busy = true;
     try {
         im.load_all();

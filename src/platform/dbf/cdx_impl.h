@@ -169,6 +169,10 @@ struct CdxImpl {
     uint64_t file_size() const;
 
     // --- header and tag list
+    // The bytes of a file that defines the given tags, each without keys,
+    // made on a scratch file in memory; its header carries the counter and
+    // the mark of a rebuild.
+    std::vector<uint8_t> defined_layout(const std::vector<CdxTagSpec>& specs, uint32_t counter);
     void load_all();   // file header, directory, tag headers
     void read_tag_header(CdxTag& t, uint32_t off);
     void write_tag_header(const CdxTag& t);   // the whole 1024 bytes

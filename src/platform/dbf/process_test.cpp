@@ -773,8 +773,9 @@ TEST(Processes, AnOpenThatWaitedThroughAPackUsesThePackedTable) {
 // A station killed while it builds tags whose keys are sorted in runs on
 // disk leaves nothing behind in the folder, and no index that is used as
 // good: the next opener finds the build cut short and rebuilds it, and
-// every tag then holds every record once, in key and record order. (A
-// whole rebuild cut short keeps the tags it had made again by then.)
+// every tag then holds every record once, in key and record order. A
+// whole rebuild cut short keeps every tag the file had: it defines them all
+// before it fills any.
 TEST(Processes, ABuildKilledWhileItSortsOnDiskLeavesNothingUsedAsGood) {
     TempDir dir;
     const std::string p = dir.file("stock.dbf");
@@ -825,12 +826,18 @@ TEST(Processes, ABuildKilledWhileItSortsOnDiskLeavesNothingUsedAsGood) {
 
         auto t = WorkArea::open(p, OpenOptions{false, false, true, {}});
         if (t->order_count() == 0) {
-            // A whole rebuild killed before it had made its first tag again
-            // leaves the file without tags; the records are all there.
+            // Only in the instant a whole rebuild puts its new layout in
+            // place is the file without tags; the records are all there.
             EXPECT_EQ(t->lastrec(), rows) << "round " << round;
             t->close();
             continue;
         }
+        // Never some of the tags: the two made before the first round are
+        // always there.
+        std::vector<std::string> names;
+        for (size_t o = 1; o <= t->order_count(); ++o) names.push_back(t->order_name(o));
+        EXPECT_NE(std::find(names.begin(), names.end(), "CODE"), names.end()) << "round " << round;
+        EXPECT_NE(std::find(names.begin(), names.end(), "DTCODE"), names.end()) << "round " << round;
         rt::settings().deleted_hidden = false;
         for (size_t o = 1; o <= t->order_count(); ++o) {
             ASSERT_TRUE(t->set_order(Value(static_cast<int>(o))));
@@ -856,4 +863,62 @@ TEST(Processes, ABuildKilledWhileItSortsOnDiskLeavesNothingUsedAsGood) {
     // The exclusive builder keeps the mark from its first change on: a kill
     // finds its index cut short.
     EXPECT_GT(cut_short, 0);
+}
+
+// A station killed while a whole rebuild writes its tags, after the first
+// tag's keys are in the file and before the last tag's, leaves every tag
+// defined: the next opener rebuilds all three, not only those written by
+// then.
+TEST(Processes, AWholeRebuildKilledBetweenItsTagsKeepsEveryTag) {
+    TempDir dir;
+    const std::string p = dir.file("ledger.dbf");
+    const std::string cdx = dir.file("ledger.cdx");
+    dbf::register_library();
+    Table::create(p, {{"CODE", 'C', 10, 0}, {"DT", 'D', 8, 0}, {"AMT", 'N', 12, 2}});
+    const uint32_t rows = 120000;
+    {
+        auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
+        for (uint32_t i = 0; i < rows; ++i) {
+            ASSERT_TRUE(a->append());
+            a->put(1, Value("C" + std::to_string(i * 7919 % 100003)));
+            a->put(2, Value::date(rt::stod("20240101") + int32_t(i % 365)));
+            a->put(3, Value(double(i % 9000) / 4));
+        }
+        a->create_order("CODE", "", "CODE", Value(), false);
+        a->create_order("DTCODE", "", "DTOS(DT)+CODE", Value(), false);
+        a->create_order("AMTCODE", "", "STR(AMT,12,2)+CODE", Value(), false);
+        a->close();
+    }
+    const uint64_t whole = std::filesystem::file_size(cdx);
+    bool caught = false;
+    for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
+        pid_t pid = spawn([&] {
+            auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
+            for (;;) a->reindex();
+            return 0;
+        });
+        // Half a file of keys behind a mark that says the rebuild goes on:
+        // the first tag is written and the last is not.
+        for (int polls = 0; polls < 200000; ++polls) {
+            std::error_code ec;
+            const uint64_t size = std::filesystem::file_size(cdx, ec);
+            if (!ec && size > whole / 3 && size < whole * 2 / 3 && CdxFile::interrupted(cdx)) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        ::kill(pid, SIGKILL);
+        EXPECT_EQ(wait_for(pid), 128 + SIGKILL);
+        if (!CdxFile::interrupted(cdx)) continue;  // it ended that rebuild first
+        caught = true;
+        auto t = WorkArea::open(p, OpenOptions{false, false, true, {}});
+        ASSERT_EQ(t->order_count(), 3u) << "attempt " << attempt;
+        for (size_t o = 1; o <= 3; ++o) {
+            ASSERT_TRUE(t->set_order(Value(static_cast<int>(o))));
+            uint32_t count = 0;
+            for (t->go_top(); !t->eof(); t->skip()) ++count;
+            EXPECT_EQ(count, rows) << t->order_name(o);
+        }
+        t->close();
+        EXPECT_FALSE(CdxFile::interrupted(cdx));
+    }
+    EXPECT_TRUE(caught);
 }
