@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "core/context.h"
 #include "names/core.h"
@@ -41,7 +43,15 @@ std::string encode_value(const Value& v) {
     if (v.is_string()) return "C" + rt::string_or_empty(v);
     if (v.is_number()) {
         char buf[48];
-        std::snprintf(buf, sizeof buf, "N%.17g", v.number_value());
+        const double d = v.number_value();
+        // A whole number is written as "%.17g" writes it, without the
+        // formatter's cost (most logged numbers are whole).
+        if (d == std::trunc(d) && std::fabs(d) < 1e15 && !(d == 0 && std::signbit(d))) {
+            buf[0] = 'N';
+            const auto r = std::to_chars(buf + 1, buf + sizeof buf, static_cast<int64_t>(d));
+            return std::string(buf, r.ptr);
+        }
+        std::snprintf(buf, sizeof buf, "N%.17g", d);
         return buf;
     }
     if (v.is_date()) return "D" + (v.date_value() != 0 ? rt::dtos(v.date_value()) : std::string());
@@ -96,7 +106,13 @@ bool reads_unchanged(const UndoLog::Entry& e) {
     return e.after == e.before || (logged_blank(e.before) && e.after == encode_value(decode_value(e.before)));
 }
 
-void put_part(std::string& out, const std::string& part) { out += std::to_string(part.size()) + ":" + part; }
+void put_part(std::string& out, std::string_view part) {
+    char len[24];
+    const auto r = std::to_chars(len, len + sizeof len, part.size());
+    out.append(len, r.ptr);
+    out += ':';
+    out.append(part);
+}
 
 std::string encode_entry(const UndoLog::Entry& e) {
     std::string body;
@@ -212,7 +228,7 @@ bool row_is_blank(DBFSERVER& t) {
 std::string encode_row(const std::vector<std::pair<rt::Symbol, Value>>& fields) {
     std::string out;
     for (const auto& [field, v] : fields) {
-        put_part(out, std::string(field.name()));
+        put_part(out, field.name());
         put_part(out, encode_value(v));
     }
     return out;

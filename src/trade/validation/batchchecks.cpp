@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -44,12 +45,15 @@ bool no_lot(const Value& v) { return v.is_number() ? v.number_value() == 0 : rt:
 
 int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
-bool in_year(const Value& day) {
-    const int32_t d = date_of(day);
-    const int32_t start = date_of(core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
-    const int32_t end = date_of(core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
-    return d >= start && d <= end;
-}
+// The financial year's days, read once a run.
+struct Year {
+    int32_t start = date_of(core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
+    int32_t end = date_of(core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
+    bool holds(const Value& day) const {
+        const int32_t d = date_of(day);
+        return d >= start && d <= end;
+    }
+};
 
 // The tables a routine opens, closed again however it ends.
 struct Opened {
@@ -163,16 +167,41 @@ private:
     std::vector<std::pair<std::string, Value>> rows_;
 };
 
-// A stock line whose batch one of the masters lacks: its place in the
-// order by document ("ST_NO": kind, series, number; then the record).
+// A batch one of the masters lacks, to be added from the first line that
+// names it in the order by document ("ST_NO": kind, series, number; then
+// the record): that line's place and what the batch takes from it.
 struct Pending {
     std::string document;
     long recno = 0;
-    // The line's batch as the walk found it in the batches (added batches
-    // take no lot number): whether there, and its lot number.
-    bool in_batches = false;
-    Value lot;
-    bool operator<(const Pending& o) const { return document != o.document ? document < o.document : recno < o.recno; }
+    bool expired = false;  // the expired-batch master, else the batches
+    std::string shown;     // the line's document as the status shows it
+    std::string number;    // its kind and number
+    Value code, no, box, mrp;
+    bool operator<(const Pending& o) const {
+        if (document != o.document) return document < o.document;
+        return recno != o.recno ? recno < o.recno : expired < o.expired;
+    }
+};
+
+// The missing batches of the product the walk stands on, each with the
+// first of its lines by document; the product's batches go to `out` when
+// the walk moves on. A batch whose lines lie apart in the walk may come
+// twice: the second adds nothing, as the batch is staged by then.
+class MissingBatches {
+public:
+    explicit MissingBatches(std::vector<Pending>& out) : out_(out) {}
+    void note(const std::string& key, Pending&& p) {
+        auto [at, added] = first_.try_emplace(std::make_pair(p.expired, key), out_.size());
+        if (added)
+            out_.push_back(std::move(p));
+        else if (p < out_[at->second])
+            out_[at->second] = std::move(p);
+    }
+    void next_product() { first_.clear(); }
+
+private:
+    std::vector<Pending>& out_;
+    std::map<std::pair<bool, std::string>, size_t> first_;
 };
 
 }  // namespace batchchecks_cpp
@@ -260,24 +289,28 @@ bool CHECKBHNO() {
     try {
         // The lines are walked by product, beside each product's batches in
         // both masters: the lines without quantity are removed and the lot
-        // numbers copied in that walk. A line whose batch a master lacks
-        // adds it, priced from that line; so those lines are visited
-        // afterwards in the order by document, the order in which the
-        // first line of a missing batch prices it.
+        // numbers copied in that walk. A batch a master lacks is added,
+        // priced from the first of its lines in the order by document; so
+        // the walk keeps that line of each missing batch (what the batch
+        // takes from it), and the batches are added afterwards in that
+        // order, as a visit of every line by document would add them.
         ProductBatches in_batches(*batches), in_expired(*expired);
+        const Year year;
         std::vector<Pending> pending;
+        MissingBatches missing(pending);
         std::string shown_code;
         for (stock->go_top(); !stock->eof();) {
             const std::string sr = text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
             const std::string code = text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE());
             if (code != shown_code) {
                 shown_code = code;
+                missing.next_product();
                 tables::status_message(
                     "Check Stock " + sr + "-" + text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
                         tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
                     4);
             }
-            if (!in_year(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) {
+            if (!year.holds(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) {
                 stock->skip(1);
                 continue;
             }
@@ -294,60 +327,61 @@ bool CHECKBHNO() {
                 stock->skip(1);
                 continue;
             }
-            const std::string key = tables::batch_key(code, stock->get(names::tables_kn_stock::STOCK::field::STBHNO()));
+            const Value no = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
+            const std::string key = tables::batch_key(code, no);
             const Value* lot = in_batches.find(code, key);
-            if (!lot || (quantity && sr == "B" && !in_expired.find(code, key))) {
-                pending.push_back({sr + text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
-                                       tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
-                                   stock->recno(), lot != nullptr, lot ? *lot : Value()});
-            } else if (!no_lot(*lot) && no_lot(stock->get(names::tables_kn_stock::STOCK::field::STLOTNO())) &&
-                       stock->RECLOCK(Value())) {
+            // Only a line with quantity adds a batch; a breakage line's
+            // batch belongs in the expired batches too.
+            const bool to_batches = quantity && !lot;
+            const bool to_expired = quantity && sr == "B" && !in_expired.find(code, key);
+            if (to_batches || to_expired) {
+                const std::string series = text(*stock, names::tables_kn_stock::STOCK::field::STSERIES());
+                const std::string six =
+                    tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
+                Pending p;
+                p.document = sr + series + six;
+                p.recno = stock->recno();
+                p.shown = sr + "-" + series + six;
+                p.number = sr + six;
+                p.code = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE());
+                p.no = no;
+                p.box = stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE());
+                p.mrp = stock->get(names::tables_exchange::EXSTOCK::field::STMRP());
+                if (to_batches && to_expired) {
+                    Pending e = p;
+                    e.expired = true;
+                    missing.note(key, std::move(p));
+                    missing.note(key, std::move(e));
+                } else {
+                    p.expired = to_expired;
+                    missing.note(key, std::move(p));
+                }
+            }
+            // The lot number of the line's batch (a batch added here has none).
+            if (lot && !no_lot(*lot) && no_lot(stock->get(names::tables_kn_stock::STOCK::field::STLOTNO())) &&
+                stock->RECLOCK(Value())) {
                 log.put(*stock, names::tables_kn_stock::STOCK::field::STLOTNO(), *lot);
                 stock->COMMITANDUNLOCK();
             }
             stock->skip(1);
         }
+        missing.next_product();
         std::sort(pending.begin(), pending.end());
         // The batches added are staged in the log and added after one
         // flush for many.
         trade::StagedBatches staged;
         std::string shown_document;
         for (const Pending& p : pending) {
-            stock->go_to(p.recno);
-            const std::string sr = text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
             if (p.document != shown_document) {
                 shown_document = p.document;
-                tables::status_message("Check Stock " + sr + "-" +
-                                           text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
-                                           tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
-                                       4);
+                tables::status_message("Check Stock " + p.shown, 4);
             }
-            const bool quantity = num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) > 0 ||
-                                  num(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())) > 0 ||
-                                  num(stock->get(names::tables_exchange::EXSTOCK::field::STREPLQTY())) > 0;
-            const Value code = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
-                        no = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
-            if (quantity) {
-                const std::string document =
-                    sr + tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
-                // A batch the walk found in the batches is there still.
-                if (!p.in_batches)
-                    CHECKBHNOOFCURREC(log, *products, *batches, *expired, code, no,
-                                      stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()),
-                                      Value::empty_date(), document,
-                                      stock->get(names::tables_exchange::EXSTOCK::field::STMRP()), &staged);
-                if (sr == "B")
-                    CHECKBHNOOFCURREC(log, *products, *expired, *batches, code, no,
-                                      stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()),
-                                      Value::empty_date(), document,
-                                      stock->get(names::tables_exchange::EXSTOCK::field::STMRP()), &staged);
-            }
-            // The lot number of the line's batch (a batch added here has none).
-            if (p.in_batches && !no_lot(p.lot) && no_lot(stock->get(names::tables_kn_stock::STOCK::field::STLOTNO())) &&
-                stock->RECLOCK(Value())) {
-                log.put(*stock, names::tables_kn_stock::STOCK::field::STLOTNO(), p.lot);
-                stock->COMMITANDUNLOCK();
-            }
+            if (p.expired)
+                CHECKBHNOOFCURREC(log, *products, *expired, *batches, p.code, p.no, p.box, Value::empty_date(),
+                                  p.number, p.mrp, &staged);
+            else
+                CHECKBHNOOFCURREC(log, *products, *batches, *expired, p.code, p.no, p.box, Value::empty_date(),
+                                  p.number, p.mrp, &staged);
         }
         stock->commit();
         std::string file;

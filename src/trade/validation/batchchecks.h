@@ -9,8 +9,9 @@
 // half done.
 #pragma once
 
-#include <set>
+#include <functional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/runtime/value.h"
@@ -26,7 +27,12 @@ namespace trade {
 // The batches a run has staged in the undo log to add, not yet in their
 // tables: by table, their keys and their products.
 struct StagedBatches {
-    std::set<std::pair<const DBFSERVER*, std::string>> keys, products;
+    struct Hash {
+        size_t operator()(const std::pair<const DBFSERVER*, std::string>& k) const {
+            return std::hash<std::string>()(k.second) ^ std::hash<const DBFSERVER*>()(k.first);
+        }
+    };
+    std::unordered_set<std::pair<const DBFSERVER*, std::string>, Hash> keys, products;
 };
 
 // (products, batches, other batches, product code, batch number, box size,
