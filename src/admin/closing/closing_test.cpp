@@ -4,28 +4,30 @@
 // again (nothing lost, nothing doubled, no company row before the new year
 // is whole), and the closing refused while another station works in the
 // company.
-#include "admin/closing/yearclosing.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 #include <tuple>
 
 #include "admin/closing/filelists.h"
+#include "admin/closing/yearclosing.h"
 #include "admin/register.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
 #include "core/testkit.h"
+#include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/checked.h"
 #include "platform/runtime/date.h"
-#include "platform/dbf/table.h"
 #include "settings/paramtable.h"
-#include <filesystem>
-#include <fstream>
+#include "tables/kn-stock/stockcheck.h"
 #include "tables/testkit.h"
 #include "util/ui.h"
 
@@ -218,6 +220,17 @@ protected:
             add(*stock, {{"STSR", Value("D")}, {"STSERIES", Value("A")}, {"STSEQNO", Value(h.no)},
                          {"STDATE", date(2010, 3, 5)}, {"STPDCODE", Value("P1")}, {"STBHNO", Value(h.batch)},
                          {"STQTYIN", Value(h.qty)}, {"STFREEQTY", Value(h.free)}});
+        // What the batches below were bought and sold at over the year:
+        // each in step with its opening and its lines.
+        for (auto [sr, batch, qty] :
+             {std::tuple{"P", "B1", 71.0}, {"P", "B2", 39.0}, {"P", "B3", 11.0}, {"S", "B4", 1.0}})
+            add(*stock, {{"STSR", Value(sr)},
+                         {"STSERIES", Value("A")},
+                         {"STSEQNO", Value(2)},
+                         {"STDATE", date(2009, 4, 15)},
+                         {"STPDCODE", Value("P1")},
+                         {"STBHNO", Value(batch)},
+                         {"STQTYIN", Value(qty)}});
         stock->CLOSE();
         auto adjustments = open("ADJHDR");
         for (auto [sr, no] : {std::pair{"D", 3}, {"X", 1}, {"D", 4}})
@@ -397,11 +410,13 @@ protected:
         EXPECT_EQ(rows(newdir(), "SERIES.DBF", "SRSERIES,SRLOCCODE,SRDESC"),
                   (V{"8|01|Transfered Series from Last Year", "9|01|Transfered Series from Last Year"}));
         // Stock: the held lines leave the old year; the slips' lines are copied.
-        EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STPDCODE"), (V{"K57-1", "K57-2", "OLD29", "OLD30", "OLD31"}));
+        EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STPDCODE"),
+                  (V{"K57-1", "K57-2", "OLD29", "OLD30", "OLD31", "P1", "P1", "P1", "P1"}));
         EXPECT_EQ(rows(newdir(), "STOCK.DBF", "STSR,STSERIES,STSEQNO,STDATE,STPDCODE,STBHNO"),
                   (V{"D|A|1|2010-04-01|P1|B1", "D|A|2|2010-04-01|P1|B3", "K|9|57|2010-03-20|K57-1|",
                      "K|9|57|2010-03-20|K57-2|", "||None|2010-04-01|NEW1|", "||None|2010-04-02|NEW2|"}));
-        EXPECT_EQ(rows(newdir(), "STHIST.DBF", "STPDCODE"), (V{"K57-1", "K57-2", "OLD29", "OLD30", "OLD31"}));
+        EXPECT_EQ(rows(newdir(), "STHIST.DBF", "STPDCODE"),
+                  (V{"K57-1", "K57-2", "OLD29", "OLD30", "OLD31", "P1", "P1", "P1", "P1"}));
         EXPECT_EQ(rows(dir.str(), "ADJHDR.DBF", "ADSR,ADSERIES,ADSEQNO,ADDATE"), (V{"X|A|1|2010-03-05"}));
         EXPECT_EQ(rows(newdir(), "ADJHDR.DBF", "ADSR,ADSERIES,ADSEQNO,ADDATE"),
                   (V{"D|A|1|2010-04-01", "D|A|2|2010-04-01"}));
@@ -485,7 +500,7 @@ protected:
         if (!committed) {
             EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO").size(), 7u);
             EXPECT_EQ(rows(dir.str(), "CRDRDTL.DBF", "CDPDCODE").size(), 13u);
-            EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STPDCODE").size(), 9u);
+            EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STPDCODE").size(), 13u);
             EXPECT_EQ(rows(dir.str(), "ADJHDR.DBF", "ADSEQNO").size(), 3u);
             EXPECT_EQ(rows(dir.str(), "PACKING.DBF", "PKSTSEQNO"), (std::vector<std::string>{"0", "0", "0", "0", "44", "44"}));
             EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHCURQTY"), (std::vector<std::string>{"0", "40", "60", "8"}));
@@ -834,6 +849,12 @@ TEST_F(YearClosing, EachPrincipalIsClosedInItsOwnPass) {
     auto stock = open("STOCK");
     for (auto [code, m, d] : {std::tuple{"H-OLD", 3, 30}, {"H-NEW", 4, 3}})
         add(*stock, {{"STSR", Value("S")}, {"STDATE", date(2010, m, d)}, {"STPDCODE", Value(code)}});
+    // The purchase its one batch holds: the batch in step with its line.
+    add(*stock, {{"STSR", Value("P")},
+                 {"STDATE", date(2010, 3, 1)},
+                 {"STPDCODE", Value("H1")},
+                 {"STBHNO", Value("HB")},
+                 {"STQTYIN", Value(30)}});
     stock->CLOSE();
     auto products = open("PRODUCT");
     add(*products, {{"PDCODE", Value("H1")}, {"PDCURQTY", Value(30)}, {"PDCURFRQTY", Value(1)}});
@@ -876,9 +897,9 @@ TEST_F(YearClosing, EachPrincipalIsClosedInItsOwnPass) {
     EXPECT_EQ(rows(newdir(), "SIHDR.DBF", "SISERIES,SINO,SIDATE"),
               (V{"A|3|2010-04-01", "A|4|2010-04-15", "B|1|2010-04-01"}))
         << "the first principal's pass as before";
-    EXPECT_EQ(rows(dir.str(), "2STOCK.DBF", "STPDCODE"), (V{"H-OLD"}));
+    EXPECT_EQ(rows(dir.str(), "2STOCK.DBF", "STPDCODE"), (V{"H-OLD", "H1"}));
     EXPECT_EQ(rows(newdir(), "2STOCK.DBF", "STPDCODE,STDATE"), (V{"H-NEW|2010-04-03"}));
-    EXPECT_EQ(rows(newdir(), "2STHIST.DBF", "STPDCODE"), (V{"H-OLD"}));
+    EXPECT_EQ(rows(newdir(), "2STHIST.DBF", "STPDCODE"), (V{"H-OLD", "H1"}));
     EXPECT_EQ(rows(newdir(), "2PRODUCT.DBF", "PDCODE,PDOPQTY,PDOPFRQTY"), (V{"H1|30|1.0"}));
     EXPECT_EQ(rows(newdir(), "2BATCH.DBF", "BHNO,BHOPQTY"), (V{"HB|30"}));
     EXPECT_EQ(rows(newdir(), "PCOMPANY.DBF", "PCCODE").size(), 2u);
@@ -1077,3 +1098,176 @@ TEST_F(YearClosing, ANewYearSlipStopsTheSlipCarryAndOptionsOffCarryLess) {
     EXPECT_EQ(rows(newdir(), "BATCH.DBF", "BHNO,BHOPQTY,BHCURQTY"), (V{"B1|0|0", "B2|0|0", "B4|0|0"}));
     EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHCURQTY"), (V{"0", "40", "60", "8"})) << "nothing given back";
 }
+
+// The stock books a clerk closes: one product in three batches, bought,
+// sold and returned over the year, one batch sold out and long expired.
+// The year closes with its books in step (each batch with its opening and
+// its lines, the product with its batches) and the new year opens from
+// them in step too.
+class ClosingBooks : public YearClosing {
+protected:
+    void SetUp() override {
+        YearClosing::SetUp();
+        set_global("ISKNRUNNING"_sym, Value(true));
+        for (const char* t : {"STOCK", "BATCH", "PRODUCT"}) {
+            auto s = open(t);
+            for (s->go_top(); !s->eof(); s->skip(1))
+                if (s->RECLOCK(Value())) s->delete_record();
+            s->CLOSE();
+        }
+        auto products = open("PRODUCT");
+        add(*products, {{"PDCODE", Value("P1")},
+                        {"PDNAME", Value("Crocin 500")},
+                        {"PDOPQTY", Value(15)},
+                        {"PDCURQTY", Value(64)}});
+        products->CLOSE();
+        struct B {
+            const char* no;
+            double opening, current;
+            int ey;
+        };
+        auto batches = open("BATCH");
+        for (const B& b : {B{"B1", 10, 40, 2011}, B{"B2", 0, 24, 2012}, B{"B3", 5, 0, 2008}})
+            add(*batches, {{"BHPDCODE", Value("P1")},
+                           {"BHNO", Value(b.no)},
+                           {"BHOPQTY", Value(b.opening)},
+                           {"BHCURQTY", Value(b.current)},
+                           {"BHEXPIRY", date(b.ey, 1, 31)}});
+        batches->CLOSE();
+        // Purchases ("P"), sales ("S") and a sale return ("R", taken back
+        // in), the last sale on the closing date itself.
+        for (const Line& l :
+             {Line{"P", "B1", 2009, 5, 1, 40}, Line{"S", "B1", 2009, 11, 3, 12}, Line{"R", "B1", 2010, 1, 10, 2},
+              Line{"P", "B2", 2010, 2, 1, 30}, Line{"S", "B2", 2010, 3, 31, 6}, Line{"S", "B3", 2009, 6, 1, 5}})
+            line(l);
+    }
+    struct Line {
+        const char* sr;
+        const char* batch;
+        int y, m, d;
+        double qty;
+    };
+    void line(const Line& l) {
+        auto stock = open("STOCK");
+        add(*stock, {{"STSR", Value(l.sr)},
+                     {"STSERIES", Value("A")},
+                     {"STSEQNO", Value(1)},
+                     {"STDATE", date(l.y, l.m, l.d)},
+                     {"STPDCODE", Value("P1")},
+                     {"STBHNO", Value(l.batch)},
+                     {"STQTYIN", Value(l.qty)}});
+        stock->CLOSE();
+    }
+    // How far the books of the year in `folder` (its financial year given)
+    // stand apart: each batch or product out of step with its drift in
+    // thousandths; empty when the books are in step.
+    std::vector<std::string> out_of_step(const std::string& folder, Value start, Value end) {
+        const std::string keep = rt::settings().default_dir;
+        const Value was_start = rt::access(GOGLOBALCONST, "STARTFY"_sym),
+                    was_end = rt::access(GOGLOBALCONST, "ENDFY"_sym);
+        rt::settings().default_dir = folder;
+        set_global("STARTFY"_sym, start);
+        set_global("ENDFY"_sym, end);
+        auto products = make_server("PRODUCT", Value(true), Value("PD_CD"));
+        auto batches = make_server("BATCH", Value(true), Value("BH_PB"));
+        auto stock = make_server("STOCK", Value(true), Value("ST_PB"));
+        std::set<kn_stock::BatchRef> all;
+        for (batches->go_top(); !batches->eof(); batches->skip(1))
+            all.emplace(rt::alltrim(text(*batches, "BHPDCODE")), rt::alltrim(text(*batches, "BHNO")));
+        const kn_stock::StockDrift d = kn_stock::stock_drift(*stock, *batches, *products, all);
+        for (auto* t : {&products, &batches, &stock}) (*t)->CLOSE();
+        rt::settings().default_dir = keep;
+        set_global("STARTFY"_sym, was_start);
+        set_global("ENDFY"_sym, was_end);
+        std::vector<std::string> out;
+        for (const auto& [key, drift] : d.batches)
+            if (drift) out.push_back("batch " + key + " " + std::to_string(drift));
+        for (const auto& [key, drift] : d.products)
+            if (drift) out.push_back("product " + key + " " + std::to_string(drift));
+        return out;
+    }
+    std::vector<std::string> old_year_out_of_step() {
+        return out_of_step(dir.str(), date(2009, 4, 1), date(2010, 3, 31));
+    }
+    std::vector<std::string> new_year_out_of_step() {
+        return out_of_step(newdir(), date(2010, 4, 1), date(2011, 3, 31));
+    }
+};
+
+TEST_F(ClosingBooks, SeveralBatchesWithAReturnCloseInStepAndOpenTheNewYear) {
+    using V = std::vector<std::string>;
+    ASSERT_EQ(old_year_out_of_step(), V{}) << "the books start in step";
+    closing::CLOSEDATA c(date(2010, 3, 31));
+    closing::Summary s = c.run();
+    ASSERT_TRUE(s.done) << s.message;
+    EXPECT_EQ(old_year_out_of_step(), V{});
+    EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHNO,BHOPQTY,BHCURQTY"), (V{"B1|10|40", "B2|0|24", "B3|5|0"}));
+    EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STSR,STBHNO,STQTYIN").size(), 6u);
+    // The batches carried over open with their closing quantities; the one
+    // sold out and expired more than a year before is dropped.
+    EXPECT_EQ(rows(newdir(), "BATCH.DBF", "BHNO,BHOPQTY,BHCURQTY"), (V{"B1|40|40", "B2|24|24"}));
+    EXPECT_EQ(rows(newdir(), "PRODUCT.DBF", "PDCODE,PDOPQTY,PDCURQTY"), (V{"P1|64|64"}));
+    EXPECT_EQ(new_year_out_of_step(), V{});
+}
+
+// Sales and a return of the new year entered in the old company, and the
+// balances re-calculated: the old year keeps its own lines and balances
+// and stays in step, the new year takes the new lines and is in step over
+// its own year.
+TEST_F(ClosingBooks, NewYearLinesInTheOldCompanyLeaveBothYearsInStepWhenRecalculated) {
+    using V = std::vector<std::string>;
+    line(Line{"S", "B1", 2010, 4, 2, 4});
+    line(Line{"R", "B2", 2010, 4, 5, 1});
+    // The balances as the sales and the return of April left them.
+    auto set_current = [&](const char* t, const char* field, std::map<std::string, double> to) {
+        auto s = open(t);
+        for (s->go_top(); !s->eof(); s->skip(1)) {
+            const auto it = to.find(rt::alltrim(text(*s, t == std::string("BATCH") ? "BHNO" : "PDCODE")));
+            if (it != to.end()) edit(*s, {{field, Value(it->second)}});
+        }
+        s->CLOSE();
+    };
+    set_current("BATCH", "BHCURQTY", {{"B1", 36}, {"B2", 25}});
+    set_current("PRODUCT", "PDCURQTY", {{"P1", 61}});
+    ASSERT_EQ(old_year_out_of_step(), (V{"batch P1/B1 -4000", "batch P1/B2 1000"}))
+        << "April's lines are not the old year's: its balances stand apart from its own lines";
+    closing::CLOSEDATA c(date(2010, 3, 31));
+    c.LRECALCPRODBAL = true;
+    c.confirm_new_year_data = [] { return true; };
+    closing::Summary s = c.run();
+    ASSERT_TRUE(s.done) << s.message;
+    EXPECT_EQ(old_year_out_of_step(), V{});
+    EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHNO,BHCURQTY"), (V{"B1|40", "B2|24", "B3|0"}));
+    EXPECT_EQ(rows(dir.str(), "PRODUCT.DBF", "PDCODE,PDCURQTY"), (V{"P1|64"}));
+    EXPECT_EQ(rows(newdir(), "STOCK.DBF", "STSR,STBHNO,STQTYIN,STDATE"), (V{"R|B2|1|2010-04-05", "S|B1|4|2010-04-02"}));
+    EXPECT_EQ(new_year_out_of_step(), V{});
+}
+
+#ifdef VRQ_CHECKED
+// A fault made on purpose: while the closing takes the moved rows out of
+// the old year, a batch's balance is written by a writer the closing does
+// not know of. Nothing mends it before the old year is done with, and the
+// checked build stops there.
+TEST_F(ClosingBooks, TheCheckedBuildStopsAClosingThatLeavesTheOldYearOutOfStep) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string batch_file = dir.file("BATCH.DBF");
+    closing::CLOSEDATA c(date(2010, 3, 31));
+    c.on_step = [&](const std::string& step) {
+        if (step != "Taking the moved documents out of the old year") return;
+        auto t = dbf::Table::open(batch_file, false, false);
+        const size_t qty = t->field_pos("BHCURQTY"), no = t->field_pos("BHNO");
+        std::vector<char> rec(t->record_length());
+        for (uint32_t r = 1; r <= t->count(); ++r) {
+            t->read_record(r, rec.data());
+            if (rec[0] == dbf::Table::kDeleted || rt::alltrim(rt::string_or_empty(t->get(rec.data(), no - 1))) != "B1")
+                continue;
+            t->put(rec.data(), qty - 1, Value(t->get(rec.data(), qty - 1).number_value() + 5));
+            t->write_record(r, rec.data());
+        }
+        t->close();
+    };
+    EXPECT_DEATH(c.run(),
+                 "invariant 'stock' broken at .*\nbatch P1/B1 balance moved 5 apart from its lines\n"
+                 "product P1 balance moved -5 apart from its batches\n");
+}
+#endif

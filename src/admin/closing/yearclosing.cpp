@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -21,17 +24,26 @@
 #include "names/admin.h"
 #include "names/admin_closing.h"
 #include "names/core.h"
+#include "names/tables_common.h"
 #include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "names/util.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/checked.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
+#include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
+#include "tables/kit/values.h"
+#include "tables/kn-stock/stockcheck.h"
 #include "trade/validation/itemchecks.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -183,6 +195,82 @@ private:
     bool set_;
     Value keep_;
 };
+
+#ifdef VRQ_CHECKED
+// The checked build's watch over the old year's stock books from the
+// commit through the old year's validation: each principal's batches and
+// products are read before the moved rows leave the old year and again
+// once its validation (when the closing runs one) is done. A batch or
+// product the two leave out of step where it was in step, or further out
+// of step, stops the program. A span that ends in a failed step, an
+// exception or an answered error is not checked, nor one shared with other
+// writers or with the second edition's books.
+class YearclosingStockWatch {
+public:
+    YearclosingStockWatch(const std::string& folder, const std::vector<std::string>& passes)
+        : folder_(folder), exceptions_(std::uncaught_exceptions()), errors_(rt::errors_handled()) {
+        if (rt::is_true(core::setting(GOGLOBALCONST, ::names::trade::setting::COMDATAKNQX())) ||
+            rt::is_true(core::setting(GOGLOBALCONST, ::names::trade::setting::ISQXRUNNING())))
+            return;
+        for (const std::string& prefix : passes) {
+            Pass p{prefix, {}, {}};
+            if (read(p, p.before)) passes_.push_back(std::move(p));
+        }
+    }
+    // The span has ended well: the books are read again and compared.
+    void check() {
+        if (std::uncaught_exceptions() != exceptions_ || rt::errors_handled() != errors_ ||
+            rt::checked::other_writers())
+            return;
+        for (Pass& p : passes_) {
+            kn_stock::StockDrift after;
+            if (read(p, after)) VRQ_INVARIANT("stock", kn_stock::stock_post_faults(p.before, after));
+        }
+    }
+
+private:
+    struct Pass {
+        std::string prefix;
+        std::set<kn_stock::BatchRef> batches;
+        kn_stock::StockDrift before;
+    };
+    // The drift of every batch the pass's batch table holds now or held at
+    // the first reading; FALSE when the books cannot be read.
+    bool read(Pass& p, kn_stock::StockDrift& out) {
+        const std::string keep = rt::settings().default_dir;
+        rt::settings().default_dir = folder_;
+        struct Back {
+            std::string dir;
+            ~Back() { rt::settings().default_dir = dir; }
+        } back{keep};
+        PrincipalScope principal(p.prefix);
+        std::string missing;
+        rt::Ref<DBFSERVER> products, batches, stock;
+        bool read = false;
+        try {
+            products = tables::open_as_it_stands(::names::tables_common::cls::PRODUCT(), "PD_CD", missing);
+            if (products) batches = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), "BH_PB", missing);
+            if (batches) stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), "St_dt", missing);
+            if (stock) {
+                for (batches->go_top(); !batches->eof(); batches->skip(1))
+                    p.batches.emplace(tables::trimmed(*batches, ::names::tables_common::BATCH::field::BHPDCODE()),
+                                      tables::trimmed(*batches, ::names::tables_common::BATCH::field::BHNO()));
+                out = kn_stock::stock_drift(*stock, *batches, *products, p.batches);
+                read = true;
+            }
+        } catch (const rt::Error&) {
+            read = false;
+        }
+        for (auto* t : {&products, &batches, &stock}) tables::close_table(*t);
+        return read;
+    }
+
+    std::string folder_;
+    std::vector<Pass> passes_;
+    int exceptions_;
+    unsigned long errors_;
+};
+#endif
 
 }  // namespace
 
@@ -916,6 +1004,10 @@ Summary CLOSEDATA::run(util::Progress* progress) {
             read_moved();
         }
         committed_ = true;
+        // The checked build watches the old year's books from the commit
+        // through its validation.
+        VRQ_CHECKED_ONLY(std::optional<YearclosingStockWatch> books;
+                         if (phase == Phase::Built || phase == Phase::Deleted) books.emplace(OLDDIR, passes_);)
         if (phase == Phase::Built) {
             if (!commit_deletions()) return stop(error_);
             write_journal(Phase::Deleted);
@@ -932,6 +1024,7 @@ Summary CLOSEDATA::run(util::Progress* progress) {
                 }
             write_journal(Phase::Validated);
             phase = Phase::Validated;
+            VRQ_CHECKED_ONLY(if (books) books->check();)
         }
         if (phase == Phase::Validated) {
             if (!pack_old_tables() || !rename_folder()) return stop(error_);
