@@ -15,6 +15,7 @@
 #include "exchange/windows/register.h"
 #include "mail/register.h"
 #include "mail/windows/register.h"
+#include "platform/gui/control.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/robot.h"
 #include "tables/testkit.h"

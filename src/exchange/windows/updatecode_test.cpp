@@ -12,6 +12,7 @@
 
 #include "exchange/windows/register.h"
 #include "platform/dbf/table.h"
+#include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/robot.h"
