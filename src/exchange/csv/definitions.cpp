@@ -325,6 +325,42 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
     return out;
 }
 
+std::vector<long> headers_named(const std::string& name, long but) {
+    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), "ICH_FS");
+    tables::ClosedAtEnd closed{&h};
+    std::vector<long> out;
+    if (!h) return out;
+    for (long r : rows_named(*h, key_of(name)))
+        if (r != but) out.push_back(r);
+    return out;
+}
+
+std::string remove_definition(const std::string& name, long keep) {
+    core::UndoLog::recover_cut_short();
+    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), "ICH_FS");
+    auto d = open_definitions(::names::admin::upper::IMCSVDTL(), "ICD_FS");
+    tables::ClosedAtEnd closed{&h, &d};
+    if (!h || !d) return "the definition tables did not open";
+    const std::string key = key_of(name);
+    core::UndoLog log;
+    if (!log.ok()) return "the company folder takes no undo log";
+    for (int k = 0; k < 2; ++k) {
+        DBFSERVER* t = k == 0 ? h.get() : d.get();
+        for (long recno : rows_named(*t, key)) {
+            if (k == 0 && recno == keep) continue;
+            t->go_to(recno);
+            if (!t->RECLOCK(Value())) {
+                log.roll_back();
+                return "the definition is in use on another station";
+            }
+            log.remove(*t);
+            t->unlock();
+        }
+    }
+    log.commit();
+    return "";
+}
+
 void register_functions() {
     rt::register_function("GETMRWLINFO", [](rt::Args a) { return Value(GETMRWLINFO(a)); }, 0, 1);
     rt::register_function("GETFORMATID", [](rt::Args a) { return Value(GETFORMATID(a[0])); }, 0, 1);

@@ -68,6 +68,14 @@ struct ImportedDefinitions {
 ImportedDefinitions import_definitions(const std::string& folder, const std::vector<std::string>& file_names,
                                        Duplicate duplicate);
 
+// The header rows whose name, trimmed and upper-cased, is that of the name
+// given, the row numbered but aside.
+std::vector<long> headers_named(const std::string& name, long but = 0);
+// Removes the definition of that name: its header rows (the row numbered
+// keep aside) and every line of that name, all or none. "" when done, else
+// why nothing was removed.
+std::string remove_definition(const std::string& name, long keep = 0);
+
 // Registers GETMRWLINFO, GETFORMATID, READHEADER, READFROMEXCEL and
 // GENMENUID (queries.h) by name.
 void register_functions();

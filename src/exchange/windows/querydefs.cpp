@@ -1,0 +1,363 @@
+// The query definitions' list and forms.
+#include "exchange/windows/querydefs.h"
+
+#include <string>
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "exchange/csv/queries.h"
+#include "exchange/windows/csvdefs.h"
+#include "names/exchange_windows.h"
+#include "names/platform_gui.h"
+#include "names/tables_common.h"
+#include "names/trade.h"
+#include "names/ui_grid.h"
+#include "names/ui_window.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/byname.h"
+#include "ui/classdef.h"
+#include "ui/fonts.h"
+#include "ui/formdecl.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace RQUERYWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_MQRYCODE", "TBFIXEDTEXT", ControlKind::Text, "Sr.No.", {6, 8, 64, 10}},
+    {101, "ODCMQRYCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 6, 40, 12}, kEdit, "Query Code"},
+    {102, "ODCSC_MQUERYTYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {124, 8, 30, 10}},
+    {103, "ODCMQUERYTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {156, 6, 80, 60}, kList, "Type"},
+    {104, "ODCSC_MQRYNAME", "TBFIXEDTEXT", ControlKind::Text, "Qry Name:", {6, 24, 64, 10}},
+    {105, "ODCMQRYNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 22, 240, 12}, kEdit, "Qry Name"},
+    {106, "ODCSC_MQRYNAME1", "TBFIXEDTEXT", ControlKind::Text, "Display Name", {6, 40, 64, 10}},
+    {107, "ODCMQRYNAME1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 38, 240, 12}, kEdit, "Display Name"},
+    {108, "ODCQUERYBROWSER", "TBBROWSER", ControlKind::Custom, "", {6, 56, 330, 130}, 0, "Queries"},
+};
+constexpr ui::WindowDecl kWindow{"RQueryWindow", {0, 0, 342, 192}, "Query Entry", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMQRYCODE", "QRYCODE"},
+    {"ODCMQUERYTYPE", "QRYTYPE", ui::kNoSpec},
+    {"ODCMQRYNAME", "QRYNAME"},
+    {"ODCMQRYNAME1", "QRYFORMAT"},
+};
+constexpr ui::FieldsDecl kFields{"QUERYHDR", kBindings};
+constexpr ui::ColumnDecl kColumns[] = {
+    {"Code", "QRYCODE", 5},
+    {"Type", "QRYTYPE", 10},
+    {"Query Name", "QRYNAME", 50},
+    {"Format", "QRYFORMAT", 50},
+};
+constexpr ui::ColumnDecl kTextColumns[] = {
+    {"Sub.Rep.Name", "QRYSUB", 20},
+    {"Query", "QRY", 50},
+};
+}  // namespace RQUERYWINDOW_decl
+
+namespace RQUERYDTLWIN_decl {
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kMulti = gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL | gui::WS_BORDER;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_MQRYSUB", "TBFIXEDTEXT", ControlKind::Text, "Sub Report", {6, 8, 52, 10}},
+    {101, "ODCMQRYSUB", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 6, 110, 12}, kEdit, "Sub Report"},
+    {102, "ODCSC_MQUERY", "TBFIXEDTEXT", ControlKind::Text, "Query", {6, 24, 52, 10}},
+    {103, "ODCMQUERY", "TBMULTILINEEDIT", ControlKind::MultiLineEdit, "", {60, 22, 390, 100}, kMulti, "Query"},
+};
+constexpr ui::WindowDecl kWindow{"RQueryDtlWin", {0, 0, 456, 128}, "Query Detail", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::FieldBinding kBindings[] = {
+    {"ODCMQRYSUB", "QRYSUB"},
+    {"ODCMQUERY", "QRY", ui::kNoSpec},
+};
+constexpr ui::FieldsDecl kFields{"QUERYDTL", kBindings};
+}  // namespace RQUERYDTLWIN_decl
+
+namespace querydefs_cpp {
+
+namespace rqw = RQUERYWINDOW_decl;
+namespace rqd = RQUERYDTLWIN_decl;
+
+void querydefs_bold(rt::Object& w, std::initializer_list<const char*> members) {
+    const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
+    for (const char* m : members) rt::assign(ui::control(w, rt::Symbol(m)), gui::msg::FONT(), bold);
+}
+
+long querydefs_whole(const Value& v) { return v.is_number() ? static_cast<long>(v.number_value()) : 0; }
+
+}  // namespace querydefs_cpp
+
+using namespace querydefs_cpp;
+
+// ---- the list ------------------------------------------------------------------------------
+
+Value RQUERYBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value(names::exchange_windows::cls::RQUERYWINDOW());
+    rt::assign(Value(this), gui::msg::CAPTION(), Value("Query List"));
+    // A list to look at only opens the table to read.
+    Value s(tables::open_table(names::tables_common::cls::QUERYHDR(),
+                               {Value(), Value(), Value(READONLY), Value(), Value("QH_SR")}));
+    if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, rqw::kColumns);
+    return ui::TBTABLE::POSTINIT(a);
+}
+
+Value RQUERYBROWSER::ADDTOOLBAR(rt::Args a) {
+    if (NTBBUTTONS > 0) return Value(true);
+    // "Remove" is cut at 40 in the toolbar's font: the lists' usual width.
+    TBTBWIDTH = 45;
+    ui::TBTABLE::ADDTOOLBAR(a);
+    exchange_windows::add_analysis_buttons(*this, true);
+    return Value(true);
+}
+
+bool RQUERYBROWSER::EXPORTFORMAT() {
+    exchange_windows::hand_to_analysis(*this, names::exchange_windows::msg::EXPORTQUERY(), "QQueryExport");
+    return true;
+}
+
+bool RQUERYBROWSER::IMPORTFORMAT() {
+    rt::Ref<RQUERYBROWSER> keep(this);
+    // Opened again, the list shows the queries imported.
+    if (exchange_windows::hand_to_analysis(*this, names::exchange_windows::msg::IMPORTQUERY(), "QQueryImport") &&
+        alive())
+        rt::send(*this, names::ui_window::TBTABLE::TBEXIT());
+    return true;
+}
+
+const rt::Class& RQUERYBROWSER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<RQUERYBROWSER>("RQUERYBROWSER", ui::TBTABLE::static_class()).creatable().declared().build();
+    return c;
+}
+
+// ---- the query's form ----------------------------------------------------------------------
+
+Value RQUERYWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+long RQUERYWINDOW::code() { return querydefs_whole(rt::access(ctl("ODCMQRYCODE"), gui::msg::VALUE())); }
+std::string RQUERYWINDOW::type() {
+    return rt::alltrim(rt::string_or_text(rt::access(ctl("ODCMQUERYTYPE"), gui::msg::VALUE())));
+}
+
+Value RQUERYWINDOW::INIT(rt::Args a) {
+    begin(rqw::kWindow, a);
+    querydefs_bold(*this, {"ODCSC_MQRYCODE", "ODCSC_MQUERYTYPE", "ODCSC_MQRYNAME", "ODCSC_MQRYNAME1"});
+    ui::give_field_specs(*this, rqw::kFields);
+    finish(rqw::kWindow, a);
+    return Value();
+}
+
+Value RQUERYWINDOW::POSTINIT(rt::Args a) {
+    ISDETAIL = true;
+    LISDETAILOPTIONAL = true;
+    TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::RQUERYDTLWIN());
+    TBDETAILBROWSER = ctl("ODCQUERYBROWSER");
+    Value texts(tables::open_table(names::tables_common::cls::QUERYDTL(),
+                                   {Value(), Value(), Value(), Value(), Value("QD_SR")}));
+    if (texts.is_object()) ui::use_columns(TBDETAILBROWSER, texts, rqw::kTextColumns);
+    TOTITEMCOL = rt::send(TBDETAILBROWSER, gui::msg::GETCOLUMN(), {Value(1)});
+    rt::assign(TBDETAILBROWSER, names::platform_gui::BBROWSER::FOOTERHEIGHT(), Value(20));
+    Value r = ui::TBFORM::POSTINIT(a);
+    rt::send(TBDETAILBROWSER, names::ui_grid::TBBROWSER::SETCOLUMNWIDTHTOFIT(), {Value(false)});
+    rt::Array types;
+    for (auto [text, value] : {std::pair{"Format", "F"}, {"Report", "R"}, {"Vat Forms", "V"}})
+        types.add(Value(rt::Array{Value(text), Value(value)}));
+    rt::send(ctl("ODCMQUERYTYPE"), gui::msg::FILLUSING(), {Value(types)});
+    rt::assign(ctl("ODCMQUERYTYPE"), gui::msg::VALUE(), Value("R"));
+    return r;
+}
+
+// The grid shows the texts of the query on the form (none while a new one
+// is not yet saved), the last one current; the footer counts them.
+Value RQUERYWINDOW::SETSCOPE(rt::Args a) {
+    const Value s = TBDETAILBROWSER.is_object() ? rt::access(TBDETAILBROWSER, gui::msg::SERVER()) : Value();
+    if (s.is_object()) {
+        const bool none = LAPPENDMODE && APPENDRECORD;
+        rt::assign(s, dbf::msg::ORDERTOPSCOPE(), Value(none ? -2L : code()));
+        rt::assign(s, dbf::msg::ORDERBOTTOMSCOPE(), Value(none ? -3L : code()));
+        int32_t n = 0;
+        for (rt::send(s, dbf::msg::GOTOP()); !rt::is_true(rt::access(s, dbf::msg::EOF_()));
+             rt::send(s, dbf::msg::SKIP(), {Value(1)}))
+            ++n;
+        MTOTITEMS = n;
+        rt::send(s, dbf::msg::GOBOTTOM());
+        rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
+        UPDATEFOOTER();
+    }
+    return ui::TBFORM::SETSCOPE(a);
+}
+
+bool RQUERYWINDOW::UPDATEFOOTER() {
+    if (TOTITEMCOL.is_object())
+        rt::assign(TOTITEMCOL, names::trade::var::FOOTER(),
+                   Value("Total -> " + rt::padl(std::to_string(MTOTITEMS), 5)));
+    if (TBDETAILBROWSER.is_object())
+        ui::send_if(TBDETAILBROWSER, names::exchange_windows::msg::REDRAW(), {Value(names::trade::var::FOOTER())});
+    return true;
+}
+
+Value RQUERYWINDOW::TBINIT(rt::Args a) {
+    const Value next(rt::make_block([](rt::Args b) {
+        return Value(querydefs_whole(rt::send(b[0], dbf::msg::FIELDGET(),
+                                              {Value(names::tables_common::QUERYDTL::field::QRYCODE())})) +
+                     1);
+    }));
+    rt::send(ctl("ODCMQRYCODE"), gui::msg::ENABLE());
+    rt::assign(ctl("ODCMQRYCODE"), gui::msg::VALUE(), GENSEQNO(server_value(), next, Value("QH_SR")));
+    MENUID = csvformats::GENMENUID();
+    rt::assign(ctl("ODCMQRYNAME"), gui::msg::VALUE(), Value(std::string(50, ' ')));
+    rt::assign(ctl("ODCMQRYNAME1"), gui::msg::VALUE(), Value(std::string(50, ' ')));
+    MTOTITEMS = 0;
+    UPDATEFOOTER();
+    Value r = ui::TBFORM::TBINIT(a);
+    rt::send(ctl("ODCMQUERYTYPE"), gui::msg::SETFOCUS());
+    return r;
+}
+
+Value RQUERYWINDOW::TBREAD(rt::Args a) {
+    ui::read_fields(*this, rqw::kFields, server_value());
+    // A query keeps its code.
+    rt::send(ctl("ODCMQRYCODE"), gui::msg::DISABLE());
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value RQUERYWINDOW::TBSETFOCUS(rt::Args a) {
+    Value r = ui::TBFORM::TBSETFOCUS(a);
+    rt::send(ctl(LAPPENDMODE ? "ODCMQUERYTYPE" : "ODCMQRYNAME"), gui::msg::SETFOCUS());
+    return r;
+}
+
+Value RQUERYWINDOW::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    ui::write_fields(*this, rqw::kFields, s);
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_common::QUERYHDR::field::QRYTYPE()), Value(type())});
+    // The menu id is given once, when the query is first saved.
+    if (LAPPENDMODE)
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::tables_common::QUERYHDR::field::QRYMENUID()), Value(MENUID)});
+    Value r = ui::TBFORM::TBUPDATE(a);
+    rt::send(ctl("ODCMQRYCODE"), gui::msg::DISABLE());
+    return r;
+}
+
+bool RQUERYWINDOW::TBVALID_MQRYCODE(rt::Args a) {
+    if (!LAPPENDMODE || !APPENDRECORD) return true;
+    const Value control = a.size() > 1 ? a[1] : ctl("ODCMQRYCODE");
+    const long c = querydefs_whole(a[0]);
+    if (c <= 0) return false;
+    if (!UNIQUECHECKNEW(Value(c), control, server_value(), Value("QH_SR"), Value(true))) return false;
+    return held_.claim(*this, GLOBALSR(), std::to_string(c), control);
+}
+
+Value RQUERYWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (code() <= 0) {
+        rt::send(ctl("ODCMQRYCODE"), gui::msg::SETFOCUS());
+        return Value("Empty Query Code");
+    }
+    if (rt::alltrim(rt::string_or_text(rt::access(ctl("ODCMQRYNAME"), gui::msg::VALUE()))).empty()) {
+        rt::send(ctl("ODCMQRYNAME"), gui::msg::SETFOCUS());
+        return Value("Empty Query Name");
+    }
+    // The proposed code, never left by the user, may have been taken at
+    // another station meanwhile.
+    if (LAPPENDMODE && APPENDRECORD && !TBVALID_MQRYCODE({Value(code()), ctl("ODCMQRYCODE")})) {
+        rt::send(ctl("ODCMQRYCODE"), gui::msg::SETFOCUS());
+        return Value("INVALID_NOMESSAGE");
+    }
+    return Value("");
+}
+
+Value RQUERYWINDOW::TBFORMLOAD(rt::Args) {
+    if (LAPPENDMODE) return Value(true);
+    return Value(held_.claim(*this, GLOBALSR(), std::to_string(code()), ctl("ODCMQRYCODE")));
+}
+
+Value RQUERYWINDOW::TBFORMUNLOAD(rt::Args a) {
+    held_.release(*this, {{GLOBALSR(), std::to_string(code())}}, rt::is_true(a[0]));
+    return Value(true);
+}
+
+Value RQUERYWINDOW::ADDTOOLBAR_(rt::Args a) {
+    TBTBWIDTH = 52;
+    return ui::TBFORM::ADDTOOLBAR(a);
+}
+
+const rt::Class& RQUERYWINDOW::static_class() {
+    static const rt::Class& c =
+        ui::window_class<RQUERYWINDOW>("RQUERYWINDOW", ui::TBFORM::static_class(), rqw::kWindow).declared().build();
+    return c;
+}
+
+// ---- the text form -------------------------------------------------------------------------
+
+Value RQUERYDTLWIN::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+RQUERYWINDOW* RQUERYDTLWIN::query() {
+    return TBMASTERWINDOW.is_object() ? dynamic_cast<RQUERYWINDOW*>(TBMASTERWINDOW.object_value()) : nullptr;
+}
+
+Value RQUERYDTLWIN::INIT(rt::Args a) {
+    begin(rqd::kWindow, a);
+    querydefs_bold(*this, {"ODCSC_MQRYSUB", "ODCSC_MQUERY"});
+    ui::give_field_specs(*this, rqd::kFields);
+    finish(rqd::kWindow, a);
+    return Value();
+}
+
+Value RQUERYDTLWIN::TBINIT(rt::Args a) {
+    rt::assign(ctl("ODCMQRYSUB"), gui::msg::VALUE(), Value(std::string(20, ' ')));
+    rt::assign(ctl("ODCMQUERY"), gui::msg::VALUE(), Value(""));
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value RQUERYDTLWIN::TBREAD(rt::Args a) {
+    ui::read_fields(*this, rqd::kFields, server_value());
+    return ui::TBFORM::TBREAD(a);
+}
+
+// A format's text is what is typed first; a report's sub-report name.
+Value RQUERYDTLWIN::TBSETFOCUS(rt::Args a) {
+    Value r = ui::TBFORM::TBSETFOCUS(a);
+    RQUERYWINDOW* q = query();
+    rt::send(ctl(q && q->type() == "F" ? "ODCMQUERY" : "ODCMQRYSUB"), gui::msg::SETFOCUS());
+    return r;
+}
+
+Value RQUERYDTLWIN::TBVALIDATERECORD(rt::Args) { return Value(""); }
+
+Value RQUERYDTLWIN::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    RQUERYWINDOW* q = query();
+    rt::send(s, dbf::msg::FIELDPUT(),
+             {Value(names::tables_common::QUERYDTL::field::QRYCODE()), Value(q ? q->code() : 0L)});
+    ui::write_fields(*this, rqd::kFields, s);
+    const bool added = LAPPENDMODE;
+    Value r = ui::TBFORM::TBUPDATE(a);
+    if (q && added) {
+        ++q->MTOTITEMS;
+        q->UPDATEFOOTER();
+    }
+    return r;
+}
+
+Value RQUERYDTLWIN::TBDELETE(rt::Args a) {
+    Value r = ui::TBFORM::TBDELETE(a);
+    if (RQUERYWINDOW* q = query(); q && q->MTOTITEMS > 0) {
+        --q->MTOTITEMS;
+        q->UPDATEFOOTER();
+    }
+    return r;
+}
+
+const rt::Class& RQUERYDTLWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<RQUERYDTLWIN>("RQUERYDTLWIN", ui::TBFORM::static_class(), rqd::kWindow).declared().build();
+    return c;
+}
