@@ -10,6 +10,7 @@
 #include "exchange/windows/csvdefs.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "admin/register.h"
 #include "admin/urmenu.h"
 #include "admin/windows/usercommands.h"
+#include "core/globaltable.h"
 #include "exchange/windows/register.h"
 #include "platform/gui/element.h"
 #include "platform/gui/listbox.h"
@@ -386,6 +388,47 @@ TEST_F(CsvDefinitionWindows, ALockedMenuItemOrTheAccountsUserGetsAListToLookAtOn
         list->TBEXIT({});
         list = {};
     }
+}
+
+TEST_F(CsvDefinitionWindows, ADefinitionOpenAtAnotherStationIsNotOpenedHere) {
+    definition("Supplier A", {{"H", "Invoice No", "Column (A )", "1"}});
+    ASSERT_TRUE(GLOBALOPEN());
+    int held[2], done[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    pid_t other = testkit::spawn([&] {
+        GLOBALCLOSE();
+        const Value pc2(rt::padr("PC2", 15));
+        set_global("MACHINEID"_sym, pc2);
+        if (!GLOBALOPEN()) return 1;
+        const Value t = GOGLOBALTABLE;
+        char c = rt::is_true(rt::send(t, "ADDREC"_sym, {pc2, Value(false), Value("IM"), Value("SUPPLIER A"), t})) ? 'y'
+                                                                                                                  : 'n';
+        if (::write(held[1], &c, 1) != 1) return 2;
+        if (::read(done[0], &c, 1) != 1) return 3;
+        rt::send(t, "DELREC"_sym, {pc2, Value(false), Value("IM"), Value("SUPPLIER A"), Value(false), Value("T")});
+        GLOBALCLOSE();
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    Dialog l = open_list();
+    rt::send(list->server(), "GOTOP"_sym);
+    l.key('M', kAlt);
+    const Texts told = boxes();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("PC2"), std::string::npos) << told[0];
+    EXPECT_FALSE(form().visible());
+    c = 'x';
+    EXPECT_EQ(::write(done[1], &c, 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    // Released there, it opens here.
+    l.key('M', kAlt);
+    EXPECT_TRUE(form().visible());
+    EXPECT_EQ(boxes(), Texts{});
+    robot.driver(form()).key('C', kAlt);
+    GLOBALCLOSE();
 }
 
 TEST_F(CsvDefinitionWindows, ExportAndImportGoToTheAnalysisComponent) {
