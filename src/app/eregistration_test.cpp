@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/mainwindow.h"
+#include "app/mainwindow_testkit.h"
 #include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/robot.h"
@@ -15,7 +16,6 @@
 #include "settings/rezu.h"
 #include "ui/boxes.h"
 #include "util/context.h"
-#include "settings/secrets.h"
 #include "util/testkit.h"
 
 using gui::test::Dialog;
@@ -24,22 +24,11 @@ using rt::Value;
 
 namespace {
 
-class Registration : public ::testing::Test {
+// The service password goes to a protected store of the test's own.
+class Registration : public appkit::RobotWithSecrets {
 protected:
-    rt::SettingsScope settings_scope;
-    testkit::TempDir company;
-    std::unique_ptr<gui::test::Robot> robot;
-    std::unique_ptr<ui::WindowBoxes> boxes;
-
     void SetUp() override {
-        rt::register_library();
-        app::register_start();
-        robot = std::make_unique<gui::test::Robot>();
-        boxes = std::make_unique<ui::WindowBoxes>();
-        rt::settings().default_dir = company.win();
-        // The service password goes to a protected store of the test's own.
-        secrets = settings::make_file_secret_store(company.file("secrets.txt"));
-        previous = settings::set_secret_store(secrets.get());
+        RobotWithSecrets::SetUp();
         GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
         GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
         GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
@@ -48,12 +37,8 @@ protected:
     }
     void TearDown() override {
         for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
-        boxes.reset();
-        robot.reset();
-        settings::set_secret_store(previous);
+        RobotWithSecrets::TearDown();
     }
-    std::unique_ptr<settings::SecretStore> secrets;
-    settings::SecretStore* previous = nullptr;
     Dialog open() {
         rt::Ref<rt::Object> w = rt::create("EREGISTRATIONWIN"_sym, {GOMAINWINDOW});
         rt::send(*w, "SHOW"_sym);

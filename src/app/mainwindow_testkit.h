@@ -16,15 +16,17 @@
 #include "platform/gui/robot.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
+#include "settings/secrets.h"
 #include "ui/boxes.h"
 #include "util/testkit.h"
 
 namespace appkit {
 
-// The main window over the first edition's settings objects, with no
-// company open: for the main window's commands themselves. The boxes shown
-// are the window library's; modal windows are met by the robot.
-class MainWindowAlone : public ::testing::Test {
+// The program's classes over an empty company folder (the default folder),
+// with no settings objects yet: the boxes shown are the window library's;
+// modal windows are met by the robot. A test's own fixture sets the
+// settings objects after SetUp and clears them before TearDown.
+class RobotOverFolder : public ::testing::Test {
 protected:
     rt::SettingsScope settings_scope;
     testkit::TempDir company;
@@ -37,6 +39,38 @@ protected:
         robot = std::make_unique<gui::test::Robot>();
         boxes = std::make_unique<ui::WindowBoxes>();
         rt::settings().default_dir = company.win();
+    }
+    void TearDown() override {
+        boxes.reset();
+        robot.reset();
+    }
+};
+
+// RobotOverFolder with a protected store of the test's own in the company
+// folder, for the windows that keep a password there; the program's store
+// is put back at the end.
+class RobotWithSecrets : public RobotOverFolder {
+protected:
+    std::unique_ptr<settings::SecretStore> secrets;
+    settings::SecretStore* previous = nullptr;
+
+    void SetUp() override {
+        RobotOverFolder::SetUp();
+        secrets = settings::make_file_secret_store(company.file("secrets.txt"));
+        previous = settings::set_secret_store(secrets.get());
+    }
+    void TearDown() override {
+        RobotOverFolder::TearDown();
+        settings::set_secret_store(previous);
+    }
+};
+
+// The main window over the first edition's settings objects, with no
+// company open: for the main window's commands themselves.
+class MainWindowAlone : public RobotOverFolder {
+protected:
+    void SetUp() override {
+        RobotOverFolder::SetUp();
         GOSYSCONST = rt::Value(rt::create("SYSCONSTCLASS"_sym, {rt::Value("KN")}));
         GOKNCONST = rt::Value(rt::create("KNCONSTCLASS"_sym));
         GOGLOBALCONST = rt::Value(rt::create("GLOBALCONSTCLASS"_sym));
@@ -44,8 +78,7 @@ protected:
     }
     void TearDown() override {
         for (rt::Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = rt::Value();
-        boxes.reset();
-        robot.reset();
+        RobotOverFolder::TearDown();
     }
 };
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/mainwindow_testkit.h"
 #include "app/start.h"
 #include "core/context.h"
 #include "exchange/online/credentials.h"
@@ -15,7 +16,6 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
-#include "settings/secrets.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -26,23 +26,10 @@ using rt::Value;
 
 namespace {
 
-class CredentialsWindow : public ::testing::Test {
+class CredentialsWindow : public appkit::RobotWithSecrets {
 protected:
-    rt::SettingsScope settings_scope;
-    testkit::TempDir company;
-    std::unique_ptr<gui::test::Robot> robot;
-    std::unique_ptr<ui::WindowBoxes> boxes;
-    std::unique_ptr<settings::SecretStore> secrets;
-    settings::SecretStore* previous = nullptr;
-
     void SetUp() override {
-        rt::register_library();
-        app::register_start();
-        robot = std::make_unique<gui::test::Robot>();
-        boxes = std::make_unique<ui::WindowBoxes>();
-        rt::settings().default_dir = company.win();
-        secrets = settings::make_file_secret_store(company.file("secrets.txt"));
-        previous = settings::set_secret_store(secrets.get());
+        RobotWithSecrets::SetUp();
         GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
         GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
         GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
@@ -50,9 +37,7 @@ protected:
     }
     void TearDown() override {
         for (Value* g : {&GOSYSCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
-        boxes.reset();
-        robot.reset();
-        settings::set_secret_store(previous);
+        RobotWithSecrets::TearDown();
     }
     Dialog open() {
         rt::Ref<rt::Object> w = rt::create("OMBRELREG"_sym, {GOMAINWINDOW});

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/mainwindow.h"
+#include "app/mainwindow_testkit.h"
 #include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/robot.h"
 #include "platform/runtime/settings.h"
 #include "settings/edconst.h"
-#include "settings/secrets.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -20,23 +20,10 @@ using rt::Value;
 
 namespace {
 
-class PanelMenu : public ::testing::Test {
+class PanelMenu : public appkit::RobotWithSecrets {
 protected:
-    rt::SettingsScope settings_scope;
-    testkit::TempDir company;
-    std::unique_ptr<gui::test::Robot> robot;
-    std::unique_ptr<ui::WindowBoxes> boxes;
-    std::unique_ptr<settings::SecretStore> secrets;
-    settings::SecretStore* previous = nullptr;
-
     void SetUp() override {
-        rt::register_library();
-        app::register_start();
-        robot = std::make_unique<gui::test::Robot>();
-        boxes = std::make_unique<ui::WindowBoxes>();
-        rt::settings().default_dir = company.win();
-        secrets = settings::make_file_secret_store(company.file("secrets.txt"));
-        previous = settings::set_secret_store(secrets.get());
+        RobotWithSecrets::SetUp();
         GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
         GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
         GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
@@ -52,9 +39,7 @@ protected:
         if (GOQXMAINOPTIONWIN.is_object()) rt::try_send(GOQXMAINOPTIONWIN, "DESTROY"_sym);
         GOQXMAINOPTIONWIN = Value();
         for (Value* g : {&GOQXCONST, &GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
-        settings::set_secret_store(previous);
-        boxes.reset();
-        robot.reset();
+        RobotWithSecrets::TearDown();
     }
     void apply_parameters() {
         robot->on_modal(Match::cls("DEFQXCONST"), [](Dialog& d) {
