@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/windows/createretaildata.h"
+#include "exchange/windows/qtwindows_testkit.h"
 #include "exchange/windows/register.h"
 #include "platform/gui/control.h"
 #include "platform/gui/messages.h"
@@ -34,31 +35,15 @@ TEST(CreateRetailDataOnQt, DrawnWholeRefusesAndClosesOnEsc) {
     auto w = rt::ref_cast<exchange_windows::CREATERETAILDATA>(
         rt::create("CREATERETAILDATA"_sym, {Value(company.shell)}));
     ASSERT_TRUE(w);
-    rt::send(*w, "SHOW"_sym);
-    pump();
-    const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
-    screenkit::expect_drawn_whole(d);
-    EXPECT_EQ(d.title, "Create Data For Larkspindle");
+    exwinqt::expect_shown_whole(*w, "Create Data For Larkspindle");
 
-    auto ctl = [&](const char* m) -> gui::Element& {
-        return *dynamic_cast<gui::Element*>(ui::control(*w, rt::Symbol(m)).object_value());
-    };
     // The company's own folder is refused and nothing is written there.
     rt::assign(ui::control(*w, "ODCPATH"_sym), gui::msg::TEXTVALUE(), Value(company.folder.win()));
-    qtgui::click(ctl("OCCPBOK"));
+    qtgui::click(exwinqt::element(*w, "OCCPBOK"));
     for (int i = 0; i < 50 && company.quiet.boxes.empty(); ++i) pump();
     ASSERT_EQ(company.quiet.boxes.size(), 1u);
     EXPECT_NE(company.quiet.boxes[0].find("company's own folder"), std::string::npos) << company.quiet.boxes[0];
     EXPECT_TRUE(w->alive());
 
-    qtgui::click(ctl("ODCPATH"));
-    pump();
-    qtgui::key_hold(gui::VK_CONTROL, true);
-    qtgui::key(gui::VK_ESCAPE);
-    qtgui::key_hold(gui::VK_CONTROL, false);
-    pump();
-    EXPECT_TRUE(w->alive()) << "Ctrl+Esc closed the window";
-    qtgui::key(gui::VK_ESCAPE);
-    pump();
-    EXPECT_FALSE(w->alive()) << "Esc did not close the window";
+    exwinqt::expect_closed_by_esc_alone(*w, exwinqt::element(*w, "ODCPATH"));
 }

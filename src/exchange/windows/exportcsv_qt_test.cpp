@@ -10,6 +10,7 @@
 #include "core/register.h"
 #include "exchange/csv/csv_testkit.h"
 #include "exchange/windows/exportcsv.h"
+#include "exchange/windows/qtwindows_testkit.h"
 #include "exchange/windows/register.h"
 #include "platform/gui/control.h"
 #include "platform/gui/messages.h"
@@ -48,35 +49,19 @@ TEST(ExportCsvOnQt, DrawnWholeExportsAndClosesOnEsc) {
     testkit::TempDir out;
     auto w = rt::ref_cast<exchange_windows::EXPORTCSV>(rt::create("EXPORTCSV"_sym, {Value(company.shell)}));
     ASSERT_TRUE(w);
-    rt::send(*w, "SHOW"_sym);
-    pump();
-    const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
-    screenkit::expect_drawn_whole(d);
-    EXPECT_EQ(d.title, "Export");
+    exwinqt::expect_shown_whole(*w, "Export");
 
-    auto ctl = [&](const char* m) -> gui::Element& {
-        return *dynamic_cast<gui::Element*>(ui::control(*w, rt::Symbol(m)).object_value());
-    };
     rt::assign(ui::control(*w, "ODCMTRNNAME"_sym), gui::msg::VALUE(), Value("P"));
     rt::assign(ui::control(*w, "ODCINVSR"_sym), gui::msg::VALUE(), Value("A"));
     rt::assign(ui::control(*w, "ODCINVNOFROM"_sym), gui::msg::VALUE(), Value(1L));
     rt::assign(ui::control(*w, "ODCINVNOUPTO"_sym), gui::msg::VALUE(), Value(5L));
     rt::assign(ui::control(*w, "ODCPATH"_sym), gui::msg::TEXTVALUE(), Value(out.win()));
-    qtgui::click(ctl("OCCPBOK"));
+    qtgui::click(exwinqt::element(*w, "OCCPBOK"));
     for (int i = 0; i < 50 && company.quiet.boxes.empty(); ++i) pump();
     EXPECT_EQ(company.quiet.boxes, (std::vector<std::string>{"Export Completed"}));
     EXPECT_EQ(csvtest::read_by_python(out.file("PA000003.CSV")).size(), 2u);
 
-    qtgui::click(ctl("ODCINVSR"));
-    pump();
-    qtgui::key_hold(gui::VK_CONTROL, true);
-    qtgui::key(gui::VK_ESCAPE);
-    qtgui::key_hold(gui::VK_CONTROL, false);
-    pump();
-    EXPECT_TRUE(w->alive()) << "Ctrl+Esc closed the window";
-    qtgui::key(gui::VK_ESCAPE);
-    pump();
-    EXPECT_FALSE(w->alive()) << "Esc did not close the window";
+    exwinqt::expect_closed_by_esc_alone(*w, exwinqt::element(*w, "ODCINVSR"));
 }
 
 VRQ_AT_TWO_SCREEN_SIZES(ExportInvOnQt, kScreenEnv, "ExportInvOnQt.DrawnWholeWithOneSeriesAndWithSeveral")
