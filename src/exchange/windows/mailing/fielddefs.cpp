@@ -90,19 +90,12 @@ std::string extra_name(int n) {
 
 namespace nmw = mailing_windows;
 
-Value NAMEEXTWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value NAMEEXTWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-void NAMEEXTWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
-
 Value NAMEEXTWINDOW::INIT(rt::Args a) {
     begin(nxw::kWindow, a);
     const Value bold = ui::bold_font();
     for (const char* m : {"ODCSC_NEPROMPT", "ODCSC_NETYPE", "ODCSC_NEWIDTH", "ODCSC_NEDECIMAL"})
         rt::assign(ctl(m), gui::msg::FONT(), bold);
-    rt::Array types;
-    for (auto [text, value] : {std::pair{"Character", "C"}, {"Date", "D"}, {"Numeric", "N"}, {"Logical", "L"}})
-        types.add(Value(rt::Array{Value(text), Value(value)}));
-    rt::send(ctl("ODCNETYPE"), gui::msg::FILLUSING(), {Value(types)});
+    fill_types();
     ui::give_field_specs(*this, nxw::kFields);
     finish(nxw::kWindow, a);
     return Value();
@@ -148,14 +141,6 @@ Value NAMEEXTWINDOW::TBREAD(rt::Args a) {
     rt::send(ctl("ODCNETYPE"), gui::msg::DISABLE());
     rt::send(ctl("ODCNEDESC"), gui::msg::SETFOCUS());
     return ui::TBFORM::TBREAD(a);
-}
-
-Value NAMEEXTWINDOW::LISTBOXSELECT(gui::EVENT* e) {
-    Value r = ui::TBFORM::LISTBOXSELECT(e);
-    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && ce->control.is_object() && ce->control.object_value() == ctl("ODCNETYPE").object_value())
-        ENABLEDISABLECTRL();
-    return r;
 }
 
 Value NAMEEXTWINDOW::TBVALIDATERECORD(rt::Args) {

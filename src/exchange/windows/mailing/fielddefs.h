@@ -9,10 +9,11 @@
 
 #include <string>
 
+#include "exchange/windows/mailing/typeform.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 
-class NAMEEXTWINDOW : public ui::TBFORM {
+class NAMEEXTWINDOW : public mailing_windows::TypedFieldForm {
     RT_CLASS(NAMEEXTWINDOW)
     RT_IVAR(NENAME)
     RT_METHOD(ENABLEDISABLECTRL)
@@ -26,14 +27,11 @@ public:
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBDELETE(rt::Args a) override;
     rt::Value TBVALIDATERECORD(rt::Args a) override;
-    rt::Value LISTBOXSELECT(gui::EVENT* e) override;
     // The width and decimals the picked type allows. TRUE.
-    bool ENABLEDISABLECTRL();
+    bool ENABLEDISABLECTRL() override;
 
-private:
-    rt::Value ctl(const char* member);
-    rt::Value get(const char* member);
-    void put(const char* member, const rt::Value& v);
+protected:
+    const char* type_member() const override { return "ODCNETYPE"; }
 };
 
 class NAMEEXTBROWSER : public ui::TBTABLE {

@@ -307,18 +307,12 @@ const rt::Class& LETHDRWINDOW::static_class() {
 
 // ---- the parameter form --------------------------------------------------------------------
 
-Value LETDTLWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
-Value LETDTLWINDOW::get(const char* member) { return rt::access(ctl(member), gui::msg::VALUE()); }
-void LETDTLWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), gui::msg::VALUE(), v); }
 std::string LETDTLWINDOW::type_code() { return rt::upper(rt::alltrim(rt::string_or_empty(get("ODCMLDTYPE")))); }
 
 Value LETDTLWINDOW::INIT(rt::Args a) {
     begin(ldw::kWindow, a);
     bold_labels(*this, {"ODCSC_LDPROMPT", "ODCSC_LDTYPE", "ODCSC_LDWIDTH", "ODCSC_LDDEC"});
-    rt::Array types;
-    for (auto [text, value] : {std::pair{"Character", "C"}, {"Date", "D"}, {"Numeric", "N"}, {"Logical", "L"}})
-        types.add(Value(rt::Array{Value(text), Value(value)}));
-    rt::send(ctl("ODCMLDTYPE"), gui::msg::FILLUSING(), {Value(types)});
+    fill_types();
     ui::give_field_specs(*this, ldw::kFields);
     finish(ldw::kWindow, a);
     return Value();
@@ -350,14 +344,6 @@ Value LETDTLWINDOW::TBREAD(rt::Args a) {
     ENABLEDISABLECTRL();
     Value r = ui::TBFORM::TBREAD(a);
     rt::send(ctl("ODCMLDPROMPT"), gui::msg::SETFOCUS());
-    return r;
-}
-
-Value LETDTLWINDOW::LISTBOXSELECT(gui::EVENT* e) {
-    Value r = ui::TBFORM::LISTBOXSELECT(e);
-    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && ce->control.is_object() && ce->control.object_value() == ctl("ODCMLDTYPE").object_value())
-        ENABLEDISABLECTRL();
     return r;
 }
 

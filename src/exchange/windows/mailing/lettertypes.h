@@ -11,6 +11,7 @@
 #include <string>
 
 #include "exchange/windows/mailing/masters.h"
+#include "exchange/windows/mailing/typeform.h"
 #include "ui/framework/form.h"
 #include "ui/window/table.h"
 
@@ -56,7 +57,7 @@ private:
     mailing_windows::HeldValues held_;
 };
 
-class LETDTLWINDOW : public ui::TBFORM {
+class LETDTLWINDOW : public mailing_windows::TypedFieldForm {
     RT_CLASS(LETDTLWINDOW)
     RT_METHOD(ENABLEDISABLECTRL)
 public:
@@ -65,14 +66,13 @@ public:
     rt::Value TBREAD(rt::Args a) override;
     rt::Value TBUPDATE(rt::Args a) override;
     rt::Value TBVALIDATERECORD(rt::Args a) override;
-    rt::Value LISTBOXSELECT(gui::EVENT* e) override;
     // The width and decimals the chosen type fixes or leaves open. TRUE.
-    bool ENABLEDISABLECTRL();
+    bool ENABLEDISABLECTRL() override;
+
+protected:
+    const char* type_member() const override { return "ODCMLDTYPE"; }
 
 private:
-    rt::Value ctl(const char* member);
-    rt::Value get(const char* member);
-    void put(const char* member, const rt::Value& v);
     std::string type_code();
 };
 
