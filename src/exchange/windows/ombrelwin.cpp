@@ -41,15 +41,10 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"OmbrelWin", {0, 0, 444, 256}, "Ombrel Verification", {"MS Shell Dlg", 8}, kControls};
 
-struct VerifyColumn {
-    const char* caption;
-    const char* field;
-    int width;
-};
-constexpr VerifyColumn kColumns[] = {{"", "Selected", 5},        {"SR", "TRANSR", 5},         {"No", "TRANNO", 10},
-                               {"Date", "TRANDT", 11},     {"Product", "SUPPDNAME", 20}, {"Packing", "SUPPDPACK", 8},
-                               {"Supplier", "SUPNAME", 25}, {"Qty", "QTY", 6},           {"Free Qty", "FRQTY", 6},
-                               {"Rate", "RATE", 7},        {"Amount", "AMOUNT", 10}};
+constexpr exchange_windows::TickColumn kColumns[] = {
+    {"", "Selected", 5},          {"SR", "TRANSR", 5},         {"No", "TRANNO", 10},        {"Date", "TRANDT", 11},
+    {"Product", "SUPPDNAME", 20}, {"Packing", "SUPPDPACK", 8}, {"Supplier", "SUPNAME", 25}, {"Qty", "QTY", 6},
+    {"Free Qty", "FRQTY", 6},     {"Rate", "RATE", 7},         {"Amount", "AMOUNT", 10}};
 
 gui::BBROWSER* grid_of(rt::Object& w) {
     const Value g = ui::control(w, names::exchange_windows::control::ODCOMBRELBROWSER());
@@ -103,18 +98,10 @@ Value OMBRELWIN::POSTINIT(rt::Args a) {
     rt::Array rows;
     if (MSR == "O" && os::is_file(rt::settings().default_dir + "C_FDDTL.DBF")) rows = VERIFYPURCHASEORDER().array_value();
     AOMBRELARRAY = Value(rows);
-    rt::Array structure, columns;
+    rt::Array structure;
     for (const exchange_online::VerifyField& f : exchange_online::verify_fields())
         structure.add(Value(rt::Array{Value(f.name), Value(std::string(1, f.type)), Value(f.width), Value(f.decimals)}));
-    for (const VerifyColumn& c : kColumns)
-        columns.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
-    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), AOMBRELARRAY}));
-    if (gui::BBROWSER* g = grid_of(*this)) {
-        rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
-        rt::assign(*g, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
-        for (gui::BDATACOLUMN* c : g->open_columns()) c->editable = c->field == rt::Symbol("Selected");
-        rt::send(*g, gui::msg::REFRESH());
-    }
+    show_tick_rows(grid_of(*this), structure, AOMBRELARRAY, kColumns);
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 

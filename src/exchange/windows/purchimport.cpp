@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 #include <span>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/context.h"
@@ -16,20 +16,20 @@
 #include "names/accounts.h"
 #include "names/core.h"
 #include "names/exchange_windows.h"
-#include "names/reports.h"
-#include "names/ui_grid.h"
 #include "names/platform_gui.h"
+#include "names/reports.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "names/tables_qx_masters.h"
 #include "names/trade.h"
 #include "names/ui_dialogs.h"
+#include "names/ui_grid.h"
 #include "names/ui_window.h"
 #include "names/util.h"
 #include "platform/dbf/messages.h"
-#include "platform/gui/grid.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
+#include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -38,10 +38,13 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/held.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/pairs.h"
 #include "ui/windecl.h"
+#include "ui/window/lists.h"
 #include "util/context.h"
 #include "util/seqno.h"
 #include "util/ui.h"
@@ -111,34 +114,9 @@ const pi_Copy kDocumentCopy{"EXPRODLIST",       "CHANGEPDCODEWINDOW",     {20, 4
 const pi_Copy kOnlineCopy{"MAPPRODLIST",         "MAPPDCODEWINDOW",        {20, 40, 15, 20, 40}, kOnlineMappingColumns,
                           MAPPDCODEWINDOW_decl::kWindow, false, true};
 
-// The list's creation arguments followed by its configuration: width,
-// height, frozen columns, grid mode and search column, then Add, Modify,
-// Remove and Print.
-std::vector<Value> pi_list_args(rt::Args a, const Value& server, bool add, bool modify, bool remove, bool print) {
-    std::vector<Value> args(a.begin(), a.begin() + a.size());
-    args.resize(4);
-    if (args[2].is_nil()) args[2] = server;
-    for (int i = 0; i < 5; ++i) args.push_back(Value());
-    for (bool on : {add, modify, remove, print}) args.push_back(Value(on));
-    return args;
-}
-
 Value pi_ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
 Value pi_get(rt::Object& w, const char* member) { return rt::access(pi_ctl(w, member), gui::msg::VALUE()); }
 void pi_put(rt::Object& w, const char* member, const Value& v) { rt::assign(pi_ctl(w, member), gui::msg::VALUE(), v); }
-
-// A field of the product whose key in the order is `key`; "" when none.
-std::string pi_product(const Value& table, const char* order, const std::string& key, const char* key_field,
-                       const char* field) {
-    DBFSERVER* t = tables::table_of(table);
-    const std::string wanted = rt::rtrim(key);
-    if (!t || !t->used() || rt::alltrim(wanted).empty()) return "";
-    t->lib_setorder(Value(order));
-    if (!t->seek(Value(wanted), false) ||
-        rt::upper(rt::rtrim(rt::string_or_text(t->get(rt::Symbol(key_field))))) != rt::upper(wanted))
-        return "";
-    return rt::rtrim(rt::string_or_text(t->get(rt::Symbol(field))));
-}
 
 // The parameter window's control of a field.
 Value pi_param(const Value& window, const char* field) {
@@ -220,11 +198,6 @@ bool pi_checked(const Value& window, std::string& supplier, std::string& series,
     return true;
 }
 
-void pi_close(Value& table) {
-    if (DBFSERVER* t = tables::table_of(table); t && t->used()) t->CLOSE();
-    table = Value();
-}
-
 // What a run wrote and left, told the user.
 void pi_report(const std::vector<std::string>& already, const std::vector<std::string>& problems,
                const std::string& refused, bool stopped, long written, const std::string& series, long first,
@@ -264,21 +237,8 @@ Value MappingRows::INIT(rt::Args) {
 
 Value MappingList::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(rt::Symbol(copy().form));
-    DBLIBSTYLE = true;
-    AUTOCLOSESERVER = false;
-    const Value opener = a.size() > 3 ? a[3] : Value();
-    Value server(rt::create(rt::Symbol(copy().rows)));
-    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, copy().columns);
-    std::vector<Value> args = pi_list_args(a, server, false, true, false, true);
-    args[3] = Value();
-    const Value r = ui::TBTABLE::POSTINIT(rt::Args(args));
-    if (auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value()); s && opener.is_object()) {
-        const Value rows = rt::access(opener, names::exchange_windows::CIMPORTPURCHASE::MPDARRAY());
-        if (rows.is_array()) s->use(rows.array_value());
-        rt::send(server, dbf::msg::GOTOP());
-    }
-    OPIIMPORT = opener;
-    return r;
+    return ui::open_over_opener_rows(*this, a, rt::Symbol(copy().rows), copy().columns,
+                                     names::exchange_windows::CIMPORTPURCHASE::MPDARRAY(), OPIIMPORT);
 }
 
 Value MappingList::TBEXIT_(rt::Args a) {
@@ -357,11 +317,11 @@ Value PDLINKBROWSER::POSTINIT(rt::Args a) {
     DBLIBSTYLE = true;
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, kLinkColumns);
     if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
-    return ui::TBTABLE::POSTINIT(rt::Args(pi_list_args(a, server, false, true, true, true)));
+    return ui::TBTABLE::POSTINIT(rt::Args(ui::list_args(a, server, false, true, true, true)));
 }
 
 Value PDLINKBROWSER::DESTROY(rt::Args a) {
-    pi_close(products_);
+    tables::close_held(products_);
     return ui::TBTABLE::DESTROY(a);
 }
 
@@ -389,22 +349,15 @@ Value MappingForm::INIT(rt::Args a) {
 
 Value MappingForm::POSTINIT(rt::Args a) {
     products_ = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
-    const Value code = pi_ctl(*this, "ODCMNEWPDCD");
     const Value name = pi_ctl(*this, "ODCMNEWPDNAME");
-    const Value list = rt::access(code, names::accounts::var::TBTABLESYM());
-    if (list.is_symbol() && rt::is_class(list.symbol_value())) {
-        rt::send(code, names::reports::msg::CREATETABLE());
-        rt::send(name, names::reports::msg::CREATETABLE(), {rt::access(code, names::accounts::var::TBTABLE()), Value(), Value(true)});
-    } else {
-        for (const Value& edit : {code, name}) rt::assign(edit, names::ui_window::TBTABLE::ALLOWNEW(), Value(true));
-    }
+    ui::pair_lookups(pi_ctl(*this, "ODCMNEWPDCD"), name);
     const Value r = ui::TBFORM::POSTINIT(a);
     if (copy().focus_name) rt::send(name, gui::msg::SETFOCUS());
     return r;
 }
 
 Value MappingForm::DESTROY(rt::Args a) {
-    pi_close(products_);
+    tables::close_held(products_);
     return ui::TBFORM::DESTROY(a);
 }
 
@@ -429,7 +382,7 @@ Value MappingForm::TBREAD(rt::Args a) {
         own = field("NEWPDCD");
     }
     pi_put(*this, "ODCMNEWPDCD", Value(own));
-    pi_put(*this, "ODCMNEWPDNAME", Value(pi_product(products_, "PD_CD", own, "PDCODE", "PDNAME")));
+    pi_put(*this, "ODCMNEWPDNAME", Value(tables::held_field(products_, "PD_CD", own, "PDCODE", "PDNAME")));
     const Value r = ui::TBFORM::TBREAD(a);
     if (copy().focus_name) rt::send(pi_ctl(*this, "ODCMNEWPDNAME"), gui::msg::SETFOCUS());
     return r;
@@ -437,13 +390,13 @@ Value MappingForm::TBREAD(rt::Args a) {
 
 Value MappingForm::TBSLEVALID_MNEWPDCD(rt::Args) {
     const std::string code = rt::string_or_text(pi_get(*this, "ODCMNEWPDCD"));
-    pi_put(*this, "ODCMNEWPDNAME", Value(pi_product(products_, "PD_CD", code, "PDCODE", "PDNAME")));
+    pi_put(*this, "ODCMNEWPDNAME", Value(tables::held_field(products_, "PD_CD", code, "PDCODE", "PDNAME")));
     return Value(true);
 }
 
 Value MappingForm::TBSLEVALID_MNEWPDNAME(rt::Args) {
     const std::string name = rt::upper(rt::string_or_text(pi_get(*this, "ODCMNEWPDNAME")));
-    const std::string code = pi_product(products_, "PD_NM", name, "PDNAME", "PDCODE");
+    const std::string code = tables::held_field(products_, "PD_NM", name, "PDNAME", "PDCODE");
     if (!code.empty()) pi_put(*this, "ODCMNEWPDCD", Value(code));
     return Value(true);
 }
@@ -460,7 +413,7 @@ Value MappingForm::EDITFOCUSCHANGE(gui::EVENT* e) {
 
 Value MappingForm::TBVALIDATERECORD(rt::Args) {
     const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, "ODCMNEWPDCD")));
-    if (code.empty() || pi_product(products_, "PD_CD", code, "PDCODE", "PDCODE").empty()) {
+    if (code.empty() || tables::held_field(products_, "PD_CD", code, "PDCODE", "PDCODE").empty()) {
         rt::send(pi_ctl(*this, "ODCMNEWPDCD"), gui::msg::SETFOCUS());
         return Value("Empty Product Code");
     }
@@ -665,7 +618,7 @@ Value CIMPORTPURCHASE::UPDATEPURINV(rt::Args) {
 Value CIMPORTPURCHASE::IMPORTDESTROY(rt::Args) {
     if (closed_) return Value();
     closed_ = true;
-    for (Value* t : {&SUPMSTTBL, &PD1MSTTBL, &PDLINKTBL, &DOCEXPTBL}) pi_close(*t);
+    for (Value* t : {&SUPMSTTBL, &PD1MSTTBL, &PDLINKTBL, &DOCEXPTBL}) tables::close_held(*t);
     return Value();
 }
 
@@ -778,7 +731,7 @@ Value PIIMPORT::UPDATEPURINV(rt::Args) {
 Value PIIMPORT::IMPORTDESTROY(rt::Args) {
     if (closed_) return Value();
     closed_ = true;
-    for (Value* t : {&SUPMSTTBL, &PD1MSTTBL, &EXPRODTBL, &PDRELTBL}) pi_close(*t);
+    for (Value* t : {&SUPMSTTBL, &PD1MSTTBL, &EXPRODTBL, &PDRELTBL}) tables::close_held(*t);
     return Value();
 }
 
@@ -810,14 +763,10 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"OmbrelImportPurchaseWin", {0, 0, 444, 256}, "Ombrel Purchase Import",
                                  {"MS Shell Dlg", 8}, kControls};
 
-struct Column {
-    const char* caption;
-    const char* field;
-    int width;
-};
-constexpr Column kColumns[] = {{"", "Selected", 5},          {"SR", "TRANSR", 5},          {"No", "TRANNO", 10},
-                               {"Date", "TRANDT", 11},       {"Supplier", "SUPNAME", 25},  {"Supplier Id", "SUPCODE", 12},
-                               {"Lines", "LINES", 6},        {"Net Amount", "NETAMT", 12}};
+constexpr exchange_windows::TickColumn kColumns[] = {{"", "Selected", 5},         {"SR", "TRANSR", 5},
+                                                     {"No", "TRANNO", 10},        {"Date", "TRANDT", 11},
+                                                     {"Supplier", "SUPNAME", 25}, {"Supplier Id", "SUPCODE", 12},
+                                                     {"Lines", "LINES", 6},       {"Net Amount", "NETAMT", 12}};
 
 }  // namespace OMBRELIMPORTPURCHASEWIN_decl
 
@@ -856,21 +805,13 @@ void OMBRELIMPORTPURCHASEWIN::load() {
         rows.add(Value(rt::Array{Value(false), Value(d.series), Value(d.number), d.date, Value(d.supplier_name),
                                  Value(d.supplier), Value(static_cast<double>(d.lines)), Value(d.amount)}));
     AOMBRELARRAY = Value(rows);
-    rt::Array structure, columns;
+    rt::Array structure;
     const std::tuple<const char*, const char*, int, int> fields[] = {
         {"Selected", "L", 1, 0}, {"TRANSR", "C", 4, 0},   {"TRANNO", "C", 10, 0}, {"TRANDT", "D", 8, 0},
         {"SUPNAME", "C", 40, 0}, {"SUPCODE", "C", 20, 0}, {"LINES", "N", 5, 0},   {"NETAMT", "N", 15, 2}};
     for (const auto& [name, type, width, decimals] : fields)
         structure.add(Value(rt::Array{Value(name), Value(type), Value(width), Value(decimals)}));
-    for (const auto& c : OMBRELIMPORTPURCHASEWIN_decl::kColumns)
-        columns.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
-    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), AOMBRELARRAY}));
-    if (gui::BBROWSER* g = oi_grid(*this)) {
-        rt::send(*g, names::ui_grid::TBBROWSER::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
-        rt::assign(*g, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
-        for (gui::BDATACOLUMN* c : g->open_columns()) c->editable = c->field == rt::Symbol("Selected");
-        rt::send(*g, gui::msg::REFRESH());
-    }
+    exchange_windows::show_tick_rows(oi_grid(*this), structure, AOMBRELARRAY, OMBRELIMPORTPURCHASEWIN_decl::kColumns);
 }
 
 Value OMBRELIMPORTPURCHASEWIN::SHOW(rt::Args a) {

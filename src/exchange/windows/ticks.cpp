@@ -1,5 +1,7 @@
 #include "exchange/windows/ticks.h"
 
+#include "names/platform_gui.h"
+#include "names/ui_grid.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
@@ -25,6 +27,20 @@ void tick_current(const rt::Value& rows, gui::BBROWSER* grid) {
     if (at < 1 || static_cast<size_t>(at) > all.size()) return;
     rt::Array row = all.get(static_cast<size_t>(at)).array_value();
     row.at(1) = rt::Value(!rt::is_true(row.get(1)));
+    rt::send(*grid, gui::msg::REFRESH());
+}
+
+void show_tick_rows(gui::BBROWSER* grid, const rt::Array& structure, const rt::Value& rows,
+                    std::span<const TickColumn> columns) {
+    rt::Array shown;
+    for (const TickColumn& c : columns)
+        shown.add(rt::Value(rt::Array{rt::Value(c.caption), rt::Value(rt::Symbol(c.field)), rt::Value(c.width)}));
+    const rt::Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(structure), rows}));
+    if (!grid) return;
+    rt::send(*grid, names::ui_grid::TBBROWSER::USEWITHFS(),
+             {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(shown)});
+    rt::assign(*grid, names::platform_gui::BBROWSER::EDITABLE(), rt::Value(true));
+    for (gui::BDATACOLUMN* c : grid->open_columns()) c->editable = c->field == rt::Symbol("Selected");
     rt::send(*grid, gui::msg::REFRESH());
 }
 

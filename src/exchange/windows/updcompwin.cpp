@@ -19,6 +19,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/held.h"
 #include "ui/fonts.h"
 #include "ui/lookups/grouplist.h"
 #include "ui/windecl.h"
@@ -56,17 +57,6 @@ constexpr ui::WindowDecl kWindow{"UpdCompWin", {0, 0, 504, 270}, "Compare Suppli
 namespace updcompwin_cpp {
 
 namespace online = exchange_online;
-
-void close_table(Value& t) {
-    if (auto* s = tables::table_of(t))
-        if (s->used()) s->CLOSE();
-    t = Value();
-}
-
-Value open_table(const char* cls, const char* order) {
-    rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(cls), Value(order), true);
-    return t ? Value(t) : Value();
-}
 
 std::string setting_text(const char* name) { return rt::string_or_empty(core::setting(GOGLOBALCONST, rt::Symbol(name))); }
 
@@ -140,10 +130,10 @@ Value UPDCOMPWIN::INIT(rt::Args a) {
 }
 
 Value UPDCOMPWIN::POSTINIT(rt::Args a) {
-    GROUPTBL = updcompwin_cpp::open_table("GROUP", "GP_CD");
-    PRODTBL = updcompwin_cpp::open_table("PRODUCT", "PD_GP");
-    CATTBL = updcompwin_cpp::open_table("CATMST", "CT_CD");
-    UPCTBL = updcompwin_cpp::open_table("UPC", "UPC_SKU");
+    GROUPTBL = tables::open_held("GROUP", "GP_CD");
+    PRODTBL = tables::open_held("PRODUCT", "PD_GP");
+    CATTBL = tables::open_held("CATMST", "CT_CD");
+    UPCTBL = tables::open_held("UPC", "UPC_SKU");
     MACARR = Value(rt::Array());
     MACRNGARR = Value(rt::Array());
     GPDRNGARRAY = Value(rt::Array());
@@ -157,7 +147,7 @@ Value UPDCOMPWIN::POSTINIT(rt::Args a) {
 Value UPDCOMPWIN::SHOW(rt::Args) { return ui::TBDATAWINDOW::SHOW({}); }
 
 Value UPDCOMPWIN::DESTROY(rt::Args a) {
-    for (Value* t : {&GROUPTBL, &PRODTBL, &CATTBL, &UPCTBL}) updcompwin_cpp::close_table(*t);
+    for (Value* t : {&GROUPTBL, &PRODTBL, &CATTBL, &UPCTBL}) tables::close_held(*t);
     return ui::TBDATAWINDOW::DESTROY(a);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/held.h"
 #include "tables/kit/values.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
@@ -158,17 +159,6 @@ rt::Symbol grid_name(const Value& ev) {
 
 rt::Symbol name_of(ui::TBBROWSER* g) { return g ? g->name_symbol() : rt::Symbol(); }
 
-Value open_table(const char* cls, const char* order) {
-    rt::Ref<DBFSERVER> t = tables::open_checked(rt::Symbol(cls), Value(order), true);
-    return t ? Value(t) : Value();
-}
-
-void close_table(Value& t) {
-    if (auto* s = tables::table_of(t))
-        if (s->used()) s->CLOSE();
-    t = Value();
-}
-
 online::OrderRow order_row_of(const rt::Array& r) {
     online::OrderRow o;
     o.selected = rt::is_true(r.get(online::kRowSelected));
@@ -223,15 +213,15 @@ Value UPDORDER::INIT(rt::Args a) {
 }
 
 Value UPDORDER::POSTINIT(rt::Args a) {
-    OFDDTL = updorder_cpp::open_table("C_FDDTL", "FD_BY");
-    PD1MSTTBL = updorder_cpp::open_table("PRODUCT", "PD_UPC");
-    PIHDRTBL = updorder_cpp::open_table("C_PIHDR", "PH_NO");
-    PKHDRTBL = updorder_cpp::open_table("C_PKHDR", "LH_NO");
-    STOCKTBL = updorder_cpp::open_table("C_STOCK", "ST_DT");
-    SUPMSTTBL = updorder_cpp::open_table("SUPPLIER", "SU_EM");
-    DISCMSTTBL = updorder_cpp::open_table("C_DISMST", "DS_GS");
-    TAXMSTTBL = updorder_cpp::open_table("TAXTYPE", "TX_NO");
-    BATCHTBL = updorder_cpp::open_table("BATCH", "BH_PB");
+    OFDDTL = tables::open_held("C_FDDTL", "FD_BY");
+    PD1MSTTBL = tables::open_held("PRODUCT", "PD_UPC");
+    PIHDRTBL = tables::open_held("C_PIHDR", "PH_NO");
+    PKHDRTBL = tables::open_held("C_PKHDR", "LH_NO");
+    STOCKTBL = tables::open_held("C_STOCK", "ST_DT");
+    SUPMSTTBL = tables::open_held("SUPPLIER", "SU_EM");
+    DISCMSTTBL = tables::open_held("C_DISMST", "DS_GS");
+    TAXMSTTBL = tables::open_held("TAXTYPE", "TX_NO");
+    BATCHTBL = tables::open_held("BATCH", "BH_PB");
 
     LRELOAD = util::ui().yes_no_box(GOMAINWINDOW, "Reload Orders", "Do You Wish to Reload Pending Orders");
     AOMBRELARRAY = FILLORDER();
@@ -287,7 +277,7 @@ Value UPDORDER::SHOW(rt::Args a) {
 
 Value UPDORDER::DESTROY(rt::Args a) {
     for (Value* t : {&OFDDTL, &PD1MSTTBL, &PIHDRTBL, &PKHDRTBL, &STOCKTBL, &SUPMSTTBL, &DISCMSTTBL, &TAXMSTTBL, &BATCHTBL})
-        updorder_cpp::close_table(*t);
+        tables::close_held(*t);
     return ui::TBDATAWINDOW::DESTROY(a);
 }
 

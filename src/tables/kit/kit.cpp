@@ -28,6 +28,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
 #include "tables/kit/events.h"
+#include "tables/kit/held.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
@@ -392,6 +393,28 @@ rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args a
 
 void close_table(const rt::Ref<DBFSERVER>& table) {
     if (table) table->CLOSE();
+}
+
+Value open_held(const char* cls, const char* order) {
+    rt::Ref<DBFSERVER> t = open_checked(rt::Symbol(cls), Value(order), true);
+    return t ? Value(t) : Value();
+}
+
+void close_held(Value& held) {
+    if (DBFSERVER* t = table_of(held); t && t->used()) t->CLOSE();
+    held = Value();
+}
+
+std::string held_field(const Value& table, const char* order, const std::string& key, const char* key_field,
+                       const char* field) {
+    DBFSERVER* t = table_of(table);
+    const std::string wanted = rt::rtrim(key);
+    if (!t || !t->used() || rt::alltrim(wanted).empty()) return "";
+    t->lib_setorder(Value(order));
+    if (!t->seek(Value(wanted), false) ||
+        rt::upper(rt::rtrim(rt::string_or_text(t->get(rt::Symbol(key_field))))) != rt::upper(wanted))
+        return "";
+    return rt::rtrim(rt::string_or_text(t->get(rt::Symbol(field))));
 }
 
 void let_window_events_run() {

@@ -24,6 +24,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/held.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -157,12 +158,6 @@ double dw_number(rt::Object& w, const char* name) {
     const Value v = dw_value(w, name);
     if (v.is_number()) return v.number_value();
     return std::strtod(rt::alltrim(rt::string_or_text(v)).c_str(), nullptr);
-}
-
-void dw_close(Value& table) {
-    if (auto* t = tables::table_of(table))
-        if (t->used()) t->CLOSE();
-    table = Value();
 }
 
 bool dw_plain_escape(gui::KEYEVENT* e) {
@@ -488,10 +483,10 @@ Value CREATEDISCOUNTWIN::PBEXIT() {
 }
 
 Value CREATEDISCOUNTWIN::DESTROY(rt::Args a) {
-    dw_close(DISCTBL);
-    dw_close(CUSTTBL);
-    dw_close(GROUPTBL);
-    dw_close(CATTBL);
+    tables::close_held(DISCTBL);
+    tables::close_held(CUSTTBL);
+    tables::close_held(GROUPTBL);
+    tables::close_held(CATTBL);
     return ui::TBDATAWINDOW::DESTROY(a);
 }
 

@@ -17,10 +17,13 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/held.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/pairs.h"
 #include "ui/windecl.h"
+#include "ui/window/lists.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -231,18 +234,6 @@ const lw_Party kSuppliersQx{masters::LinkParty::Supplier,
                             CHANGESUCODEBROWSER_decl::kColumns,
                             SULINKBROWSER_decl::kColumns};
 
-// The list's creation arguments followed by its configuration: width,
-// height, frozen columns, grid mode and search column as the framework has
-// them, then Add, Modify, Remove and Print.
-std::vector<Value> lw_list_args(rt::Args a, const Value& server, bool add, bool modify, bool remove, bool print) {
-    std::vector<Value> args(a.begin(), a.begin() + a.size());
-    args.resize(4);
-    if (args[2].is_nil()) args[2] = server;
-    for (int i = 0; i < 5; ++i) args.push_back(Value());
-    for (bool on : {add, modify, remove, print}) args.push_back(Value(on));
-    return args;
-}
-
 // The mapping rows' three columns: the service's code, the branch code and
 // name.
 Value lw_rows_init(gui::BARRAYSERVER& s, const lw_Party& p) {
@@ -285,23 +276,9 @@ namespace masters_windows {
 Value LinkMappingList::POSTINIT(rt::Args a) {
     const lw_Party& p = party();
     TBWINDOWSYM = Value(rt::Symbol(p.form_class));
-    DBLIBSTYLE = true;
-    // The rows are the import job's: the list does not close them.
-    AUTOCLOSESERVER = false;
-    const Value job = a.size() > 3 ? a[3] : Value();
-    Value server(rt::create(rt::Symbol(p.rows_class)));
-    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, p.mapping_columns);
-    // The fourth argument is the import job, not the list's options.
-    std::vector<Value> args = lw_list_args(a, server, false, true, false, true);
-    args[3] = Value();
-    const Value r = ui::TBTABLE::POSTINIT(rt::Args(args));
-    if (auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value()); s && job.is_object()) {
-        const Value rows = rt::access(job, rt::Symbol(p.rows));
-        if (rows.is_array()) s->use(rows.array_value());
-        rt::send(server, dbf::msg::GOTOP());
-    }
-    OPIIMPORT = job;
-    return r;
+    // The fourth argument is the import job, whose rows these are.
+    return ui::open_over_opener_rows(*this, a, rt::Symbol(p.rows_class), p.mapping_columns, rt::Symbol(p.rows),
+                                     OPIIMPORT);
 }
 
 Value LinkMappingList::TBEXIT_(rt::Args a) {
@@ -375,7 +352,7 @@ Value LinkList::POSTINIT(rt::Args a) {
     DBLIBSTYLE = true;
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, p.link_columns);
     if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
-    return ui::TBTABLE::POSTINIT(rt::Args(lw_list_args(a, server, false, true, true, true)));
+    return ui::TBTABLE::POSTINIT(rt::Args(ui::list_args(a, server, false, true, true, true)));
 }
 
 // A master is never deleted from its link list: Remove takes its service
@@ -428,19 +405,6 @@ namespace links_win {
 Value lw_ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
 Value lw_get(rt::Object& w, const char* member) { return rt::access(lw_ctl(w, member), gui::msg::VALUE()); }
 void lw_put(rt::Object& w, const char* member, const Value& v) { rt::assign(lw_ctl(w, member), gui::msg::VALUE(), v); }
-// A field of the master whose key in `order` is `key` (trimmed; a name in
-// upper case); "" when there is none.
-std::string lw_master(const Value& table, const char* order, const std::string& key, const char* key_field,
-                      const char* field) {
-    DBFSERVER* t = tables::table_of(table);
-    const std::string wanted = rt::rtrim(key);
-    if (!t || !t->used() || rt::alltrim(wanted).empty()) return "";
-    t->lib_setorder(Value(order));
-    if (!t->seek(Value(wanted), false) ||
-        rt::upper(rt::rtrim(rt::string_or_empty(t->get(rt::Symbol(key_field))))) != rt::upper(wanted))
-        return "";
-    return rt::rtrim(rt::string_or_empty(t->get(rt::Symbol(field))));
-}
 // The control's name: its member without the "ODC" in front.
 rt::Symbol lw_name(const char* member) { return rt::Symbol(member + 3); }
 
@@ -463,25 +427,13 @@ Value LinkForm::POSTINIT(rt::Args a) {
     // The name lookup shares the code lookup's list; a lookup whose list is
     // not part of the program works as a plain edit, the partner kept by
     // the form itself.
-    const Value code = lw_ctl(*this, p.code_edit);
-    const Value list = rt::access(code, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLESYM());
-    const Value name = lw_ctl(*this, p.name_edit);
-    if (list.is_symbol() && rt::is_class(list.symbol_value())) {
-        rt::send(code, names::ui_controls::TBLISTSLE::CREATETABLE());
-        rt::send(name, names::ui_controls::TBLISTSLE::CREATETABLE(),
-                 {rt::access(code, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE()), Value(), Value(true)});
-    } else {
-        // Without a list nothing is a key of it: the texts pass, and the
-        // partner is found in the masters.
-        for (const Value& edit : {code, name}) rt::assign(edit, names::ui_window::TBTABLE::ALLOWNEW(), Value(true));
-    }
+    ui::pair_lookups(lw_ctl(*this, p.code_edit), lw_ctl(*this, p.name_edit));
     LLOCKOVERRIDE = true;
     return ui::TBFORM::POSTINIT(a);
 }
 
 Value LinkForm::DESTROY(rt::Args a) {
-    if (DBFSERVER* t = tables::table_of(masters_); t && t->used()) t->CLOSE();
-    masters_ = Value();
+    tables::close_held(masters_);
     return ui::TBFORM::DESTROY(a);
 }
 
@@ -511,7 +463,7 @@ Value LinkForm::TBREAD(rt::Args a) {
     lw_put(*this, p.service_name, Value(""));
     const std::string code = field(p.code_field);
     lw_put(*this, p.code_edit, Value(code));
-    lw_put(*this, p.name_edit, Value(lw_master(masters_, p.order, code, p.code_field, p.name_field)));
+    lw_put(*this, p.name_edit, Value(tables::held_field(masters_, p.order, code, p.code_field, p.name_field)));
     for (const char* n : {p.code_edit, p.name_edit})
         rt::send(lw_ctl(*this, n), link_mode() ? gui::msg::DISABLE() : gui::msg::ENABLE());
     return ui::TBFORM::TBREAD(a);
@@ -520,14 +472,14 @@ Value LinkForm::TBREAD(rt::Args a) {
 Value LinkForm::code_to_name() {
     const lw_Party& p = party();
     const std::string code = rt::string_or_text(lw_get(*this, p.code_edit));
-    lw_put(*this, p.name_edit, Value(lw_master(masters_, p.order, code, p.code_field, p.name_field)));
+    lw_put(*this, p.name_edit, Value(tables::held_field(masters_, p.order, code, p.code_field, p.name_field)));
     return Value(true);
 }
 
 Value LinkForm::name_to_code() {
     const lw_Party& p = party();
     const std::string name = rt::upper(rt::string_or_text(lw_get(*this, p.name_edit)));
-    const std::string code = lw_master(masters_, p.name_order, name, p.name_field, p.code_field);
+    const std::string code = tables::held_field(masters_, p.name_order, name, p.name_field, p.code_field);
     if (!code.empty()) lw_put(*this, p.code_edit, Value(code));
     return Value(true);
 }
