@@ -28,6 +28,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/held.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "trade/productinfo/packing.h"
@@ -290,11 +291,6 @@ Value open_own(const char* cls, const char* order) {
     return t ? Value(t) : Value();
 }
 DBFSERVER* table(const Value& v) { return tables::table_of(v); }
-void close_own(Value& v) {
-    if (DBFSERVER* t = table(v))
-        if (t->used()) t->CLOSE();
-    v = Value();
-}
 Value field(const Value& t, const char* name) {
     DBFSERVER* s = table(t);
     return s ? s->get(rt::Symbol(name)) : Value();
@@ -406,6 +402,58 @@ void hand_to_detail(rt::Object& w, bool from_detail, const Value& owin) {
     if (detail.is_object()) rt::send(detail, names::trade_windows::msg::INITFROMPDINFOWINDOW(), {Value(&w)});
 }
 
+// The local tax's two buttons as the values of its radio group, and the
+// help of the buttons.
+void local_tax_buttons(rt::Object& w) {
+    help(btn(w, "RDINC"), "Local Tax-Product Master");
+    help(btn(w, "RDEXC"), "Local Tax-Product Master");
+    help(btn(w, "PBOK"), "ok");
+    help(btn(w, "DESTROY"), "cancel");
+    rt::send(ctl(w, "MLT"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{btn(w, "RDINC"), Value("I")}),
+                              Value(rt::Array{btn(w, "RDEXC"), Value("E")})})});
+}
+
+// What both editions' dialogs open first: the tax types (the tax lists
+// filled from them) and the batches; not called from a detail line yet, the
+// customers' schemes hidden.
+template <class D>
+void open_taxes_and_batches(D& w) {
+    w.TAXMSTTBL = open_own("TAXTYPE", "TX_NO");
+    w.BATCHTBL = open_own("BATCH", "BH_PB");
+    fill_taxes(w, w.TAXMSTTBL, "MTXPCD", "P");
+    fill_taxes(w, w.TAXMSTTBL, "MTXSCD", "S");
+    w.OWIN = Value();
+    w.LCALLFROMDETAIL = false;
+    show(ctl(w, "GROUPCUSTSCHEME"), false);
+    show(ctl(w, "CUSTSCHEMEBROWSER"), false);
+}
+
+// The batch grid in the columns given, at the product's last batch, and the
+// supplier and scheme grids over array servers of their own.
+void bind_grids(rt::Object& w, const Value& batches, std::span<const ui::ColumnDecl> batch_cols) {
+    if (batches.is_object()) {
+        bind_grid(w, "BATCHDISPBROWSER", batches, batch_cols);
+        if (DBFSERVER* b = table(batches)) {
+            b->lib_setorder(Value("BH_PB"));
+            rt::send(batches, dbf::msg::GOBOTTOM());
+        }
+    }
+    bind_grid(w, "PDSUPDISPBROWSER", Value(rt::create(names::trade_productinfo::cls::PDSUPARRSERVER())),
+              kSupplierColumns);
+    bind_grid(w, "SUPSCHEMEBROWSER", Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())),
+              kSchemeColumns);
+    bind_grid(w, "CUSTSCHEMEBROWSER", Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())),
+              kSchemeColumns);
+}
+
+// Esc alone closes the dialog.
+bool closed_by_escape(rt::Object& w, gui::KEYEVENT* e) {
+    if (!plain(e, gui::VK_ESCAPE, false)) return false;
+    rt::send(w, gui::msg::DESTROY());
+    return true;
+}
+
 }  // namespace productinfo_cpp
 
 using namespace productinfo_cpp;
@@ -454,16 +502,10 @@ Value QZPRODUCTINFO::INIT(rt::Args a) {
         {"MUNITCD", "Unit Code-Unit Master"},
     };
     for (const auto& [n, h] : kHelps) help(ctl(*this, n), h);
-    help(btn(*this, "RDINC"), "Local Tax-Product Master");
-    help(btn(*this, "RDEXC"), "Local Tax-Product Master");
-    help(btn(*this, "PBOK"), "ok");
-    help(btn(*this, "DESTROY"), "cancel");
+    local_tax_buttons(*this);
     tooltip(*this, "MUNIT1", "Upper Unit (Strip,Bottle) (Use F2 to Change in Edit Mode)");
     tooltip(*this, "MUNIT2", "Lower Unit (Tabs,Caps,Gm,ml,vial,pcs etc)");
     tooltip(*this, "MSHELFID", "Use F2 to Change Packing");
-    rt::send(ctl(*this, "MLT"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{btn(*this, "RDINC"), Value("I")}),
-                              Value(rt::Array{btn(*this, "RDEXC"), Value("E")})})});
     for (const char* n : {"MPACKING", "MCONVFACTOR", "MUNITCD"}) show(ctl(*this, n), false);
     for (const char* n : {"MGPNAME", "MPDCATNAME", "MPDNAME", "MPDCD", "MUNIT1", "MCONTAINS", "MUNIT2", "MSELL_LOOSE",
                           "MCURQTY1", "MCURQTY2", "MDISDATE", "MGENNAME"})
@@ -473,14 +515,7 @@ Value QZPRODUCTINFO::INIT(rt::Args a) {
 }
 
 Value QZPRODUCTINFO::POSTINIT(rt::Args a) {
-    TAXMSTTBL = open_own("TAXTYPE", "TX_NO");
-    BATCHTBL = open_own("BATCH", "BH_PB");
-    fill_taxes(*this, TAXMSTTBL, "MTXPCD", "P");
-    fill_taxes(*this, TAXMSTTBL, "MTXSCD", "S");
-    OWIN = Value();
-    LCALLFROMDETAIL = false;
-    show(ctl(*this, "GROUPCUSTSCHEME"), false);
-    show(ctl(*this, "CUSTSCHEMEBROWSER"), false);
+    open_taxes_and_batches(*this);
     const std::string bh = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
     const ui::ColumnDecl batch_cols[] = {
         {bh.c_str(), "BHNO", 13},     {"Total", "OPQTY", 10},        {"Op.Free", "BHOPFRQTY", 10},
@@ -488,19 +523,7 @@ Value QZPRODUCTINFO::POSTINIT(rt::Args a) {
         {"CSTSuff", "BHTPR", 10},     {"Purchase", "BHPPRICE", 10},  {"VATPerUnit", "VATPERUNIT", 8},
         {"Net Rate", "BHNPRICE", 10}, {"Sale Rate", "BHSPRICE", 10},
     };
-    if (BATCHTBL.is_object()) {
-        bind_grid(*this, "BATCHDISPBROWSER", BATCHTBL, batch_cols);
-        if (DBFSERVER* b = table(BATCHTBL)) {
-            b->lib_setorder(Value("BH_PB"));
-            rt::send(BATCHTBL, dbf::msg::GOBOTTOM());
-        }
-    }
-    bind_grid(*this, "PDSUPDISPBROWSER", Value(rt::create(names::trade_productinfo::cls::PDSUPARRSERVER())),
-              kSupplierColumns);
-    bind_grid(*this, "SUPSCHEMEBROWSER", Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())),
-              kSchemeColumns);
-    bind_grid(*this, "CUSTSCHEMEBROWSER", Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())),
-              kSchemeColumns);
+    bind_grids(*this, BATCHTBL, batch_cols);
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -593,10 +616,7 @@ Value QZPRODUCTINFO::KEYDOWN(gui::KEYEVENT* e) {
 }
 
 Value QZPRODUCTINFO::KEYUP(gui::KEYEVENT* e) {
-    if (plain(e, gui::VK_ESCAPE, false)) {
-        rt::send(*this, gui::msg::DESTROY());
-        return Value(0);
-    }
+    if (closed_by_escape(*this, e)) return Value(0);
     return ui::TBDATADIALOG::KEYUP(e);
 }
 
@@ -661,7 +681,7 @@ Value QZPRODUCTINFO::PBOK() {
 Value QZPRODUCTINFO::DESTROY(rt::Args a) {
     for (Value* t : {&PDTYPETBL, &GENMSTTBL, &PD1MSTTBL, &BATCHTBL, &GROUPTBL, &DISCMSTTBL, &SUPMSTBL, &TAXMSTTBL,
                      &UNITTBL, &SCHMSTTBL})
-        close_own(*t);
+        tables::close_held(*t);
     return ui::TBDATADIALOG::DESTROY(a);
 }
 
@@ -703,13 +723,7 @@ Value ZPRODUCTINFO::INIT(rt::Args a) {
         {"MLTRT", "Local Tax-Product Master"},
     };
     for (const auto& [n, h] : kHelps) help(ctl(*this, n), h);
-    help(btn(*this, "RDINC"), "Local Tax-Product Master");
-    help(btn(*this, "RDEXC"), "Local Tax-Product Master");
-    help(btn(*this, "PBOK"), "ok");
-    help(btn(*this, "DESTROY"), "cancel");
-    rt::send(ctl(*this, "MLT"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{btn(*this, "RDINC"), Value("I")}),
-                              Value(rt::Array{btn(*this, "RDEXC"), Value("E")})})});
+    local_tax_buttons(*this);
     for (const char* n :
          {"MPDCATNAME", "MPDNAME", "MPDCD", "MPACKING", "MGPNAME", "MCURQTY1", "MCURQTY2", "MDISDATE", "MGENNAME"})
         enable(*this, n, false);
@@ -718,14 +732,7 @@ Value ZPRODUCTINFO::INIT(rt::Args a) {
 }
 
 Value ZPRODUCTINFO::POSTINIT(rt::Args a) {
-    TAXMSTTBL = open_own("TAXTYPE", "TX_NO");
-    BATCHTBL = open_own("BATCH", "BH_PB");
-    fill_taxes(*this, TAXMSTTBL, "MTXPCD", "P");
-    fill_taxes(*this, TAXMSTTBL, "MTXSCD", "S");
-    OWIN = Value();
-    LCALLFROMDETAIL = false;
-    show(ctl(*this, "GROUPCUSTSCHEME"), false);
-    show(ctl(*this, "CUSTSCHEMEBROWSER"), false);
+    open_taxes_and_batches(*this);
     const std::string lt = tables::sys_text(names::trade_windows::setting::LTABRV(), "L.T.");
     rt::assign(ctl(*this, "MLT"), gui::msg::CAPTION(), Value(lt));
     const std::string bh = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
@@ -741,19 +748,7 @@ Value ZPRODUCTINFO::POSTINIT(rt::Args a) {
                                                                          {"CSTSuff", "BHTPR", 9},
                                                                          {"Sale Rate", "BHSPRICE", 9}})
         cols.push_back(c);
-    if (BATCHTBL.is_object()) {
-        bind_grid(*this, "BATCHDISPBROWSER", BATCHTBL, cols);
-        if (DBFSERVER* b = table(BATCHTBL)) {
-            b->lib_setorder(Value("BH_PB"));
-            rt::send(BATCHTBL, dbf::msg::GOBOTTOM());
-        }
-    }
-    bind_grid(*this, "PDSUPDISPBROWSER", Value(rt::create(names::trade_productinfo::cls::PDSUPARRSERVER())),
-              kSupplierColumns);
-    bind_grid(*this, "SUPSCHEMEBROWSER", Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())),
-              kSchemeColumns);
-    bind_grid(*this, "CUSTSCHEMEBROWSER", Value(rt::create(names::trade_productinfo::cls::SCHEMEARRSERVER())),
-              kSchemeColumns);
+    bind_grids(*this, BATCHTBL, cols);
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -793,10 +788,7 @@ Value ZPRODUCTINFO::DISPINFO(const Value& code_value) {
 }
 
 Value ZPRODUCTINFO::KEYUP(gui::KEYEVENT* e) {
-    if (plain(e, gui::VK_ESCAPE, false)) {
-        rt::send(*this, gui::msg::DESTROY());
-        return Value(0);
-    }
+    if (closed_by_escape(*this, e)) return Value(0);
     return ui::TBDATADIALOG::KEYUP(e);
 }
 
@@ -819,7 +811,7 @@ Value ZPRODUCTINFO::PBOK() {
 
 Value ZPRODUCTINFO::DESTROY(rt::Args a) {
     for (Value* t : {&PDTYPETBL, &GENMSTTBL, &PD1MSTTBL, &BATCHTBL, &GROUPTBL, &DISCMSTTBL, &SUPMSTBL, &TAXMSTTBL})
-        close_own(*t);
+        tables::close_held(*t);
     return ui::TBDATADIALOG::DESTROY(a);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/held.h"
 #include "trade/productmasters/productlists.h"
 #include "trade/windows/productmasters/bulkkit.h"
 #include "ui/fonts.h"
@@ -95,12 +96,6 @@ ui::TBBROWSER* uc_grid(rt::Object& w) {
     return dynamic_cast<ui::TBBROWSER*>(
         ui::control(w, ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCPRODUCTLISTBROWSER())
             .object_value());
-}
-
-void uc_close(Value& table) {
-    if (auto* t = tables::table_of(table))
-        if (t->used()) t->CLOSE();
-    table = Value();
 }
 
 rt::Array uc_field(const char* name, int length) { return rt::Array{Value(name), Value("C"), Value(length), Value(0)}; }
@@ -244,9 +239,9 @@ Value UPDCATEGORYWIN::PBEXIT() {
 }
 
 Value UPDCATEGORYWIN::DESTROY(rt::Args a) {
-    uc_close(GROUPTBL);
-    uc_close(PRODTBL);
-    uc_close(CATTBL);
+    tables::close_held(GROUPTBL);
+    tables::close_held(PRODTBL);
+    tables::close_held(CATTBL);
     return ui::TBDATADIALOG::DESTROY(a);
 }
 

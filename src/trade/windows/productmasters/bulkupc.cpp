@@ -24,6 +24,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/held.h"
 #include "trade/labels/pickers.h"
 #include "trade/productmasters/productlists.h"
 #include "trade/windows/productmasters/bulkkit.h"
@@ -66,12 +67,6 @@ ui::TBBROWSER* uu_grid(rt::Object& w) {
     return dynamic_cast<ui::TBBROWSER*>(
         ui::control(w, names::trade_windows_productmasters::UPDUPCWIN::control::ODCPRODUCTLISTBROWSER())
             .object_value());
-}
-
-void uu_close(Value& table) {
-    if (auto* t = tables::table_of(table))
-        if (t->used()) t->CLOSE();
-    table = Value();
 }
 
 std::string uu_upper(std::string s) {
@@ -240,9 +235,9 @@ Value UPDUPCWIN::PBEXIT() {
 }
 
 Value UPDUPCWIN::DESTROY(rt::Args a) {
-    uu_close(GROUPTBL);
-    uu_close(PRODTBL);
-    uu_close(UPCTBL);
+    tables::close_held(GROUPTBL);
+    tables::close_held(PRODTBL);
+    tables::close_held(UPCTBL);
     return ui::TBDATAWINDOW::DESTROY(a);
 }
 

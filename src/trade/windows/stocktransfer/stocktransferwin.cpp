@@ -25,6 +25,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/held.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "trade/stocktransfer/stocktransfer.h"
@@ -76,12 +77,6 @@ ui::TBBROWSER* stw_grid(rt::Object& w) {
 }
 
 bool stw_multi_godown() { return tables::sys_flag(names::tables::setting::MULTIGODOWN()); }
-
-void stw_close(Value& table) {
-    if (auto* t = tables::table_of(table))
-        if (t->used()) t->CLOSE();
-    table = Value();
-}
 
 }  // namespace stocktransferwin_cpp
 
@@ -256,8 +251,8 @@ Value STOCKTRANSFERWIN::PBCANCEL() {
 }
 
 Value STOCKTRANSFERWIN::DESTROY(rt::Args a) {
-    stw_close(OPRODUCT);
-    stw_close(OSTOCKLOCATION);
+    tables::close_held(OPRODUCT);
+    tables::close_held(OSTOCKLOCATION);
     return ui::TBDATADIALOG::DESTROY(a);
 }
 
