@@ -317,6 +317,93 @@ rt::Value MULTISELECTIONBROWSER::KEYCHAR(gui::KEYEVENT* e) {
     return alive() ? gui::BBROWSER::KEYCHAR(e) : rt::Value();
 }
 
+// ---- what the selection windows share ----------------------------------------------------------
+
+rt::Value SelectionSearchWindow::PBOK(rt::Args) {
+    LACCEPTED = true;
+    rt::send(*this, gui::msg::DESTROY());
+    return rt::Value();
+}
+
+rt::Value SelectionSearchWindow::PBEXIT(rt::Args) {
+    gui::Element* find = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND());
+    if (find && find->visible()) {
+        LACCEPTED = false;
+        rt::send(*this, gui::msg::DESTROY());
+    } else {
+        SEARCHCLOSE({});
+    }
+    return rt::Value();
+}
+
+rt::Value SelectionSearchWindow::PBFIND(rt::Args) {
+    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
+    return SEARCHOPEN({});
+}
+
+void SelectionSearchWindow::refocus_search() {
+    // Enter in a text control also moves the focus on (a Tab is already
+    // waiting): the field takes it back once that has passed.
+    post(kRefocusSearch);
+}
+
+rt::Value SelectionSearchWindow::DISPATCH(gui::EVENT* e) {
+    if (e && e->msg == kRefocusSearch) {
+        gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
+        if (f && f->visible()) rt::send(rt::Value(f), gui::msg::SETFOCUS());
+        return rt::Value(0);
+    }
+    return TBDIALOGWINDOW::DISPATCH(e);
+}
+
+bool SelectionSearchWindow::from_search_field(gui::EVENT* e) {
+    gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
+    return e && f && e->hwnd == f->handle();
+}
+
+bool SelectionSearchWindow::search_field_emptied(gui::KEYEVENT* e) {
+    if (!from_search_field(e) ||
+        !rt::string_or_empty(
+             rt::access(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()),
+                        gui::msg::TEXTVALUE()))
+             .empty())
+        return false;
+    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
+    return true;
+}
+
+rt::Value SelectionSearchWindow::KEYCHAR(gui::KEYEVENT* e) {
+    rt::Ref<SelectionSearchWindow> keep(this);
+    if (e && !from_search_field(e) && e->KEYCODE() >= 32) {
+        if (e->KEYCODE() == ' ')
+            rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
+        SEARCHOPEN({});
+        if (gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()))
+            f->post(e->msg, e->wparam, e->lparam);
+    }
+    return rt::Value();
+}
+
+rt::Value SelectionSearchWindow::KEYUP(gui::KEYEVENT* e) {
+    rt::Ref<SelectionSearchWindow> keep(this);
+    gui::Model& m = gui::model();
+    if (!e || m.key_down(gui::VK_MENU) || m.key_down(gui::VK_CONTROL)) return TBDIALOGWINDOW::KEYUP(e);
+    const int vk = e->KEYCODE();
+    const bool field = from_search_field(e);
+    if (vk == gui::VK_ESCAPE) {
+        PBOK({});
+        return rt::Value(0);
+    }
+    if (field && vk == gui::VK_RETURN) return rt::Value(0);  // searched when it went down
+    if (field && vk > 32) {
+        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::ENABLE());
+        LSEARCHFROMTOP = true;
+        return TBDIALOGWINDOW::KEYUP(e);
+    }
+    if (field) return rt::Value(0);
+    return TBDIALOGWINDOW::KEYUP(e);
+}
+
 // ---- SELECTIONWINDOW -------------------------------------------------------------------
 
 rt::Value SELECTIONWINDOW::INIT(rt::Args a) {
@@ -413,28 +500,6 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
         rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point({screen_w - W - 5, origin().y}));
     TBDIALOGWINDOW::SHOW({a[0]});
     return rt::Value(LACCEPTED);
-}
-
-rt::Value SELECTIONWINDOW::PBOK(rt::Args) {
-    LACCEPTED = true;
-    rt::send(*this, gui::msg::DESTROY());
-    return rt::Value();
-}
-
-rt::Value SELECTIONWINDOW::PBEXIT(rt::Args) {
-    gui::Element* find = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND());
-    if (find && find->visible()) {
-        LACCEPTED = false;
-        rt::send(*this, gui::msg::DESTROY());
-    } else {
-        SEARCHCLOSE({});
-    }
-    return rt::Value();
-}
-
-rt::Value SELECTIONWINDOW::PBFIND(rt::Args) {
-    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
-    return SEARCHOPEN({});
 }
 
 rt::Value SELECTIONWINDOW::PBSELECT(rt::Args) {
@@ -559,50 +624,15 @@ rt::Value SELECTIONWINDOW::SEARCH(rt::Args) {
                              LSEARCHFROMTOP, false);
     if (!alive()) return rt::Value();
     rt::send(field, gui::msg::SETFOCUS());
-    // Enter in a text control also moves the focus on (a Tab is already
-    // waiting): the field takes it back once that has passed.
-    post(kRefocusSearch);
+    refocus_search();
     return rt::Value(found);
-}
-
-rt::Value SELECTIONWINDOW::DISPATCH(gui::EVENT* e) {
-    if (e && e->msg == kRefocusSearch) {
-        gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
-        if (f && f->visible()) rt::send(rt::Value(f), gui::msg::SETFOCUS());
-        return rt::Value(0);
-    }
-    return TBDIALOGWINDOW::DISPATCH(e);
-}
-
-bool SELECTIONWINDOW::from_search_field(gui::EVENT* e) {
-    gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
-    return e && f && e->hwnd == f->handle();
-}
-
-rt::Value SELECTIONWINDOW::KEYCHAR(gui::KEYEVENT* e) {
-    rt::Ref<SELECTIONWINDOW> keep(this);
-    if (e && !from_search_field(e) && e->KEYCODE() >= 32) {
-        if (e->KEYCODE() == ' ')
-            rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
-        SEARCHOPEN({});
-        if (gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()))
-            f->post(e->msg, e->wparam, e->lparam);
-    }
-    return rt::Value();
 }
 
 rt::Value SELECTIONWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<SELECTIONWINDOW> keep(this);
     TBDIALOGWINDOW::KEYDOWN(e);
     if (!e || !alive()) return rt::Value();
-    if (from_search_field(e) &&
-        rt::string_or_empty(
-            rt::access(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()),
-                       gui::msg::TEXTVALUE()))
-            .empty()) {
-        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
-        return rt::Value();
-    }
+    if (search_field_emptied(e)) return rt::Value();
     if (LCEDIT && e->KEYCODE() == gui::VK_F2) {
         if (MULTISELECTIONBROWSER* g = grid()) {
             std::vector<gui::BDATACOLUMN*> open = g->open_columns();
@@ -614,26 +644,6 @@ rt::Value SELECTIONWINDOW::KEYDOWN(gui::KEYEVENT* e) {
         }
     }
     return rt::Value();
-}
-
-rt::Value SELECTIONWINDOW::KEYUP(gui::KEYEVENT* e) {
-    rt::Ref<SELECTIONWINDOW> keep(this);
-    gui::Model& m = gui::model();
-    if (!e || m.key_down(gui::VK_MENU) || m.key_down(gui::VK_CONTROL)) return TBDIALOGWINDOW::KEYUP(e);
-    const int vk = e->KEYCODE();
-    const bool field = from_search_field(e);
-    if (vk == gui::VK_ESCAPE) {
-        PBOK({});
-        return rt::Value(0);
-    }
-    if (field && vk == gui::VK_RETURN) return rt::Value(0);  // searched when it went down
-    if (field && vk > 32) {
-        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::ENABLE());
-        LSEARCHFROMTOP = true;
-        return TBDIALOGWINDOW::KEYUP(e);
-    }
-    if (field) return rt::Value(0);
-    return TBDIALOGWINDOW::KEYUP(e);
 }
 
 // ---- SELECTIONWITHSELECTEDWINDOW -------------------------------------------------------------
@@ -841,29 +851,6 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
     return TBDIALOGWINDOW::CONTROLFOCUSCHANGE(e);
 }
 
-rt::Value SELECTIONWITHSELECTEDWINDOW::PBOK(rt::Args) {
-    LACCEPTED = true;
-    rt::send(*this, gui::msg::DESTROY());
-    return rt::Value();
-}
-
-rt::Value SELECTIONWITHSELECTEDWINDOW::PBEXIT(rt::Args) {
-    gui::Element* find = dlg::element(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBFIND());
-    if (find && find->visible()) {
-        LACCEPTED = false;
-        rt::send(*this, gui::msg::DESTROY());
-    } else {
-        SEARCHCLOSE({});
-    }
-    return rt::Value();
-}
-
-rt::Value SELECTIONWITHSELECTEDWINDOW::PBFIND(rt::Args) {
-    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCSEARCH()),
-             gui::msg::DISABLE());
-    return SEARCHOPEN({});
-}
-
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
     send_each(*this,
               {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
@@ -947,71 +934,15 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCH(rt::Args) {
                              rt::string_or_empty(rt::access(field, gui::msg::TEXTVALUE())), LSEARCHFROMTOP, true);
     if (!alive()) return rt::Value();
     rt::send(field, gui::msg::SETFOCUS());
-    post(kRefocusSearch);
+    refocus_search();
     return rt::Value(found);
-}
-
-rt::Value SELECTIONWITHSELECTEDWINDOW::DISPATCH(gui::EVENT* e) {
-    if (e && e->msg == kRefocusSearch) {
-        gui::Element* f =
-            dlg::element(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD());
-        if (f && f->visible()) rt::send(rt::Value(f), gui::msg::SETFOCUS());
-        return rt::Value(0);
-    }
-    return TBDIALOGWINDOW::DISPATCH(e);
-}
-
-bool SELECTIONWITHSELECTEDWINDOW::from_search_field(gui::EVENT* e) {
-    gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD());
-    return e && f && e->hwnd == f->handle();
-}
-
-rt::Value SELECTIONWITHSELECTEDWINDOW::KEYCHAR(gui::KEYEVENT* e) {
-    rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
-    if (e && !from_search_field(e) && e->KEYCODE() >= 32) {
-        if (e->KEYCODE() == ' ')
-            rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCSEARCH()),
-                     gui::msg::DISABLE());
-        SEARCHOPEN({});
-        if (gui::Element* f =
-                dlg::element(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD()))
-            f->post(e->msg, e->wparam, e->lparam);
-    }
-    return rt::Value();
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
     TBDIALOGWINDOW::KEYDOWN(e);
-    if (e && alive() && from_search_field(e) &&
-        rt::string_or_empty(
-            rt::access(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD()),
-                       gui::msg::TEXTVALUE()))
-            .empty())
-        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCSEARCH()),
-                 gui::msg::DISABLE());
+    if (e && alive()) search_field_emptied(e);
     return rt::Value();
-}
-
-rt::Value SELECTIONWITHSELECTEDWINDOW::KEYUP(gui::KEYEVENT* e) {
-    rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
-    gui::Model& m = gui::model();
-    if (!e || m.key_down(gui::VK_MENU) || m.key_down(gui::VK_CONTROL)) return TBDIALOGWINDOW::KEYUP(e);
-    const int vk = e->KEYCODE();
-    const bool field = from_search_field(e);
-    if (vk == gui::VK_ESCAPE) {
-        PBOK({});
-        return rt::Value(0);
-    }
-    if (field && vk == gui::VK_RETURN) return rt::Value(0);  // searched when it went down
-    if (field && vk > 32) {
-        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCSEARCH()),
-                 gui::msg::ENABLE());
-        LSEARCHFROMTOP = true;
-        return TBDIALOGWINDOW::KEYUP(e);
-    }
-    if (field) return rt::Value(0);
-    return TBDIALOGWINDOW::KEYUP(e);
 }
 
 // ---- CHOICEBROWSER and CHOICEWINDOW -----------------------------------------------------------

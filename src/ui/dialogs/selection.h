@@ -64,36 +64,52 @@ private:
     void set_all(int how);  // 1 select, 0 clear, -1 invert
 };
 
-class SELECTIONWINDOW : public TBDIALOGWINDOW {
+// What the two selection windows share: OK and Exit (Exit closes the
+// search field first), the search field that opens on Find or when the
+// user types, its keys (Esc accepts) and the answer.
+class SelectionSearchWindow : public TBDIALOGWINDOW {
+public:
+    bool LACCEPTED = false;
+    bool LSEARCHFROMTOP = true;
+
+    rt::Value PBOK(rt::Args a);
+    rt::Value PBEXIT(rt::Args a);
+    rt::Value PBFIND(rt::Args a);
+    virtual rt::Value SEARCHOPEN(rt::Args a) = 0;
+    virtual rt::Value SEARCHCLOSE(rt::Args a) = 0;
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
+    rt::Value KEYCHAR(gui::KEYEVENT* e) override;
+    rt::Value DISPATCH(gui::EVENT* e) override;
+
+protected:
+    bool from_search_field(gui::EVENT* e);
+    // A key of the search field left it empty: the search button is off.
+    bool search_field_emptied(gui::KEYEVENT* e);
+    // Once the search has run: the search field takes the focus back.
+    void refocus_search();
+};
+
+class SELECTIONWINDOW : public SelectionSearchWindow {
     RT_CLASS(SELECTIONWINDOW)
     RT_IVAR(LCEDIT)
     RT_METHOD(INIT, SHOW, PBOK, PBEXIT, PBFIND, PBSELECT, PBSELECTALL, PBINVERTALL, PBDESELECTALL, SEARCH, SEARCHOPEN)
     RT_METHOD(SEARCHCLOSE)
 public:
-    bool LACCEPTED = false;
-    bool LSEARCHFROMTOP = true;
     bool LCEDIT = false;
 
     rt::Value INIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;
-    rt::Value PBOK(rt::Args a);
-    rt::Value PBEXIT(rt::Args a);
-    rt::Value PBFIND(rt::Args a);
     rt::Value PBSELECT(rt::Args a);
     rt::Value PBSELECTALL(rt::Args a);
     rt::Value PBINVERTALL(rt::Args a);
     rt::Value PBDESELECTALL(rt::Args a);
     rt::Value SEARCH(rt::Args a);
-    rt::Value SEARCHOPEN(rt::Args a);
-    rt::Value SEARCHCLOSE(rt::Args a);
+    rt::Value SEARCHOPEN(rt::Args a) override;
+    rt::Value SEARCHCLOSE(rt::Args a) override;
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;
-    rt::Value KEYUP(gui::KEYEVENT* e) override;
-    rt::Value KEYCHAR(gui::KEYEVENT* e) override;
-    rt::Value DISPATCH(gui::EVENT* e) override;
 
 private:
     MULTISELECTIONBROWSER* grid();
-    bool from_search_field(gui::EVENT* e);
 };
 
 // The two-list variant: the items not chosen on the left, the chosen ones
@@ -101,13 +117,11 @@ private:
 // return rows, caption, origin, rows, item width) answers as
 // SELECTIONWINDOW's; one flag (element 2 of a return row) decides in which
 // list an item stands.
-class SELECTIONWITHSELECTEDWINDOW : public TBDIALOGWINDOW {
+class SELECTIONWITHSELECTEDWINDOW : public SelectionSearchWindow {
     RT_CLASS(SELECTIONWITHSELECTEDWINDOW)
     RT_METHOD(INIT, SHOW, USEARRAY, PBSELECT, PBDESELECT, PBSELECTALL, PBINVERTALL, PBDESELECTALL, PBFIND, PBOK, PBEXIT)
     RT_METHOD(SEARCH, SEARCHOPEN, SEARCHCLOSE, CELLDOUBLECLICK)
 public:
-    bool LACCEPTED = false;
-    bool LSEARCHFROMTOP = true;
     bool LSELECTEDACTIVE = false;
 
     rt::Value INIT(rt::Args a) override;
@@ -119,18 +133,12 @@ public:
     rt::Value PBSELECTALL(rt::Args a);
     rt::Value PBINVERTALL(rt::Args a);
     rt::Value PBDESELECTALL(rt::Args a);
-    rt::Value PBFIND(rt::Args a);
-    rt::Value PBOK(rt::Args a);
-    rt::Value PBEXIT(rt::Args a);
     rt::Value SEARCH(rt::Args a);
-    rt::Value SEARCHOPEN(rt::Args a);
-    rt::Value SEARCHCLOSE(rt::Args a);
+    rt::Value SEARCHOPEN(rt::Args a) override;
+    rt::Value SEARCHCLOSE(rt::Args a) override;
     rt::Value CELLDOUBLECLICK(rt::Args a);
     rt::Value CONTROLFOCUSCHANGE(gui::EVENT* e) override;
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;
-    rt::Value KEYUP(gui::KEYEVENT* e) override;
-    rt::Value KEYCHAR(gui::KEYEVENT* e) override;
-    rt::Value DISPATCH(gui::EVENT* e) override;
 
 private:
     MULTISELECTIONBROWSER* list(bool selected);
@@ -138,7 +146,6 @@ private:
     void refilter();
     // Moves the current item of one list to the other.
     void move_item(bool from_selected);
-    bool from_search_field(gui::EVENT* e);
 };
 
 // The single-choice window: a grid over the caller's rows; a double click
