@@ -89,4 +89,24 @@ TEST_F(RetailDataSet, TheExportFolderIsNeverTheCompanysOwn) {
     os::remove_dir(sibling);
 }
 
+TEST_F(RetailDataSet, TheExportFolderIsNeverAnotherCompanysFolder) {
+    // Other companies' folders: each keeps its constants file, whatever the
+    // letter case of its name on disk.
+    for (const char* constants : {"WQXCONST.DBF", "wuconst.dbf", "2WUCONST.DBF", "KnConst.Dbf"}) {
+        testkit::TempDir other;
+        write(other.file("C_STOCK.DBF"), "the other company's stock");
+        EXPECT_EQ(export_folder_problem(other.win()), "") << "no constants file yet";
+        write(other.file(constants), "constants");
+        for (const std::string& typed : {other.win(), other.str(), other.str() + "/"})
+            EXPECT_NE(export_folder_problem(typed).find("folder of another company"), std::string::npos)
+                << constants << " " << typed;
+    }
+    // A folder that holds an earlier run's data set is written again.
+    StepOutcome done;
+    write_system_constants(out.win(), done);
+    write(out.file("C_STOCK.dbf"), "an earlier data set");
+    EXPECT_TRUE(done.ok());
+    EXPECT_EQ(export_folder_problem(out.win()), "");
+}
+
 }  // namespace

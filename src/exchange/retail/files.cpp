@@ -37,6 +37,23 @@ bool within(const std::filesystem::path& inner, const std::filesystem::path& out
     return true;
 }
 
+// Whether the folder holds a company's tables: every company folder keeps
+// its constants file there (the second edition's WQXCONST.DBF, the first
+// edition's WUCONST.DBF, with a principal's code before it when the company
+// keeps several, or the older KNCONST.DBF), a file the data set never
+// writes.
+bool holds_company_tables(const std::string& folder) {
+    auto listed = os::list_dir(file_in(folder, "*.DBF"));
+    if (!listed.ok()) return false;
+    for (const os::FileInfo& f : listed.value) {
+        const std::string n = rt::upper(f.name);
+        if (n == "WQXCONST.DBF" || n == "KNCONST.DBF" ||
+            (n.size() >= 11 && n.compare(n.size() - 11, 11, "WUCONST.DBF") == 0))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string export_folder_problem(const std::string& folder) {
@@ -47,6 +64,9 @@ std::string export_folder_problem(const std::string& folder) {
     if (!company.empty() && within(real_folder(name), real_folder(company)))
         return "The data set cannot be written into the company's own folder or a folder inside it, where it "
                "would change the company's tables: choose another folder";
+    if (holds_company_tables(name))
+        return "The data set cannot be written into the folder of another company, where it would replace that "
+               "company's tables: choose another folder";
     return "";
 }
 

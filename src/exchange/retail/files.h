@@ -11,7 +11,9 @@ namespace exchange_retail {
 // Why the data set cannot be written into `folder` ("" when it can): an
 // empty name, a folder that does not exist, or the company folder (the
 // default folder) or a folder inside it, where the conversions and the
-// removal of repeated codes would change the company's own tables.
+// removal of repeated codes would change the company's own tables, or the
+// folder of another company (one that holds a company's constants file),
+// whose tables the data set's files would replace.
 std::string export_folder_problem(const std::string& folder);
 
 // A file of a folder, named with or without the folder's closing separator.
