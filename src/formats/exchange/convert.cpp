@@ -1,18 +1,24 @@
 #include "formats/exchange/convert.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdio>
 #include <initializer_list>
 
 #include "core/ui.h"
 #include "formats/exchange/blocklists.h"
 #include "names/core.h"
-#include "names/formats_exchange.h"
+#include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
+#include "platform/os/files.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
 #include "util/context.h"
@@ -214,58 +220,57 @@ constexpr Rows kCommandRows{
     {"#", "<>"},
 };
 
+// Writes the text to a passing file beside the target and puts it in place
+// of the target only once whole, so that a write that breaks off leaves the
+// earlier file (or none) and never a part of one.
+bool convert_write_whole(const std::string& path, const std::string& text) {
+    const std::string target = dbf::resolve_path(path);
+    if (target.empty()) return false;
+    const std::string passing = target + ".~" + std::to_string(::getpid());
+    if (!os::write_file_synced(passing, text).ok()) return false;
+    if (std::rename(passing.c_str(), target.c_str()) != 0) {
+        std::remove(passing.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace convert_cpp
 
-const rt::Class& FORMATCONVERTWINDOW::static_class() {
-    using W = FORMATCONVERTWINDOW;
-    static const rt::Class& c = rt::ClassDef<W>("FORMATCONVERTWINDOW")
-                                    .creatable()
-                                    .declared()
-                                    .build();
-    return c;
-}
+namespace formats::exchange {
 
-Value FORMATCONVERTWINDOW::INIT(rt::Args) { return Value(this); }
+using namespace convert_cpp;
 
-void FORMATCONVERTWINDOW::pair(const std::string& old_text, const std::string& new_text, const char* kind) {
-    using namespace convert_cpp;
+void DosConversion::pair(const std::string& old_text, const std::string& new_text, const char* kind) {
     rt::Array row{Value(old_text), Value(new_text)};
     if (kind) row.add(Value(kind));
-    MREPLSTRARR.add(Value(std::move(row)));
+    pairs_.add(Value(std::move(row)));
 }
 
-std::string FORMATCONVERTWINDOW::STRTRAN(const Value& text, const Value& old_text, const Value& new_text,
-                                         const Value& in_quotes) {
-    using namespace convert_cpp;
-    const bool quotes = in_quotes.is_logical() && in_quotes.as_logical();
-    return substitute(rt::string_or_empty(text), rt::upper(rt::string_or_empty(old_text)),
-                      rt::upper(rt::string_or_empty(new_text)), quotes ? Match::Quoted : Match::Code);
+std::string replace_names(const std::string& text, const std::string& old_text, const std::string& new_text,
+                          bool in_quotes) {
+    return substitute(text, rt::upper(old_text), rt::upper(new_text), in_quotes ? Match::Quoted : Match::Code);
 }
 
-Value FORMATCONVERTWINDOW::GETFIELDSARRAYOFSERVER(const Value& table, const Value& old_prefix,
-                                                  const Value& new_prefix) {
-    using namespace convert_cpp;
+void DosConversion::field_pairs_of(const Value& table, const Value& old_prefix, const Value& new_prefix) {
     const std::string old_p = rt::string_or_empty(old_prefix);
     const std::string new_p = rt::string_or_empty(new_prefix);
     Value desc = rt::access(table, names::core::msg::FIELDDESC());
-    if (!desc.is_array()) return Value(true);
+    if (!desc.is_array()) return;
     for (const Value& r : desc.array_value()) {
         if (!r.is_array()) continue;
         const std::string field = rt::alltrim(rt::string_or_name(r.array_value().get(2)));
         pair(old_p + field, new_p + field + "\")", "F");
     }
-    return Value(true);
 }
 
-bool FORMATCONVERTWINDOW::GETFIELDSARRAY() {
-    using namespace convert_cpp;
+bool DosConversion::field_pairs() {
     auto fields_of = [this](const char* cls, std::initializer_list<Prefix> prefixes) {
         // The class's declared fields are what the pairs need; the table
         // itself is not opened.
         Value table(
             rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
-        for (const Prefix& p : prefixes)
-            GETFIELDSARRAYOFSERVER(table, Value(p.old_prefix), Value(fv_prefix(p.variable)));
+        for (const Prefix& p : prefixes) field_pairs_of(table, Value(p.old_prefix), Value(fv_prefix(p.variable)));
         rt::send(table, dbf::msg::CLOSE());
     };
     if (formats::exchange::second_edition()) {
@@ -338,8 +343,7 @@ bool FORMATCONVERTWINDOW::GETFIELDSARRAY() {
     return true;
 }
 
-bool FORMATCONVERTWINDOW::GETEXTRAARRAY() {
-    using namespace convert_cpp;
+bool DosConversion::extra_pairs() {
     if (formats::exchange::second_edition()) {
         pair("_RSTPRMPT", "RSTPRMPT");
         pair("_PTPRMPT", "PTPRMPT");
@@ -353,7 +357,7 @@ bool FORMATCONVERTWINDOW::GETEXTRAARRAY() {
     pair("&HDRTBL->(sidiscount+sidisc1+sidisc2)",
          "(FV(HDRTBL,'SIDISCOUNT')+FV(HDRTBL,'SIDISC1')+FV(HDRTBL,'SIDISC2'))");
     pair("&HDRTBL->(sifreight+sioctroi)", "(FV(HDRTBL,'SIFREIGHT')+FV(HDRTBL,'SIOCTROI'))");
-    const std::string data = rt::upper(MDATA);
+    const std::string data = rt::upper(data_);
     if (data.find("&HDRTBL->PISEQNO") != std::string::npos) {
         pair("Header", "PiHeader");
         pair("Footer", "PiFooter");
@@ -374,26 +378,22 @@ bool FORMATCONVERTWINDOW::GETEXTRAARRAY() {
     return true;
 }
 
-bool FORMATCONVERTWINDOW::GETFONTARRAY() {
-    using namespace convert_cpp;
+bool DosConversion::font_pairs() {
     for (auto [old_text, new_text] : kFontRows) pair(old_text, new_text);
     return true;
 }
 
-bool FORMATCONVERTWINDOW::GETBARARRAY() {
-    using namespace convert_cpp;
+bool DosConversion::bar_pairs() {
     for (auto [old_text, new_text] : kBarRows) pair(old_text, new_text);
     return true;
 }
 
-bool FORMATCONVERTWINDOW::GETCOMMANARRAY() {
-    using namespace convert_cpp;
+bool DosConversion::command_pairs() {
     for (auto [old_text, new_text] : kCommandRows) pair(old_text, new_text);
     return true;
 }
 
-bool FORMATCONVERTWINDOW::GETOTHERARRAY() {
-    using namespace convert_cpp;
+bool DosConversion::user_pairs(const Value& owner) {
     const rt::Symbol search("CSEARCH");
     const rt::Symbol replace("CREPLACE");
     rt::dyn::PrivateFrame frame;
@@ -404,10 +404,19 @@ bool FORMATCONVERTWINDOW::GETOTHERARRAY() {
     rt::Array blocks;
     // The loader compiles the lines as a stored text; a line it refuses
     // has been shown, and none of the file is used.
-    if (LOADFMT(Value(file), Value(blocks), GOMAINWINDOW) <= 0) return true;
+    if (LOADFMT(Value(file), Value(blocks), owner) <= 0) return true;
+    // A line that raises as it runs is said, and none of the file is used
+    // either: the user's pairs are taken whole or not at all.
+    const size_t before = pairs_.size();
     for (const Value& block : blocks) {
         if (!block.is_block()) continue;
-        rt::eval(block);
+        try {
+            rt::eval(block);
+        } catch (const rt::Error& e) {
+            pairs_.resize(before);
+            core::ui().error_box(GOMAINWINDOW, "FMTCONV.TXT: " + e.text());
+            return true;
+        }
         const Value s = rt::dyn::get(search);
         const Value r = rt::dyn::get(replace);
         if (s.is_string() && r.is_string() && !s.as_string().empty() && !r.as_string().empty())
@@ -418,10 +427,9 @@ bool FORMATCONVERTWINDOW::GETOTHERARRAY() {
     return true;
 }
 
-std::string FORMATCONVERTWINDOW::SEEKTRAN(const Value& text) {
-    using namespace convert_cpp;
+std::string convert_seeks(const std::string& text) {
     static const std::string seek = "->(DBSEEK(";
-    std::string s = rt::string_or_empty(text);
+    std::string s = text;
     size_t from = 0;
     for (;;) {
         const size_t at = rt::upper(s).find(seek, from);
@@ -441,67 +449,62 @@ std::string FORMATCONVERTWINDOW::SEEKTRAN(const Value& text) {
     return s;
 }
 
-void FORMATCONVERTWINDOW::convert_text(const std::string& path) {
-    using namespace convert_cpp;
-    MREPLSTRARR = rt::Array();
-    MDATA.clear();
-    int h = rt::file_open(path, rt::FO_READ | rt::FO_SHARED);
-    if (h >= 0) {
-        std::string chunk;
-        for (int64_t n; (n = rt::file_read(h, chunk, 65536)) > 0;) MDATA.append(chunk, 0, static_cast<size_t>(n));
-        rt::file_close(h);
-    }
+bool DosConversion::convert(const std::string& path, const Value& owner) {
+    pairs_ = rt::Array();
+    data_.clear();
+    const auto read = os::read_file(dbf::resolve_path(path));
+    if (!read.ok()) return false;
+    data_ = read.value;
     // The pair builders in their order: each pair runs over the whole text
     // after those before it.
-    GETFIELDSARRAY();
-    GETFONTARRAY();
-    GETBARARRAY();
-    GETCOMMANARRAY();
-    GETEXTRAARRAY();
-    GETOTHERARRAY();
-    std::string text = MDATA;
-    for (const Value& p : MREPLSTRARR) {
+    field_pairs();
+    font_pairs();
+    bar_pairs();
+    command_pairs();
+    extra_pairs();
+    user_pairs(owner);
+    std::string text = data_;
+    for (const Value& p : pairs_) {
         if (!p.is_array()) continue;
         const rt::Array& row = p.array_value();
         text = substitute(std::move(text), rt::upper(rt::string_or_empty(row.get(1))),
                           rt::upper(rt::string_or_empty(row.get(2))), match_of(row.get(3)));
     }
-    MDATA = SEEKTRAN(Value(text));
+    data_ = convert_seeks(text);
+    return true;
 }
 
-bool FORMATCONVERTWINDOW::write_data(const std::string& path) {
-    using namespace convert_cpp;
-    int out = rt::file_create(path);
-    const bool whole = out >= 0 && rt::file_write(out, MDATA) == static_cast<int64_t>(MDATA.size());
-    if (out >= 0) rt::file_close(out);
-    if (!whole) core::ui().error_box(GOMAINWINDOW, "Can not create file " + path);
-    return whole;
+bool DosConversion::write_text(const std::string& path) const {
+    if (convert_write_whole(path, data_)) return true;
+    core::ui().error_box(GOMAINWINDOW, "Can not create file " + path);
+    return false;
 }
 
-bool FORMATCONVERTWINDOW::convert_file(const Value& file, rt::Array& lines) {
-    using namespace convert_cpp;
+bool DosConversion::win_lines(const Value& file, rt::Array& lines) {
     const std::string name = rt::alltrim(rt::string_or_empty(file));
     if (name.empty()) {
         core::ui().error_box(GOMAINWINDOW, "Empty Dos Format File Name");
         return false;
     }
-    convert_text(DEFAULTDIR(Value(name), Value(), Value("DBF")));
+    // A file that cannot be read converts to nothing: the caller hears of no
+    // lines, and an earlier ".Win" is not replaced by an empty one.
+    if (!convert(DEFAULTDIR(Value(name), Value(), Value("DBF")), GOMAINWINDOW)) return true;
     // Beside the DOS file, under its name with ".Win" in place of its
-    // extension (the point of the file's own name, not of a folder's).
+    // extension (the point of the file's own name, not of a folder's); a
+    // name without a point takes ".Win" after it whole.
     const size_t slash = name.find_last_of("\\/");
     const size_t point = name.find('.', slash == std::string::npos ? 0 : slash + 1);
     const std::string win = DEFAULTDIR(Value(name.substr(0, point) + ".Win"));
-    if (write_data(win)) LOADFORMAT(Value(win), Value(lines), GOMAINWINDOW, Value(false));
+    if (write_text(win)) LOADFORMAT(Value(win), Value(lines), GOMAINWINDOW, Value(false));
     return true;
 }
 
-Value FORMATCONVERTWINDOW::CONVERTFILE(rt::Args a) {
-    using namespace convert_cpp;
-    const std::string dos = rt::alltrim(rt::string_or_empty(a[0]));
-    const std::string fresh = rt::alltrim(rt::string_or_empty(a[1]));
-    auto refuse = [](const char* text) {
+bool DosConversion::into_new_file(const std::string& dos_file, const std::string& new_file, const Value& owner) {
+    const std::string dos = rt::alltrim(dos_file);
+    const std::string fresh = rt::alltrim(new_file);
+    auto refuse = [](const std::string& text) {
         core::ui().error_box(GOMAINWINDOW, text);
-        return Value(false);
+        return false;
     };
     if (dos.empty()) return refuse("Empty Dos Format File Name");
     if (fresh.empty()) return refuse("Empty New Format File Name");
@@ -510,19 +513,13 @@ Value FORMATCONVERTWINDOW::CONVERTFILE(rt::Args a) {
     if (dos_path == new_path) return refuse("Format file name should be different");
     if (rt::find_file(dos_path).empty()) return refuse("Dos Format File Doesn't exist");
     if (!rt::find_file(new_path).empty()) return refuse("New Format File already exist");
-    convert_text(dos_path);
-    if (!write_data(new_path)) return Value(false);
-    if (LOADFMT(Value(new_path), Value(rt::Array()), GOMAINWINDOW) > 0)
+    if (!convert(dos_path, owner)) return refuse("Can not read file " + dos_path);
+    if (!write_text(new_path)) return false;
+    if (LOADFMT(Value(new_path), Value(rt::Array()), owner) > 0)
         core::ui().info_box(GOMAINWINDOW, "Convert", "Completed...");
     else
         core::ui().error_box(GOMAINWINDOW, "Not Converted...");
-    return Value(true);
+    return true;
 }
 
-Value FORMATCONVERTWINDOW::GETWINFMTARRAY(rt::Args a) {
-    using namespace convert_cpp;
-    rt::Array lines = a[1].is_array() ? a[1].array_value() : rt::Array();
-    const bool done = convert_file(a[0], lines);
-    rt::store(a, 1, Value(lines));
-    return Value(done);
-}
+}  // namespace formats::exchange

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/exchange/exchange_testkit.h"
-#include "platform/runtime/byref.h"
+#include "platform/os/files.h"
 
 namespace convert_test {
 
@@ -16,23 +16,24 @@ using namespace exchangetest;
 
 class DosConversion : public ExchangeFixture {
 protected:
+    rt::Array pairs;
+    std::string data;
+    formats::exchange::DosConversion conversion{pairs, data};
+
     // The text of a DOS file after the conversion, as written beside it.
     std::string converted(const std::string& text) {
         testkit::write_file(dir.file("DOSFMT.FMT"), text);
-        rt::Ref<rt::Object> w = rt::create("FORMATCONVERTWINDOW"_sym, {Value()});
-        std::vector<Value> args{Value("DOSFMT.FMT"), Value(rt::Array())};
-        rt::ByRefCall call(args, {1});
-        EXPECT_TRUE(rt::is_true(rt::send(*w, "GETWINFMTARRAY"_sym, call.args())));
-        EXPECT_TRUE(args[1].is_array());
+        rt::Array lines;
+        EXPECT_TRUE(conversion.win_lines(Value("DOSFMT.FMT"), lines));
         return testkit::read_file(dir.file("DOSFMT.Win"));
     }
     // The rename pairs alone, "old>new".
-    std::vector<std::string> extra_pairs(const std::string& data) {
-        rt::Ref<rt::Object> w = rt::create("FORMATCONVERTWINDOW"_sym, {Value()});
-        rt::assign(*w, "MDATA"_sym, Value(data));
-        rt::send(*w, "GETEXTRAARRAY"_sym);
+    std::vector<std::string> extra_pairs(const std::string& text) {
+        pairs = rt::Array();
+        data = text;
+        conversion.extra_pairs();
         std::vector<std::string> out;
-        for (const Value& p : rt::access(*w, "MREPLSTRARR"_sym).array_value())
+        for (const Value& p : pairs)
             out.push_back(rt::string_or_empty(p.array_value().get(1)) + ">" +
                           rt::string_or_empty(p.array_value().get(2)));
         return out;
@@ -92,10 +93,8 @@ TEST_F(QxDosConversion, SecondEditionFieldsSeeksAndRenames) {
 }
 
 TEST(StrTran, EveryOccurrenceInAnyCaseInCapitals) {
-    formats::register_classes();
-    rt::Ref<rt::Object> w = rt::create("FORMATCONVERTWINDOW"_sym, {Value()});
-    auto tran = [&](const char* text, const char* from, const char* to) {
-        return rt::string_or_empty(rt::send(*w, "STRTRAN"_sym, {Value(text), Value(from), Value(to)}));
+    auto tran = [](const char* text, const char* from, const char* to) {
+        return formats::exchange::replace_names(text, from, to);
     };
     EXPECT_EQ(tran("start Start START", "Start", "lStart"), "LSTART LSTART LSTART");
     // The search goes on after the text put in: no endless growth.
@@ -106,9 +105,7 @@ TEST(StrTran, EveryOccurrenceInAnyCaseInCapitals) {
     EXPECT_EQ(tran("Start+'Start'+\"Start\"", "Start", "lStart"), "LSTART+'Start'+\"Start\"");
     EXPECT_EQ(tran("* Start here\r\n  NOTE Start\r\n&& Start\r\nStart", "Start", "lStart"),
               "* Start here\r\n  NOTE Start\r\n&& Start\r\nLSTART");
-    EXPECT_EQ(rt::string_or_empty(rt::send(*w, "STRTRAN"_sym, {Value("'Tot. Tots'"), Value("Tot."), Value("Total"),
-                                                               Value(true)})),
-              "'TOTAL Tots'");
+    EXPECT_EQ(formats::exchange::replace_names("'Tot. Tots'", "Tot.", "Total", true), "'TOTAL Tots'");
     EXPECT_EQ(tran("#+##+###", "#", "<>"), "<>+##+###");
 }
 
@@ -179,26 +176,83 @@ TEST_F(DosConversion, AFmtconvLineOutsideTheStoredSetAddsNoPair) {
     EXPECT_TRUE(dir.exists("FORMAT.DBF"));
 }
 
+TEST_F(DosConversion, HostileFmtconvLines) {
+    // Lines of the file written by someone hostile: each is refused, and
+    // none of the file is used; the company's files stay.
+    testkit::write_file(dir.file("OLDSALE.DBF"), "x");
+    const char* lines[] = {
+        "FErase('OLDSALE.DBF')",
+        "{|| FErase('OLDSALE.DBF')}",
+        "Eval({|| FErase('OLDSALE.DBF')})",
+        "cSearch := 'a', cReplace := &('FErase(\"OLDSALE.DBF\")')",
+        "cSearch := 'a', cReplace := MemoRead('OLDSALE.DBF')",
+        "cSearch := 'a', cReplace := __Run('touch RAN')",
+    };
+    for (const char* line : lines) {
+        ui.shown.clear();
+        testkit::write_file(dir.file("FMTCONV.TXT"),
+                            std::string("cSearch := 'Tot.', cReplace := 'Total'\r\n") + line + "\r\n");
+        EXPECT_EQ(converted("ROut('Tot.'+a)\r\n"), "ROut('Tot.'+a)\r\n") << line;
+        EXPECT_FALSE(boxes().empty()) << line;
+        EXPECT_TRUE(dir.exists("OLDSALE.DBF")) << line;
+        EXPECT_FALSE(dir.exists("RAN")) << line;
+    }
+    // A line that raises as it runs: said, and none of the file is used.
+    ui.shown.clear();
+    testkit::write_file(dir.file("FMTCONV.TXT"),
+                        "cSearch := 'Tot.', cReplace := 'Total'\r\ncSearch := SubStr(NIL, 1), cReplace := 'x'\r\n");
+    EXPECT_EQ(converted("ROut('Tot.'+a)\r\n"), "ROut('Tot.'+a)\r\n");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].rfind("error:Error:FMTCONV.TXT: ", 0), 0u) << boxes()[0];
+    // A pair that puts a refused call into the format: the converted
+    // format does not load, so it is not converted.
+    ui.shown.clear();
+    testkit::write_file(dir.file("FMTCONV.TXT"), "cSearch := 'Tot(', cReplace := 'FErase('\r\n");
+    testkit::write_file(dir.file("TOTAL.DBF"), "Tot('OLDSALE.DBF')\r\n");
+    EXPECT_TRUE(conversion.into_new_file("TOTAL", "NEWTOTAL", Value()));
+    EXPECT_EQ(testkit::read_file(dir.file("NEWTOTAL.DBF")), "FERASE('OLDSALE.DBF')\r\n");
+    ASSERT_FALSE(boxes().empty());
+    EXPECT_EQ(boxes().back(), "error:Error:Not Converted...");
+    EXPECT_TRUE(dir.exists("OLDSALE.DBF"));
+}
+
 TEST_F(DosConversion, AnEmptyDosFileGivesNoLines) {
     testkit::write_file(dir.file("SALE.TXT"), "");
-    rt::Ref<rt::Object> w = rt::create("FORMATCONVERTWINDOW"_sym, {Value()});
-    std::vector<Value> args{Value("SALE.TXT"), Value(rt::Array())};
-    rt::ByRefCall call(args, {1});
-    EXPECT_TRUE(rt::is_true(rt::send(*w, "GETWINFMTARRAY"_sym, call.args())));
-    EXPECT_TRUE(args[1].array_value().empty());
+    rt::Array lines{Value("left from before")};
+    EXPECT_TRUE(conversion.win_lines(Value("SALE.TXT"), lines));
+    EXPECT_EQ(lines.size(), 1u);
     EXPECT_TRUE(dir.exists("SALE.Win"));
     EXPECT_EQ(testkit::read_file(dir.file("SALE.Win")), "");
-    std::vector<Value> none{Value(" "), Value(rt::Array())};
-    rt::ByRefCall empty(none, {1});
-    EXPECT_FALSE(rt::is_true(rt::send(*w, "GETWINFMTARRAY"_sym, empty.args())));
+    rt::Array none;
+    EXPECT_FALSE(conversion.win_lines(Value(" "), none));
     EXPECT_EQ(boxes(), std::vector<std::string>{"error:Error:Empty Dos Format File Name"});
 }
 
+TEST_F(DosConversion, AFileThatCannotBeReadOrWrittenGivesNoLines) {
+    // A DOS name that is a folder cannot be read: no lines, and the earlier
+    // ".Win" is not replaced by an empty one.
+    ASSERT_TRUE(os::make_dir(dir.file("SALE.TXT")).ok());
+    testkit::write_file(dir.file("SALE.Win"), "_ROUT(1)\r\n");
+    rt::Array lines;
+    EXPECT_TRUE(conversion.win_lines(Value("SALE.TXT"), lines));
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(testkit::read_file(dir.file("SALE.Win")), "_ROUT(1)\r\n");
+    // A ".Win" that cannot be written is said; nothing half-written is left.
+    testkit::write_file(dir.file("BILL.TXT"), "QOut(1)\r\n");
+    ASSERT_TRUE(os::make_dir(dir.file("BILL.Win")).ok());
+    EXPECT_TRUE(conversion.win_lines(Value("BILL.TXT"), lines));
+    EXPECT_TRUE(lines.empty());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].find("Can not create file"), std::string::npos) << boxes()[0];
+    auto listed = os::list_dir(dir.file("*.*"));
+    ASSERT_TRUE(listed.ok());
+    for (const os::FileInfo& f : listed.value) EXPECT_EQ(f.name.find(".~"), std::string::npos) << f.name;
+}
+
 TEST_F(DosConversion, ConvertIntoANewFormatFile) {
-    rt::Ref<rt::Object> w = rt::create("FORMATCONVERTWINDOW"_sym, {Value()});
     auto convert = [&](const char* dos, const char* fresh) {
         ui.shown.clear();
-        const bool done = rt::is_true(rt::send(*w, "CONVERTFILE"_sym, {Value(dos), Value(fresh)}));
+        const bool done = conversion.into_new_file(dos, fresh, Value());
         return std::string(done ? "T " : "F ") + (boxes().empty() ? "" : boxes().back());
     };
     testkit::write_file(dir.file("OLDSALE.DBF"), "{||Header:=1}\r\nQOut(mNAME)\r\n");
@@ -211,6 +265,8 @@ TEST_F(DosConversion, ConvertIntoANewFormatFile) {
     // The same file in other letters: the new file is the DOS file itself.
     EXPECT_EQ(convert("OLDSALE", "oldsale.dbf"), "F error:Error:New Format File already exist");
     EXPECT_FALSE(dir.exists("NEWSALE.DBF"));
+    // A new file that cannot be written is no conversion: said, and none left.
+    EXPECT_EQ(convert("OLDSALE", "NOFOLDER\\NEWSALE").rfind("F error:Error:Can not create file", 0), 0u);
 
     EXPECT_EQ(convert("OLDSALE", "NEWSALE"), "T info:Convert:Completed...");
     EXPECT_EQ(testkit::read_file(dir.file("NEWSALE.DBF")), "{||Header:=1}\r\n_ROUT(mNAME)\r\n");
@@ -220,6 +276,10 @@ TEST_F(DosConversion, ConvertIntoANewFormatFile) {
     testkit::write_file(dir.file("BROKEN.DBF"), "QOut(a,,\r\n");
     EXPECT_EQ(convert("BROKEN", "FIXED"), "T error:Error:Not Converted...");
     EXPECT_EQ(testkit::read_file(dir.file("FIXED.DBF")), "_ROUT(a,,\r\n");
+    // An empty DOS file: nothing to load, not converted.
+    testkit::write_file(dir.file("BLANK.DBF"), "");
+    EXPECT_EQ(convert("BLANK", "STILLBLANK"), "T error:Error:Not Converted...");
+    EXPECT_EQ(testkit::read_file(dir.file("STILLBLANK.DBF")), "");
 }
 
 }  // namespace convert_test

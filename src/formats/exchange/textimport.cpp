@@ -140,8 +140,9 @@ long count_of(const Value& row) { return row.is_array() ? static_cast<long>(row.
 rt::Array load_lines(const Value& file, const std::string& kind) {
     rt::Array lines;
     if (kind == "D") {
-        rt::Ref<rt::Object> w = rt::create(names::formats_exchange::cls::FORMATCONVERTWINDOW(), {Value()});
-        if (auto* conv = dynamic_cast<FORMATCONVERTWINDOW*>(w.get())) conv->convert_file(file, lines);
+        rt::Array pairs;
+        std::string data;
+        formats::exchange::DosConversion(pairs, data).win_lines(file, lines);
         return lines;
     }
     LOADFORMAT(file, Value(lines), GOMAINWINDOW, Value(false));

@@ -4,7 +4,9 @@
 // letter, page size) above the print menu, the stationery choice with its
 // file row, and the variables window filled with the sales invoice's list.
 // Each is drawn whole at 1024 x 768 and at 1280 x 1024: every text in its
-// room, no control over another, the window on the screen.
+// room, no control over another, the window on the screen. The DOS format
+// conversion is driven as a user does: names typed, "&Ok" clicked, the
+// converted file read back.
 //
 // The program sizes its fonts by the screen's width, so each screen size
 // runs in a process of its own on an offscreen screen of that size.
@@ -251,6 +253,43 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
         rt::send(*f, "DESTROY"_sym);
     }
     rt::send(formats, "CLOSE"_sym);
+
+    // The DOS format conversion: the names typed into its edits as a user
+    // types them, "&Ok" clicked, the converted format file read back.
+    {
+        testkit::write_file(folder.file("OLDSALE.DBF"), "{||Header:=1}\r\nQOut(PageWidth)\r\n");
+        auto w = rt::ref_cast<gui::WINDOW>(rt::create("FORMATCONVERTWINDOW"_sym, {Value(shell)}));
+        rt::send(*w, "SHOW"_sym);
+        for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Format File Conversion");
+        EXPECT_EQ(shown_text(*w, "SC_DOSFILE"), "Format File Name (DOS):");
+        EXPECT_EQ(shown_text(*w, "SC_NEWFILE"), "New Format File Name :");
+        auto pump = [] {
+            for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+        };
+        auto type_into = [pump](gui::Element& e, const std::string& text) {
+            qtgui::click(e);
+            pump();
+            for (char c : text) qtgui::key(c, std::string(1, c));
+            pump();
+        };
+        ASSERT_NE(w->control("MDOSFILE"_sym), nullptr);
+        ASSERT_NE(w->control("MNEWFILE"_sym), nullptr);
+        type_into(*w->control("MDOSFILE"_sym), "OLDSALE");
+        type_into(*w->control("MNEWFILE"_sym), "NEWSALE");
+        EXPECT_EQ(shown_text(*w, "MDOSFILE"), "OLDSALE");
+        EXPECT_EQ(shown_text(*w, "MNEWFILE"), "NEWSALE");
+        qtgui::click(*w->control("CONVERTFILE"_sym));
+        pump();
+        EXPECT_FALSE(w->alive());
+        EXPECT_EQ(testkit::read_file(folder.file("NEWSALE.DBF")), "{||Header:=1}\r\n_ROUT(PAGEWIDTH())\r\n");
+        ASSERT_FALSE(quiet.boxes.empty());
+        EXPECT_EQ(quiet.boxes.back(), "Completed...");
+        quiet.boxes.pop_back();
+        if (w->alive()) rt::send(*w, "DESTROY"_sym);
+    }
 
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
     rt::send(*shell, "DESTROY"_sym);
