@@ -314,7 +314,28 @@ TEST_F(HeadOfficeMasters, TheScheduleEntryRefusesUsedAndMissingNumbersAndASchedu
     // Back in the masters window the new schedule is listed.
     rt::send(*window, "ACTIVATE"_sym, {Value()});
     EXPECT_EQ(shown("ODCMSCHMASTBROWSER", {1}), (Rows{"5", "17", "18", "19", "21"}));
+    // Closed without an edit, ACSUM still follows the maps.
     masters.click("DESTROY");
+    EXPECT_EQ(read("ACSUM.DBF", "ACISNO,SCNAME"),
+              (Rows{"0000012|HO Debtors", "0000001|HO Cash", "0000001|HO Cash", "0000001|HO Cash", "0000002|HO Bank",
+                    "0000013|HO Debtors", "1200000|HO Bank", "X9|"}));
+}
+
+TEST_F(HeadOfficeMasters, AScheduleWithoutAccountsListsNoneAndNoBranchRows) {
+    gui::test::Dialog d = show();
+    // 19 has no accounts: neither the account grid nor the branch grid
+    // keeps the rows of the schedule shown before.
+    d.focus("MSCHMASTBROWSER");
+    d.key(gui::VK_END);
+    EXPECT_TRUE(shown("ODCMACCMASTBROWSER1", {1}).empty());
+    EXPECT_TRUE(shown("ODCMACCMASTBROWSER2", {1}).empty());
+    d.key(gui::VK_HOME);
+    EXPECT_EQ(shown("ODCMACCMASTBROWSER1", {1}), (Rows{"0000012", "0000013"}));
+    EXPECT_EQ(shown("ODCMACCMASTBROWSER2", {1}), (Rows{"D1"}));
+    // The account grid's next row shows its own branch rows.
+    d.focus("MACCMASTBROWSER1");
+    d.key(gui::VK_DOWN);
+    EXPECT_EQ(shown("ODCMACCMASTBROWSER2", {1, 2}), (Rows{"N1|Naik"}));
 }
 
 }  // namespace
