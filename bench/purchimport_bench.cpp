@@ -5,8 +5,10 @@
 // tax engine's totals on the header), against the same stock lines and
 // headers appended through the table engine directly (the same tables and
 // indexes, no log, no stock update). Lines per second of both and their
-// ratio; the reading of the export table into bills beside it.
-//   purchimport_bench [lines] [lines per bill]
+// ratio; the reading of the export table into bills beside it. With fewer
+// products than a group of bills has lines, bills of a group share batch
+// and product rows (each such bill has the group's rows written first).
+//   purchimport_bench [lines] [lines per bill] [products]
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -153,7 +155,7 @@ double direct(const purchimport::Bills& b, long per_bill) {
 int main(int argc, char** argv) {
     const long lines = argc > 1 ? std::atol(argv[1]) : 10000;
     const long per_bill = argc > 2 ? std::atol(argv[2]) : 20;
-    const long products = 1000;
+    const long products = argc > 3 ? std::atol(argv[3]) : 1000;
     exchange_data::register_classes();
     if (benchkit::company_folder("purchimport").empty()) return 1;
     benchkit::company_constants("QX", true);

@@ -1,7 +1,9 @@
 #include "exchange/purchimport/docpurchase.h"
 
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -460,6 +462,20 @@ bool import_batch(core::UndoLog& log, DBFSERVER& batches, const std::string& bat
     return true;
 }
 
+// The bills of an import written together (write_bills).
+constexpr size_t kGroupBills = 50;
+// A group is written at the latest this long after its first bill was
+// begun, so that the bills written and a stop keep pace with the work.
+constexpr std::chrono::milliseconds kGroupTime{500};
+
+struct BillGroup {
+    std::unique_ptr<core::UndoLog> log;  // none between groups
+    std::chrono::steady_clock::time_point began;
+    std::vector<WrittenBill> bills;
+    std::unordered_set<long> supplied;  // order rows the group's bills mark
+    StockChanges::StagedRows staged;    // their batch and product rows
+};
+
 }  // namespace docpurchase_cpp
 
 using namespace docpurchase_cpp;
@@ -575,11 +591,32 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         long total = 0, done = 0;
         for (const Value& hv : b.heads)
             if (rt::is_true(hv.array_value().get(1))) ++total;
+        // Bills are written a group at a time: their rows logged together
+        // and added together, so that a group costs one flush of the log
+        // and one write of each index, where each bill alone cost its own
+        // log file, flush and index writes. A stop or error in a group
+        // takes back the whole group (its log is rolled back, here or at
+        // the next start after a kill): every bill is whole or absent. A
+        // bill whose batch or product rows an earlier bill of the group
+        // changes has the group's staged rows written first, in the same
+        // log, so that its sums start from what the rows hold.
+        BillGroup group;
+        auto write_group = [&] {
+            if (!group.log) return;
+            group.log->commit();
+            group.log.reset();
+            for (const WrittenBill& wb : group.bills) numbers.release(wb.number);
+            out.written.insert(out.written.end(), group.bills.begin(), group.bills.end());
+            group.bills.clear();
+            group.supplied.clear();
+            group.staged.clear();
+        };
         size_t next_line = 1;
         for (const Value& hv : b.heads) {
             const rt::Array& h = hv.array_value();
             if (!rt::is_true(h.get(1))) continue;
             if (r.progress && !r.progress(done, total)) {
+                write_group();
                 out.stopped = true;
                 break;
             }
@@ -613,31 +650,32 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
 
             const long number = numbers.take();
             if (!number) {
+                write_group();
                 out.refused = "no invoice number of series " + series + " could be had";
                 break;
             }
             if (r.numbered) r.numbered(number);
-            struct Release {
-                PurchaseNumbers& n;
-                long no;
-                ~Release() { n.release(no); }
-            } release{numbers, number};
-
-            core::UndoLog log;
-            if (!log.ok()) {
-                out.refused = "the company folder takes no change log";
-                break;
+            if (!group.log) {
+                group.log = std::make_unique<core::UndoLog>();
+                group.began = std::chrono::steady_clock::now();
+                if (!group.log->ok()) {
+                    group.log.reset();
+                    numbers.release(number);
+                    out.refused = "the company folder takes no change log";
+                    break;
+                }
             }
+            core::UndoLog& log = *group.log;
             engine->INITWITHZERO();
             WrittenBill wb{bill, number};
             bool has_return = false;
             PurchaseTotals totals;
             std::string seq_p, seq_t;
-            // The bill's rows are staged and written together when it is
-            // whole: its lines, notes, header and quantities logged in one
-            // flush before any of them reaches a table.
+            // The bill's rows are staged and written with its group's: its
+            // lines, notes, header and quantities logged before any of them
+            // reaches a table.
             StockChanges stock(*t.product, *t.batch);
-            std::unordered_set<long> supplied;  // order rows marked by this bill
+            std::unordered_set<long>& supplied = group.supplied;  // order rows marked by the group
             for (const rt::Array& l : lines) {
                 const std::string code = code_of(l);
                 auto it = own.find(code);
@@ -732,7 +770,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 rt::fault_step("imported purchase line");
             }
             if (wb.lines) totals = engine->purchase_totals(Value(), false);
-            stock.stage(log);
+            stock.stage(log, &group.staged);
 
             {
                 Fields f = copied(head_cols, h, true);
@@ -766,10 +804,12 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 log.stage_append(*t.hdr, std::move(f));
             }
             rt::fault_step("imported purchase bill");
-            log.commit();
             already.insert(bill_key(bill));
-            out.written.push_back(wb);
+            group.bills.push_back(wb);
+            if (group.bills.size() >= kGroupBills || std::chrono::steady_clock::now() - group.began >= kGroupTime)
+                write_group();
         }
+        write_group();
     } catch (const labels::LockAbandoned&) {
         out.refused = "the lot-number lock could not be had";
     } catch (const rt::Error& e) {

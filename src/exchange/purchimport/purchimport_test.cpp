@@ -380,6 +380,48 @@ TEST_F(PurchaseImport, AnImportKilledInsideABillLeavesNothingOfIt) {
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR").size(), 3u);
 }
 
+// Bills of other products are written together: killed after the first
+// bill's line reached the ledger, the log is undone on both bills, whose
+// quantities had reached their batches (blank quantities are blank again);
+// imported again, they take the same numbers.
+TEST_F(PurchaseImport, BillsWrittenTogetherAreUndoneTogether) {
+    auto p = open("PRODUCT", Value(2), Value("PD_CD"));
+    add(*p, {{"PDCODE", Value("OWN2")}, {"PDLOWUNIT", Value(10)}, {"PDPTXSEQNO", Value("P5")}});
+    add(*p, {{"PDCODE", Value("OWN3")}, {"PDLOWUNIT", Value(10)}, {"PDPTXSEQNO", Value("P5")}});
+    p->commit();
+    p->CLOSE();
+    auto l = open("PDLINK", Value(2), Value("PDL_SP"));
+    add(*l, {{"PDLSUPCODE", Value("S1")}, {"PDLSPDCODE", Value("P2")}, {"PDLMPDCODE", Value("OWN2")}});
+    add(*l, {{"PDLSUPCODE", Value("S1")}, {"PDLSPDCODE", Value("P3")}, {"PDLMPDCODE", Value("OWN3")}});
+    l->commit();
+    l->CLOSE();
+    python_dbf(dir.file("DOCEXPO.DBF"), kDocExpo,
+               {{"A", "1", "0", "", "Invoice No.", "INV-21", "", "A"},
+                {"A", "1", "1", "", "Product Code", "P2", "", "A"},
+                {"A", "1", "1", "", "Batch No.", "B5", "", "A"},
+                {"A", "1", "1", "", "Charged Qty. ", "3", "", "A"},
+                {"A", "1", "1", "", "Conversion Factor", "10", "", "A"},
+                {"A", "2", "0", "", "Invoice No.", "INV-22", "", "A"},
+                {"A", "2", "1", "", "Product Code", "P3", "", "A"},
+                {"A", "2", "1", "", "Batch No.", "B6", "", "A"},
+                {"A", "2", "1", "", "Charged Qty. ", "4", "", "A"},
+                {"A", "2", "1", "", "Conversion Factor", "10", "", "A"}});
+    ASSERT_TRUE(killed_at("staged append#1", [&] { import_all(); }));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSEQNO,PDCD"), (Texts{"1|OWN2"})) << "the kill came after the first line";
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY"), (Texts{"        B0|0", "        B5|3", "        B6|4"}))
+        << "both bills' quantities were written before their lines";
+    EXPECT_TRUE(dbfread("C_PIHDR.DBF", "PHSSR").empty());
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_TRUE(dbfread("C_STOCK.DBF", "STSR").empty());
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY"), (Texts{"        B0|0", "        B5|0", "        B6|0"}));
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY"), (Texts{"OWN1|None", "OWN10|None", "OWN2|None", "OWN3|None"}));
+    const purchimport::WriteOutcome o = import_all();
+    ASSERT_EQ(o.written.size(), 2u) << o.refused;
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSEQNO,BILLNO"), (Texts{"1|INV-21", "2|INV-22"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSEQNO,PDCD,TOTQTY1"), (Texts{"1|OWN2|3", "2|OWN3|4"}));
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY"), (Texts{"OWN1|None", "OWN10|None", "OWN2|3", "OWN3|4"}));
+}
+
 // ---- Product code change
 
 // Imported bills give OWN1 and OWN10 stock lines, batches, a link and an

@@ -1,5 +1,6 @@
 #include "exchange/purchimport/stocklines.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/context.h"
@@ -110,35 +111,79 @@ PurchaseNumbers::PurchaseNumbers(DBFSERVER& headers, const std::string& series) 
     if (!user_.empty()) user_[0] = static_cast<char>(static_cast<unsigned char>(user_[0]) + 128);
 }
 
+PurchaseNumbers::~PurchaseNumbers() {
+    try {
+        while (!held_.empty()) release(held_.back().first);
+        release(0);
+    } catch (...) {
+        // The number table keeps the rows: the next start of the company
+        // gives them back as pending numbers.
+    }
+}
+
+std::string PurchaseNumbers::holder(size_t slot) const {
+    if (slot == 0) return user_;
+    // The station's name and a count in the last place, as window holders.
+    std::string h = user_;
+    h.resize(14, ' ');
+    return h + static_cast<char>(128 + slot);
+}
+
 long PurchaseNumbers::take() {
     const Value key("P" + series_);
+    long above = 0;  // the highest number held
+    for (const auto& [n, who] : held_) above = std::max(above, n);
+    // The first holder's name not in use.
+    size_t slot = 0;
+    while (slot < 127 &&
+           std::any_of(held_.begin(), held_.end(), [&](const auto& h) { return h.second == holder(slot); }))
+        ++slot;
+    if (slot == 127) return 0;
+    const std::string who = holder(slot);
     for (int tries = 0; tries < 1000; ++tries) {
         if (!table_) {
-            // The last number read under the lock that keeps it.
-            if (!headers_.flock()) return 0;
-            locked_ = true;
-            const long n = next_invoice_number(headers_, series_, true);
-            if (!n) release(0);
+            // The last number read under the lock that keeps it; the ones
+            // held are not in the table yet.
+            if (!locked_) {
+                if (!headers_.flock()) return 0;
+                locked_ = true;
+            }
+            long n = std::max(next_invoice_number(headers_, series_, true), above + 1);
+            if (n > 999999) n = 0;
+            if (!n) {
+                release(0);
+                return 0;
+            }
+            held_.emplace_back(n, who);
             return n;
         }
-        const long proposed = next_invoice_number(headers_, series_, true);
-        if (!proposed) return 0;
+        const long proposed = std::max(next_invoice_number(headers_, series_, true), above + 1);
+        if (proposed > 999999) return 0;
         table_->USERNO = static_cast<int32_t>(proposed);
-        if (!table_->GENERATENO(Value(user_), Value(table_), key)) continue;
+        if (!table_->GENERATENO(Value(who), Value(table_), key)) continue;
         const long n = table_->USERNO;
         // A number the registry handed back that a stored invoice holds.
-        if (!stored(n)) return n;
-        table_->DELREC(Value(user_), Value(true), key, Value(n), Value(true), Value("T"));
+        const bool mine = std::any_of(held_.begin(), held_.end(), [&](const auto& h) { return h.first == n; });
+        if (!mine && !stored(n)) {
+            held_.emplace_back(n, who);
+            return n;
+        }
+        table_->DELREC(Value(who), Value(true), key, Value(n), Value(true), Value("T"));
     }
     return 0;
 }
 
 void PurchaseNumbers::release(long n) {
-    if (locked_) {
+    auto it = std::find_if(held_.begin(), held_.end(), [&](const auto& h) { return h.first == n; });
+    if (n && it != held_.end()) {
+        const std::string who = it->second;
+        held_.erase(it);
+        if (table_) table_->DELREC(Value(who), Value(true), Value("P" + series_), Value(n), Value(true), Value("T"));
+    }
+    if (locked_ && held_.empty()) {
         headers_.unlock();
         locked_ = false;
     }
-    if (table_ && n) table_->DELREC(Value(user_), Value(true), Value("P" + series_), Value(n), Value(true), Value("T"));
 }
 
 bool PurchaseNumbers::stored(long n) {
@@ -266,7 +311,21 @@ void StockChanges::stage_rows(core::UndoLog& log, DBFSERVER& t, std::map<long, R
     rows.clear();
 }
 
-void StockChanges::stage(core::UndoLog& log) {
+void StockChanges::stage(core::UndoLog& log, StagedRows* staged) {
+    // A row that another document of the same log changed, its change not
+    // written yet, reads its value before that change: what is staged is
+    // written first, so that each row's sum starts from what it holds.
+    if (staged) {
+        auto pending = [&](const DBFSERVER& t, const std::map<long, Row>& rows) {
+            return std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return staged->count({&t, r.first}); });
+        };
+        if (pending(batches_, batch_rows_) || pending(products_, product_rows_)) {
+            log.write_staged();
+            staged->clear();
+        }
+        for (const auto& [recno, row] : batch_rows_) staged->insert({&batches_, recno});
+        for (const auto& [recno, row] : product_rows_) staged->insert({&products_, recno});
+    }
     {
         Standing keep(batches_);
         stage_rows(log, batches_, batch_rows_, false);

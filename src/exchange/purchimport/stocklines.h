@@ -14,6 +14,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,23 +53,30 @@ long next_invoice_number(DBFSERVER& headers, const std::string& series, bool pur
 
 // The number of each purchase invoice of a series, kept off other stations
 // while the invoice is written: through the number table when the company
-// has it open, else under the header table's file lock.
+// has it open, else under the header table's file lock. Several numbers
+// can be held at once (invoices written together): each next one is
+// above those held, and each is held in the number table under its own
+// holder's name (the station's, then the station's with a count).
 class PurchaseNumbers {
 public:
     PurchaseNumbers(DBFSERVER& headers, const std::string& series);
+    ~PurchaseNumbers();
     PurchaseNumbers(const PurchaseNumbers&) = delete;
     PurchaseNumbers& operator=(const PurchaseNumbers&) = delete;
     // The number for the next invoice; 0 when none can be had.
     long take();
-    // Gives the number back to the number table (0: none) and the lock up.
+    // Gives the number back to the number table (0: none); the header
+    // table's lock goes when no number is held any more.
     void release(long n);
 
 private:
     bool stored(long n);
+    std::string holder(size_t slot) const;
     DBFSERVER& headers_;
     std::string series_, user_;
     GLOBALTABLE* table_ = nullptr;
     bool locked_ = false;
+    std::vector<std::pair<long, std::string>> held_;  // number, holder
 };
 
 // A supplier's bill number as bills are told apart: trimmed, upper case,
@@ -114,8 +122,14 @@ public:
     // What UPDFREE adds.
     void add_free(const std::string& code, const rt::Value& batch_no, double qty1, double qty2, double scheme_base,
                   double scheme_free, const rt::Value& factor, double sign = 1);
-    // Stages every row changed, then forgets them.
-    void stage(core::UndoLog& log);
+    // The batch and product rows that documents staged in one log, as
+    // far as they may not be written yet.
+    using StagedRows = std::set<std::pair<const DBFSERVER*, long>>;
+    // Stages every row changed, then forgets them. With `staged` (the rows
+    // the log's other documents staged): when one of this document's rows
+    // is among them, the log's staged rows are written first; this
+    // document's rows are added to them.
+    void stage(core::UndoLog& log, StagedRows* staged = nullptr);
     bool empty() const { return batch_rows_.empty() && product_rows_.empty(); }
 
 private:
