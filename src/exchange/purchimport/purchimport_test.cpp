@@ -119,7 +119,8 @@ protected:
         return b;
     }
 
-    purchimport::WriteOutcome import_all(const std::string& series = "C") {
+    purchimport::WriteOutcome import_all(const std::string& series = "C",
+                                         std::function<bool(long, long)> progress = {}) {
         rt::Array mapping;
         purchimport::Bills b = read(mapping);
         for (Value& m : mapping.items())
@@ -130,6 +131,7 @@ protected:
         r.date = date(2026, 12, 29);
         r.supplier = "S1";
         r.series = series;
+        r.progress = std::move(progress);
         return purchimport::write_bills(r, b, mapping);
     }
 
@@ -420,6 +422,21 @@ TEST_F(PurchaseImport, BillsWrittenTogetherAreUndoneTogether) {
     EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSEQNO,BILLNO"), (Texts{"1|INV-21", "2|INV-22"}));
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSEQNO,PDCD,TOTQTY1"), (Texts{"1|OWN2|3", "2|OWN3|4"}));
     EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY"), (Texts{"OWN1|None", "OWN10|None", "OWN2|3", "OWN3|4"}));
+}
+
+// A stop asked before the second bill: the first, prepared with it in one
+// group, is written whole and kept; nothing of the second.
+TEST_F(PurchaseImport, AStopBetweenBillsKeepsTheBillsBefore) {
+    export_table();
+    const purchimport::WriteOutcome o = import_all("C", [](long done, long total) { return done < 1 && total == 2; });
+    EXPECT_TRUE(o.stopped);
+    ASSERT_EQ(o.written.size(), 1u) << o.refused;
+    EXPECT_EQ(o.written[0].bill_no, "INV-7");
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSEQNO,BILLNO"), (Texts{"1|INV-7"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR,STSEQNO"), (Texts{"P|1", "t|1"}));
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"),
+              (Texts{"        B0|0|0", "        B1|10|5", "        X9|2|0"}));
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 0) << "no log is left behind";
 }
 
 // ---- Product code change
