@@ -474,6 +474,10 @@ struct BillGroup {
     std::vector<WrittenBill> bills;
     std::unordered_set<long> supplied;  // order rows the group's bills mark
     StockChanges::StagedRows staged;    // their batch and product rows
+    // The quantities of the bills that share rows with earlier bills of
+    // the group (and of every bill after the first such), staged when the
+    // group is written, after its other rows.
+    std::unique_ptr<StockChanges> later;
 };
 
 }  // namespace docpurchase_cpp
@@ -596,13 +600,17 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         // and one write of each index, where each bill alone cost its own
         // log file, flush and index writes. A stop or error in a group
         // takes back the whole group (its log is rolled back, here or at
-        // the next start after a kill): every bill is whole or absent. A
-        // bill whose batch or product rows an earlier bill of the group
-        // changes has the group's staged rows written first, in the same
-        // log, so that its sums start from what the rows hold.
+        // the next start after a kill): every bill is whole or absent. The
+        // quantities of a bill whose batch or product rows an earlier bill
+        // of the group changes, and of every bill after it, are gathered
+        // and staged when the group is written: the group's staged rows
+        // are written first, in the same log, so that their sums start
+        // from what the rows hold (a second flush for the group).
         BillGroup group;
         auto write_group = [&] {
             if (!group.log) return;
+            if (group.later) group.later->stage(*group.log, &group.staged);
+            group.later.reset();
             group.log->commit();
             group.log.reset();
             for (const WrittenBill& wb : group.bills) numbers.release(wb.number);
@@ -770,7 +778,13 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 rt::fault_step("imported purchase line");
             }
             if (wb.lines) totals = engine->purchase_totals(Value(), false);
-            stock.stage(log, &group.staged);
+            if (group.later || stock.meets(group.staged)) {
+                // After the group's other rows are written.
+                if (!group.later) group.later = std::make_unique<StockChanges>(*t.product, *t.batch);
+                group.later->take(stock);
+            } else {
+                stock.stage(log, &group.staged);
+            }
 
             {
                 Fields f = copied(head_cols, h, true);

@@ -311,20 +311,41 @@ void StockChanges::stage_rows(core::UndoLog& log, DBFSERVER& t, std::map<long, R
     rows.clear();
 }
 
+bool StockChanges::meets(const StagedRows& rows) const {
+    auto any = [&](const DBFSERVER& t, const std::map<long, Row>& mine) {
+        return std::any_of(mine.begin(), mine.end(), [&](const auto& r) { return rows.count({&t, r.first}) != 0; });
+    };
+    return any(batches_, batch_rows_) || any(products_, product_rows_);
+}
+
+void StockChanges::add_rows_to(StagedRows& rows) const {
+    for (const auto& [recno, row] : batch_rows_) rows.insert({&batches_, recno});
+    for (const auto& [recno, row] : product_rows_) rows.insert({&products_, recno});
+}
+
+void StockChanges::take(StockChanges& later) {
+    auto into = [](std::map<long, Row>& mine, std::map<long, Row>& theirs) {
+        for (auto& [recno, row] : theirs) {
+            Row& r = mine[recno];
+            r.steps.insert(r.steps.end(), row.steps.begin(), row.steps.end());
+            r.free.insert(r.free.end(), row.free.begin(), row.free.end());
+        }
+        theirs.clear();
+    };
+    into(batch_rows_, later.batch_rows_);
+    into(product_rows_, later.product_rows_);
+}
+
 void StockChanges::stage(core::UndoLog& log, StagedRows* staged) {
     // A row that another document of the same log changed, its change not
     // written yet, reads its value before that change: what is staged is
     // written first, so that each row's sum starts from what it holds.
     if (staged) {
-        auto pending = [&](const DBFSERVER& t, const std::map<long, Row>& rows) {
-            return std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return staged->count({&t, r.first}); });
-        };
-        if (pending(batches_, batch_rows_) || pending(products_, product_rows_)) {
+        if (meets(*staged)) {
             log.write_staged();
             staged->clear();
         }
-        for (const auto& [recno, row] : batch_rows_) staged->insert({&batches_, recno});
-        for (const auto& [recno, row] : product_rows_) staged->insert({&products_, recno});
+        add_rows_to(*staged);
     }
     {
         Standing keep(batches_);

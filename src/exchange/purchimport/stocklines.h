@@ -130,6 +130,13 @@ public:
     // is among them, the log's staged rows are written first; this
     // document's rows are added to them.
     void stage(core::UndoLog& log, StagedRows* staged = nullptr);
+    // Whether one of the rows changed here is among `rows`.
+    bool meets(const StagedRows& rows) const;
+    // The rows changed here, added to `rows`.
+    void add_rows_to(StagedRows& rows) const;
+    // Takes over what `later` adds (a later document's), after what is
+    // gathered here; `later` is left empty.
+    void take(StockChanges& later);
     bool empty() const { return batch_rows_.empty() && product_rows_.empty(); }
 
 private:
