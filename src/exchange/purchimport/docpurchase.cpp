@@ -463,7 +463,7 @@ bool import_batch(core::UndoLog& log, DBFSERVER& batches, const std::string& bat
 }
 
 // The bills of an import written together (write_bills).
-constexpr size_t kGroupBills = 50;
+constexpr size_t kGroupBills = 100;
 // A group is written at the latest this long after its first bill was
 // begun, so that the bills written and a stop keep pace with the work.
 constexpr std::chrono::milliseconds kGroupTime{500};
