@@ -382,10 +382,12 @@ TEST_F(PurchaseImport, AnImportKilledInsideABillLeavesNothingOfIt) {
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR").size(), 3u);
 }
 
-// Bills of other products are written together: killed after the first
-// bill's line reached the ledger, the log is undone on both bills, whose
-// quantities had reached their batches (blank quantities are blank again);
-// imported again, they take the same numbers.
+// Bills of other products are written together; the quantities of a third
+// bill, which shares their batches, are written after the group's other
+// rows, in the same log. Killed in the group's first write (after the
+// first line reached the ledger) or in its second (after the third bill's
+// first batch was added to), the log is undone on all three bills (blank
+// quantities are blank again); imported again, they take the same numbers.
 TEST_F(PurchaseImport, BillsWrittenTogetherAreUndoneTogether) {
     auto p = open("PRODUCT", Value(2), Value("PD_CD"));
     add(*p, {{"PDCODE", Value("OWN2")}, {"PDLOWUNIT", Value(10)}, {"PDPTXSEQNO", Value("P5")}});
@@ -407,21 +409,48 @@ TEST_F(PurchaseImport, BillsWrittenTogetherAreUndoneTogether) {
                 {"A", "2", "1", "", "Product Code", "P3", "", "A"},
                 {"A", "2", "1", "", "Batch No.", "B6", "", "A"},
                 {"A", "2", "1", "", "Charged Qty. ", "4", "", "A"},
-                {"A", "2", "1", "", "Conversion Factor", "10", "", "A"}});
-    ASSERT_TRUE(killed_at("staged append#1", [&] { import_all(); }));
-    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSEQNO,PDCD"), (Texts{"1|OWN2"})) << "the kill came after the first line";
-    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY"), (Texts{"        B0|0", "        B5|3", "        B6|4"}))
-        << "both bills' quantities were written before their lines";
-    EXPECT_TRUE(dbfread("C_PIHDR.DBF", "PHSSR").empty());
-    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
-    EXPECT_TRUE(dbfread("C_STOCK.DBF", "STSR").empty());
-    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY"), (Texts{"        B0|0", "        B5|0", "        B6|0"}));
-    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY"), (Texts{"OWN1|None", "OWN10|None", "OWN2|None", "OWN3|None"}));
+                {"A", "2", "1", "", "Conversion Factor", "10", "", "A"},
+                {"A", "3", "0", "", "Invoice No.", "INV-23", "", "A"},
+                {"A", "3", "1", "", "Product Code", "P2", "", "A"},
+                {"A", "3", "1", "", "Batch No.", "B5", "", "A"},
+                {"A", "3", "1", "", "Charged Qty. ", "5", "", "A"},
+                {"A", "3", "1", "", "Conversion Factor", "10", "", "A"},
+                {"A", "3", "2", "", "Product Code", "P3", "", "A"},
+                {"A", "3", "2", "", "Batch No.", "B6", "", "A"},
+                {"A", "3", "2", "", "Charged Qty. ", "6", "", "A"},
+                {"A", "3", "2", "", "Conversion Factor", "10", "", "A"}});
+    struct Kill {
+        const char* step;
+        Texts stock, batches;
+        size_t headers;
+    };
+    const Kill kills[] = {
+        // Batch B5, then B6 of the first two bills, their products, then the
+        // lines: the kill comes after the first line.
+        {"staged append#1", {"1|OWN2"}, {"        B0|0", "        B5|3", "        B6|4"}, 0},
+        // The group's rows and lines are in; the third bill's quantities
+        // have reached B5 only.
+        {"staged row#3", {"1|OWN2", "2|OWN3", "3|OWN2", "3|OWN3"}, {"        B0|0", "        B5|8", "        B6|4"}, 3},
+    };
+    for (const Kill& k : kills) {
+        SCOPED_TRACE(k.step);
+        ASSERT_TRUE(killed_at(k.step, [&] { import_all(); }));
+        EXPECT_EQ(dbfread("C_STOCK.DBF", "STSEQNO,PDCD"), k.stock);
+        EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY"), k.batches);
+        EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSSR").size(), k.headers);
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        EXPECT_TRUE(dbfread("C_STOCK.DBF", "STSR").empty());
+        EXPECT_TRUE(dbfread("C_PIHDR.DBF", "PHSSR").empty());
+        EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY"), (Texts{"        B0|0", "        B5|0", "        B6|0"}));
+        EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY"),
+                  (Texts{"OWN1|None", "OWN10|None", "OWN2|None", "OWN3|None"}));
+    }
     const purchimport::WriteOutcome o = import_all();
-    ASSERT_EQ(o.written.size(), 2u) << o.refused;
-    EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSEQNO,BILLNO"), (Texts{"1|INV-21", "2|INV-22"}));
-    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSEQNO,PDCD,TOTQTY1"), (Texts{"1|OWN2|3", "2|OWN3|4"}));
-    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY"), (Texts{"OWN1|None", "OWN10|None", "OWN2|3", "OWN3|4"}));
+    ASSERT_EQ(o.written.size(), 3u) << o.refused;
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSEQNO,BILLNO"), (Texts{"1|INV-21", "2|INV-22", "3|INV-23"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSEQNO,PDCD,TOTQTY1"), (Texts{"1|OWN2|3", "2|OWN3|4", "3|OWN2|5", "3|OWN3|6"}));
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY"), (Texts{"        B0|0", "        B5|8", "        B6|10"}));
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY"), (Texts{"OWN1|None", "OWN10|None", "OWN2|8", "OWN3|10"}));
 }
 
 // A stop asked before the second bill: the first, prepared with it in one
