@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -13,9 +14,50 @@ namespace qtgui::pdf {
 
 namespace {
 
+// The digits after the point of k/64 (k 1 to 63): six at most, none
+// left out, the zeros at the end dropped; with the point.
+struct Sixty4th {
+    char text[8];
+    size_t size;
+};
+const std::array<Sixty4th, 64> kSixty4ths = [] {
+    std::array<Sixty4th, 64> t{};
+    for (uint32_t k = 1; k < 64; ++k) {
+        uint32_t frac = k * 15625;
+        char f[6];
+        for (int i = 5; i >= 0; --i, frac /= 10) f[i] = static_cast<char>('0' + frac % 10);
+        size_t shown = 6;
+        while (f[shown - 1] == '0') --shown;
+        t[k].text[0] = '.';
+        std::memcpy(t[k].text + 1, f, shown);
+        t[k].size = shown + 1;
+    }
+    return t;
+}();
+
 // A whole number of 64ths (most places on a page are): the same digits
 // from integers.
 void put_64ths(std::string& out, int64_t n) {
+    if (n > -64000 && n < 64000) {
+        // Below 1000 the nine digits hold every decimal of a 64th: the
+        // whole part and the fraction's digits from the table.
+        char buf[16];
+        char* p = buf;
+        if (n < 0) {
+            *p++ = '-';
+            n = -n;
+        }
+        const auto whole = static_cast<uint32_t>(n >> 6);
+        if (whole >= 100) *p++ = static_cast<char>('0' + whole / 100);
+        if (whole >= 10) *p++ = static_cast<char>('0' + whole / 10 % 10);
+        *p++ = static_cast<char>('0' + whole % 10);
+        const Sixty4th& f = kSixty4ths[static_cast<size_t>(n & 63)];
+        std::memcpy(p, f.text, f.size);
+        p += f.size;
+        *p++ = ' ';
+        out.append(buf, static_cast<size_t>(p - buf));
+        return;
+    }
     char buf[32];
     char* p = buf;
     if (n < 0) {

@@ -315,6 +315,22 @@ TEST_F(PdfWriterTest, NumbersAreWrittenAsTheirNineFirstDigitsWithoutTrailingZero
     }
 }
 
+// Places in whole 64ths below 1000 either way (the glyphs' moves) are
+// written with every decimal they have, as the C library prints them.
+TEST_F(PdfWriterTest, SmallPlacesInSixtyFourthsAreWrittenExactly) {
+    for (int64_t n = -64100; n <= 64100; ++n) {
+        char want[32];
+        std::snprintf(want, sizeof want, "%.6f", static_cast<double>(n) / 64);
+        std::string w = want;
+        while (w.back() == '0') w.pop_back();
+        if (w.back() == '.') w.pop_back();
+        if (std::llabs(n) >= 64000 && w.size() > 10) continue;  // the nine digits cut the rest
+        std::string out;
+        qtgui::pdf::put_number(out, static_cast<double>(n) / 64);
+        ASSERT_EQ(out, w + " ") << n;
+    }
+}
+
 TEST_F(PdfWriterTest, AFileThatCannotBeMadeRefusesTheJobAndADroppedJobLeavesNone) {
     PrinterSettings p;
     p.device = "PDF";
