@@ -177,6 +177,7 @@ bool CdxCursor::seek(std::string_view key, Seek mode) {
         p = u.valid() ? im.prev(t, u) : im.descend_last(t);
     }
     bool found = p.valid() && std::memcmp(p.pg->key(p.idx), v, size_t(m)) == 0;
+    if (p.valid()) im.seek_reached(t, p.pg);
     CdxCursorOps::stand(*this, im, found || soft ? p : CdxPos{});
     return found;
 }

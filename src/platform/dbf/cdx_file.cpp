@@ -322,6 +322,9 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t, bool stream) {
             read_streamed(off, np->raw, t);
         ++disk_reads;
         pg = cache.put(std::move(np));
+        if (keep && seek_mistakes < kSeekMistakes &&
+            std::find(seek_dropped.begin(), seek_dropped.end(), off) != seek_dropped.end())
+            ++seek_mistakes;
     }
     pg->attr = get16(pg->raw);
     if (pg->attr > 3) corrupt(&t, "the page at " + hex(off) + " has an unknown node type");
@@ -385,10 +388,33 @@ void CdxImpl::let_go(CdxPage* pg) {
 
 void CdxImpl::drop_cache() {
     spare.reset();
+    seek_runs = {};
+    seek_dropped = {};
     ahead_len = 0;
     cache.clear();
     cache_bytes = 0;
     ++epoch;
+}
+
+void CdxImpl::seek_reached(const CdxTag& t, const CdxPage* pg) {
+    if (!pg->leaf || seek_mistakes >= kSeekMistakes) return;
+    for (SeekRun& r : seek_runs) {
+        if (r.tag != &t) continue;
+        if (r.leaf == pg->off) return;
+        if (r.leaf != pg->left && r.leaf != pg->right) continue;
+        CdxPage* old = cache.find(r.leaf);
+        r.leaf = pg->off;
+        if (old && old != pg && old->leaf && !old->touched && !old->dirty && !old->fresh) {
+            seek_dropped[next_seek_dropped] = old->off;
+            next_seek_dropped = (next_seek_dropped + 1) % seek_dropped.size();
+            cache_bytes -= std::min(cache_bytes, old->bytes());
+            cache.erase(old->off);
+            ++epoch;  // a cursor that stood on it finds its page again
+        }
+        return;
+    }
+    seek_runs[next_seek_run] = {&t, pg->off};
+    next_seek_run = (next_seek_run + 1) % seek_runs.size();
 }
 
 void CdxImpl::trim_cache() {

@@ -2,6 +2,7 @@
 // operations). Only the cdx*.cpp files include this.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -133,6 +134,25 @@ struct CdxImpl {
     size_t cache_bytes = 0;
     size_t cache_limit = size_t(64) << 20;
     uint64_t epoch = 1;   // changes whenever cached pages are dropped
+    // Seeks that go on from leaf to leaf (a report seeking the narration of
+    // every line, in rising order in each of a few series at once): the
+    // leaves the last seeks reached, a few. A seek that reaches the
+    // neighbour of one of them lets go of the leaf it moved on from, as a
+    // walk does; seeks at random seldom do, and keep their leaves.
+    struct SeekRun {
+        const CdxTag* tag = nullptr;
+        uint32_t leaf = 0;
+    };
+    std::array<SeekRun, 8> seek_runs{};
+    size_t next_seek_run = 0;
+    // The leaves let go of so, the latest: one read again means the seeks
+    // were not such runs (a small tag sought at random); after a few the
+    // handle keeps what its seeks read.
+    std::array<uint32_t, 64> seek_dropped{};
+    size_t next_seek_dropped = 0;
+    int seek_mistakes = 0;
+    static constexpr int kSeekMistakes = 4;
+    void seek_reached(const CdxTag& t, const CdxPage* pg);
 
     // Write-back (CdxFile::hold_writes): changes kept in the cache.
     bool hold = false;

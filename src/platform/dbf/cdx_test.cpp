@@ -655,6 +655,88 @@ TEST(CdxCursor, WalksLetGoOfTheLeavesTheyRead) {
     EXPECT_TRUE(std::equal(got.begin(), got.end(), model.begin()));
 }
 
+// Seeks that go on from leaf to leaf, in rising order in each of three
+// series at once (a report seeking every line's narration), let go of the
+// leaves they moved on from; seeks at random keep theirs. A cursor whose
+// leaf went goes on from its entry, and changes held back stay until they
+// are written.
+TEST(CdxCursor, RisingSeeksLetGoOfTheLeavesTheyMovedOnFrom) {
+    TempDir dir;
+    const std::string path = dir.file("k.cdx");
+    CdxTagSpec s = spec("K", 10);
+    Model model;
+    std::vector<std::string> series[3];
+    {
+        auto f = CdxFile::create(path);
+        CdxKeys keys(s);
+        for (uint32_t r = 1; r <= 150000; ++r) {
+            const uint32_t n = r * 7919 % 150000;
+            std::string k = cdx_char_key(std::string(1, "PRS"[n % 3]) + std::to_string(1000000 + n / 3), 10);
+            keys.add(k, r);
+            model.insert({k, r});
+        }
+        f->add_tag(s, keys);
+    }
+    for (const auto& e : model) series[e.first[0] == 'P' ? 0 : e.first[0] == 'R' ? 1 : 2].push_back(e.first);
+    auto f = CdxFile::open(path, true, CdxShare::Exclusive);
+    CdxTag& t = *f->tag(0);
+    CdxCursor walker(t), seeker(t);
+    std::vector<std::pair<std::string, uint32_t>> walked;
+    bool going = walker.first();
+
+    // Each series sought in rising order, the three in turn; the walker
+    // moves on now and then while leaves are let go of.
+    const uint64_t start = f->pages_read();
+    for (size_t i = 0; i < series[0].size(); ++i) {
+        for (const auto& keys : series) {
+            ASSERT_TRUE(seeker.seek(keys[i])) << keys[i];
+            ASSERT_EQ(std::string(seeker.key()), keys[i]);
+        }
+        if (i % 1000 == 0 && going) {
+            walked.emplace_back(walker.key(), walker.recno());
+            going = walker.next();
+        }
+    }
+    ASSERT_GT(f->pages_read() - start, 1000u);
+    for (; going; going = walker.next()) walked.emplace_back(walker.key(), walker.recno());
+    const std::vector<std::pair<std::string, uint32_t>> all(model.begin(), model.end());
+    EXPECT_TRUE(walked == all);
+
+    // The leaves passed were let go of, the last of each series stayed.
+    uint64_t before = f->pages_read();
+    for (const auto& keys : series) ASSERT_TRUE(seeker.seek(keys.back()));
+    EXPECT_EQ(f->pages_read(), before);
+    for (const auto& keys : series) ASSERT_TRUE(seeker.seek(keys[keys.size() / 2]));
+    EXPECT_GE(f->pages_read(), before + 3);
+
+    // Seeks at random over a part of the tag soon show that they are no
+    // such runs: the leaves they read stay.
+    std::vector<std::string> some(series[1].begin(), series[1].begin() + 20000);
+    std::mt19937 rng(59);
+    for (int pass = 0; pass < 2; ++pass) {
+        std::shuffle(some.begin(), some.end(), rng);
+        for (const std::string& k : some) ASSERT_TRUE(seeker.seek(k));
+    }
+    before = f->pages_read();
+    std::shuffle(some.begin(), some.end(), rng);
+    for (const std::string& k : some) ASSERT_TRUE(seeker.seek(k));
+    EXPECT_EQ(f->pages_read(), before);
+
+    // Changes held back in the first leaves of a series, then rising seeks
+    // over it: the changes are written at the flush.
+    f->hold_writes(true);
+    for (size_t i = 0; i < 2000; i += 50) {
+        const std::string k = cdx_char_key(series[2][i].substr(0, series[2][i].find(' ')) + "Z", 10);
+        ASSERT_TRUE(t.insert(k, 300000 + uint32_t(i)));
+        model.insert({k, 300000 + uint32_t(i)});
+    }
+    for (const std::string& k : series[2]) ASSERT_TRUE(seeker.seek(k));
+    f->hold_writes(false);
+    f.reset();
+    auto g = CdxFile::open(path, true, CdxShare::Exclusive);
+    expect_tag_holds(*g, *g->tag(0), model);
+}
+
 TEST(CdxFile, OtherHandlesSeeChangesAfterRefresh) {
     TempDir dir;
     auto a = CdxFile::create(dir.file("t.cdx"));
