@@ -13,6 +13,8 @@ int bhno_width();
 // The look-up key of a batch: the code as given, then the batch number
 // trimmed and padded on the left with blanks to BHNOWIDTH.
 std::string batch_key(const std::string& code, const rt::Value& batch_no);
+// The same with the width given, for a pass that makes many keys.
+std::string batch_key(const std::string& code, const rt::Value& batch_no, int width);
 // "PADL(ALLTRIM(<field>),<BHNOWIDTH>)": the batch part of batch keys.
 std::string batch_key_part(const char* field);
 // The key just above every key that begins with the code: the code padded

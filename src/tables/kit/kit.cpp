@@ -80,7 +80,11 @@ bool second_edition_running() {
 int bhno_width() { return global_int(::names::settings::setting::BHNOWIDTH(), 10); }
 
 std::string batch_key(const std::string& code, const Value& batch_no) {
-    return code + rt::padl(rt::alltrim(rt::string_or_empty(batch_no)), bhno_width());
+    return batch_key(code, batch_no, bhno_width());
+}
+
+std::string batch_key(const std::string& code, const Value& batch_no, int width) {
+    return code + rt::padl(rt::alltrim(rt::string_or_empty(batch_no)), width);
 }
 
 std::string batch_key_part(const char* field) {

@@ -137,7 +137,7 @@ int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const char* date_field) {
 // keys (as a seek of the line's batch compares them) and lot numbers.
 class ProductBatches {
 public:
-    explicit ProductBatches(DBFSERVER& t) : t_(t) {}
+    ProductBatches(DBFSERVER& t, int width) : t_(t), width_(width) {}
     // The batch of the key (batch_key of the product's code as the lines
     // hold it), read from the table when the code is not the last one
     // asked for; null when the product has no such batch.
@@ -155,13 +155,14 @@ private:
         rows_.clear();
         for (t_.seek(Value(code), true); !t_.eof(); t_.skip(1)) {
             std::string k = tables::batch_key(text(t_, names::tables_common::BATCH::field::BHPDCODE()),
-                                              t_.get(names::tables_common::BATCH::field::BHNO()));
+                                              t_.get(names::tables_common::BATCH::field::BHNO()), width_);
             if (k.compare(0, code.size(), code) != 0) break;
             rows_.emplace_back(std::move(k), t_.get(names::tables_common::BATCH::field::LOTNO()));
         }
     }
 
     DBFSERVER& t_;
+    const int width_;
     bool read_ = false;
     std::string code_;
     std::vector<std::pair<std::string, Value>> rows_;
@@ -294,7 +295,9 @@ bool CHECKBHNO() {
         // the walk keeps that line of each missing batch (what the batch
         // takes from it), and the batches are added afterwards in that
         // order, as a visit of every line by document would add them.
-        ProductBatches in_batches(*batches), in_expired(*expired);
+        // The batch numbers' width, read once for every key of the walk.
+        const int width = tables::bhno_width();
+        ProductBatches in_batches(*batches, width), in_expired(*expired, width);
         const Year year;
         std::vector<Pending> pending;
         MissingBatches missing(pending);
@@ -328,7 +331,7 @@ bool CHECKBHNO() {
                 continue;
             }
             const Value no = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
-            const std::string key = tables::batch_key(code, no);
+            const std::string key = tables::batch_key(code, no, width);
             const Value* lot = in_batches.find(code, key);
             // Only a line with quantity adds a batch; a breakage line's
             // batch belongs in the expired batches too.
