@@ -774,7 +774,11 @@ TEST_F(YearClosing, TheOlderSlipCarryTakesTheSlipsOutOfTheLastYear) {
     add(*slips, {{"PHSERIES", Value("A")}, {"PHSEQNO", Value(60)}, {"PHDATE", date(2010, 3, 23)}});
     slips->CLOSE();
     auto batches = open("BATCH");
-    add(*batches, {{"BHPDCODE", Value("P2")}, {"BHNO", Value("C1")}, {"BHCURQTY", Value(20)}, {"BHCURFRQTY", Value(1)}});
+    add(*batches, {{"BHPDCODE", Value("P2")},
+                   {"BHNO", Value("C1")},
+                   {"BHOPQTY", Value(26)},
+                   {"BHCURQTY", Value(20)},
+                   {"BHCURFRQTY", Value(1)}});
     batches->CLOSE();
     auto lines = open("PACKING");
     add(*lines, {{"PKSERIES", Value("B")}, {"PKSEQNO", Value(103)}, {"PKISEQNO", Value(2)}, {"PKDATE", date(2010, 3, 25)},
@@ -793,6 +797,16 @@ TEST_F(YearClosing, TheOlderSlipCarryTakesTheSlipsOutOfTheLastYear) {
     auto stock = open("STOCK");
     add(*stock, {{"STSR", Value("k")}, {"STSERIES", Value("A")}, {"STSEQNO", Value(57)}, {"STDATE", date(2010, 3, 20)},
                  {"STPDCODE", Value("KN1")}});
+    // Slip B103's stock line of that batch: what left the batch with it.
+    add(*stock, {{"STSR", Value("K")},
+                 {"STSERIES", Value("B")},
+                 {"STSEQNO", Value(103)},
+                 {"STDATE", date(2010, 3, 25)},
+                 {"STPDCODE", Value("P2")},
+                 {"STBHNO", Value("C1")},
+                 {"STQTYIN", Value(3)},
+                 {"STFREEQTY", Value(1.5)},
+                 {"STREPLQTY", Value(2)}});
     stock->CLOSE();
     closing::CLOSEDATA c = closing_at(2010, 3, 31);
     c.MDELPACK = true;
@@ -814,8 +828,8 @@ TEST_F(YearClosing, TheOlderSlipCarryTakesTheSlipsOutOfTheLastYear) {
                  "k|KN2|1|2010-04-01", "m|M3A|-3|2010-02-11", "o|N5A|-5|2010-02-11", "o|N5B|-5|2010-02-11"}));
     EXPECT_EQ(rows(dir.str(), "CRDRHDR.DBF", "CHSERIES").size(), 6u) << "the note left the old year";
     EXPECT_EQ(rows(newdir(), "STOCK.DBF", "STSR,STSEQNO,STDATE,STPDCODE"),
-              (V{"K|1|2010-04-01|K57-1", "K|1|2010-04-01|K57-2", "k|1|2010-04-01|KN1", "|None|2010-04-01|NEW1",
-                 "|None|2010-04-02|NEW2"}));
+              (V{"K|1|2010-04-01|K57-1", "K|1|2010-04-01|K57-2", "K|3|2010-04-01|P2", "k|1|2010-04-01|KN1",
+                 "|None|2010-04-01|NEW1", "|None|2010-04-02|NEW2"}));
     // The moved quantities (3 + 1 of the free 1.5 + 2 replaced) are back in
     // the old year's batch.
     EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHPDCODE,BHNO,BHCURQTY,BHCURFRQTY"),
