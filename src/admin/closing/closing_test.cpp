@@ -243,10 +243,16 @@ protected:
             double cur, free;
             int ey, em, ed;
         };
+        // The free openings: the free quantity and what the held stock took.
         for (const B& b : {B{"B1", 60, 3, 2011, 1, 1}, B{"B2", 40, 2, 2009, 3, 31}, B{"B3", 8, 0, 2009, 3, 30},
                            B{"B4", 0, 2, 0, 0, 0}})
-            add(*batches, {{"BHPDCODE", Value("P1")}, {"BHNO", Value(b.no)}, {"BHCURQTY", Value(b.cur)},
-                           {"BHCURFRQTY", Value(b.free)}, {"BHOPQTY", Value(1)}, {"BHTRANSFER", Value(2)},
+            add(*batches, {{"BHPDCODE", Value("P1")},
+                           {"BHNO", Value(b.no)},
+                           {"BHCURQTY", Value(b.cur)},
+                           {"BHCURFRQTY", Value(b.free)},
+                           {"BHOPQTY", Value(1)},
+                           {"BHOPFRQTY", Value(b.free + (std::string(b.no) == "B1" ? 2.5 : 0))},
+                           {"BHTRANSFER", Value(2)},
                            {"BHEXPIRY", b.ey ? date(b.ey, b.em, b.ed) : Value::empty_date()}});
         batches->CLOSE();
         // Purchase orders 7 (two lines due) and 8 (nothing due).
@@ -770,6 +776,8 @@ TEST_F(ClosingRecalculated, AClosingKilledInItsValidationsLeavesTheOldYearOrIsFi
 // year keeps only the invoiced lines, their quantities given back, once the
 // closing has committed.
 TEST_F(YearClosing, TheOlderSlipCarryTakesTheSlipsOutOfTheLastYear) {
+    // The first edition's books, which the validation rebuilds.
+    set_global("ISKNRUNNING"_sym, Value(true));
     auto slips = open("PKHDR");
     add(*slips, {{"PHSERIES", Value("A")}, {"PHSEQNO", Value(60)}, {"PHDATE", date(2010, 3, 23)}});
     slips->CLOSE();
@@ -778,6 +786,7 @@ TEST_F(YearClosing, TheOlderSlipCarryTakesTheSlipsOutOfTheLastYear) {
                    {"BHNO", Value("C1")},
                    {"BHOPQTY", Value(26)},
                    {"BHCURQTY", Value(20)},
+                   {"BHOPFRQTY", Value(2.5)},
                    {"BHCURFRQTY", Value(1)}});
     batches->CLOSE();
     auto lines = open("PACKING");
