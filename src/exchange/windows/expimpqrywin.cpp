@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "exchange/csv/queries.h"
+#include "exchange/windows/expimpwin.h"
 #include "exchange/windows/exportcsv.h"
 #include "names/tables_common.h"
 #include "platform/gui/messages.h"
@@ -37,34 +38,21 @@ constexpr ui::WindowDecl kWindow{
 
 }  // namespace EXPIMPQRYWIN_decl
 
-namespace expimpqrywin_cpp {
-
-Value eqw_control(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-
-void eqw_caption(rt::Object& w, const char* member, const char* text) {
-    const Value c = eqw_control(w, member);
-    if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(text));
-}
-
-}  // namespace expimpqrywin_cpp
-
 namespace exchange_windows {
 
-using namespace expimpqrywin_cpp;
+namespace ef = exchange_files;
 
 Value EXPIMPQRYWIN::INIT(rt::Args a) {
     using namespace EXPIMPQRYWIN_decl;
     begin(kWindow, a);
-    rt::assign(eqw_control(*this, "ODCSC_FILENAME"), gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
+    ef::bold_label(*this);
     finish(kWindow, a);
     return Value();
 }
 
 Value EXPIMPQRYWIN::POSTINIT(rt::Args a) {
     LEXPORTFLAG = rt::is_true(a[1]);
-    eqw_caption(*this, "ODCSC_FILENAME", LEXPORTFLAG ? "Export File Path" : "Import File Path");
-    eqw_caption(*this, "OCCPBEXPORTIMPORTFILES", LEXPORTFLAG ? "Export Files" : "Import Files");
-    eqw_caption(*this, "OCCPBEXPORTIMPORT", LEXPORTFLAG ? "Export" : "Import");
+    ef::mode_captions(*this, LEXPORTFLAG);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -72,17 +60,6 @@ Value EXPIMPQRYWIN::SHOW(rt::Args a) {
     rt::Ref<EXPIMPQRYWIN> keep(this);
     SHOWINCENTER({});
     return ui::TBDIALOGWINDOW::SHOW(a);
-}
-
-std::string EXPIMPQRYWIN::folder() {
-    return rt::alltrim(rt::string_or_empty(rt::access(eqw_control(*this, "ODCMFILENAME"), gui::msg::TEXTVALUE())));
-}
-
-std::vector<std::string> EXPIMPQRYWIN::chosen() const {
-    std::vector<std::string> out;
-    for (const Value& r : CSVRNGARRAY)
-        if (r.is_array() && rt::is_true(r.array_value().get(2))) out.push_back(rt::string_or_text(r.array_value().get(1)));
-    return out;
 }
 
 bool EXPIMPQRYWIN::PBEXPORTFILES() {
@@ -103,23 +80,7 @@ bool EXPIMPQRYWIN::PBEXPORTFILES() {
     return true;
 }
 
-bool EXPIMPQRYWIN::PBIMPORTFILES() {
-    CSVARRAY = rt::Array();
-    CSVRNGARRAY = rt::Array();
-    const std::string f = folder();
-    if (f.empty()) {
-        util::ui().info_box(GOMAINWINDOW, "Error", "Please Select Path Where Files are Located ");
-        return false;
-    }
-    const auto list = os::list_dir(f + (f.back() == '\\' ? "" : "\\") + "*.csv");
-    if (list.ok())
-        for (const os::FileInfo& i : list.value) {
-            CSVARRAY.add(Value(rt::Array{Value(i.name)}));
-            CSVRNGARRAY.add(Value(rt::Array{Value(i.name), Value(true)}));
-        }
-    util::ui().select_rows_at(Value(this), CSVARRAY, CSVRNGARRAY, "File List", gui::make_point({0, 0}), 12, 30);
-    return true;
-}
+bool EXPIMPQRYWIN::PBIMPORTFILES() { return ef::list_folder_files(*this, CSVARRAY, CSVRNGARRAY); }
 
 bool EXPIMPQRYWIN::PBEXPORT() {
     rt::Ref<EXPIMPQRYWIN> keep(this);
@@ -129,7 +90,7 @@ bool EXPIMPQRYWIN::PBEXPORT() {
             queries.push_back({rt::string_or_text(r.array_value().get(1)),
                                static_cast<long>(r.array_value().get(4).is_number() ? r.array_value().get(4).number_value() : 0)});
     if (!queries.empty()) {
-        const auto done = csvformats::export_queries(folder(), queries);
+        const auto done = csvformats::export_queries(ef::folder(*this), queries);
         if (!done.failed.empty())
             util::ui().error_box(GOMAINWINDOW, "These queries could not be written:" + list_lines(done.failed));
     }
@@ -138,22 +99,13 @@ bool EXPIMPQRYWIN::PBEXPORT() {
 
 bool EXPIMPQRYWIN::PBIMPORT() {
     rt::Ref<EXPIMPQRYWIN> keep(this);
-    const std::vector<std::string> files = chosen();
+    const std::vector<std::string> files = ef::chosen(CSVRNGARRAY);
     if (!files.empty()) {
         // A query of a code already there: replaced, or kept as it is.
-        csvformats::Duplicate how = csvformats::Duplicate::Refuse;
-        const std::vector<std::string> present = csvformats::queries_present(folder(), files);
-        if (!present.empty() &&
-            util::ui().yes_no_box(Value(this), "Import",
-                                  "The company has queries of these codes already:" + list_lines(present) +
-                                      "\r\n\r\nReplace them with those of the files? (No keeps them as they are.)"))
-            how = csvformats::Duplicate::Replace;
-        const auto done = csvformats::import_queries(folder(), files, how);
-        std::string text;
-        if (!done.refused.empty()) text += "Kept as they were, not imported:" + list_lines(done.refused);
-        if (!done.unreadable.empty())
-            text += std::string(text.empty() ? "" : "\r\n\r\n") + "Not imported:" + list_lines(done.unreadable);
-        if (!text.empty()) util::ui().info_box(GOMAINWINDOW, "Import", text);
+        const std::string folder = ef::folder(*this);
+        const csvformats::Duplicate how =
+            ef::ask_replace(*this, csvformats::queries_present(folder, files), "queries of these codes");
+        ef::say_left_out(csvformats::import_queries(folder, files, how));
     }
     return PBEXIT();
 }
@@ -161,11 +113,7 @@ bool EXPIMPQRYWIN::PBIMPORT() {
 bool EXPIMPQRYWIN::PBEXPORTIMPORT() { return LEXPORTFLAG ? PBEXPORT() : PBIMPORT(); }
 bool EXPIMPQRYWIN::PBEXPORTIMPORTFILES() { return LEXPORTFLAG ? PBEXPORTFILES() : PBIMPORTFILES(); }
 
-bool EXPIMPQRYWIN::PBEXIT() {
-    rt::Ref<EXPIMPQRYWIN> keep(this);
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
-    return true;
-}
+bool EXPIMPQRYWIN::PBEXIT() { return ef::close(*this); }
 
 const rt::Class& EXPIMPQRYWIN::static_class() {
     using W = EXPIMPQRYWIN;

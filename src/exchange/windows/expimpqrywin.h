@@ -31,10 +31,6 @@ public:
     bool PBEXPORTIMPORT();
     bool PBEXPORTIMPORTFILES();
     bool PBIMPORTFILES();
-
-private:
-    std::string folder();
-    std::vector<std::string> chosen() const;
 };
 
 }  // namespace exchange_windows

@@ -51,21 +51,88 @@ void eiw_caption(rt::Object& w, const char* member, const char* text) {
 
 namespace exchange_windows {
 
+namespace exchange_files {
+
 using namespace expimpwin_cpp;
+
+void bold_label(rt::Object& w) {
+    rt::assign(eiw_control(w, "ODCSC_FILENAME"), gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
+}
+
+void mode_captions(rt::Object& w, bool exporting) {
+    eiw_caption(w, "ODCSC_FILENAME", exporting ? "Export File Path" : "Import File Path");
+    eiw_caption(w, "OCCPBEXPORTIMPORTFILES", exporting ? "Export Files" : "Import Files");
+    eiw_caption(w, "OCCPBEXPORTIMPORT", exporting ? "Export" : "Import");
+}
+
+std::string folder(rt::Object& w) {
+    return rt::alltrim(rt::string_or_empty(rt::access(eiw_control(w, "ODCMFILENAME"), gui::msg::TEXTVALUE())));
+}
+
+std::vector<std::string> chosen(const rt::Array& rows) {
+    std::vector<std::string> out;
+    for (const Value& r : rows)
+        if (r.is_array() && rt::is_true(r.array_value().get(2)))
+            out.push_back(rt::string_or_text(r.array_value().get(1)));
+    return out;
+}
+
+bool list_folder_files(rt::Object& w, rt::Array& shown, rt::Array& rows) {
+    shown = rt::Array();
+    rows = rt::Array();
+    const std::string f = folder(w);
+    if (f.empty()) {
+        util::ui().info_box(GOMAINWINDOW, "Error", "Please Select Path Where Files are Located ");
+        return false;
+    }
+    const auto list = os::list_dir(f + (f.back() == '\\' ? "" : "\\") + "*.csv");
+    if (list.ok())
+        for (const os::FileInfo& i : list.value) {
+            shown.add(Value(rt::Array{Value(i.name)}));
+            rows.add(Value(rt::Array{Value(i.name), Value(true)}));
+        }
+    util::ui().select_rows_at(Value(&w), shown, rows, "File List", gui::make_point({0, 0}), 12, 30);
+    return true;
+}
+
+csvformats::Duplicate ask_replace(rt::Object& w, const std::vector<std::string>& present, const std::string& what) {
+    if (!present.empty() &&
+        util::ui().yes_no_box(Value(&w), "Import",
+                              "The company has " + what + " already:" + list_lines(present) +
+                                  "\r\n\r\nReplace them with those of the files? (No keeps them as they are.)"))
+        return csvformats::Duplicate::Replace;
+    return csvformats::Duplicate::Refuse;
+}
+
+void say_left_out(const csvformats::ImportedDefinitions& done) {
+    std::string text;
+    if (!done.refused.empty()) text += "Kept as they were, not imported:" + list_lines(done.refused);
+    if (!done.unreadable.empty())
+        text += std::string(text.empty() ? "" : "\r\n\r\n") + "Not imported:" + list_lines(done.unreadable);
+    if (!text.empty()) util::ui().info_box(GOMAINWINDOW, "Import", text);
+}
+
+bool close(gui::Element& w) {
+    rt::Ref<rt::Object> keep(&w);
+    if (w.alive()) rt::send(w, gui::msg::DESTROY());
+    return true;
+}
+
+}  // namespace exchange_files
+
+namespace ef = exchange_files;
 
 Value EXPIMPWIN::INIT(rt::Args a) {
     using namespace EXPIMPWIN_decl;
     begin(kWindow, a);
-    rt::assign(eiw_control(*this, "ODCSC_FILENAME"), gui::msg::FONT(), ui::bold_font(8, "Microsoft Sans Serif"));
+    ef::bold_label(*this);
     finish(kWindow, a);
     return Value();
 }
 
 Value EXPIMPWIN::POSTINIT(rt::Args a) {
     LEXPORTFLAG = rt::is_true(a[1]);
-    eiw_caption(*this, "ODCSC_FILENAME", LEXPORTFLAG ? "Export File Path" : "Import File Path");
-    eiw_caption(*this, "OCCPBEXPORTIMPORTFILES", LEXPORTFLAG ? "Export Files" : "Import Files");
-    eiw_caption(*this, "OCCPBEXPORTIMPORT", LEXPORTFLAG ? "Export" : "Import");
+    ef::mode_captions(*this, LEXPORTFLAG);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -73,17 +140,6 @@ Value EXPIMPWIN::SHOW(rt::Args a) {
     rt::Ref<EXPIMPWIN> keep(this);
     SHOWINCENTER({});
     return ui::TBDIALOGWINDOW::SHOW(a);
-}
-
-std::string EXPIMPWIN::folder() {
-    return rt::alltrim(rt::string_or_empty(rt::access(eiw_control(*this, "ODCMFILENAME"), gui::msg::TEXTVALUE())));
-}
-
-std::vector<std::string> EXPIMPWIN::chosen() const {
-    std::vector<std::string> out;
-    for (const Value& r : CSVRNGARRAY)
-        if (r.is_array() && rt::is_true(r.array_value().get(2))) out.push_back(rt::string_or_text(r.array_value().get(1)));
-    return out;
 }
 
 bool EXPIMPWIN::PBEXPORTFILES() {
@@ -102,29 +158,13 @@ bool EXPIMPWIN::PBEXPORTFILES() {
     return true;
 }
 
-bool EXPIMPWIN::PBIMPORTFILES() {
-    CSVARRAY = rt::Array();
-    CSVRNGARRAY = rt::Array();
-    const std::string f = folder();
-    if (f.empty()) {
-        util::ui().info_box(GOMAINWINDOW, "Error", "Please Select Path Where Files are Located ");
-        return false;
-    }
-    const auto list = os::list_dir(f + (f.back() == '\\' ? "" : "\\") + "*.csv");
-    if (list.ok())
-        for (const os::FileInfo& i : list.value) {
-            CSVARRAY.add(Value(rt::Array{Value(i.name)}));
-            CSVRNGARRAY.add(Value(rt::Array{Value(i.name), Value(true)}));
-        }
-    util::ui().select_rows_at(Value(this), CSVARRAY, CSVRNGARRAY, "File List", gui::make_point({0, 0}), 12, 30);
-    return true;
-}
+bool EXPIMPWIN::PBIMPORTFILES() { return ef::list_folder_files(*this, CSVARRAY, CSVRNGARRAY); }
 
 bool EXPIMPWIN::PBEXPORT() {
     rt::Ref<EXPIMPWIN> keep(this);
-    const std::vector<std::string> names = chosen();
+    const std::vector<std::string> names = ef::chosen(CSVRNGARRAY);
     if (!names.empty()) {
-        const auto done = csvformats::export_definitions(folder(), names);
+        const auto done = csvformats::export_definitions(ef::folder(*this), names);
         if (!done.failed.empty())
             util::ui().error_box(GOMAINWINDOW, "These definitions could not be written:" + list_lines(done.failed));
     }
@@ -133,34 +173,19 @@ bool EXPIMPWIN::PBEXPORT() {
 
 bool EXPIMPWIN::PBIMPORT() {
     rt::Ref<EXPIMPWIN> keep(this);
-    const std::vector<std::string> files = chosen();
+    const std::vector<std::string> files = ef::chosen(CSVRNGARRAY);
     if (!files.empty()) {
         // A definition of a name already there: replaced, or kept as it is.
-        csvformats::Duplicate how = csvformats::Duplicate::Refuse;
-        const std::vector<std::string> present = csvformats::definitions_present(files);
-        if (!present.empty() &&
-            util::ui().yes_no_box(Value(this), "Import",
-                                  "The company has definitions of these names already:" + list_lines(present) +
-                                      "\r\n\r\nReplace them with those of the files? (No keeps them as they are.)"))
-            how = csvformats::Duplicate::Replace;
-        const auto done = csvformats::import_definitions(folder(), files, how);
-        std::string text;
-        if (!done.refused.empty()) text += "Kept as they were, not imported:" + list_lines(done.refused);
-        if (!done.unreadable.empty())
-            text += std::string(text.empty() ? "" : "\r\n\r\n") + "Not imported:" + list_lines(done.unreadable);
-        if (!text.empty()) util::ui().info_box(GOMAINWINDOW, "Import", text);
+        const csvformats::Duplicate how =
+            ef::ask_replace(*this, csvformats::definitions_present(files), "definitions of these names");
+        ef::say_left_out(csvformats::import_definitions(ef::folder(*this), files, how));
     }
     return PBEXIT();
 }
 
 bool EXPIMPWIN::PBEXPORTIMPORT() { return LEXPORTFLAG ? PBEXPORT() : PBIMPORT(); }
 bool EXPIMPWIN::PBEXPORTIMPORTFILES() { return LEXPORTFLAG ? PBEXPORTFILES() : PBIMPORTFILES(); }
-
-bool EXPIMPWIN::PBEXIT() {
-    rt::Ref<EXPIMPWIN> keep(this);
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
-    return true;
-}
+bool EXPIMPWIN::PBEXIT() { return ef::close(*this); }
 
 const rt::Class& EXPIMPWIN::static_class() {
     using W = EXPIMPWIN;

@@ -9,9 +9,32 @@
 // and definitions that could not be written.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "exchange/csv/definitions.h"
 #include "ui/framework/dialogwin.h"
 
 namespace exchange_windows {
+
+// What the exchange dialogs of the format definitions and of the queries
+// share: the label's font and the mode's captions, the folder typed, the
+// names chosen in the file list, the list of a folder's ".csv" files, the
+// question before what the company has already is replaced, what an import
+// left out, and the close.
+namespace exchange_files {
+void bold_label(rt::Object& w);
+void mode_captions(rt::Object& w, bool exporting);
+std::string folder(rt::Object& w);
+std::vector<std::string> chosen(const rt::Array& rows);
+// The folder's ".csv" files into the two arrays, all chosen, and the file
+// list shown; FALSE, after saying so, without a folder.
+bool list_folder_files(rt::Object& w, rt::Array& shown, rt::Array& rows);
+// "what" names the kind of key: "definitions of these names".
+csvformats::Duplicate ask_replace(rt::Object& w, const std::vector<std::string>& present, const std::string& what);
+void say_left_out(const csvformats::ImportedDefinitions& done);
+bool close(gui::Element& w);
+}  // namespace exchange_files
 
 class EXPIMPWIN : public ui::TBDIALOGWINDOW {
     RT_CLASS(EXPIMPWIN)
@@ -31,10 +54,6 @@ public:
     bool PBEXPORTIMPORT();
     bool PBEXPORTIMPORTFILES();
     bool PBIMPORTFILES();
-
-private:
-    std::string folder();
-    std::vector<std::string> chosen() const;
 };
 
 }  // namespace exchange_windows
