@@ -213,7 +213,8 @@ bool hand_to_analysis(ui::TBTABLE& list, rt::Symbol method, const char* kind) {
 Value IMPORTCSVBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows::cls::IMPORTCSVWIN());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Import Csv"));
-    Value s(tables::open_table(names::admin::upper::IMCSVHDR(), {Value(), Value(), Value(), Value(), Value("ICH_FS")}));
+    // A company without the table gets it, empty.
+    Value s(tables::open_checked(names::admin::upper::IMCSVHDR(), Value("ICH_FS")));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) {
         ui::use_columns(Value(g), s, icw::kColumns);
         rt::send(s, dbf::msg::GOBOTTOM());
@@ -279,8 +280,7 @@ Value IMPORTCSVWIN::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::IMPORTCSVDTL());
     TBDETAILBROWSER = ctl("ODCDBFLISTBROWSER");
-    Value lines(
-        tables::open_table(names::admin::upper::IMCSVDTL(), {Value(), Value(), Value(), Value(), Value("ICD_FS")}));
+    Value lines(tables::open_checked(names::admin::upper::IMCSVDTL(), Value("ICD_FS")));
     if (lines.is_object()) ui::use_columns(TBDETAILBROWSER, lines, icw::kLineColumns);
     return r;
 }

@@ -27,6 +27,7 @@
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/seqno.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -104,9 +105,9 @@ using namespace querydefs_cpp;
 Value RQUERYBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows::cls::RQUERYWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Query List"));
-    // A list to look at only opens the table to read.
-    Value s(tables::open_table(names::tables_common::cls::QUERYHDR(),
-                               {Value(), Value(), Value(READONLY), Value(), Value("QH_SR")}));
+    // A list to look at only opens the table to read; a company without the
+    // table gets it, empty.
+    Value s(tables::open_checked(names::tables_common::cls::QUERYHDR(), Value("QH_SR"), READONLY));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, rqw::kColumns);
     return ui::TBTABLE::POSTINIT(a);
 }
@@ -161,8 +162,7 @@ Value RQUERYWINDOW::POSTINIT(rt::Args a) {
     LISDETAILOPTIONAL = true;
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::RQUERYDTLWIN());
     TBDETAILBROWSER = ctl("ODCQUERYBROWSER");
-    Value texts(tables::open_table(names::tables_common::cls::QUERYDTL(),
-                                   {Value(), Value(), Value(), Value(), Value("QD_SR")}));
+    Value texts(tables::open_checked(names::tables_common::cls::QUERYDTL(), Value("QD_SR")));
     if (texts.is_object()) ui::use_columns(TBDETAILBROWSER, texts, rqw::kTextColumns);
     TOTITEMCOL = rt::send(TBDETAILBROWSER, gui::msg::GETCOLUMN(), {Value(1)});
     rt::assign(TBDETAILBROWSER, names::platform_gui::BBROWSER::FOOTERHEIGHT(), Value(20));
@@ -252,7 +252,10 @@ bool RQUERYWINDOW::TBVALID_MQRYCODE(rt::Args a) {
     if (!LAPPENDMODE || !APPENDRECORD) return true;
     const Value control = a.size() > 1 ? a[1] : ctl("ODCMQRYCODE");
     const long c = querydefs_whole(a[0]);
-    if (c <= 0) return false;
+    if (c <= 0) {
+        util::ui().error_box(Value(this), "Empty Query Code");
+        return false;
+    }
     if (!UNIQUECHECKNEW(Value(c), control, server_value(), Value("QH_SR"), Value(true))) return false;
     return held_.claim(*this, GLOBALSR(), std::to_string(c), control);
 }

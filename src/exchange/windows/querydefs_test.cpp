@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exchange/windows/register.h"
+#include "platform/gui/dispatch.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -150,7 +151,11 @@ TEST_F(QueryWindows, TheMenuIdFollowsTheQueryWithTheHighestCode) {
     Dialog f = robot.driver(form());
     EXPECT_EQ(value(form(), "ODCMQRYCODE"), "4");
     EXPECT_EQ(form().MENUID, 8006);
-    // A code another query has is refused; a query may have no texts.
+    // An empty code, or one another query has, is refused; a query may
+    // have no texts.
+    f.set("MQRYCODE", "0");
+    f.focus("MQRYNAME");
+    EXPECT_EQ(boxes(), (Texts{"Empty Query Code"}));
     f.set("MQRYCODE", "1");
     f.focus("MQRYNAME");
     EXPECT_EQ(boxes().size(), 1u);
@@ -199,6 +204,16 @@ TEST_F(QueryWindows, AQueryOpenedAgainKeepsItsCodeAndMenuId) {
     boxes();
     EXPECT_EQ(headers(), (Texts{"5|F|Bill Format 2|Bill Format|8002"}));
     EXPECT_EQ(texts(), (Texts{"5|B|SELECT 1", "6|X|SELECT 2", "5|C|SELECT 3"}));
+}
+
+TEST_F(QueryWindows, AMenuItemNamingTheListOpensIt) {
+    // The main window's rule: an item whose name is a class no window up
+    // the chain answers opens that class with the window as its owner.
+    Dialog l = open_list();
+    EXPECT_TRUE(gui::run_command(*list, "IMPORTCSVBROWSER"_sym));
+    Dialog formats = robot.find(gui::test::Match::cls("IMPORTCSVBROWSER"));
+    EXPECT_EQ(formats.window().caption(), "Import Csv");
+    rt::send(formats.window(), "TBEXIT"_sym);
 }
 
 }  // namespace querydefs_windows_test
