@@ -365,6 +365,21 @@ bool RunGuard::finish(long found, const std::string& nothing) {
     return true;
 }
 
+bool finish_sales_run(RunGuard& guard, const SalesRequest& r, long rows, long unfit, const Steps& steps, int last) {
+    auto step = [&](const std::string& text) {
+        if (steps) steps(last, last, "Sales Export Transaction Detail", text);
+    };
+    const std::string nothing = no_sales_text(r);
+    if (!guard.finish(rows, nothing)) return false;
+    if (rows == 0) {
+        step(nothing);
+        return true;
+    }
+    step(unfit ? "Completed, but not whole !" : "Completed !");
+    report_unfit_discounts("Sales Export Transaction Detail", unfit);
+    return true;
+}
+
 bool RunGuard::claim() {
     const std::string& folder = rt::settings().default_dir;
     std::vector<std::string> files;

@@ -140,15 +140,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
     });
     if (!ran) return false;
-    const std::string nothing = no_sales_text(r);
-    if (!guard.finish(rows, nothing)) return false;
-    if (rows == 0) {
-        step(7, "Sales Export Transaction Detail", nothing);
-        return true;
-    }
-    step(7, "Sales Export Transaction Detail", unfit ? "Completed, but not whole !" : "Completed !");
-    report_unfit_discounts("Sales Export Transaction Detail", unfit);
-    return true;
+    return finish_sales_run(guard, r, rows, unfit, steps, 7);
 }
 
 }  // namespace vrq

@@ -108,6 +108,13 @@ private:
     bool done_ = false;
     transfer::OutputClaim claim_;
 };
+
+// The end of a sales export whose last step is `last`: the guard finishes
+// with the rows written (RunGuard::finish), and the last step says the
+// month had no sales or that the export is complete, and whether whole
+// (`unfit` rows whose discount did not fit their field, which are told
+// too). FALSE when the guard did not finish.
+bool finish_sales_run(RunGuard& guard, const SalesRequest& r, long rows, long unfit, const Steps& steps, int last);
 // Watches a run for failed writes (a full or failing disk): the table layer
 // reports them to the error handler and goes on, so a run that had one must
 // not be taken for complete. The previous handler still sees each error.
