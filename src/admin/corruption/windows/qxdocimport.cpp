@@ -21,6 +21,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/held.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
@@ -41,11 +42,6 @@ void open_import_window(rt::Object& list, const char* kind) {
     rt::assign(w, names::admin_corruption_windows::var::OINVHDRBROWSER(), Value(&list));
     rt::send(w, gui::msg::SHOW());
     rt::send(list, gui::msg::DISABLE());
-}
-
-void close_held(Value& t) {
-    if (DBFSERVER* s = tables::table_of(t); s && s->used()) s->CLOSE();
-    t = Value();
 }
 
 std::string field_text(const Value& server, const char* field) {
@@ -181,8 +177,8 @@ namespace corruption_windows {
 using namespace qxdocimport_cpp;
 
 Value SALESINVOICEBROWSER::DESTROY(rt::Args a) {
-    close_held(PDLINKTBL);
-    close_held(PD1MSTTBL);
+    tables::close_held(PDLINKTBL);
+    tables::close_held(PD1MSTTBL);
     return ui::TBTABLE::DESTROY(a);
 }
 
@@ -211,8 +207,8 @@ Value PERFORMAHDRBROWSER::TBADD_(rt::Args a) {
 }
 
 Value PERFORMAHDRBROWSER::DESTROY(rt::Args a) {
-    close_held(PATMSTTBL);
-    close_held(ODOCTORTBL);
+    tables::close_held(PATMSTTBL);
+    tables::close_held(ODOCTORTBL);
     return SALESINVOICEBROWSER::DESTROY(a);
 }
 
@@ -238,9 +234,9 @@ Value SALESRETURNBROWSER::TBADD_(rt::Args a) {
 }
 
 Value SALESRETURNBROWSER::DESTROY(rt::Args a) {
-    close_held(PDLINKTBL);
-    close_held(PD1MSTTBL);
-    close_held(PATMSTTBL);
+    tables::close_held(PDLINKTBL);
+    tables::close_held(PD1MSTTBL);
+    tables::close_held(PATMSTTBL);
     return ui::TBTABLE::DESTROY(a);
 }
 

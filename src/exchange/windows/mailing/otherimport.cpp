@@ -19,6 +19,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/held.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -49,12 +50,6 @@ std::string in_folder(const std::string& folder, const char* file) {
     std::string d = rt::alltrim(folder);
     if (!d.empty() && d.back() != '\\' && d.back() != '/') d += '\\';
     return d + file;
-}
-
-void close_table(Value& slot) {
-    if (auto* t = slot.is_object() ? dynamic_cast<DBFSERVER*>(slot.object_value()) : nullptr)
-        if (t->used()) t->CLOSE();
-    slot = Value();
 }
 
 // The parameter window of an import: the path and company rows (and the
@@ -116,7 +111,7 @@ bool validate_path(OtherCompany o) {
     }
     o.path = path;
     enable(o.window, "COMPANY", true);
-    close_table(o.companies);
+    tables::close_held(o.companies);
     rt::Ref<DBFSERVER> companies =
         tables::table_by_name(names::core::cls::DBFSERVER(),
                               {Value(list), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true)});
@@ -233,7 +228,7 @@ Value IMPORTDATAAC::PBSCHEDULE(rt::Args) {
         SCRNGARRAY.add(Value(rt::Array{t->get(names::tables_accounts::SCHEDULE::field::SCISNO()), Value(false),
                                        t->get(names::tables_accounts::SCHEDULE::field::SCNAME())}));
     }
-    mw::close_table(SCTBL);
+    tables::close_held(SCTBL);
     const Value win = util::selection_window(OPARAMWIN);
     if (!win.is_object()) return Value(false);
     return rt::send(win, gui::msg::SHOW(),
@@ -258,7 +253,7 @@ Value IMPORTDATAAC::IMPORTACDATA(rt::Args) {
 }
 
 Value IMPORTDATAAC::DESTROY(rt::Args) {
-    mw::close_table(OCOMPANY);
+    tables::close_held(OCOMPANY);
     return Value(true);
 }
 
@@ -280,7 +275,7 @@ Value IMPORTDATACUST::IMPORTCUSTDATA(rt::Args) {
     return Value(mw::tell(mailing::import_customers(MDATADIR, mw::status_of(OOWNER)), last_report));
 }
 Value IMPORTDATACUST::DESTROY(rt::Args) {
-    mw::close_table(OCOMPANY);
+    tables::close_held(OCOMPANY);
     return Value(true);
 }
 
@@ -302,7 +297,7 @@ Value IMPORTDATADT::IMPORTDTDATA(rt::Args) {
     return Value(mw::tell(mailing::import_doctors(MDATADIR, mw::status_of(OOWNER)), last_report));
 }
 Value IMPORTDATADT::DESTROY(rt::Args) {
-    mw::close_table(OCOMPANY);
+    tables::close_held(OCOMPANY);
     return Value(true);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/held.h"
 #include "trade/productmasters/updserver.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
@@ -130,12 +131,6 @@ std::string gu_upper(std::string s) {
     return s;
 }
 std::string gu_text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
-
-void gu_close(Value& table) {
-    if (auto* t = tables::table_of(table))
-        if (t->used()) t->CLOSE();
-    table = Value();
-}
 
 bool gu_plain_escape(gui::KEYEVENT* e) {
     const gui::Model& m = gui::model();
@@ -391,10 +386,10 @@ Value UPDGENCATEGORYWIN::DESTROY(rt::Args a) {
     ODETAILS = Value(rt::Array());
     for (const Value& d : details.items())
         if (auto* w = dynamic_cast<gui::WINDOW*>(d.object_value()); w && w->alive()) rt::send(d, gui::msg::DESTROY());
-    gu_close(PRODTBL);
-    gu_close(CATTBL);
-    gu_close(GENTBL);
-    gu_close(SHDMASTBL);
+    tables::close_held(PRODTBL);
+    tables::close_held(CATTBL);
+    tables::close_held(GENTBL);
+    tables::close_held(SHDMASTBL);
     return ui::TBDATAWINDOW::DESTROY(a);
 }
 
@@ -548,8 +543,8 @@ Value UPDDETAIL::KEYUP(gui::KEYEVENT* e) {
 }
 
 Value UPDDETAIL::DESTROY(rt::Args a) {
-    gu_close(PRODTBL);
-    gu_close(GENTBL);
+    tables::close_held(PRODTBL);
+    tables::close_held(GENTBL);
     return ui::TBDATAWINDOW::DESTROY(a);
 }
 
