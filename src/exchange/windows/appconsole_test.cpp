@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "exchange/windows/register.h"
+#include "exchange/windows/windows_testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/robot.h"
 #include "tables/accounts/vat.h"
@@ -56,11 +57,7 @@ protected:
         w->PBMONTHLIST();
         return w;
     }
-    Rows read(const char* file, const char* fields) {
-        auto rows = testkit::rows_by_dbfread(dir.file(file), fields);
-        if (!rows) ADD_FAILURE() << "python3-dbfread is not installed";
-        return rows.value_or(Rows{});
-    }
+    Rows read(const char* file, const char* fields) { return exwintest::dbf_rows(dir.file(file), fields); }
     std::string head(const char* file) {
         const auto cols = testkit::columns_of(dir.file(file));
         std::string out;

@@ -22,6 +22,7 @@
 #include "admin/windows/usercommands.h"
 #include "core/globaltable.h"
 #include "exchange/windows/register.h"
+#include "exchange/windows/windows_testkit.h"
 #include "platform/gui/element.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/robot.h"
@@ -135,16 +136,11 @@ protected:
         d->CLOSE();
     }
     Texts headers() {
-        auto rows =
-            testkit::rows_by_dbfread(dir.file("IMCSVHDR.DBF"), "FNAME,SEPARATOR,FPATH,HDRDATA,COLHEADING,FOOTDATA");
-        EXPECT_TRUE(rows) << "python3-dbfread is needed";
-        return rows ? *rows : Texts{};
+        return exwintest::dbf_rows(dir.file("IMCSVHDR.DBF"), "FNAME,SEPARATOR,FPATH,HDRDATA,COLHEADING,FOOTDATA");
     }
     Texts lines() {
-        auto rows = testkit::rows_by_dbfread(dir.file("IMCSVDTL.DBF"),
-                                             "FNAME,SEPARATOR,LINEID,MRWLFLD,MAPFLD,MAPVAL,FORMATID,COLWIDTH");
-        EXPECT_TRUE(rows) << "python3-dbfread is needed";
-        return rows ? *rows : Texts{};
+        return exwintest::dbf_rows(dir.file("IMCSVDTL.DBF"),
+                                   "FNAME,SEPARATOR,LINEID,MRWLFLD,MAPFLD,MAPVAL,FORMATID,COLWIDTH");
     }
     Dialog open_list() {
         list = rt::ref_cast<IMPORTCSVBROWSER>(rt::create("IMPORTCSVBROWSER"_sym));
@@ -153,21 +149,11 @@ protected:
         d.focus("BROWSER");
         return d;
     }
-    IMPORTCSVWIN& form() {
-        auto* f = ui::as<IMPORTCSVWIN>(list->TBWINDOW);
-        if (!f) throw std::runtime_error("the list has no definition form");
-        return *f;
-    }
-    IMPORTCSVDTL& line_form() {
-        auto* d = ui::as<IMPORTCSVDTL>(form().TBDETAILWINDOW);
-        if (!d) throw std::runtime_error("the definition form has no line form");
-        return *d;
-    }
-    Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-    std::string value(rt::Object& w, const char* member) {
-        return rt::alltrim(rt::string_or_text(rt::access(ctl(w, member), "VALUE"_sym)));
-    }
-    bool enabled(rt::Object& w, const char* member) { return ui::as<gui::Element>(ctl(w, member))->enabled(); }
+    IMPORTCSVWIN& form() { return exwintest::opened_form<IMPORTCSVWIN>(*list, "definition form"); }
+    IMPORTCSVDTL& line_form() { return exwintest::opened_detail<IMPORTCSVDTL>(form(), "line form"); }
+    Value ctl(rt::Object& w, const char* member) { return exwintest::control_of(w, member); }
+    std::string value(rt::Object& w, const char* member) { return rt::alltrim(exwintest::control_text(w, member)); }
+    bool enabled(rt::Object& w, const char* member) { return exwintest::control_enabled(w, member); }
     // The texts of a list of the line form, and the one chosen.
     Texts items(const char* member) {
         Texts out;

@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "exchange/windows/register.h"
+#include "exchange/windows/windows_testkit.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
@@ -126,11 +127,7 @@ protected:
         d.type(text);
         d.key(gui::VK_RETURN);
     }
-    Rows read(const char* file, const char* fields) {
-        auto rows = testkit::rows_by_dbfread(dir.file(file), fields);
-        if (!rows) ADD_FAILURE() << "python3-dbfread is not installed";
-        return rows.value_or(Rows{});
-    }
+    Rows read(const char* file, const char* fields) { return exwintest::dbf_rows(dir.file(file), fields); }
     Rows said() {
         Rows out;
         for (const auto& s : ui.shown) out.push_back(s.text);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "exchange/windows/register.h"
+#include "exchange/windows/windows_testkit.h"
 #include "platform/gui/element.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/robot.h"
@@ -70,9 +71,7 @@ protected:
     }
     std::vector<std::string> stored() {
         if (list && list->FILEMAPTBL.is_object()) rt::send(list->FILEMAPTBL, "COMMIT"_sym);
-        auto rows = testkit::rows_by_dbfread(dir.file("FILEMAP.DBF"), "PACKID,IMPFILE,IMPFIELD,EXPFILE,EXPFIELD,EXPBLOCK");
-        EXPECT_TRUE(rows) << "python3-dbfread is needed";
-        return rows ? *rows : std::vector<std::string>{};
+        return exwintest::dbf_rows(dir.file("FILEMAP.DBF"), "PACKID,IMPFILE,IMPFIELD,EXPFILE,EXPFIELD,EXPBLOCK");
     }
     Dialog open_list() {
         list = rt::ref_cast<EXPIMPBROWSER>(rt::create("EXPIMPBROWSER"_sym));
@@ -89,20 +88,10 @@ protected:
         for (const Value& r : s->rows()) out.push_back(rt::rtrim(rt::string_or_empty(r.array_value().get(1))));
         return out;
     }
-    EXPIMPWINDOW& form() {
-        auto* f = ui::as<EXPIMPWINDOW>(list->TBWINDOW);
-        if (!f) throw std::runtime_error("the list has no package form");
-        return *f;
-    }
-    EXPIMPDTLWINDOW& rule_form() {
-        auto* d = ui::as<EXPIMPDTLWINDOW>(form().TBDETAILWINDOW);
-        if (!d) throw std::runtime_error("the package form has no rule form");
-        return *d;
-    }
-    Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-    std::string value(rt::Object& w, const char* member) {
-        return rt::rtrim(rt::string_or_text(rt::access(ctl(w, member), "VALUE"_sym)));
-    }
+    EXPIMPWINDOW& form() { return exwintest::opened_form<EXPIMPWINDOW>(*list, "package form"); }
+    EXPIMPDTLWINDOW& rule_form() { return exwintest::opened_detail<EXPIMPDTLWINDOW>(form(), "rule form"); }
+    Value ctl(rt::Object& w, const char* member) { return exwintest::control_of(w, member); }
+    std::string value(rt::Object& w, const char* member) { return rt::rtrim(exwintest::control_text(w, member)); }
     // The texts of a field list, "" for its blank item.
     Texts items(const char* member) {
         Texts out;

@@ -16,6 +16,7 @@
 #include "admin/register.h"
 #include "exchange/purchimport/purchimport_testkit.h"
 #include "exchange/windows/register.h"
+#include "exchange/windows/windows_testkit.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/robot.h"
 #include "tables/testkit.h"
@@ -96,9 +97,7 @@ protected:
     }
     void TearDown() override { robot.reset(); }
     std::vector<std::string> dbfread(const char* file, const char* fields) {
-        auto rows = testkit::rows_by_dbfread(dir.file(file), fields);
-        EXPECT_TRUE(rows) << "python3-dbfread is needed";
-        return rows ? *rows : std::vector<std::string>{};
+        return exwintest::dbf_rows(dir.file(file), fields);
     }
     static std::string text(rt::Object& w, const char* name) {
         return rt::alltrim(rt::string_or_text(rt::access(ui::control(w, rt::Symbol(std::string("ODC") + name)), "VALUE"_sym)));

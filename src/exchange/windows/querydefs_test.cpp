@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exchange/windows/register.h"
+#include "exchange/windows/windows_testkit.h"
 #include "platform/gui/dispatch.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
@@ -64,15 +65,9 @@ protected:
         h->CLOSE();
     }
     Texts headers() {
-        auto rows = testkit::rows_by_dbfread(dir.file("QUERYHDR.DBF"), "QRYCODE,QRYTYPE,QRYNAME,QRYFORMAT,QRYMENUID");
-        EXPECT_TRUE(rows) << "python3-dbfread is needed";
-        return rows ? *rows : Texts{};
+        return exwintest::dbf_rows(dir.file("QUERYHDR.DBF"), "QRYCODE,QRYTYPE,QRYNAME,QRYFORMAT,QRYMENUID");
     }
-    Texts texts() {
-        auto rows = testkit::rows_by_dbfread(dir.file("QUERYDTL.DBF"), "QRYCODE,QRYSUB,QRY");
-        EXPECT_TRUE(rows) << "python3-dbfread is needed";
-        return rows ? *rows : Texts{};
-    }
+    Texts texts() { return exwintest::dbf_rows(dir.file("QUERYDTL.DBF"), "QRYCODE,QRYSUB,QRY"); }
     Dialog open_list() {
         list = rt::ref_cast<RQUERYBROWSER>(rt::create("RQUERYBROWSER"_sym));
         rt::send(*list, "SHOW"_sym);
@@ -80,20 +75,10 @@ protected:
         d.focus("BROWSER");
         return d;
     }
-    RQUERYWINDOW& form() {
-        auto* f = ui::as<RQUERYWINDOW>(list->TBWINDOW);
-        if (!f) throw std::runtime_error("the list has no query form");
-        return *f;
-    }
-    RQUERYDTLWIN& text_form() {
-        auto* d = ui::as<RQUERYDTLWIN>(form().TBDETAILWINDOW);
-        if (!d) throw std::runtime_error("the query form has no text form");
-        return *d;
-    }
-    Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-    std::string value(rt::Object& w, const char* member) {
-        return rt::alltrim(rt::string_or_text(rt::access(ctl(w, member), "VALUE"_sym)));
-    }
+    RQUERYWINDOW& form() { return exwintest::opened_form<RQUERYWINDOW>(*list, "query form"); }
+    RQUERYDTLWIN& text_form() { return exwintest::opened_detail<RQUERYDTLWIN>(form(), "text form"); }
+    Value ctl(rt::Object& w, const char* member) { return exwintest::control_of(w, member); }
+    std::string value(rt::Object& w, const char* member) { return rt::alltrim(exwintest::control_text(w, member)); }
     std::string footer() { return rt::string_or_text(rt::access(form().TOTITEMCOL, "FOOTER"_sym)); }
     bool focused(rt::Object& w, const char* member) {
         auto* e = ui::as<gui::Element>(ctl(w, member));

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "exchange/windows/register.h"
+#include "exchange/windows/windows_testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
@@ -61,11 +62,7 @@ protected:
         if (!g) throw std::runtime_error("no grid");
         return *g;
     }
-    Rows read(const char* file, const char* fields) {
-        auto rows = testkit::rows_by_dbfread(dir.file(file), fields);
-        if (!rows) ADD_FAILURE() << "python3-dbfread is not installed";
-        return rows.value_or(Rows{});
-    }
+    Rows read(const char* file, const char* fields) { return exwintest::dbf_rows(dir.file(file), fields); }
 };
 
 TEST_F(UpdateCodes, AccountsTakeTypedOrGeneratedNumbersInNameOrder) {
