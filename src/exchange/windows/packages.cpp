@@ -34,7 +34,7 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"ExpImpWindow",      {0, 0, 470, 170}, "Export-Import Invoice",
                                  {"MS Shell Dlg", 8}, kControls};
-// The id takes the spec of the rules' PACKID; the form reads and writes it
+// The id takes the width and type of the rules' PACKID; the form reads and writes it
 // itself (the list's rows are no table).
 constexpr ui::FieldBinding kBindings[] = {
     {"ODCMPACKID", "PACKID", ui::kOwnValue},
@@ -67,8 +67,8 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"ExpImpDtlWindow",   {0, 0, 450, 56}, "Export-Import Detail",
                                  {"MS Shell Dlg", 8}, kControls};
-// The table lookups keep their own spec (eight characters) and the field
-// lists are combo boxes; only the block takes its field's spec.
+// The table lookups keep their own width (eight characters) and the field
+// lists are combo boxes; only the block takes its field's width and type.
 constexpr ui::FieldBinding kBindings[] = {
     {"ODCMIMPFILE", "IMPFILE", ui::kNoSpec},   {"ODCMIMPFIELD", "IMPFIELD", ui::kNoSpec},
     {"ODCMEXPFILE", "EXPFILE", ui::kNoSpec},   {"ODCMEXPFIELD", "EXPFIELD", ui::kNoSpec},
