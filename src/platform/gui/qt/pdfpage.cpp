@@ -15,11 +15,11 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTransform>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "platform/gui/barfont.h"
 #include "platform/gui/qt/glyphtable.h"
@@ -70,6 +70,14 @@ struct Face {
     // The width Qt narrows or widens a face to that has no such cut of its
     // own (1 for none).
     double stretch = 1;
+    // For a text the table covers in a face of its own width: the text
+    // object's opening (face, size, matrix) and, for each character, its
+    // glyph shown and the move on to the next glyph by its advance, as
+    // the general road writes them; made once.
+    bool quick = false;
+    std::string opening;
+    std::array<std::string, 256> shown;
+    static constexpr size_t kShownAlone = 10;  // "<GGGG> Tj\n"
 };
 
 class PdfJob;
@@ -225,6 +233,26 @@ Face PdfJob::made(const gui::FontSpec& spec) {
         const QList<QPointF> adv = f.table.raw.advancesForGlyphIndexes(QList<quint32>{g});
         const double own = f.embedded->advance_units(g) * f.table.raw.pixelSize() / f.embedded->units_per_em();
         if (!adv.isEmpty() && own > 0 && std::abs(adv.front().x() / own - 1.0) > 0.02) f.stretch = font.stretch() / 100.0;
+    }
+    if (f.stretch == 1 && f.table.usable) {
+        f.quick = true;
+        f.opening = "BT\n/";
+        f.opening += f.embedded->resource_name();
+        f.opening += ' ';
+        pdf::put_number(f.opening, f.table.raw.pixelSize());
+        f.opening += "Tf ";
+        pdf::put_number(f.opening, 1.0);
+        f.opening += "0 0 -1 0 0 Tm\n";
+        for (size_t b = 0; b < 256; ++b) {
+            if (!f.table.alone[b]) continue;
+            std::string& t = f.shown[b];
+            t = "<";
+            pdf::put_glyph(t, f.table.glyph[b]);
+            t += "> Tj\n";
+            pdf::put_number(t, static_cast<double>(f.table.advance[b]) / 64.0);
+            pdf::put_number(t, 0.0);
+            t += "Td ";
+        }
     }
     return f;
 }
@@ -414,10 +442,30 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         baseline = -f.metrics.descent();
     }
     put_color(out_, text_color_, "rg");
-    std::vector<Placed> g;
-    g.reserve(s.size());
-    const int64_t advance = glyphs_of(f, s, std::llround(x0 * 64), std::llround(baseline * 64), g);
-    put_glyphs(g);
+    int64_t advance = 0;
+    if (f.quick && f.embedded && f.table.covers(s)) {
+        // Each glyph from the one before it by that one's advance: the
+        // texts made once for the face.
+        out_ += f.opening;
+        const int64_t x = std::llround(x0 * 64), y = std::llround(baseline * 64);
+        pdf::put_number(out_, static_cast<double>(x) / 64.0);
+        pdf::put_number(out_, static_cast<double>(-y) / 64.0);
+        out_ += "Td ";
+        const size_t last = s.size() - 1;
+        for (size_t i = 0; i <= last; ++i) {
+            const auto b = static_cast<uint8_t>(s[i]);
+            f.embedded->use(f.table.glyph[b]);
+            advance += f.table.advance[b];
+            const std::string& t = f.shown[b];
+            out_.append(t.data(), i == last ? Face::kShownAlone : t.size());
+        }
+        out_ += "ET\n";
+    } else {
+        std::vector<Placed> g;
+        g.reserve(s.size());
+        advance = glyphs_of(f, s, std::llround(x0 * 64), std::llround(baseline * 64), g);
+        put_glyphs(g);
+    }
     decorate(f, x0, baseline, static_cast<double>(advance) / 64.0);
     out_ += "Q\n";
 }
