@@ -4,6 +4,7 @@
 // makes a company of it).
 #pragma once
 
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <atomic>
@@ -37,6 +38,12 @@ inline bool reset_peak() {
     out.flush();
     return static_cast<bool>(out);
 }
+
+// Gives the memory that was freed back to the system (what the heap holds
+// free, but for bits smaller than a page). A run measured with AnonPeak
+// after it shows its own growth: without it, the memory earlier runs of
+// the process gave back is taken up again first and the figure hides it.
+inline void give_back_freed() { ::malloc_trim(0); }
 
 // The largest anonymous resident size in KB (the process's own memory, not
 // the pages of the files it maps) seen from its making to finish(): the

@@ -27,7 +27,10 @@
 // Memory: the resident size is taken at 10 %, 50 % and 100 % of the rows
 // of each run, and the peak of each run (the kernel's high-water mark,
 // reset before the run). The pages go to the page file, so it stays flat
-// as the rows grow. A plain program: each figure is measured once.
+// as the rows grow. Each run's own memory is the rise of the process's
+// anonymous memory over its start, after what the runs before it freed
+// was given back to the system (else the run would take that up first and
+// hide its own growth). A plain program: each figure is measured once.
 //   report_bench [rows] [screen|pdf|dos|plain|daybook|acbook|salesreg ...]
 //   (default 100000 rows, all but the books)
 #include <stdlib.h>
@@ -226,6 +229,7 @@ Result run_report(const char* what, long rows, int target, const std::string& fi
     r->rows = rows;
     r->COMPANY = "SHREE GANESH PHARMA DISTRIBUTORS";
     r->COADDRESS = "12 STATION ROAD, PUNE";
+    benchkit::give_back_freed();
     res.rss_before = rss_kb();
     reset_peak();
     benchkit::AnonPeak own;
@@ -286,6 +290,7 @@ long pdf_pages(const std::string& file) {
 Result timed_book(const char* what, TBWINREPORT& r, int target, const std::string& file, const std::string& dir) {
     Result res;
     res.what = what;
+    benchkit::give_back_freed();
     res.rss_before = rss_kb();
     reset_peak();
     benchkit::AnonPeak own;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <unordered_set>
@@ -398,12 +399,32 @@ void CdxImpl::drop_cache() {
 
 void CdxImpl::seek_reached(const CdxTag& t, const CdxPage* pg) {
     if (!pg->leaf || seek_mistakes >= kSeekMistakes) return;
+    const double at = descent_leaf == pg->off ? descent_at : -1;
+    // A few leaves on (or back) from a leaf of the run, by where the way
+    // down placed them.
+    auto near = [&](double other) {
+        return at >= 0 && other >= 0 && std::fabs(at - other) <= kSeekNear * descent_width;
+    };
     for (SeekRun& r : seek_runs) {
         if (r.tag != &t) continue;
         if (r.leaf == pg->off) return;
-        if (r.leaf != pg->left && r.leaf != pg->right) continue;
-        CdxPage* old = cache.find(r.leaf);
+        if (r.before == pg->off) {
+            // Back over the boundary: both stay, the latest first.
+            std::swap(r.leaf, r.before);
+            std::swap(r.at, r.before_at);
+            return;
+        }
+        auto next_to = [&](uint32_t off) { return off != 0 && (off == pg->left || off == pg->right); };
+        if (!next_to(r.leaf) && !next_to(r.before) && !near(r.at) && !near(r.before_at)) continue;
+        const uint32_t gone = r.before;
+        r.before = r.leaf;
+        r.before_at = r.at;
         r.leaf = pg->off;
+        r.at = at;
+        bool held = false;  // another run stands on it
+        for (const SeekRun& o : seek_runs)
+            if (&o != &r && o.tag == &t && (o.leaf == gone || o.before == gone)) held = true;
+        CdxPage* old = gone != 0 && !held ? cache.find(gone) : nullptr;
         if (old && old != pg && old->leaf && !old->touched && !old->dirty && !old->fresh) {
             seek_dropped[next_seek_dropped] = old->off;
             next_seek_dropped = (next_seek_dropped + 1) % seek_dropped.size();
@@ -413,7 +434,7 @@ void CdxImpl::seek_reached(const CdxTag& t, const CdxPage* pg) {
         }
         return;
     }
-    seek_runs[next_seek_run] = {&t, pg->off};
+    seek_runs[next_seek_run] = {&t, pg->off, 0, at, -1};
     next_seek_run = (next_seek_run + 1) % seek_runs.size();
 }
 

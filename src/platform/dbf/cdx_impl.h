@@ -136,13 +136,24 @@ struct CdxImpl {
     uint64_t epoch = 1;   // changes whenever cached pages are dropped
     // Seeks that go on from leaf to leaf (a report seeking the narration of
     // every line, in rising order in each of a few series at once): the
-    // leaves the last seeks reached, a few. A seek that reaches the
-    // neighbour of one of them lets go of the leaf it moved on from, as a
-    // walk does; seeks at random seldom do, and keep their leaves.
+    // leaves the last seeks reached, a few. A run keeps the leaf its last
+    // seek reached and the one before it (seeks that go back and forth over
+    // the boundary of two leaves, as a look-up that tries two keys of one
+    // voucher does). A seek that reaches the neighbour of either, or a leaf
+    // a few on from them (seeks that pass over a leaf or two), lets go of
+    // the older one, as a walk lets go of what it passed; seeks at random
+    // seldom do, and keep their leaves.
     struct SeekRun {
         const CdxTag* tag = nullptr;
-        uint32_t leaf = 0;
+        uint32_t leaf = 0, before = 0;
+        double at = -1, before_at = -1;  // where each lies along the tag (-1: not known)
     };
+    // The leaf the last descent from the root reached and where it lies
+    // along its tag: the share of the tag's leaves before it, from the
+    // entries taken on the way down, and the share one leaf takes there.
+    uint32_t descent_leaf = 0;
+    double descent_at = 0, descent_width = 1;
+    static constexpr double kSeekNear = 4;  // leaves on that still count as a run
     std::array<SeekRun, 8> seek_runs{};
     size_t next_seek_run = 0;
     // The leaves let go of so, the latest: one read again means the seeks

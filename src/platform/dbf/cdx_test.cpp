@@ -1,14 +1,16 @@
 // Writing CDX files: bulk builds, inserts and removals with splits, unique
 // and descending tags, cursors across changes, several handles on one file,
 // and the layout other xBase programs read.
+#include "platform/dbf/cdx.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <set>
 
-#include "platform/dbf/cdx.h"
 #include "platform/dbf/cdx_node.h"
 #include "platform/dbf/cdx_test_reader.h"
 #include "platform/dbf/test_support.h"
@@ -735,6 +737,71 @@ TEST(CdxCursor, RisingSeeksLetGoOfTheLeavesTheyMovedOnFrom) {
     f.reset();
     auto g = CdxFile::open(path, true, CdxShare::Exclusive);
     expect_tag_holds(*g, *g->tag(0), model);
+}
+
+// A look-up that takes a line's own key of a voucher (absent: the seek
+// stands after it, often in the next leaf) and then the voucher's, for a
+// voucher every so often of each of three series in turn: the seeks pass
+// over a leaf or two at a time and go back over a leaf's boundary. They
+// let go of the leaves behind them to the end, and keep the ones they
+// stand on.
+TEST(CdxCursor, SeeksThatPassOverLeavesOrStepBackLetGoOfTheLeavesBehind) {
+    TempDir dir;
+    const std::string path = dir.file("v.cdx");
+    CdxTagSpec s = spec("V", 12);
+    constexpr uint32_t kPerSeries = 60000;
+    auto key_of = [](int series, uint32_t no) { return std::string(1, "PRS"[series]) + std::to_string(100000 + no); };
+    {
+        auto f = CdxFile::create(path);
+        CdxKeys keys(s);
+        uint32_t r = 0;
+        for (uint32_t no = 0; no < kPerSeries; ++no)
+            for (int series = 0; series < 3; ++series) keys.add(cdx_char_key(key_of(series, no) + "AA", 12), ++r);
+        f->add_tag(s, keys);
+    }
+    for (const uint32_t stride : {40u, 97u, 160u}) {
+        SCOPED_TRACE(stride);
+        auto f = CdxFile::open(path, true, CdxShare::Shared);
+        CdxTag& t = *f->tag(0);
+        CdxCursor seeker(t);
+        std::function<void(int, uint32_t)> look_up = [&](int series, uint32_t no) {
+            const std::string own = key_of(series, no);
+            ASSERT_FALSE(seeker.seek(own + "AB", CdxCursor::Seek::Soft));
+            if (no + 1 < kPerSeries) {
+                ASSERT_EQ(std::string(seeker.key()).substr(0, 9), key_of(series, no + 1) + "AA");
+            } else if (series < 2) {
+                ASSERT_EQ(std::string(seeker.key()).substr(0, 9), key_of(series + 1, 0) + "AA");
+            }
+            ASSERT_TRUE(seeker.seek(own));
+            ASSERT_EQ(std::string(seeker.key()).substr(0, 9), own + "AA");
+        };
+        uint32_t last = 0;
+        for (uint32_t no = 0; no < kPerSeries; no += stride) {
+            for (int series = 0; series < 3; ++series) look_up(series, no);
+            last = no;
+        }
+        // What the last seeks stood on stayed.
+        uint64_t before = f->pages_read();
+        for (int series = 0; series < 3; ++series) look_up(series, last);
+        EXPECT_EQ(f->pages_read(), before);
+        // The leaves of 200 look-ups of a series, early and late, were let
+        // go of: the same seeks read nearly as many pages again as on a
+        // handle of their own (the pages above the leaves stayed, a few).
+        for (const uint32_t from : {0u, (kPerSeries / stride - 200) * stride}) {
+            auto g = CdxFile::open(path, true, CdxShare::Shared);
+            CdxCursor fresh(*g->tag(0));
+            uint64_t alone = 0;
+            for (uint32_t i = 0; i < 200; ++i) {
+                const uint64_t at = g->pages_read();
+                ASSERT_TRUE(fresh.seek(key_of(1, from + i * stride)));
+                alone += g->pages_read() - at;
+            }
+            before = f->pages_read();
+            for (uint32_t i = 0; i < 200; ++i) look_up(1, from + i * stride);
+            EXPECT_GE((f->pages_read() - before) * 5, alone * 4) << "from " << from << ", alone " << alone;
+            EXPECT_GT(alone, 60u);
+        }
+    }
 }
 
 TEST(CdxFile, OtherHandlesSeeChangesAfterRefresh) {

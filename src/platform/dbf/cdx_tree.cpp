@@ -220,6 +220,8 @@ CdxPos CdxImpl::lower(const CdxTag& t, const uint8_t* v, int m, bool upper) {
     };
     CdxPage* pg = page(t.root_, t);
     CdxTrail trail(pg);
+    // Where the leaf lies along the tag, for the runs of seeks.
+    double at = 0, width = 1;
     while (!pg->leaf) {
         prefetch_keys(pg);
         int i = first_true(pg, [&](int j) { return pred(pg, j); });
@@ -227,11 +229,18 @@ CdxPos CdxImpl::lower(const CdxTag& t, const uint8_t* v, int m, bool upper) {
             if (trail.n == 1) return {};  // beyond every key
             i = pg->n - 1;                // a loose separator: go on to the right below
         }
+        if (pg->n > 0) {
+            width /= pg->n;
+            at += width * i;
+        }
         pg = child(t, pg, i, trail);
     }
     uint64_t hops = 0, limit = file_end / kPage;
     const CdxPage* last = nullptr;  // the last leaf passed that had entries
     for (;;) {
+        descent_leaf = pg->off;
+        descent_at = at;
+        descent_width = width;
         prefetch_keys(pg);
         if (last) check_rising(t, last, pg);
         int i = first_true(pg, [&](int j) { return pred(pg, j); });
@@ -241,6 +250,7 @@ CdxPos CdxImpl::lower(const CdxTag& t, const uint8_t* v, int m, bool upper) {
         CdxPage* r = right_leaf(t, pg);
         if (!r) return {};
         pg = r;
+        at += width;
     }
 }
 
