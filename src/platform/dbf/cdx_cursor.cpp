@@ -191,6 +191,9 @@ bool CdxCursor::seek_record(std::string_view key, uint32_t recno) {
     const auto* kb = reinterpret_cast<const uint8_t*>(k.data());
     CdxPos p = CdxCursorOps::find_rec(im, t, kb, recno);
     bool found = p.valid() && p.pg->recs[size_t(p.idx)] == recno && std::memcmp(p.pg->key(p.idx), kb, t.key_len_) == 0;
+    // A work area finds its record again so after a move in another order:
+    // a walk that does so at every step is a run of seeks.
+    if (p.valid()) im.seek_reached(t, p.pg);
     if (!found && t.descending_) p = p.valid() ? im.prev(t, p) : im.descend_last(t);
     CdxCursorOps::stand(*this, im, p);
     return found;

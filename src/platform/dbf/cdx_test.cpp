@@ -804,6 +804,50 @@ TEST(CdxCursor, SeeksThatPassOverLeavesOrStepBackLetGoOfTheLeavesBehind) {
     }
 }
 
+// A walk that finds its entry again by key and record at every step (a
+// work area back from a move in another order) lets go of the leaves it
+// passed, as a plain walk does.
+TEST(CdxCursor, AWalkThatFindsItsEntryAgainAtEveryStepLetsGoOfWhatItPassed) {
+    TempDir dir;
+    const std::string path = dir.file("w.cdx");
+    CdxTagSpec s = spec("W", 10);
+    {
+        auto f = CdxFile::create(path);
+        CdxKeys keys(s);
+        for (uint32_t r = 1; r <= 60000; ++r) keys.add(cdx_char_key("A" + std::to_string(100000 + r / 2), 10), r);
+        f->add_tag(s, keys);
+    }
+    auto f = CdxFile::open(path, true, CdxShare::Shared);
+    CdxTag& t = *f->tag(0);
+    std::vector<std::pair<std::string, uint32_t>> walked;
+    {
+        CdxCursor c(t);
+        ASSERT_TRUE(c.first());
+        walked.emplace_back(c.key(), c.recno());
+    }
+    for (;;) {
+        CdxCursor c(t);
+        ASSERT_TRUE(c.seek_record(walked.back().first, walked.back().second));
+        if (!c.next()) break;
+        walked.emplace_back(c.key(), c.recno());
+    }
+    ASSERT_EQ(walked.size(), 60000u);
+    // The first 2,000 entries found again read their leaves again; where
+    // the walk ended stays.
+    CdxCursor c(t);
+    uint64_t before = f->pages_read();
+    ASSERT_TRUE(c.seek_record(walked.back().first, walked.back().second));
+    EXPECT_EQ(f->pages_read(), before);
+    auto g = CdxFile::open(path, true, CdxShare::Shared);
+    CdxCursor fresh(*g->tag(0));
+    const uint64_t alone = g->pages_read();
+    for (size_t i = 0; i < 2000; ++i) ASSERT_TRUE(fresh.seek_record(walked[i].first, walked[i].second));
+    before = f->pages_read();
+    for (size_t i = 0; i < 2000; ++i) ASSERT_TRUE(c.seek_record(walked[i].first, walked[i].second));
+    EXPECT_GE((f->pages_read() - before) * 5, (g->pages_read() - alone) * 4);
+    EXPECT_GT(g->pages_read() - alone, 10u);
+}
+
 TEST(CdxFile, OtherHandlesSeeChangesAfterRefresh) {
     TempDir dir;
     auto a = CdxFile::create(dir.file("t.cdx"));

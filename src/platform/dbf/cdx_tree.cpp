@@ -260,13 +260,21 @@ CdxPos CdxImpl::lower_rec(const CdxTag& t, const uint8_t* key, uint32_t rec, std
     };
     CdxPage* pg = page(t.root_, t);
     CdxTrail trail(pg);
+    double at = 0, width = 1;
     while (!pg->leaf) {
         prefetch_keys(pg);
         int i = first_true(pg, [&](int j) { return pred(pg, j); });
         if (i == pg->n) i = pg->n - 1;
         if (path) path->push_back({pg, i});
+        if (pg->n > 0) {
+            width /= pg->n;
+            at += width * i;
+        }
         pg = child(t, pg, i, trail);
     }
+    descent_leaf = pg->off;
+    descent_at = at;
+    descent_width = width;
     prefetch_keys(pg);
     return {pg, first_true(pg, [&](int j) { return pred(pg, j); })};
 }
