@@ -15,6 +15,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbarray.h"
 #include "reports/tbwinreport.h"
 #include "util/files.h"
 
@@ -49,6 +50,12 @@ Value caption_of(const char* caption) {
 // The columns of the list after the special row, in order.
 std::vector<Value> data_columns(TBWINREPORT& r) {
     std::vector<Value> out;
+    if (const TBARRAY* list = TBARRAY::plain(r.COLUMNLIST)) {
+        const int32_t n = list->COUNT();
+        if (n > 1) out.reserve(static_cast<size_t>(n - 1));
+        for (int32_t i = 2; i <= n; ++i) out.push_back(list->GET(Value(i)));
+        return out;
+    }
     const Value count = rt::access(r.COLUMNLIST, names::reports::TBARRAY::COUNT());
     const int64_t n = count.is_number() ? static_cast<int64_t>(count.number_value()) : 0;
     for (int64_t i = 2; i <= n; ++i) out.push_back(rt::send(r.COLUMNLIST, names::reports::TBARRAY::GET(), {Value(i)}));

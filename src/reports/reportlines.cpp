@@ -20,7 +20,9 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/reportcol.h"
 #include "reports/reportdef.h"
+#include "reports/tbarray.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -51,6 +53,7 @@ std::vector<Value> take(Args a, size_t n) {
 int32_t list_count(const Value& list) {
     if (list.is_array()) return static_cast<int32_t>(list.array_value().size());
     if (!list.is_object()) return 0;
+    if (const TBARRAY* own = TBARRAY::plain(list)) return own->COUNT();
     rt::Object& o = *list.object_value();
     const Value n = rt::is_access(o, names::reports::TBARRAY::COUNT()) ? rt::access(o, names::reports::TBARRAY::COUNT())
                                                                        : rt::send(o, names::reports::TBARRAY::COUNT());
@@ -59,6 +62,7 @@ int32_t list_count(const Value& list) {
 Value list_get(const Value& list, int32_t i) {
     if (list.is_array()) return list.array_value().get(static_cast<size_t>(i));
     if (!list.is_object()) return Value();
+    if (const TBARRAY* own = TBARRAY::plain(list)) return own->GET(Value(i));
     return rt::send(list, names::reports::TBARRAY::GET(), {Value(i)});
 }
 void list_add(const Value& list, const Value& x) {
@@ -98,6 +102,24 @@ std::string footer_text(const Value& col) {
 }
 
 bool printable(const Value& col) { return truthy(rt::access(col, names::reports::TBREPORTCOL::LPRINTABLE())); }
+
+// A column whose class answers what a row prints of it (its text, value,
+// widths, alignment, font, codes and bar) through TBREPORTCOL's own
+// members, which the row loops then read directly; null for any other
+// column, which is asked by name.
+TBREPORTCOL* plain_column(const Value& col) {
+    if (!col.is_object()) return nullptr;
+    namespace col_names = names::reports::TBREPORTCOL;
+    static const rt::SameEntries own(
+        TBREPORTCOL::static_class(),
+        {gui::msg::TEXTVALUE(), gui::msg::VALUE(), col_names::EXTRADATASPACE(), col_names::NWIDTH(),
+         names::reports::TBCAPTION::ALIGNMENT(), col_names::FONTNAME(), col_names::LPRINTABLE(),
+         col_names::CCOLFONTON(), col_names::EXTRASPACE(), col_names::CCOLFONTOFF()},
+        {col_names::BARCHR()});
+    rt::Object& o = *col.object_value();
+    if (!own.hold(o)) return nullptr;
+    return dynamic_cast<TBREPORTCOL*>(&o);
+}
 
 double epsilon() {
     GLOBALCONSTCLASS* g = core::global_const();
@@ -332,6 +354,12 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
         DOSQOUT_(Value(CDEFCOLFONTON));
         for (int32_t i = 1; i <= n; ++i) {
             const Value col = rlines::column(*this, i);
+            if (TBREPORTCOL* own = rlines::plain_column(col); own && k == names::platform_gui::BARRAYSERVER::DATA()) {
+                if (own->LPRINTABLE)
+                    DOSQQOUT_(Value(own->CCOLFONTON + own->TEXTVALUE() + own->EXTRASPACE + own->BARCHR(Value(true)) +
+                                    own->CCOLFONTOFF));
+                continue;
+            }
             if (!rlines::printable(col)) continue;
             const std::string text =
                 k == names::platform_gui::BARRAYSERVER::DATA()
@@ -381,6 +409,13 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
         WINQOUT_({});
         for (int32_t i = 1; i <= n; ++i) {
             const Value col = rlines::column(*this, i);
+            if (TBREPORTCOL* own = rlines::plain_column(col); own && k == names::platform_gui::BARRAYSERVER::DATA()) {
+                if (own->LPRINTABLE)
+                    WINQQOUT_({Value(own->TEXTVALUE() + own->EXTRADATASPACE()), rt::to_value(own->NWIDTH),
+                               rt::to_value(own->ALIGNMENT), rt::to_value(own->FONTNAME), own->VALUE(),
+                               rt::to_value(own->BARCHR(Value(false)))});
+                continue;
+            }
             if (!rlines::printable(col)) continue;
             std::string text;
             Value value;

@@ -33,6 +33,7 @@
 #include "reports/pages/pageblocks.h"
 #include "reports/pages/pageset.h"
 #include "reports/register.h"
+#include "reports/reportcol.h"
 #include "reports/tbwinreport.h"
 
 using rt::Value;
@@ -811,6 +812,40 @@ TEST_F(ReportColumnLines, CaptionsRowsTotalsAndTheirRulesGoToTheSpoolAcrossAPage
     page2.push_back(junctions(kPlus));  // the foot rule right after it is not repeated
     const std::string out = written();
     EXPECT_EQ(out, lines(page1) + lines(page2));
+}
+
+namespace {
+
+// A column class of its own that answers its text by name: rows ask it by
+// name, while the plain columns beside it are read directly.
+class SHOUTINGCOL : public TBREPORTCOL {
+    RT_CLASS(SHOUTINGCOL)
+public:
+    std::string shouted() const { return rt::upper(TEXTVALUE()); }
+};
+
+}  // namespace
+
+const rt::Class& SHOUTINGCOL::static_class() {
+    static const rt::Class& c = rt::ClassDef<SHOUTINGCOL>("SHOUTINGCOL", TBREPORTCOL::static_class())
+                                    .creatable()
+                                    .access("TEXTVALUE", &SHOUTINGCOL::shouted)
+                                    .build();
+    return c;
+}
+
+TEST_F(ReportColumnLines, AColumnClassThatAnswersItsOwnTextPrintsItBesidePlainColumns) {
+    NEEDS(DOS_PARTS, COLUMN_PARTS);
+    SHOUTINGCOL::static_class();
+    columns();
+    const Value loud = send("ADDCOLUMN", {"LOUD"_sym, Value("Loud"), Value(rt::create("CHARACTERFS"_sym, {Value(8)})),
+                                          Value(), Value(), Value(), Value(), Value(true), Value(false), Value(),
+                                          Value(), Value(), Value(true), Value("SHOUTINGCOL"_sym)});
+    r->NCHECKPAGESKIP = 1;
+    rt::assign(loud, "VALUE"_sym, Value("ors 200"));
+    row("ors sachet", 12, 30.5);
+    const std::string B = "\xB3";
+    EXPECT_EQ(written(), lines({rt_padr("ors sachet", 12) + B + "    12" + B + "     30.50" + B + "ORS 200 " + B}));
 }
 
 TEST_F(ReportColumnLines, GridColumnRowsHaveNoCellForTheSpecialRow) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "names/reports.h"
 #include "platform/runtime/arrayfuncs.h"
 #include "util/arrayscan.h"
 
@@ -72,6 +73,15 @@ rt::Value TBARRAY::GET(const rt::Value& index) const {
 }
 
 int32_t TBARRAY::SCAN(const rt::Value& what) const { return ARRAYSCAN(ALISTITEMS, what); }
+
+const TBARRAY* TBARRAY::plain(const rt::Value& list) {
+    if (!list.is_object()) return nullptr;
+    static const rt::SameEntries own(static_class(), {names::reports::TBARRAY::COUNT()},
+                                     {names::reports::TBARRAY::COUNT(), names::reports::TBARRAY::GET()});
+    rt::Object& o = *list.object_value();
+    if (!own.hold(o)) return nullptr;
+    return dynamic_cast<const TBARRAY*>(&o);
+}
 
 rt::Value TBARRAY::LASTITEM() const { return GET(rt::Value(NITEMCOUNT)); }
 

@@ -41,6 +41,11 @@ public:
     int32_t TOTALITEMS() const { return NITEMCOUNT; }
     rt::Value AXIT();
 
+    // The list when it is a TBARRAY that answers COUNT and GET through its
+    // own members (no class replaces them), which the engine then calls
+    // directly for every row; null for any other value.
+    static const TBARRAY* plain(const rt::Value& list);
+
 private:
     rt::Value ALISTITEMS;
     int32_t NITEMCOUNT = 0;

@@ -90,11 +90,14 @@ TEST(Transform, TextLogicalAndDatePictures) {
         const char* want;
     } cases[] = {
         {Value("abcde"), "@!", "ABCDE"},
-        {Value("abcde"), "XX-XX", "ab-de"},         // a template literal takes the character's place
-        {Value("abcd"), "@R XX-XX", "ab-cd"},       // with @R it is inserted
+        {Value("abcde"), "XX-XX", "ab-de"},    // a template literal takes the character's place
+        {Value("abcd"), "@R XX-XX", "ab-cd"},  // with @R it is inserted
         {Value("1234"), "@R 99:99", "12:34"},
         {Value("ab"), "XXXX", "ab  "},
         {Value("abcdef"), "XXX", "abc"},
+        {Value(""), "XXX", "   "},
+        {Value("a\x80 c"), "XXXXXX", "a\x80 c  "},
+        {Value("abc"), "XXX", "abc"},
         {Value("abc"), "!XX", "Abc"},
         {Value("abc"), "@!X", "ABC"},
         {Value("abc"), "", "abc"},

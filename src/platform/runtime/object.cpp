@@ -187,9 +187,52 @@ Ref<Object> Class::clone(const Object& o) const {
     return cloner_(o);
 }
 
+namespace {
+std::atomic<uint64_t> g_tables_version{0};
+}  // namespace
+
+uint64_t class_tables_version() noexcept { return g_tables_version.load(std::memory_order_acquire); }
+
 void Class::add_method(Symbol name, MethodFn fn) {
     check_open(name_, ("add the method " + name.name() + " to").c_str());
     methods_[name] = std::move(fn);
+    g_tables_version.fetch_add(1, std::memory_order_acq_rel);
+}
+
+SameEntries::SameEntries(const Class& base, std::initializer_list<Symbol> getters,
+                         std::initializer_list<Symbol> methods)
+    : base_(&base), getters_(getters), methods_(methods) {}
+
+bool SameEntries::compute(const Class& c) const {
+    if (!c.is(*base_)) return false;
+    for (Symbol s : getters_) {
+        const GetterFn* own = base_->find_getter(s);
+        if (!own || c.find_getter(s) != own) return false;
+    }
+    for (Symbol s : methods_) {
+        const MethodFn* own = base_->find_method(s);
+        if (!own || c.find_method(s) != own) return false;
+    }
+    return true;
+}
+
+bool SameEntries::hold(const Class& c) const {
+    struct Known {
+        const SameEntries* asked = nullptr;
+        const Class* cls = nullptr;
+        uint64_t version = 0;
+        bool same = false;
+    };
+    constexpr size_t kKnown = 16;
+    thread_local Known known[kKnown];
+    thread_local size_t next = 0;
+    const uint64_t version = class_tables_version();
+    for (const Known& k : known)
+        if (k.asked == this && k.cls == &c && k.version == version) return k.same;
+    Known& k = known[next];
+    next = (next + 1) % kKnown;
+    k = Known{this, &c, version, compute(c)};
+    return k.same;
 }
 
 // ---- Plain entries ---------------------------------------------------------

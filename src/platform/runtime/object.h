@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -371,6 +372,29 @@ bool is_access(const Object& o, Symbol name);   // ACCESS or instance variable
 bool is_assign(const Object& o, Symbol name);   // ASSIGN or instance variable
 bool is_instance_of(const Object& o, Symbol cls);
 Ref<Object> clone(const Object& o);
+
+// A count that grows whenever a registered class gains a method, so that a
+// lookup remembered beside it is known to hold still.
+uint64_t class_tables_version() noexcept;
+
+// Whether a class reaches some names through the very entries of one of its
+// bases (no class between them replaces any of them): a caller that knows
+// the base's members may then read them directly instead of by name, with
+// the same result. The answer is remembered for each class (a few classes
+// on each thread) until a class gains a method.
+class SameEntries {
+public:
+    SameEntries(const Class& base, std::initializer_list<Symbol> getters, std::initializer_list<Symbol> methods = {});
+    bool hold(const Class& c) const;
+    bool hold(const Object& o) const { return hold(o.rt_class()); }
+
+private:
+    bool compute(const Class& c) const;
+
+    const Class* base_;
+    std::vector<Symbol> getters_;
+    std::vector<Symbol> methods_;
+};
 
 // ---- Class definition ------------------------------------------------------
 

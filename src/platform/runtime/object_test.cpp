@@ -371,3 +371,80 @@ TEST(ClassTablesDeathTest, FrozenTablesRefuseNewClassesAndMethods) {
         "extend: 30 Class tables are closed: cannot add the method LATEMETHOD to PLAINKIT after start-up\n"
         "again: 30 Class tables are closed: cannot register the class PLAINKIT after start-up");
 }
+
+namespace {
+
+// A base with a member of each kind a caller may read directly, an heir
+// that adds only a method of its own, one that replaces the base's access,
+// and one that gains the base's method after it was asked about.
+class SAMEBASE : public Object {
+    RT_CLASS(SAMEBASE)
+public:
+    Value NAME = Value("base");
+    Value SAY(Args) { return Value("base says"); }
+};
+class SAMEHEIR : public SAMEBASE {
+    RT_CLASS(SAMEHEIR)
+public:
+    Value OTHER(Args) { return Value(); }
+};
+class SAMEOWNNAME : public SAMEBASE {
+    RT_CLASS(SAMEOWNNAME)
+public:
+    Value own_name() const { return Value("own"); }
+};
+class SAMELATER : public SAMEBASE {
+    RT_CLASS(SAMELATER)
+};
+
+}  // namespace
+
+const Class& SAMEBASE::static_class() {
+    static const Class& c =
+        ClassDef<SAMEBASE>("SAMEBASE").creatable().ivar("NAME", &SAMEBASE::NAME).method("SAY", &SAMEBASE::SAY).build();
+    return c;
+}
+const Class& SAMEHEIR::static_class() {
+    static const Class& c =
+        ClassDef<SAMEHEIR>("SAMEHEIR", SAMEBASE::static_class()).creatable().method("OTHER", &SAMEHEIR::OTHER).build();
+    return c;
+}
+const Class& SAMEOWNNAME::static_class() {
+    static const Class& c = ClassDef<SAMEOWNNAME>("SAMEOWNNAME", SAMEBASE::static_class())
+                                .creatable()
+                                .access("NAME", &SAMEOWNNAME::own_name)
+                                .build();
+    return c;
+}
+const Class& SAMELATER::static_class() {
+    static const Class& c = ClassDef<SAMELATER>("SAMELATER", SAMEBASE::static_class()).creatable().build();
+    return c;
+}
+
+TEST(SameEntries, OnlyClassesThatKeepTheBasesEntriesHold) {
+    const SameEntries same(SAMEBASE::static_class(), {"NAME"_sym}, {"SAY"_sym});
+    const SameEntries missing(SAMEBASE::static_class(), {"NAME"_sym, "NOSUCH"_sym});
+    EXPECT_TRUE(same.hold(SAMEBASE::static_class()));
+    EXPECT_TRUE(same.hold(*create("SAMEHEIR"_sym)));
+    EXPECT_FALSE(same.hold(*create("SAMEOWNNAME"_sym)));
+    EXPECT_EQ(access(*create("SAMEOWNNAME"_sym), "NAME"_sym).to_text(), "own");
+    EXPECT_FALSE(same.hold(PLAINKIT::static_class()));  // not of the base at all
+    EXPECT_FALSE(missing.hold(SAMEBASE::static_class()));
+    // Asked twice, the remembered answer is the same.
+    EXPECT_TRUE(same.hold(*create("SAMEHEIR"_sym)));
+    EXPECT_FALSE(same.hold(*create("SAMEOWNNAME"_sym)));
+}
+
+TEST(SameEntries, AMethodAddedLaterChangesTheAnswer) {
+    const SameEntries same(SAMEBASE::static_class(), {"NAME"_sym}, {"SAY"_sym});
+    Ref<Object> later = create("SAMELATER"_sym);
+    ASSERT_TRUE(same.hold(*later));
+    const uint64_t before = class_tables_version();
+    const_cast<Class&>(SAMELATER::static_class()).add_method("SAY"_sym, [](Object&, Args) {
+        return Value("later says");
+    });
+    EXPECT_GT(class_tables_version(), before);
+    EXPECT_FALSE(same.hold(*later));
+    EXPECT_EQ(send(*later, "SAY"_sym).to_text(), "later says");
+    EXPECT_TRUE(same.hold(*create("SAMEHEIR"_sym)));
+}

@@ -254,6 +254,13 @@ std::string transform_text(std::string_view s, const Picture& pic) {
         return out;
     }
     lib::check_length("TRANSFORM", static_cast<int64_t>(pic.tmpl.size()));
+    // A template of X alone (a text column's own picture) passes the text
+    // through, cut or padded with blanks to its length.
+    if (!pic.upper && pic.tmpl.find_first_not_of('X') == std::string_view::npos) {
+        out.assign(s.substr(0, std::min(s.size(), pic.tmpl.size())));
+        out.resize(pic.tmpl.size(), ' ');
+        return out;
+    }
     out.reserve(pic.tmpl.size());
     size_t si = 0;
     for (char c : pic.tmpl) {

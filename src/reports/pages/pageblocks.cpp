@@ -1,9 +1,11 @@
 #include "reports/pages/pageblocks.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 #include "names/platform_dbf.h"
 #include "names/platform_gui.h"
@@ -162,9 +164,16 @@ using namespace pageblocks_cpp;
 namespace reports {
 
 std::string real_text(double d) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", d);
-    std::string s = buf;
+    // Every text block writes its width: the conversion gives the digits
+    // printf's "%.2f" gives (exactly rounded), without its format parsing.
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 2);
+    std::string s(buf, r.ec == std::errc() ? r.ptr : buf);
+    if (r.ec != std::errc()) {
+        char wide[400];
+        std::snprintf(wide, sizeof wide, "%.2f", d);
+        s = wide;
+    }
     if (s == "-0.00") s = "0.00";
     return s;
 }

@@ -3,19 +3,24 @@
 // that wrote it and by a new one that finds the pages by scanning), every
 // element kind and value type coming back, the printer's pages kept in
 // memory, and a damaged, cut or unwritable file refused rather than drawn.
-#include "reports/pages/pageset.h"
+#include "reports/pages/pagefile.h"
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <random>
 
 #include "platform/gui/values.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
 #include "reports/pages/pageblocks.h"
+#include "reports/pages/pageset.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
 #include "util/testkit.h"
@@ -371,3 +376,40 @@ TEST_F(PageFile, AFullDiskIsToldOnceAndLeavesNoPageFileBehind) {
 }
 
 }  // namespace
+
+// Widths and positions are written with two decimals as the C library's
+// "%.2f" writes them (halves and near-halves of a cent included), a
+// negative zero as "0.00".
+TEST(PageFileNumbers, TwoDecimalsAreWrittenAsPrintfWritesThem) {
+    auto printed = [](double d) {
+        char buf[400];
+        std::snprintf(buf, sizeof buf, "%.2f", d);
+        return std::string(buf) == "-0.00" ? std::string("0.00") : std::string(buf);
+    };
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.005,
+                                  0.015,
+                                  0.025,
+                                  1.005,
+                                  2.675,
+                                  -2.675,
+                                  0.125,
+                                  -0.125,
+                                  0.004999,
+                                  -0.004,
+                                  99.995,
+                                  1e15 + 0.5,
+                                  123456789.125,
+                                  1e300,
+                                  -1e300,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::infinity()};
+    for (int i = -20000; i <= 20000; ++i) values.push_back(i / 1000.0);
+    for (int i = -3000; i <= 3000; ++i) values.push_back(i / 64.0 + i / 7.0);
+    std::mt19937_64 random(59);
+    std::uniform_real_distribution<double> any(-1e7, 1e7);
+    for (int i = 0; i < 20000; ++i) values.push_back(any(random));
+    for (double d : values) ASSERT_EQ(reports::real_text(d), printed(d)) << d;
+}
