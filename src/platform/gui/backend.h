@@ -188,6 +188,9 @@ public:
     virtual int text_height(const FontSpec& font, std::string_view text) const {
         return text_extent(font, text).height;
     }
+    // Whether text_height gives one height for every text in the font (a
+    // report line then measures each run of cells in one font once).
+    virtual bool height_by_font(const FontSpec& font) const { return false; }
     // Average character width and height of a layout font (dialog units).
     virtual Size dialog_base_units(const FontSpec& font) const = 0;
     // The outer width a window needs to show a caption whole in its title

@@ -99,6 +99,7 @@ public:
     Size screen_size() const override { return screen; }
     FrameMetrics frame_metrics() const override { return metrics; }
     Size text_extent(const FontSpec& font, std::string_view text) const override;
+    bool height_by_font(const FontSpec& font) const override { return !font.ean13_bars; }
     Size dialog_base_units(const FontSpec& font) const override;
     CommonDialogAnswer run_common_dialog(const CommonDialogRequest& r) override;
     int track_popup_menu(Element& owner, const std::vector<MenuItem>& items, Point screen_at) override;

@@ -249,6 +249,8 @@ int PRINTER::text_height(std::string_view text) {
     return h * measure_caps().dpi_y / 96;
 }
 
+bool PRINTER::height_by_font() { return model().backend().height_by_font(to_fontspec(font)); }
+
 rt::Value PRINTER::GETDEVICECAPS(rt::Args a) {
     std::unique_ptr<PrintTarget> probe;
     const PrintTarget* t = target_.get();

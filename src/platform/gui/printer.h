@@ -63,6 +63,8 @@ public:
     rt::Value GETDEVICECAPS(rt::Args a);
     // The height SIZETEXT gives for the text, without measuring its width.
     int text_height(std::string_view text);
+    // Whether text_height gives the same for every text in the current font.
+    bool height_by_font();
 
     // The page being drawn (null outside a page).
     Canvas* page() const { return page_; }

@@ -470,13 +470,21 @@ double TBREPORTTEXTLINE::height(const Value& device, bool restore_font) {
     const Value saved = restore_font ? rt::access(device, gui::msg::FONT()) : Value();
     auto* printer = device.is_object() ? dynamic_cast<gui::PRINTER*>(device.object_value()) : nullptr;
     double h = 0;
+    // The printer's font is measured already, and gives one height whatever
+    // the text: the cells after it in that font are not measured again.
+    bool font_measured = false;
     for (const Value& v : ABLOCKS) {
         auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
         if (!b) continue;
-        if (!b->continues_font()) OFONT = select_font(OREPORT, device, b->FONTNAME, b->FONTFACE);
+        if (!b->continues_font()) {
+            OFONT = select_font(OREPORT, device, b->FONTNAME, b->FONTFACE);
+            font_measured = false;
+        }
+        if (font_measured) continue;
         const std::string_view text = blank(b->TEXTVALUE) ? std::string_view("L") : std::string_view(b->TEXTVALUE);
         // A printer knows a text's height without measuring its width.
         h = std::max<double>(h, printer ? printer->text_height(text) : size_text(device, text).height);
+        font_measured = printer && printer->height_by_font();
     }
     if (restore_font) rt::assign(device, gui::msg::FONT(), saved);
     return h == 0 ? num(device, ::names::reports::TBWINREPORT::RLINEHEIGHT()) : h;

@@ -248,6 +248,56 @@ TEST_F(PageDrawing, ATextPastItsCellKeepsItsCharactersCondensedToTheCell) {
     }
 }
 
+namespace {
+
+// A backend whose text heights grow with the text (as a face with tall
+// characters might): it does not promise one height for a font.
+class TallTextBackend : public gui::HeadlessBackend {
+public:
+    gui::Size text_extent(const gui::FontSpec& font, std::string_view text) const override {
+        gui::Size s = HeadlessBackend::text_extent(font, text);
+        s.height += static_cast<int>(text.size());
+        return s;
+    }
+    bool height_by_font(const gui::FontSpec&) const override { return false; }
+};
+
+}  // namespace
+
+// A row's height is its tallest cell: where the backend gives one height
+// for every text of a font, a run of cells in one font counts once; where
+// it does not, every cell is measured.
+TEST_F(PageDrawing, ARowIsAsHighAsItsTallestCell) {
+    auto row = [&] {
+        return line({block(Value("Cough Syrup"), 12, 1, "FONTNORMAL"), block(Value("42.00"), 8, 2, "FONTCONTINUE"),
+                     block(Value("A much longer narration"), 24, 1, nullptr)});
+    };
+    const double one = rt::send(row(), "MAXHEIGHT"_sym, {device, Value(true), Value(999)}).number_value();
+    const double single =
+        rt::send(line({block(Value("L"), 1, 1, "FONTNORMAL")}), "MAXHEIGHT"_sym, {device, Value(true), Value(999)})
+            .number_value();
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(one, single);
+    if (device.is_object()) rt::send(device, "ABORT"_sym);
+    device = Value();
+    auto tall_backend = std::make_unique<TallTextBackend>();
+    tall_backend->printer_list = headless().printer_list;
+    gui::Model::reset(std::move(tall_backend));
+    const Value tall_device(rt::create("TBPRINTER"_sym, {Value(report.get())}));
+    report->OPRINTER = tall_device;
+    report->__ADDFONTSTOPLOTTER({tall_device});
+    ASSERT_TRUE(rt::is_true(rt::send(tall_device, "START"_sym)));
+    report->SETCURRENTFONT({tall_device, Value("FONTNORMAL"_sym)});
+    const double tall = rt::send(row(), "MAXHEIGHT"_sym, {tall_device, Value(true), Value(999)}).number_value();
+    const double shortest =
+        rt::send(line({block(Value("L"), 1, 1, "FONTNORMAL")}), "MAXHEIGHT"_sym, {tall_device, Value(true), Value(999)})
+            .number_value();
+    // The longest text is the tallest.
+    EXPECT_GT(tall, shortest);
+    EXPECT_EQ(tall, elem<gui::PRINTER>(tall_device).text_height("A much longer narration"));
+    rt::send(tall_device, "ABORT"_sym);
+}
+
 // A label's bar code: the EAN-13 text of a lot number in the format
 // report's bar-code font, which the report registered in a face of its
 // own, asked for (as the print primitives ask) in the report's face. It is
