@@ -5,7 +5,6 @@
 #include "names/platform_gui.h"
 #include "names/platform_runtime.h"
 #include "names/reports.h"
-#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -115,14 +114,7 @@ Value TBREPORTCOL::INIT(rt::Args a) {
 }
 
 int32_t TBREPORTCOL::data_width() const {
-    if (!OFIELDSPEC.is_object()) return 0;
-    // Every value set is padded to this width: a spec that answers its
-    // length through the field spec's own member is read directly.
-    static const rt::SameEntries own(FIELDSPEC::static_class(), {dbf::msg::LENGTH()});
-    rt::Object& spec = *OFIELDSPEC.object_value();
-    if (own.hold(spec))
-        if (const auto* fs = dynamic_cast<const FIELDSPEC*>(&spec)) return fs->length();
-    return rt::access(OFIELDSPEC, dbf::msg::LENGTH()).as_long();
+    return OFIELDSPEC.is_object() ? rt::access(OFIELDSPEC, dbf::msg::LENGTH()).as_long() : 0;
 }
 
 bool TBREPORTCOL::numeric() const {

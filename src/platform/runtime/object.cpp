@@ -225,10 +225,18 @@ bool SameEntries::hold(const Class& c) const {
     };
     constexpr size_t kKnown = 16;
     thread_local Known known[kKnown];
-    thread_local size_t next = 0;
+    thread_local size_t next = 0, last = 0;
     const uint64_t version = class_tables_version();
-    for (const Known& k : known)
-        if (k.asked == this && k.cls == &c && k.version == version) return k.same;
+    // A loop asks about one class again and again: the last answer first.
+    if (const Known& k = known[last]; k.asked == this && k.cls == &c && k.version == version) return k.same;
+    for (size_t i = 0; i < kKnown; ++i) {
+        const Known& k = known[i];
+        if (k.asked == this && k.cls == &c && k.version == version) {
+            last = i;
+            return k.same;
+        }
+    }
+    last = next;
     Known& k = known[next];
     next = (next + 1) % kKnown;
     k = Known{this, &c, version, compute(c)};

@@ -422,6 +422,8 @@ const Class& SAMELATER::static_class() {
 }
 
 TEST(SameEntries, OnlyClassesThatKeepTheBasesEntriesHold) {
+    SAMEHEIR::static_class();
+    SAMEOWNNAME::static_class();
     const SameEntries same(SAMEBASE::static_class(), {"NAME"_sym}, {"SAY"_sym});
     const SameEntries missing(SAMEBASE::static_class(), {"NAME"_sym, "NOSUCH"_sym});
     EXPECT_TRUE(same.hold(SAMEBASE::static_class()));
@@ -436,6 +438,8 @@ TEST(SameEntries, OnlyClassesThatKeepTheBasesEntriesHold) {
 }
 
 TEST(SameEntries, AMethodAddedLaterChangesTheAnswer) {
+    SAMEHEIR::static_class();
+    SAMELATER::static_class();
     const SameEntries same(SAMEBASE::static_class(), {"NAME"_sym}, {"SAY"_sym});
     Ref<Object> later = create("SAMELATER"_sym);
     ASSERT_TRUE(same.hold(*later));
