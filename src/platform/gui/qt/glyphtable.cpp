@@ -1,8 +1,11 @@
 #include "platform/gui/qt/glyphtable.h"
 
 #include <QGlyphRun>
+#include <QPaintDevice>
 #include <QTextLayout>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 #include "platform/gui/qt/qt_internal.h"
 
@@ -24,9 +27,48 @@ QString face_of(const QRawFont& raw) {
            QLatin1Char('|') + QString::number(raw.pixelSize());
 }
 
+// The tables made for fonts on page devices, kept for the process: every
+// print job opens its fonts anew, and laying out each character and every
+// pair of them costs a job of few pages more than its pages. A font on a
+// device of the same kind and resolution is laid out the same. Never
+// destroyed: the faces must not outlive the application object.
+struct GlyphTableMade {
+    std::mutex mutex;
+    std::map<QString, GlyphTable> tables;
+};
+constexpr size_t kGlyphTablesKept = 64;
+
+GlyphTableMade& glyph_tables_made() {
+    static auto* made = new GlyphTableMade;
+    return *made;
+}
+
+QString glyph_table_key(const QFont& font, const QPaintDevice& device) {
+    return font.key() + QLatin1Char('|') + font.toString() + QLatin1Char('|') +
+           QString::number(static_cast<int>(font.hintingPreference())) + QLatin1Char('|') +
+           QString::number(device.devType()) + QLatin1Char('|') + QString::number(device.logicalDpiX()) +
+           QLatin1Char('|') + QString::number(device.logicalDpiY());
+}
+
 }  // namespace
 
 GlyphTable GlyphTable::of(const QFont& font, QPaintDevice* device) {
+    if (!device) return made(font, nullptr);
+    GlyphTableMade& kept = glyph_tables_made();
+    const QString key = glyph_table_key(font, *device);
+    {
+        std::lock_guard<std::mutex> lock(kept.mutex);
+        auto it = kept.tables.find(key);
+        if (it != kept.tables.end()) return it->second;
+    }
+    GlyphTable t = made(font, device);
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    if (kept.tables.size() >= kGlyphTablesKept) kept.tables.clear();
+    kept.tables.emplace(key, t);
+    return t;
+}
+
+GlyphTable GlyphTable::made(const QFont& font, QPaintDevice* device) {
     GlyphTable t;
     const QList<QGlyphRun> probe = runs_of(QStringLiteral("x"), font, device);
     if (probe.isEmpty()) return t;

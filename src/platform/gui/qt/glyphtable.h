@@ -23,8 +23,12 @@ struct GlyphTable {
     std::array<bool, 256> alone{};
     bool usable = false;
 
-    // The table of a font on a device (null: the screen).
+    // The table of a font on a device (null: the screen). A page device's
+    // tables are made once a process for each font, kind of device and
+    // resolution.
     static GlyphTable of(const QFont& font, QPaintDevice* device);
+    // Made anew from Qt's layout of the characters.
+    static GlyphTable made(const QFont& font, QPaintDevice* device);
     // Whether every character of the text is one of the face's glyphs.
     bool covers(std::string_view s) const {
         if (!usable) return false;
