@@ -289,6 +289,51 @@ TEST_F(PdfWriterTest, WidthsFromTheGlyphTablesAreQtsOwn) {
     qt->abort_document();
 }
 
+// The second job of a process takes the glyph tables the first one made
+// for its fonts: its pages are the first job's, byte for byte but for the
+// creation date, and read back to the same words.
+TEST_F(PdfWriterTest, ALaterJobWithTheSameFontsWritesTheSamePages) {
+    std::string files[2];
+    for (int job = 0; job < 2; ++job) {
+        PrinterSettings p;
+        p.device = "PDF";
+        p.port = dir + "job" + std::to_string(job) + ".pdf";
+        std::unique_ptr<PrintTarget> t = qtgui::open_print_target(p);
+        ASSERT_TRUE(t->begin_document("Jobs"));
+        for (int page = 0; page < 2; ++page) {
+            Canvas& cv = t->begin_page();
+            int y = cv.size().height - 200;
+            for (const char* face : {"Georgia", "Verdana", "Courier New"})
+                for (int stretch : {100, 80}) {
+                    FontSpec f{face, 9 + page};
+                    f.stretch = stretch;
+                    cv.set_font(f);
+                    for (const std::string& s : {std::string("SHARMA MEDICAL AGENCIES 1,234.50 Dr"),
+                                                 code_page_text(32, 128), code_page_text(160, 256)}) {
+                        cv.text({150, y}, s);
+                        y -= cv.text_extent(s).height + 20;
+                    }
+                }
+            t->end_page();
+        }
+        t->end_document();
+        files[job] = file_bytes(p.port);
+        ASSERT_FALSE(files[job].empty());
+    }
+    for (std::string& f : files) {
+        const size_t at = f.find("/CreationDate (");
+        ASSERT_NE(at, std::string::npos);
+        f.replace(at, f.find(')', at) - at, "/CreationDate (");
+    }
+    EXPECT_EQ(files[0].size(), files[1].size());
+    EXPECT_TRUE(files[0] == files[1]);
+    const std::string words = words_of(dir + "job1.pdf");
+    EXPECT_NE(words.find(">SHARMA</word>"), std::string::npos);
+    EXPECT_EQ(words, words_of(dir + "job0.pdf"));
+    std::remove((dir + "job0.pdf").c_str());
+    std::remove((dir + "job1.pdf").c_str());
+}
+
 TEST_F(PdfWriterTest, NumbersAreWrittenAsTheirNineFirstDigitsWithoutTrailingZeros) {
     struct Case {
         double v;
