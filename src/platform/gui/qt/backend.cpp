@@ -561,6 +561,7 @@ struct MeasuredFont {
     gui::FontSpec spec;
     int dpi;
     QFontMetrics metrics;
+    int height;  // the metrics' height, asked for every row's cells
     std::unordered_map<std::string, int> widths;
     // Texts of characters the face draws alone are measured from its
     // glyphs, once the font has measured enough texts to be worth it.
@@ -589,8 +590,10 @@ MeasuredFont& measured(MeasuredFonts& all, const gui::FontSpec& font) {
                            [&](const std::unique_ptr<MeasuredFont>& m) { return m->dpi == dpi && m->spec == font; });
     if (it == fonts.end()) {
         if (fonts.size() >= kMeasuredFonts) fonts.pop_back();
+        QFontMetrics metrics(make_qfont(font));
+        const int height = metrics.height();
         fonts.insert(fonts.begin(),
-                     std::make_unique<MeasuredFont>(MeasuredFont{font, dpi, QFontMetrics(make_qfont(font)), {}, {}, 0}));
+                     std::make_unique<MeasuredFont>(MeasuredFont{font, dpi, std::move(metrics), height, {}, {}, 0}));
     } else if (it != fonts.begin()) {
         std::rotate(fonts.begin(), it, it + 1);
     }
@@ -603,7 +606,7 @@ int QtBackend::text_height(const gui::FontSpec& font, std::string_view text) con
     if (font.ean13_bars) return gui::ean13_extent(font, text, screen_dpi()).height;
     MeasuredFonts& all = measured_fonts();
     std::lock_guard<std::mutex> lock(all.mutex);
-    return measured(all, font).metrics.height();
+    return measured(all, font).height;
 }
 
 gui::Size QtBackend::text_extent(const gui::FontSpec& font, std::string_view text) const {
@@ -612,7 +615,7 @@ gui::Size QtBackend::text_extent(const gui::FontSpec& font, std::string_view tex
     std::lock_guard<std::mutex> lock(all.mutex);
     MeasuredFont& m = measured(all, font);
     if (m.glyphs && m.glyphs->covers(text))
-        return {gui::stretched_width(font, GlyphTable::rounded(m.glyphs->advance_of(text))), m.metrics.height()};
+        return {gui::stretched_width(font, GlyphTable::rounded(m.glyphs->advance_of(text))), m.height};
     std::string key(text);
     auto w = m.widths.find(key);
     if (w == m.widths.end()) {
@@ -620,7 +623,7 @@ gui::Size QtBackend::text_extent(const gui::FontSpec& font, std::string_view tex
         if (m.widths.size() >= kMeasuredTexts) m.widths.clear();
         w = m.widths.emplace(std::move(key), m.metrics.horizontalAdvance(qs(text))).first;
     }
-    return {gui::stretched_width(font, w->second), m.metrics.height()};
+    return {gui::stretched_width(font, w->second), m.height};
 }
 
 gui::Size QtBackend::dialog_base_units(const gui::FontSpec& font) const {

@@ -70,6 +70,8 @@ struct Face {
     // The width Qt narrows or widens a face to that has no such cut of its
     // own (1 for none).
     double stretch = 1;
+    // The metrics asked for every text, kept.
+    int height = 0, descent = 0;
     // For a text the table covers in a face of its own width: the text
     // object's opening (face, size, matrix) and, for each character, its
     // glyph shown and the move on to the next glyph by its advance, as
@@ -225,6 +227,8 @@ pdf::EmbeddedFace& PdfJob::embedded(const QRawFont& raw) {
 Face PdfJob::made(const gui::FontSpec& spec) {
     QFont font = canvas_font(spec, true);
     Face f{spec, font, QFontMetrics(font, &device_), QFontMetricsF(font, &device_), GlyphTable::of(font, &device_)};
+    f.height = f.metrics.height();
+    f.descent = f.metrics.descent();
     if (!f.table.raw.isValid()) return f;
     f.embedded = &embedded(f.table.raw);
     if (font.stretch() > 0 && font.stretch() != 100 && f.embedded->valid()) {
@@ -305,7 +309,7 @@ gui::Size PdfCanvas::text_extent(std::string_view s) const {
     if (font_.ean13_bars) return gui::ean13_extent(font_, s, kResolution);
     const Face& f = job_.face(font_);
     const int width = f.table.covers(s) ? GlyphTable::rounded(f.table.advance_of(s)) : f.metrics.horizontalAdvance(qs(s));
-    return {gui::stretched_width(font_, width), f.metrics.height()};
+    return {gui::stretched_width(font_, width), f.height};
 }
 
 int64_t PdfCanvas::glyphs_of(const Face& f, std::string_view s, int64_t x0, int64_t y0, std::vector<Placed>& out) const {
@@ -428,7 +432,7 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
     const int y = size_.height - at.y;
     const bool condensed = font_.stretch > 0 && font_.stretch != 100;
     const bool turned = font_.angle || condensed;
-    double x0 = at.x, baseline = y - f.metrics.descent();
+    double x0 = at.x, baseline = y - f.descent;
     out_ += "q\n";
     if (turned) {
         // Turned by the escapement, narrowed by the stretch: the glyphs keep
@@ -439,7 +443,7 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         if (condensed) m.scale(font_.stretch / 100.0, 1.0);
         put_matrix(out_, m);
         x0 = 0;
-        baseline = -f.metrics.descent();
+        baseline = -f.descent;
     }
     put_color(out_, text_color_, "rg");
     int64_t advance = 0;
