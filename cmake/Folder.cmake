@@ -51,8 +51,11 @@ endfunction()
 # LIBS, the Qt backend and GoogleTest, registered with CTest on Qt's
 # offscreen platform. Their tests run one at a time across every such
 # binary (the lock qt_windows): those that drive windows on an X server of
-# their own wait on screen updates, which a loaded machine can starve. Not
-# built without the Qt backend or the tests.
+# their own wait on screen updates, which a loaded machine can starve. They
+# are one chain, so they are given a high cost: a parallel ctest starts them
+# first and runs the other tests beside them, instead of running the chain
+# alone at the end with the other cores idle. Not built without the Qt
+# backend or the tests.
 function(vrq_qt_tests target)
   cmake_parse_arguments(Q "" "" "LIBS" ${ARGN})
   if(NOT VRQ_BUILD_TESTS OR NOT TARGET platform_gui_qt OR NOT Q_UNPARSED_ARGUMENTS)
@@ -65,7 +68,7 @@ function(vrq_qt_tests target)
     VRQ_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/testdata"
     VRQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RESOURCE_LOCK qt_windows)
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RESOURCE_LOCK qt_windows COST 1000)
 endfunction()
 
 # The library's class registration, written from its headers by
@@ -123,7 +126,7 @@ endfunction()
 # header (made once by vrq_test_pch); those built with Qt's flags make their
 # own (QT_FLAGS).
 function(vrq_test_flags target)
-  target_compile_options(${target} PRIVATE -O1)
+  target_compile_options(${target} PRIVATE ${VRQ_TEST_OPTIMIZE})
   vrq_checked_flags(${target} TEST)
   # Batched test files: gcc takes the included .cpp files for headers and
   # warns that a test derives from a fixture of a file's unnamed namespace.
