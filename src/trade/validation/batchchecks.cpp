@@ -1,7 +1,9 @@
 #include "trade/validation/batchchecks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 
 #include "core/context.h"
@@ -17,6 +19,7 @@
 #include "names/tables_kn_stock.h"
 #include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -175,6 +178,7 @@ struct Pending {
     std::string document;
     long recno = 0;
     bool expired = false;  // the expired-batch master, else the batches
+    bool in_others = false;  // the other master has the batch
     std::string shown;     // the line's document as the status shows it
     std::string number;    // its kind and number
     Value code, no, box, mrp;
@@ -205,13 +209,36 @@ private:
     std::map<std::pair<bool, std::string>, size_t> first_;
 };
 
+// Whether the walk's look-ups of the batches (keys of 12-character codes
+// and batch numbers padded to BHNOWIDTH) find what seeks in the order of
+// each batch table find: the order's key is that key and filters nothing.
+bool walk_answers_seeks(DBFSERVER& stock, std::initializer_list<DBFSERVER*> tables) {
+    auto plain = [](std::string k) {
+        std::string out;
+        for (char c : k)
+            if (c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return out;
+    };
+    if (tables::field_width(stock, names::tables_kn_stock::STOCK::field::STPDCODE()) != 12) return false;
+    const std::string key = plain(std::string(names::tables_common::BATCH::field::BHPDCODE().name()) + "+" +
+                                  tables::batch_key_part(names::tables_common::BATCH::field::BHNO().name().data()));
+    for (DBFSERVER* t : tables) {
+        dbf::WorkArea* a = t->area();
+        if (!a || a->order() == 0 || !a->order_for(a->order()).empty() || a->order_descending(a->order()) ||
+            tables::field_width(*t, names::tables_common::BATCH::field::BHPDCODE()) != 12 ||
+            plain(a->order_key(a->order())) != key)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace batchchecks_cpp
 
 namespace trade {
 
 bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, DBFSERVER& others,
                        const Value& code, const Value& batch_no, const Value& box, const Value& expiry,
-                       const std::string&, const Value& mrp, StagedBatches* staged) {
+                       const std::string&, const Value& mrp, StagedBatches* staged, const KnownBatch* known) {
     using namespace batchchecks_cpp;
     const std::string product = rt::string_or_empty(code);
     const std::string key_text = tables::batch_key(product, batch_no);
@@ -222,7 +249,9 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
         rt::padr(product, 12) + tables::batch_key("", Value(rt::alltrim(rt::string_or_empty(batch_no))));
     for (const std::string& k : {key_text, add_key})
         if (staged && staged->keys.count({&batches, k})) return false;
-    if (batches.seek(key, false) || (add_key != key_text && batches.seek(Value(add_key), false))) return false;
+    if (!staged) known = nullptr;
+    if (!known && (batches.seek(key, false) || (add_key != key_text && batches.seek(Value(add_key), false))))
+        return false;
     products.seek(code, false);
     ItemRates r;
     r.code = product;
@@ -231,8 +260,9 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
     r.pprice = r.mrp = r.tprice = r.sprice = r.iprice = r.nprice = Value(0);
     // A batch staged to be added is read only once it is in its table: the
     // batch of the other master, or the product's last batch here.
-    if (staged && staged->keys.count({&others, key_text})) log.write_staged();
-    if (others.seek(key, false)) {
+    const bool staged_in_others = staged && staged->keys.count({&others, key_text});
+    if (staged_in_others) log.write_staged();
+    if (known ? known->in_others || staged_in_others : others.seek(key, false)) {
         r.batch_no = batch_no;
         GETRATES(&products, others, r);
     } else {
@@ -336,7 +366,10 @@ bool CHECKBHNO() {
             // Only a line with quantity adds a batch; a breakage line's
             // batch belongs in the expired batches too.
             const bool to_batches = quantity && !lot;
-            const bool to_expired = quantity && sr == "B" && !in_expired.find(code, key);
+            // The expired batches are looked up for a breakage line and for
+            // a line whose batch the batches lack (where it would be priced).
+            const bool in_expired_too = quantity && (sr == "B" || !lot) && in_expired.find(code, key) != nullptr;
+            const bool to_expired = quantity && sr == "B" && !in_expired_too;
             if (to_batches || to_expired) {
                 const std::string series = text(*stock, names::tables_kn_stock::STOCK::field::STSERIES());
                 const std::string six =
@@ -357,6 +390,7 @@ bool CHECKBHNO() {
                     missing.note(key, std::move(e));
                 } else {
                     p.expired = to_expired;
+                    p.in_others = to_expired ? lot != nullptr : in_expired_too;
                     missing.note(key, std::move(p));
                 }
             }
@@ -371,20 +405,25 @@ bool CHECKBHNO() {
         missing.next_product();
         std::sort(pending.begin(), pending.end());
         // The batches added are staged in the log and added after one
-        // flush for many.
+        // flush for many. The walk found which master lacks each batch and
+        // whether the other has it; where its look-ups are those of the
+        // masters' order, the additions take that from it instead of
+        // seeking it again.
         trade::StagedBatches staged;
+        const bool known = walk_answers_seeks(*stock, {batches, expired});
         std::string shown_document;
         for (const Pending& p : pending) {
             if (p.document != shown_document) {
                 shown_document = p.document;
                 tables::status_message("Check Stock " + p.shown, 4);
             }
+            const trade::KnownBatch found{p.in_others};
             if (p.expired)
                 CHECKBHNOOFCURREC(log, *products, *expired, *batches, p.code, p.no, p.box, Value::empty_date(),
-                                  p.number, p.mrp, &staged);
+                                  p.number, p.mrp, &staged, known ? &found : nullptr);
             else
                 CHECKBHNOOFCURREC(log, *products, *batches, *expired, p.code, p.no, p.box, Value::empty_date(),
-                                  p.number, p.mrp, &staged);
+                                  p.number, p.mrp, &staged, known ? &found : nullptr);
         }
         stock->commit();
         std::string file;

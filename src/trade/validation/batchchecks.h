@@ -35,16 +35,24 @@ struct StagedBatches {
     std::unordered_set<std::pair<const DBFSERVER*, std::string>, Hash> keys, products;
 };
 
+// What a caller's own reading of both batch tables found for a batch, as
+// the tables stood before the run staged any batch: `batches` lacks it,
+// and whether `others` has it. With it the look-ups are not made again.
+struct KnownBatch {
+    bool in_others = false;
+};
+
 // (products, batches, other batches, product code, batch number, box size,
 // expiry, document text, MRP): when the batch is missing from `batches` it
 // is added, priced from the same batch in `others` or else from the
 // product's last batch in `batches`. TRUE when it was added (the log knows
 // the new row). With `staged` the new row is staged in the log (added with
 // many others after one flush) and noted there; without, it is added now.
+// `known` only with `staged`.
 bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, DBFSERVER& others,
-                       const rt::Value& code, const rt::Value& batch_no, const rt::Value& box,
-                       const rt::Value& expiry, const std::string& document, const rt::Value& mrp,
-                       StagedBatches* staged = nullptr);
+                       const rt::Value& code, const rt::Value& batch_no, const rt::Value& box, const rt::Value& expiry,
+                       const std::string& document, const rt::Value& mrp, StagedBatches* staged = nullptr,
+                       const KnownBatch* known = nullptr);
 
 // The stock lines of the year in both editions' ledgers: their batches
 // added where missing, a line without any quantity removed, a missing lot

@@ -208,3 +208,25 @@ TEST_F(BatchChecks, BatchesAddedManyAtATimeAreWholeOrUndone) {
     EXPECT_EQ(read("EXBATCH.DBF", "BHPDCODE,BHNO").size(), 5u);
     EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO").size(), 6u);
 }
+
+// A sale of a batch that only the expired batches hold, next to a sale of
+// a batch neither master holds: the first is priced from its expired twin,
+// the second from the product's last batch.
+TEST_F(BatchChecks, ABatchOnlyTheExpiredBatchesHoldIsPricedFromThere) {
+    product("P1", "Para 500");
+    batch_row("P1", "B1", {{"BHPPRICE", Value(4)}, {"BHMRP", Value(12)}, {"BHBOXSIZE", Value(1)}});
+    add(*expired, {{"BHPDCODE", Value("P1")},
+                   {"BHNO", Value("E 9")},
+                   {"BHPPRICE", Value(8)},
+                   {"BHMRP", Value(12)},
+                   {"BHBOXSIZE", Value(1)},
+                   {"BHSTOCKDT", date(2026, 4, 30)}});
+    const Value day = date(2026, 5, 1);
+    stock_line("S", 2, "P1", "E 9", day, {{"STQTYIN", Value(2)}});
+    stock_line("S", 1, "P1", "N 4", day, {{"STQTYIN", Value(1)}});
+    commit();
+    ASSERT_TRUE(trade::CHECKBHNO());
+    EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"),
+              (std::vector<std::string>{"P1|B1|4.0", "P1|N 4|4.0", "P1|E 9|8.0"}));
+    EXPECT_EQ(read("EXBATCH.DBF", "BHPDCODE,BHNO").size(), 1u);
+}
