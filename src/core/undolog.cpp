@@ -17,6 +17,7 @@
 
 #include "core/context.h"
 #include "names/core.h"
+#include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
@@ -599,6 +600,16 @@ long UndoLog::write_staged() {
             // The run's rows under the whole table's lock are added in one
             // update section: their keys reach the index files once, at its
             // end (a kill before leaves the files to be rebuilt).
+            // The header byte is taken once for the run's rows (the table
+            // is locked whole) and given up after the count is written.
+            struct HeldAppend {
+                dbf::Table* table = nullptr;
+                ~HeldAppend() {
+                    if (table) table->release_append();
+                }
+            } held;
+            if (run.locked && t.area() && t.area()->table().hold_append(rt::settings().lock_tries))
+                held.table = &t.area()->table();
             std::optional<dbf::UpdateSection> section;
             if (run.locked && t.area()) section.emplace(*t.area());
             for (size_t i = run.from; i < run.to; ++i) {

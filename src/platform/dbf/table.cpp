@@ -1080,8 +1080,21 @@ bool Table::lock_append(int tries) {
     return true;
 }
 
+bool Table::hold_append(int tries) {
+    if (append_held_) return true;
+    if (!lock_append(tries)) return false;
+    append_held_ = true;
+    return true;
+}
+
+void Table::release_append() {
+    if (!append_held_) return;
+    append_held_ = false;
+    unlock_append();
+}
+
 void Table::unlock_append() {
-    if (!append_locked_) return;
+    if (!append_locked_ || append_held_) return;
     append_locked_ = false;
     if (shared_) unlock(file_, lockmap::kAppend, 1);
 }

@@ -167,6 +167,11 @@ public:
     // again under it.
     bool lock_append(int tries);
     void unlock_append();
+    // The header byte held across many appends (of a handle that holds the
+    // file lock, in an update section): each append then takes and gives
+    // up nothing, and the byte goes when release_append is called.
+    bool hold_append(int tries);
+    void release_append();
 
     // Update section: changes of records and index files that belong
     // together (the caller holds the index files' locks). The header's
@@ -254,6 +259,7 @@ private:
     bool changed_ = false;       // records written this session (the header date follows)
     bool file_locked_ = false;
     bool append_locked_ = false;
+    bool append_held_ = false;
     int update_depth_ = 0;
     std::vector<uint32_t> locked_;
     mutable char* map_ = nullptr;

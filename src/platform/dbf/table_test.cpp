@@ -413,6 +413,39 @@ TEST(Table, RecordAndFileLocksExcludeOtherHandles) {
     EXPECT_TRUE(a->lock_record(1, 1));
 }
 
+// A handle that holds the file lock adds many records under the header
+// byte taken once: each append's own take and give-up leave it held, so no
+// other handle adds a record in between; once it is released the other
+// handle takes it and finds the records.
+TEST(Table, TheHeaderByteHeldAcrossAppendsIsGivenUpOnlyWhenReleased) {
+    TempDir dir;
+    std::string p = dir.file("h.dbf");
+    Table::create(p, {{"A", 'C', 4, 0}});
+    auto a = Table::open(p, true, false);
+    auto b = Table::open(p, true, false);
+    ASSERT_TRUE(a->lock_file(1));
+    a->begin_update();
+    ASSERT_TRUE(a->hold_append(1));
+    std::vector<char> rec(a->record_length(), 'x');
+    rec[0] = ' ';  // a live record
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(a->lock_append(1));
+        a->append_record(rec.data());
+        a->unlock_append();
+        EXPECT_FALSE(b->lock_append(1));
+    }
+    a->end_update();
+    a->commit();
+    EXPECT_FALSE(b->lock_append(1));
+    a->release_append();
+    EXPECT_TRUE(b->lock_append(1));
+    EXPECT_EQ(b->count(), 3u);
+    EXPECT_FALSE(a->lock_append(1));
+    b->unlock_append();
+    a->unlock_all();
+    EXPECT_EQ(Table::open(p, true, true)->count(), 3u);
+}
+
 TEST(Table, DbaseThreeMemoFilesAreRead) {
     // A dBase III table with a .DBT memo: 512-byte blocks, text ended by 0x1A.
     TempDir dir;
