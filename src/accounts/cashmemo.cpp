@@ -19,6 +19,7 @@
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_masters.h"
 #include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_sales.h"
 #include "names/trade.h"
 #include "names/util.h"
 #include "platform/gui/menu.h"
@@ -407,7 +408,7 @@ double NetCheck::check(DBFSERVER& memo, const SaleDocumentTotals& t, bool repost
     const double items = round2(t.after_discount + t.tax + t.surcharge + t.additional);
     double net = round2(items - cash_discount - (cm_num(memo, "SIFREIGHT") + octroi));
     double round_off = 0;
-    const int32_t day = cm_day(memo.get(names::tables_kn_documents::CASHDTL::SIDATE()));
+    const int32_t day = cm_day(memo.get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE()));
     const Value round_from = util::setting_of(GOSYSCONST, names::trade::setting::ROUNDDT(), Value::empty_date());
     if (tables::sys_flag(names::trade::setting::ROUNDIT()) && day >= cm_day(round_from)) {
         const double s = net + cm_num(memo, "SIOTHADJ");

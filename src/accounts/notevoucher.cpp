@@ -142,7 +142,7 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
         const bool tax_method = tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDTXMETHOD()) == "T";
         Value account, tax_ac(std::string(7, ' '));
         if (account_line) {
-            account = lines->get(names::tables_common::TAXTYPE::CDPOSTAC());
+            account = lines->get(names::accounts::field::CDPOSTAC());
         } else if (tax_method) {
             account = taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXPOSTAC()) : Value("");
             tax_ac = taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXTAXAC()) : Value("");

@@ -173,8 +173,8 @@ void feed_document(TAXSYSTEM& ts, const DocumentTables& t, const std::string& ki
     ReturnRunning running;
     for (returns->seek(Value(key), false);
          !returns->eof() && field_text(*returns, names::tables_exchange::CNDTLLP::field::CDINVSTSR()) == kind &&
-         field_text(*returns, names::tables_common::STOCKDETAILSERVER::CDINVSSR()) == sr &&
-         tables::num(returns->get(names::tables_common::STOCKDETAILSERVER::CDINVNO())) == n;
+         field_text(*returns, names::accounts::field::CDINVSSR()) == sr &&
+         tables::num(returns->get(names::accounts::field::CDINVNO())) == n;
          returns->skip(1)) {
         const std::string own =
             field_text(*returns, names::tables_exchange::CNDTLLP::field::CNSERIES()) +

@@ -7,7 +7,6 @@
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "names/accounts.h"
-#include "names/reports_kn.h"
 #include "names/settings.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
@@ -154,14 +153,14 @@ bool SHPOSTING::feed(TAXSYSTEM& ts, const std::string& key, bool skip_marked, do
         taxes_->seek(code, false);
         const bool included = rt::is_true(taxes_->get(names::tables_common::TAXTYPE::field::TXVATINCL()));
         SaleLineValues v;
-        const long n = ts.sale_line(
-            {Value(taxes_), Value(batches_), code, Value(1), s.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
-             s.get(names::tables_common::C_CNDTLSTOCK::TOTQTY2()), s.get(names::tables_common::BATCHPD::CONVFACTOR()),
-             s.get(names::tables_exchange::EXSTOCK::field::NETRT()), s.get(names::tables_common::C_CNDTLSTOCK::PDCD()),
-             s.get(names::reports_kn::SSTBHARRAY::BHNO()), Value(),
-             included ? s.get(names::tables_common::BATCH::field::LT()) : Value(), Value(),
-             s.get(names::tables_exchange::EXSTOCK::field::NETDISCRT())},
-            included, &v);
+        const long n =
+            ts.sale_line({Value(taxes_), Value(batches_), code, Value(1), s.get(names::accounts::field::TOTQTY1()),
+                          s.get(names::accounts::field::TOTQTY2()), s.get(names::accounts::field::CONVFACTOR()),
+                          s.get(names::tables_exchange::EXSTOCK::field::NETRT()), s.get(names::accounts::field::PDCD()),
+                          s.get(names::accounts::field::BHNO()), Value(),
+                          included ? s.get(names::tables_common::BATCH::field::LT()) : Value(), Value(),
+                          s.get(names::tables_exchange::EXSTOCK::field::NETDISCRT())},
+                         included, &v);
         if (n <= 0) return false;
         total = round2(total + (found ? std::fabs(v.value) : v.value));
         if (found) *found = true;
@@ -437,7 +436,7 @@ bool SHPOSTING::post_return() {
         double cash = sp_num(h, "CASHRECD");
         if (std::fabs(sp_num(h, "NETAMT") - rnet) >= sp_eps() && h.RECLOCK(Value())) {
             if (flag == "C") {
-                h.put(names::tables_second_edition_sales::CCASHDTL::CASHRECD(), Value(rnet));
+                h.put(names::accounts::field::CASHRECD(), Value(rnet));
                 cash = rnet;
             }
             h.put(names::tables_accounts::INTCRDR::field::NETAMT(), Value(rnet));

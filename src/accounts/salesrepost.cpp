@@ -17,6 +17,7 @@
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_masters.h"
 #include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_sales.h"
 #include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -119,7 +120,7 @@ bool repost_sales(SalesReposting& req) {
             if (customers->used() && customers->seek(h.get(names::tables_kn_documents::field::SISTOCKIST()), false) &&
                 !rt::alltrim(rp_text(*customers, "CUACISNO")).empty())
                 customer = rp_text(*customers, "CUACISNO");
-            const Value date = h.get(names::tables_kn_documents::CASHDTL::SIDATE());
+            const Value date = h.get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
             const std::string key = MSR + s + rp_six(no);
             for (stock->seek(Value(key), true);
                  !stock->eof() && rp_text(*stock, "STSR") == MSR &&

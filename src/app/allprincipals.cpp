@@ -109,7 +109,7 @@ std::vector<std::string> principal_codes() {
     auto* t = dynamic_cast<DBFSERVER*>(o.get());
     if (!t || !t->used()) return out;
     for (t->go_top(); !t->eof(); t->skip(1))
-        out.push_back(rt::alltrim(rt::string_or_empty(t->get(names::admin::CURPCOMPANYCLASS::PCCODE()))));
+        out.push_back(rt::alltrim(rt::string_or_empty(t->get(names::admin::PCOMPANY::field::PCCODE()))));
     t->CLOSE();
     return out;
 }

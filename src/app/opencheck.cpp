@@ -20,7 +20,6 @@
 #include "names/admin.h"
 #include "names/admin_closing_windows.h"
 #include "names/admin_company_setup.h"
-#include "names/admin_corruption_windows.h"
 #include "names/app.h"
 #include "names/core.h"
 #include "names/settings.h"
@@ -535,15 +534,14 @@ bool UPDATECOUNTERDATE() {
     if (!s || !s->used()) return true;
     s->go_top();
     while (!s->eof()) {
-        const std::string sr =
-            rt::alltrim(rt::string_or_empty(s->get(::names::admin_corruption_windows::STOCKDTARRAY::STSR())));
-        Value no = s->get(::names::admin_corruption_windows::STOCKDTARRAY::STSEQNO());
+        const std::string sr = rt::alltrim(rt::string_or_empty(s->get(::names::app::field::STSR())));
+        Value no = s->get(::names::app::field::STSEQNO());
         std::string digits = rt::alltrim(no.is_number() ? std::to_string(static_cast<long long>(no.number_value()))
                                                         : rt::string_or_empty(no));
-        Value date = s->get(::names::admin_corruption_windows::STOCKDTARRAY::STDATE());
+        Value date = s->get(::names::app::field::STDATE());
         if ((sr == "C" || sr == "Q") && digits.size() <= 5 && date.is_date() && s->RECLOCK(Value())) {
             std::string d = rt::dtos(date.date_value());
-            s->put(::names::admin_corruption_windows::STOCKDTARRAY::STSEQNO(),
+            s->put(::names::app::field::STSEQNO(),
                    Value(static_cast<double>(std::atoll(d.substr(d.size() - 6).c_str()))));
             s->COMMITANDUNLOCK();
         }

@@ -82,7 +82,7 @@ QueuedMail queued_mail(DBFSERVER& t) {
     QueuedMail q;
     const Value n = t.get(names::mail::MAILLINK::field::ENTRYNO());
     q.entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-    q.subject = field(t, names::mail::CEMAIL::SUBJECT());
+    q.subject = field(t, names::mail::MRWLMAIL::field::SUBJECT());
     q.receiver = field(t, names::mail::MRWLMAIL::field::RECEIVER());
     q.cc = field(t, names::mail::MRWLMAIL::field::CC());
     q.body = rt::rtrim(rt::string_or_empty(t.get(names::mail::MAILSCH::field::MESSAGE())));
@@ -209,15 +209,15 @@ DeliveryReport deliver_sms_queue(const SmsGateway& g) {
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
     if (!t->used()) return r;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT())) ||
-            rt::is_true(t->get(names::mail::MRWLMAIL::field::CANCEL())))
+        if (rt::is_true(t->get(names::mail::MRWLSMS::field::SENT())) ||
+            rt::is_true(t->get(names::mail::MRWLSMS::field::CANCEL())))
             continue;
         if (!claim(*t)) continue;
-        const Value n = t->get(names::mail::MAILLINK::field::ENTRYNO());
+        const Value n = t->get(names::mail::MRWLSMS::field::ENTRYNO());
         const std::string entry = std::to_string(n.is_number() ? static_cast<long>(n.number_value()) : 0);
         std::string err;
         if (!send_sms(g, field(*t, names::mail::MRWLSMS::field::MOBILE()),
-                      rt::rtrim(rt::string_or_empty(t->get(names::mail::MAILSCH::field::MESSAGE()))), &err)) {
+                      rt::rtrim(rt::string_or_empty(t->get(names::mail::MRWLSMS::field::MESSAGE()))), &err)) {
             r.errors.push_back("Entry " + entry + ": " + err);
             ++r.failed;
             t->unlock();

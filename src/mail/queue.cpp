@@ -79,12 +79,12 @@ long queue_mail(const std::string& to, const std::string& message, const std::st
     long entry = 0;
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
     if (t->used() && append_numbered(*t)) {
-        const Value n = t->get(names::mail::MAILLINK::field::ENTRYNO());
+        const Value n = t->get(names::mail::MRWLMAIL::field::ENTRYNO());
         entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
         t->put(names::mail::MRWLMAIL::field::ENTRYDT(), date.is_date() ? date : today());
-        t->put(names::mail::CEMAIL::SUBJECT(), Value(rt::alltrim(subject)));
+        t->put(names::mail::MRWLMAIL::field::SUBJECT(), Value(rt::alltrim(subject)));
         t->put(names::mail::MRWLMAIL::field::RECEIVER(), Value(rt::alltrim(to)));
-        t->put(names::mail::MAILSCH::field::MESSAGE(), Value(rt::alltrim(message)));
+        t->put(names::mail::MRWLMAIL::field::MESSAGE(), Value(rt::alltrim(message)));
         t->put(names::mail::MRWLMAIL::field::ATTACH(), Value(attach));
         if (!rt::alltrim(cc).empty()) t->put(names::mail::MRWLMAIL::field::CC(), Value(rt::alltrim(cc)));
         t->put(names::mail::MRWLMAIL::field::SENT(), Value(false));
@@ -105,10 +105,10 @@ bool INSERTINTOMRWLMAIL(rt::Args a) {
     if (rt::is_true(a[5])) {
         rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
         if (t->used() && append_numbered(*t)) {
-            t->put(names::mail::MRWLMAIL::field::ENTRYDT(), date);
+            t->put(names::mail::MRWLSMS::field::ENTRYDT(), date);
             t->put(names::mail::MRWLSMS::field::MOBILE(), Value(rt::trimmed_string(a[2])));
-            t->put(names::mail::MAILSCH::field::MESSAGE(), Value(rt::trimmed_string(sms_text)));
-            t->put(names::mail::MRWLMAIL::field::SENT(), Value(false));
+            t->put(names::mail::MRWLSMS::field::MESSAGE(), Value(rt::trimmed_string(sms_text)));
+            t->put(names::mail::MRWLSMS::field::SENT(), Value(false));
         }
         finish(*t);
         CREATESMSTHREAD();
@@ -122,10 +122,10 @@ bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std
     if (t->used() && append_numbered(*t)) {
         t->put(names::mail::MRWLMAIL::field::ENTRYDT(), today());
         t->put(names::mail::MRWLMAIL::field::MRWLDT(), today());
-        t->put(names::mail::CEMAIL::SUBJECT(), Value(rt::alltrim(subject)));
+        t->put(names::mail::MRWLMAIL::field::SUBJECT(), Value(rt::alltrim(subject)));
         t->put(names::mail::MRWLMAIL::field::RECEIVER(), Value(rt::alltrim(receiver)));
         t->put(names::mail::MRWLMAIL::field::CC(), Value(rt::alltrim(cc)));
-        t->put(names::mail::MAILSCH::field::MESSAGE(), Value(rt::alltrim(message)));
+        t->put(names::mail::MRWLMAIL::field::MESSAGE(), Value(rt::alltrim(message)));
         t->put(names::mail::MRWLMAIL::field::ATTACH(), Value(rt::alltrim(attachment)));
         t->put(names::mail::MRWLMAIL::field::SENT(), Value(false));
         t->put(names::mail::MRWLMAIL::field::CANCEL(), Value(false));
@@ -137,12 +137,12 @@ bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std
 bool UPDSMS(const std::string& mobile, const std::string& message) {
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
     if (t->used() && append_numbered(*t)) {
-        t->put(names::mail::MRWLMAIL::field::ENTRYDT(), today());
-        t->put(names::mail::MRWLMAIL::field::MRWLDT(), today());
+        t->put(names::mail::MRWLSMS::field::ENTRYDT(), today());
+        t->put(names::mail::MRWLSMS::field::MRWLDT(), today());
         t->put(names::mail::MRWLSMS::field::MOBILE(), Value(rt::alltrim(mobile)));
-        t->put(names::mail::MAILSCH::field::MESSAGE(), Value(rt::alltrim(message)));
-        t->put(names::mail::MRWLMAIL::field::SENT(), Value(false));
-        t->put(names::mail::MRWLMAIL::field::CANCEL(), Value(false));
+        t->put(names::mail::MRWLSMS::field::MESSAGE(), Value(rt::alltrim(message)));
+        t->put(names::mail::MRWLSMS::field::SENT(), Value(false));
+        t->put(names::mail::MRWLSMS::field::CANCEL(), Value(false));
     }
     finish(*t);
     return true;

@@ -145,7 +145,7 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
             rt::Ref<DBFSERVER> master =
                 open_table(rt::Symbol(master_class), k->master == Master::Msr ? "MR_CD" : "CU_CD", true);
             if (!master->used()) continue;
-            const Value n = sch->get(names::mail::MAILLINK::field::ENTRYNO());
+            const Value n = sch->get(names::mail::MAILSCH::field::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
             const std::string sendto = text(*sch, "SENDTO");
             const bool mail_row = text(*sch, "MAILFLAG") == "E";

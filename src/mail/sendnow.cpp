@@ -45,7 +45,7 @@ bool row_sent(long entry) {
     bool sent = false;
     if (t->used()) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const Value n = t->get(names::mail::MAILLINK::field::ENTRYNO());
+            const Value n = t->get(names::mail::MRWLMAIL::field::ENTRYNO());
             if (n.is_number() && static_cast<long>(n.number_value()) == entry) {
                 sent = rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT()));
                 break;

@@ -15,7 +15,6 @@
 #include "names/reports.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
 #include "platform/os/paths.h"
@@ -81,8 +80,8 @@ std::map<std::string, Product> products_of(const std::set<std::string>& groups) 
     for (p->go_top(); !p->eof(); p->skip(1)) {
         const std::string g = field(*p, names::tables_common::PRODUCT::field::PDGPCODE());
         if (groups.count(g))
-            out[field(*p, names::tables_common::CRDRARRAY::PDCODE())] = {
-                field(*p, names::tables_common::BATCHPD::PDNAME()), g};
+            out[field(*p, names::tables_common::PRODUCT::field::PDCODE())] = {
+                field(*p, names::tables_common::PRODUCT::field::PDNAME()), g};
     }
     p->CLOSE();
     return out;
@@ -108,17 +107,17 @@ void each_movement(const std::map<std::string, Product>& products, Take take) {
     for (s->go_top(); !s->eof(); s->skip(1)) {
         m.product = field(*s, names::tables_kn_stock::STOCK::field::STPDCODE());
         if (!products.count(m.product)) continue;
-        m.letter = field(*s, names::tables_exchange::EXSTOCK::field::STSR());
-        m.customer = field(*s, names::tables_exchange::EXSTOCK::field::STSTOCKIST());
+        m.letter = field(*s, names::tables_kn_stock::STOCK::field::STSR());
+        m.customer = field(*s, names::tables_kn_stock::STOCK::field::STSTOCKIST());
         m.series = field(*s, names::tables_kn_stock::STOCK::field::STSERIES());
-        m.bill = static_cast<long>(number(*s, names::tables_exchange::EXSTOCK::field::STSEQNO()));
-        m.date = day(s->get(names::tables_exchange::EXSTOCK::field::STDATE()));
+        m.bill = static_cast<long>(number(*s, names::tables_kn_stock::STOCK::field::STSEQNO()));
+        m.date = day(s->get(names::tables_kn_stock::STOCK::field::STDATE()));
         const double in = number(*s, names::tables_kn_stock::STOCK::field::STQTYIN()),
-                     free = number(*s, names::tables_exchange::EXSTOCK::field::STFREEQTY());
+                     free = number(*s, names::tables_kn_stock::STOCK::field::STFREEQTY());
         m.qty = kn_stock::charged_qty(in, free);
         m.free =
-            kn_stock::physical_qty(in, free, number(*s, names::tables_exchange::EXSTOCK::field::STREPLQTY())) - m.qty;
-        const double box = number(*s, names::tables_exchange::EXSTOCK::field::STBOXSIZE());
+            kn_stock::physical_qty(in, free, number(*s, names::tables_kn_stock::STOCK::field::STREPLQTY())) - m.qty;
+        const double box = number(*s, names::tables_kn_stock::STOCK::field::STBOXSIZE());
         m.value = m.qty * number(*s, names::tables_kn_stock::STOCK::field::STRATE()) / (box > 0 ? box : 1.0);
         take(static_cast<const Movement&>(m));
     }

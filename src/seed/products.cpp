@@ -87,9 +87,9 @@ bool UPDATEFROMBRAND() {
         if (rt::Ref<DBFSERVER> principals = by_name("PCOMPANY.DBF")) {
             if (rt::send(*principals, dbf::msg::RECCOUNT()).number_value() > 0) {
                 for (; !principals->eof(); principals->skip(1))
-                    process(rt::string_or_empty(principals->get(::names::admin::CURPCOMPANYCLASS::PCCODE())) +
-                                "PRODUCT.DBF",
-                            b, g);
+                    process(
+                        rt::string_or_empty(principals->get(::names::admin::PCOMPANY::field::PCCODE())) + "PRODUCT.DBF",
+                        b, g);
             } else {
                 process("PRODUCT.DBF", b, g);
             }

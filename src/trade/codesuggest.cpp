@@ -120,7 +120,7 @@ rt::Array GENTAXCODE() {
               t.get(names::tables_common::TAXTYPE::field::TXTAXAC()),
               t.get(names::tables_common::TAXTYPE::field::TXSCHRG()),
               t.get(names::tables_common::TAXTYPE::field::TXABTRATE()),
-              t.get(names::tables_common::TAXTYPE::field::TXABTFLAG()), t.get(names::trade::KNTAXSYSITEM::TXMRPFLAG()),
+              t.get(names::tables_common::TAXTYPE::field::TXABTFLAG()), t.get(names::settings::field::TXMRPFLAG()),
               t.get(names::tables_common::TAXTYPE::field::TXFLAG())})
             row.add(v);
         out.add(Value(row));

@@ -94,7 +94,7 @@ double GETLOTDISC(const Value& line) {
 
 std::string CGETDISCTYPE(const Value& line) {
     DBFSERVER* t = second_edition_line(tables::table_of(line));
-    return t && rt::string_or_empty(t->get(names::core::setting::DISCTYPE())) == "R" ? "R" : "%";
+    return t && rt::string_or_empty(t->get(names::trade::field::DISCTYPE())) == "R" ? "R" : "%";
 }
 
 double CGETSCHDISC(const Value& line) {
@@ -112,7 +112,7 @@ std::string CGETSDISCTYPE(const Value& line) {
 double CGETLOTDISC(const Value& line) {
     if (!tables::sys_flag(names::tables::setting::EDITLOTDISC())) return 0;
     DBFSERVER* t = second_edition_line(tables::table_of(line));
-    return t ? tables::num(t->get(names::trade::SITAXSYSITEM::LOTDISC())) : 0;
+    return t ? tables::num(t->get(names::trade::field::LOTDISC())) : 0;
 }
 
 double decpart(double n) { return rt::round_half_away(n - std::trunc(n), 2); }

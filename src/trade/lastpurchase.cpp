@@ -92,7 +92,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
             rt::rtrim(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE())) ==
                 rt::rtrim(code) &&
             rt::rtrim(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STBHNO())) == rt::rtrim(bhno);
-        const std::string sr = tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
+        const std::string sr = tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSR());
         if (same && sr == "P") found = "P";
         if (same && sr == "I") found = "I";
     } else if (stock) {
@@ -112,7 +112,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
         double header_discount = 0;
         if (header) {
             header->seek(Value(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
-                               tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()))),
+                               tables::six_digits(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO()))),
                          false);
             pm = lastpurchase_cpp::purchase_type(purmas,
                                                  header->get(names::tables_kn_documents::PIHDR::field::PIPMNAME()));
@@ -134,9 +134,9 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
                                    Value(true)};
         f.margin = CALCBHMARGIN(rt::Args(a));
         f.charged = tables::num(rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY()));
-        f.free = tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())) +
-                 tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STREPLQTY()));
-        f.box = tables::at_least_one(stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()));
+        f.free = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())) +
+                 tables::num(stock->get(names::tables_kn_stock::STOCK::field::STREPLQTY()));
+        f.box = tables::at_least_one(stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE()));
         f.rate = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STRATE()));
         f.disc = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()));
         f.disc_type = GETDISCTYPE(Value(stock));

@@ -49,7 +49,7 @@ bool counts(DBFSERVER& t, rt::Symbol rate, rt::Symbol account) {
     const std::string ac = tables::trimmed(t, account);
     return tables::num(t.get(rate)) > 0 &&
            (ac.empty() || ac == tables::trimmed(t, names::tables_common::TAXTYPE::field::TXPOSTAC())) &&
-           !rt::is_true(t.get(names::trade::KNTAXSYSITEM::TXVATFLAG()));
+           !rt::is_true(t.get(names::trade::field::TXVATFLAG()));
 }
 
 }  // namespace margin_cpp
@@ -166,7 +166,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     C -= TD;
     out.purchase += " - Detail Disc(" + N(TD) + ")";
     taxes->seek(purchase_code, false);
-    const bool purchase_vat = rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXVATFLAG()));
+    const bool purchase_vat = rt::is_true(taxes->get(names::trade::field::TXVATFLAG()));
     if (margin_cpp::counts(*taxes, names::tables_common::TAXTYPE::field::TXABTRATE(),
                            names::tables_common::TAXTYPE::field::TXABTAC())) {
         C += IC;
@@ -214,7 +214,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
         out.sale += "+ tax(" + N(sale_taxes) + ")";
     }
     S += ST;
-    const bool sale_vat = rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXVATFLAG()));
+    const bool sale_vat = rt::is_true(taxes->get(names::trade::field::TXVATFLAG()));
     if (T >= eps && sale_vat) {
         S -= T;
         out.sale += " - TPR(" + N(T) + ")";
@@ -232,7 +232,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
                          tables::num(taxes->get(names::settings::field::TXRSTRATE()));
     if (rates >= eps && LTI) {
         double D = 0;
-        if (sale_vat || rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXMRPFLAG()))) {
+        if (sale_vat || rt::is_true(taxes->get(names::settings::field::TXMRPFLAG()))) {
             D = M * rates / (100 + rates);
             out.mrp += "- Sales Tax (Reverse Calculation)(" + N(D) + ")";
         } else {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "names/settings.h"
 #include "names/tables_common.h"
 #include "names/trade.h"
 #include "platform/runtime/convert.h"
@@ -76,8 +77,8 @@ double mrp_value(rt::Args a, rt::Symbol on, rt::Symbol with_free_flag, size_t si
     }
     // The batch was sought by the look-ups; the tax type row is read again.
     tax = tables::table_of(a[0]);
-    if (abate && (lti || tax_flag(tax, names::trade::KNTAXSYSITEM::TXLTEFLAG())))
-        unit_mrp -= unit_mrp * tax_number(tax, names::trade::KNTAXSYSITEM::TXABATERT()) / 100;
+    if (abate && (lti || tax_flag(tax, names::tables_common::TAXTYPE::field::TXLTEFLAG())))
+        unit_mrp -= unit_mrp * tax_number(tax, names::tables_common::TAXTYPE::field::TXABATERT()) / 100;
     const double sign = number_or(a[sign_pos], 1);
     if (free_part && with_free) *free_part = round2(sign * free * unit_mrp);
     return round2(sign * taxable_qty * unit_mrp);
@@ -145,7 +146,7 @@ IcSettings GETABTRT(const Value& taxes, const Value& code) {
     if (!t) return s;
     s.flag = t->get(names::tables_common::TAXTYPE::field::TXABTFLAG());
     s.rate = tables::num(t->get(names::tables_common::TAXTYPE::field::TXABTRATE()));
-    s.on_mrp = rt::is_true(t->get(names::trade::KNTAXSYSITEM::TXABTONMRP()));
+    s.on_mrp = rt::is_true(t->get(names::trade::field::TXABTONMRP()));
     return s;
 }
 
@@ -158,7 +159,7 @@ double GETMRPTAXABLE(rt::Args a, double* free_part) {
     double value =
         mrp_value(a, names::trade::KNTAXSYSITEM::TXMRPFLAG(), names::trade::KNTAXSYSITEM::TXFQTYFLAG(), 14, free_part);
     DBFSERVER* tax = tables::table_of(a[0]);
-    if (tax_flag(tax, names::trade::KNTAXSYSITEM::TXMRPFLAG()) &&
+    if (tax_flag(tax, names::settings::field::TXMRPFLAG()) &&
         tax_flag(tax, names::tables_common::TAXTYPE::field::TXMRPINCIC()))
         value += tables::num(a[13]);
     return value;
@@ -167,7 +168,7 @@ double GETMRPTAXABLE(rt::Args a, double* free_part) {
 double GETPROMOAMT(rt::Args a) {
     const double sign = number_or(a[12], 1);
     DBFSERVER* tax = seek_tax(a[0], a[5]);
-    const double rate = tax_number(tax, names::trade::KNTAXSYSITEM::TXPROMORT()), free = tables::num(a[3]);
+    const double rate = tax_number(tax, names::tables_common::TAXTYPE::field::TXPROMORT()), free = tables::num(a[3]);
     if (rate == 0 || free == 0) return 0;
     double unit_mrp = tables::num(a[9]);
     if (unit_mrp == 0) unit_mrp = batch_unit_mrp(seek_batch(a[1], a[6], a[7]));

@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "names/settings.h"
 #include "names/tables.h"
 #include "names/tables_common.h"
 #include "names/tables_second_edition_stock.h"
@@ -93,7 +94,7 @@ double CALCBHNETRT(rt::Args a) {
     auto text = [&](const char* f) {
         return taxes ? rt::alltrim(rt::string_or_empty(taxes->get(rt::Symbol(f)))) : std::string();
     };
-    const bool vat = taxes && rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXVATFLAG()));
+    const bool vat = taxes && rt::is_true(taxes->get(names::trade::field::TXVATFLAG()));
     const std::string posting = text("TXPOSTAC");
     auto with_purchase = [&](const char* account) {
         const std::string ac = text(account);
@@ -112,8 +113,8 @@ double CALCBHNETRT(rt::Args a) {
     if (rt::is_true(a[21])) return per(net * box, qty > 0 ? qty - decpart(free) : 0);
     const double divisor = qty + std::trunc(free);
     double rate = per(net * box, divisor);
-    const bool free_tax = taxes && rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXFQTYFLAG())) &&
-                          rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXMRPFLAG()));
+    const bool free_tax = taxes && rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXFQTYFLAG())) &&
+                          rt::is_true(taxes->get(names::settings::field::TXMRPFLAG()));
     if (qty == 0 && free > 0 && free_tax) rate = round2(rate + per(tax_total, divisor));
     return rate;
 }
@@ -205,8 +206,7 @@ double CALC_SNETRATE(rt::Args a) {
     }
     const bool vat_incl = taxes && rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXVATINCL()));
     if ((IP != 0 || vat_incl) && (flag == "I" || lte)) {
-        const double B =
-            taxes && rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXMRPFLAG())) ? tables::num(a[8]) : D;
+        const double B = taxes && rt::is_true(taxes->get(names::settings::field::TXMRPFLAG())) ? tables::num(a[8]) : D;
         if (!vat_incl) {
             const double V = netrates_cpp::up_to_hundredth(round_to(B * IP / 100, 4));
             D = round2(D - V);
@@ -228,10 +228,11 @@ double CALCPURCHRATE(const Value& taxes_v, double purchase_rate, double trade_ra
     const double incl = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXINCL()));
     if (rt::string_or_empty(taxes->get(names::tables_common::TAXTYPE::field::TXFLAG())) == "P" && incl > 0) {
         double B = trade_rate;
-        if (rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXMRPFLAG()))) {
+        if (rt::is_true(taxes->get(names::settings::field::TXMRPFLAG()))) {
             B = mrp;
-            if (rt::string_or_empty(flag) == "I" || rt::is_true(taxes->get(names::trade::KNTAXSYSITEM::TXLTEFLAG())))
-                B = mrp - mrp * tables::num(taxes->get(names::trade::KNTAXSYSITEM::TXABATERT())) / 100;
+            if (rt::string_or_empty(flag) == "I" ||
+                rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXLTEFLAG())))
+                B = mrp - mrp * tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXABATERT())) / 100;
         }
         purchase_rate = trade_rate + B * incl / 100;
     }

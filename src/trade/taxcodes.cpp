@@ -163,10 +163,10 @@ CodeParts standard_code_of(DBFSERVER& t) {
             p.slab = GETTAXRATE(ic_rate, false);
         else
             p.slab = GETTAXRATE(rate, false);
-        if (p.letter == "P" && (type == "M" || rt::is_true(t.get(names::trade::KNTAXSYSITEM::TXMRPFLAG())) ||
-                                rt::is_true(t.get(names::trade::KNTAXSYSITEM::TXABTONMRP()))))
+        if (p.letter == "P" && (type == "M" || rt::is_true(t.get(names::settings::field::TXMRPFLAG())) ||
+                                rt::is_true(t.get(names::trade::field::TXABTONMRP()))))
             p.type = "R";
-        if (p.letter == "S" && type == "S" && rt::is_true(t.get(names::trade::KNTAXSYSITEM::TXMRPFLAG()))) p.type = "R";
+        if (p.letter == "S" && type == "S" && rt::is_true(t.get(names::settings::field::TXMRPFLAG()))) p.type = "R";
     }
     p.code =
         GETTAXCODE(Value(p.letter), p.between_states, Value(p.type), Value(p.form), Value(p.rate_digit), Value(p.slab));

@@ -14,6 +14,7 @@
 #include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_sales.h"
 #include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -178,7 +179,7 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
             tables::num(note_lines.get(names::tables_kn_stock::CR2DTL::field::CDSICMNO())) != n ||
             tables::field_text(note_lines, names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) != inv.series)
             break;
-        const std::string kind = tables::field_text(note_lines, names::trade::CDAMTINFO::CDTYPE());
+        const std::string kind = tables::field_text(note_lines, names::trade::field::CDTYPE());
         if (kind == "C" || kind == "D") continue;
         if (in_list(list, note_lines.get(names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()))) {
             tables::CALCCDRECAMT({Value(&note_lines), Value(&note_headers), Value(&taxes), Value(&batches), Value(2),
@@ -337,7 +338,7 @@ bool UPDALLVIHTBL() {
         try {
             core::ui().run_progress(GOMAINWINDOW, "Generating Data For Invoice No ", false, [&](util::Progress& p) {
                 auto day_of = [](DBFSERVER& h) {
-                    const Value v = h.get(names::tables_kn_documents::CASHDTL::SIDATE());
+                    const Value v = h.get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
                     return v.is_date() ? v.date_value() : 0;
                 };
                 auto dtos = [](int32_t day) { return rt::dtos(day); };
@@ -357,9 +358,9 @@ bool UPDALLVIHTBL() {
                         for (; ok && !h.eof() && day_of(h) == d; h.skip(1)) {
                             Invoice inv{kTypes[i],
                                         tables::field_text(h, names::tables::field::SISERIES()),
-                                        h.get(names::tables_kn_documents::CASHDTL::SINO()),
+                                        h.get(names::tables_kn_documents::field::SINO()),
                                         tables::num(h.get(names::tables_kn_documents::field::SINETAMT())) +
-                                            tables::num(h.get(names::tables_kn_documents::CASHDTL::SIOTHADJ())),
+                                            tables::num(h.get(names::tables_kn_documents::field::SIOTHADJ())),
                                         i == 3 ? rt::is_true(h.get(names::trade::field::SIPOSTING())) : true,
                                         false,
                                         false};

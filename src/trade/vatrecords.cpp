@@ -7,7 +7,6 @@
 #include "core/ui.h"
 #include "names/admin.h"
 #include "names/settings.h"
-#include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
@@ -229,7 +228,7 @@ Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
     }
     if (invoice && !rt::alltrim(vr_text(h, "POSTAC")).empty()) {
         Value station;
-        const std::string acname = ACCOUNTNAME(h.get(names::trade::KNTAXSYSITEM::POSTAC()), &station);
+        const std::string acname = ACCOUNTNAME(h.get(names::trade::field::POSTAC()), &station);
         p.station = rt::string_or_empty(station);
         p.text = rt::padr(p.name, 40) + rt::padr(rt::alltrim(acname) + ", " + p.station, 40);
     }
@@ -246,18 +245,17 @@ void feed_sales(SaleTables& t, TAXSYSTEM& ts, const std::string& kind, const std
     for (s.seek(Value(kind + series + six(n)), true);
          !s.eof() && vr_text(s, "STSR") == kind && vr_text(s, "STSEQSR") == series && vr_long(s, "STSEQNO") == n;
          s.skip(1)) {
-        const Value code = s.get(names::trade::TAXSYSITEM::TXCD());
+        const Value code = s.get(names::trade::field::TXCD());
         taxes.seek(code, false);
         const bool included = rt::is_true(taxes.get(names::tables_common::TAXTYPE::field::TXVATINCL()));
         SaleLineValues v;
-        ts.sale_line(
-            {Value(t.taxes), t.batch_value(), code, Value(1), s.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
-             s.get(names::tables_common::C_CNDTLSTOCK::TOTQTY2()), s.get(names::tables_common::BATCHPD::CONVFACTOR()),
-             s.get(names::tables_exchange::EXSTOCK::field::NETRT()), s.get(names::tables_common::C_CNDTLSTOCK::PDCD()),
-             s.get(names::tables_common::BATCH::field::BHNO()), Value(),
-             included ? s.get(names::tables_common::BATCH::field::LT()) : Value(), Value(),
-             s.get(names::tables_exchange::EXSTOCK::field::NETDISCRT())},
-            included, &v);
+        ts.sale_line({Value(t.taxes), t.batch_value(), code, Value(1), s.get(names::trade::field::TOTQTY1()),
+                      s.get(names::trade::field::TOTQTY2()), s.get(names::trade::field::CONVFACTOR()),
+                      s.get(names::tables_exchange::EXSTOCK::field::NETRT()), s.get(names::trade::field::PDCD()),
+                      s.get(names::tables_common::BATCH::field::BHNO()), Value(),
+                      included ? s.get(names::tables_common::BATCH::field::LT()) : Value(), Value(),
+                      s.get(names::tables_exchange::EXSTOCK::field::NETDISCRT())},
+                     included, &v);
         if (each) each(code, v);
     }
 }
@@ -531,8 +529,8 @@ bool UPDVATDATAFROMPI(rt::Args a) {
             r.type = "PI", r.series = "rP" + sr, r.number = N, r.date = date;
             r.amount = vr_num(h, "NETAMT");
             r.cash_credit = rt::alltrim(vr_text(h, "PYMTMODE")) == "C" ? "C" : "R";
-            r.ref_no = h.get(names::tables_accounts::PDCDTL::BILLNO()), r.ref_date = bill_date;
-            r.inv_no = h.get(names::tables_accounts::PDCDTL::BILLNO()), r.inv_date = bill_date;
+            r.ref_no = h.get(names::trade::field::BILLNO()), r.ref_date = bill_date;
+            r.inv_no = h.get(names::trade::field::BILLNO()), r.inv_date = bill_date;
             w.write(r);
             return N;
         });
@@ -567,7 +565,7 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
             DBFSERVER& h = *t.headers;
             const std::string sr = rt::string_or_empty(rt::access(h, names::trade::field::RETSSR()));
             if (rt::string_or_empty(rt::access(h, names::trade::field::RETSERIES())) != kind ||
-                !rt::is_true(h.get(names::trade::KNTAXSYSITEM::POSTAC())) || sr != letter)
+                !rt::is_true(h.get(names::trade::field::POSTAC())) || sr != letter)
                 return std::string();
             const int64_t n =
                 static_cast<int64_t>(std::llround(tables::num(rt::access(h, names::trade::field::RETSEQNO()))));
@@ -605,14 +603,14 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
                 if (std::fabs(tax) > epsilon && (tax_ac.empty() || tax_ac == rt::alltrim(vr_text(notes, "POSTAC"))))
                     continue;
                 if (value == 0 && tax == 0 && taxable == 0) continue;
-                const Value tx = s.get(names::trade::TAXSYSITEM::TXCD());
+                const Value tx = s.get(names::trade::field::TXCD());
                 const double rate = rate_of(*t.taxes, tx);
                 r.lines.add(tax_line(tx, value, tax, taxable, rate));
                 if (listed(rt::string_or_empty(tx))) add_to_group(groups, ref_no, ref_date, rate, value, tax, taxable);
             }
             if (r.lines.empty()) return std::string();
             r.type = purchase ? "PR" : "SR", r.series = "r" + kind + sr, r.number = N, r.date = date;
-            r.amount = tables::num(h.get(names::trade::CDAMTINFO::NETAMT()));
+            r.amount = tables::num(h.get(names::trade::field::NETAMT()));
             r.cash_credit = "R";
             r.ref_no = ref_no, r.ref_date = ref_date;
             r.inv_no = Value("r" + kind + sr + N), r.inv_date = date;

@@ -11,6 +11,7 @@
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_masters.h"
 #include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_sales.h"
 #include "names/trade.h"
 #include "names/transfer.h"
 #include "platform/runtime/convert.h"
@@ -111,7 +112,7 @@ bool HestrelExport::export_scheme() {
             const std::string caption = "Appending Data from " + tables::sys_text(rt::Symbol(kind.caption)) + "...";
             progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
             for (header->seek(Value(from_key), true); !header->eof(); header->skip(1)) {
-                const Value date = header->get(names::tables_kn_documents::CASHDTL::SIDATE());
+                const Value date = header->get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
                 taxes->INITWITHZERO();
                 const std::string party = tables::field_text(*header, names::tables_kn_documents::field::SISTOCKIST());

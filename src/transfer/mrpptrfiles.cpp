@@ -162,7 +162,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
                          lines->get(names::tables_exchange::EXSTOCK::field::STDATE()));
                 out->put(names::transfer::VRQPRICE::field::PROD_CODE(), Value(pd));
                 out->put(names::transfer::VRQPRICE::field::PROD_NAME(),
-                         product->get(names::tables_common::BATCHPD::PDNAME()));
+                         product->get(names::tables_common::PRODUCT::field::PDNAME()));
                 out->put(names::transfer::VRQPRICE::field::PACK_SIZE(),
                          product->get(names::tables_common::PRODUCT::field::PDPACKING()));
                 out->put(names::transfer::VRQPRICE::field::COMP_NAME(),
@@ -184,7 +184,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
                 out->put(names::transfer::VRQRMRP::field::RET_CODE(), Value(w.MSTKCODE));
                 out->put(names::transfer::VRQPRICE::field::PROD_CODE(), Value(pd));
                 out->put(names::transfer::VRQPRICE::field::PROD_NAME(),
-                         product->get(names::tables_common::BATCHPD::PDNAME()));
+                         product->get(names::tables_common::PRODUCT::field::PDNAME()));
                 out->put(names::transfer::VRQRMRP::field::PACK_NAME(),
                          product->get(names::tables_common::PRODUCT::field::PDPACKING()));
                 out->put(names::transfer::VRQPRICE::field::COMP_CODE(),

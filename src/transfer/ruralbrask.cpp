@@ -130,9 +130,9 @@ bool RuralExport::export_brask() {
             f.line({{code, 15},
                     {gcode, 9},
                     {gname, 30},
-                    {no_commas(product->get(names::tables_common::CRDRARRAY::PDCODE())), 12},
+                    {no_commas(product->get(names::tables_common::PRODUCT::field::PDCODE())), 12},
                     {"", 16},
-                    {no_commas(product->get(names::tables_common::BATCHPD::PDNAME())), 12},
+                    {no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME())), 12},
                     {no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING())), 10},
                     {p.from_text, 10},
                     {p.to_text, 10}});
@@ -172,7 +172,8 @@ bool RuralExport::export_brask() {
                           " Dated: " + rt::dtoc(h_day, "DD/MM/YYYY"));
                 stock->seek(Value(letter + key), false);
                 for (; !stock->eof() && rb_str(*stock, "STSR") == letter && rb_str(*stock, "STSEQSR") == series &&
-                       stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()).as_long() == number.as_long();
+                       stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO()).as_long() ==
+                           number.as_long();
                      stock->skip(1)) {
                     if (!twins.belongs(key, h_day, rb_day(*stock, "STDATE")) || !taken.insert(stock->recno()).second)
                         continue;
@@ -185,33 +186,35 @@ bool RuralExport::export_brask() {
                     const double rate = rb_num(*stock, "RATE");
                     double tax = 0;
                     if (sales) {
-                        taxtype->seek(stock->get(names::tables_exchange::EXINVDTL::field::TXCD()), false);
+                        taxtype->seek(stock->get(names::tables_second_edition_stock::C_STOCK::field::TXCD()), false);
                         if (!taxtype->eof())
                             tax = units * rate * (rb_num(*taxtype, "TXRSTRATE") + rb_num(*taxtype, "TXABTRATE")) / 100;
                     }
                     const int32_t expiry = batch->eof() ? 0 : rb_day(*batch, "BHEXPIRY");
                     const std::string exp = expiry ? ddmmyyyy(expiry).substr(2) : std::string();
                     const bool found = !product->eof();
-                    f.line(
-                        {{code, 15},
-                         {rt::alltrim(rb_str(*headers, party_f)), 9},
-                         {no_commas(Value(pd)), 12},
-                         {found ? no_commas(product->get(names::tables_common::BATCHPD::PDNAME())) : std::string(), 12},
-                         {found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()))
-                                : std::string(),
-                          10},
-                         {ddmmyyyy(h_day), 10},
-                         {std::to_string(number.as_long()), 20},
-                         {no_commas(stock->get(names::tables_common::BATCH::field::BHNO())), batch_width},
-                         {exp, 8},
-                         {rb_fixed(units, factor != 0 ? 2 : 0), 15},
-                         {rb_fixed(rb_num(*stock, "STFREEQTY"), 2), 10},
-                         {rb_fixed(rb_num(*stock, "NETDISCRT"), 2), 10},
-                         {rb_fixed(rate, 2), 10},
-                         {rb_fixed(rt::round_half_away(tax, 2), 2), 10},
-                         {sales ? "S" : "P", 10},
-                         {p.from_text, 10},
-                         {p.to_text, 10}});
+                    f.line({{code, 15},
+                            {rt::alltrim(rb_str(*headers, party_f)), 9},
+                            {no_commas(Value(pd)), 12},
+                            {found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME()))
+                                   : std::string(),
+                             12},
+                            {found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()))
+                                   : std::string(),
+                             10},
+                            {ddmmyyyy(h_day), 10},
+                            {std::to_string(number.as_long()), 20},
+                            {no_commas(stock->get(names::tables_second_edition_stock::C_STOCK::field::BHNO())),
+                             batch_width},
+                            {exp, 8},
+                            {rb_fixed(units, factor != 0 ? 2 : 0), 15},
+                            {rb_fixed(rb_num(*stock, "STFREEQTY"), 2), 10},
+                            {rb_fixed(rb_num(*stock, "NETDISCRT"), 2), 10},
+                            {rb_fixed(rate, 2), 10},
+                            {rb_fixed(rt::round_half_away(tax, 2), 2), 10},
+                            {sales ? "S" : "P", 10},
+                            {p.from_text, 10},
+                            {p.to_text, 10}});
                 }
             }
             headers->CLOSE();

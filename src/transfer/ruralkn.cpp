@@ -12,6 +12,7 @@
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
 #include "names/trade.h"
+#include "names/transfer.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -116,14 +117,14 @@ bool RuralExport::export_kn() {
             f.line(product_header());
             for (product->go_top(); !product->eof(); product->skip(1)) {
                 util::ui().status_text("Generate Data For Product " +
-                                       tables::field_text(*product, names::tables_common::CRDRARRAY::PDCODE()));
+                                       tables::field_text(*product, names::transfer::field::PDCODE()));
                 const bool g = group->seek(product->get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
                 f.line({{code, 15},
                         {g ? no_commas(group->get(names::tables_common::GROUP::field::GPCODE())) : std::string(), 9},
                         {g ? no_commas(group->get(names::tables_common::GROUP::field::GPNAME())) : std::string(), 30},
-                        {no_commas(product->get(names::tables_common::CRDRARRAY::PDCODE())), 12},
+                        {no_commas(product->get(names::transfer::field::PDCODE())), 12},
                         {"", 16},
-                        {no_commas(product->get(names::tables_common::BATCHPD::PDNAME())), 12},
+                        {no_commas(product->get(names::transfer::field::PDNAME())), 12},
                         {no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING())), 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
@@ -146,26 +147,25 @@ bool RuralExport::export_kn() {
                               const Value& number, const Value& bh, bool bh_found, const std::string& units,
                               const std::string& free, const std::string& disc, const std::string& price,
                               const std::string& tax, const char* type) {
-                f.line(
-                    {{code, 15},
-                     {rt::alltrim(party), 9},
-                     {no_commas(pd), 12},
-                     {pd_found ? no_commas(product->get(names::tables_common::BATCHPD::PDNAME())) : std::string(), 12},
-                     {pd_found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()))
-                               : std::string(),
-                      10},
-                     {ddmmyyyy(date), 10},
-                     {tables::number_text(number), 20},
-                     {no_commas(bh), bh_width},
-                     {bh_found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8},
-                     {units, 15},
-                     {free, 10},
-                     {disc, 10},
-                     {price, 10},
-                     {tax, 10},
-                     {type, 10},
-                     {p.from_text, 10},
-                     {p.to_text, 10}});
+                f.line({{code, 15},
+                        {rt::alltrim(party), 9},
+                        {no_commas(pd), 12},
+                        {pd_found ? no_commas(product->get(names::transfer::field::PDNAME())) : std::string(), 12},
+                        {pd_found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()))
+                                  : std::string(),
+                         10},
+                        {ddmmyyyy(date), 10},
+                        {tables::number_text(number), 20},
+                        {no_commas(bh), bh_width},
+                        {bh_found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8},
+                        {units, 15},
+                        {free, 10},
+                        {disc, 10},
+                        {price, 10},
+                        {tax, 10},
+                        {type, 10},
+                        {p.from_text, 10},
+                        {p.to_text, 10}});
             };
             // Units of a stock line: the charged quantity and the replacements.
             auto units_of = [&]() {

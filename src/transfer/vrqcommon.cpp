@@ -503,7 +503,7 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
                 products->put(::names::transfer::VRQPRICE::field::COMP_NAME(), gpname);
                 products->put(::names::transfer::VRQPRICE::field::PROD_CODE(), code);
                 products->put(::names::transfer::VRQPRICE::field::PROD_NAME(),
-                              found ? product.get(::names::tables_common::BATCHPD::PDNAME()) : Value(""));
+                              found ? product.get(::names::transfer::field::PDNAME()) : Value(""));
                 products->put(::names::transfer::VRQRMRP::field::PACK_NAME(),
                               found ? product.get(::names::tables_common::PRODUCT::field::PDPACKING()) : Value(""));
                 products->put(::names::transfer::VRQPST::field::PRICE(), Value(0));
@@ -526,7 +526,7 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
             if (customers->APPEND(Value())) {
                 customers->put(::names::transfer::VRQPRICE::field::STK_CODE(), Value(r.stockist));
                 customers->put(::names::transfer::VRQSCU::field::CUST_CODE(), cust);
-                customers->put(::names::core::var::STATE(), state);
+                customers->put(::names::transfer::field::STATE(), state);
                 if (found) {
                     customers->put(::names::transfer::VRQSCU::field::CUST_NAME(),
                                    customer->get(::names::tables_common::CUSTOMER::field::CUNAME()));

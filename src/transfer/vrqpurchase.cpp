@@ -29,7 +29,7 @@ void add_purchase_product(DBFSERVER& products, DBFSERVER& product, const std::st
     if (products.seek(code, false)) return;
     std::string desc;
     if (product.seek(code, false))
-        desc = tables::field_text(product, names::tables_common::BATCHPD::PDNAME()).substr(0, 30) + " " +
+        desc = tables::field_text(product, names::transfer::field::PDNAME()).substr(0, 30) + " " +
                tables::field_text(product, names::tables_common::PRODUCT::field::PDPACKING());
     ++product_rows;
     if (!products.APPEND(Value()))
@@ -37,7 +37,7 @@ void add_purchase_product(DBFSERVER& products, DBFSERVER& product, const std::st
     products.put(names::transfer::VRQPPD::field::STKCODE(), Value(stockist));
     products.put(names::transfer::VRQPPD::field::SOURCECD(), supplier_name);
     products.put(names::transfer::VRQPPD::field::PRODCD(), code);
-    products.put(names::transfer::VRQPPD::PRODDESC(), Value(desc));
+    products.put(names::transfer::VRQPPD::field::PRODDESC(), Value(desc));
     products.COMMITANDUNLOCK();
 }
 

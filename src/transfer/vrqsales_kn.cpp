@@ -6,6 +6,7 @@
 #include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_sales.h"
 #include "names/transfer.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -74,7 +75,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                  "Appending Data from " + tables::sys_text(rt::Symbol(kind.caption_setting)) + "...");
             header->seek(Value(from_text), true);
             for (; !header->eof(); header->skip(1)) {
-                const Value date = header->get(names::tables_kn_documents::CASHDTL::SIDATE());
+                const Value date = header->get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
                 const std::string series = tables::field_text(*header, names::tables::field::SISERIES());
                 const Value number = header->get(names::tables_kn_documents::field::SINO());

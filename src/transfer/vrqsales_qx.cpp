@@ -71,10 +71,11 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             if (!by_date) header->lib_setorder(Value(0));
             SharedNumbers numbers("", invoices, "SI_NO");
             step(3, "Please Wait", "Appending Data from Invoice...");
-            for (const long record :
-                 records_by_date(*header, names::tables_kn_documents::CASHDTL::SIDATE(), from, upto, by_date)) {
+            for (const long record : records_by_date(
+                     *header, names::tables_second_edition_sales::C_INVHDR::field::SIDATE(), from, upto, by_date)) {
                 if (!go_to_record(*header, record)) continue;
-                const int32_t day = header->get(names::tables_kn_documents::CASHDTL::SIDATE()).date_value();
+                const int32_t day =
+                    header->get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE()).date_value();
                 const std::string series =
                     tables::field_text(*header, names::tables_second_edition_sales::C_INVHDR::field::SISSR());
                 const Value number = header->get(names::tables_second_edition_sales::C_INVHDR::field::SISEQNO());
@@ -98,7 +99,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) != series)
                         break;
                     if (!numbers.takes(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) continue;
-                    const Value code = stock->get(names::tables_common::C_CNDTLSTOCK::PDCD());
+                    const Value code = stock->get(names::transfer::field::PDCD());
                     if (!product->seek(code, false) ||
                         !in_groups(groups,
                                    tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE())))
@@ -117,10 +118,10 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                                        .invoice = Value(qx_invoice_number(*stock)),
                                        .batch = stock->get(names::tables_common::BATCH::field::BHNO()),
                                        .expiry = expiry,
-                                       .qty = stock->get(names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
+                                       .qty = stock->get(names::transfer::field::TOTQTY1()),
                                        .free_qty = stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY()),
-                                       .discount = stock->get(names::tables_common::C_CNDTLSTOCK::DISCRT()),
-                                       .price = stock->get(names::tables_common::CRDRARRAY::RATE()),
+                                       .discount = stock->get(names::transfer::field::DISCRT()),
+                                       .price = stock->get(names::transfer::field::RATE()),
                                        .tax_type = tax_found ? taxtype.get() : nullptr};
                     if (!append_sales_row(*trans, r, row, suffix, writes)) ++unfit;
                     ++rows;

@@ -128,7 +128,7 @@ void edited(DBFSERVER& rows, const std::string& field) {
     rows.put(names::tables_accounts::INTCRDR::field::INTAMT(),
              Value(interest_amount(number_of(rows, names::tables_accounts::INTCRDR::field::DUEAMT()),
                                    number_of(rows, names::tables_accounts::INTCRDR::field::LTPDAYS()),
-                                   number_of(rows, names::settings::setting::INTRATE()))));
+                                   number_of(rows, names::tables_accounts::INTCRDR::field::INTRATE()))));
     rows.COMMITANDUNLOCK();
 }
 
@@ -178,7 +178,7 @@ NotesMade make_notes(DBFSERVER& rows, const std::string& series, const Value& da
             return out;
         }
         for (rows.go_top(); !rows.eof(); rows.skip(1)) {
-            if (!rt::is_true(rows.get(names::platform_dbf::DBFILESPEC::CREATE()))) {
+            if (!rt::is_true(rows.get(names::tables_accounts::INTCRDR::field::CREATE()))) {
                 // A note already made keeps its number: the row stays tied to its voucher.
                 if (without_note(rows) && set_note_number(rows, kNotCharged)) ++out.not_charged;
                 continue;

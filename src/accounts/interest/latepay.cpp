@@ -226,9 +226,9 @@ int collect(const Collection& c) {
             rows.put(names::tables_accounts::CHQISSUE::field::CHQNO(), Value(cheque.number));
             rows.put(names::tables_accounts::INTCRDR::field::CHQDT(), Value::date(cheque.date));
             rows.put(names::tables_accounts::INTCRDR::field::LTPDAYS(), Value(p.days));
-            rows.put(names::settings::setting::INTRATE(), Value(c.rate));
+            rows.put(names::tables_accounts::INTCRDR::field::INTRATE(), Value(c.rate));
             rows.put(names::tables_accounts::INTCRDR::field::INTAMT(), Value(interest_amount(p.owed, p.days, c.rate)));
-            rows.put(names::platform_dbf::DBFILESPEC::CREATE(), Value(false));
+            rows.put(names::tables_accounts::INTCRDR::field::CREATE(), Value(false));
             rows.put(names::tables_accounts::INTCRDR::field::CRDRNO(), Value("00000000"));
             rows.COMMITANDUNLOCK();
             ++added;

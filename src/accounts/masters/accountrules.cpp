@@ -49,7 +49,7 @@ std::vector<std::string> account_uses(const Value& accounts, const std::string& 
         ledger->seek(Value(code), true);
         lines =
             !ledger->eof() &&
-            rt::string_or_empty(ledger->get(names::tables_accounts::BLEDGER::field::GLACISNO())) == rt::padr(code, 7);
+            rt::string_or_empty(ledger->get(names::tables_accounts::GRLEDGER::field::GLACISNO())) == rt::padr(code, 7);
         ledger->CLOSE();
     }
     if (lines)

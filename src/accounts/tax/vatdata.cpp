@@ -16,6 +16,7 @@
 #include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
+#include "names/tables_second_edition_sales.h"
 #include "names/trade.h"
 #include "names/util.h"
 #include "platform/dbf/messages.h"
@@ -372,10 +373,11 @@ bool UPDVATSIDATA(rt::Args a) {
                 if (!headers) continue;
                 DBFSERVER& h = *headers;
                 for (h.seek(Value(rt::dtos(from) + s), true);
-                     !h.eof() && day_of(h.get(::names::tables_kn_documents::CASHDTL::SIDATE())) <= to; h.skip(1)) {
+                     !h.eof() && day_of(h.get(::names::tables_second_edition_sales::C_INVHDR::field::SIDATE())) <= to;
+                     h.skip(1)) {
                     if (text(h, "SISERIES") != s) continue;
                     if (letter == 'O' && !rt::is_true(h.get(::names::trade::field::SIPOSTING())) && !include) continue;
-                    const int32_t date = day_of(h.get(::names::tables_kn_documents::CASHDTL::SIDATE()));
+                    const int32_t date = day_of(h.get(::names::tables_second_edition_sales::C_INVHDR::field::SIDATE()));
                     const Party party = parties.of(g.customers.get(), "CU", text(h, "SISTOCKIST"), date);
                     const Value no = h.get(::names::tables_kn_documents::field::SINO());
                     const std::string key = std::string(1, letter) + s + six(no);
@@ -473,7 +475,7 @@ bool UPDVATSIDATA(rt::Args a) {
                         r.type = "SI";
                         r.series = pcomp + part_letter + s;
                         r.number = six(part_no);
-                        r.date = h.get(::names::tables_kn_documents::CASHDTL::SIDATE());
+                        r.date = h.get(::names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
                         r.party = party;
                         r.amount = base + other;
                         r.cash_credit = cash_credit;
@@ -483,7 +485,7 @@ bool UPDVATSIDATA(rt::Args a) {
                                                    : run.multi() && letter != 'C' ? g.alias
                                                                                   : std::string(1, letter);
                         r.inv_no = Value(prefix + s + six(no));
-                        r.inv_date = h.get(::names::tables_kn_documents::CASHDTL::SIDATE());
+                        r.inv_date = h.get(::names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
                         r.permit = h.get(::names::accounts::field::SIPERMITNO());
                         r.lines = lines;
                         w.write(r);

@@ -213,7 +213,7 @@ ExportResult export_vouchers(const TransferChoice& c) {
             ledger->seek(Value(S + rt::dtos(c.from)), true);
             auto in_range = [&] {
                 return !ledger->eof() && txt(*ledger, "GLVTSERIES") == S &&
-                       day_of(ledger->get(names::tables_accounts::BLEDGER::field::GLDATE())) <= c.to;
+                       day_of(ledger->get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= c.to;
             };
             while (in_range()) {
                 const std::string no = txt(*ledger, "GLVHNO");
@@ -361,7 +361,7 @@ ImportResult import_vouchers(const TransferChoice& c) {
             for (ledger->seek(Value(key), true);
                  !ledger->eof() && txt(*ledger, "GLVTSERIES") + txt(*ledger, "GLVHNO") == key; ledger->skip(1)) {
                 taken_back[txt(*ledger, "GLACISNO")] +=
-                    tables::num(ledger->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+                    tables::num(ledger->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
                 run.remove(*ledger);
             }
             for (parts->seek(Value(key), true);

@@ -126,7 +126,7 @@ void CREATEACDATA() {
     if (schedules) {
         if (record_count(*schedules) == 0)
             for (const Schedule& s : kSchedules) {
-                rt::send(*schedules, names::settings::FORMAT::APPENDRECORD(),
+                rt::send(*schedules, names::tables_accounts::SCHEDULE::APPENDRECORD(),
                          {Value(s.number), Value(s.name), Value(s.code), Value(s.posting), Value(s.details),
                           Value(s.master), Value(s.nature)});
                 schedules->COMMITANDUNLOCK();
@@ -151,14 +151,14 @@ void CREATEACDATA() {
     if (vouchers) {
         vouchers->SETORDER(Value("VT_SR"), Value());
         for (const VoucherType& v : kVoucherTypes) {
-            rt::send(*vouchers, names::settings::FORMAT::APPENDRECORD(),
+            rt::send(*vouchers, names::tables_accounts::VNTYPE::APPENDRECORD(),
                      {Value(v.code), Value(v.name), Value(v.drcr), Value(v.edit), Value(v.part), Value(v.print_part),
                       Value(""), Value(v.prompt), Value(v.type), Value(v.export_id), Value(0),
                       v.cash ? cash_code() : Value(v.account), Value(), Value(), Value(), Value(v.extra_print),
                       Value(""), Value(v.particulars)});
             vouchers->COMMITANDUNLOCK();
         }
-        rt::send(*vouchers, names::settings::FORMAT::APPENDRECORD(),
+        rt::send(*vouchers, names::tables_accounts::VNTYPE::APPENDRECORD(),
                  {Value("CB"), Value("CASH BOOK ENTRIES"), Value(true), Value(true), Value(true), Value(true),
                   Value(kChartCashBookEntry), Value("REF.V.No. "), Value("C"), Value("JRNL"), Value(), Value(), Value(),
                   Value(), Value(), Value(), Value(), Value(), Value(kChartCashBookBrowse)});
@@ -171,7 +171,7 @@ void CREATEACDATA() {
             if (books->seek(Value(b.code), false) || !books->APPEND(Value())) continue;
             books->put(names::tables_accounts::BKTYPE::field::BKISNO(), Value(b.code));
             books->put(names::admin::field::BKNAME(), Value(b.name));
-            books->put(names::admin::upper::BKTYPE(), Value(b.type));
+            books->put(names::tables_accounts::BKTYPE::field::BKTYPE(), Value(b.type));
             books->put(names::tables_accounts::BKTYPE::field::BKACISNO(), b.cash ? cash_code() : Value(b.account));
             books->put(names::tables_accounts::BKTYPE::field::BKVTSERIES(), Value(b.series));
             books->put(names::tables_accounts::BKTYPE::field::BKDRAMT(), Value(b.debit));

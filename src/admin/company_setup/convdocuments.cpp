@@ -11,7 +11,6 @@
 #include "names/accounts.h"
 #include "names/admin_company_setup.h"
 #include "names/core.h"
-#include "names/reports_kn.h"
 #include "names/tables.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
@@ -118,7 +117,7 @@ bool UPDATEDATAINKNSALEORDER() {
                 put_given(*headers, "ORDCUCODE", old.get("CUCD", &r));
                 put_given(*headers, "URCODE", old.get("URCD", &r));
                 headers->put(names::tables_kn_documents::POHDR::field::ORDLOCCODE(), default_location());
-                headers->put(names::tables_exchange::EPOHDR::field::ORDTIME(), Value(tables::time_hhmm()));
+                headers->put(names::tables_kn_documents::POHDR::field::ORDTIME(), Value(tables::time_hhmm()));
                 headers->put(names::tables_kn_documents::POHDR::field::ORDCASELOT(), Value(true));
                 headers->COMMITANDUNLOCK();
                 if (r.written(old.recno(), row, "POHDR")) ++header_rows;
@@ -159,7 +158,7 @@ bool UPDATEDATAINKNSALEORDER() {
                     lines->put(names::tables_kn_documents::PORDER::field::POBOXSIZE(),
                                products->get(names::tables_common::PRODUCT::field::PDBOXSIZE()));
                 }
-                lines->put(names::tables_exchange::EPODTL::field::POREMARK(), Value("From Retail"));
+                lines->put(names::tables_kn_documents::PORDER::field::POREMARK(), Value("From Retail"));
                 lines->put(names::tables_kn_documents::PORDER::field::POLOCCODE(), default_location());
                 lines->COMMITANDUNLOCK();
                 if (r.written(old.recno(), row, "PORDER")) ++line_rows;
@@ -282,23 +281,23 @@ bool UPDATEDATAINKNPACKING() {
                     r.fail(old.recno(), "its stock line could not be appended (the packing line was)");
                     return;
                 }
-                stock->put(names::tables_exchange::EXSTOCK::field::STSR(), Value(invoiced ? "C" : "K"));
+                stock->put(names::tables_kn_stock::STOCK::field::STSR(), Value(invoiced ? "C" : "K"));
                 put_given(*stock, "STSERIES", series);
-                stock->put(names::tables_exchange::EXSTOCK::field::STSEQNO(), invoiced ? number_in(invoice) : slip);
+                stock->put(names::tables_kn_stock::STOCK::field::STSEQNO(), invoiced ? number_in(invoice) : slip);
                 if (invoiced) {
                     put_given(*stock, "STCHSERIES", series);
                     put_given(*stock, "STCHSEQNO", slip);
                 }
-                stock->put(names::tables_exchange::EXSTOCK::field::STLOCCODE(), default_location());
+                stock->put(names::tables_kn_stock::STOCK::field::STLOCCODE(), default_location());
                 put_given(*stock, "STDATE", old.get("PKDATE", &r));
-                stock->put(names::tables_exchange::EXSTOCK::field::STOSEQNO(), Value(line_no));
+                stock->put(names::tables_kn_stock::STOCK::field::STOSEQNO(), Value(line_no));
                 put_given(*stock, "STPDCODE", code);
                 put_given(*stock, "STBHNO", batch_no);
                 put_given(*stock, "STRATE", old.get("RATE", &r));
                 put_given(*stock, "STQTYIN", qty);
                 put_given(*stock, "STFREEQTY", free);
                 put_given(*stock, "STTXSEQNO", old.get("TXCD", &r));
-                stock->put(names::tables_exchange::EXSTOCK::field::STBOXSIZE(), Value(1));
+                stock->put(names::tables_kn_stock::STOCK::field::STBOXSIZE(), Value(1));
                 put_given(*stock, "STDISCOUNT", old.get("DISCRT", &r));
                 put_given(*stock, "STDISCTPR", old.get("NETDISCRT", &r));
                 put_given(*stock, "STDISCTYPE", old.get("DISCTYPE", &r));
@@ -319,7 +318,7 @@ bool UPDATEDATAINKNPACKING() {
         if (rt::Ref<DBFSERVER> old_stock = open_table(names::tables_second_edition_stock::cls::C_STOCK())) {
             old_stock->lib_setorder(Value(0));
             for (old_stock->go_top(); !old_stock->eof(); old_stock->skip(1))
-                if (trimmed(old_stock->get(names::tables_exchange::EXSTOCK::field::STSR())) == "H" &&
+                if (trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "H" &&
                     old_stock->RECLOCK(Value())) {
                     old_stock->delete_record();
                     old_stock->COMMITANDUNLOCK();
@@ -350,8 +349,8 @@ bool UPDATEPACKINGNETAMT() {
             const double amount = trade::packing_slip_net_amount(
                 *packing, *engine, Value(taxes), Value(batches),
                 rt::string_or_empty(headers->get(names::tables_kn_stock::PKHDR::field::PHSERIES())),
-                number(headers->get(names::tables_exchange::EXPIHDR::field::PHSEQNO())),
-                headers->get(names::tables_exchange::PIHDRLP::field::PHDATE()));
+                number(headers->get(names::tables_kn_stock::PKHDR::field::PHSEQNO())),
+                headers->get(names::tables_kn_stock::PKHDR::field::PHDATE()));
             if (headers->RECLOCK(Value())) {
                 headers->put(names::tables_kn_stock::PKHDR::field::PHNETAMT(), Value::number(amount, 2));
                 headers->COMMITANDUNLOCK();
@@ -417,8 +416,8 @@ bool UPDATEDATAINKNINVOICE() {
     // The invoice lines that came from no packing slip.
     std::vector<long> moving;
     for (old_stock->go_top(); !old_stock->eof(); old_stock->skip(1))
-        if (trimmed(old_stock->get(names::tables_exchange::EXSTOCK::field::STSR())) == "I" &&
-            trimmed(old_stock->get(names::tables_exchange::EXSTOCK::field::STOSEQNO())).empty())
+        if (trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "I" &&
+            trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())).empty())
             moving.push_back(old_stock->recno());
     long moved = 0;
     for (long rec : moving) {
@@ -432,22 +431,22 @@ bool UPDATEDATAINKNINVOICE() {
         const Value base = o.get(names::tables_exchange::EORDER::field::SCHBASEQTY()),
                     free = o.get(names::tables_exchange::EORDER::field::SCHFREEQTY());
         const bool scheme = number(base) > 0 || number(free) > 0;
-        stock->put(names::tables_exchange::EXSTOCK::field::STSR(), Value("C"));
+        stock->put(names::tables_kn_stock::STOCK::field::STSR(), Value("C"));
         copy_stock_fields(o, *stock);
         stock->put(names::tables_kn_stock::STOCK::field::STQTYIN(),
-                   scheme ? base : o.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1()));
-        if (scheme) stock->put(names::tables_exchange::EXSTOCK::field::STFREEQTY(), free);
+                   scheme ? base : o.get(names::admin_company_setup::field::TOTQTY1()));
+        if (scheme) stock->put(names::tables_kn_stock::STOCK::field::STFREEQTY(), free);
         const std::string invoice = rt::string_or_empty(o.get(names::tables_exchange::EXSTOCK::field::STSEQSR())) +
                                     tables::six_digits(o.get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
-        stock->put(names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
+        stock->put(names::tables_kn_stock::STOCK::field::STSTOCKIST(),
                    old.table().seek(Value(invoice), false)
                        ? old.table().get(names::tables_exchange::EXINVHDR::field::CUCD())
                        : Value(""));
-        if (batches && batches->seek(Value(tables::batch_key(
-                                         rt::string_or_empty(o.get(names::tables_common::C_CNDTLSTOCK::PDCD())),
-                                         o.get(names::reports_kn::SSTBHARRAY::BHNO()))),
-                                     false))
-            stock->put(names::tables_exchange::EXSTOCK::field::STMRP(),
+        if (batches &&
+            batches->seek(Value(tables::batch_key(rt::string_or_empty(o.get(names::admin_company_setup::field::PDCD())),
+                                                  o.get(names::admin_company_setup::field::BHNO()))),
+                          false))
+            stock->put(names::tables_kn_stock::STOCK::field::STMRP(),
                        batches->get(names::tables_common::BATCH::field::BHMRP()));
         stock->COMMITANDUNLOCK();
         if (!row.clean()) {
@@ -486,7 +485,7 @@ bool UPDATEBATCHTABLE() {
     rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), "BH_PX");
     if (products && batches) {
         for (products->go_top(); !products->eof(); products->skip(1)) {
-            const std::string code = rt::string_or_empty(products->get(names::tables_common::CRDRARRAY::PDCODE()));
+            const std::string code = rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDCODE()));
             batches->seek(Value(code), false);
             for (; !batches->eof() &&
                    rt::string_or_empty(batches->get(names::tables_common::BATCH::field::BHPDCODE())) == code;
@@ -537,7 +536,7 @@ bool UPDATEGROUP() {
         for (groups->go_top(); !groups->eof(); groups->skip(1)) {
             const Value code = groups->get(names::tables_common::GROUP::field::GPCODE());
             if (!masters->seek(code, false) && masters->APPEND(Value())) {
-                masters->put(names::tables_exchange::GSRVFRQ::field::MGCODE(), code);
+                masters->put(names::tables_kn_masters::MSGROUP::field::MGCODE(), code);
                 masters->put(names::tables_kn_masters::MSGROUP::field::MGNAME(),
                              groups->get(names::tables_common::GROUP::field::GPNAME()));
                 masters->COMMITANDUNLOCK();

@@ -8,9 +8,8 @@
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
 #include "core/tabletools.h"
-#include "names/accounts.h"
+#include "names/admin_company_setup.h"
 #include "names/core.h"
-#include "names/reports_kn.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
 #include "names/tables_kn_stock.h"
@@ -354,25 +353,25 @@ void OldTable::close() {
 void copy_stock_fields(DBFSERVER& o, DBFSERVER& stock) {
     stock.put(names::tables_kn_stock::STOCK::field::STSERIES(),
               o.get(names::tables_exchange::EXSTOCK::field::STSEQSR()));
-    stock.put(names::tables_kn_stock::STOCK::field::STRATE(), o.get(names::tables_common::CRDRARRAY::RATE()));
+    stock.put(names::tables_kn_stock::STOCK::field::STRATE(), o.get(names::admin_company_setup::field::RATE()));
     stock.put(names::tables_exchange::EXSTOCK::field::STLOCCODE(), default_location());
     for (const char* f : {"STSEQNO", "STDATE", "STEXTDON", "STCARGO"}) stock.put(rt::Symbol(f), o.get(rt::Symbol(f)));
-    stock.put(names::tables_kn_stock::STOCK::field::STPDCODE(), o.get(names::tables_common::C_CNDTLSTOCK::PDCD()));
-    stock.put(names::tables_kn_stock::STOCK::field::STBHNO(), o.get(names::reports_kn::SSTBHARRAY::BHNO()));
+    stock.put(names::tables_kn_stock::STOCK::field::STPDCODE(), o.get(names::admin_company_setup::field::PDCD()));
+    stock.put(names::tables_kn_stock::STOCK::field::STBHNO(), o.get(names::admin_company_setup::field::BHNO()));
     stock.put(names::tables_kn_stock::STOCK::field::STTXSEQNO(),
               o.get(names::tables_exchange::EXINVDTL::field::TXCD()));
     stock.put(names::tables_exchange::EXSTOCK::field::STBOXSIZE(), Value(1));
-    stock.put(names::tables_kn_stock::STOCK::field::STDISCOUNT(), o.get(names::tables_common::C_CNDTLSTOCK::DISCRT()));
+    stock.put(names::tables_kn_stock::STOCK::field::STDISCOUNT(), o.get(names::admin_company_setup::field::DISCRT()));
     stock.put(names::tables_kn_stock::STOCK::field::STDISCTPR(),
               o.get(names::tables_exchange::EXSTOCK::field::NETDISCRT()));
-    stock.put(names::tables_kn_stock::STOCK::field::STDISCTYPE(), o.get(names::core::setting::DISCTYPE()));
+    stock.put(names::tables_kn_stock::STOCK::field::STDISCTYPE(), o.get(names::admin_company_setup::field::DISCTYPE()));
     stock.put(names::tables_kn_stock::STOCK::field::STSDISCTYP(),
               o.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
     stock.put(names::tables_kn_stock::STOCK::field::STSDISCOUN(),
               o.get(names::tables_exchange::EXINVDTL::field::SDISCRT()));
     stock.put(names::tables_kn_stock::STOCK::field::STLOTDISC(),
               o.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
-    stock.put(names::tables_kn_stock::STOCK::field::STPART(), o.get(names::accounts::SHPOSTING::PART()));
+    stock.put(names::tables_kn_stock::STOCK::field::STPART(), o.get(names::admin_company_setup::field::PART()));
     stock.put(names::tables_kn_stock::STOCK::field::STLOTNO(), o.get(names::tables_common::BATCH::field::LOTNO()));
 }
 

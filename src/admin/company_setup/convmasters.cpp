@@ -8,8 +8,8 @@
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
 #include "names/admin.h"
+#include "names/admin_company_setup.h"
 #include "names/core.h"
-#include "names/reports_kn.h"
 #include "names/tables.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
@@ -276,7 +276,7 @@ bool UPDATEDATAINNEWBATCH() {
     };
     m.target_key = [](DBFSERVER& t) {
         return "product " + trimmed(t.get(::names::tables_common::BATCH::field::BHPDCODE())) + " batch " +
-               trimmed(t.get(::names::reports_kn::SSTBHARRAY::BHNO()));
+               trimmed(t.get(::names::admin_company_setup::field::BHNO()));
     };
     m.map = {{"BHNO", "BHNO"},
              {"PDCD", "BHPDCODE"},

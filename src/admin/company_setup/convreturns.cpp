@@ -12,12 +12,10 @@
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
-#include "names/accounts.h"
 #include "names/accounts_vouchers.h"
 #include "names/admin.h"
 #include "names/admin_company_setup.h"
 #include "names/core.h"
-#include "names/reports_kn.h"
 #include "names/settings.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
@@ -122,7 +120,7 @@ bool UPDATEDATAINKNSRETURN() {
                 }
                 const RowWrite row;
                 put_given(*headers, "CHSSR", old.get("SRETSSR", &r));
-                headers->put(names::tables_kn_stock::CR2HDR::field::CHSERIES(), Value(series));
+                headers->put(names::tables_kn_stock::CRDRHDR::field::CHSERIES(), Value(series));
                 put_given(*headers, "CHSEQNO", old.get("SRETSEQNO", &r));
                 put_given(*headers, "CHDATE", old.get("SRETDATE", &r));
                 put_given(*headers, "CHREFNO", old.get("REFNO", &r));
@@ -134,18 +132,18 @@ bool UPDATEDATAINKNSRETURN() {
                 const Value invoice = old.get("SISEQNO", &r);
                 if (number(invoice) != 0) {
                     put_given(*headers, "CHSICMSERI", old.get("SISSR", &r));
-                    headers->put(names::tables_kn_stock::CR2HDR::field::CHSICMSR(), Value("C"));
-                    headers->put(names::tables_kn_stock::CR2HDR::field::CHSICMNO(), invoice);
+                    headers->put(names::tables_kn_stock::CRDRHDR::field::CHSICMSR(), Value("C"));
+                    headers->put(names::tables_kn_stock::CRDRHDR::field::CHSICMNO(), invoice);
                 }
                 put_given(*headers, "CHNETAMT", old.get("NETAMT", &r));
                 put_given(*headers, "CHURCODE", old.get("URCD", &r));
-                headers->put(names::tables_kn_stock::CR2HDR::field::CHTIME(), Value(tables::time_hhmm()));
-                headers->put(names::tables_kn_stock::CR2HDR::field::CHPRINTED(), Value(false));
-                headers->put(names::tables_kn_stock::CR2HDR::field::CHLOCCODE(), default_location());
+                headers->put(names::tables_kn_stock::CRDRHDR::field::CHTIME(), Value(tables::time_hhmm()));
+                headers->put(names::tables_kn_stock::CRDRHDR::field::CHPRINTED(), Value(false));
+                headers->put(names::tables_kn_stock::CRDRHDR::field::CHLOCCODE(), default_location());
                 put_given(*headers, "CHREPLBAL", old.get("REPLBALMAT", &r));
-                headers->put(names::tables_kn_stock::CR2HDR::field::CHMODIFYDT(),
+                headers->put(names::tables_kn_stock::CRDRHDR::field::CHMODIFYDT(),
                              core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
-                headers->put(names::tables_kn_stock::CR2HDR::field::CHMODIFYTM(), Value(tables::time_hhmmss()));
+                headers->put(names::tables_kn_stock::CRDRHDR::field::CHMODIFYTM(), Value(tables::time_hhmmss()));
                 headers->COMMITANDUNLOCK();
                 r.written(old.recno(), row, "CRDRHDR");
             });
@@ -156,13 +154,14 @@ bool UPDATEDATAINKNSRETURN() {
     std::vector<long> note_rows;
     if (old_lines) {
         for (old_lines->go_top(); !old_lines->eof(); old_lines->skip(1)) {
-            const std::string s = trimmed(old_lines->get(names::tables_exchange::CNDTLLP::field::CNSERIES()));
+            const std::string s =
+                trimmed(old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CNSERIES()));
             const std::string key =
-                rt::string_or_empty(old_lines->get(names::tables_exchange::CNDTLLP::field::CNSERIES())) +
-                rt::string_or_empty(old_lines->get(names::tables_exchange::CNDTLLP::field::CDSSR())) +
-                tables::six_digits(old_lines->get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) +
-                rt::string_or_empty(old_lines->get(names::tables_exchange::CNDTLLP::field::CDISEQNO()));
-            parties.emplace(key, old_lines->get(names::tables_exchange::CNDTLLP::field::CDPARTYCD()));
+                rt::string_or_empty(old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CNSERIES())) +
+                rt::string_or_empty(old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CDSSR())) +
+                tables::six_digits(old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CDSEQNO())) +
+                rt::string_or_empty(old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CDISEQNO()));
+            parties.emplace(key, old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CDPARTYCD()));
             if (!note_series(s).empty()) note_rows.push_back(old_lines->recno());
         }
         for (long rec : note_rows) {
@@ -175,23 +174,23 @@ bool UPDATEDATAINKNSRETURN() {
             }
             const RowWrite row;
             for (const char* f : {"CDSSR", "CDSEQNO", "CDDATE", "CDRTTYPE"}) put_given(*lines, f, o.get(rt::Symbol(f)));
-            lines->put(names::tables_kn_stock::CR2DTL::field::CDSERIES(),
+            lines->put(names::tables_kn_stock::CRDRDTL::field::CDSERIES(),
                        Value(note_series(trimmed(o.get(names::tables_exchange::CNDTLLP::field::CNSERIES())))));
-            lines->put(names::tables_kn_stock::CR2DTL::field::CDTYPE(),
+            lines->put(names::tables_kn_stock::CRDRDTL::field::CDTYPE(),
                        Value(rt::upper(rt::string_or_empty(o.get(names::tables_common::BRAND::field::TYPE())))));
             put_given(*lines, "CDLOWUNIT", o.get(names::tables_exchange::CNDTLLP::field::LOWUNIT()));
             put_given(*lines, "CDBASEQTY", o.get(names::tables_exchange::CNDTLLP::field::BASEQTY()));
             put_given(*lines, "CDFREEQTY", o.get(names::tables_exchange::CNDTLLP::field::FREEQTY()));
-            put_given(*lines, "CDAMOUNT", o.get(names::tables_common::STOCKDETAILSERVER::AMOUNT()));
-            put_given(*lines, "CDPOSTAC", o.get(names::tables_common::SUPPLIER::POSTAC()));
+            put_given(*lines, "CDAMOUNT", o.get(names::admin_company_setup::field::AMOUNT()));
+            put_given(*lines, "CDPOSTAC", o.get(names::admin_company_setup::field::POSTAC()));
             put_given(*lines, "CDTAXAC", o.get(names::tables_exchange::CNDTLLP::field::TAXAC()));
             put_given(*lines, "CDLESSBY", o.get(names::tables_exchange::CNDTLLP::field::LESSBY()));
-            put_given(*lines, "CDMRP", o.get(names::reports_kn::SSTBHARRAY::MRP()));
+            put_given(*lines, "CDMRP", o.get(names::admin_company_setup::field::MRP()));
             put_given(*lines, "CDTPR", o.get(names::tables_exchange::CNDTLLP::field::TPR()));
             put_given(*lines, "CDSTOCKIST", o.get(names::tables_exchange::CNDTLLP::field::CDPARTYCD()));
-            put_given(*lines, "CDREMARKS", o.get(names::admin::CURPCOMPANYCLASS::REMARKS()));
-            lines->put(names::tables_kn_stock::CR2DTL::field::CDLOCCODE(), default_location());
-            lines->put(names::tables_kn_stock::CR2DTL::field::CDTXMETHOD(), Value("T"));
+            put_given(*lines, "CDREMARKS", o.get(names::admin_company_setup::field::REMARKS()));
+            lines->put(names::tables_kn_stock::CRDRDTL::field::CDLOCCODE(), default_location());
+            lines->put(names::tables_kn_stock::CRDRDTL::field::CDTXMETHOD(), Value("T"));
             // The note line's own stock line.
             const std::string key = rt::string_or_empty(o.get(names::tables_exchange::CNDTLLP::field::CNSERIES())) +
                                     rt::string_or_empty(o.get(names::tables_exchange::CNDTLLP::field::CDSSR())) +
@@ -199,29 +198,29 @@ bool UPDATEDATAINKNSRETURN() {
                                     rt::string_or_empty(o.get(names::tables_exchange::CNDTLLP::field::CDISEQNO()));
             if (old_stock->seek(Value(key), false)) {
                 DBFSERVER& s = *old_stock;
-                put_given(*lines, "CDPART", s.get(names::accounts::SHPOSTING::PART()));
-                put_given(*lines, "CDPRICE", s.get(names::tables_common::CRDRARRAY::RATE()));
-                put_given(*lines, "CDQTY", s.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1()));
-                put_given(*lines, "CDBHNO", s.get(names::reports_kn::SSTBHARRAY::BHNO()));
-                put_given(*lines, "CDPDCODE", s.get(names::tables_common::C_CNDTLSTOCK::PDCD()));
+                put_given(*lines, "CDPART", s.get(names::admin_company_setup::field::PART()));
+                put_given(*lines, "CDPRICE", s.get(names::admin_company_setup::field::RATE()));
+                put_given(*lines, "CDQTY", s.get(names::admin_company_setup::field::TOTQTY1()));
+                put_given(*lines, "CDBHNO", s.get(names::admin_company_setup::field::BHNO()));
+                put_given(*lines, "CDPDCODE", s.get(names::admin_company_setup::field::PDCD()));
                 put_given(*lines, "CDTXSEQNO", s.get(names::tables_exchange::EXINVDTL::field::TXCD()));
-                put_given(*lines, "CDBOXSIZE", s.get(names::tables_common::BATCHPD::CONVFACTOR()));
-                put_given(*lines, "CDDISCOUNT", s.get(names::tables_common::C_CNDTLSTOCK::DISCRT()));
-                put_given(*lines, "CDDISCTPR", s.get(names::tables_common::C_CNDTLSTOCK::DISCRT()));
+                put_given(*lines, "CDBOXSIZE", s.get(names::admin_company_setup::field::CONVFACTOR()));
+                put_given(*lines, "CDDISCOUNT", s.get(names::admin_company_setup::field::DISCRT()));
+                put_given(*lines, "CDDISCTPR", s.get(names::admin_company_setup::field::DISCRT()));
                 put_given(*lines, "CDLOTDISC", s.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
-                put_given(*lines, "CDDISCTYPE", s.get(names::core::setting::DISCTYPE()));
+                put_given(*lines, "CDDISCTYPE", s.get(names::admin_company_setup::field::DISCTYPE()));
                 put_given(*lines, "CDSDISCOUN", s.get(names::tables_exchange::EXINVDTL::field::SDISCRT()));
                 put_given(*lines, "CDSDISCTYP", s.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
                 put_given(*lines, "CDLOTNO", s.get(names::tables_common::BATCH::field::LOTNO()));
                 if (!trimmed(o.get(names::tables_exchange::CNDTLLP::field::CDINVSTSR())).empty()) {
-                    lines->put(names::tables_kn_stock::CR2DTL::field::CDSICMSR(), Value("C"));
-                    put_given(*lines, "CDSICMNO", o.get(names::tables_common::STOCKDETAILSERVER::CDINVNO()));
+                    lines->put(names::tables_kn_stock::CRDRDTL::field::CDSICMSR(), Value("C"));
+                    put_given(*lines, "CDSICMNO", o.get(names::admin_company_setup::field::CDINVNO()));
                     put_given(*lines, "CDSICMSERI", s.get(names::tables_exchange::EXSTOCK::field::STSEQSR()));
                 }
                 if (taxes && taxes->seek(s.get(names::tables_exchange::EXINVDTL::field::TXCD()), false)) {
-                    lines->put(names::tables_common::TAXTYPE::CDPOSTAC(),
+                    lines->put(names::tables_kn_stock::CRDRDTL::field::CDPOSTAC(),
                                taxes->get(names::tables_common::TAXTYPE::field::TXPOSTAC()));
-                    lines->put(names::tables_kn_stock::CR2DTL::field::CDTAXAC(),
+                    lines->put(names::tables_kn_stock::CRDRDTL::field::CDTAXAC(),
                                taxes->get(names::tables_common::TAXTYPE::field::TXTAXAC()));
                 }
             }
@@ -248,8 +247,8 @@ bool UPDATEDATAINKNSRETURN() {
                                  {"N", "R", "m", "STQTYIN"}};
     std::vector<std::pair<long, const Kind*>> stock_rows;
     for (old_stock->go_top(); !old_stock->eof(); old_stock->skip(1)) {
-        const std::string sr = trimmed(old_stock->get(names::tables_exchange::EXSTOCK::field::STSR())),
-                          seq = trimmed(old_stock->get(names::tables_common::C_CNDTLSTOCK::STISEQSR()));
+        const std::string sr = trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())),
+                          seq = trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR()));
         for (const Kind& k : kinds)
             if (sr == k.sr && seq == k.seq) stock_rows.emplace_back(old_stock->recno(), &k);
     }
@@ -262,19 +261,19 @@ bool UPDATEDATAINKNSRETURN() {
             continue;
         }
         const RowWrite row;
-        const Value qty = o.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1());
-        stock->put(names::tables_exchange::EXSTOCK::field::STSR(), Value(kind->to));
-        stock->put(names::tables_exchange::EXSTOCK::field::STQTYOUT(), qty);
+        const Value qty = o.get(names::admin_company_setup::field::TOTQTY1());
+        stock->put(names::tables_kn_stock::STOCK::field::STSR(), Value(kind->to));
+        stock->put(names::tables_kn_stock::STOCK::field::STQTYOUT(), qty);
         stock->put(rt::Symbol(kind->quantity), qty);
         copy_stock_fields(o, *stock);
-        stock->put(names::tables_exchange::EXSTOCK::field::STFREEQTY(),
+        stock->put(names::tables_kn_stock::STOCK::field::STFREEQTY(),
                    o.get(names::tables_exchange::EXSTOCK::field::STFREEQTY()));
         const std::string key = rt::string_or_empty(o.get(names::tables_exchange::EXSTOCK::field::STSR())) +
                                 rt::string_or_empty(o.get(names::tables_exchange::EXSTOCK::field::STSEQSR())) +
                                 tables::six_digits(o.get(names::tables_exchange::EXSTOCK::field::STSEQNO())) +
                                 rt::string_or_empty(o.get(names::tables_exchange::EXSTOCK::field::STISEQNO()));
         auto party = parties.find(key);
-        stock->put(names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
+        stock->put(names::tables_kn_stock::STOCK::field::STSTOCKIST(),
                    party != parties.end() ? party->second : Value(""));
         stock->COMMITANDUNLOCK();
         if (!r.written(rec, row, "STOCK; it stays in C_STOCK")) continue;
@@ -338,11 +337,11 @@ bool UPDATEDATAINKNRECEIPT() {
                 entries->put(names::tables_kn_documents::RCHDR::field::RHREBATEAC(), rebate);
                 entries->put(names::tables_kn_documents::RCHDR::field::RHINTRAC(), interest);
                 entries->put(names::tables_kn_documents::RCHDR::field::RHTOTAMT(),
-                             e.get(names::tables_second_edition_sales::CCASHDTL::CASHRECD()));
+                             e.get(names::admin_company_setup::field::CASHRECD()));
                 entries->put(names::tables_kn_documents::RCHDR::field::RHREBATAMT(),
                              e.get(names::tables_second_edition_sales::C_RCHDR::field::REBATE()));
                 entries->put(names::tables_kn_documents::RCHDR::field::RHINTRAMT(),
-                             e.get(names::tables_accounts::IDETAIL::INTEREST()));
+                             e.get(names::tables_second_edition_sales::C_RCHDR::field::INTEREST()));
                 entries->put(names::tables_kn_documents::RCHDR::field::RHURCODE(),
                              e.get(names::tables_exchange::PIHDRLP::field::URCD()));
                 entries->put(names::tables_kn_documents::RCHDR::field::RHTIME(), Value(tables::time_hhmm()));
@@ -371,8 +370,8 @@ bool UPDATEDATAINKNRECEIPT() {
                 old_lines->go_to(line);
                 DBFSERVER& l = *old_lines;
                 const Value no(static_cast<double>(counter++));
-                const std::string kind = trimmed(l.get(names::accounts::SHPOSTING::SR()));
-                const Value amount = l.get(names::tables_common::STOCKDETAILSERVER::AMOUNT());
+                const std::string kind = trimmed(l.get(names::admin_company_setup::field::SR()));
+                const Value amount = l.get(names::admin_company_setup::field::AMOUNT());
                 if (!receipts->APPEND(Value())) {
                     whole = false;
                     r.fail(line, "the receipt line of C_RCDTL could not be appended; it stays in C_RCDTL");
@@ -464,9 +463,9 @@ bool DELETEFROMGRLEDGER() {
         for (const char* prefix : {"rC", "ro", "rI"}) {
             ledger->seek(Value(prefix), true);
             while (!ledger->eof() &&
-                   rt::string_or_empty(ledger->get(names::tables_accounts::BLEDGER::field::GLVTSERIES()))
+                   rt::string_or_empty(ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()))
                            .rfind(prefix, 0) == 0) {
-                touched.insert(trimmed(ledger->get(names::tables_accounts::BLEDGER::field::GLACISNO())));
+                touched.insert(trimmed(ledger->get(names::tables_accounts::GRLEDGER::field::GLACISNO())));
                 if (ledger->RECLOCK(Value())) {
                     ledger->delete_record();
                     ledger->COMMITANDUNLOCK();

@@ -8,8 +8,6 @@
 #include "names/admin.h"
 #include "names/admin_company_setup.h"
 #include "names/core.h"
-#include "names/tables_exchange.h"
-#include "names/tables_kn_documents.h"
 #include "names/tables_qx_masters.h"
 #include "names/tables_second_edition_sales.h"
 #include "names/tables_second_edition_stock.h"
@@ -60,7 +58,7 @@ bool CREATEHEADERFILES() {
                 patients->put(names::tables_qx_masters::C_PATMST::field::PTCD(), patient_code);
                 patients->put(names::tables_qx_masters::C_PATMST::field::PTNAME(), Value(kMissing));
                 patients->put(names::admin::field::ACISNO(), Value("MISHEAD"));
-                patients->put(names::tables_kn_documents::POHDR::field::RATEFLAG(), Value("S"));
+                patients->put(names::tables_qx_masters::C_PATMST::field::RATEFLAG(), Value("S"));
                 patients->put(names::tables_qx_masters::C_PATMST::field::PTSTATUS(), Value("A"));
                 patients->put(names::tables_qx_masters::C_PATMST::field::CASHCR(), Value("C"));
                 patients->COMMITANDUNLOCK();
@@ -81,33 +79,33 @@ bool CREATEHEADERFILES() {
             std::set<std::string> done;
             stock->seek(Value("S"), true);
             for (; !stock->eof() &&
-                   rt::string_or_empty(stock->get(names::tables_exchange::EXSTOCK::field::STSR())) == "S";
+                   rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "S";
                  stock->skip(1)) {
                 const std::string key =
-                    rt::string_or_empty(stock->get(names::tables_exchange::EXSTOCK::field::STSEQSR())) +
-                    tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
+                    rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQSR())) +
+                    tables::six_digits(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO()));
                 // A header is made for an invoice's first line; an invoice
                 // whose header could not be written is posted once.
                 if (done.count(key) || headers->seek(Value(key), false)) continue;
                 done.insert(key);
                 if (headers->APPEND(Value())) {
-                    headers->put(names::tables_second_edition_sales::CCASHDTL::SHSSR(),
-                                 stock->get(names::tables_exchange::EXSTOCK::field::STSEQSR()));
-                    headers->put(names::tables_second_edition_sales::CASHDTLC::SHINVNO(),
-                                 stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
-                    headers->put(names::tables_kn_documents::SVHDR::field::SHDATE(),
-                                 stock->get(names::tables_exchange::EXSTOCK::field::STDATE()));
-                    headers->put(names::tables_kn_documents::POHDR::field::RATEFLAG(), Value("S"));
-                    headers->put(names::tables_qx_masters::C_DOCTOR::field::DTCD(), Value("ZZZZZZZ"));
-                    headers->put(names::tables_exchange::PIHDRLP::field::URCD(), user);
-                    headers->put(names::tables_second_edition_sales::CCASHDTL::PATIENT(), patient_code);
-                    headers->put(names::tables_second_edition_sales::C_NCHDR::field::SHTIME(),
+                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::SHSSR(),
+                                 stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQSR()));
+                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::SHINVNO(),
+                                 stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO()));
+                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::SHDATE(),
+                                 stock->get(names::tables_second_edition_stock::C_STOCK::field::STDATE()));
+                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::RATEFLAG(), Value("S"));
+                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::DTCD(), Value("ZZZZZZZ"));
+                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::URCD(), user);
+                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::PATIENT(), patient_code);
+                    headers->put(names::tables_second_edition_sales::C_SIHDR::field::SHTIME(),
                                  Value(MYTIME(rt::time_of_day()).substr(0, 5)));
                     headers->COMMITANDUNLOCK();
                 }
-                rebuilt.push_back({stock->get(names::tables_exchange::EXSTOCK::field::STDATE()),
-                                   stock->get(names::tables_exchange::EXSTOCK::field::STSEQSR()),
-                                   stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())});
+                rebuilt.push_back({stock->get(names::tables_second_edition_stock::C_STOCK::field::STDATE()),
+                                   stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQSR()),
+                                   stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO())});
             }
             headers->CLOSE();
         }

@@ -289,7 +289,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     if (schedules) {
         schedules->SETORDER(Value("SC_SR"), Value());
         if (!schedules->seek(Value(23), false)) {
-            rt::send(*schedules, names::settings::FORMAT::APPENDRECORD(),
+            rt::send(*schedules, names::tables_accounts::SCHEDULE::APPENDRECORD(),
                      {Value(23), Value("CUSTOMERS (RETAILER)"), Value("B"), Value(false), Value(false), Value(9),
                       Value("S")});
             schedules->COMMITANDUNLOCK();
@@ -356,7 +356,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             if (columns)
                 for (const Column& c : kColumns) {
                     if (std::string(c.book) != b.code) continue;
-                    rt::send(*columns, names::settings::FORMAT::APPENDRECORD(),
+                    rt::send(*columns, names::tables_accounts::BKDETAIL::APPENDRECORD(),
                              {Value(c.book), Value(c.column), Value("A"), c.cash ? cash : Value(c.account), Value(0),
                               Value(c.debit), Value(c.credit), Value(c.heading), Value(c.width), Value("")});
                     columns->COMMITANDUNLOCK();
@@ -387,7 +387,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     if (masters) {
         masters->SETORDER(Value("MG_CD"), Value());
         if (!masters->seek(Value(padded("***", 7)), false) && masters->APPEND(Value())) {
-            masters->put(names::tables_exchange::GSRVFRQ::field::MGCODE(), Value("***"));
+            masters->put(names::tables_kn_masters::MSGROUP::field::MGCODE(), Value("***"));
             masters->put(names::tables_kn_masters::MSGROUP::field::MGNAME(), Value("*DEFAULT*"));
             masters->COMMITANDUNLOCK();
         }
@@ -420,7 +420,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             units->put(names::tables_common::C_UNIT::field::UNITCD(), Value("***"));
             units->put(names::tables_common::C_UNIT::field::UNIT1(), Value("*DEFAULT*"));
             units->put(names::tables_common::C_UNIT::field::UNIT2(), Value("*DEFAULT*"));
-            units->put(names::tables_common::BATCHPD::CONVFACTOR(), Value(1));
+            units->put(names::tables_common::C_UNIT::field::CONVFACTOR(), Value(1));
             units->COMMITANDUNLOCK();
         }
     }

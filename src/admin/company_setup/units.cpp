@@ -142,13 +142,13 @@ bool UNITMASTERUPDATED() {
             for (products->go_top(); !products->eof() && progress.ok(); products->skip(1)) {
                 progress.update(0, 0,
                                 "Checking " + rt::alltrim(rt::string_or_empty(
-                                                  products->get(::names::tables_common::BATCHPD::PDNAME()))),
+                                                  products->get(::names::tables_common::PRODUCT::field::PDNAME()))),
                                 true);
-                if (!rt::alltrim(rt::string_or_empty(products->get(::names::tables_common::C_UNIT::field::UNITCD())))
+                if (!rt::alltrim(rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::UNITCD())))
                          .empty())
                     continue;
                 const DerivedUnit u =
-                    derive_unit(rt::string_or_empty(products->get(::names::tables_common::BATCHPD::PDNAME())),
+                    derive_unit(rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::PDNAME())),
                                 rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::PDPACKING())),
                                 tables::num(products->get(::names::tables_common::PRODUCT::field::PDLOWUNIT())));
                 std::string code;
@@ -159,7 +159,7 @@ bool UNITMASTERUPDATED() {
                     units->COMMITANDUNLOCK();
                 }
                 if (products->RECLOCK(Value())) {
-                    products->put(::names::tables_common::C_UNIT::field::UNITCD(), Value(code));
+                    products->put(::names::tables_common::PRODUCT::field::UNITCD(), Value(code));
                     products->COMMITANDUNLOCK();
                 }
             }

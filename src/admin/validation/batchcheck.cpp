@@ -5,6 +5,7 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/admin_validation.h"
 #include "names/reports_kn.h"
 #include "names/tables.h"
 #include "names/tables_common.h"
@@ -117,7 +118,7 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
         m.code = code;
         m.batch = batch;
         m.record = s.recno();
-        m.expiry = s.get(names::reports_kn::SSTBHARRAY::EXPIRY());
+        m.expiry = s.get(names::admin_validation::field::EXPIRY());
         m.lt = s.get(names::tables_common::BATCH::field::LT());
         m.ltrt = s.get(names::tables_common::BATCH::field::LTRT());
         m.netrt = s.get(names::tables_exchange::EXSTOCK::field::NETRT());
@@ -125,7 +126,7 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
         m.lotno = s.get(names::tables_common::BATCH::field::LOTNO());
         for (; !s.eof() && text(s, "PDCD") == code && text(s, "BHNO") == batch; s.skip(1)) {
             const std::string sr = text(s, "STSR");
-            const double rate = tables::num(s.get(names::tables_common::CRDRARRAY::RATE()));
+            const double rate = tables::num(s.get(names::admin_validation::field::RATE()));
             if (sr == "S") m.sale_rate = rate;
             else if (sr == "P") m.purchase_rate = rate;
             else if (sr == "I") m.i_rate = rate;

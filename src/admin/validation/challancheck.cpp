@@ -9,7 +9,7 @@
 #include "core/maintlock.h"
 #include "core/paramrows.h"
 #include "core/undolog.h"
-#include "names/tables_common.h"
+#include "names/admin_validation.h"
 #include "names/tables_exchange.h"
 #include "names/tables_kn_stock.h"
 #include "names/tables_second_edition_stock.h"
@@ -158,7 +158,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         d.lib_setorder(Value(0));
         for (d.go_top(); !d.eof(); d.skip(1))
             line_of.emplace(text(d, "LDSSR") + six(d, "LDSEQNO") + text(d, "PDCD") + text(d, "BHNO") +
-                                rt::str(d.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()), 7),
+                                rt::str(d.get(::names::admin_validation::field::TOTQTY1()), 7),
                             text(d, "LDISEQNO"));
         s.lib_setorder(Value(0));
         for (s.go_top(); !s.eof(); s.skip(1)) {
@@ -167,7 +167,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             const std::string series = ref.substr(0, 1);
             const std::string number = digits6(rt::str(rt::val(ref.substr(1, 6)), 10, 0));
             auto f = line_of.find(series + number + text(s, "PDCD") + text(s, "BHNO") +
-                                  rt::str(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()), 7));
+                                  rt::str(s.get(::names::admin_validation::field::TOTQTY1()), 7));
             if (f == line_of.end()) continue;
             const std::string full = series + number + f->second;
             if (full != ref) w.put(s, {{::names::tables_exchange::EXSTOCK::field::STOSEQNO(), Value(full)}});

@@ -95,7 +95,7 @@ ReceiptLinks CHKRECPTBYINV() {
                     ++held;
                     continue;
                 }
-                log.put(*invoices, names::tables_second_edition_sales::C_INVHDR::field::PYMTRECD(), Value(paid));
+                log.put(*invoices, names::tables_second_edition_sales::C_SIHDR::field::PYMTRECD(), Value(paid));
                 invoices->COMMITANDUNLOCK();
                 ++out.invoices;
             }
@@ -142,7 +142,7 @@ ReceiptLinks CHKRECPTBYINV() {
                     ++out.removed;
                 }
                 if (renumber) {
-                    log.put(*returns, names::tables_second_edition_sales::C_RCDTL::field::RCNO(), Value(receipt));
+                    log.put(*returns, names::tables_second_edition_sales::C_SRHDR::field::RCNO(), Value(receipt));
                     ++out.returns;
                 }
                 returns->COMMITANDUNLOCK();

@@ -147,11 +147,11 @@ bool ADDRECURLOG(const Value& user) {
     update_global(machine);
     rt::Ref<DBFSERVER> h = open_log(names::admin::cls::LOGHIS(), "LH_ID");
     if (h && h->used() && h->APPEND(Value())) {
-        h->put(names::admin::LOGDTL::field::LOGID(), Value(id));
-        h->put(names::admin::LOGDTL::field::USERID(), user);
-        h->put(names::admin::LOGDTL::field::LOGINDATE(), date);
-        h->put(names::admin::LOGDTL::field::LOGINTIME(), Value(now));
-        h->put(names::admin::LOGDTL::field::LOGMACHID(), machine);
+        h->put(names::admin::LOGHIS::field::LOGID(), Value(id));
+        h->put(names::admin::LOGHIS::field::USERID(), user);
+        h->put(names::admin::LOGHIS::field::LOGINDATE(), date);
+        h->put(names::admin::LOGHIS::field::LOGINTIME(), Value(now));
+        h->put(names::admin::LOGHIS::field::LOGMACHID(), machine);
         h->COMMITANDUNLOCK();
     }
     if (h) h->CLOSE();

@@ -14,7 +14,6 @@
 #include "names/designer_query.h"
 #include "names/designer_report.h"
 #include "names/platform_dbf.h"
-#include "names/platform_gui.h"
 #include "names/reports.h"
 #include "names/trade.h"
 #include "platform/dbf/messages.h"
@@ -249,10 +248,10 @@ bool QRY_PRINT::set_up() {
                     throw rt::Error::make(rt::EG_NOVARMETHOD, "QRY_PRINT", "");  // reported by the interpreter
             }
             DTLARRAY.add(Value(rt::Array{
-                Value(caption), Value(rt::alltrim(name)), dtl->get(::names::core::msg::WIDTH()),
+                Value(caption), Value(rt::alltrim(name)), dtl->get(::names::designer_query::field::WIDTH()),
                 dtl->get(dbf::msg::DECIMALS()), dtl->get(::names::designer_report::REPDTL::field::PRINT()),
                 dtl->get(::names::designer_query::QRYDTL::field::FIELDTYPE()), Value(file), Value(kind), script}));
-            total_width += num(dtl->get(::names::core::msg::WIDTH()));
+            total_width += num(dtl->get(::names::designer_query::field::WIDTH()));
             dtl->skip(1);
         }
 
@@ -312,13 +311,13 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
         if ((cls == "TBComboBox" || cls == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
             choices = compile_text(extra)->eval({});
         const bool lookup = cls == "TBSingleLineEdit" && !actual.empty();
-        rt::Array entry{params->get(::names::platform_gui::value::ROW()),
+        rt::Array entry{params->get(::names::designer_query::field::ROW()),
                         params->get(::names::designer_query::QRYPARAM::field::COLUMN()),
                         Value(rt::trimmed_string(params->get(gui::msg::CAPTION()))),
                         Value(name),
                         Value(rt::Symbol(name)),
                         params->get(::names::designer_query::QRYPARAM::field::VARTYPE()),
-                        params->get(::names::core::msg::WIDTH()),
+                        params->get(::names::designer_query::field::WIDTH()),
                         initial,
                         spec_obj,
                         choices,
@@ -330,10 +329,10 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
                         Value(cls == "TBPushButton" ? std::string() : rt::alltrim(table_part(var))),
                         params->get(::names::designer_query::QRYPARAM::field::PARAMTYPE())};
         PARAMARRAY.add(Value(entry));
-        max_row = std::max(max_row, num(params->get(::names::platform_gui::value::ROW())));
+        max_row = std::max(max_row, num(params->get(::names::designer_query::field::ROW())));
         right = std::max(right, num(params->get(::names::designer_query::QRYPARAM::field::COLUMN())) +
                                     num(params->get(::names::designer_query::QRYPARAM::field::CAPWIDTH())) +
-                                    num(params->get(::names::core::msg::WIDTH())));
+                                    num(params->get(::names::designer_query::field::WIDTH())));
         if (!takes_no_value(cls)) {
             NOIVARPUT(rt::Symbol("L" + name), initial);
             if (rt::string_or_empty(params->get(::names::designer_query::QRYPARAM::field::PARAMTYPE())) == "R")

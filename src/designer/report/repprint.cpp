@@ -170,8 +170,8 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
             if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
                 choices = evaluate(rt::alltrim(extra));
             const bool lookup = type == "TBSingleLineEdit" && !act.empty();
-            rt::Array entry{Value(whole(params->get(names::platform_gui::value::ROW()))),
-                            Value(whole(params->get(names::designer_report::REPDTL::COLUMN()))),
+            rt::Array entry{Value(whole(params->get(names::designer_report::REPPARAM::field::ROW()))),
+                            Value(whole(params->get(names::designer_report::REPPARAM::field::COLUMN()))),
                             Value(rt::alltrim(text(*params, "CAPTION"))),
                             Value(name),
                             Value(rt::Symbol(name)),
@@ -323,14 +323,14 @@ Value REP_PRINT::DEFINECOLUMNS(rt::Args) {
         const std::string cls = rt::alltrim(text(*cols, "SYMTBCOL"));
         char name[16];
         std::snprintf(name, sizeof name, "Col%04d", p);
-        Value column =
-            rt::send(*this, names::reports::TBWINREPORT::ADDCOLUMN(),
-                     {Value(rt::Symbol(name)), Value(captions), dtl ? dtl->DATAFS() : Value(), Value(),
-                      Value(dtl ? dtl->DWALIGNMENT() : 1), Value(font), pict, print,
-                      cols->get(names::designer_report::REPDTL::field::PRINTTOTAL()), valblock,
-                      role.empty() ? Value() : Value(rt::Symbol(role)),
-                      cols->get(names::designer_report::REPDTL::field::EXTRASPACE()),
-                      cols->get(names::reports::value::DRAWBAR()), cls.empty() ? Value() : Value(rt::Symbol(cls))});
+        Value column = rt::send(*this, names::reports::TBWINREPORT::ADDCOLUMN(),
+                                {Value(rt::Symbol(name)), Value(captions), dtl ? dtl->DATAFS() : Value(), Value(),
+                                 Value(dtl ? dtl->DWALIGNMENT() : 1), Value(font), pict, print,
+                                 cols->get(names::designer_report::REPDTL::field::PRINTTOTAL()), valblock,
+                                 role.empty() ? Value() : Value(rt::Symbol(role)),
+                                 cols->get(names::designer_report::REPDTL::field::EXTRASPACE()),
+                                 cols->get(names::designer_report::REPDTL::field::DRAWBAR()),
+                                 cls.empty() ? Value() : Value(rt::Symbol(cls))});
         DTLARRAY.add(Value(rt::Array{Value(type), evaluator, column}));
         cols->skip(1);
     }

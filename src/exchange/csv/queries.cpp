@@ -92,8 +92,10 @@ ExportedDefinitions export_queries(const std::string& folder, const std::vector<
             text += "\r\n";
         };
         if (h && h->seek(code, false))
-            join({query_number(h->get(names::tables_common::QUERYDTL::field::QRYCODE())), rt::string_or_empty(h->get(names::tables_common::QUERYHDR::field::QRYTYPE())),
-                  rt::string_or_empty(h->get(names::tables_common::QUERYHDR::field::QRYNAME())), rt::string_or_empty(h->get(names::tables_common::QUERYHDR::field::QRYFORMAT())),
+            join({query_number(h->get(names::tables_common::QUERYHDR::field::QRYCODE())),
+                  rt::string_or_empty(h->get(names::tables_common::QUERYHDR::field::QRYTYPE())),
+                  rt::string_or_empty(h->get(names::tables_common::QUERYHDR::field::QRYNAME())),
+                  rt::string_or_empty(h->get(names::tables_common::QUERYHDR::field::QRYFORMAT())),
                   query_number(h->get(names::tables_common::QUERYHDR::field::QRYMENUID()))});
         if (d && d->seek(code, false))
             for (; !d->eof() && static_cast<long>(d->get(names::tables_common::QUERYDTL::field::QRYCODE()).as_number()) == q.code; d->skip(1))
@@ -150,7 +152,9 @@ ImportedDefinitions import_queries(const std::string& folder, const std::vector<
         }
         std::vector<long> old_rows[2];
         if (h->seek(Value(code), false))
-            for (; !h->eof() && static_cast<long>(h->get(names::tables_common::QUERYDTL::field::QRYCODE()).as_number()) == code; h->skip(1))
+            for (; !h->eof() &&
+                   static_cast<long>(h->get(names::tables_common::QUERYHDR::field::QRYCODE()).as_number()) == code;
+                 h->skip(1))
                 old_rows[0].push_back(h->recno());
         if (d->seek(Value(code), false))
             for (; !d->eof() && static_cast<long>(d->get(names::tables_common::QUERYDTL::field::QRYCODE()).as_number()) == code; d->skip(1))

@@ -7,7 +7,6 @@
 #include "core/dbfserver.h"
 #include "names/core.h"
 #include "names/tables_accounts.h"
-#include "names/tables_common.h"
 #include "names/tables_kn_masters.h"
 #include "platform/os/files.h"
 #include "platform/runtime/strfuncs.h"
@@ -147,7 +146,7 @@ public:
             ++report.not_written;
             return;
         }
-        book_->put(names::tables_common::PAIMPORT::CSCD(), Value(code));
+        book_->put(names::tables_kn_masters::NAME::field::CSCD(), Value(code));
         for (const auto& [f, v] : fields) book_->put(rt::Symbol(f), v);
         book_->COMMITANDUNLOCK();
         known_.emplace(k, book_->recno());

@@ -624,7 +624,7 @@ void CSPRINT::build_parties(rt::Array& display, rt::Array& choice) {
     DBFSERVER* b = table(ONAME);
     if (!b) return;
     for (b->go_top(); !b->eof(); b->skip(1)) {
-        const Value category = b->get(::names::tables_common::PAIMPORT::CSPFCD());
+        const Value category = b->get(::names::tables_kn_masters::NAME::field::CSPFCD());
         bool chosen = false;
         for (size_t i = 1; i <= CATRNGARRAY.size() && !chosen; ++i) {
             const Value row = CATRNGARRAY.get(i);
@@ -632,8 +632,8 @@ void CSPRINT::build_parties(rt::Array& display, rt::Array& choice) {
                      rt::string_or_empty(row.array_value().get(1)) == rt::string_or_empty(category);
         }
         if (!chosen) continue;
-        display.add(Value(rt::Array{b->get(::names::tables_common::PAIMPORT::CSNAME())}));
-        choice.add(Value(rt::Array{b->get(::names::tables_common::PAIMPORT::CSCD()), Value(true)}));
+        display.add(Value(rt::Array{b->get(::names::tables_kn_masters::NAME::field::CSNAME())}));
+        choice.add(Value(rt::Array{b->get(::names::tables_kn_masters::NAME::field::CSCD()), Value(true)}));
     }
 }
 

@@ -82,9 +82,9 @@ std::vector<std::string> cache_offers(const std::vector<CachedOffer>& offers) {
         }
         put_offer(*t, o);
         // The cache keeps one character of the stock code.
-        t->put(names::tables_exchange::EORDER::field::STOCKIN(), Value(rt::alltrim(o.stock_availability)));
-        t->put(names::tables_exchange::EORDER::field::SUPCODE(), Value(c.supplier.code));
-        t->put(names::tables_exchange::EORDER::field::SUPPDCODE(), Value(o.product_code));
+        t->put(names::tables_exchange::EREQUEST::field::STOCKIN(), Value(rt::alltrim(o.stock_availability)));
+        t->put(names::tables_exchange::EREQUEST::field::SUPCODE(), Value(c.supplier.code));
+        t->put(names::tables_exchange::EREQUEST::field::SUPPDCODE(), Value(o.product_code));
         if (!c.reference.empty()) {
             t->put(names::tables_exchange::EREQUEST::field::REFID(), Value(c.reference));
             t->put(names::tables_exchange::EREQUEST::field::ISNEXTF(), Value(o.next_fetch));
@@ -134,7 +134,7 @@ std::string store_reference(const std::string& reference) {
     tables::ClosedAtEnd closed{&t};
     if (!t->APPEND(Value())) return t->CREATEERRORSTRING();
     t->put(names::tables_exchange::OMREF::field::REFDATE(), Value::date(util::current_date()));
-    t->put(names::tables_exchange::EREQUEST::field::REFID(), Value(reference));
+    t->put(names::tables_exchange::OMREF::field::REFID(), Value(reference));
     t->COMMITANDUNLOCK();
     return "";
 }
@@ -147,7 +147,7 @@ std::vector<std::pair<std::string, std::string>> reference_entries() {
     std::vector<std::pair<std::string, std::string>> forward;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         const Value d = t->get(names::tables_exchange::OMREF::field::REFDATE());
-        const std::string id = rt::string_or_empty(t->get(names::tables_exchange::EREQUEST::field::REFID()));
+        const std::string id = rt::string_or_empty(t->get(names::tables_exchange::OMREF::field::REFID()));
         forward.push_back({"(" + rt::dtoc(d.is_date() ? d.date_value() : 0) + ") " + id, id});
     }
     out.assign(forward.rbegin(), forward.rend());

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "exchange/csv/reading.h"
+#include "names/exchange_online.h"
 #include "names/settings.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
@@ -228,7 +229,7 @@ void put_offer(DBFSERVER& t, const SupplierOffer& o) {
     t.put(names::tables_common::C_FDDTL::field::UPC(), Value(o.upc));
     t.put(names::tables_common::PDLINK::field::SUPPDNAME(), Value(o.product_name));
     t.put(names::tables_exchange::EORDER::field::SUPPDPACK(), Value(o.pack));
-    t.put(names::tables_common::CRDRARRAY::RATE(), Value(o.price));
+    t.put(names::exchange_online::field::RATE(), Value(o.price));
     t.put(names::tables_exchange::EORDER::field::SCHBASEQTY(), Value(o.scheme_quantity));
     t.put(names::tables_exchange::EORDER::field::SCHFREEQTY(), Value(o.free_quantity));
     t.put(names::tables_exchange::EORDER::field::SCHMINQTY(), Value(o.min_quantity));
@@ -238,7 +239,7 @@ void put_offer(DBFSERVER& t, const SupplierOffer& o) {
     t.put(names::tables_exchange::EORDER::field::SCHREMARK(), Value(o.scheme_remarks));
     t.put(names::tables_exchange::EORDER::field::STOCKIN(), Value(o.stock_availability));
     t.put(names::tables_exchange::EORDER::field::STOCKUPDDT(), date_of(o.stock_updated));
-    t.put(names::tables_common::STOCKEXTENDED::MRP(), Value(o.mrp));
+    t.put(names::exchange_online::field::MRP(), Value(o.mrp));
     t.put(names::tables_exchange::EORDER::field::STOCKQTY(), Value(o.stock_quantity));
 }
 

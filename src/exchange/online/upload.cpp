@@ -105,7 +105,7 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
         std::string upc, name, pack;
         bool fill = false;
         if (products && products->seek(Value(r.product_code), false)) {
-            upc = rt::string_or_empty(products->get(names::tables_common::C_FDDTL::field::UPC()));
+            upc = rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::UPC()));
             const auto given = filled.find(r.product_code);
             if (given != filled.end()) {
                 upc = given->second;
@@ -114,7 +114,7 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
                 upc = r.upc;
                 filled[r.product_code] = r.upc;
             }
-            name = rt::string_or_empty(products->get(names::tables_common::BATCHPD::PDNAME()));
+            name = rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDNAME()));
             pack = rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDPACKING()));
         }
         const std::string fields[] = {
@@ -145,7 +145,7 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
     for (const Taken& t : taken) {
         const OrderRow& r = *t.row;
         if (t.fill_upc && products && products->seek(Value(r.product_code), false) &&
-            !locked_put(*products, names::tables_common::C_FDDTL::field::UPC(), Value(r.upc)))
+            !locked_put(*products, names::tables_common::PRODUCT::field::UPC(), Value(r.upc)))
             out.not_recorded.push_back("The UPC of product " + rt::alltrim(r.product_code) +
                                        " could not be written: " + products->CREATEERRORSTRING());
         const std::string key = rt::padr(r.series, 1) + rt::padr(r.entry_series, 1) +

@@ -9,7 +9,6 @@
 #include "exchange/windows/appconsole.h"
 #include "exchange/windows/conslog.h"
 #include "names/core.h"
-#include "names/exchange_purchimport.h"
 #include "names/exchange_windows.h"
 #include "names/reports.h"
 #include "names/tables_exchange.h"
@@ -114,7 +113,7 @@ bool APPCONSOLE::PBLOCATIONLIST() {
         rows = rt::Array();
         if (DBFSERVER* loc = ar::run_table(OLOCDIR); loc && loc->used()) {
             for (loc->go_top(); !loc->eof(); loc->skip(1)) {
-                const std::string code = ar::run_code(loc->get(names::exchange_purchimport::var::PREFIX()));
+                const std::string code = ar::run_code(loc->get(names::exchange_windows::field::PREFIX()));
                 const Value branch = loc->get(names::tables_exchange::LOCDIR::field::BRANCH());
                 texts.add(Value(rt::Array{Value(code + " " + rt::string_or_text(branch))}));
                 rows.add(Value(rt::Array{Value(code), Value(true), branch}));
@@ -220,7 +219,7 @@ void APPCONSOLE::run_branches() {
     int ticked_branches = 0;
     if (loc && loc->used() && log) {
         for (loc->go_top(); !loc->eof(); loc->skip(1)) {
-            const Value prefix = loc->get(names::exchange_purchimport::var::PREFIX());
+            const Value prefix = loc->get(names::exchange_windows::field::PREFIX());
             const std::string code = ar::run_code(prefix);
             if (!ticked(code)) continue;
             ++ticked_branches;

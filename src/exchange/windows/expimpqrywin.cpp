@@ -72,7 +72,7 @@ bool EXPIMPQRYWIN::PBEXPORTFILES() {
                         type = h->get(names::tables_common::QUERYHDR::field::QRYTYPE());
             CSVARRAY.add(Value(rt::Array{Value(rt::string_or_text(type) + " " + rt::string_or_text(name))}));
             CSVRNGARRAY.add(
-                Value(rt::Array{name, Value(true), type, h->get(names::tables_common::QUERYDTL::field::QRYCODE())}));
+                Value(rt::Array{name, Value(true), type, h->get(names::tables_common::QUERYHDR::field::QRYCODE())}));
         }
         tables::close_table(h);
     }

@@ -6,7 +6,7 @@
 #include "exchange/csv/definitions.h"
 #include "exchange/windows/exportcsv.h"
 #include "names/admin.h"
-#include "names/settings.h"
+#include "names/tables_common.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -148,7 +148,7 @@ bool EXPIMPWIN::PBEXPORTFILES() {
     auto h = tables::open_checked(::names::admin::upper::IMCSVHDR(), Value("ICH_FS"));
     if (h) {
         for (h->go_top(); !h->eof(); h->skip(1)) {
-            const Value name = h->get(::names::settings::KNPARAM::field::FNAME());
+            const Value name = h->get(::names::tables_common::IMCSVHDR::field::FNAME());
             CSVARRAY.add(Value(rt::Array{name}));
             CSVRNGARRAY.add(Value(rt::Array{name, Value(true)}));
         }

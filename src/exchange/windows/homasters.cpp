@@ -9,7 +9,6 @@
 #include "exchange/windows/appconsole.h"
 #include "names/exchange_windows.h"
 #include "names/platform_dbf.h"
-#include "names/tables_accounts.h"
 #include "names/tables_exchange.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -506,9 +505,9 @@ bool SCMSTWIN::PBOK() {
         schedules->unlock();
         return refuse("Error", "The schedule was not saved: SCHMAST took no new row", number_edit);
     }
-    schedules->put(::names::tables_accounts::SCHEDULE::field::SCISNO(), Value(number));
-    schedules->put(::names::tables_exchange::ACCMAST::field::SCNEWISNO(), Value(number));
-    schedules->put(::names::tables_accounts::SCHEDULE::field::SCNAME(), name);
+    schedules->put(::names::tables_exchange::SCHMAST::field::SCISNO(), Value(number));
+    schedules->put(::names::tables_exchange::SCHMAST::field::SCNEWISNO(), Value(number));
+    schedules->put(::names::tables_exchange::SCHMAST::field::SCNAME(), name);
     schedules->COMMITANDUNLOCK();
     schedules->unlock();
     ui::blank_fields(*this, SCMSTWIN_decl::kFields);

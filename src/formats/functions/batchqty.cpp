@@ -14,7 +14,7 @@
 #include "formats/functions/stockfunctions.h"
 #include "formats/print/callables.h"
 #include "names/core.h"
-#include "names/reports_kn.h"
+#include "names/formats_functions.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
 #include "names/tables_kn_masters.h"
@@ -162,7 +162,7 @@ rt::Value GETBHCURQTY(rt::Args a) {
     DBFSERVER& st = table_arg("GETBHCURQTY", a[1], "stock");
     const bool with_slips = rt::is_true(a[6]);
     const Value code = bt.get(names::tables_common::BATCH::field::BHPDCODE());
-    const Value batch_no = bt.get(names::reports_kn::SSTBHARRAY::BHNO());
+    const Value batch_no = bt.get(names::formats_functions::field::BHNO());
     const int32_t working = rt::date_or_zero(a[5]) ? rt::date_or_zero(a[5]) : util::current_date();
     const int32_t as_on = rt::date_or_zero(a[2]);
 
@@ -323,7 +323,7 @@ rt::Value CHECKBHSTATE(rt::Args a) {
         };
         st.lib_setorder(Value("ST_PB"));
         const Value batch_code = bt.get(names::tables_common::BATCH::field::BHPDCODE()),
-                    batch_bhno = bt.get(names::reports_kn::SSTBHARRAY::BHNO());
+                    batch_bhno = bt.get(names::formats_functions::field::BHNO());
         st.seek(Value(rt::string_or_empty(batch_code) + rt::string_or_empty(batch_bhno)), false);
         if (new_line) {
             state = Value(!of_batch(batch_code, batch_bhno));

@@ -7,6 +7,7 @@
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
+#include "names/formats_functions.h"
 #include "names/tables_common.h"
 #include "names/tables_kn_masters.h"
 #include "names/tables_kn_stock.h"
@@ -69,7 +70,7 @@ Value SSLIST(Args a) {
                    ss->get(names::tables_kn_stock::SHORTSTK::field::SSDATE()).date_value() >= from) {
                 if (ss->get(names::tables_kn_stock::SHORTSTK::field::SSDATE()).date_value() <= upto &&
                     products.seek(ss->get(names::tables_kn_stock::SHORTSTK::field::SSPDCODE()), false)) {
-                    const Value name = products.get(names::tables_common::BATCHPD::PDNAME());
+                    const Value name = products.get(names::formats_functions::field::PDNAME());
                     const Value invoiced = ss->get(names::tables_kn_stock::SHORTSTK::field::SSINVQTY()),
                                 in_stock = ss->get(names::tables_kn_stock::SHORTSTK::field::SSSTKQTY());
                     auto same = std::find_if(rows.begin(), rows.end(),

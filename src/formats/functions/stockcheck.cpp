@@ -19,10 +19,9 @@
 #include "formats/print/callables.h"
 #include "names/admin.h"
 #include "names/formats.h"
-#include "names/reports_kn.h"
+#include "names/formats_functions.h"
 #include "names/tables.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
 #include "names/trade.h"
@@ -124,7 +123,7 @@ public:
         t_->seek(
             Value(prefix(location, code) + rt::padl(rt::alltrim(rt::string_or_empty(batch_no)), tables::bhno_width())),
             false);
-        return t_->eof() ? 0 : num(t_->get(names::tables_common::BATCH::CURQTY()));
+        return t_->eof() ? 0 : num(t_->get(names::tables_kn_stock::STKLOC::field::CURQTY()));
     }
     // Each row of the product at the location, in batch-number order.
     template <class Body>
@@ -166,7 +165,7 @@ Value hold_stock(const Value& code) {
     } close{st};
     st->lib_setorder(Value("St_no"));
     st->seek(Value("D"), false);
-    while (!st->eof() && rt::string_or_empty(st->get(names::tables_exchange::EXSTOCK::field::STSR())) == "D") {
+    while (!st->eof() && rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STSR())) == "D") {
         if (rt::rtrim(rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STPDCODE()))) ==
             rt::rtrim(rt::string_or_empty(code)))
             hold = rt::add(hold, st->get(names::tables_kn_stock::STOCK::field::STQTYIN()));
@@ -381,9 +380,9 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
         bool location_short = false;
         if (multi && locations.open()) {
             locations.each_row(location, code, [&](DBFSERVER& row) {
-                if (num(row.get(names::tables_common::BATCH::CURQTY())) > 0 &&
+                if (num(row.get(names::tables_kn_stock::STKLOC::field::CURQTY())) > 0 &&
                     usable_expiry(row.get(names::tables_kn_stock::STKLOC::field::LCBHEXPIRY())))
-                    stock += num(row.get(names::tables_common::BATCH::CURQTY()));
+                    stock += num(row.get(names::tables_kn_stock::STKLOC::field::CURQTY()));
             });
             location_short = wanted > stock;
         }
@@ -407,7 +406,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                         const Value price =
                             rt::send(batches, names::tables_common::BATCH::GETBHPRICE(), {a[8], Value(), Value(true)});
                         rows.add(
-                            Value(rt::Array{code, batches.get(names::reports_kn::SSTBHARRAY::BHNO()), cur, cur_free,
+                            Value(rt::Array{code, batches.get(names::formats_functions::field::BHNO()), cur, cur_free,
                                             Value(int64_t{0}), Value(int64_t{0}), Value(int64_t{0}), Value(++n), price,
                                             batches.get(names::tables_common::BATCH::field::BHBOXSIZE())}));
                         stock += num(cur);
@@ -420,7 +419,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     const Value first_batch =
                         !batches.eof() &&
                                 same_trimmed(batches.get(names::tables_common::BATCH::field::BHPDCODE()), code)
-                            ? batches.get(names::reports_kn::SSTBHARRAY::BHNO())
+                            ? batches.get(names::formats_functions::field::BHNO())
                             : Value("");
                     const Transfer t = offer_transfer(owner, code, first_batch, location, wanted);
                     if (t.shown) {
@@ -430,7 +429,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     }
                 }
                 locations.each_row(location, code, [&](DBFSERVER& row) {
-                    const Value cur = row.get(names::tables_common::BATCH::CURQTY());
+                    const Value cur = row.get(names::tables_kn_stock::STKLOC::field::CURQTY());
                     if (num(cur) > 0 && usable_expiry(row.get(names::tables_kn_stock::STKLOC::field::LCBHEXPIRY())))
                         rows.add(
                             Value(rt::Array{code, row.get(names::tables_kn_stock::STKLOC::field::LCBHNO()), cur,
@@ -494,7 +493,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     batches.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
                     while (!batches.eof() &&
                            same_trimmed(batches.get(names::tables_common::BATCH::field::BHPDCODE()), code)) {
-                        const Value batch_no = batches.get(names::reports_kn::SSTBHARRAY::BHNO());
+                        const Value batch_no = batches.get(names::formats_functions::field::BHNO());
                         const double holds = multi ? locations.seek_batch(location, code, batch_no)
                                                    : num(batches.get(names::tables_common::BATCH::field::BHCURQTY()));
                         if (holds >= case_lot && holds >= wanted) {

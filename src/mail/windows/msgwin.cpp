@@ -140,9 +140,9 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
         for (;
              !sch->eof() && rt::alltrim(rt::string_or_empty(sch->get(::names::mail::MAILSCH::field::TRANID()))) == form;
              sch->skip(1)) {
-            const Value n = sch->get(::names::mail::MAILLINK::field::ENTRYNO());
+            const Value n = sch->get(::names::mail::MAILSCH::field::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-            const std::string sendto = rt::string_or_empty(sch->get(::names::mail::MAILLINK::field::SENDTO()));
+            const std::string sendto = rt::string_or_empty(sch->get(::names::mail::MAILSCH::field::SENDTO()));
             const bool linked =
                 links->seek(Value(mail::link_key(entry, sendto, party)), false) &&
                 rt::string_or_empty(links->get(::names::mail::MAILLINK::field::ACISNO())) == rt::padr(party, 7);

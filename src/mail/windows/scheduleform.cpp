@@ -667,7 +667,7 @@ bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
         // Links follow only a rule row that was written, so that they never
         // wait under a number no rule carries.
         if (new_rule->APPEND(Value())) {
-            new_rule->put(::names::mail::MAILLINK::field::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
+            new_rule->put(::names::mail::MAILSCH::field::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
             for (const char* f : {"MAILFLAG", "TRANFLAG", "REPDAYNAME", "REPDAY", "REPOPT", "TRANID", "TRANNAME",
                                   "FROMDAY", "TODAY", "SENDTOLIST", "SENDTO", "MESSAGE"})
                 new_rule->put(rt::Symbol(f), src_rule->get(rt::Symbol(f)));

@@ -188,9 +188,10 @@ rt::Array SENDMAILSMSWIN::GETMRWLARRAY(const Value& mail) {
             continue;
         if (m)
             rows.add(Value(rt::Array{
-                Value(true), t->get(names::mail::CEMAIL::SUBJECT()), t->get(names::mail::MRWLMAIL::field::RECEIVER()),
-                t->get(names::mail::MRWLMAIL::field::CC()), t->get(names::mail::MAILSCH::field::MESSAGE()),
-                t->get(names::mail::MRWLMAIL::field::ATTACH()), t->get(names::mail::MAILLINK::field::ENTRYNO())}));
+                Value(true), t->get(names::mail::MRWLMAIL::field::SUBJECT()),
+                t->get(names::mail::MRWLMAIL::field::RECEIVER()), t->get(names::mail::MRWLMAIL::field::CC()),
+                t->get(names::mail::MAILSCH::field::MESSAGE()), t->get(names::mail::MRWLMAIL::field::ATTACH()),
+                t->get(names::mail::MAILLINK::field::ENTRYNO())}));
         else
             rows.add(Value(rt::Array{Value(true), t->get(names::mail::MRWLSMS::field::MOBILE()),
                                      t->get(names::mail::MAILSCH::field::MESSAGE()),

@@ -308,8 +308,8 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
 }
 
 std::string default_product_text(DBFSERVER& t, int order) {
-    const std::string code = text(t, names::tables_common::CRDRARRAY::PDCODE()).substr(0, 5);
-    const std::string name = rt::padr(text(t, names::tables_common::BATCHPD::PDNAME()), 29),
+    const std::string code = text(t, names::reports_kn::field::PDCODE()).substr(0, 5);
+    const std::string name = rt::padr(text(t, names::reports_kn::field::PDNAME()), 29),
                       pack = rt::padr(text(t, names::tables_common::PRODUCT::field::PDPACKING()), 10);
     return order == 1 ? code + " " + name + " " + pack : name + " " + pack + " " + code;
 }
@@ -391,13 +391,13 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
         auto list = [&](DBFSERVER& r, const Value& code) {
             display.add(row({p.text_block.is_block()
                                  ? rt::eval(p.text_block, {product, code})
-                                 : Value(rt::padr(text(r, names::tables_common::BATCHPD::PDNAME()), 29) + " " +
+                                 : Value(rt::padr(text(r, names::reports_kn::field::PDNAME()), 29) + " " +
                                          rt::padr(text(r, names::tables_common::PRODUCT::field::PDPACKING()), 10))}));
             if (p.row_block.is_block()) {
                 selection.add(rt::eval(p.row_block, {product, code}));
                 return;
             }
-            rt::Array sel{r.get(names::tables_common::CRDRARRAY::PDCODE()), Value(p.tick), code,
+            rt::Array sel{r.get(names::reports_kn::field::PDCODE()), Value(p.tick), code,
                           r.get(names::tables_common::PRODUCT::field::PDGPCODE()),
                           r.get(names::tables_common::PRODUCT::field::PDGENCODE())};
             if (by_group) sel.add(r.get(names::admin::field::PDCATCD()));

@@ -563,9 +563,9 @@ void PDCDTL::fill_bills() {
                      false);
         if (RECLOCK(Value())) {
             put(::names::tables_accounts::PDCDTL::field::PD2BILLAMT(),
-                Value(std::fabs(tables::num(ledger->get(::names::tables_accounts::BLEDGER::field::GLAMOUNT())))));
+                Value(std::fabs(tables::num(ledger->get(::names::tables_accounts::GRLEDGER::field::GLAMOUNT())))));
             put(::names::tables_accounts::PDCDTL::field::PD2BILLDT(),
-                ledger->get(::names::tables_accounts::BLEDGER::field::GLDATE()));
+                ledger->get(::names::tables_accounts::GRLEDGER::field::GLDATE()));
             COMMITANDUNLOCK();
         }
         skip(1);

@@ -623,12 +623,12 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
         tables::each_record(*stock, [&] {
             if (!batch_cpp::scheme_purchase(*stock)) return;
             const std::string code = tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE());
-            const Value date = stock->get(names::tables_exchange::EXSTOCK::field::STDATE());
+            const Value date = stock->get(names::tables_kn_stock::STOCK::field::STDATE());
             lines.push_back({tables::batch_key(code, stock->get(names::tables_kn_stock::STOCK::field::STBHNO())) +
                                  rt::dtos(date.is_date() ? date.date_value() : 0),
                              code, stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
                              stock->get(names::tables_kn_stock::STOCK::field::STQTYIN()),
-                             stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())});
+                             stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())});
         });
         std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
         for (const Line& l : lines) {

@@ -112,9 +112,9 @@ Value C_UNIT::POSTCHANGE(rt::Args a) {
     lib_setorder(Value("OLDCD"));
     if (product) {
         tables::each_record(*product, [&] {
-            seek(product->get(::names::tables_common::C_UNIT::field::UNITCD()), false);
+            seek(product->get(::names::tables_common::PRODUCT::field::UNITCD()), false);
             if (product->RECLOCK(Value())) {
-                product->put(::names::tables_common::C_UNIT::field::UNITCD(),
+                product->put(::names::tables_common::PRODUCT::field::UNITCD(),
                              get(::names::tables_common::C_UNIT::field::UNITCD()));
                 product->COMMITANDUNLOCK();
             }

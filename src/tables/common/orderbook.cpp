@@ -150,7 +150,7 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
                         rt::padl(tables::number_text(get(names::tables_common::C_FDDTL::field::FDSEQNO())), 6, '0');
                     if (!header->seek(Value(key), false) || !RECLOCK(Value())) return;
                     put(names::tables_common::C_FDDTL::field::FDDATE(),
-                        header->get(names::tables_kn_documents::FRFMHDR::field::FHDATE()));
+                        header->get(names::tables_second_edition_stock::C_FHHDR::field::FHDATE()));
                     SET_PARTYCD(orderbook_cpp::supplier_of(*header));
                     put(names::tables_common::C_FDDTL::field::FDISEQNO(),
                         GENSEQNO(Value(this), tables::next_number_rule("FDISEQNO"), Value("FD_IN")));

@@ -273,7 +273,7 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
             tables::each_record(*account, [&] {
                 const double group = tables::num(account->get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()));
                 if (std::find(schedules.begin(), schedules.end(), group) == schedules.end()) return;
-                const Value code = account->get(::names::tables_common::CASHREG::field::ACISNO());
+                const Value code = account->get(::names::tables_accounts::ACCOUNT::field::ACISNO());
                 address->seek(code, false);
                 if (!seek(code, false)) UPDATEFROMAC(Value(account), Value(address));
             });

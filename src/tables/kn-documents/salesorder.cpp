@@ -6,7 +6,6 @@
 #include "names/core.h"
 #include "names/tables.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
@@ -195,15 +194,15 @@ Value PORDER::POSTCHANGE(rt::Args a) {
                 tables::open_foreign(names::tables_kn_stock::cls::STOCK(), true, {Value(), Value(false)})) {
             stock->lib_setorder(Value(0));
             tables::each_record(*stock, [&] {
-                const std::string letter = tables::trimmed(*stock, names::tables_exchange::EXSTOCK::field::STSR());
+                const std::string letter = tables::trimmed(*stock, names::tables_kn_stock::STOCK::field::STSR());
                 const bool sale = letter.size() == 1 && std::string("CASO").find(letter) != std::string::npos;
-                if (!sale || stock->get(names::tables_exchange::EXSTOCK::field::STOSEQNO()).is_empty() ||
+                if (!sale || stock->get(names::tables_kn_stock::STOCK::field::STOSEQNO()).is_empty() ||
                     !stock->get(names::tables_kn_stock::STOCK::field::STCHSEQNO()).is_empty())
                     return;
                 stock->put(names::tables_kn_stock::STOCK::field::STOSERIES(), Value("g"));
                 stock->put(names::tables_kn_stock::STOCK::field::STOSSR(), Value(sub_series));
                 stock->put(names::tables_kn_stock::STOCK::field::STPOSEQNO(),
-                           stock->get(names::tables_exchange::EXSTOCK::field::STOSEQNO()));
+                           stock->get(names::tables_kn_stock::STOCK::field::STOSEQNO()));
                 stock->put(names::tables_kn_stock::STOCK::field::STOISEQNO(), Value(1));
             });
             stock->commit();

@@ -71,7 +71,7 @@ void narrations() {
             parts->put(names::tables_accounts::GLPART::field::GPPART(),
                        Value(rt::left("Sales Invoice No. " +
                                           rt::alltrim(rt::string_or_empty(
-                                              ledger->get(names::tables_accounts::BLEDGER::field::GLREFVNO()))) +
+                                              ledger->get(names::tables_accounts::GRLEDGER::field::GLREFVNO()))) +
                                           " " + rest,
                                       40)));
         });

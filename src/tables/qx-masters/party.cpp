@@ -3,7 +3,6 @@
 #include "core/tabledecl.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
 #include "names/tables_qx_masters.h"
 #include "names/tables_second_edition_sales.h"
 #include "platform/dbf/messages.h"
@@ -154,12 +153,12 @@ Value C_CUMST::DUEOPBAL() {
         lines->SETORDER(Value("RCD_PT"), Value());
         lines->seek(Value(account + "OC"), true);
         for (; !lines->eof(); lines->skip(1)) {
-            if (rt::padr(rt::string_or_empty(lines->get(names::tables_qx_masters::C_PATMST::field::PTCD())), 7) !=
-                    account ||
+            if (rt::padr(rt::string_or_empty(lines->get(names::tables_second_edition_sales::C_RCDTL::field::PTCD())),
+                         7) != account ||
                 rt::string_or_empty(lines->get(names::tables_second_edition_sales::C_RCDTL::field::SR())) != "O" ||
-                rt::string_or_empty(lines->get(names::tables_second_edition_sales::C_NCHDR::field::SRSSR())) != "C")
+                rt::string_or_empty(lines->get(names::tables_second_edition_sales::C_RCDTL::field::SRSSR())) != "C")
                 break;
-            sum += tables::num(lines->get(names::tables_exchange::CNDTLLP::field::AMOUNT()));
+            sum += tables::num(lines->get(names::tables_second_edition_sales::C_RCDTL::field::AMOUNT()));
         }
     }
     tables::close_table(lines);
@@ -200,7 +199,7 @@ Value C_SUPMST::PAIMPORT() {
                                              {"CSEMAIL", "EMAIL"}});
 }
 
-Value C_CUMST::PARTYCD() { return get(names::tables_common::CUDLTBL::field::CUCODE()); }
+Value C_CUMST::PARTYCD() { return get(names::tables_qx_masters::field::CUCODE()); }
 Value C_CUMST::SET_PARTYCD(const Value& v) {
     return FIELDPUT(Value(names::tables_common::CUDLTBL::field::CUCODE()), v);
 }
@@ -209,7 +208,7 @@ Value C_CUMST::SET_PARTYNAME(const Value& v) {
     return FIELDPUT(Value(names::tables_qx_masters::C_CUMST::field::CUNAME()), v);
 }
 Value C_CUMST::POSTAC() {
-    return qx_party::posting(*this, names::tables_common::CUSTOMER::field::CUACISNO(),
+    return qx_party::posting(*this, names::tables_qx_masters::field::CUACISNO(),
                              names::tables_common::CUDLTBL::field::CUCODE());
 }
 Value C_CUMST::SET_POSTAC(const Value& v) {
@@ -261,7 +260,7 @@ Value C_SUPMST::SET_AISTATUS(const Value& v) {
 
 Value C_SUPMST::POSTCHANGE(rt::Args) {
     if (!tables::open_self_ordered(*this, false)) return Value(true);
-    tables::fill_empty(*this, names::tables_common::SUPPLIER::field::SUSTATUS(), Value("A"));
+    tables::fill_empty(*this, names::tables_qx_masters::field::SUSTATUS(), Value("A"));
     tables::each_record_natural(*this, [this] {
         if (get(names::tables_common::SUPPLIER::field::SUACISNO()).is_empty())
             put(names::tables_common::SUPPLIER::field::SUACISNO(),

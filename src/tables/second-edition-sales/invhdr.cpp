@@ -1,7 +1,6 @@
 #include "tables/second-edition-sales/invhdr.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_kn_masters.h"
 #include "names/tables_qx_masters.h"
 #include "names/tables_second_edition_sales.h"
 #include "names/tables_second_edition_stock.h"
@@ -151,17 +150,17 @@ Value C_PIHDR::POSTCHANGE(rt::Args a) {
     // The purchase-side lines of the stock ledger and the purchase notes, brought up to date first.
     rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), true);
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, names::tables_second_edition_sales::C_NCDTL::field::STSEQSR(), Value("A"), [&stock] {
+        tables::fill_empty(*stock, names::tables_second_edition_stock::C_STOCK::field::STSEQSR(), Value("A"), [&stock] {
             return tables::letter_in(
-                rt::string_or_empty(stock->get(names::tables_second_edition_sales::C_NCDTL::field::STSR())), "TtMmP");
+                rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())), "TtMmP");
         });
     }
     tables::close_table(stock);
     rt::Ref<DBFSERVER> notes = tables::checked_table(names::tables_qx_masters::cls::C_NOTE(), true);
     if (notes && notes->used()) {
         tables::fill_empty(*notes, names::tables_qx_masters::C_NOTE::field::NTSSR(), Value("A"), [&notes] {
-            return rt::string_or_empty(notes->get(names::tables_kn_masters::NOTE::field::NTSR())) == "P" &&
-                   !notes->get(names::tables_kn_masters::NOTE::field::NTNO()).is_empty();
+            return rt::string_or_empty(notes->get(names::tables_qx_masters::C_NOTE::field::NTSR())) == "P" &&
+                   !notes->get(names::tables_qx_masters::C_NOTE::field::NTNO()).is_empty();
         });
     }
     tables::close_table(notes);

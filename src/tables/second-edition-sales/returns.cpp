@@ -203,14 +203,14 @@ void stock_discount_basis(DBFSERVER& headers, rt::Symbol series, rt::Symbol entr
             const double no = tables::num(headers.get(number));
             stock->seek(Value(sr + ssr + tables::six_digits(headers.get(number))), true);
             while (!stock->eof() &&
-                   rt::string_or_empty(stock->get(names::tables_second_edition_sales::C_NCDTL::field::STSR())) == sr &&
-                   rt::string_or_empty(stock->get(names::tables_second_edition_sales::C_NCDTL::field::STSEQSR())) ==
+                   rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == sr &&
+                   rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQSR())) ==
                        ssr &&
-                   tables::num(stock->get(names::tables_second_edition_sales::C_NCDTL::field::STSEQNO())) == no) {
-                if (stock->get(names::tables_second_edition_sales::C_CNHDR::field::CDISCBASIS()).is_empty() &&
+                   tables::num(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO())) == no) {
+                if (stock->get(names::tables_second_edition_stock::C_STOCK::field::CDISCBASIS()).is_empty() &&
                     stock->RECLOCK(Value())) {
-                    stock->put(names::tables_second_edition_sales::C_CNHDR::field::CDISCBASIS(), Value("%"));
-                    stock->put(names::tables_second_edition_sales::C_NCDTL::field::NDISCBASIS(), Value(0));
+                    stock->put(names::tables_second_edition_stock::C_STOCK::field::CDISCBASIS(), Value("%"));
+                    stock->put(names::tables_second_edition_stock::C_STOCK::field::NDISCBASIS(), Value(0));
                     stock->COMMITANDUNLOCK();
                 }
                 stock->skip(1);
@@ -319,7 +319,7 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
                             inv_ssr = headers->get(names::tables_second_edition_sales::C_CNHDR::field::PHSSR()),
                             inv_no = headers->get(names::tables_second_edition_sales::C_CNHDR::field::PHSEQNO());
                 const std::string sr = rt::string_or_empty(
-                                      headers->get(names::tables_second_edition_sales::C_CNDTL::field::CNSERIES())),
+                                      headers->get(names::tables_second_edition_sales::C_CNHDR::field::CNSERIES())),
                                   ssr = rt::string_or_empty(
                                       headers->get(names::tables_second_edition_sales::C_CNHDR::field::CNSSR()));
                 const Value no = headers->get(names::tables_second_edition_sales::C_CNHDR::field::CNSEQNO());
@@ -354,7 +354,7 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
                         put(names::tables_second_edition_sales::C_CNDTL::field::CDRTTYPE(),
                             Value(replacement ? "M" : "C"));
                         put(names::tables_second_edition_sales::C_CNDTL::field::TYPE(),
-                            line_found ? stock->get(names::tables_second_edition_sales::C_NCDTL::field::STISEQSR())
+                            line_found ? stock->get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR())
                                        : Value(" "));
                     });
                     const std::string type =
@@ -372,9 +372,9 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
                     // The note moves under series "t" with its purchase invoice's series and number.
                     if (line_found)
                         locked(*stock, [&] {
-                            stock->put(names::tables_second_edition_sales::C_NCDTL::field::STSR(), Value("t"));
-                            stock->put(names::tables_second_edition_sales::C_NCDTL::field::STSEQSR(), inv_ssr);
-                            stock->put(names::tables_second_edition_sales::C_NCDTL::field::STSEQNO(), inv_no);
+                            stock->put(names::tables_second_edition_stock::C_STOCK::field::STSR(), Value("t"));
+                            stock->put(names::tables_second_edition_stock::C_STOCK::field::STSEQSR(), inv_ssr);
+                            stock->put(names::tables_second_edition_stock::C_STOCK::field::STSEQNO(), inv_no);
                         });
                     bool moved = false;
                     locked(*this, [&] {
@@ -388,7 +388,7 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
                 }
                 if (renumber)
                     locked(*headers, [&] {
-                        headers->put(names::tables_second_edition_sales::C_CNDTL::field::CNSERIES(), Value("t"));
+                        headers->put(names::tables_second_edition_sales::C_CNHDR::field::CNSERIES(), Value("t"));
                         headers->put(names::tables_second_edition_sales::C_CNHDR::field::CNSSR(), inv_ssr);
                         headers->put(names::tables_second_edition_sales::C_CNHDR::field::CNSEQNO(), inv_no);
                     });

@@ -82,7 +82,7 @@ Value C_SIHDR::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(old, "REGNO")) {
         rt::Ref<DBFSERVER> patients = tables::table_by_name(names::tables_qx_masters::cls::C_PATMST());
         if (patients && patients->used())
-            tables::fill_empty(*patients, names::tables_second_edition_sales::C_SIHDR::field::REGNO(), Value("Empty"));
+            tables::fill_empty(*patients, names::tables_qx_masters::C_PATMST::field::REGNO(), Value("Empty"));
         tables::close_table(patients);
     }
     tables::restore_entry_numbers(*this, C_SIHDR_decl::kNumbers, old);

@@ -132,12 +132,11 @@ Value C_ADJHDR::POSTCHANGE(rt::Args a) {
     }
     rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), false);
     if (stock && stock->used()) {
-        tables::fill_empty(
-            *stock, names::tables_second_edition_stock::C_STOCK1::field::STSEQSR(), Value("A"), [&stock] {
-                std::string sr =
-                    rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK1::field::STSR()));
-                return sr == "D" || sr == "U";
-            });
+        tables::fill_empty(*stock, names::tables_second_edition_stock::C_STOCK::field::STSEQSR(), Value("A"), [&stock] {
+            std::string sr =
+                rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR()));
+            return sr == "D" || sr == "U";
+        });
     }
     if (!tables::had_field(old, "ADJAMT") && stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value()) &&
         tables::open_self_ordered(*this, false) && SETORDER(Value("AD_NO"), Value())) {

@@ -328,14 +328,14 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
         tables::table_by_name(names::tables_second_edition_stock::cls::C_STOCK(),
                               {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, names::tables_second_edition_stock::C_STOCK1::field::STSEQSR(), Value("A"), [&] {
-            return rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK1::field::STSR())) == "K";
+        tables::fill_empty(*stock, names::tables_second_edition_stock::C_STOCK::field::STSEQSR(), Value("A"), [&] {
+            return rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "K";
         });
         tables::each_record_natural(*stock, [&] {
             std::string reference = rt::alltrim(
                 rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())));
             if (reference.size() == 7 &&
-                rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK1::field::STSR())) == "P")
+                rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "P")
                 stock->put(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO(), Value("A" + reference));
         });
     }

@@ -38,13 +38,13 @@ std::string next_stock_line_number(const std::string& series, const std::string&
         const double no = tables::num(tables::entry_number(number));
         stock->seek(Value(series + entry_series + tables::six_digits(number)), true);
         while (!stock->eof() &&
-               rt::string_or_empty(stock->get(::names::tables_second_edition_stock::C_STOCK1::field::STSR())) ==
+               rt::string_or_empty(stock->get(::names::tables_second_edition_stock::C_STOCK::field::STSR())) ==
                    series &&
-               rt::string_or_empty(stock->get(::names::tables_second_edition_stock::C_STOCK1::field::STSEQSR())) ==
+               rt::string_or_empty(stock->get(::names::tables_second_edition_stock::C_STOCK::field::STSEQSR())) ==
                    entry_series &&
-               tables::num(stock->get(::names::tables_second_edition_stock::C_STOCK1::field::STSEQNO())) == no) {
+               tables::num(stock->get(::names::tables_second_edition_stock::C_STOCK::field::STSEQNO())) == no) {
             std::string seq = rt::padl(
-                rt::string_or_empty(stock->get(::names::tables_second_edition_stock::C_STOCK1::field::STISEQNO())), 2,
+                rt::string_or_empty(stock->get(::names::tables_second_edition_stock::C_STOCK::field::STISEQNO())), 2,
                 '\x80');
             long n = (std::max(static_cast<unsigned char>(seq[0]), static_cast<unsigned char>(128)) - 128) * 128 +
                      (std::max(static_cast<unsigned char>(seq[1]), static_cast<unsigned char>(128)) - 128);
@@ -94,7 +94,7 @@ Value lot_number(const Value& product, const Value& batch) {
     Value lot;
     if (batches->SETORDER(Value("BH_PB"), Value()) &&
         batches->seek(Value(tables::batch_key(rt::string_or_empty(product), batch)), false))
-        lot = batches->get(::names::tables_second_edition_stock::C_STOCK::field::LOTNO());
+        lot = batches->get(::names::tables_common::BATCH::field::LOTNO());
     batches->CLOSE();
     return lot;
 }

@@ -58,7 +58,7 @@ void challan_references() {
         tables::each_record_natural(*stock, [&] {
             const std::string reference =
                 rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO()));
-            if (rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK1::field::STSR())) != "P" ||
+            if (rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) != "P" ||
                 rt::alltrim(reference).empty())
                 return;
             const std::string f = reference.substr(0, 1), t = rt::right(reference, 3);
@@ -72,9 +72,9 @@ void challan_references() {
             Value m = rt::val(rt::substr(reference, 2, 6));
             if (!order) return;
             Value key(f + tables::six_digits(m) +
-                      rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_OPSTK::field::PDCD())) +
-                      rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_OPSTK::field::BHNO())) +
-                      rt::str(stock->get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1())));
+                      rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::PDCD())) +
+                      rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::BHNO())) +
+                      rt::str(stock->get(names::tables_second_edition_stock::C_STOCK::field::TOTQTY1())));
             if (lines->seek(key, false))
                 stock->put(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO(),
                            Value(f + tables::six_digits(m) +
@@ -94,7 +94,7 @@ void invoice_lists() {
     if (lines && lines->used()) {
         tables::each_record_natural(*lines, [&] {
             std::string p = rt::alltrim(
-                rt::string_or_empty(lines->get(names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO())));
+                rt::string_or_empty(lines->get(names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO())));
             if (p.empty()) return;
             size_t comma = p.find(',');
             std::string list;
@@ -109,7 +109,7 @@ void invoice_lists() {
             } else {
                 return;
             }
-            lines->put(names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO(), Value(list));
+            lines->put(names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO(), Value(list));
         });
     }
     tables::close_table(lines);

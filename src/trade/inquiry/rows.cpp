@@ -332,8 +332,8 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
             std::string pd_code, pd_name, pack;
             if (product) {
                 product->seek(t->get(::names::tables_kn_stock::STOCK::field::STPDCODE()), false);
-                pd_code = tables::field_text(*product, ::names::tables_common::CRDRARRAY::PDCODE());
-                pd_name = tables::field_text(*product, ::names::tables_common::BATCHPD::PDNAME());
+                pd_code = tables::field_text(*product, ::names::tables_common::PRODUCT::field::PDCODE());
+                pd_name = tables::field_text(*product, ::names::tables_common::PRODUCT::field::PDNAME());
                 pack = rt::string_or_text(rt::send(Value(product.get()), ::names::tables::msg::GETPACKSIZE(),
                                                    {Value(), Value(box), Value()}));
             }

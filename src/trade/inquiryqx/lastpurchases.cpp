@@ -15,6 +15,7 @@
 #include "names/tables_second_edition_sales.h"
 #include "names/tables_second_edition_stock.h"
 #include "names/trade.h"
+#include "names/trade_inquiryqx.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/date.h"
@@ -143,13 +144,13 @@ rt::Array receipt_row(const ReceiptWalk& w, DBFSERVER& stock) {
     }
     const std::string entry =
         tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) + "-" + entry_key(stock);
-    return rt::Array{stock.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
-                     stock.get(names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
+    return rt::Array{stock.get(names::trade_inquiryqx::field::TOTQTY1()),
+                     stock.get(names::trade_inquiryqx::field::TOTQTY2()),
                      stock.get(names::tables_exchange::EORDER::field::SCHBASEQTY()),
                      stock.get(names::tables_exchange::EORDER::field::SCHFREEQTY()),
                      stock.get(names::tables_common::BATCH::field::BHNO()),
-                     stock.get(names::tables_common::C_CNDTLSTOCK::DISCRT()),
-                     stock.get(names::tables_common::CRDRARRAY::RATE()),
+                     stock.get(names::trade_inquiryqx::field::DISCRT()),
+                     stock.get(names::trade_inquiryqx::field::RATE()),
                      mrp,
                      stock.get(names::tables_exchange::EXSTOCK::field::NDISCBASIS()),
                      net,
@@ -166,7 +167,7 @@ void walk_receipts(const ReceiptWalk& w, DBFSERVER& stock, rt::Array& rows, int&
     stock.skip(-1);
     const std::string product = rt::alltrim(w.code);
     while (!stock.bof() && count < w.limit &&
-           rt::alltrim(tables::field_text(stock, names::tables_common::C_CNDTLSTOCK::PDCD())) == product) {
+           rt::alltrim(tables::field_text(stock, names::trade_inquiryqx::field::PDCD())) == product) {
         const std::string series = tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR());
         const bool purchase = series == "P" || series == "K" || series == "Q";
         if (purchase &&

@@ -18,6 +18,7 @@
 #include "names/tables_second_edition_sales.h"
 #include "names/tables_second_edition_stock.h"
 #include "names/trade.h"
+#include "names/trade_inquiryqx.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/date.h"
@@ -49,7 +50,7 @@ void add_to(rt::Args a, size_t i, double amount) {
 
 std::string name_of(DBFSERVER* product, const Value& code) {
     if (product && product->seek(code, false))
-        return tables::field_text(*product, ::names::tables_common::BATCHPD::PDNAME());
+        return tables::field_text(*product, ::names::trade_inquiryqx::field::PDNAME());
     return std::string();
 }
 
@@ -70,7 +71,7 @@ DocumentLines product_lines(DBFSERVER& stock, const std::string& code_trim, cons
         const std::string stored = rt::padr(code_trim, 12);
         stock.seek(Value(stored), true);
         while (!stock.eof()) {
-            const std::string pd = rt::string_or_empty(stock.get(::names::tables_common::C_CNDTLSTOCK::PDCD()));
+            const std::string pd = rt::string_or_empty(stock.get(::names::trade_inquiryqx::field::PDCD()));
             if (rt::rtrim(pd) != code_trim) break;
             if (tables::field_text(stock, ::names::tables_exchange::EXSTOCK::field::STSR()) == letter)
                 lines[letter + tables::field_text(stock, ::names::tables_exchange::EXSTOCK::field::STSEQSR()) +
@@ -292,7 +293,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
             }
             const std::string key = letter + rt::string_or_empty(ssr) + tables::six_digits(no);
             auto line = [&] {
-                const Value pd = stock->get(::names::tables_common::C_CNDTLSTOCK::PDCD());
+                const Value pd = stock->get(::names::trade_inquiryqx::field::PDCD());
                 // Trailing blanks of the stored code and batch do not count.
                 if ((code.empty() || rt::rtrim(rt::string_or_empty(pd)) == code_trim) &&
                     (batch.empty() || rt::alltrim(rt::string_or_empty(
@@ -300,10 +301,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                     const double value =
                         tables::num(
                             rt::access(*stock, ::names::tables_second_edition_stock::CHALLANDTLSERVER::CHARGEQTY())) *
-                        tables::num(stock->get(::names::tables_common::CRDRARRAY::RATE()));
-                    count("ST", stock_v, pd, true, stock->get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
-                          stock->get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2()), value, Value(letter), ssr, no,
-                          date);
+                        tables::num(stock->get(::names::trade_inquiryqx::field::RATE()));
+                    count("ST", stock_v, pd, true, stock->get(::names::trade_inquiryqx::field::TOTQTY1()),
+                          stock->get(::names::trade_inquiryqx::field::TOTQTY2()), value, Value(letter), ssr, no, date);
                 }
             };
             if (by_product) {
@@ -384,8 +384,8 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
             // A return line whose stock line is missing names no product: it is passed over.
             const bool found = stock->seek(
                 Value(key + rt::string_or_empty(rt::access(*ret_line, ::names::trade::field::RETISEQNO()))), false);
-            const Value pd = stock->get(::names::tables_common::C_CNDTLSTOCK::PDCD());
-            const std::string s = tables::field_text(*stock, ::names::tables_common::C_CNDTLSTOCK::STISEQSR());
+            const Value pd = stock->get(::names::trade_inquiryqx::field::PDCD());
+            const std::string s = tables::field_text(*stock, ::names::trade_inquiryqx::field::STISEQSR());
             bool counts = found && (code.empty() || rt::string_or_empty(pd) == code) &&
                           (batch.empty() ||
                            rt::string_or_empty(stock->get(::names::tables_common::BATCH::field::BHNO())) == batch_trim);
@@ -399,8 +399,8 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
             if (counts) {
                 const double value =
                     std::fabs(tables::num(ret_line->get(::names::tables_common::STOCKDETAILSERVER::AMOUNT())));
-                count("CD", ret_line_v, pd, s == "M", stock->get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
-                      stock->get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2()), value,
+                count("CD", ret_line_v, pd, s == "M", stock->get(::names::trade_inquiryqx::field::TOTQTY1()),
+                      stock->get(::names::trade_inquiryqx::field::TOTQTY2()), value,
                       rt::access(*ret_line, ::names::trade::field::RETSERIES()), ssr, no, date);
             }
             ret_line->skip(1);

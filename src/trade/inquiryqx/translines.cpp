@@ -49,12 +49,12 @@ struct Line {
 
 void quantities_of(DBFSERVER& t, Line& l) {
     l.batch = t.get(names::tables_common::BATCH::field::BHNO());
-    l.qty1 = t.get(names::tables_common::C_CNDTLSTOCK::TOTQTY1());
-    l.qty2 = t.get(names::tables_common::C_CNDTLSTOCK::TOTQTY2());
-    l.rate = t.get(names::tables_common::CRDRARRAY::RATE());
-    l.disc = t.get(names::tables_common::C_CNDTLSTOCK::DISCRT());
+    l.qty1 = t.get(names::trade_inquiryqx::field::TOTQTY1());
+    l.qty2 = t.get(names::trade_inquiryqx::field::TOTQTY2());
+    l.rate = t.get(names::trade_inquiryqx::field::RATE());
+    l.disc = t.get(names::trade_inquiryqx::field::DISCRT());
     l.netdisc = t.get(names::tables_exchange::EXSTOCK::field::NETDISCRT());
-    l.factor = t.get(names::tables_common::BATCHPD::CONVFACTOR());
+    l.factor = t.get(names::trade_inquiryqx::field::CONVFACTOR());
 }
 
 std::string text_line(const Line& l, const std::string& code, const std::string& name, const Value& amount) {
@@ -149,7 +149,7 @@ Value FILLSTARRSERVER(rt::Args a) {
                                        rt::string_or_empty(rt::access(*t, names::trade::field::RETISEQNO()))),
                                  false)) {
             translines_cpp::quantities_of(*stock, l);
-            reason = tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::STISEQSR());
+            reason = tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STISEQSR());
         }
         tables::close_table(stock);
         l.caption = CGETSR(Value(reason), Value(true), Value(l.series), Value(sup));
@@ -204,7 +204,7 @@ Value PDTRANSDTL(rt::Args a) {
     }
     std::string name;
     if (product && product->seek(code, false))
-        name = tables::field_text(*product, names::tables_common::BATCHPD::PDNAME());
+        name = tables::field_text(*product, names::trade_inquiryqx::field::PDNAME());
 
     const std::string note_letters = sup ? "mMtT" : "nNio";
     const std::string note_side = sup ? "TtMm" : "oiNn";
@@ -228,12 +228,11 @@ Value PDTRANSDTL(rt::Args a) {
                 const bool found = stock->seek(
                     Value(key + rt::string_or_empty(rt::access(*note, names::trade::field::RETISEQNO()))), false);
                 const std::string reason =
-                    found ? tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::STISEQSR()) : std::string();
-                if (found && tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::PDCD()) == product_code &&
+                    found ? tables::field_text(*stock, names::trade_inquiryqx::field::STISEQSR()) : std::string();
+                if (found && tables::field_text(*stock, names::trade_inquiryqx::field::PDCD()) == product_code &&
                     translines_cpp::batch_passes(filter, stock->get(names::tables_common::BATCH::field::BHNO())) &&
                     side_notes && reason.size() == 1 && reasons.find(reason) != std::string::npos) {
-                    const double amount =
-                        std::fabs(tables::num(note->get(names::tables_common::STOCKDETAILSERVER::AMOUNT())));
+                    const double amount = std::fabs(tables::num(note->get(names::trade_inquiryqx::field::AMOUNT())));
                     FILLSTARRSERVER({Value(sup), Value("CD"), server, lines, notes, code, Value(name), Value(amount)});
                 }
                 note->skip(1);
@@ -246,13 +245,13 @@ Value PDTRANSDTL(rt::Args a) {
                                             stock->get(names::tables_exchange::EXSTOCK::field::STSEQSR()),
                                             stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
                 if (here != key) break;
-                if (tables::field_text(*stock, names::tables_common::C_CNDTLSTOCK::PDCD()) == product_code &&
+                if (tables::field_text(*stock, names::trade_inquiryqx::field::PDCD()) == product_code &&
                     translines_cpp::batch_passes(filter, stock->get(names::tables_common::BATCH::field::BHNO()))) {
-                    const double qty = tables::num(stock->get(names::tables_common::C_CNDTLSTOCK::TOTQTY1())) +
-                                       tables::num(ADVDIV(stock->get(names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
-                                                          stock->get(names::tables_common::BATCHPD::CONVFACTOR())));
+                    const double qty = tables::num(stock->get(names::trade_inquiryqx::field::TOTQTY1())) +
+                                       tables::num(ADVDIV(stock->get(names::trade_inquiryqx::field::TOTQTY2()),
+                                                          stock->get(names::trade_inquiryqx::field::CONVFACTOR())));
                     const double amount =
-                        rt::round_half_away(qty * tables::num(stock->get(names::tables_common::CRDRARRAY::RATE())), 2);
+                        rt::round_half_away(qty * tables::num(stock->get(names::trade_inquiryqx::field::RATE())), 2);
                     FILLSTARRSERVER(
                         {Value(sup), Value("ST"), server, lines, stock_v, code, Value(name), Value(amount)});
                 }

@@ -8,6 +8,7 @@
 #include "names/tables_common.h"
 #include "names/tables_kn_stock.h"
 #include "names/tables_second_edition_stock.h"
+#include "names/trade_labels.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -46,7 +47,7 @@ std::string product_with_lot(DBFSERVER& products, double lot) {
     products.lib_setorder(Value("PD1_LN"));
     if (!products.seek(Value(lot), false)) return {};
     if (products.eof() || tables::num(products.get(names::tables_common::BATCH::field::LOTNO())) != lot) return {};
-    return trim(tables::field_text(products, names::tables_common::CRDRARRAY::PDCODE()));
+    return trim(tables::field_text(products, names::trade_labels::field::PDCODE()));
 }
 
 std::string batch_name(const std::string& code, const std::string& batch) {
@@ -59,7 +60,7 @@ void add_stock_lines(labels::LotWrite& w, DBFSERVER& stock, const std::string& c
     const std::string c = trim(code);
     const std::string b = rt::rtrim(batch);
     stock.seek(Value(rt::padr(c, 12) + batch), true);
-    while (!stock.eof() && trim(tables::field_text(stock, names::tables_common::C_CNDTLSTOCK::PDCD())) == c &&
+    while (!stock.eof() && trim(tables::field_text(stock, names::trade_labels::field::PDCD())) == c &&
            rt::rtrim(tables::field_text(stock, names::tables_common::BATCH::field::BHNO())) == b) {
         w.add(stock, stock.recno(), lot, "Stock line of " + c + " " + trim(batch));
         stock.skip(1);
@@ -129,7 +130,7 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
     const double n = lot_of_text(c.new_text);
     double own = 0;
     if (products.seek(Value(code), false) &&
-        trim(tables::field_text(products, names::tables_common::CRDRARRAY::PDCODE())) == code)
+        trim(tables::field_text(products, names::trade_labels::field::PDCODE())) == code)
         own = tables::num(products.get(names::tables_common::BATCH::field::LOTNO()));
     if (own == 0) {
         if (!CHECKLOTINBATCH(Value(&batches), Value(n))) return ChangeOutcome::Refused;
@@ -214,7 +215,7 @@ LotWriteResult update_lot_in_batches(DBFSERVER& products, DBFSERVER& batches, co
         if (!row.is_array() || !rt::is_true(row.array_value().get(2))) continue;
         const std::string code = trim(rt::string_or_empty(row.array_value().get(3)));
         if (!products.seek(Value(code), false) ||
-            trim(tables::field_text(products, names::tables_common::CRDRARRAY::PDCODE())) != code)
+            trim(tables::field_text(products, names::trade_labels::field::PDCODE())) != code)
             continue;
         const double lot = tables::num(products.get(names::tables_common::BATCH::field::LOTNO()));
         if (lot == 0) continue;

@@ -464,9 +464,9 @@ bool CBARLABELDEVICE::render_tspl(rt::Args a, bool tvse) {
     auto row = [&](int64_t line, int64_t k, const char* word) {
         Value r;
         eval_line(line, rt::Args(args), &r);
-        const int64_t x = whole(rt::dyn::get(names::platform_gui::POINT::X())) - static_cast<int64_t>(MGAP) * (k - 1);
-        rt::dyn::set(names::platform_gui::POINT::X(), Value(x));
-        const int64_t y = whole(rt::dyn::get(names::platform_gui::POINT::Y()));
+        const int64_t x = whole(rt::dyn::get(names::trade_labels::var::X())) - static_cast<int64_t>(MGAP) * (k - 1);
+        rt::dyn::set(names::trade_labels::var::X(), Value(x));
+        const int64_t y = whole(rt::dyn::get(names::trade_labels::var::Y()));
         const std::string text =
             std::string(word) + coordinate(x, fill) + "," + coordinate(y, fill) + rt::string_or_text(r) + "\"";
         rt::send(OTBWINFMTREPORT, names::trade::msg::QOUTROW(), {Value(text)});
@@ -508,9 +508,8 @@ bool CBARLABELDEVICE::side_by_side(rt::Args a, DetailWriter row) {
         for (int64_t j = m; j < m + detail; ++j) {
             Value e;
             if (!eval_line(j, rt::Args(args), &e)) continue;
-            const int64_t x =
-                whole(rt::dyn::get(names::platform_gui::POINT::X())) + static_cast<int64_t>(MGAP) * (i - 1);
-            rt::dyn::set(names::platform_gui::POINT::X(), Value(x));
+            const int64_t x = whole(rt::dyn::get(names::trade_labels::var::X())) + static_cast<int64_t>(MGAP) * (i - 1);
+            rt::dyn::set(names::trade_labels::var::X(), Value(x));
             row(*this, j, m, e);
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "names/platform_gui.h"
+#include "names/trade_labels.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "trade/labels/labeldevice.h"
@@ -48,7 +49,7 @@ bool CBARLABELDEVICE::ADDLABELTOTCS(rt::Args a) {
                 Value e;
                 if (!eval_line(j, rt::Args(args), &e)) continue;
                 const int64_t x = tcs_number("X") - static_cast<int64_t>(MGAP) * (k - 1);
-                rt::dyn::set(names::platform_gui::POINT::X(), Value(x));
+                rt::dyn::set(names::trade_labels::var::X(), Value(x));
                 labels::emit_row(OTBWINFMTREPORT, std::string(j == barcode ? "BARCODE " : "TEXT ") +
                                                       labels::digits(x, 4) + "," + labels::digits(tcs_number("Y"), 4) +
                                                       rt::string_or_text(e) + "\"");

@@ -6,6 +6,7 @@
 
 #include "names/platform_gui.h"
 #include "names/trade.h"
+#include "names/trade_labels.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -83,7 +84,7 @@ bool CBARLABELDEVICE::ADDLABELTOZEB2844(rt::Args a) {
                 Value e;
                 if (!eval_line(j, rt::Args(args), &e)) continue;
                 const int64_t x = zpl_var_number("X") - static_cast<int64_t>(MGAP) * (k - 1);
-                rt::dyn::set(names::platform_gui::POINT::X(), Value(x));
+                rt::dyn::set(names::trade_labels::var::X(), Value(x));
                 labels::emit_row(OTBWINFMTREPORT, std::string(j == barcode ? "B" : "A") + std::to_string(x) + "," +
                                                       zpl_var_whole("Y") + rt::string_or_text(e) + "\"");
             }

@@ -245,18 +245,17 @@ void ledger_qty(const Value& product, const Value& batch, const Value& date, Val
         const int32_t before = rt::date_or_zero(date);
         const std::string receipts = settings::RECEIPTSERIES(), issues = settings::ISSUESERIES();
         stock->seek(Value(rt::padr(code, 12)), true);
-        while (
-            !stock->eof() &&
-            rt::alltrim(rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STPDCODE()))) == code &&
-            (any_date || rt::date_or_zero(stock->get(::names::tables_exchange::EXSTOCK::field::STDATE())) < before)) {
+        while (!stock->eof() &&
+               rt::alltrim(rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STPDCODE()))) ==
+                   code &&
+               (any_date || rt::date_or_zero(stock->get(::names::tables_kn_stock::STOCK::field::STDATE())) < before)) {
             if (any_batch ||
                 rtrim(rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STBHNO()))) == number) {
                 const double q =
                     tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STQTYIN())) +
-                    tables::num(stock->get(::names::tables_exchange::EXSTOCK::field::STREPLQTY())) +
-                    std::trunc(tables::num(stock->get(::names::tables_exchange::EXSTOCK::field::STFREEQTY())));
-                const std::string sr =
-                    rt::string_or_empty(stock->get(::names::tables_exchange::EXSTOCK::field::STSR()));
+                    tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STREPLQTY())) +
+                    std::trunc(tables::num(stock->get(::names::tables_kn_stock::STOCK::field::STFREEQTY())));
+                const std::string sr = rt::string_or_empty(stock->get(::names::tables_kn_stock::STOCK::field::STSR()));
                 if (sr.size() == 1 && receipts.find(sr[0]) != std::string::npos)
                     n += q;
                 else if (sr.size() == 1 && issues.find(sr[0]) != std::string::npos)
@@ -397,7 +396,7 @@ RevalidationResult revalidate_product(const std::string& product_code,
     uint32_t product_recno = 0;
     double factor = 0;
     if (products->seek(Value(code), false) &&
-        rt::alltrim(rt::string_or_empty(products->get(::names::tables_common::CRDRARRAY::PDCODE()))) ==
+        rt::alltrim(rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::PDCODE()))) ==
             rt::alltrim(code)) {
         result.product_found = true;
         product_recno = static_cast<uint32_t>(products->recno());

@@ -3,7 +3,7 @@
 #include <functional>
 #include <iterator>
 
-#include "names/tables_common.h"
+#include "names/trade_productmasters.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -78,7 +78,7 @@ ProductSet set_product_field(DBFSERVER& products, const std::string& code, rt::S
     products.lib_setorder(Value("PD_CD"));
     const std::string wanted = rt::alltrim(code);
     if (wanted.empty() || !products.seek(Value(code), false) ||
-        rt::alltrim(rt::string_or_empty(products.get(names::tables_common::CRDRARRAY::PDCODE()))) != wanted)
+        rt::alltrim(rt::string_or_empty(products.get(names::trade_productmasters::field::PDCODE()))) != wanted)
         return ProductSet::Missing;
     if (!products.RECLOCK(Value())) return ProductSet::Locked;
     products.put(field, value);

@@ -23,6 +23,7 @@
 #include "names/tables_exchange.h"
 #include "names/tables_kn_stock.h"
 #include "names/trade.h"
+#include "names/trade_stocktransfer.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -229,7 +230,8 @@ void put_back(Tables& t, const Journal& j) {
         if (c.recno < 1 || static_cast<long>(c.recno) > rows_of(s)) continue;
         s.go_to(static_cast<long>(c.recno));
         // A row another station changed since is left as it is now.
-        if (same(number(s, "CURQTY"), c.after)) s.put(::names::tables_common::BATCH::CURQTY(), Value(c.before));
+        if (same(number(s, "CURQTY"), c.after))
+            s.put(::names::tables_kn_stock::STKLOC::field::CURQTY(), Value(c.before));
     }
     s.lib_setorder(Value(0));
     for (long r = j.stkloc_rows + 1, n = rows_of(s); r <= n; ++r) {
@@ -238,7 +240,7 @@ void put_back(Tables& t, const Journal& j) {
             text(s, "LCLOCCODE") + tables::batch_key(rt::padr(text(s, "LCPDCODE"), 12),
                                                      s.get(::names::tables_kn_stock::STKLOC::field::LCBHNO()));
         if (std::find(j.new_keys.begin(), j.new_keys.end(), key) == j.new_keys.end()) continue;
-        s.put(::names::tables_common::BATCH::CURQTY(), Value(0));
+        s.put(::names::tables_kn_stock::STKLOC::field::CURQTY(), Value(0));
         s.delete_record();
     }
     s.commit();
@@ -466,7 +468,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
         // leaves it.
         for (const Change& c : j.changes) {
             s.go_to(static_cast<long>(c.recno));
-            s.put(::names::tables_common::BATCH::CURQTY(), Value(c.after));
+            s.put(::names::tables_kn_stock::STKLOC::field::CURQTY(), Value(c.after));
         }
         for (const std::string& key : j.new_keys) {
             const NewRow& n = added.at(key);
@@ -487,8 +489,8 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
                 s.put(::names::tables_kn_stock::STKLOC::field::LCBHEXPIRY(),
                       batch_table->get(::names::tables_common::BATCH::field::BHEXPIRY()));
             }
-            s.put(::names::tables_common::BATCH::CURQTY(), Value(n.qty));
-            s.put(::names::tables_common::STOCKDETAILSERVER::CURQTY2(), Value(0));
+            s.put(::names::tables_kn_stock::STKLOC::field::CURQTY(), Value(n.qty));
+            s.put(::names::trade_stocktransfer::field::CURQTY2(), Value(0));
             s.put(::names::tables_kn_stock::STKLOC::field::OPFRQTY(),
                   known ? p.get(::names::tables_common::PRODUCT::field::PDOPFRQTY()) : Value(0));
             s.put(::names::tables_kn_stock::STKLOC::field::CURFRQTY(),
@@ -513,7 +515,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
                   known ? p.get(::names::tables_common::PRODUCT::field::PDBOXSIZE()) : Value(0));
             d.put(::names::tables_kn_stock::STTFDTL::field::STKTRNQTY(), Value(l->qty));
             d.put(::names::tables_kn_stock::STTFDTL::field::STKTRNQTY2(), Value(0));
-            d.put(::names::tables_common::BATCHPD::CONVFACTOR(),
+            d.put(::names::trade_stocktransfer::field::CONVFACTOR(),
                   known ? p.get(::names::tables_common::PRODUCT::field::PDLOWUNIT()) : Value(0));
             d.put(::names::tables_kn_stock::STTFDTL::field::STKREMARK(), Value(remark));
             d.commit();

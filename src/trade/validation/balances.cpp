@@ -21,6 +21,7 @@
 #include "names/tables_kn_stock.h"
 #include "names/tables_second_edition_stock.h"
 #include "names/trade.h"
+#include "names/trade_validation.h"
 #include "names/util.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
@@ -219,31 +220,31 @@ void second_edition_product(Run& r, const std::string& code) {
     r.second_lines.clear();
     DBFSERVER& s = *r.second;
     auto* lines = dynamic_cast<C_STOCK*>(&s);
-    auto ours = [&] { return text(s, ::names::tables_common::C_CNDTLSTOCK::PDCD()) == code; };
+    auto ours = [&] { return text(s, ::names::trade_validation::field::PDCD()) == code; };
     find_first(s, r.second_walked, Value(code), ours);
     r.second_walked = true;
     for (; !s.eof() && ours(); s.skip(1)) {
         const std::string seqsr = text(s, ::names::tables_exchange::EXSTOCK::field::STSEQSR());
-        const Value iseqsr = s.get(::names::tables_common::C_CNDTLSTOCK::STISEQSR());
+        const Value iseqsr = s.get(::names::trade_validation::field::STISEQSR());
         const bool plain = seqsr.empty() || static_cast<unsigned char>(seqsr[0]) < 128;
         if (!(plain || rt::string_or_empty(iseqsr) == "M")) continue;
         if (!in_year(r, date_of(s.get(::names::tables_exchange::EXSTOCK::field::STDATE())))) continue;
         Run::SecondLine line;
         line.recno = s.recno();
-        line.expiry = date_of(s.get(::names::tables_common::C_CNDTLSTOCK::EXPIRY()));
+        line.expiry = date_of(s.get(::names::trade_validation::field::EXPIRY()));
         const Value sr = s.get(::names::tables_exchange::EXSTOCK::field::STSR());
         const std::string letter = rt::string_or_empty(sr);
         const std::string ref = text(s, ::names::tables_exchange::EXSTOCK::field::STOSEQNO());
         const bool marked = !ref.empty() && static_cast<unsigned char>(ref[0]) > 127;
         if (lines && lines->ISISSUESR(sr, iseqsr)) {
             if (!(letter == "I" && marked)) {
-                line.q1 = -num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()));
-                line.q2 = -num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2()));
+                line.q1 = -num(s.get(::names::trade_validation::field::TOTQTY1()));
+                line.q2 = -num(s.get(::names::trade_validation::field::TOTQTY2()));
             }
         } else if (lines && lines->ISRECEIPTSR(sr, iseqsr)) {
             if (!(letter == "P" && marked)) {
-                line.q1 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1()));
-                line.q2 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2()));
+                line.q1 = num(s.get(::names::trade_validation::field::TOTQTY1()));
+                line.q2 = num(s.get(::names::trade_validation::field::TOTQTY2()));
             }
         }
         r.second_lines[text(s, ::names::tables_common::BATCH::field::BHNO())].push_back(line);
@@ -341,7 +342,7 @@ void one_batch(Run& r, DBFSERVER& batch, const Value& code_value, double size, P
 
 void one_product(Run& r) {
     DBFSERVER& pd = r.products;
-    const Value code = pd.get(::names::tables_common::CRDRARRAY::PDCODE());
+    const Value code = pd.get(::names::trade_validation::field::PDCODE());
     const std::string key = rt::string_or_empty(code);
     const double size = num(pd.get(::names::tables_common::PRODUCT::field::PDLOWUNIT()));
     ProductTotals p;
@@ -372,7 +373,7 @@ void one_product(Run& r) {
     w.always(::names::tables_common::PRODUCT::field::PDMODIFYDT(), Value::date(r.today));
     w.always(::names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(tables::time_hhmmss()));
     if (num(pd.get(::names::tables_common::PRODUCT::field::PDPRINTORD())) == 0) {
-        const std::string name = rt::upper(rt::alltrim(text(pd, ::names::tables_common::BATCHPD::PDNAME())));
+        const std::string name = rt::upper(rt::alltrim(text(pd, ::names::trade_validation::field::PDNAME())));
         const int first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
         // The field holds two digits: a letter past "Z" in the code page
         // takes the last place.
@@ -474,7 +475,7 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
                                                                  rebuilt_batches(*batches, only));)
         if (!only.empty()) {
             for (products->seek(Value(only), true); !products->eof(); products->skip(1)) {
-                const std::string code = rt::rtrim(text(*products, ::names::tables_common::CRDRARRAY::PDCODE()));
+                const std::string code = rt::rtrim(text(*products, ::names::tables_common::PRODUCT::field::PDCODE()));
                 if (code != only) break;
                 one_product(r);
             }
@@ -482,7 +483,7 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
             for (products->go_top(); !products->eof() && !r.failed; products->skip(1)) {
                 if (show)
                     show("Please Wait... Validating Balances for " +
-                         text(*products, ::names::tables_common::CRDRARRAY::PDCODE()));
+                         text(*products, ::names::tables_common::PRODUCT::field::PDCODE()));
                 one_product(r);
             }
         }
@@ -537,7 +538,7 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
     say("Validate Exp./Brk. Balances");
     try {
         for (products.go_top(); !products.eof(); products.skip(1)) {
-            const Value code = products.get(::names::tables_common::CRDRARRAY::PDCODE());
+            const Value code = products.get(::names::trade_validation::field::PDCODE());
             const std::string key = rt::string_or_empty(code);
             say("Validate Exp./Brk. Balances for " + key);
             expired.seek(code, true);

@@ -431,14 +431,15 @@ bool CHECKBHNO() {
             tables::open_as_it_stands(names::tables_second_edition_stock::cls::C_STOCK(), "St_no", file);
         if (second) {
             for (second->go_top(); !second->eof(); second->skip(1)) {
-                if (num(second->get(names::tables_common::C_CNDTLSTOCK::TOTQTY1())) <= 0) continue;
+                if (num(second->get(names::tables_second_edition_stock::C_STOCK::field::TOTQTY1())) <= 0) continue;
                 CHECKBHNOOFCURREC(
-                    log, *products, *batches, *expired, second->get(names::tables_common::C_CNDTLSTOCK::PDCD()),
-                    second->get(names::tables_common::BATCH::field::BHNO()),
-                    second->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()), Value::empty_date(),
-                    text(*second, names::tables_exchange::EXSTOCK::field::STSR()) +
-                        tables::six_digits(second->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
-                    second->get(names::tables_exchange::EXSTOCK::field::STMRP()), &staged);
+                    log, *products, *batches, *expired,
+                    second->get(names::tables_second_edition_stock::C_STOCK::field::PDCD()),
+                    second->get(names::tables_second_edition_stock::C_STOCK::field::BHNO()),
+                    second->get(names::tables_second_edition_stock::C_STOCK::field::STBOXSIZE()), Value::empty_date(),
+                    text(*second, names::tables_second_edition_stock::C_STOCK::field::STSR()) +
+                        tables::six_digits(second->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO())),
+                    second->get(names::tables_second_edition_stock::C_STOCK::field::STMRP()), &staged);
             }
             tables::close_table(second);
         }

@@ -6,7 +6,7 @@
 #include "names/core.h"
 #include "names/tables_exchange.h"
 #include "names/tables_kn_stock.h"
-#include "names/trade.h"
+#include "names/trade_validation.h"
 #include "platform/runtime/faultstep.h"
 #include "tables/kn-stock/stock.h"
 #include "trade/validation/recordwrite.h"
@@ -65,7 +65,7 @@ public:
                 const auto doc = pass.documents.find(kind);
                 const bool considered =
                     (tables::num(lines->get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) > 0 ||
-                     one_of(text(*lines, names::trade::CDAMTINFO::CDTYPE()), "MT")) &&
+                     one_of(text(*lines, names::trade_validation::field::CDTYPE()), "MT")) &&
                     !blank(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMNO()) &&
                     !blank(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMSR()) && doc != pass.documents.end() &&
                     day_in(lines->get(names::tables_exchange::CNDTLLP::field::CDDATE()), from_, to_);

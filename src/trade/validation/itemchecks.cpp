@@ -9,7 +9,7 @@
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
 #include "names/tables_kn_stock.h"
-#include "names/trade.h"
+#include "names/trade_validation.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
@@ -63,7 +63,7 @@ bool check_note_batches(const std::function<void(const std::string&)>& show) {
             rt::Ref<DBFSERVER> notes = tables::open_as_it_stands(rt::Symbol(cls), order, file);
             if (!notes) continue;
             for (notes->go_top(); !notes->eof(); notes->skip(1)) {
-                const std::string type = tables::field_text(*notes, names::trade::CDAMTINFO::CDTYPE());
+                const std::string type = tables::field_text(*notes, names::trade_validation::field::CDTYPE());
                 if (tables::num(notes->get(names::tables_kn_stock::CR2DTL::field::CDQTY())) <= 0 ||
                     (type != "E" && type != "B"))
                     continue;

@@ -86,7 +86,7 @@ Value POBALVALID::SHOW(rt::Args) {
     tables::status_message("Please Wait...");
     try {
         for (orders->go_top(); !orders->eof(); orders->skip(1)) {
-            const double order_no = num_of(*orders, names::tables_exchange::EPODTL::field::POSEQNO());
+            const double order_no = num_of(*orders, names::tables_kn_documents::PORDER::field::POSEQNO());
             if (order_no == 0) {
                 if (orders->RECLOCK(Value())) {
                     log.remove(*orders);

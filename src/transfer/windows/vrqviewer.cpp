@@ -339,7 +339,7 @@ bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
         DBFSERVER* t = a.size() && a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
         if (!t || !d->used()) return Value("");
         d->seek(t->get(names::transfer::VRQPPD::field::PRODCD()), false);
-        return d->get(names::transfer::VRQPPD::PRODDESC());
+        return d->get(names::transfer::VRQPPD::field::PRODDESC());
     }));
     // The product's description is looked up in the master file: the third
     // column, over a second table, is made here.

@@ -162,7 +162,7 @@ rt::Value CBATCHARRAYBROWSER::INITALIZEVALUES(rt::Args a) {
         batch != rt::string_or_empty(form_value(names::ui_picklists::var::PLTBHNO()));
     DBFSERVER* schemes_table = as<DBFSERVER>(SMTBL);
     if (!SCHARR.empty() && other_lot && schemes_table && schemes_table->seek(tag, true) &&
-        rt::rtrim(rt::string_or_empty(schemes_table->get(names::ui_picklists::EBATCHARRPXSLE::PDCD()))) ==
+        rt::rtrim(rt::string_or_empty(schemes_table->get(names::ui_picklists::field::PDCD()))) ==
             rt::rtrim(rt::string_or_empty(tag))) {
         TLOTQTY = static_cast<int32_t>(bnum(schemes_table->get(names::tables_exchange::CNDTLLP::field::BASEQTY())));
         TLOTFRQTY = static_cast<int32_t>(bnum(schemes_table->get(names::tables_exchange::CNDTLLP::field::FREEQTY())));

@@ -379,8 +379,8 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
                        rt::string_or_text(lines->get(names::tables_exchange::EXSTOCK::field::STSR())) == sr &&
                        rt::string_or_text(lines->get(names::tables_exchange::EXSTOCK::field::STSEQSR())) == ssr &&
                        six(lines->get(names::tables_exchange::EXSTOCK::field::STSEQNO())) == no) {
-                    if (lines->get(names::tables_common::STOCKDETAILSERVER::CDINVSSR()).is_empty() &&
-                        lines->get(names::tables_common::STOCKDETAILSERVER::CDINVNO()).is_empty()) {
+                    if (lines->get(names::ui_picklists::field::CDINVSSR()).is_empty() &&
+                        lines->get(names::ui_picklists::field::CDINVNO()).is_empty()) {
                         arr->ADDREC();
                         ++count;
                     }
@@ -489,11 +489,10 @@ rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
         returns->SETORDER(rt::Value("SR_PD"), rt::Value());
         const std::string patient = rt::string_or_text(a[0]), ssr = rt::string_or_text(a[1]), number = six(a[2]);
         returns->seek(rt::Value(patient), true);
-        while (!returns->eof() &&
-               same_code(returns->get(names::tables_second_edition_sales::CCASHDTL::PATIENT()), patient)) {
+        while (!returns->eof() && same_code(returns->get(names::ui_picklists::field::PATIENT()), patient)) {
             if (rt::string_or_text(returns->get(names::admin::field::SRSERIES())) == "R") {
                 const bool pending =
-                    returns->get(names::tables_second_edition_sales::CASHDTLC::SHINVNO()).is_empty() &&
+                    returns->get(names::ui_picklists::field::SHINVNO()).is_empty() &&
                     returns->get(names::tables_second_edition_sales::C_RCDTL::field::RCNO()).is_empty() &&
                     rt::string_or_text(returns->get(names::tables_second_edition_sales::C_SRHDR::field::POSTFLAG())) ==
                         "I";

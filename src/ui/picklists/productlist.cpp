@@ -143,7 +143,7 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     DBFSERVER* links = tables::table_of(PDLINKTBL);
     DBFSERVER* products = tables::table_of(PD1MSTTBL);
     auto found = [&](const char* how) {
-        return rt::Array{products->get(names::tables_common::CRDRARRAY::PDCODE()),
+        return rt::Array{products->get(names::ui_picklists::field::PDCODE()),
                          products->get(names::ui_lookups::field::PDNAME()),
                          products->get(names::tables_common::PRODUCT::field::PDPACKING()), rt::Value(how)};
     };
@@ -349,7 +349,7 @@ bool update_lot(const rt::Array& rows) {
         if (!stock) continue;
         const std::string p12 = rt::padr(product, 12), b = rt::string_or_empty(batch);
         stock->seek(rt::Value(p12 + b), true);
-        while (!stock->eof() && rt::string_or_empty(stock->get(names::ui_picklists::EBATCHARRPXSLE::PDCD())) == p12 &&
+        while (!stock->eof() && rt::string_or_empty(stock->get(names::ui_picklists::field::PDCD())) == p12 &&
                rt::rtrim(rt::string_or_empty(stock->get(names::ui_lookups::field::BHNO()))) == rt::rtrim(b)) {
             if (stock->RECLOCK(rt::Value())) {
                 stock->put(names::ui_lookups::field::LOTNO(), lot);

@@ -123,8 +123,8 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
     if (discounts) {
         rt::send(*discounts, dbf::msg::SUSPENDNOTIFICATION());
         discounts->seek(rt::Value(group), true);
-        while (!discounts->eof() && rt::rtrim(rt::string_or_empty(
-                                        discounts->get(names::tables_common::BATCHPD::GPCD()))) == rt::rtrim(group)) {
+        while (!discounts->eof() &&
+               rt::rtrim(rt::string_or_empty(discounts->get(names::ui_picklists::field::GPCD()))) == rt::rtrim(group)) {
             const std::string code = rt::string_or_empty(discounts->get(names::tables_common::C_FDDTL::field::SUPCD()));
             if (!rt::alltrim(code).empty()) {
                 take(code);

@@ -453,7 +453,7 @@ bool PDCVOUCHER::GLOBALGETVHNO() {
         const Value rule(rt::make_block([](rt::Args b) {
             DBFSERVER* t = pv_table(b[0]);
             const std::string no =
-                t && !t->eof() ? field_text(*t, names::accounts_windows_bank::PDCVOUCHER::VHNO()) : std::string();
+                t && !t->eof() ? field_text(*t, names::tables_accounts::VHEADER::field::VHNO()) : std::string();
             return Value(std::atof(rt::alltrim(no).c_str()) + 1);
         }));
         const Value next =

@@ -325,9 +325,8 @@ bool CHEQUERETURN::GLOBALGETVHNO() {
         if (!headers->eof() && !headers->bof() &&
             tables::field_text(*headers, names::tables_accounts::VHEADER::field::VHVTSERIES()) == series)
             next = std::max(
-                1L, std::atol(
-                        tables::field_text(*headers, names::accounts_windows_vouchers::CHEQUERETURN::VHNO()).c_str()) +
-                        1);
+                1L,
+                std::atol(tables::field_text(*headers, names::tables_accounts::VHEADER::field::VHNO()).c_str()) + 1);
     }
     rt::assign(VHNOCTRL, gui::msg::VALUE(), Value(static_cast<double>(next)));
     if (!GOGLOBALTABLE.is_object()) return true;

@@ -412,8 +412,8 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
                 lname = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
             double link = 0, linked = 0;
             if (ledger && ledger->used() && ledger->seek(Value(sr + no + l.serial), false)) {
-                link = tables::num(ledger->get(::names::tables_accounts::BLEDGER::field::GLLINK()));
-                linked = tables::num(ledger->get(::names::tables_accounts::BLEDGER::field::GLLINKED()));
+                link = tables::num(ledger->get(::names::tables_accounts::GRLEDGER::field::GLLINK()));
+                linked = tables::num(ledger->get(::names::tables_accounts::GRLEDGER::field::GLLINKED()));
             }
             rows.add(Value(rt::Array{Value(sr), Value(no), Value(l.serial), Value(l.account), Value(lname),
                                      Value(l.amount < 0 ? -l.amount : 0.0), Value(l.amount > 0 ? l.amount : 0.0),

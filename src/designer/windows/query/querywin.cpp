@@ -297,8 +297,8 @@ Value QUERYWIN::TBREAD(rt::Args a) {
     auto files = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYFILES()));
     files->SETORDER(Value("Qry_Cd"), Value());
     files->seek(Value(code()), true);
-    while (!files->eof() && rt::alltrim(rt::string_or_empty(
-                                files->get(::names::designer_windows_query::QRYPARAMBROWSER::QRYCODE()))) == mine) {
+    while (!files->eof() &&
+           rt::alltrim(rt::string_or_empty(files->get(::names::designer_windows_query::field::QRYCODE()))) == mine) {
         add_fields(rt::string_or_empty(files->get(::names::designer_query::QRYFILES::field::FILENAME())));
         files->skip(1);
     }
@@ -354,7 +354,7 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
     params->SETORDER(Value("Qry_Cd"), Value());
     params->seek(Value(code()), false);
     while (!params->eof() &&
-           rt::string_or_empty(params->get(::names::designer_windows_query::QRYPARAMBROWSER::QRYCODE())) == code()) {
+           rt::string_or_empty(params->get(::names::designer_windows_query::field::QRYCODE())) == code()) {
         if (params->RECLOCK(Value())) {
             params->delete_record();
             params->COMMITANDUNLOCK();
@@ -565,8 +565,8 @@ Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
     dtl->seek(Value(m->code()), true);
     bool used = false;
     const std::string mine = rt::alltrim(m->code());
-    while (!dtl->eof() && rt::alltrim(rt::string_or_empty(
-                              dtl->get(::names::designer_windows_query::QRYPARAMBROWSER::QRYCODE()))) == mine) {
+    while (!dtl->eof() &&
+           rt::alltrim(rt::string_or_empty(dtl->get(::names::designer_windows_query::field::QRYCODE()))) == mine) {
         const std::string f = rt::string_or_empty(dtl->get(::names::platform_dbf::DBSERVER::FIELDNAME()));
         used |= designer::is_qualified(f) && rt::alltrim(designer::table_part(f)) == file;
         dtl->skip(1);

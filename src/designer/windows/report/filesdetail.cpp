@@ -274,9 +274,8 @@ Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
     const std::string rep = rt::alltrim(m->report_code()), client = rt::alltrim(m->client_code());
     bool used = false;
     for (; !dtl->eof() &&
-           rt::alltrim(rt::string_or_empty(dtl->get(names::designer_windows_report::PARAMBROWSER::REPCODE()))) == rep &&
-           rt::alltrim(rt::string_or_empty(dtl->get(names::designer_windows_report::PARAMBROWSER::REPCLCODE()))) ==
-               client;
+           rt::alltrim(rt::string_or_empty(dtl->get(names::designer_windows_report::field::REPCODE()))) == rep &&
+           rt::alltrim(rt::string_or_empty(dtl->get(names::designer_windows_report::field::REPCLCODE()))) == client;
          dtl->skip(1)) {
         const std::string f = rt::string_or_empty(dtl->get(names::platform_dbf::DBSERVER::FIELDNAME()));
         used |= designer::is_qualified(f) && designer::table_part(f) == file;

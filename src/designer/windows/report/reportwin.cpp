@@ -355,9 +355,9 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     FIELDSDETAIL = rt::Array();
     const std::string mine_rep = rt::alltrim(report_code()), mine_client = rt::alltrim(client_code());
     auto ours = [&](DBFSERVER& t) {
-        return rt::alltrim(rt::string_or_empty(t.get(::names::designer_windows_report::PARAMBROWSER::REPCODE()))) ==
+        return rt::alltrim(rt::string_or_empty(t.get(::names::designer_windows_report::field::REPCODE()))) ==
                    mine_rep &&
-               rt::alltrim(rt::string_or_empty(t.get(::names::designer_windows_report::PARAMBROWSER::REPCLCODE()))) ==
+               rt::alltrim(rt::string_or_empty(t.get(::names::designer_windows_report::field::REPCLCODE()))) ==
                    mine_client;
     };
     files->seek(Value(client_code() + report_code()), true);
@@ -365,7 +365,7 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
         add_fields(rt::alltrim(rt::string_or_empty(files->get(::names::designer_query::QRYFILES::field::FILENAME()))));
     dtl->seek(Value(client_code() + report_code()), true);
     for (; !dtl->eof() && ours(*dtl); dtl->skip(1)) {
-        const Value w = dtl->get(::names::core::msg::WIDTH());
+        const Value w = dtl->get(::names::designer_windows_report::field::WIDTH());
         MTOTWIDTH += w.is_number() ? static_cast<int32_t>(w.number_value()) : 0;
     }
     files->CLOSE();
@@ -432,10 +432,8 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     params->go_top();
     params->seek(Value(client_code() + report_code()), false);
     while (!params->eof() &&
-           rt::string_or_empty(params->get(::names::designer_windows_report::PARAMBROWSER::REPCODE())) ==
-               report_code() &&
-           rt::string_or_empty(params->get(::names::designer_windows_report::PARAMBROWSER::REPCLCODE())) ==
-               client_code()) {
+           rt::string_or_empty(params->get(::names::designer_windows_report::field::REPCODE())) == report_code() &&
+           rt::string_or_empty(params->get(::names::designer_windows_report::field::REPCLCODE())) == client_code()) {
         delete_current(*params);
         params->skip(1);
     }

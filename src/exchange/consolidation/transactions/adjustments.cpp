@@ -8,13 +8,12 @@
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "names/admin.h"
 #include "names/core.h"
+#include "names/exchange_consolidation.h"
 #include "names/platform_gui.h"
-#include "names/reports_kn.h"
 #include "names/reports_pages.h"
 #include "names/settings.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
-#include "names/tables_kn_stock.h"
 #include "names/tables_second_edition_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -73,8 +72,10 @@ Direction adjustment_direction(char s, char seq, double q) {
 }
 
 void position_companions(LineCompanions& c, DBFSERVER& stock) {
-    const std::string product = txt(stock, names::tables_common::C_CNDTLSTOCK::PDCD());
-    c.batches.seek(Value(product + rt::padl(rt::alltrim(txt(stock, names::reports_kn::SSTBHARRAY::BHNO())), batch_number_width())), false);
+    const std::string product = txt(stock, names::exchange_consolidation::field::PDCD());
+    c.batches.seek(Value(product + rt::padl(rt::alltrim(txt(stock, names::exchange_consolidation::field::BHNO())),
+                                            batch_number_width())),
+                   false);
     c.taxes.seek(stock.get(names::tables_exchange::EXINVDTL::field::TXCD()), false);
     if (c.products.seek(Value(product), false)) {
         c.groups.seek(c.products.get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
@@ -88,7 +89,8 @@ void position_companions(LineCompanions& c, DBFSERVER& stock) {
 
 LineAmounts line_amounts(DBFSERVER& stock, const std::string& side, double charged, bool gross_rounded) {
     LineAmounts a;
-    const double t = side == "S" ? num(stock, names::tables_exchange::EXSTOCK::field::NETRT()) : num(stock, names::tables_common::CRDRARRAY::RATE());
+    const double t = side == "S" ? num(stock, names::tables_exchange::EXSTOCK::field::NETRT())
+                                 : num(stock, names::exchange_consolidation::field::RATE());
     const double sdisc = num(stock, names::tables_exchange::EXINVDTL::field::SDISCRT());
     a.u =
         rt::alltrim(txt(stock, names::tables_exchange::EXINVDTL::field::SDISCTYPE())) == "%" ? sdisc * t / 100 : sdisc;
@@ -100,9 +102,9 @@ LineAmounts line_amounts(DBFSERVER& stock, const std::string& side, double charg
 }
 
 double line_quantity(DBFSERVER& stock) {
-    return rt::round_half_away(first_unit(num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
-                                          num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
-                                          num(stock, names::tables_common::BATCHPD::CONVFACTOR())),
+    return rt::round_half_away(first_unit(num(stock, names::exchange_consolidation::field::TOTQTY1()),
+                                          num(stock, names::exchange_consolidation::field::TOTQTY2()),
+                                          num(stock, names::exchange_consolidation::field::CONVFACTOR())),
                                4);
 }
 
@@ -110,51 +112,52 @@ double two_unit_quantity(double qty1, double qty2, double conversion) { return f
 
 std::string write_line_row(LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock, const std::string& branch,
                            const LineRow& r) {
-    const double q1 = num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
-                 q2 = num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
-                 conv = num(stock, names::tables_common::BATCHPD::CONVFACTOR());
+    const double q1 = num(stock, names::exchange_consolidation::field::TOTQTY1()),
+                 q2 = num(stock, names::exchange_consolidation::field::TOTQTY2()),
+                 conv = num(stock, names::exchange_consolidation::field::CONVFACTOR());
     const bool on_mrp = !c.taxes.eof() && rt::is_true(c.taxes.get(names::settings::field::TXMRPFLAG()));
     const Value rate = c.taxes.eof() ? Value(0.0) : c.taxes.get(names::settings::field::TXRSTRATE());
     const LineAmounts& a = r.amounts;
     std::string problem;
     if (!append_row(t1, r.id, problem)) return problem;
-    t1.put(names::tables_exchange::D1::field::Z(), Value(branch));
-    t1.put(names::tables_exchange::M1::field::C(), Value(r.id));
-    t1.put(names::tables_exchange::D1::field::D(), r.date);
-    t1.put(names::tables_exchange::M2::field::P(), stock.get(names::tables_common::C_CNDTLSTOCK::PDCD()));
-    t1.put(names::tables_exchange::M2::field::B(), stock.get(names::reports_kn::SSTBHARRAY::BHNO()));
-    t1.put(names::tables_exchange::M6::field::M(), c.batches.get(names::tables_common::BATCH::field::BHMRP()));
-    t1.put(names::platform_gui::POINT::X(), c.batches.get(names::tables_common::BATCH::field::BHEXPIRY()));
-    t1.put(names::tables_exchange::M6::field::Q(), Value(r.direction.in));
-    t1.put(names::tables_exchange::M2::field::O(), Value(r.direction.out));
-    t1.put(names::tables_exchange::M3::field::R(), c.batches.get(names::tables_common::BATCH::field::BHNPRICE()));
-    t1.put(names::tables_exchange::M1::field::N(), on_mrp ? rate : Value(0.0));
+    t1.put(names::tables_exchange::T1::field::Z(), Value(branch));
+    t1.put(names::tables_exchange::T1::field::C(), Value(r.id));
+    t1.put(names::tables_exchange::T1::field::D(), r.date);
+    t1.put(names::tables_exchange::T1::field::P(), stock.get(names::exchange_consolidation::field::PDCD()));
+    t1.put(names::tables_exchange::T1::field::B(), stock.get(names::exchange_consolidation::field::BHNO()));
+    t1.put(names::tables_exchange::T1::field::M(), c.batches.get(names::tables_common::BATCH::field::BHMRP()));
+    t1.put(names::tables_exchange::T1::field::X(), c.batches.get(names::tables_common::BATCH::field::BHEXPIRY()));
+    t1.put(names::tables_exchange::T1::field::Q(), Value(r.direction.in));
+    t1.put(names::tables_exchange::T1::field::O(), Value(r.direction.out));
+    t1.put(names::tables_exchange::T1::field::R(), c.batches.get(names::tables_common::BATCH::field::BHNPRICE()));
+    t1.put(names::tables_exchange::T1::field::N(), on_mrp ? rate : Value(0.0));
     t1.put(names::tables_exchange::T1::field::V(), on_mrp ? Value(0.0) : rate);
-    t1.put(names::tables_exchange::M2::field::S(), Value(a.u * a.v));
-    t1.put(names::tables_exchange::M3::field::U(), Value(a.w * a.v));
-    t1.put(names::tables_exchange::M6::field::L(), stock.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
-    t1.put(names::tables_exchange::M2::field::A(), Value(a.net));
-    t1.put(names::tables_exchange::M1::field::A2(), stock.get(names::tables_exchange::EXSTOCK::field::STDATE()));
-    t1.put(names::tables_exchange::M1::field::A3(), Value(q1));
-    t1.put(names::tables_exchange::M1::field::A4(), Value(q2));
-    t1.put(names::tables_exchange::M2::field::A5(), stock.get(names::tables_exchange::EORDER::field::SCHBASEQTY()));
-    t1.put(names::tables_exchange::M1::field::A6(), stock.get(names::tables_exchange::EORDER::field::SCHFREEQTY()));
-    t1.put(names::tables_exchange::M1::field::A7(), stock.get(names::tables_exchange::EXINVDTL::field::TXCD()));
-    t1.put(names::tables_exchange::M1::field::A8(), Value(conv));
-    t1.put(names::tables_exchange::M1::field::A9(), stock.get(names::tables_common::CRDRARRAY::RATE()));
-    t1.put(names::tables_exchange::M2::field::B1(), stock.get(names::tables_exchange::CNDTLLP::field::TPR()));
-    t1.put(names::tables_exchange::M2::field::B2(), flag(stock.get(names::tables_exchange::EXSTOCK::field::NETRTINCTX())));
-    t1.put(names::tables_exchange::M3::field::B3(), stock.get(names::tables_common::BATCH::field::LT()));
-    t1.put(names::tables_exchange::M3::field::B4(), stock.get(names::tables_common::BATCH::field::LTRT()));
-    t1.put(names::tables_exchange::M3::field::B5(), stock.get(names::tables_common::C_CNDTLSTOCK::DISCRT()));
-    t1.put(names::tables_exchange::M3::field::B6(), stock.get(names::tables_common::C_CNDTLSTOCK::CDISCBASIS()));
-    t1.put(names::tables_exchange::M3::field::B7(), stock.get(names::tables_exchange::EXSTOCK::field::NDISCBASIS()));
-    t1.put(names::tables_exchange::M3::field::B8(), stock.get(names::core::setting::DISCTYPE()));
-    t1.put(names::tables_exchange::M3::field::B9(), stock.get(names::tables_exchange::EXSTOCK::field::NETDISCRT()));
-    t1.put(names::reports_pages::TBREPORTBITMAP::C1(), stock.get(names::tables_exchange::EXINVDTL::field::SDISCRT()));
-    t1.put(names::reports_pages::TBREPORTBITMAP::C2(), stock.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
-    t1.put(names::tables_exchange::M1::field::C3(), stock.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
-    t1.put(names::tables_exchange::M1::field::C4(), stock.get(names::tables_common::BATCH::field::LOTNO()));
+    t1.put(names::tables_exchange::T1::field::S(), Value(a.u * a.v));
+    t1.put(names::tables_exchange::T1::field::U(), Value(a.w * a.v));
+    t1.put(names::tables_exchange::T1::field::L(), stock.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
+    t1.put(names::tables_exchange::T1::field::A(), Value(a.net));
+    t1.put(names::tables_exchange::T1::field::A2(), stock.get(names::tables_exchange::EXSTOCK::field::STDATE()));
+    t1.put(names::tables_exchange::T1::field::A3(), Value(q1));
+    t1.put(names::tables_exchange::T1::field::A4(), Value(q2));
+    t1.put(names::tables_exchange::T1::field::A5(), stock.get(names::tables_exchange::EORDER::field::SCHBASEQTY()));
+    t1.put(names::tables_exchange::T1::field::A6(), stock.get(names::tables_exchange::EORDER::field::SCHFREEQTY()));
+    t1.put(names::tables_exchange::T1::field::A7(), stock.get(names::tables_exchange::EXINVDTL::field::TXCD()));
+    t1.put(names::tables_exchange::T1::field::A8(), Value(conv));
+    t1.put(names::tables_exchange::T1::field::A9(), stock.get(names::exchange_consolidation::field::RATE()));
+    t1.put(names::tables_exchange::T1::field::B1(), stock.get(names::tables_exchange::CNDTLLP::field::TPR()));
+    t1.put(names::tables_exchange::T1::field::B2(),
+           flag(stock.get(names::tables_exchange::EXSTOCK::field::NETRTINCTX())));
+    t1.put(names::tables_exchange::T1::field::B3(), stock.get(names::tables_common::BATCH::field::LT()));
+    t1.put(names::tables_exchange::T1::field::B4(), stock.get(names::tables_common::BATCH::field::LTRT()));
+    t1.put(names::tables_exchange::T1::field::B5(), stock.get(names::exchange_consolidation::field::DISCRT()));
+    t1.put(names::tables_exchange::T1::field::B6(), stock.get(names::exchange_consolidation::field::CDISCBASIS()));
+    t1.put(names::tables_exchange::T1::field::B7(), stock.get(names::tables_exchange::EXSTOCK::field::NDISCBASIS()));
+    t1.put(names::tables_exchange::T1::field::B8(), stock.get(names::exchange_consolidation::field::DISCTYPE()));
+    t1.put(names::tables_exchange::T1::field::B9(), stock.get(names::tables_exchange::EXSTOCK::field::NETDISCRT()));
+    t1.put(names::tables_exchange::T1::field::C1(), stock.get(names::tables_exchange::EXINVDTL::field::SDISCRT()));
+    t1.put(names::tables_exchange::T1::field::C2(), stock.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
+    t1.put(names::tables_exchange::T1::field::C3(), stock.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
+    t1.put(names::tables_exchange::T1::field::C4(), stock.get(names::tables_common::BATCH::field::LOTNO()));
     const bool own = r.e3.empty() && r.e4.empty() && r.e5.empty();
     t1.put(names::tables_exchange::T1::field::E3(),
            own ? stock.get(names::tables_exchange::EXSTOCK::field::STSR()) : Value(r.e3));
@@ -164,15 +167,17 @@ std::string write_line_row(LineCompanions& c, DBFSERVER& t1, DBFSERVER& stock, c
            Value(own ? tables::document_number_text(
                            static_cast<long long>(num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO())))
                      : r.e5));
-    t1.put(names::tables_exchange::T1::field::E6(), stock.get(names::tables_common::C_CNDTLSTOCK::STISEQSR()));
+    t1.put(names::tables_exchange::T1::field::E6(), stock.get(names::exchange_consolidation::field::STISEQSR()));
     t1.put(names::tables_exchange::T1::field::E7(), stock.get(names::tables_exchange::EXSTOCK::field::NETRT()));
     if (!c.products.eof()) {
-        t1.put(names::tables_exchange::M1::field::C5(), Value(name_with_packing(c.products)));
-        t1.put(names::tables_exchange::M1::field::C6(), c.products.get(names::tables_common::PRODUCT::field::PDSTXSEQNO()));
-        t1.put(names::tables_exchange::M1::field::C7(), c.products.get(names::tables_common::PRODUCT::field::PDPTXSEQNO()));
+        t1.put(names::tables_exchange::T1::field::C5(), Value(name_with_packing(c.products)));
+        t1.put(names::tables_exchange::T1::field::C6(),
+               c.products.get(names::tables_common::PRODUCT::field::PDSTXSEQNO()));
+        t1.put(names::tables_exchange::T1::field::C7(),
+               c.products.get(names::tables_common::PRODUCT::field::PDPTXSEQNO()));
         t1.put(names::tables_exchange::T1::field::E8(), c.products.get(names::tables_common::PRODUCT::field::PDLOWUNIT()));
     }
-    if (!r.link.empty()) t1.put(names::tables_exchange::M1::field::C8(), Value(r.link));
+    if (!r.link.empty()) t1.put(names::tables_exchange::T1::field::C8(), Value(r.link));
     if (!c.categories.eof()) t1.put(names::tables_exchange::T1::field::F1(), c.categories.get(names::admin::field::PDCATNAME()));
     if (!c.groups.eof()) t1.put(names::tables_exchange::T1::field::F2(), c.groups.get(names::tables_common::GROUP::field::GPNAME()));
     t1.put(names::tables_exchange::T1::field::F3(), c.batches.get(names::tables_common::BATCH::field::BHPPRICE()));
@@ -191,13 +196,13 @@ std::string ADDDATAINADJ(const std::string& document, LineCompanions& c, DBFSERV
     r.id = document;
     r.date = to_date;
     r.direction = adjustment_direction(letter(stock, names::tables_exchange::EXSTOCK::field::STSR()),
-                                       letter(stock, names::tables_common::C_CNDTLSTOCK::STISEQSR()), q);
+                                       letter(stock, names::exchange_consolidation::field::STISEQSR()), q);
     r.amounts = line_amounts(stock, side,
-                             GETCHARGEQTYRETURN(num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
-                                                num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
+                             GETCHARGEQTYRETURN(num(stock, names::exchange_consolidation::field::TOTQTY1()),
+                                                num(stock, names::exchange_consolidation::field::TOTQTY2()),
                                                 num(stock, names::tables_exchange::EORDER::field::SCHBASEQTY()),
                                                 num(stock, names::tables_exchange::EORDER::field::SCHFREEQTY()),
-                                                num(stock, names::tables_common::BATCHPD::CONVFACTOR()), side),
+                                                num(stock, names::exchange_consolidation::field::CONVFACTOR()), side),
                              false);
     net = r.amounts.net;
     return write_line_row(c, t1, stock, branch, r);
@@ -238,9 +243,11 @@ double challan_value(DBFSERVER& stock, DBFSERVER& products, const std::string& s
         if (txt(stock, names::tables_exchange::EXSTOCK::field::STSR()) != "K" || txt(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) != sequence_series ||
             num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()) != number)
             break;
-        if (!products.seek(stock.get(names::tables_common::C_CNDTLSTOCK::PDCD()), false)) continue;
-        sum += first_unit(num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY1()), num(stock, names::tables_common::C_CNDTLSTOCK::TOTQTY2()), num(products, names::tables_common::PRODUCT::field::PDLOWUNIT())) *
-               num(stock, names::tables_common::CRDRARRAY::RATE());
+        if (!products.seek(stock.get(names::exchange_consolidation::field::PDCD()), false)) continue;
+        sum += first_unit(num(stock, names::exchange_consolidation::field::TOTQTY1()),
+                          num(stock, names::exchange_consolidation::field::TOTQTY2()),
+                          num(products, names::tables_common::PRODUCT::field::PDLOWUNIT())) *
+               num(stock, names::exchange_consolidation::field::RATE());
     }
     return sum;
 }
@@ -248,12 +255,12 @@ double challan_value(DBFSERVER& stock, DBFSERVER& products, const std::string& s
 bool header(DBFSERVER& m3, const std::string& branch, const char* id, const Value& to_date, const char* what,
             double amount, bool kind_letter, std::string& problem) {
     if (!append_row(m3, id, problem)) return false;
-    m3.put(names::tables_exchange::D1::field::Z(), Value(branch));
-    m3.put(names::tables_exchange::M1::field::C(), Value(id));
-    m3.put(names::tables_exchange::D1::field::D(), to_date);
-    m3.put(names::platform_gui::POINT::Y(), Value(what));
-    m3.put(names::tables_exchange::M2::field::A(), Value(amount));
-    if (kind_letter) m3.put(names::reports_pages::TBREPORTBITMAP::C1(), Value("K"));
+    m3.put(names::tables_exchange::M3::field::Z(), Value(branch));
+    m3.put(names::tables_exchange::M3::field::C(), Value(id));
+    m3.put(names::tables_exchange::M3::field::D(), to_date);
+    m3.put(names::tables_exchange::M3::field::Y(), Value(what));
+    m3.put(names::tables_exchange::M3::field::A(), Value(amount));
+    if (kind_letter) m3.put(names::tables_exchange::M3::field::C1(), Value("K"));
     commit_row(m3);
     return true;
 }
@@ -290,10 +297,11 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
     };
     std::vector<Challan> list;
     for (challans->go_top(); !challans->eof(); challans->skip(1)) {
-        const Value d = challans->get(names::tables_kn_stock::CHLNHDR::field::LHDATE());
+        const Value d = challans->get(names::tables_second_edition_stock::C_PKHDR::field::LHDATE());
         const int32_t day = d.is_date() ? d.date_value() : 0;
         if (day < first || day > last) continue;
-        list.push_back({day, txt(*challans, names::tables_second_edition_stock::C_PKHDR::field::LHSSR()), num(*challans, names::tables_kn_stock::CHLNHDR::field::LHSEQNO())});
+        list.push_back({day, txt(*challans, names::tables_second_edition_stock::C_PKHDR::field::LHSSR()),
+                        num(*challans, names::tables_second_edition_stock::C_PKHDR::field::LHSEQNO())});
     }
     std::stable_sort(list.begin(), list.end(), [](const Challan& a, const Challan& b) { return a.date < b.date; });
     double challan_total = 0;
@@ -325,27 +333,30 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
     double adjusted = 0;
     products->lib_setorder(Value("PD_CD"));
     for (products->go_top(); !products->eof(); products->skip(1)) {
-        show_status("Generating Product " + txt(*products, names::tables_common::CRDRARRAY::PDCODE()));
-        const double a1 = num(*products, names::tables_common::BATCH::field::ADJQTY1()), a2 = num(*products, names::tables_common::BATCH::field::ADJQTY2());
+        show_status("Generating Product " + txt(*products, names::tables_common::PRODUCT::field::PDCODE()));
+        const double a1 = num(*products, names::tables_common::PRODUCT::field::ADJQTY1()),
+                     a2 = num(*products, names::tables_common::PRODUCT::field::ADJQTY2());
         const double strip = num(*products, names::tables_common::PRODUCT::field::PDLOWUNIT());
         adjusted += first_unit(a1, a2, strip);
         if (a1 + a2 == 0) continue;
         // CALCADJBAL: the product's batches that carry an adjustment.
-        const std::string code = txt(*products, names::tables_common::CRDRARRAY::PDCODE());
+        const std::string code = txt(*products, names::tables_common::PRODUCT::field::PDCODE());
         batches->seek(Value(code), true);
         for (; !batches->eof(); batches->skip(1)) {
             if (txt(*batches, names::tables_common::BATCH::field::BHPDCODE()) != code) break;
             const double b1 = num(*batches, names::tables_common::BATCH::field::ADJQTY1()), b2 = num(*batches, names::tables_common::BATCH::field::ADJQTY2());
             if (b1 + b2 == 0) continue;
             if (!append_row(*t1, "Ad00005", problem)) return problem;
-            t1->put(names::tables_exchange::D1::field::Z(), Value(branch));
-            t1->put(names::tables_exchange::M1::field::C(), Value("Ad00005"));
-            t1->put(names::tables_exchange::M2::field::P(), batches->get(names::tables_common::BATCH::field::BHPDCODE()));
-            t1->put(names::tables_exchange::M2::field::B(), batches->get(names::reports_kn::SSTBHARRAY::BHNO()));
-            t1->put(names::tables_exchange::M6::field::M(), batches->get(names::tables_common::BATCH::field::BHMRP()));
-            t1->put(names::platform_gui::POINT::X(), batches->get(names::tables_common::BATCH::field::BHEXPIRY()));
+            t1->put(names::tables_exchange::T1::field::Z(), Value(branch));
+            t1->put(names::tables_exchange::T1::field::C(), Value("Ad00005"));
+            t1->put(names::tables_exchange::T1::field::P(),
+                    batches->get(names::tables_common::BATCH::field::BHPDCODE()));
+            t1->put(names::tables_exchange::T1::field::B(), batches->get(names::tables_common::BATCH::field::BHNO()));
+            t1->put(names::tables_exchange::T1::field::M(), batches->get(names::tables_common::BATCH::field::BHMRP()));
+            t1->put(names::tables_exchange::T1::field::X(),
+                    batches->get(names::tables_common::BATCH::field::BHEXPIRY()));
             t1->put(names::tables_exchange::T1::field::E8(), Value(strip));
-            t1->put(names::tables_exchange::M6::field::Q(), Value(first_unit(b1, b2, strip)));
+            t1->put(names::tables_exchange::T1::field::Q(), Value(first_unit(b1, b2, strip)));
             commit_row(*t1);
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "names/core.h"
+#include "names/exchange_consolidation.h"
 #include "names/platform_dbf.h"
 #include "names/settings.h"
 #include "names/tables_common.h"
@@ -71,8 +72,9 @@ void show_status(const std::string& text) { tables::send_status(text, 4); }
 Value flag(const Value& v) { return Value(int64_t{rt::is_true(v) ? 1 : 0}); }
 
 std::string name_with_packing(DBFSERVER& products) {
-    const std::string s = rt::alltrim(rt::string_or_text(products.get(names::tables_common::BATCHPD::PDNAME()))) + "(" +
-                          rt::string_or_text(products.get(names::tables_common::PRODUCT::field::PDPACKING())) + ")";
+    const std::string s =
+        rt::alltrim(rt::string_or_text(products.get(names::exchange_consolidation::field::PDNAME()))) + "(" +
+        rt::string_or_text(products.get(names::tables_common::PRODUCT::field::PDPACKING())) + ")";
     return s.substr(0, std::min<size_t>(s.size(), 50));
 }
 

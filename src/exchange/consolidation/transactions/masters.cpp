@@ -69,13 +69,13 @@ bool EXPORT_ACOPBAL(DBFSERVER& schedules, DBFSERVER& accounts, DBFSERVER& t2, co
     if (!balance.is_number() || balance.number_value() == 0) return true;
     std::string problem;
     if (!append_row(t2, rt::rtrim(rt::string_or_text(field(accounts, "ACISNO"))), problem)) return true;
-    t2.put(::names::tables_exchange::M1::field::C(), Value("Op00001"));
-    t2.put(::names::tables_exchange::D1::field::D(), opening_date());
-    t2.put(::names::tables_exchange::D1::field::Z(), Value(branch));
-    t2.put(::names::tables_exchange::M5::field::T(), field(accounts, "ACISNO"));
-    t2.put(::names::tables_exchange::M1::field::N(), cut(field(accounts, "ACNAME"), 30));
-    t2.put(::names::tables_exchange::M2::field::A(), balance);
-    t2.put(::names::tables_exchange::M2::field::S(), field(schedules, "SCNAME"));
+    t2.put(::names::tables_exchange::T2::field::C(), Value("Op00001"));
+    t2.put(::names::tables_exchange::T2::field::D(), opening_date());
+    t2.put(::names::tables_exchange::T2::field::Z(), Value(branch));
+    t2.put(::names::tables_exchange::T2::field::T(), field(accounts, "ACISNO"));
+    t2.put(::names::tables_exchange::T2::field::N(), cut(field(accounts, "ACNAME"), 30));
+    t2.put(::names::tables_exchange::T2::field::A(), balance);
+    t2.put(::names::tables_exchange::T2::field::S(), field(schedules, "SCNAME"));
     commit_row(t2);
     return true;
 }
@@ -85,7 +85,7 @@ bool INSERTDOB(DBFSERVER& m4, DBFSERVER& doctors) {
     const Value born = field(doctors, "DATEOFB"), married = field(doctors, "DATEOFMA");
     if (born.is_date() && born.date_value() != 0) text = rt::alltrim("DOB " + rt::dtoc(born.date_value()));
     if (married.is_date() && married.date_value() != 0) text += rt::alltrim("DMA " + rt::dtoc(married.date_value()));
-    m4.put(::names::tables_exchange::M1::field::G(), Value(text));
+    m4.put(::names::tables_exchange::M4::field::G(), Value(text));
     return true;
 }
 
@@ -153,10 +153,10 @@ std::string EXPORT_DOCTOR(const Value& last_day) {
         xcls::M4(), d, {}, [&] { return "Generating Doctor " + rt::string_or_text(field(d, "DTCD")); },
         [&](DBFSERVER& m4, std::string& why) {
             if (!append_row(m4, rt::rtrim(rt::string_or_text(field(d, "DTCD"))), why)) return false;
-            m4.put(::names::tables_exchange::D1::field::Z(), Value(branch));
-            m4.put(::names::tables_exchange::M1::field::C(), field(d, "DTCD"));
-            m4.put(::names::tables_exchange::M1::field::N(), field(d, "DTNAME"));
-            m4.put(::names::tables_exchange::D1::field::D(), last_day);
+            m4.put(::names::tables_exchange::M4::field::Z(), Value(branch));
+            m4.put(::names::tables_exchange::M4::field::C(), field(d, "DTCD"));
+            m4.put(::names::tables_exchange::M4::field::N(), field(d, "DTNAME"));
+            m4.put(::names::tables_exchange::M4::field::D(), last_day);
             INSERTDOB(m4, d);
             commit_row(m4);
             return true;

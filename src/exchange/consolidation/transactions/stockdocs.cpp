@@ -7,6 +7,7 @@
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "names/admin.h"
+#include "names/exchange_consolidation.h"
 #include "names/platform_gui.h"
 #include "names/reports_pages.h"
 #include "names/tables_accounts.h"
@@ -108,17 +109,17 @@ std::string sale_party(DBFSERVER& header, DBFSERVER& patients) {
 // The party's account, its name and its group's name (C5 to C7).
 void put_account(StockTables& t, DBFSERVER& party) {
     const Value account = party.get(names::admin::field::ACISNO());
-    t.m3.put(names::tables_exchange::M1::field::C5(), account);
+    t.m3.put(names::tables_exchange::M3::field::C5(), account);
     GETACCOUNTPOS(t.accounts, t.schedules, account);
-    t.m3.put(names::tables_exchange::M1::field::C6(), t.accounts.get(names::util::field::ACNAME()));
-    t.m3.put(names::tables_exchange::M1::field::C7(),
+    t.m3.put(names::tables_exchange::M3::field::C6(), t.accounts.get(names::util::field::ACNAME()));
+    t.m3.put(names::tables_exchange::M3::field::C7(),
              t.schedules.get(names::tables_accounts::SCHEDULE::field::SCNAME()));
 }
 
 }  // namespace
 
 std::string GETPATIENTNAME(DBFSERVER& header, DBFSERVER& patients) {
-    const std::string patient = field_text(header, names::tables_second_edition_sales::CCASHDTL::PATIENT());
+    const std::string patient = field_text(header, names::exchange_consolidation::field::PATIENT());
     if (!is_patient_code(patient)) return patient;
     seek_or_end(patients, patient.substr(0, 5));
     return field_text(patients, names::tables_qx_masters::C_PATMST::field::PTNAME());
@@ -173,11 +174,11 @@ std::string start_line(StockTables& t, DBFSERVER& st, const StockDocument& d, Li
 // The stock line's charged quantity by the rule given (ordinary or return).
 double charged(DBFSERVER& st, const std::string& side,
                double (*rule)(double, double, double, double, double, const std::string&)) {
-    return rule(field_number(st, names::tables_common::C_CNDTLSTOCK::TOTQTY1()),
-                field_number(st, names::tables_common::C_CNDTLSTOCK::TOTQTY2()),
+    return rule(field_number(st, names::exchange_consolidation::field::TOTQTY1()),
+                field_number(st, names::exchange_consolidation::field::TOTQTY2()),
                 field_number(st, names::tables_exchange::EORDER::field::SCHBASEQTY()),
                 field_number(st, names::tables_exchange::EORDER::field::SCHFREEQTY()),
-                field_number(st, names::tables_common::BATCHPD::CONVFACTOR()), side);
+                field_number(st, names::exchange_consolidation::field::CONVFACTOR()), side);
 }
 
 }  // namespace
@@ -188,8 +189,8 @@ std::string ADDDATAINT1(StockTables& t, const StockDocument& d, const std::strin
     if (series == 'r' || series == 't') return {};
     LineRow r;
     if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
-    r.direction = document_direction(series, first_char(field_text(st, names::tables_common::C_CNDTLSTOCK::STISEQSR())),
-                                     line_quantity(st));
+    r.direction = document_direction(
+        series, first_char(field_text(st, names::exchange_consolidation::field::STISEQSR())), line_quantity(st));
     r.amounts = line_amounts(st, side, charged(st, side, GETCHARGEQTY), true);
     r.link = link_of(t, d.supplier);
     return write_line_row(t.lines, t.t1, st, d.branch, r);
@@ -200,9 +201,9 @@ std::string ADDDATAFORRETURNT1(StockTables& t, const StockDocument& d, double& a
     DBFSERVER& st = t.stock;
     LineRow r;
     if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
-    r.direction =
-        return_direction(first_char(field_text(st, names::tables_exchange::EXSTOCK::field::STSR())),
-                         first_char(field_text(st, names::tables_common::C_CNDTLSTOCK::STISEQSR())), line_quantity(st));
+    r.direction = return_direction(first_char(field_text(st, names::tables_exchange::EXSTOCK::field::STSR())),
+                                   first_char(field_text(st, names::exchange_consolidation::field::STISEQSR())),
+                                   line_quantity(st));
     r.amounts = line_amounts(st, side, charged(st, side, GETCHARGEQTYRETURN), false);
     r.e3 = letter;
     r.e4 = series;
@@ -248,29 +249,29 @@ std::string APPENDDATAFORT1(StockTables& t, const StockDocument& d, DBFSERVER& h
     std::string problem;
     if (!append_row(t.m3, id, problem)) return problem;
     DBFSERVER& m3 = t.m3;
-    m3.put(names::tables_exchange::D1::field::Z(), Value(d.branch));
-    m3.put(names::tables_exchange::M1::field::C(), Value(id));
+    m3.put(names::tables_exchange::M3::field::Z(), Value(d.branch));
+    m3.put(names::tables_exchange::M3::field::C(), Value(id));
     if (sale) {
-        m3.put(names::tables_exchange::D1::field::D(), header.get(names::tables_kn_documents::SVHDR::field::SHDATE()));
-        m3.put(names::platform_gui::POINT::Y(), Value(sale_party(header, party)));
+        m3.put(names::tables_exchange::M3::field::D(), header.get(names::tables_kn_documents::SVHDR::field::SHDATE()));
+        m3.put(names::tables_exchange::M3::field::Y(), Value(sale_party(header, party)));
         m3.put(names::tables_exchange::M3::field::R(), header.get(names::tables_qx_masters::C_DOCTOR::field::DTCD()));
-        m3.put(names::tables_exchange::M2::field::P(), header.get(names::tables_common::SUPPLIER::POSTAC()));
+        m3.put(names::tables_exchange::M3::field::P(), header.get(names::exchange_consolidation::field::POSTAC()));
     } else {
-        m3.put(names::tables_exchange::D1::field::D(), header.get(names::tables_exchange::PIHDRLP::field::PHDATE()));
-        m3.put(names::platform_gui::POINT::Y(), header.get(names::tables_common::C_FDDTL::field::SUPCD()));
+        m3.put(names::tables_exchange::M3::field::D(), header.get(names::tables_exchange::PIHDRLP::field::PHDATE()));
+        m3.put(names::tables_exchange::M3::field::Y(), header.get(names::tables_common::C_FDDTL::field::SUPCD()));
     }
-    m3.put(names::tables_exchange::M2::field::A(), Value(total));
+    m3.put(names::tables_exchange::M3::field::A(), Value(total));
     m3.put(names::tables_exchange::M3::field::U(), header.get(names::tables_exchange::PIHDRLP::field::URCD()));
-    m3.put(names::tables_exchange::M1::field::N(),
+    m3.put(names::tables_exchange::M3::field::N(),
            sale ? Value(GETPATIENTNAME(header, party)) : party.get(names::tables_common::SUPPLIER::field::SUPNAME()));
-    m3.put(names::reports_pages::TBREPORTBITMAP::C1(), Value(letter));
-    m3.put(names::reports_pages::TBREPORTBITMAP::C2(), Value(series));
-    m3.put(names::tables_exchange::M1::field::C3(), Value(number));
+    m3.put(names::tables_exchange::M3::field::C1(), Value(letter));
+    m3.put(names::tables_exchange::M3::field::C2(), Value(series));
+    m3.put(names::tables_exchange::M3::field::C3(), Value(number));
     put_account(t, party);
     if (sale && returns) {
         // The return's own header gives its cash discount, 0 without one.
         if (!returns->seek(Value(letter + series + padded_number(d.number)), false)) to_end(*returns);
-        m3.put(names::tables_exchange::M2::field::I(), returns->get(names::tables_common::CATMST::field::DISCOUNT()));
+        m3.put(names::tables_exchange::M3::field::I(), returns->get(names::tables_common::CATMST::field::DISCOUNT()));
     }
     commit_row(m3);
     return {};
@@ -310,9 +311,9 @@ std::string walk(const Pass& p, const Value& day, const std::function<bool()>& k
 bool begin_header(DBFSERVER& m3, const std::string& branch, const std::string& id, const Value& date,
                   std::string& problem) {
     if (!append_row(m3, id, problem)) return false;
-    m3.put(names::tables_exchange::D1::field::Z(), Value(branch));
-    m3.put(names::tables_exchange::M1::field::C(), Value(id));
-    m3.put(names::tables_exchange::D1::field::D(), date);
+    m3.put(names::tables_exchange::M3::field::Z(), Value(branch));
+    m3.put(names::tables_exchange::M3::field::C(), Value(id));
+    m3.put(names::tables_exchange::M3::field::D(), date);
     return true;
 }
 
@@ -323,24 +324,24 @@ struct FieldCopy {
 const std::vector<FieldCopy>& sale_fields() {
     static const std::vector<FieldCopy> fields{
         {names::tables_exchange::M3::field::R(), names::tables_qx_masters::C_DOCTOR::field::DTCD()},
-        {names::tables_exchange::M2::field::A(), names::tables_accounts::INTCRDR::field::NETAMT()},
-        {names::tables_exchange::M2::field::H(), names::tables_second_edition_sales::CCASHDTL::CASHRECD()},
+        {names::tables_exchange::M3::field::A(), names::tables_accounts::INTCRDR::field::NETAMT()},
+        {names::tables_exchange::M3::field::H(), names::exchange_consolidation::field::CASHRECD()},
         {names::tables_exchange::M3::field::U(), names::tables_exchange::PIHDRLP::field::URCD()},
-        {names::tables_exchange::M2::field::I(), names::tables_common::CATMST::field::DISCOUNT()},
-        {names::tables_exchange::M1::field::A1(), names::tables_exchange::EXINVHDR::field::OTHADJ()},
-        {names::tables_exchange::M1::field::A3(), names::tables_qx_masters::C_DOCTOR::field::DISCPR()},
-        {names::tables_exchange::M1::field::A4(), names::tables_common::CATMST::field::DISCOUNT()},
-        {names::tables_exchange::M2::field::A5(), names::tables_second_edition_sales::C_NCHDR::field::RNDDIFF()},
-        {names::tables_exchange::M1::field::A7(), names::tables_qx_masters::C_SPMAS::field::SPCD()}};
+        {names::tables_exchange::M3::field::I(), names::tables_common::CATMST::field::DISCOUNT()},
+        {names::tables_exchange::M3::field::A1(), names::tables_exchange::EXINVHDR::field::OTHADJ()},
+        {names::tables_exchange::M3::field::A3(), names::tables_qx_masters::C_DOCTOR::field::DISCPR()},
+        {names::tables_exchange::M3::field::A4(), names::tables_common::CATMST::field::DISCOUNT()},
+        {names::tables_exchange::M3::field::A5(), names::tables_second_edition_sales::C_NCHDR::field::RNDDIFF()},
+        {names::tables_exchange::M3::field::A7(), names::tables_qx_masters::C_SPMAS::field::SPCD()}};
     return fields;
 }
 // The header fields a purchase and a purchase return both copy; the
 // rates-include-tax flag goes as 1 or 0.
 const std::vector<FieldCopy>& purchase_fields() {
     static const std::vector<FieldCopy> fields{
-        {names::tables_exchange::M2::field::A(), names::tables_accounts::INTCRDR::field::NETAMT()},
+        {names::tables_exchange::M3::field::A(), names::tables_accounts::INTCRDR::field::NETAMT()},
         {names::tables_exchange::M3::field::U(), names::tables_exchange::PIHDRLP::field::URCD()},
-        {names::tables_exchange::M1::field::A1(), names::tables_exchange::EXINVHDR::field::OTHADJ()}};
+        {names::tables_exchange::M3::field::A1(), names::tables_exchange::EXINVHDR::field::OTHADJ()}};
     return fields;
 }
 void copy_fields(DBFSERVER& to, DBFSERVER& from, const std::vector<FieldCopy>& fields) {
@@ -388,7 +389,7 @@ std::string EXPORT_STOCK(const Value& day) {
                     [&] { return write(s); });
     };
     auto on_patient = [&](DBFSERVER& h) {
-        const std::string patient = field_text(h, names::tables_second_edition_sales::CCASHDTL::PATIENT());
+        const std::string patient = field_text(h, names::exchange_consolidation::field::PATIENT());
         if (is_patient_code(patient))
             seek_or_end(*patients, patient.substr(0, 5));
         else
@@ -405,9 +406,9 @@ std::string EXPORT_STOCK(const Value& day) {
     };
     // The M3 row ended (C1 to C3, the party's account) and the lines after it.
     auto end = [&](const StockDocument& d, DBFSERVER& h, DBFSERVER& party, DBFSERVER* returns, bool account) {
-        m3->put(names::reports_pages::TBREPORTBITMAP::C1(), Value(d.letter));
-        m3->put(names::reports_pages::TBREPORTBITMAP::C2(), Value(d.series));
-        m3->put(names::tables_exchange::M1::field::C3(),
+        m3->put(names::tables_exchange::M3::field::C1(), Value(d.letter));
+        m3->put(names::tables_exchange::M3::field::C2(), Value(d.series));
+        m3->put(names::tables_exchange::M3::field::C3(),
                 Value(tables::document_number_text(static_cast<long>(d.number))));
         if (account) put_account(t, party);
         commit_row(*m3);
@@ -428,14 +429,14 @@ std::string EXPORT_STOCK(const Value& day) {
                        names::tables_kn_documents::SVHDR::field::SHDATE(), "S", "", d, why))
                 return why;
             on_patient(s);
-            m3->put(names::platform_gui::POINT::Y(), Value(sale_party(s, *patients)));
+            m3->put(names::tables_exchange::M3::field::Y(), Value(sale_party(s, *patients)));
             copy_fields(*m3, s, sale_fields());
             copy_fields(*m3, s,
-                        {{names::tables_exchange::M2::field::P(), names::tables_common::SUPPLIER::POSTAC()},
-                         {names::tables_exchange::M1::field::A2(), names::tables_accounts::INTCRDR::field::DUEDT()}});
-            m3->put(names::tables_exchange::M1::field::A8(),
+                        {{names::tables_exchange::M3::field::P(), names::exchange_consolidation::field::POSTAC()},
+                         {names::tables_exchange::M3::field::A2(), names::tables_accounts::INTCRDR::field::DUEDT()}});
+            m3->put(names::tables_exchange::M3::field::A8(),
                     flag(s.get(names::tables_second_edition_sales::C_INVHDR::field::PRINTED())));
-            m3->put(names::tables_exchange::M1::field::N(), Value(GETPATIENTNAME(s, *patients)));
+            m3->put(names::tables_exchange::M3::field::N(), Value(GETPATIENTNAME(s, *patients)));
             return end(d, s, *patients, returns.get(), true);
         });
     returns->CLOSE();
@@ -455,10 +456,10 @@ std::string EXPORT_STOCK(const Value& day) {
                        names::tables_second_edition_sales::C_RCDTL::field::SRDATE(), "S", "", d, why))
                 return why;
             on_patient(s);
-            const std::string reg = field_text(*patients, names::tables_qx_masters::C_DOCTOR::field::REGNO());
-            m3->put(names::platform_gui::POINT::Y(), Value(is_blank(reg) ? std::string("Walk_In") : reg));
+            const std::string reg = field_text(*patients, names::tables_qx_masters::C_PATMST::field::REGNO());
+            m3->put(names::tables_exchange::M3::field::Y(), Value(is_blank(reg) ? std::string("Walk_In") : reg));
             copy_fields(*m3, s, sale_fields());
-            m3->put(names::tables_exchange::M1::field::N(), Value(GETPATIENTNAME(s, *patients)));
+            m3->put(names::tables_exchange::M3::field::N(), Value(GETPATIENTNAME(s, *patients)));
             return end(d, s, *patients, &s, true);
         });
     if (!p.empty()) return p;
@@ -473,23 +474,23 @@ std::string EXPORT_STOCK(const Value& day) {
                             names::tables_exchange::PIHDRLP::field::PHDATE(), "P", supplier, d, why))
                      return why;
                  seek_or_end(*suppliers, supplier);
-                 m3->put(names::platform_gui::POINT::Y(), Value(supplier));
+                 m3->put(names::tables_exchange::M3::field::Y(), Value(supplier));
                  copy_fields(*m3, s, purchase_fields());
                  copy_fields(
                      *m3, s,
-                     {{names::tables_exchange::M1::field::A2(), names::tables_accounts::INTCRDR::field::DUEDT()},
-                      {names::tables_exchange::M1::field::A3(), names::tables_common::C_CNDTLSTOCK::DISCRT()},
-                      {names::tables_exchange::M1::field::A9(), names::tables_accounts::PDCDTL::BILLNO()},
-                      {names::tables_exchange::M2::field::B1(), names::tables_common::DXIDTL::field::BILLDT()},
-                      {names::tables_exchange::M2::field::B2(), names::tables_exchange::EXINVHDR::field::PYMTMODE()},
+                     {{names::tables_exchange::M3::field::A2(), names::tables_accounts::INTCRDR::field::DUEDT()},
+                      {names::tables_exchange::M3::field::A3(), names::exchange_consolidation::field::DISCRT()},
+                      {names::tables_exchange::M3::field::A9(), names::exchange_consolidation::field::BILLNO()},
+                      {names::tables_exchange::M3::field::B1(), names::tables_common::DXIDTL::field::BILLDT()},
+                      {names::tables_exchange::M3::field::B2(), names::tables_exchange::EXINVHDR::field::PYMTMODE()},
                       {names::tables_exchange::M3::field::B3(), names::tables_accounts::TDSDTL::field::CHEQUENO()},
                       {names::tables_exchange::M3::field::B4(), names::tables_exchange::PIHDRLP::field::CHEQUEDT()},
                       {names::tables_exchange::M3::field::B5(), names::tables_exchange::PIHDRLP::field::CHEQUEAMT()},
                       {names::tables_exchange::M3::field::B6(), names::tables_exchange::EXINVHDR::field::BANKNM()},
                       {names::tables_exchange::M3::field::B7(), names::tables_exchange::EXINVDTL::field::TXCD()},
                       {names::tables_exchange::M3::field::B8(), names::tables_common::DXIDTL::field::TAXAMT()}});
-                 m3->put(names::tables_exchange::M1::field::N(),
-                         suppliers->get(names::tables_common::SUPPLIER::field::SUPNAME()));
+                 m3->put(names::tables_exchange::M3::field::N(),
+                         suppliers->get(names::tables_qx_masters::C_SUPMST::field::SUPNAME()));
                  m3->put(names::tables_exchange::M3::field::B9(),
                          flag(s.get(names::tables_common::BATCH::field::PURRTINCTX())));
                  return end(d, s, *suppliers, nullptr, true);
@@ -510,13 +511,14 @@ std::string EXPORT_STOCK(const Value& day) {
                        names::tables_second_edition_sales::C_CNHDR::field::CNDATE(), "R", supplier, d, why))
                 return why;
             seek_or_end(*suppliers, supplier);
-            m3->put(names::platform_gui::POINT::Y(), Value(supplier));
+            m3->put(names::tables_exchange::M3::field::Y(), Value(supplier));
             copy_fields(*m3, s, purchase_fields());
-            m3->put(names::tables_exchange::M1::field::N(),
-                    suppliers->get(names::tables_common::SUPPLIER::field::SUNAME()));
+            m3->put(names::tables_exchange::M3::field::N(),
+                    suppliers->get(names::tables_qx_masters::C_SUPMST::field::SUNAME()));
             m3->put(names::tables_exchange::M3::field::B9(),
                     flag(s.get(names::tables_common::BATCH::field::PURRTINCTX())));
-            m3->put(names::tables_exchange::M1::field::C4(), flag(s.get(names::tables_common::SUPPLIER::POSTAC())));
+            m3->put(names::tables_exchange::M3::field::C4(),
+                    flag(s.get(names::exchange_consolidation::field::POSTAC())));
             return end(d, s, *suppliers, nullptr, true);
         });
     if (!p.empty()) return p;
@@ -533,8 +535,8 @@ std::string EXPORT_STOCK(const Value& day) {
                             names::tables_kn_documents::ADJHDR::field::ADDATE(), "S", "", d, why))
                      return why;
                  copy_fields(*m3, s,
-                             {{names::platform_gui::POINT::Y(), names::tables_exchange::PIHDRLP::field::URCD()},
-                              {names::tables_exchange::M2::field::A(),
+                             {{names::tables_exchange::M3::field::Y(), names::tables_exchange::PIHDRLP::field::URCD()},
+                              {names::tables_exchange::M3::field::A(),
                                names::tables_second_edition_stock::C_ADJHDR::field::ADJAMT()}});
                  return end(d, s, *patients, nullptr, false);
              });
@@ -563,8 +565,8 @@ std::string EXPORT_STOCK(const Value& day) {
                      const std::string id = id_of(letter, " ", d.number);
                      if (id.empty()) return without_id(letter, " ", d.number);
                      if (!begin_header(*m3, branch, id, d.date, why)) return why;
-                     m3->put(names::reports_pages::TBREPORTBITMAP::C1(), Value(letter));
-                     m3->put(names::tables_exchange::M1::field::C3(),
+                     m3->put(names::tables_exchange::M3::field::C1(), Value(letter));
+                     m3->put(names::tables_exchange::M3::field::C3(),
                              s.get(names::tables_qx_masters::PRODCONV::field::CONVNO()));
                      commit_row(*m3);
                      return APPENDDATAFORT1(t, d, s, *patients, nullptr);

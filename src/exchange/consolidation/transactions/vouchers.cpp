@@ -36,24 +36,26 @@ std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
     // The first line of the day or, when it has none, of a later day.
     ledger->seek(Value(rt::dtos(last)), true);
     for (; !ledger->eof(); ledger->skip(1)) {
-        const Value date = ledger->get(names::tables_accounts::BLEDGER::field::GLDATE());
+        const Value date = ledger->get(names::tables_accounts::GRLEDGER::field::GLDATE());
         if (!date.is_date() || date.date_value() > last) break;
         show_status("Generating T2 Data For Date " + rt::dtoc(date.date_value()));
-        const Value account = ledger->get(names::tables_accounts::BLEDGER::field::GLACISNO());
+        const Value account = ledger->get(names::tables_accounts::GRLEDGER::field::GLACISNO());
         // An account missing from the chart gives a blank name and group.
         const bool found = follow(*accounts, account);
         const bool grouped = found && follow(*schedules, accounts->get(names::admin::field::ACSCISNO()));
-        const std::string id = rt::string_or_text(ledger->get(names::tables_accounts::BLEDGER::field::GLVTSERIES())) +
-                               rt::string_or_text(ledger->get(names::tables_accounts::BLEDGER::field::GLVHNO()));
+        const std::string id = rt::string_or_text(ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES())) +
+                               rt::string_or_text(ledger->get(names::tables_accounts::GRLEDGER::field::GLVHNO()));
         if (!append_row(*t2, id, problem)) return problem;
-        t2->put(names::tables_exchange::D1::field::Z(), Value(branch));
-        t2->put(names::tables_exchange::D1::field::D(), date);
-        t2->put(names::tables_exchange::M1::field::C(), Value(id.substr(0, 8)));
-        t2->put(names::tables_exchange::M5::field::T(), account);
+        t2->put(names::tables_exchange::T2::field::Z(), Value(branch));
+        t2->put(names::tables_exchange::T2::field::D(), date);
+        t2->put(names::tables_exchange::T2::field::C(), Value(id.substr(0, 8)));
+        t2->put(names::tables_exchange::T2::field::T(), account);
         const std::string name = found ? rt::string_or_text(accounts->get(names::util::field::ACNAME())) : std::string();
-        t2->put(names::tables_exchange::M1::field::N(), Value(name.substr(0, std::min<size_t>(name.size(), 30))));
-        t2->put(names::tables_exchange::M2::field::S(), grouped ? schedules->get(names::tables_accounts::SCHEDULE::field::SCNAME()) : Value(""));
-        t2->put(names::tables_exchange::M2::field::A(), ledger->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+        t2->put(names::tables_exchange::T2::field::N(), Value(name.substr(0, std::min<size_t>(name.size(), 30))));
+        t2->put(names::tables_exchange::T2::field::S(),
+                grouped ? schedules->get(names::tables_accounts::SCHEDULE::field::SCNAME()) : Value(""));
+        t2->put(names::tables_exchange::T2::field::A(),
+                ledger->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
         commit_row(*t2);
         ++rows;
     }

@@ -67,7 +67,7 @@ int next_extra_number(const Value& server) {
     int highest = 0;
     for (s->go_top(); !s->eof(); s->skip(1)) {
         const std::string name =
-            rt::alltrim(rt::string_or_empty(s->get(names::exchange_windows_mailing::NAMEEXTWINDOW::NENAME())));
+            rt::alltrim(rt::string_or_empty(s->get(names::tables_kn_masters::NAMEEXT::field::NENAME())));
         if (name.size() <= 5 || name.rfind("EXTRA", 0) != 0) continue;
         bool digits = true;
         for (size_t i = 5; i < name.size(); ++i) digits = digits && std::isdigit(static_cast<unsigned char>(name[i]));
@@ -199,7 +199,7 @@ bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
         std::string type = rt::string_or_empty(rt::access(spec, names::platform_gui::msg::VALTYPE()));
         if (type == "F") type = "N";
         if (!defs->APPEND(Value())) continue;
-        defs->put(names::exchange_windows_mailing::NAMEEXTWINDOW::NENAME(), Value(name));
+        defs->put(names::tables_kn_masters::NAMEEXT::field::NENAME(), Value(name));
         defs->put(names::tables_kn_masters::NAMEEXT::field::NETYPE(), Value(type));
         defs->put(names::tables_kn_masters::NAMEEXT::field::NEWIDTH(), rt::access(spec, dbf::msg::LENGTH()));
         defs->put(names::tables_kn_masters::NAMEEXT::field::NEDECIMAL(), rt::access(spec, dbf::msg::DECIMALS()));

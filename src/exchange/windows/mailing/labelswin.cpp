@@ -210,9 +210,7 @@ Value MAILINGLABELSWINDOW::SHOWDETAIL(rt::Args) {
         for (book->go_top(); !book->eof(); book->skip(1)) {
             if (!FILTERCOND(*book)) continue;
             std::string category;
-            if (categories &&
-                categories->seek(book->get(names::exchange_windows_mailing::MAILINGLABELSWINDOW::field::CSPFCD()),
-                                 false))
+            if (categories && categories->seek(book->get(names::tables_kn_masters::NAME::field::CSPFCD()), false))
                 category = field(*categories, "PFNAME");
             rt::Array row;
             for (const mlw_decl::Field& f : mlw_decl::kFields) {

@@ -10,6 +10,7 @@
 #include "names/tables_common.h"
 #include "names/tables_second_edition_stock.h"
 #include "names/trade_windows.h"
+#include "names/trade_windows_labels.h"
 #include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -168,7 +169,7 @@ Value CHANGELOTNOWINDOW::TBSLEVALID_MPDNAME(rt::Args a) {
     const Value lookup = ctl(*this, "MPDNAME");
     DBFSERVER* chosen = lot_window_server(rt::access(lookup, names::accounts::var::TBSERVER()));
     if (!chosen) return Value(true);
-    const std::string code = tables::field_text(*chosen, names::tables_common::CRDRARRAY::PDCODE());
+    const std::string code = tables::field_text(*chosen, names::trade_windows_labels::field::PDCODE());
     put(*this, "MPDCD", Value(code));
     if (code != PPDCD) {
         put(*this, "MBHNO", Value(""));

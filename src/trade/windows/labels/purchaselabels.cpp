@@ -9,7 +9,6 @@
 #include "names/platform_gui.h"
 #include "names/reports.h"
 #include "names/settings.h"
-#include "names/tables_common.h"
 #include "names/tables_kn_stock.h"
 #include "names/trade.h"
 #include "names/trade_labels.h"
@@ -173,12 +172,12 @@ rt::Array PurchaseLabelWindow<Base>::label_records() {
         const long at = stock->recno();
         for (stock->go_top(); !stock->eof(); stock->skip(1))
             records.add(Value(rt::Array{stock->get(kFirstEdition ? names::tables_kn_stock::STOCK::field::STPDCODE()
-                                                                 : names::tables_common::C_CNDTLSTOCK::PDCD()),
+                                                                 : names::trade_windows_labels::field::PDCD()),
                                         stock->get(kFirstEdition ? names::tables_kn_stock::STOCK::field::STBHNO()
                                                                  : names::ui_lookups::field::BHNO()),
                                         Value(MSUPCD), MPHDATE,
                                         stock->get(kFirstEdition ? names::tables_kn_stock::STOCK::field::STQTYIN()
-                                                                 : names::tables_common::C_CNDTLSTOCK::TOTQTY1())}));
+                                                                 : names::trade_windows_labels::field::TOTQTY1())}));
         stock->go_to(at);
     } else {
         // The code as the tables key it, also when the caller gave it trimmed:

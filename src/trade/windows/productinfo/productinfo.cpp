@@ -11,8 +11,10 @@
 #include "names/tables.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
+#include "names/tables_qx_masters.h"
 #include "names/trade_productinfo.h"
 #include "names/trade_windows.h"
+#include "names/trade_windows_productinfo.h"
 #include "names/ui_core.h"
 #include "names/ui_framework.h"
 #include "names/ui_lookups.h"
@@ -342,7 +344,7 @@ void load_common(rt::Object& w, const std::string& shown_code, const Value& prod
         put(w, "MGPNAME", field(groups, "GPNAME"));
         if (DBFSERVER* d = table(discounts)) {
             d->seek(Value(group), true);
-            while (!d->eof() && rt::string_or_empty(d->get(names::tables_common::BATCHPD::GPCD())) == group) {
+            while (!d->eof() && rt::string_or_empty(d->get(names::trade_windows_productinfo::field::GPCD())) == group) {
                 const std::string sup = rt::string_or_empty(d->get(names::tables_common::C_FDDTL::field::SUPCD()));
                 if (!rt::alltrim(sup).empty()) {
                     seek(suppliers, sup);
@@ -593,9 +595,9 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
         else
             s->skip(-1);
         while (!s->bof() && !s->eof() &&
-               rt::rtrim(rt::string_or_empty(s->get(names::tables_common::C_CNDTLSTOCK::PDCD()))) == want) {
-            rows.add(Value(rt::Array{s->get(names::ui_core::setting::IDATE()),
-                                     s->get(names::accounts_transfer::IMPORTDATA::FDATE()),
+               rt::rtrim(rt::string_or_empty(s->get(names::trade_windows_productinfo::field::PDCD()))) == want) {
+            rows.add(Value(rt::Array{s->get(names::tables_qx_masters::C_SCHMST::field::IDATE()),
+                                     s->get(names::tables_qx_masters::C_SCHMST::field::FDATE()),
                                      s->get(names::tables_exchange::CNDTLLP::field::BASEQTY()),
                                      s->get(names::tables_exchange::CNDTLLP::field::FREEQTY())}));
             s->skip(-1);

@@ -228,7 +228,8 @@ Value UNITWINDOW::TBVALIDATERECORD(rt::Args) {
             const std::string found = rt::upper(tables::field_text(*all, names::ui_lookups::field::UNIT1())) +
                                       rt::upper(tables::field_text(*all, names::ui_lookups::field::UNIT2()));
             char n[32];
-            std::snprintf(n, sizeof n, "%9.4f", tables::num(all->get(names::tables_common::BATCHPD::CONVFACTOR())));
+            std::snprintf(n, sizeof n, "%9.4f",
+                          tables::num(all->get(names::tables_common::C_UNIT::field::CONVFACTOR())));
             if (found + n != key) break;
             if (all->recno() != own) duplicate = true;
         }
