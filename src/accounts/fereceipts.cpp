@@ -112,24 +112,24 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                             if (found && bill_sr.size() > 1 && (bill_sr[1] == 'o' || bill_sr[1] == 'm') &&
                                 bills->RECLOCK(Value())) {
                                 bills->put(names::tables_kn_documents::RCDTL2::field::RD2AMTRECD(),
-                                           ledger->get(names::tables_accounts::BLEDGER::field::GLLINKED()));
+                                           ledger->get(names::tables_accounts::GRLEDGER::field::GLLINKED()));
                                 bills->COMMITANDUNLOCK();
                             }
                             const double amt = fr_num(*bills, "RD2AMTRECD"), reb = fr_num(*bills, "RD2REBATE"),
                                          intr = fr_num(*bills, "RD2INTR");
                             got += amt, rebates += reb, interests += intr;
                             const int32_t day =
-                                found ? fr_day(ledger->get(names::tables_accounts::BLEDGER::field::GLDATE())) : 0;
+                                found ? fr_day(ledger->get(names::tables_accounts::GRLEDGER::field::GLDATE())) : 0;
                             if (day && (!first_bill || day < first_bill)) first_bill = day;
                             if (day > last_bill) last_bill = day;
                             double number = fr_num(*bills, "RD2BILLNO");
                             if (number == 0 && found) {
                                 if (!rt::alltrim(fr_text(*ledger, "GLREFVNO")).empty())
                                     number = tables::num(
-                                        RVAL(ledger->get(names::tables_accounts::BLEDGER::field::GLREFVNO())));
+                                        RVAL(ledger->get(names::tables_accounts::GRLEDGER::field::GLREFVNO())));
                                 if (number == 0)
                                     number = tables::num(
-                                        RVAL(ledger->get(names::tables_accounts::BLEDGER::field::GLVHNO())));
+                                        RVAL(ledger->get(names::tables_accounts::GRLEDGER::field::GLVHNO())));
                             }
                             if (!list.empty()) list += ", ";
                             list += bill_sr + "-" + six_z(number) + (reb > 0 ? "(Re. " + amount12(reb) + ")" : "") +

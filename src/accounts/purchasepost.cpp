@@ -8,9 +8,9 @@
 #include "core/ui.h"
 #include "names/accounts.h"
 #include "names/settings.h"
-#include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
+#include "names/tables_second_edition_sales.h"
 #include "names/tables_second_edition_stock.h"
 #include "names/trade.h"
 #include "platform/runtime/convert.h"
@@ -220,8 +220,8 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
                          "Invoice No." + sr + "-" + N + " is in Progress...", false);
                 PurchaseInvoice inv;
                 inv.series = sr, inv.number = N;
-                inv.mode = text(headers->get(names::tables_exchange::EXINVHDR::field::PYMTMODE()));
-                const Value party_code = headers->get(names::tables_common::C_FDDTL::field::SUPCD());
+                inv.mode = text(headers->get(names::tables_second_edition_sales::C_PIHDR::field::PYMTMODE()));
+                const Value party_code = headers->get(names::tables_second_edition_sales::C_PIHDR::field::SUPCD());
                 if (rt::alltrim(inv.mode) == "C") {
                     inv.party = tables::global_text(names::settings::setting::CASH());
                 } else {
@@ -230,27 +230,30 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
                         ac = text(suppliers->get(names::tables_common::SUPPLIER::field::SUACISNO()));
                     inv.party = rt::alltrim(ac).empty() ? text(party_code) : ac;
                 }
-                inv.net = tables::num(headers->get(names::tables_accounts::INTCRDR::field::NETAMT()));
-                inv.date = headers->get(names::tables_exchange::PIHDRLP::field::PHDATE());
-                inv.bill_no = text(headers->get(names::tables_accounts::PDCDTL::BILLNO()));
-                inv.bill_date = headers->get(names::tables_common::DXIDTL::field::BILLDT());
-                inv.due_date = headers->get(names::tables_accounts::INTCRDR::field::DUEDT());
-                inv.other_adjustment = tables::num(headers->get(names::tables_exchange::EXINVHDR::field::OTHADJ()));
-                inv.discount = tables::num(headers->get(names::tables_exchange::EXPIHDR::field::DISCAMT()));
-                inv.notes = tables::num(headers->get(names::tables_exchange::PIHDRLP::field::CRDRAMT()));
-                inv.tax = tables::num(headers->get(names::tables_common::DXIDTL::field::TAXAMT()));
+                inv.net = tables::num(headers->get(names::tables_second_edition_sales::C_PIHDR::field::NETAMT()));
+                inv.date = headers->get(names::tables_second_edition_sales::C_PIHDR::field::PHDATE());
+                inv.bill_no = text(headers->get(names::tables_second_edition_sales::C_PIHDR::field::BILLNO()));
+                inv.bill_date = headers->get(names::tables_second_edition_sales::C_PIHDR::field::BILLDT());
+                inv.due_date = headers->get(names::tables_second_edition_sales::C_PIHDR::field::DUEDT());
+                inv.other_adjustment =
+                    tables::num(headers->get(names::tables_second_edition_sales::C_PIHDR::field::OTHADJ()));
+                inv.discount = tables::num(headers->get(names::tables_second_edition_sales::C_PIHDR::field::DISCAMT()));
+                inv.notes = tables::num(headers->get(names::tables_second_edition_sales::C_PIHDR::field::CRDRAMT()));
+                inv.tax = tables::num(headers->get(names::tables_second_edition_sales::C_PIHDR::field::TAXAMT()));
                 inv.tri = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TRISR()));
                 inv.tri_exp = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TRISREXP()));
                 inv.recalc = range.recalc;
 
                 ts->INITWITHZERO();
-                ts->RATESINCLTAX = rt::is_true(headers->get(names::tables_common::BATCH::field::PURRTINCTX()));
+                ts->RATESINCLTAX =
+                    rt::is_true(headers->get(names::tables_second_edition_sales::C_PIHDR::field::PURRTINCTX()));
                 feed_document(*ts, {*taxes, *batches, *stock, returns.get()}, "P", sr, n, read);
                 post_purchase(*ts, inv);
                 if (range.recalc) {
                     const PurchaseTotals t = ts->purchase_totals(Value(), false);
                     if (headers->RECLOCK(Value())) {
-                        headers->put(names::tables_common::DXIDTL::field::TAXAMT(), Value(round2(t.tax + t.surcharge)));
+                        headers->put(names::tables_second_edition_sales::C_PIHDR::field::TAXAMT(),
+                                     Value(round2(t.tax + t.surcharge)));
                         headers->COMMITANDUNLOCK();
                     }
                 }

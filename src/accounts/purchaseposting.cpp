@@ -15,7 +15,6 @@
 #include "names/core.h"
 #include "names/tables.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
 #include "names/trade.h"
@@ -120,7 +119,7 @@ bool repost_purchases(PurchaseReposting& req) {
                                                     pp_num(*stock, "STSEQNO") == no && pp_text(*stock, "STSERIES") == s;
                      stock->skip(1)) {
                     if (pp_num(*stock, "STOSEQNO") == 0 && stock->RECLOCK(Value())) {
-                        stock->put(names::tables_exchange::EXSTOCK::field::STDATE(),
+                        stock->put(names::tables_kn_stock::STOCK::field::STDATE(),
                                    headers->get(names::tables_kn_documents::PIHDR::field::PIDATE()));
                         stock->COMMITANDUNLOCK();
                     }
@@ -130,7 +129,7 @@ bool repost_purchases(PurchaseReposting& req) {
                     a[0] = Value(taxes), a[1] = Value(batches),
                     a[2] = stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO());
                     a[3] = stock->get(names::tables_kn_stock::STOCK::field::STQTYIN()),
-                    a[4] = stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY());
+                    a[4] = stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY());
                     a[5] = Value(pp_num(*stock, "STRATE") / box);
                     a[6] = Value(pp_num(*stock, "STEXTDON") / (undivided ? 1 : box));
                     a[7] = stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT());

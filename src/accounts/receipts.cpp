@@ -6,8 +6,6 @@
 #include "names/accounts.h"
 #include "names/admin.h"
 #include "names/settings.h"
-#include "names/tables_accounts.h"
-#include "names/tables_common.h"
 #include "names/tables_qx_masters.h"
 #include "names/tables_second_edition_sales.h"
 #include "platform/dbf/messages.h"
@@ -94,13 +92,14 @@ bool RCPOST(const Value& number) {
              !lines->eof() && six_of(static_cast<long>(tables::num(
                                   lines->get(names::tables_second_edition_sales::C_RCDTL::field::RCNO())))) == R;
              lines->skip(1)) {
-            const std::string sr = rt::alltrim(field_text(*lines, names::accounts::SHPOSTING::SR()));
+            const std::string sr =
+                rt::alltrim(field_text(*lines, names::tables_second_edition_sales::C_RCDTL::field::SR()));
             if (!sr.empty() && std::string("R/o").find(sr) != std::string::npos)
-                returned += tables::num(lines->get(names::tables_common::STOCKDETAILSERVER::AMOUNT()));
+                returned += tables::num(lines->get(names::tables_second_edition_sales::C_RCDTL::field::AMOUNT()));
         }
     returned = round2(returned);
     auto num = [&](const char* f) { return tables::num(headers->get(rt::Symbol(f))); };
-    const Value day = headers->get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE());
+    const Value day = headers->get(names::tables_second_edition_sales::C_RCHDR::field::RCDATE());
     const std::string dated =
         "Receipt No. " + R + " Dated " + (day.is_date() ? rt::dtoc(day.date_value(), rt::settings().date_format) : "");
     const std::string line_text = "Receipt No. " + R + " Dated " + DTOC2(day);
@@ -145,7 +144,8 @@ bool POSTPTCURBAL::run() {
         long done = 0;
         for (patients->go_top(); !patients->eof(); patients->skip(1)) {
             const std::string code = field_text(*patients, names::tables_qx_masters::C_PATMST::field::PTCD());
-            double current = tables::num(patients->get(names::tables_common::CASHREG::field::OPBAL())), due = current;
+            double current = tables::num(patients->get(names::tables_qx_masters::C_PATMST::field::OPBAL())),
+                   due = current;
             p.update(
                 ++done, count,
                 "Name: " + rt::padr(field_text(*patients, names::tables_qx_masters::C_PATMST::field::PTNAME()), 30),
@@ -155,36 +155,43 @@ bool POSTPTCURBAL::run() {
             };
             if (invoices->used())
                 for (invoices->seek(Value(code), true);
-                     of_patient(*invoices, names::tables_second_edition_sales::CCASHDTL::PATIENT()); invoices->skip(1))
-                    if (rt::alltrim(field_text(*invoices, names::tables_common::SUPPLIER::POSTAC())).empty())
+                     of_patient(*invoices, names::tables_second_edition_sales::C_SIHDR::field::PATIENT());
+                     invoices->skip(1))
+                    if (rt::alltrim(field_text(*invoices, names::tables_second_edition_sales::C_SIHDR::field::POSTAC()))
+                            .empty())
                         current = round2(
                             current -
-                            (tables::num(invoices->get(names::tables_accounts::INTCRDR::field::NETAMT())) -
-                             tables::num(invoices->get(names::tables_second_edition_sales::CCASHDTL::CASHRECD()))));
+                            (tables::num(invoices->get(names::tables_second_edition_sales::C_SIHDR::field::NETAMT())) -
+                             tables::num(
+                                 invoices->get(names::tables_second_edition_sales::C_SIHDR::field::CASHRECD()))));
             if (returns->used())
                 for (returns->seek(Value(code), true);
-                     of_patient(*returns, names::tables_second_edition_sales::CCASHDTL::PATIENT()); returns->skip(1)) {
+                     of_patient(*returns, names::tables_second_edition_sales::C_SRHDR::field::PATIENT());
+                     returns->skip(1)) {
                     const std::string sr =
-                        field_text(*returns, names::tables_second_edition_sales::C_NCHDR::field::SRSSR());
+                        field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRSSR());
                     if (sr.empty() || static_cast<unsigned char>(sr[0]) >= 128) continue;
                     const std::string flag = rt::alltrim(
                         field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::POSTFLAG()));
-                    const double net = tables::num(returns->get(names::tables_accounts::INTCRDR::field::NETAMT()));
+                    const double net =
+                        tables::num(returns->get(names::tables_second_edition_sales::C_SRHDR::field::NETAMT()));
                     if (flag == "I" &&
-                        tables::num(returns->get(names::tables_second_edition_sales::CASHDTLC::SHINVNO())) == 0)
-                        current =
-                            round2(current + net -
-                                   tables::num(returns->get(names::tables_second_edition_sales::CCASHDTL::CASHRECD())));
+                        tables::num(returns->get(names::tables_second_edition_sales::C_SRHDR::field::SHINVNO())) == 0)
+                        current = round2(
+                            current + net -
+                            tables::num(returns->get(names::tables_second_edition_sales::C_SRHDR::field::CASHRECD())));
                     else if (flag == "A")
                         current = round2(current + net);
                 }
             if (lines->used())
                 for (lines->seek(Value(rt::padr(code, 7)), true);
-                     of_patient(*lines, names::tables_qx_masters::C_PATMST::field::PTCD()); lines->skip(1)) {
-                    const std::string sr = rt::alltrim(field_text(*lines, names::accounts::SHPOSTING::SR()));
+                     of_patient(*lines, names::tables_second_edition_sales::C_RCDTL::field::PTCD()); lines->skip(1)) {
+                    const std::string sr =
+                        rt::alltrim(field_text(*lines, names::tables_second_edition_sales::C_RCDTL::field::SR()));
                     const std::string ssr =
-                        rt::alltrim(field_text(*lines, names::tables_second_edition_sales::C_NCHDR::field::SRSSR()));
-                    const double amount = tables::num(lines->get(names::tables_common::STOCKDETAILSERVER::AMOUNT()));
+                        rt::alltrim(field_text(*lines, names::tables_second_edition_sales::C_RCDTL::field::SRSSR()));
+                    const double amount =
+                        tables::num(lines->get(names::tables_second_edition_sales::C_RCDTL::field::AMOUNT()));
                     const bool opening = sr == "O" && ssr == "O";
                     if (sr == "S" || opening)
                         current = round2(current + amount);
@@ -193,8 +200,8 @@ bool POSTPTCURBAL::run() {
                     if (opening) due = round2(due + amount);
                 }
             if (patients->RECLOCK(Value())) {
-                patients->put(names::tables_qx_masters::CARDMAS::field::CURBAL(), Value(current));
-                patients->put(names::tables_qx_masters::C_CUMST::DUEOPBAL(), Value(due));
+                patients->put(names::tables_qx_masters::C_PATMST::field::CURBAL(), Value(current));
+                patients->put(names::tables_qx_masters::C_PATMST::field::DUEOPBAL(), Value(due));
                 patients->COMMITANDUNLOCK();
             }
         }

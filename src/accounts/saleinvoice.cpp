@@ -10,8 +10,8 @@
 #include "names/admin.h"
 #include "names/core.h"
 #include "names/settings.h"
-#include "names/tables_accounts.h"
 #include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
 #include "names/trade.h"
 #include "names/util.h"
 #include "platform/dbf/messages.h"
@@ -250,7 +250,7 @@ std::string GETSPACCODE(const Value& code) {
     std::string account;
     if (people->used()) {
         if (people->seek(code, false))
-            account = field_text(*people, names::tables_accounts::STDPART::field::SPACISNO());
+            account = field_text(*people, names::tables_kn_documents::SPMAS::field::SPACISNO());
         people->CLOSE();
     }
     return rt::alltrim(account).empty() ? "CASH" : account;

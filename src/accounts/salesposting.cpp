@@ -675,7 +675,7 @@ bool EXISTPOSTING(const Value& series, const Value& date, const Value& number) {
     auto l = open_sales_table("GRLEDGER", "GL_DT");
     if (!l->used()) return false;
     const bool found = l->seek(Value(rt::string_or_empty(series) + rt::dtos(sp_day(date))), false) &&
-                       field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()) == rt::string_or_empty(number);
+                       field_text(*l, names::tables_accounts::GRLEDGER::field::GLVHNO()) == rt::string_or_empty(number);
     l->CLOSE();
     return found;
 }
@@ -687,10 +687,10 @@ bool CDELPOSTING(const Value& series, const Value& date) {
         auto l = open_sales_table("GRLEDGER", "GL_DT");
         if (!l->used()) return true;
         for (l->seek(Value(s + rt::dtos(sp_day(date))), true);
-             !l->eof() && field_text(*l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == s &&
-             sp_day(l->get(names::tables_accounts::BLEDGER::field::GLDATE())) == sp_day(date);
+             !l->eof() && field_text(*l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == s &&
+             sp_day(l->get(names::tables_accounts::GRLEDGER::field::GLDATE())) == sp_day(date);
              l->skip(1)) {
-            const std::string no = field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO());
+            const std::string no = field_text(*l, names::tables_accounts::GRLEDGER::field::GLVHNO());
             if (no != sp_yymmdd(date) && (numbers.empty() || numbers.back() != no)) numbers.push_back(no);
         }
         l->CLOSE();

@@ -13,7 +13,6 @@
 #include "names/admin.h"
 #include "names/core.h"
 #include "names/settings.h"
-#include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_masters.h"
 #include "names/tables_kn_stock.h"
@@ -126,11 +125,11 @@ bool repost_sales(SalesReposting& req) {
                  !stock->eof() && rp_text(*stock, "STSR") == MSR &&
                  rp_num(*stock, "STSEQNO") == static_cast<double>(no) && rp_text(*stock, "STSERIES") == s;
                  stock->skip(1)) {
-                rt::send(*stock, names::tables_kn_stock::PACKING::CALCITVALUE(),
+                rt::send(*stock, names::tables_kn_stock::STOCK::CALCITVALUE(),
                          {Value(ts), Value(taxes), Value(batches), Value(1)});
-                if (rp_day(stock->get(names::tables_exchange::EXSTOCK::field::STDATE())) != rp_day(date) &&
+                if (rp_day(stock->get(names::tables_kn_stock::STOCK::field::STDATE())) != rp_day(date) &&
                     rp_num(*stock, "STOSEQNO") == 0 && stock->RECLOCK(Value())) {
-                    stock->put(names::tables_exchange::EXSTOCK::field::STDATE(), date);
+                    stock->put(names::tables_kn_stock::STOCK::field::STDATE(), date);
                     stock->COMMITANDUNLOCK();
                 }
             }

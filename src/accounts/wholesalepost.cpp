@@ -8,10 +8,7 @@
 #include "core/ui.h"
 #include "names/accounts.h"
 #include "names/settings.h"
-#include "names/tables_accounts.h"
-#include "names/tables_common.h"
-#include "names/tables_exchange.h"
-#include "names/tables_kn_documents.h"
+#include "names/tables_second_edition_sales.h"
 #include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -148,18 +145,20 @@ long repost_wholesale(const std::string& series, long first, long last) {
                 p.update(n - first + 1, last - first + 1, "Invoice No." + sr + "-" + N + " is in Progress...", false);
                 WholesaleInvoice inv;
                 inv.series = sr, inv.number = N;
-                inv.mode = text_value(headers->get(names::tables_exchange::EXINVHDR::field::PYMTMODE()));
+                inv.mode = text_value(headers->get(names::tables_second_edition_sales::C_INVHDR::field::PYMTMODE()));
                 inv.party = rt::alltrim(inv.mode) == "C"
                                 ? tables::global_text(names::settings::setting::CASH())
-                                : text_value(headers->get(names::tables_exchange::EXINVHDR::field::CUCD()));
-                inv.net = tables::num(headers->get(names::tables_accounts::INTCRDR::field::NETAMT()));
-                inv.date = headers->get(names::tables_kn_documents::CASHDTL::SIDATE());
-                inv.due_date = headers->get(names::tables_accounts::INTCRDR::field::DUEDT());
-                inv.other_adjustment = tables::num(headers->get(names::tables_exchange::EXINVHDR::field::OTHADJ()));
+                                : text_value(headers->get(names::tables_second_edition_sales::C_INVHDR::field::CUCD()));
+                inv.net = tables::num(headers->get(names::tables_second_edition_sales::C_INVHDR::field::NETAMT()));
+                inv.date = headers->get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
+                inv.due_date = headers->get(names::tables_second_edition_sales::C_INVHDR::field::DUEDT());
+                inv.other_adjustment =
+                    tables::num(headers->get(names::tables_second_edition_sales::C_INVHDR::field::OTHADJ()));
                 inv.tro = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TROSR()));
                 inv.tro_exp = sr == rt::alltrim(tables::sys_text(names::accounts::setting::TROSREXP()));
                 ts->INITWITHZERO();
-                ts->RATESINCLTAX = rt::is_true(headers->get(names::tables_common::BATCH::field::PURRTINCTX()));
+                ts->RATESINCLTAX =
+                    rt::is_true(headers->get(names::tables_second_edition_sales::C_INVHDR::field::PURRTINCTX()));
                 feed_document(*ts, {*taxes, *batches, *stock, returns.get()}, "I", sr, n, read);
                 post_wholesale(*ts, inv);
             }

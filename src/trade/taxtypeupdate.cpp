@@ -8,7 +8,6 @@
 #include "names/settings.h"
 #include "names/tables_common.h"
 #include "names/tables_qx_masters.h"
-#include "names/trade.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -88,7 +87,7 @@ bool UPDATETAXPOSTCHANGE() {
         taxes->put(names::tables_common::TAXTYPE::field::TXSEQNO(), Value(c.new_code));
         taxes->put(names::tables_qx_masters::field::TXINCLINRT(), Value(0));
         taxes->put(names::tables_common::TAXTYPE::field::TXVATINCL(), Value(true));
-        taxes->put(names::trade::KNTAXSYSITEM::TXABATERT(), Value(0));
+        taxes->put(names::tables_common::TAXTYPE::field::TXABATERT(), Value(0));
         taxes->COMMITANDUNLOCK();
         made.push_back(&c);
     }

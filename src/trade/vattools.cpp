@@ -167,8 +167,8 @@ rt::Array GETGLDETAIL(const Value& series, const Value& number, const Value& sta
     for (ledger->seek(Value(s + n), true);
          !ledger->eof() && vt_text(*ledger, "GLVTSERIES") == s && vt_text(*ledger, "GLVHNO") == n; ledger->skip(1))
         out.add(Value(
-            rt::Array{ledger->get(names::tables_accounts::BLEDGER::field::GLACISNO()),
-                      Value(std::fabs(tables::num(ledger->get(names::tables_accounts::BLEDGER::field::GLAMOUNT())))),
+            rt::Array{ledger->get(names::tables_accounts::GRLEDGER::field::GLACISNO()),
+                      Value(std::fabs(tables::num(ledger->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())))),
                       start1, start2, start3}));
     ledger->CLOSE();
     return out;

@@ -14,7 +14,6 @@
 #include "names/tables.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
 #include "names/transfer.h"
@@ -386,7 +385,7 @@ bool HestrelExport::export_transaction() {
                 if (tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CULOCALITY()) != name)
                     continue;
                 ++customers;
-                const std::string cu = tables::field_text(*customer, ::names::tables_common::CUDLTBL::field::CUCODE());
+                const std::string cu = tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CUCODE());
                 salesman = tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CUSPCODE());
                 town = tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CUSTATION());
                 state = station->seek(Value(rt::upper(town)), false)
@@ -400,7 +399,7 @@ bool HestrelExport::export_transaction() {
                     if (first) ++ordering;
                     first = false;
                     const std::string pd =
-                        tables::field_text(*porder, ::names::tables_exchange::EPODTL::field::POPDCODE());
+                        tables::field_text(*porder, ::names::tables_kn_documents::PORDER::field::POPDCODE());
                     double price = 0;
                     for (batch->seek(Value(pd), true); !batch->eof(); batch->skip(1)) {
                         if (tables::field_text(*batch, ::names::tables_common::BATCH::field::BHPDCODE()) != pd) break;
@@ -408,7 +407,7 @@ bool HestrelExport::export_transaction() {
                     }
                     ++lines;
                     value +=
-                        price * tables::num(porder->get(::names::tables_exchange::EPODTL::field::POORDQTY())) /
+                        price * tables::num(porder->get(::names::tables_kn_documents::PORDER::field::POORDQTY())) /
                         tables::at_least_one(porder->get(::names::tables_kn_documents::PORDER::field::POBOXSIZE()));
                 }
             }

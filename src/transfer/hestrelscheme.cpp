@@ -7,7 +7,6 @@
 #include "names/settings.h"
 #include "names/tables.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_masters.h"
 #include "names/tables_kn_stock.h"
@@ -127,8 +126,8 @@ bool HestrelExport::export_scheme() {
                 const std::string six = tables::six_digits(number);
                 stock->seek(Value(kind.letter + ser + six), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR()) != kind.letter ||
-                        tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())) !=
+                    if (tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSR()) != kind.letter ||
+                        tables::num(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())) !=
                             tables::num(number) ||
                         tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != ser)
                         break;
@@ -140,26 +139,26 @@ bool HestrelExport::export_scheme() {
                     const Value qty = stock->get(names::tables_kn_stock::STOCK::field::STQTYIN());
                     Value free_product;
                     const bool found =
-                        scheme->SETSCHPTR(stock->get(names::tables_exchange::EXSTOCK::field::STSTOCKIST()), pd,
-                                          Value(""), stock->get(names::tables_exchange::EXSTOCK::field::STDATE()),
-                                          stock->get(names::tables_exchange::EXSTOCK::field::STDATE()), Value("S"), qty,
+                        scheme->SETSCHPTR(stock->get(names::tables_kn_stock::STOCK::field::STSTOCKIST()), pd, Value(""),
+                                          stock->get(names::tables_kn_stock::STOCK::field::STDATE()),
+                                          stock->get(names::tables_kn_stock::STOCK::field::STDATE()), Value("S"), qty,
                                           Value(), category, free_product);
                     if (!found) continue;
                     const double base = tables::num(scheme->get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()));
-                    std::vector<Value> a = {stock->get(names::tables_exchange::EXSTOCK::field::STSTOCKIST()),
+                    std::vector<Value> a = {stock->get(names::tables_kn_stock::STOCK::field::STSTOCKIST()),
                                             Value("S"),
                                             pd,
                                             Value(""),
                                             Value(""),
                                             Value(""),
-                                            stock->get(names::tables_exchange::EXSTOCK::field::STDATE()),
+                                            stock->get(names::tables_kn_stock::STOCK::field::STDATE()),
                                             Value(0),
                                             qty,
                                             Value(-1),
                                             Value(0),
                                             Value(0),
                                             Value(),
-                                            stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()),
+                                            stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE()),
                                             Value(0),
                                             Value(""),
                                             Value(),
@@ -167,7 +166,7 @@ bool HestrelExport::export_scheme() {
                     scheme->get_free_qty(a);
                     const double free =
                         tables::num(a[10]) *
-                            tables::at_least_one(stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE())) +
+                            tables::at_least_one(stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE())) +
                         tables::num(a[11]);
                     if (!(free > 0 || tables::num(a[14]) > 0 || base > 0)) continue;
                     const std::string code = rt::string_or_empty(pd);
@@ -209,7 +208,7 @@ bool HestrelExport::export_scheme() {
                     const std::string fields[] = {
                         stockist,
                         field(hestrel::month_text(
-                                  stock->get(names::tables_exchange::EXSTOCK::field::STDATE()).date_value()),
+                                  stock->get(names::tables_kn_stock::STOCK::field::STDATE()).date_value()),
                               6),
                         field(code, 18),
                         field(party, 20),
@@ -223,7 +222,7 @@ bool HestrelExport::export_scheme() {
                         field(hsc_dash_date(header->get(names::transfer::field::SIORDATE())), 10),
                         field(hsc_dash_date(date), 10),
                         field(charged, 9),
-                        field(hsc_text(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())), 9),
+                        field(hsc_text(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())), 9),
                         field(hsc_text(rate), 9),
                         field(hsc_text(price), 9),
                         field(hsc_text(mrp), 9),

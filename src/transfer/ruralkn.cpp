@@ -92,7 +92,7 @@ bool RuralExport::export_kn() {
             f.line(customer_header());
             for (customer->go_top(); !customer->eof(); customer->skip(1)) {
                 util::ui().status_text("Generate Data For Customer " +
-                                       tables::field_text(*customer, names::tables_common::CUDLTBL::field::CUCODE()));
+                                       tables::field_text(*customer, names::tables_common::CUSTOMER::field::CUCODE()));
                 auto v = [&](const char* field) { return no_commas(customer->get(rt::Symbol(field))); };
                 f.line({{code, 15},
                         {v("CUCODE"), 9},

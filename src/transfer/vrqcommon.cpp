@@ -486,8 +486,8 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
     long product_rows = 0, customer_rows = 0;
     trans->lib_setorder(Value(0));
     for (trans->go_top(); !trans->eof(); trans->skip(1)) {
-        if (rt::string_or_empty(trans->get(::names::transfer::VRQPRICE::field::STK_CODE())) == "9999") continue;
-        const Value code = trans->get(::names::transfer::VRQPRICE::field::PROD_CODE());
+        if (rt::string_or_empty(trans->get(::names::transfer::VRQSST::field::STK_CODE())) == "9999") continue;
+        const Value code = trans->get(::names::transfer::VRQSST::field::PROD_CODE());
         const bool found = product.seek(code, false);
         if ((r.every_group ||
              (found &&
@@ -498,15 +498,15 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
                                      ? group.get(::names::tables_common::GROUP::field::GPNAME())
                                      : Value("");
             if (products->APPEND(Value())) {
-                products->put(::names::transfer::VRQPRICE::field::STK_CODE(), Value(r.stockist));
-                products->put(::names::transfer::VRQPRICE::field::COMP_CODE(), gp);
-                products->put(::names::transfer::VRQPRICE::field::COMP_NAME(), gpname);
-                products->put(::names::transfer::VRQPRICE::field::PROD_CODE(), code);
-                products->put(::names::transfer::VRQPRICE::field::PROD_NAME(),
+                products->put(::names::transfer::VRQSPD::field::STK_CODE(), Value(r.stockist));
+                products->put(::names::transfer::VRQSPD::field::COMP_CODE(), gp);
+                products->put(::names::transfer::VRQSPD::field::COMP_NAME(), gpname);
+                products->put(::names::transfer::VRQSPD::field::PROD_CODE(), code);
+                products->put(::names::transfer::VRQSPD::field::PROD_NAME(),
                               found ? product.get(::names::transfer::field::PDNAME()) : Value(""));
-                products->put(::names::transfer::VRQRMRP::field::PACK_NAME(),
+                products->put(::names::transfer::VRQSPD::field::PACK_NAME(),
                               found ? product.get(::names::tables_common::PRODUCT::field::PDPACKING()) : Value(""));
-                products->put(::names::transfer::VRQPST::field::PRICE(), Value(0));
+                products->put(::names::transfer::VRQSPD::field::PRICE(), Value(0));
                 products->COMMITANDUNLOCK();
                 ++product_rows;
             } else {
@@ -515,16 +515,16 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
             }
             writes.check();
         }
-        const Value cust = trans->get(::names::transfer::VRQSCU::field::CUST_CODE());
+        const Value cust = trans->get(::names::transfer::VRQSST::field::CUST_CODE());
         if (!customers->seek(cust, false)) {
             // A blank code is looked up like any other: the master may hold a
             // row for it (counter sales), and blank keys sort first.
             const std::string wanted = rt::rtrim(rt::string_or_empty(cust));
             const bool found =
                 customer->seek(Value(wanted), false) &&
-                rt::rtrim(tables::field_text(*customer, ::names::tables_common::CUDLTBL::field::CUCODE())) == wanted;
+                rt::rtrim(tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CUCODE())) == wanted;
             if (customers->APPEND(Value())) {
-                customers->put(::names::transfer::VRQPRICE::field::STK_CODE(), Value(r.stockist));
+                customers->put(::names::transfer::VRQSCU::field::STK_CODE(), Value(r.stockist));
                 customers->put(::names::transfer::VRQSCU::field::CUST_CODE(), cust);
                 customers->put(::names::transfer::field::STATE(), state);
                 if (found) {
@@ -555,7 +555,7 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
             writes.check();
         }
     }
-    close_sales_file(*products, ::names::transfer::VRQPRICE::field::PROD_CODE(), product_rows);
+    close_sales_file(*products, ::names::transfer::VRQSPD::field::PROD_CODE(), product_rows);
     close_sales_file(*customers, ::names::transfer::VRQSCU::field::CUST_CODE(), customer_rows);
     products->CLOSE();
     customers->CLOSE();

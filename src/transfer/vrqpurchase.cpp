@@ -3,7 +3,6 @@
 #include "core/context.h"
 #include "names/admin.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
 #include "names/transfer.h"
@@ -131,23 +130,23 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const Value bill = header->get(names::tables_kn_documents::PIHDR::field::PIINVNO());
             stock->seek(Value("P" + key), false);
             for (; !stock->eof(); stock->skip(1)) {
-                if (tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR()) != "P" ||
-                    tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())) != tables::num(number) ||
+                if (tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSR()) != "P" ||
+                    tables::num(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())) != tables::num(number) ||
                     tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != series)
                     break;
-                if (!invoices.takes(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) continue;
+                if (!invoices.takes(stock->get(names::tables_kn_stock::STOCK::field::STDATE()))) continue;
                 const Value code = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE());
                 double price = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STRATE()));
-                if (excise) price += tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STEXTDON()));
+                if (excise) price += tables::num(stock->get(names::tables_kn_stock::STOCK::field::STEXTDON()));
                 append_purchase_row(
                     *trans, r.stockist,
                     {.product = code,
-                     .date = stock->get(names::tables_exchange::EXSTOCK::field::STDATE()),
+                     .date = stock->get(names::tables_kn_stock::STOCK::field::STDATE()),
                      .bill = bill,
                      .batch = stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
                      .type = "P",
                      .units = Value(tables::num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) +
-                                    tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY()))),
+                                    tables::num(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY()))),
                      .price = Value(price)},
                     suffix, writes);
                 ++counted;
@@ -190,15 +189,15 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             lines->seek(Value("t" + sub + six), false);
             for (; !lines->eof(); lines->skip(1)) {
                 if (tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSERIES()) != "t" ||
-                    tables::num(lines->get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) != tables::num(number) ||
-                    tables::field_text(*lines, names::tables_exchange::CNDTLLP::field::CDSSR()) != sub)
+                    tables::num(lines->get(names::tables_kn_stock::CR2DTL::field::CDSEQNO())) != tables::num(number) ||
+                    tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSSR()) != sub)
                     break;
-                if (!returns.takes(lines->get(names::tables_exchange::CNDTLLP::field::CDDATE()))) continue;
+                if (!returns.takes(lines->get(names::tables_kn_stock::CR2DTL::field::CDDATE()))) continue;
                 const Value code = lines->get(names::tables_kn_stock::CR2DTL::field::CDPDCODE());
                 append_purchase_row(
                     *trans, r.stockist,
                     {.product = code,
-                     .date = lines->get(names::tables_exchange::CNDTLLP::field::CDDATE()),
+                     .date = lines->get(names::tables_kn_stock::CR2DTL::field::CDDATE()),
                      .bill = Value(rt::padr(std::to_string(static_cast<long>(tables::num(number))), 20)),
                      .batch = lines->get(names::tables_kn_stock::CR2DTL::field::CDBHNO()),
                      .type = "R",

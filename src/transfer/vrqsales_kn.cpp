@@ -3,7 +3,6 @@
 #include "core/context.h"
 #include "names/tables.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
 #include "names/tables_second_edition_sales.h"
@@ -92,12 +91,12 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const Value customer = header->get(names::tables_kn_documents::field::SISTOCKIST());
                 stock->seek(Value(kind.letter + series + six), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR()) != kind.letter ||
-                        tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())) !=
+                    if (tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSR()) != kind.letter ||
+                        tables::num(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())) !=
                             tables::num(number) ||
                         tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != series)
                         break;
-                    if (!numbers.takes(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) continue;
+                    if (!numbers.takes(stock->get(names::tables_kn_stock::STOCK::field::STDATE()))) continue;
                     const Value code = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE());
                     if (!r.every_group &&
                         (!product->seek(code, false) ||
@@ -116,14 +115,14 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     const SalesRow row{
                         .customer = customer,
                         .product = code,
-                        .date = stock->get(names::tables_exchange::EXSTOCK::field::STDATE()),
+                        .date = stock->get(names::tables_kn_stock::STOCK::field::STDATE()),
                         .invoice = Value(
                             kind.letter + tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
-                            tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()))),
+                            tables::six_digits(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO()))),
                         .batch = stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
                         .expiry = expiry,
                         .qty = rt::access(*stock, names::tables_common::msg::STCHARGEDQTY()),
-                        .free_qty = stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY()),
+                        .free_qty = stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY()),
                         .discount = stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
                         .price = stock->get(names::tables_kn_stock::STOCK::field::STRATE()),
                         .tax_type = tax_found ? taxtype.get() : nullptr};
@@ -134,7 +133,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             numbers.close();
             header->CLOSE();
         }
-        close_sales_file(*trans, names::transfer::VRQSCU::field::CUST_CODE(), rows);
+        close_sales_file(*trans, names::transfer::VRQSST::field::CUST_CODE(), rows);
         trans->CLOSE();
         step(6, "Please Wait", "Adding Data in Product and Customer File...");
         write_products_customers(r, suffix, groups, *product, *group, writes);

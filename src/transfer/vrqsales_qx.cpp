@@ -6,6 +6,7 @@
 #include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
 #include "names/transfer.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -93,36 +94,40 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const Value customer = header->get(names::tables_exchange::EXINVHDR::field::CUCD());
                 stock->seek(Value("I" + key), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSR()) != "I" ||
-                        tables::num(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())) !=
+                    if (tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSR()) != "I" ||
+                        tables::num(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO())) !=
                             tables::num(number) ||
-                        tables::field_text(*stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) != series)
+                        tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) !=
+                            series)
                         break;
-                    if (!numbers.takes(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) continue;
+                    if (!numbers.takes(stock->get(names::tables_second_edition_stock::C_STOCK::field::STDATE())))
+                        continue;
                     const Value code = stock->get(names::transfer::field::PDCD());
                     if (!product->seek(code, false) ||
                         !in_groups(groups,
                                    tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE())))
                         continue;
                     const bool tax_found =
-                        taxtype->seek(stock->get(names::tables_exchange::EXINVDTL::field::TXCD()), false);
+                        taxtype->seek(stock->get(names::tables_second_edition_stock::C_STOCK::field::TXCD()), false);
                     const Value expiry =
-                        batch->seek(Value(tables::batch_key(rt::string_or_empty(code),
-                                                            stock->get(names::tables_common::BATCH::field::BHNO()))),
+                        batch->seek(Value(tables::batch_key(
+                                        rt::string_or_empty(code),
+                                        stock->get(names::tables_second_edition_stock::C_STOCK::field::BHNO()))),
                                     false)
                             ? batch->get(names::tables_common::BATCH::field::BHEXPIRY())
                             : Value();
-                    const SalesRow row{.customer = customer,
-                                       .product = code,
-                                       .date = stock->get(names::tables_exchange::EXSTOCK::field::STDATE()),
-                                       .invoice = Value(qx_invoice_number(*stock)),
-                                       .batch = stock->get(names::tables_common::BATCH::field::BHNO()),
-                                       .expiry = expiry,
-                                       .qty = stock->get(names::transfer::field::TOTQTY1()),
-                                       .free_qty = stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY()),
-                                       .discount = stock->get(names::transfer::field::DISCRT()),
-                                       .price = stock->get(names::transfer::field::RATE()),
-                                       .tax_type = tax_found ? taxtype.get() : nullptr};
+                    const SalesRow row{
+                        .customer = customer,
+                        .product = code,
+                        .date = stock->get(names::tables_second_edition_stock::C_STOCK::field::STDATE()),
+                        .invoice = Value(qx_invoice_number(*stock)),
+                        .batch = stock->get(names::tables_second_edition_stock::C_STOCK::field::BHNO()),
+                        .expiry = expiry,
+                        .qty = stock->get(names::transfer::field::TOTQTY1()),
+                        .free_qty = stock->get(names::tables_second_edition_stock::C_STOCK::field::STFREEQTY()),
+                        .discount = stock->get(names::transfer::field::DISCRT()),
+                        .price = stock->get(names::transfer::field::RATE()),
+                        .tax_type = tax_found ? taxtype.get() : nullptr};
                     if (!append_sales_row(*trans, r, row, suffix, writes)) ++unfit;
                     ++rows;
                 }
@@ -130,7 +135,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             numbers.close();
             header->CLOSE();
         }
-        close_sales_file(*trans, names::transfer::VRQSCU::field::CUST_CODE(), rows);
+        close_sales_file(*trans, names::transfer::VRQSST::field::CUST_CODE(), rows);
         trans->CLOSE();
         step(4, "Please Wait", "Adding Data in Product and Customer File...");
         write_products_customers(r, suffix, groups, *product, *group, writes);

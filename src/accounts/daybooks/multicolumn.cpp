@@ -308,10 +308,10 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
         for (; !ledger->eof(); ledger->skip(1)) {
             if (!report.CONTINUED) return false;
             if (one_series &&
-                tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()) != series_key)
+                tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()) != series_key)
                 return false;
-            if (upto && date_of(*ledger, ::names::tables_accounts::BLEDGER::field::GLDATE()) > upto) return false;
-            if (listed_series(tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLVTSERIES())))
+            if (upto && date_of(*ledger, ::names::tables_accounts::GRLEDGER::field::GLDATE()) > upto) return false;
+            if (listed_series(tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES())))
                 return true;
         }
         return false;
@@ -349,21 +349,21 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     int32_t last_date = from;
     bool more = on_book();
     while (more) {
-        const std::string month = book_month_of(date_of(*ledger, ::names::tables_accounts::BLEDGER::field::GLDATE()));
+        const std::string month = book_month_of(date_of(*ledger, ::names::tables_accounts::GRLEDGER::field::GLDATE()));
         Split month_total;
         for (BookColumn& c : ABKCOLUMNS) c.month = 0;
-        while (more && book_month_of(date_of(*ledger, ::names::tables_accounts::BLEDGER::field::GLDATE())) == month) {
-            const int32_t day = date_of(*ledger, ::names::tables_accounts::BLEDGER::field::GLDATE());
+        while (more && book_month_of(date_of(*ledger, ::names::tables_accounts::GRLEDGER::field::GLDATE())) == month) {
+            const int32_t day = date_of(*ledger, ::names::tables_accounts::GRLEDGER::field::GLDATE());
             last_date = day;
             Split day_total;
             for (BookColumn& c : ABKCOLUMNS) c.day = 0;
-            while (more && date_of(*ledger, ::names::tables_accounts::BLEDGER::field::GLDATE()) == day) {
+            while (more && date_of(*ledger, ::names::tables_accounts::GRLEDGER::field::GLDATE()) == day) {
                 if (MPAGEBREAK && report.LINECOUNT == 0)
                     rt::send(report, ::names::reports::TBWINREPORT::PRINTHEADING(), {Value(true)});
                 const std::string series = tables::field_text(*ledger,
-                                                              ::names::tables_accounts::BLEDGER::field::GLVTSERIES()),
+                                                              ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
                                   number =
-                                      tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLVHNO());
+                                      tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVHNO());
                 std::string ref_no;
                 int32_t ref_date = 0;
                 if (headers->seek(Value(series + number), false)) {
@@ -376,12 +376,12 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                 std::vector<Listed> listed;
                 bool taken_any = false;
                 for (; !ledger->eof() &&
-                       tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
-                       tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
+                       tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
+                       tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVHNO()) == number;
                      ledger->skip(1)) {
                     const std::string code =
-                        tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLACISNO());
-                    const double amount = number_of(*ledger, ::names::tables_accounts::BLEDGER::field::GLAMOUNT());
+                        tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLACISNO());
+                    const double amount = number_of(*ledger, ::names::tables_accounts::GRLEDGER::field::GLAMOUNT());
                     const Account& acc = account_of(code);
                     const BookColumn* last_taker = nullptr;
                     for (BookColumn& c : ABKCOLUMNS) {
@@ -397,7 +397,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                             c.type == "R"
                                 ? std::atof(
                                       rt::alltrim(tables::field_text(
-                                                      *ledger, ::names::tables_accounts::BLEDGER::field::GLREFVNO()))
+                                                      *ledger, ::names::tables_accounts::GRLEDGER::field::GLREFVNO()))
                                           .c_str())
                                 : amount;
                         c.voucher = Value((c.voucher.is_number() ? c.voucher.number_value() : 0) + add);
@@ -406,7 +406,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                     }
                     Listed l{
                         code, amount, static_cast<GRLEDGER&>(*ledger).GLNARRATION(),
-                        rt::rtrim(tables::field_text(*ledger, ::names::tables_accounts::BLEDGER::field::GLREFVNO()))};
+                        rt::rtrim(tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLREFVNO()))};
                     if (last_taker) {
                         const bool by_name = LPRNACNAME && (last_taker->type == "S" ||
                                                             (last_taker->type == "R" && last_taker->schedule != 0));

@@ -57,10 +57,10 @@ std::string GETNEXTGLISNO(const Value& series, const Value& number) {
     bool found = false;
     ledger->lib_setorder(Value("GL_SR"));
     ledger->seek(Value(s + n), true);
-    for (; !ledger->eof() && field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == s &&
-           field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO()) == n;
+    for (; !ledger->eof() && field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == s &&
+           field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()) == n;
          ledger->skip(1)) {
-        last = field_text(*ledger, names::tables_accounts::BLEDGER::field::GLISNO());
+        last = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLISNO());
         found = true;
     }
     ledger->CLOSE();
@@ -83,13 +83,13 @@ OpeningBills opening_bills(const std::string& code) {
     const std::string key = rt::padr(code, 7).substr(0, 7);
     ledger->lib_setorder(Value("GL_AC"));
     for (ledger->seek(Value(key), true);
-         !ledger->eof() && field_text(*ledger, names::tables_accounts::BLEDGER::field::GLACISNO()) == key;
+         !ledger->eof() && field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLACISNO()) == key;
          ledger->skip(1)) {
         if (!tables::accounts::is_opening_bill(
-                field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES()),
-                field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO())))
+                field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO())))
             continue;
-        const double amount = tables::num(ledger->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+        const double amount = tables::num(ledger->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
         (amount < 0 ? bills.debit : bills.credit) += amount < 0 ? -amount : amount;
         ++bills.count;
     }
@@ -131,27 +131,27 @@ std::string make_bill_key_unique(long record) {
             item.clear();
             break;
         }
-        const std::string series = field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES());
-        const std::string number = field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO());
-        item = field_text(*ledger, names::tables_accounts::BLEDGER::field::GLISNO());
+        const std::string series = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
+        const std::string number = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO());
+        item = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLISNO());
         bool earlier = false;
         for (ledger->seek(Value(series + number + item), false);
-             !ledger->eof() && field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
-             field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO()) == number &&
-             field_text(*ledger, names::tables_accounts::BLEDGER::field::GLISNO()) == item;
+             !ledger->eof() && field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
+             field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()) == number &&
+             field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLISNO()) == item;
              ledger->skip(1))
             earlier |= ledger->recno() < record;
         if (!earlier) break;
         // After the last item of the number, read under the same hold.
         std::string last;
         for (ledger->seek(Value(series + number), true);
-             !ledger->eof() && field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
-             field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
+             !ledger->eof() && field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
+             field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()) == number;
              ledger->skip(1))
-            last = field_text(*ledger, names::tables_accounts::BLEDGER::field::GLISNO());
+            last = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLISNO());
         ledger->go_to(record);
         if (!held && !ledger->RECLOCK(Value())) break;
-        ledger->put(names::tables_accounts::BLEDGER::field::GLISNO(), Value(NEXTOPISNO(rt::padr(last, 2))));
+        ledger->put(names::tables_accounts::GRLEDGER::field::GLISNO(), Value(NEXTOPISNO(rt::padr(last, 2))));
         if (held)
             ledger->commit();
         else

@@ -59,26 +59,26 @@ std::vector<BankedReceipt> banked_receipts(const std::string& bank_given, const 
     const std::string party = rt::padr(party_given, 7), bank = rt::padr(bank_given, 7);
     const int32_t last = upto.is_date() ? upto.date_value() : 0;
     lines->seek(Value(party + (from.is_date() && from.date_value() ? rt::dtos(from.date_value()) : "")), true);
-    for (; !lines->eof() && field_text(*lines, names::tables_accounts::BLEDGER::field::GLACISNO()) == party;
+    for (; !lines->eof() && field_text(*lines, names::tables_accounts::GRLEDGER::field::GLACISNO()) == party;
          lines->skip(1)) {
-        const Value day = lines->get(names::tables_accounts::BLEDGER::field::GLDATE());
+        const Value day = lines->get(names::tables_accounts::GRLEDGER::field::GLDATE());
         if (last && day.is_date() && day.date_value() > last) break;
-        const double amount = tables::num(lines->get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+        const double amount = tables::num(lines->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
         if (amount <= 0) continue;
         BankedReceipt r;
-        r.series = field_text(*lines, names::tables_accounts::BLEDGER::field::GLVTSERIES());
-        r.number = field_text(*lines, names::tables_accounts::BLEDGER::field::GLVHNO());
-        r.serial = field_text(*lines, names::tables_accounts::BLEDGER::field::GLISNO());
+        r.series = field_text(*lines, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
+        r.number = field_text(*lines, names::tables_accounts::GRLEDGER::field::GLVHNO());
+        r.serial = field_text(*lines, names::tables_accounts::GRLEDGER::field::GLISNO());
         r.account = party;
         r.amount = amount;
         r.date = day;
-        r.refvno = field_text(*lines, names::tables_accounts::BLEDGER::field::GLREFVNO());
+        r.refvno = field_text(*lines, names::tables_accounts::GRLEDGER::field::GLREFVNO());
         r.narration = gl ? gl->GLNARRATION() : std::string();
         bool banked = false;
         voucher->seek(Value(r.series + r.number), true);
         for (; !banked && same_voucher(*voucher, r.series, r.number); voucher->skip(1))
-            banked = field_text(*voucher, names::tables_accounts::BLEDGER::field::GLACISNO()) == bank &&
-                     tables::num(voucher->get(names::tables_accounts::BLEDGER::field::GLAMOUNT())) < 0;
+            banked = field_text(*voucher, names::tables_accounts::GRLEDGER::field::GLACISNO()) == bank &&
+                     tables::num(voucher->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())) < 0;
         if (banked) out.push_back(std::move(r));
     }
     lines->CLOSE();
@@ -197,7 +197,7 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
                             names::tables_accounts::BLEDGER::field::GLLINKED(), x);
             }
             links->lib_setorder(Value("LINK_SR"));
-            rt::send(*links, names::tables_accounts::GRLEDGER::UPDATERECORD(),
+            rt::send(*links, names::tables_accounts::LINK::UPDATERECORD(),
                      {Value(true), Value(series), Value(number), Value(serial), m.get(2), m.get(3), m.get(4),
                       Value(round2(-x))});
         }
@@ -207,7 +207,7 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
     }
 
     {
-        rt::send(*headers, names::tables_accounts::GRLEDGER::UPDATERECORD(),
+        rt::send(*headers, names::tables_accounts::VHEADER::UPDATERECORD(),
                  {Value(true), Value(series), Value(number), date, Value(receipt.series + receipt.number),
                   Value::empty_date(), Value(round2(total)), Value(rt::padr(master, 7)), Value(kDishonored)});
         headers->CLOSE();

@@ -566,7 +566,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 const std::string bh = batch_of(l);
                 if (t.batch->seek(Value(bh + rt::padr(it->second, 12)), false)) continue;
                 const Value lot = t.product->seek(Value(it->second), false)
-                                      ? t.product->get(::names::tables_common::BATCH::field::LOTNO())
+                                      ? t.product->get(::names::tables_common::PRODUCT::field::LOTNO())
                                       : Value(0);
                 if (import_batch(log, *t.batch, bh, rt::padr(it->second, 12), lot)) ++out.batches;
             }

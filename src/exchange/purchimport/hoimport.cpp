@@ -373,7 +373,9 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 if (br.empty()) continue;
                 const std::string bh = field_text(b, "BHNO");
                 if (t.batch->seek(Value(bh + rt::padr(br, 12)), false)) continue;
-                const Value lot = t.product->seek(Value(rt::padr(br, 12)), false) ? t.product->get(names::tables_common::BATCH::field::LOTNO()) : Value(0);
+                const Value lot = t.product->seek(Value(rt::padr(br, 12)), false)
+                                      ? t.product->get(names::tables_common::PRODUCT::field::LOTNO())
+                                      : Value(0);
                 if (!log.append(*t.batch)) continue;
                 Fields f{{names::tables_common::BATCH::field::BHNO(), Value(bh)}, {names::tables_common::BATCH::field::BHPDCODE(), Value(br)}};
                 for (const char* name : {"BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP", "BHPPRICE", "BHNPRICE",
