@@ -365,6 +365,17 @@ bool RunGuard::finish(long found, const std::string& nothing) {
     return true;
 }
 
+bool begin_sales_run(const SalesRequest& r, int last, const Steps& steps, SalesMonth& month, int32_t& upto) {
+    if (!stockist_code_serves(r.stockist)) return false;
+    if (steps) steps(1, last, "Please Wait", "Creating Files...");
+    upto = month_end(r.month_day);
+    const rt::Ymd m = rt::day_to_ymd(r.month_day);
+    month.from = rt::ymd_to_day(m.year, m.month, 1);
+    month.suffix = transfer::vrq_name(r.stockist, r.month_day);
+    month.guard.emplace(true, month.suffix);
+    return month.guard->claim() && create_files(true, month.suffix, true);
+}
+
 bool finish_sales_run(RunGuard& guard, const SalesRequest& r, long rows, long unfit, const Steps& steps, int last) {
     auto step = [&](const std::string& text) {
         if (steps) steps(last, last, "Sales Export Transaction Detail", text);

@@ -45,14 +45,10 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     auto step = [&](int n, const std::string& title, const std::string& text) {
         if (steps) steps(n, 7, title, text);
     };
-    if (!stockist_code_serves(r.stockist)) return false;
-    step(1, "Please Wait", "Creating Files...");
-    upto = month_end(r.month_day);
-    const rt::Ymd m = rt::day_to_ymd(r.month_day);
-    const int32_t from = rt::ymd_to_day(m.year, m.month, 1);
-    const std::string suffix = transfer::vrq_name(r.stockist, r.month_day);
-    RunGuard guard(true, suffix);
-    if (!guard.claim() || !create_files(true, suffix, true)) return false;
+    SalesMonth month;
+    if (!begin_sales_run(r, 7, steps, month, upto)) return false;
+    const int32_t from = month.from;
+    const std::string& suffix = month.suffix;
     WriteWatch writes;
     long unfit = 0;  // rows whose discount did not fit its field
     long rows = 0;
@@ -140,7 +136,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
     });
     if (!ran) return false;
-    return finish_sales_run(guard, r, rows, unfit, steps, 7);
+    return finish_sales_run(*month.guard, r, rows, unfit, steps, 7);
 }
 
 }  // namespace vrq

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,6 +116,17 @@ private:
 // (`unfit` rows whose discount did not fit their field, which are told
 // too). FALSE when the guard did not finish.
 bool finish_sales_run(RunGuard& guard, const SalesRequest& r, long rows, long unfit, const Steps& steps, int last);
+// The month of a sales export as begin_sales_run sets it up.
+struct SalesMonth {
+    int32_t from = 0;               // its first day
+    std::string suffix;             // the name of its files (transfer::vrq_name)
+    std::optional<RunGuard> guard;  // holds the files made aside for the run
+};
+// The beginning of a sales export whose steps run to `last`: FALSE when the
+// stockist's code serves no export (the user told); else step 1 says the
+// files are being made, `upto` is the month's last day, and FALSE when
+// another station keeps the month's files or they could not be made aside.
+bool begin_sales_run(const SalesRequest& r, int last, const Steps& steps, SalesMonth& month, int32_t& upto);
 // Watches a run for failed writes (a full or failing disk): the table layer
 // reports them to the error handler and goes on, so a run that had one must
 // not be taken for complete. The previous handler still sees each error.
