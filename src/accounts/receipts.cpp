@@ -4,7 +4,6 @@
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "names/accounts.h"
-#include "names/admin.h"
 #include "names/settings.h"
 #include "names/tables_qx_masters.h"
 #include "names/tables_second_edition_sales.h"
@@ -115,7 +114,8 @@ bool RCPOST(const Value& number) {
     if (returned != 0) line(Value(returns_ac), -returned, "S.Rtn. Adjusted with Rcpt No." + R);
     line(headers->get(names::tables_second_edition_sales::C_RCHDR::field::CASHBANKAC()),
          -(num("CASHRECD") - num("AMTREFUND")), line_text);
-    line(headers->get(names::admin::field::ACISNO()), num("TOTAMT") + returned + num("ADVAMT"), line_text);
+    line(headers->get(names::tables_second_edition_sales::C_RCHDR::field::ACISNO()),
+         num("TOTAMT") + returned + num("ADVAMT"), line_text);
     const bool both = !rt::alltrim(rebate_ac).empty() && !rt::alltrim(interest_ac).empty();
     if (both) {
         if (num("REBATE") != 0) line(Value(rebate_ac), -num("REBATE"), line_text);

@@ -4,7 +4,6 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/admin.h"
 #include "names/settings.h"
 #include "names/tables_common.h"
 #include "names/tables_qx_masters.h"
@@ -98,7 +97,7 @@ bool UPDATETAXPOSTCHANGE() {
         if (groups->used())
             for (groups->go_top(); !groups->eof(); groups->skip(1))
                 if (field(*groups, "TXSCD") == c->old_code && groups->RECLOCK(Value())) {
-                    groups->put(names::admin::field::TXSCD(), Value(c->new_code));
+                    groups->put(names::tables_common::GROUP::field::TXSCD(), Value(c->new_code));
                     groups->COMMITANDUNLOCK();
                 }
         if (products->used())

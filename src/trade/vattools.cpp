@@ -4,10 +4,9 @@
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
-#include "names/admin.h"
 #include "names/core.h"
-#include "names/settings.h"
 #include "names/tables_accounts.h"
+#include "names/tables_common.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -196,7 +195,7 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
             shown.add(Value(rt::Array{Value(vt_text(*types, "VTNAME") + " " + code)}));
             rows.add(Value(rt::Array{Value(code), Value(choice.find(code + "/") != std::string::npos),
                                      types->get(names::tables_accounts::VNTYPE::field::VTCREDITDY()),
-                                     types->get(names::admin::field::VTNAME())}));
+                                     types->get(names::tables_accounts::VNTYPE::field::VTNAME())}));
         }
         types->CLOSE();
     }
@@ -211,7 +210,8 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
 double CGETTXRATE(const Value& code) {
     rt::Ref<DBFSERVER> taxes = open_source("TAXTYPE", "TX_NO");
     if (!taxes || !taxes->used()) return 0;
-    const double rate = taxes->seek(code, false) ? tables::num(taxes->get(names::settings::field::TXRSTRATE())) : 0;
+    const double rate =
+        taxes->seek(code, false) ? tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXRSTRATE())) : 0;
     taxes->CLOSE();
     return rate;
 }

@@ -16,7 +16,6 @@
 #include "names/tables_common.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
-#include "names/transfer.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -283,7 +282,7 @@ bool HestrelExport::export_transaction() {
         vrq::use_order(*stock, "STOCK", "ST_DT");
         std::set<std::string> valued;
         for (product->go_top(); !product->eof(); product->skip(1)) {
-            const std::string code = tables::field_text(*product, ::names::transfer::field::PDCODE());
+            const std::string code = tables::field_text(*product, ::names::tables_common::PRODUCT::field::PDCODE());
             Num opening = hs_field(*product, "PDOPQTY");
             opening.value += stock->STOCKASON(Value(code), Value(), Value::date(from - 1));
             const int32_t disc = hs_day(*product, "PDDISDT");

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
-#include "names/settings.h"
 #include "names/tables.h"
 #include "names/tables_common.h"
 #include "names/tables_kn_documents.h"
@@ -226,8 +225,10 @@ bool HestrelExport::export_scheme() {
                         field(hsc_text(rate), 9),
                         field(hsc_text(price), 9),
                         field(hsc_text(mrp), 9),
-                        field(hsc_text(taxtype->eof() ? Value(0) : taxtype->get(names::settings::field::TXRSTRATE())),
-                              9),
+                        field(
+                            hsc_text(taxtype->eof() ? Value(0)
+                                                    : taxtype->get(names::tables_common::TAXTYPE::field::TXRSTRATE())),
+                            9),
                         field(hsc_text(gross, price.is_number() ? price.decimals() : 2), 12),
                         dpct_text,
                         hsc_fixed(disc, 10, 2),

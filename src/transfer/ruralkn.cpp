@@ -12,7 +12,6 @@
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
 #include "names/trade.h"
-#include "names/transfer.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -117,14 +116,14 @@ bool RuralExport::export_kn() {
             f.line(product_header());
             for (product->go_top(); !product->eof(); product->skip(1)) {
                 util::ui().status_text("Generate Data For Product " +
-                                       tables::field_text(*product, names::transfer::field::PDCODE()));
+                                       tables::field_text(*product, names::tables_common::PRODUCT::field::PDCODE()));
                 const bool g = group->seek(product->get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
                 f.line({{code, 15},
                         {g ? no_commas(group->get(names::tables_common::GROUP::field::GPCODE())) : std::string(), 9},
                         {g ? no_commas(group->get(names::tables_common::GROUP::field::GPNAME())) : std::string(), 30},
-                        {no_commas(product->get(names::transfer::field::PDCODE())), 12},
+                        {no_commas(product->get(names::tables_common::PRODUCT::field::PDCODE())), 12},
                         {"", 16},
-                        {no_commas(product->get(names::transfer::field::PDNAME())), 12},
+                        {no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME())), 12},
                         {no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING())), 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
@@ -150,7 +149,9 @@ bool RuralExport::export_kn() {
                 f.line({{code, 15},
                         {rt::alltrim(party), 9},
                         {no_commas(pd), 12},
-                        {pd_found ? no_commas(product->get(names::transfer::field::PDNAME())) : std::string(), 12},
+                        {pd_found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME()))
+                                  : std::string(),
+                         12},
                         {pd_found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()))
                                   : std::string(),
                          10},

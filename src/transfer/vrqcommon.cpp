@@ -537,7 +537,7 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
             if (customers->APPEND(Value())) {
                 customers->put(::names::transfer::VRQSCU::field::STK_CODE(), Value(r.stockist));
                 customers->put(::names::transfer::VRQSCU::field::CUST_CODE(), cust);
-                customers->put(::names::transfer::field::STATE(), state);
+                customers->put(::names::transfer::VRQSCU::field::STATE(), state);
                 if (found) {
                     customers->put(::names::transfer::VRQSCU::field::CUST_NAME(),
                                    customer->get(::names::tables_common::CUSTOMER::field::CUNAME()));

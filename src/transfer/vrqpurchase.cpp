@@ -1,12 +1,11 @@
 // The first edition's purchases of a period: the lines of the purchase
 // invoices and of the returns to suppliers, with the products they name.
 #include "core/context.h"
-#include "names/admin.h"
+#include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
 #include "names/transfer.h"
-#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -120,13 +119,13 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                     names::tables_kn_documents::PIHDR::field::PIDATE(), date.date_value()))
                 continue;
             const Value supplier = account->seek(header->get(names::tables_kn_documents::PIHDR::field::PISPCD()), false)
-                                       ? account->get(names::util::field::ACNAME())
+                                       ? account->get(names::tables_accounts::ACCOUNT::field::ACNAME())
                                        : Value("");
             const bool excise =
                 purmas->seek(
                     Value(rt::upper(tables::field_text(*header, names::tables_kn_documents::PIHDR::field::PIPMNAME()))),
                     false) &&
-                tables::field_text(*purmas, names::admin::field::PMEXFLAG()) == "E";
+                tables::field_text(*purmas, names::tables_kn_documents::PURMAS::field::PMEXFLAG()) == "E";
             const Value bill = header->get(names::tables_kn_documents::PIHDR::field::PIINVNO());
             stock->seek(Value("P" + key), false);
             for (; !stock->eof(); stock->skip(1)) {
@@ -184,7 +183,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                     names::tables_kn_stock::CR2HDR::field::CHDATE(), date.date_value()))
                 continue;
             const Value supplier = account->seek(notes->get(names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()), false)
-                                       ? account->get(names::util::field::ACNAME())
+                                       ? account->get(names::tables_accounts::ACCOUNT::field::ACNAME())
                                        : Value("");
             lines->seek(Value("t" + sub + six), false);
             for (; !lines->eof(); lines->skip(1)) {

@@ -98,7 +98,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         break;
                     if (!numbers.takes(stock->get(names::tables_second_edition_stock::C_STOCK::field::STDATE())))
                         continue;
-                    const Value code = stock->get(names::transfer::field::PDCD());
+                    const Value code = stock->get(names::tables_second_edition_stock::C_STOCK::field::PDCD());
                     if (!product->seek(code, false) ||
                         !in_groups(groups,
                                    tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE())))
@@ -119,10 +119,10 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         .invoice = Value(qx_invoice_number(*stock)),
                         .batch = stock->get(names::tables_second_edition_stock::C_STOCK::field::BHNO()),
                         .expiry = expiry,
-                        .qty = stock->get(names::transfer::field::TOTQTY1()),
+                        .qty = stock->get(names::tables_second_edition_stock::C_STOCK::field::TOTQTY1()),
                         .free_qty = stock->get(names::tables_second_edition_stock::C_STOCK::field::STFREEQTY()),
-                        .discount = stock->get(names::transfer::field::DISCRT()),
-                        .price = stock->get(names::transfer::field::RATE()),
+                        .discount = stock->get(names::tables_second_edition_stock::C_STOCK::field::DISCRT()),
+                        .price = stock->get(names::tables_second_edition_stock::C_STOCK::field::RATE()),
                         .tax_type = tax_found ? taxtype.get() : nullptr};
                     if (!append_sales_row(*trans, r, row, suffix, writes)) ++unfit;
                     ++rows;

@@ -9,7 +9,6 @@
 #include "names/reports.h"
 #include "names/tables_accounts.h"
 #include "names/trade.h"
-#include "names/util.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -230,8 +229,9 @@ void PDCLPRINT::produce(reports::Rows& rows) {
                   cheques->get(::names::tables_accounts::PDCHDR::field::PDCAMTRECD())});
     };
     auto name_of = [&](const Value& code) {
-        return accounts->seek(code, false) ? rt::rtrim(tables::field_text(*accounts, ::names::util::field::ACNAME()))
-                                           : std::string();
+        return accounts->seek(code, false)
+                   ? rt::rtrim(tables::field_text(*accounts, ::names::tables_accounts::ACCOUNT::field::ACNAME()))
+                   : std::string();
     };
     if (!ACCWISE) {
         for (cheques->go_top(); !cheques->eof() && rows.going(); cheques->skip(1))

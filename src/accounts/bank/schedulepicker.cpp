@@ -95,8 +95,9 @@ bool SCSUBSCARRAY(rt::Array& texts, rt::Array& flags, double schedule, double& p
             // Every account once, by name (also when sub-schedules are asked
             // for: the tree below "no schedule" is the whole chart).
             for (accounts->go_top(); !accounts->eof(); accounts->skip(1)) {
-                const bool gl = schedules->seek(accounts->get(names::admin::field::ACSCISNO()), false) &&
-                                rt::is_true(schedules->get(names::tables_accounts::SCHEDULE::field::SCGLFLAG()));
+                const bool gl =
+                    schedules->seek(accounts->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()), false) &&
+                    rt::is_true(schedules->get(names::tables_accounts::SCHEDULE::field::SCGLFLAG()));
                 if ((!how.gl_only || gl) && accepted(*accounts, how.filter))
                     add_account(*accounts, texts, flags, how.initial_mark);
             }

@@ -11,12 +11,10 @@
 #include "names/accounts.h"
 #include "names/accounts_daybooks.h"
 #include "names/accounts_transfer.h"
-#include "names/admin.h"
 #include "names/platform_gui.h"
 #include "names/reports.h"
 #include "names/tables_accounts.h"
 #include "names/trade.h"
-#include "names/util.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
@@ -323,9 +321,9 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
         if (it != known.end()) return it->second;
         Account a;
         if (accounts->seek(Value(rt::padr(code, 7)), false)) {
-            a.name = rt::rtrim(tables::field_text(*accounts, ::names::admin::field::ACPNAME()));
-            a.station = rt::rtrim(tables::field_text(*accounts, ::names::util::field::ACSTATION()));
-            a.schedule = number_of(*accounts, ::names::admin::field::ACSCISNO());
+            a.name = rt::rtrim(tables::field_text(*accounts, ::names::tables_accounts::ACCOUNT::field::ACPNAME()));
+            a.station = rt::rtrim(tables::field_text(*accounts, ::names::tables_accounts::ACCOUNT::field::ACSTATION()));
+            a.schedule = number_of(*accounts, ::names::tables_accounts::ACCOUNT::field::ACSCISNO());
         }
         return known.emplace(code, a).first->second;
     };

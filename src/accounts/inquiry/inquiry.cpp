@@ -8,7 +8,6 @@
 #include "names/admin.h"
 #include "names/platform_dbf.h"
 #include "names/tables_accounts.h"
-#include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/compiler.h"
@@ -448,7 +447,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
         std::string name;
         int schedule = 0;
         if (accounts && accounts->seek(Value(c.codes[i]), false)) {
-            name = tables::field_text(*accounts, names::util::field::ACNAME());
+            name = tables::field_text(*accounts, names::tables_accounts::ACCOUNT::field::ACNAME());
             schedule = schedule_of(*accounts);
         }
         ac_rows.push_back({rt::padr(name, 40), pic(c.dr[i], kPic), pic(c.cr[i], kPic)});

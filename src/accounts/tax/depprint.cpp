@@ -4,7 +4,6 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin.h"
 #include "names/core.h"
 #include "names/reports.h"
 #include "names/tables_accounts.h"
@@ -261,7 +260,7 @@ Value DEPPRINT::START(rt::Args) {
             if (!no.is_number() || static_cast<int64_t>(no.number_value()) != MDEPNO) break;
             std::string particular;
             if (accounts && accounts->seek(lines->get(names::tables_accounts::DEPDTL::field::DPDACISNO()), false))
-                particular = rt::string_or_empty(accounts->get(names::admin::field::ACPNAME()));
+                particular = rt::string_or_empty(accounts->get(names::tables_accounts::ACCOUNT::field::ACPNAME()));
             std::vector<Value> values{Value(n), Value(rt::padr(particular, 20))};
             for (size_t i = 2; i < std::size(kDepColumns); ++i)
                 values.push_back(lines->get(rt::Symbol(kDepColumns[i].field)));

@@ -176,8 +176,8 @@ rt::Array GETTAXARRAY() {
             rows.add(Value(rt::Array{Value(false), Value(stored), Value(parts.type), Value(parts.slab),
                                      t->get(names::tables_common::TAXTYPE::field::TXCSTFLAG()), Value(parts.form),
                                      Value(parts.rate_digit), t->get(names::tables_common::TAXTYPE::field::TXABTRATE()),
-                                     t->get(names::settings::field::TXRSTRATE()), Value(suggestion), Value(category),
-                                     t->get(names::settings::field::TXMRPFLAG()),
+                                     t->get(names::tables_common::TAXTYPE::field::TXRSTRATE()), Value(suggestion),
+                                     Value(category), t->get(names::tables_common::TAXTYPE::field::TXMRPFLAG()),
                                      Value(suggestion.empty() ? "Insufficient Data to Suggest Code" : "")}));
         }
         tables::close_table(t);

@@ -6,7 +6,6 @@
 #include "accounts/vouchers/numberturn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin.h"
 #include "names/settings.h"
 #include "names/tables_accounts.h"
 #include "names/util.h"
@@ -49,10 +48,10 @@ bool add_vat_payable_account() {
     if (!a) return false;
     const bool added = a->APPEND(Value());
     if (added) {
-        a->put(names::util::field::ACNAME(), Value("VAT PAYABLE A/C"));
-        a->put(names::admin::field::ACPNAME(), Value("VAT PAYABLE A/C"));
-        a->put(names::admin::field::ACISNO(), Value("VPAYAC"));
-        a->put(names::admin::field::ACSCISNO(), Value(11));
+        a->put(names::tables_accounts::ACCOUNT::field::ACNAME(), Value("VAT PAYABLE A/C"));
+        a->put(names::tables_accounts::ACCOUNT::field::ACPNAME(), Value("VAT PAYABLE A/C"));
+        a->put(names::tables_accounts::ACCOUNT::field::ACISNO(), Value("VPAYAC"));
+        a->put(names::tables_accounts::ACCOUNT::field::ACSCISNO(), Value(11));
         a->COMMITANDUNLOCK();
     }
     a->CLOSE();

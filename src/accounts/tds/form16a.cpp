@@ -138,13 +138,13 @@ AccountList account_list(int64_t schedule, bool gl_only, bool initial_tick) {
     if (!a) return out;
     auto add = [&] {
         out.names.add(Value(rt::Array{Value(list_text(*a))}));
-        out.ticks.add(Value(rt::Array{a->get(::names::admin::field::ACISNO()), Value(initial_tick),
+        out.ticks.add(Value(rt::Array{a->get(::names::tables_accounts::ACCOUNT::field::ACISNO()), Value(initial_tick),
                                       a->get(::names::tables_accounts::ACCOUNT::field::ACOPBAL())}));
     };
     if (schedule == 0) {
         for (a->go_top(); !a->eof(); a->skip(1)) {
             if (gl_only && schedules) {
-                const bool found = schedules->seek(a->get(::names::admin::field::ACSCISNO()), false);
+                const bool found = schedules->seek(a->get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()), false);
                 if (found && !rt::is_true(schedules->get(::names::tables_accounts::SCHEDULE::field::SCGLFLAG())))
                     continue;
             }
@@ -153,7 +153,8 @@ AccountList account_list(int64_t schedule, bool gl_only, bool initial_tick) {
     } else {
         a->lib_setorder(Value("AC_SC"));
         for (a->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
-             !a->eof() && static_cast<int64_t>(number_of(a->get(::names::admin::field::ACSCISNO()))) == schedule;
+             !a->eof() &&
+             static_cast<int64_t>(number_of(a->get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()))) == schedule;
              a->skip(1))
             add();
     }
@@ -440,7 +441,8 @@ Value FORMTDS16A::START(rt::Args) {
                     take();
             } else {
                 for (entries->seek(Value(code + rt::dtos(from)), true);
-                     !entries->eof() && rt::string_or_empty(entries->get(::names::admin::field::ACISNO())) == code &&
+                     !entries->eof() &&
+                     rt::string_or_empty(entries->get(::names::tables_accounts::TDSDTL::field::ACISNO())) == code &&
                      date_of(entries->get(::names::tables_accounts::TDSDTL::field::TDSDATE())) <= upto;
                      entries->skip(1))
                     take();

@@ -7,6 +7,7 @@
 #include "accounts/vouchers/numberturn.h"
 #include "core/dbfserver.h"
 #include "names/admin.h"
+#include "names/tables_accounts.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -40,11 +41,13 @@ std::string journal_series() {
     if (!types) return {};
     std::string series;
     for (types->go_top(); !types->eof(); types->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(types->get(names::admin::field::VTBLOCK()))).empty()) continue;
-        if (rt::upper(rt::string_or_empty(types->get(names::admin::field::VTNAME()))).find("JOURNAL") ==
-            std::string::npos)
+        if (!rt::alltrim(rt::string_or_empty(types->get(names::tables_accounts::VNTYPE::field::VTBLOCK()))).empty())
             continue;
-        series = rt::padr(rt::string_or_empty(types->get(names::admin::field::VTSERIES())), 3).substr(0, 3);
+        if (rt::upper(rt::string_or_empty(types->get(names::tables_accounts::VNTYPE::field::VTNAME())))
+                .find("JOURNAL") == std::string::npos)
+            continue;
+        series = rt::padr(rt::string_or_empty(types->get(names::tables_accounts::VNTYPE::field::VTSERIES())), 3)
+                     .substr(0, 3);
         break;
     }
     types->CLOSE();

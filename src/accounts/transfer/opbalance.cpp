@@ -185,9 +185,9 @@ int update_accounts(const std::vector<OpBalRow>& rows) {
             cur->put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(r.last_balance));
             cur->COMMITANDUNLOCK();
         } else if (cur->APPEND(Value())) {
-            cur->put(names::util::field::ACNAME(), Value(r.name));
-            cur->put(names::admin::field::ACISNO(), Value(r.no));
-            cur->put(names::admin::field::ACSCISNO(), Value(r.schedule));
+            cur->put(names::tables_accounts::ACCOUNT::field::ACNAME(), Value(r.name));
+            cur->put(names::tables_accounts::ACCOUNT::field::ACISNO(), Value(r.no));
+            cur->put(names::tables_accounts::ACCOUNT::field::ACSCISNO(), Value(r.schedule));
             cur->put(names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(r.balance));
             cur->COMMITANDUNLOCK();
         }

@@ -57,16 +57,18 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
     rt::Ref<DBFSERVER> old = open_in("ACCOUNT", last_year_folder, nullptr);
     if (current && groups && old) {
         for (old->go_top(); !old->eof(); old->skip(1)) {
-            if (!groups->seek(old->get(names::admin::field::ACSCISNO()), false) ||
+            if (!groups->seek(old->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()), false) ||
                 rt::string_or_empty(groups->get(names::tables_accounts::SCHEDULE::field::SCCODE())) != "B")
                 continue;
-            const Value code = old->get(names::admin::field::ACISNO());
+            const Value code = old->get(names::tables_accounts::ACCOUNT::field::ACISNO());
             if (!current->seek(code, false)) continue;
             const double closing = number_of(old->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())),
                          opening = number_of(current->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
             if (closing == opening) continue;
-            out.push_back({true, rt::string_or_empty(code), rt::string_or_empty(old->get(names::util::field::ACNAME())),
-                           closing, opening, rt::string_or_empty(current->get(names::admin::field::ACISNO()))});
+            out.push_back({true, rt::string_or_empty(code),
+                           rt::string_or_empty(old->get(names::tables_accounts::ACCOUNT::field::ACNAME())), closing,
+                           opening,
+                           rt::string_or_empty(current->get(names::tables_accounts::ACCOUNT::field::ACISNO()))});
         }
     }
     for (auto* t : {&old, &groups, &current})

@@ -409,9 +409,10 @@ ImportResult import_vouchers(const TransferChoice& c) {
     for (const std::string& code : out.missing) {
         if (!accounts->APPEND(Value()))
             return fail("The account " + rt::alltrim(code) + " could not be added: nothing was imported.");
-        accounts->put(names::admin::field::ACISNO(), Value(code));
-        accounts->put(names::util::field::ACNAME(), Value(std::string(1, static_cast<char>(255)) + "To be updated"));
-        accounts->put(names::admin::field::ACSCISNO(), Value(99));
+        accounts->put(names::tables_accounts::ACCOUNT::field::ACISNO(), Value(code));
+        accounts->put(names::tables_accounts::ACCOUNT::field::ACNAME(),
+                      Value(std::string(1, static_cast<char>(255)) + "To be updated"));
+        accounts->put(names::tables_accounts::ACCOUNT::field::ACSCISNO(), Value(99));
         accounts->put(names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(0.0));
         accounts->COMMITANDUNLOCK();
         say(c, code + " not found in A/c Master File");
@@ -581,8 +582,8 @@ Value FASTIMPORT::POSTINIT(const Value& dialog) {
     if (combo.is_object() && types && types->used()) {
         rt::Array entries;
         for (types->go_top(); !types->eof(); types->skip(1))
-            entries.add(Value(
-                rt::Array{types->get(names::admin::field::VTNAME()), types->get(names::admin::field::VTSERIES())}));
+            entries.add(Value(rt::Array{types->get(names::tables_accounts::VNTYPE::field::VTNAME()),
+                                        types->get(names::tables_accounts::VNTYPE::field::VTSERIES())}));
         rt::send(combo, gui::msg::FILLUSING(), {Value(entries)});
         if (!rt::alltrim(rt::string_or_empty(MVTSERIES)).empty()) rt::assign(combo, gui::msg::VALUE(), MVTSERIES);
     }

@@ -48,14 +48,14 @@ VoucherType VNTYPENAME(const std::string& series) {
                                     {Value(), Value(true), Value(true), Value(), Value("VT_SR")});
     if (!types || !types->used()) return t;
     if (types->seek(Value(rt::padr(series, 3).substr(0, 3)), false)) {
-        t.name = rt::alltrim(field_text(*types, ::names::admin::field::VTNAME()));
+        t.name = rt::alltrim(field_text(*types, ::names::tables_accounts::VNTYPE::field::VTNAME()));
         t.master = field_text(*types, ::names::tables_accounts::VNTYPE::field::VTACISNO());
-        t.prompt = field_text(*types, ::names::admin::field::VTRVPROMPT());
-        t.user_block = rt::alltrim(field_text(*types, ::names::admin::field::VTWBLOCK()));
+        t.prompt = field_text(*types, ::names::tables_accounts::VNTYPE::field::VTRVPROMPT());
+        t.user_block = rt::alltrim(field_text(*types, ::names::tables_accounts::VNTYPE::field::VTWBLOCK()));
         t.print_block = rt::alltrim(field_text(*types, ::names::tables_accounts::VNTYPE::field::VTWPRNBLOC()));
-        t.print_narration = rt::is_true(types->get(::names::admin::field::VTPRNPART()));
+        t.print_narration = rt::is_true(types->get(::names::tables_accounts::VNTYPE::field::VTPRNPART()));
         t.print_line_narrations = rt::is_true(types->get(::names::tables_accounts::VNTYPE::field::VTPRNEPART()));
-        t.debits_master = rt::is_true(types->get(::names::admin::field::VTACDRCRFL()));
+        t.debits_master = rt::is_true(types->get(::names::tables_accounts::VNTYPE::field::VTACDRCRFL()));
     }
     types->CLOSE();
     return t;

@@ -170,7 +170,7 @@ void CREATEACDATA() {
         for (const ChartBook& b : kChartBooks) {
             if (books->seek(Value(b.code), false) || !books->APPEND(Value())) continue;
             books->put(names::tables_accounts::BKTYPE::field::BKISNO(), Value(b.code));
-            books->put(names::admin::field::BKNAME(), Value(b.name));
+            books->put(names::tables_accounts::BKTYPE::field::BKNAME(), Value(b.name));
             books->put(names::tables_accounts::BKTYPE::field::BKTYPE(), Value(b.type));
             books->put(names::tables_accounts::BKTYPE::field::BKACISNO(), b.cash ? cash_code() : Value(b.account));
             books->put(names::tables_accounts::BKTYPE::field::BKVTSERIES(), Value(b.series));

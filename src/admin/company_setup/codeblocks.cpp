@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "names/admin.h"
 #include "names/tables_accounts.h"
+#include "names/tables_kn_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -81,7 +82,7 @@ bool ADDDEFAULTCB() {
     std::vector<std::string> letters;
     if (rt::Ref<DBFSERVER> series = open_table(names::admin::upper::SERIES(), "SR_SR")) {
         for (series->go_top(); !series->eof(); series->skip(1))
-            letters.push_back(rt::string_or_empty(series->get(names::admin::field::SRSERIES())));
+            letters.push_back(rt::string_or_empty(series->get(names::tables_kn_masters::SERIES::field::SRSERIES())));
         series->CLOSE();
     }
     std::vector<Blocks> vouchers, books;
@@ -113,8 +114,8 @@ bool ADDDEFAULTCB() {
     if (rt::Ref<DBFSERVER> vt = open_table(names::admin::upper::VNTYPE(), "VT_SR")) {
         for (const Blocks& b : vouchers) {
             if (!vt->seek(Value(b.code), false) || !vt->RECLOCK(Value())) continue;
-            vt->put(names::admin::field::VTWBLOCK(), Value(b.browse));
-            vt->put(names::admin::field::VTBLOCK(), Value(b.entry));
+            vt->put(names::tables_accounts::VNTYPE::field::VTWBLOCK(), Value(b.browse));
+            vt->put(names::tables_accounts::VNTYPE::field::VTBLOCK(), Value(b.entry));
             vt->COMMITANDUNLOCK();
         }
         vt->CLOSE();

@@ -322,7 +322,7 @@ bool UPDATEDATAINKNRECEIPT() {
             DBFSERVER& e = *old_entries;
             const Value account = e.get(names::admin::field::ACISNO());
             if (!accounts->seek(Value(rt::padr(rt::string_or_empty(account), 7)), false) ||
-                number(accounts->get(names::admin::field::ACSCISNO())) != customers)
+                number(accounts->get(names::tables_accounts::ACCOUNT::field::ACSCISNO())) != customers)
                 continue;
             ++r.read;
             bool whole = true;

@@ -5,9 +5,9 @@
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
 #include "names/accounts.h"
-#include "names/admin.h"
 #include "names/admin_company_setup.h"
 #include "names/core.h"
+#include "names/tables_accounts.h"
 #include "names/tables_qx_masters.h"
 #include "names/tables_second_edition_sales.h"
 #include "names/tables_second_edition_stock.h"
@@ -47,9 +47,9 @@ bool CREATEHEADERFILES() {
             patient_code = patients->get(names::tables_qx_masters::C_PATMST::field::PTCD());
         } else if (patients) {
             if (accounts && !accounts->seek(Value(rt::padr(kMissing, 40)), false) && accounts->APPEND(Value())) {
-                accounts->put(names::admin::field::ACISNO(), Value("MISHEAD"));
-                accounts->put(names::util::field::ACNAME(), Value(kMissing));
-                accounts->put(names::admin::field::ACSCISNO(),
+                accounts->put(names::tables_accounts::ACCOUNT::field::ACISNO(), Value("MISHEAD"));
+                accounts->put(names::tables_accounts::ACCOUNT::field::ACNAME(), Value(kMissing));
+                accounts->put(names::tables_accounts::ACCOUNT::field::ACSCISNO(),
                               Value(tables::sys_int(names::admin_company_setup::setting::PAT_SCH(), 0)));
                 accounts->COMMITANDUNLOCK();
             }
@@ -57,7 +57,7 @@ bool CREATEHEADERFILES() {
             if (patients->APPEND(Value())) {
                 patients->put(names::tables_qx_masters::C_PATMST::field::PTCD(), patient_code);
                 patients->put(names::tables_qx_masters::C_PATMST::field::PTNAME(), Value(kMissing));
-                patients->put(names::admin::field::ACISNO(), Value("MISHEAD"));
+                patients->put(names::tables_qx_masters::C_PATMST::field::ACISNO(), Value("MISHEAD"));
                 patients->put(names::tables_qx_masters::C_PATMST::field::RATEFLAG(), Value("S"));
                 patients->put(names::tables_qx_masters::C_PATMST::field::PTSTATUS(), Value("A"));
                 patients->put(names::tables_qx_masters::C_PATMST::field::CASHCR(), Value("C"));

@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/paramrows.h"
 #include "names/core.h"
+#include "names/tables_common.h"
 #include "names/tables_windows.h"
 #include "names/transfer_windows.h"
 #include "names/ui_dialogs.h"
@@ -298,11 +299,11 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
         group->lib_setorder(Value("GP_CD"));
         for (group->go_top(); !group->eof(); group->skip(1)) {
             // The code as its field holds it, blanks and all.
-            const std::string code = tables::field_text(*group, ::names::ui_lookups::field::GPCODE());
+            const std::string code = tables::field_text(*group, ::names::tables_common::GROUP::field::GPCODE());
             const bool selected = chosen.empty() ? by_default : chosen.find("/" + code + "/") != std::string::npos;
             sorted.push_back(
-                {tables::field_text(*group, ::names::ui_lookups::field::GPNAME()),
-                 rt::Array{Value(code), Value(selected), group->get(::names::ui_lookups::field::GPNAME())}});
+                {tables::field_text(*group, ::names::tables_common::GROUP::field::GPNAME()),
+                 rt::Array{Value(code), Value(selected), group->get(::names::tables_common::GROUP::field::GPNAME())}});
         }
         std::stable_sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         for (auto& [name, row] : sorted) {

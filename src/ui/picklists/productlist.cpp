@@ -9,8 +9,9 @@
 #include "core/ui.h"
 #include "names/platform_gui.h"
 #include "names/tables_common.h"
+#include "names/tables_second_edition_stock.h"
+#include "names/trade_inquiryqx.h"
 #include "names/ui_grid.h"
-#include "names/ui_lookups.h"
 #include "names/ui_picklists.h"
 #include "names/ui_window.h"
 #include "platform/dbf/messages.h"
@@ -144,7 +145,7 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     DBFSERVER* products = tables::table_of(PD1MSTTBL);
     auto found = [&](const char* how) {
         return rt::Array{products->get(names::ui_picklists::field::PDCODE()),
-                         products->get(names::ui_lookups::field::PDNAME()),
+                         products->get(names::trade_inquiryqx::field::PDNAME()),
                          products->get(names::tables_common::PRODUCT::field::PDPACKING()), rt::Value(how)};
     };
     const rt::Array none{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("")};
@@ -164,7 +165,7 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     products->SETORDER(rt::Value("PD_NM"), rt::Value());
     if (!want_name.empty()) {
         products->seek(rt::Value(rt::upper(name)), true);
-        while (!products->eof() && upper_trim(products->get(names::ui_lookups::field::PDNAME())) == want_name) {
+        while (!products->eof() && upper_trim(products->get(names::trade_inquiryqx::field::PDNAME())) == want_name) {
             if (rt::upper(rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDPACKING()))) ==
                     want_packing ||
                 rt::upper(rt::rtrim(rt::string_or_empty(
@@ -327,8 +328,9 @@ bool update_lot(const rt::Array& rows) {
         if (lots) {
             bool taken = false;
             lots->seek(lot, true);
-            while (!lots->eof() && lots->get(names::ui_lookups::field::LOTNO()).number_value() == lot.number_value()) {
-                if (rt::rtrim(rt::string_or_empty(lots->get(names::ui_lookups::field::BHPDCODE()))) !=
+            while (!lots->eof() &&
+                   lots->get(names::tables_common::BATCH::field::LOTNO()).number_value() == lot.number_value()) {
+                if (rt::rtrim(rt::string_or_empty(lots->get(names::tables_common::BATCH::field::BHPDCODE()))) !=
                     rt::rtrim(product)) {
                     taken = true;
                     break;
@@ -341,18 +343,20 @@ bool update_lot(const rt::Array& rows) {
             }
         }
         if (!batches->seek(rt::Value(tables::batch_key(rt::padr(product, 12), batch)), false)) continue;
-        if (batches->get(names::ui_lookups::field::LOTNO()).number_value() == lot.number_value()) continue;
+        if (batches->get(names::tables_common::BATCH::field::LOTNO()).number_value() == lot.number_value()) continue;
         if (batches->RECLOCK(rt::Value())) {
-            batches->put(names::ui_lookups::field::LOTNO(), lot);
+            batches->put(names::tables_common::BATCH::field::LOTNO(), lot);
             batches->COMMITANDUNLOCK();
         }
         if (!stock) continue;
         const std::string p12 = rt::padr(product, 12), b = rt::string_or_empty(batch);
         stock->seek(rt::Value(p12 + b), true);
-        while (!stock->eof() && rt::string_or_empty(stock->get(names::ui_picklists::field::PDCD())) == p12 &&
-               rt::rtrim(rt::string_or_empty(stock->get(names::ui_lookups::field::BHNO()))) == rt::rtrim(b)) {
+        while (!stock->eof() &&
+               rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::PDCD())) == p12 &&
+               rt::rtrim(rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::BHNO()))) ==
+                   rt::rtrim(b)) {
             if (stock->RECLOCK(rt::Value())) {
-                stock->put(names::ui_lookups::field::LOTNO(), lot);
+                stock->put(names::tables_second_edition_stock::C_STOCK::field::LOTNO(), lot);
                 stock->COMMITANDUNLOCK();
             }
             stock->skip(1);

@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "names/core.h"
+#include "names/trade_inquiryqx.h"
 #include "names/ui_framework.h"
 #include "names/ui_lookups.h"
 #include "names/ui_picklists.h"
@@ -90,7 +91,7 @@ rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
     while (!products->eof()) {
         ++rows_read_;
         const std::string name =
-            rt::upper(rt::alltrim(rt::string_or_empty(products->get(names::ui_lookups::field::PDNAME()))));
+            rt::upper(rt::alltrim(rt::string_or_empty(products->get(names::trade_inquiryqx::field::PDNAME()))));
         if (prefix && name.substr(0, upper_want.size()) != upper_want) break;
         if (added >= NARRAYROWS) break;
         auto field = [&](const char* f) { return products->get(rt::Symbol(f)); };
@@ -159,7 +160,8 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     bool found = false;
     if (row && same_lot()) {
         if (products) products->seek(batches->get(names::ui_lookups::field::BHPDCODE()), false);
-        MPDNAMELOT = products ? rt::string_or_empty(products->get(names::ui_lookups::field::PDNAME())) : std::string();
+        MPDNAMELOT =
+            products ? rt::string_or_empty(products->get(names::trade_inquiryqx::field::PDNAME())) : std::string();
         GETDATA({rt::Value(MPDNAMELOT), rt::Value(false)});
         MBHNOOFLOT = rt::string_or_empty(batches->get(names::ui_lookups::field::BHNO()));
         found = true;

@@ -302,7 +302,8 @@ void PDCVOUCHER::fill_cheques(const Value& cutoff, bool show_all, const std::str
             chq->seek(hdr->get(names::tables_accounts::PDCHDR::field::PDCCHQNO()), false))
             row_bank = field_text(*chq, names::tables_accounts::CHQISSUE::field::CHQBACISNO());
         std::string name;
-        if (acc && acc->used() && acc->seek(Value(party), false)) name = field_text(*acc, names::util::field::ACNAME());
+        if (acc && acc->used() && acc->seek(Value(party), false))
+            name = field_text(*acc, names::tables_accounts::ACCOUNT::field::ACNAME());
         PDCARRAY.add(Value(rt::Array{Value(name), hdr->get(names::tables_accounts::PDCHDR::field::PDCCHQNO()),
                                      hdr->get(names::tables_accounts::PDCHDR::field::PDCAMTRECD()), Value(presented)}));
         PDCRNGARRAY.add(Value(rt::Array{

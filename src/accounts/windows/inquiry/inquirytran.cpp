@@ -390,8 +390,8 @@ Value INQUIRETRANWINDOW::INIT(rt::Args a) {
     rt::Array types{Value(rt::Array{Value(std::string(20, ' ')), Value("  ")})};
     if (rt::Ref<DBFSERVER> vn = tables::open_table(::names::admin::upper::VNTYPE(), {Value(), Value(), Value(true)})) {
         for (vn->go_top(); !vn->eof(); vn->skip(1))
-            types.add(
-                Value(rt::Array{vn->get(::names::admin::field::VTNAME()), vn->get(::names::admin::field::VTSERIES())}));
+            types.add(Value(rt::Array{vn->get(::names::tables_accounts::VNTYPE::field::VTNAME()),
+                                      vn->get(::names::tables_accounts::VNTYPE::field::VTSERIES())}));
         vn->CLOSE();
     }
     for (const char* m : {"ODCMVTYPE1", "ODCMVTYPE2"})

@@ -4,7 +4,6 @@
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "names/accounts_windows_masters.h"
-#include "names/admin.h"
 #include "names/core.h"
 #include "names/platform_gui.h"
 #include "names/tables_accounts.h"
@@ -131,7 +130,8 @@ bool schedule_has_accounts(int32_t schedule) {
     if (!accounts || !accounts->used()) return false;
     accounts->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
     const bool found =
-        !accounts->eof() && SCHEDULEWINDOW_decl::number(accounts->get(names::admin::field::ACSCISNO())) == schedule;
+        !accounts->eof() &&
+        SCHEDULEWINDOW_decl::number(accounts->get(names::tables_accounts::ACCOUNT::field::ACSCISNO())) == schedule;
     accounts->CLOSE();
     return found;
 }

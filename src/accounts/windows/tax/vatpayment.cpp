@@ -244,7 +244,7 @@ Value VATPAYMENTWINDOW::TBREAD(rt::Args a) {
     if (rt::Ref<DBFSERVER> accounts = tables::open_table(
             names::util::upper::ACCOUNT(), {Value(), Value(true), Value(true), Value(), Value("AC_SR")})) {
         if (accounts->seek(Value(rt::padr(rt::string_or_empty(get(*this, "ODCMACISNO")), 7)), false))
-            name = rt::string_or_empty(accounts->get(names::util::field::ACNAME()));
+            name = rt::string_or_empty(accounts->get(names::tables_accounts::ACCOUNT::field::ACNAME()));
         accounts->CLOSE();
     }
     put(*this, "ODCMACNAME", Value(name));

@@ -219,8 +219,8 @@ bool CHEQUERETURN::VALIDVTSERIES() {
     if (auto types = tables::open_checked(names::admin::upper::VNTYPE(), Value("VT_SR"), true)) {
         if (types->used() && types->seek(Value(rt::padr(cr_text(VTSERIES), 3)), false)) {
             VTMAC = tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTACISNO());
-            VTDRMAC = rt::is_true(types->get(names::admin::field::VTACDRCRFL()));
-            VTEDITMAC = rt::is_true(types->get(names::admin::field::VTACEDITFL()));
+            VTDRMAC = rt::is_true(types->get(names::tables_accounts::VNTYPE::field::VTACDRCRFL()));
+            VTEDITMAC = rt::is_true(types->get(names::tables_accounts::VNTYPE::field::VTACEDITFL()));
         }
         types->CLOSE();
     }

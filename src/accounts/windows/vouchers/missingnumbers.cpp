@@ -5,6 +5,7 @@
 #include "names/accounts_windows_vouchers.h"
 #include "names/admin.h"
 #include "names/core.h"
+#include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -89,8 +90,8 @@ Value MISSINGVOUCHERNO::INIT(rt::Args a) {
         types->lib_setorder(Value("VT_NM"));
         for (types->go_top(); !types->eof(); types->skip(1))
             rt::send(combo, names::tables_common::msg::ADDITEM(),
-                     {Value(rt::rtrim(tables::field_text(*types, names::admin::field::VTNAME()))), Value(),
-                      types->get(names::admin::field::VTSERIES())});
+                     {Value(rt::rtrim(tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTNAME()))),
+                      Value(), types->get(names::tables_accounts::VNTYPE::field::VTSERIES())});
         tables::close_table(types);
     }
     finish(kWindow, a);

@@ -6,6 +6,7 @@
 #include "names/accounts_windows.h"
 #include "names/admin.h"
 #include "names/platform_gui.h"
+#include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -32,8 +33,8 @@ bool CHANGEVOUCHERNO::fill_combo(const Value& combo) {
     types->lib_setorder(Value("VT_NM"));
     for (types->go_top(); !types->eof(); types->skip(1))
         rt::send(combo, names::tables_common::msg::ADDITEM(),
-                 {Value(rt::rtrim(tables::field_text(*types, names::admin::field::VTNAME()))), Value(),
-                  types->get(names::admin::field::VTSERIES())});
+                 {Value(rt::rtrim(tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTNAME()))),
+                  Value(), types->get(names::tables_accounts::VNTYPE::field::VTSERIES())});
     tables::close_table(types);
     return true;
 }

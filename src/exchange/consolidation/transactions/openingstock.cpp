@@ -97,7 +97,7 @@ std::string EXPORT_PRODUCT() {
         show_status("Generating Product " +
                     rt::string_or_text(products->get(::names::tables_common::PRODUCT::field::PDCODE())));
         follow(*groups, products->get(::names::tables_common::PRODUCT::field::PDGPCODE()));
-        follow(*categories, products->get(::names::admin::field::PDCATCD()));
+        follow(*categories, products->get(::names::tables_common::PRODUCT::field::PDCATCD()));
         if (std::string p = CALCOPBAL(*categories, *groups, *products, *t1, *batches, branch); !p.empty()) return p;
     }
     t1->commit();

@@ -4,10 +4,8 @@
 
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
-#include "names/admin.h"
 #include "names/tables_accounts.h"
 #include "names/tables_exchange.h"
-#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -42,7 +40,8 @@ std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
         const Value account = ledger->get(names::tables_accounts::GRLEDGER::field::GLACISNO());
         // An account missing from the chart gives a blank name and group.
         const bool found = follow(*accounts, account);
-        const bool grouped = found && follow(*schedules, accounts->get(names::admin::field::ACSCISNO()));
+        const bool grouped =
+            found && follow(*schedules, accounts->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()));
         const std::string id = rt::string_or_text(ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES())) +
                                rt::string_or_text(ledger->get(names::tables_accounts::GRLEDGER::field::GLVHNO()));
         if (!append_row(*t2, id, problem)) return problem;
@@ -50,7 +49,8 @@ std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
         t2->put(names::tables_exchange::T2::field::D(), date);
         t2->put(names::tables_exchange::T2::field::C(), Value(id.substr(0, 8)));
         t2->put(names::tables_exchange::T2::field::T(), account);
-        const std::string name = found ? rt::string_or_text(accounts->get(names::util::field::ACNAME())) : std::string();
+        const std::string name =
+            found ? rt::string_or_text(accounts->get(names::tables_accounts::ACCOUNT::field::ACNAME())) : std::string();
         t2->put(names::tables_exchange::T2::field::N(), Value(name.substr(0, std::min<size_t>(name.size(), 30))));
         t2->put(names::tables_exchange::T2::field::S(),
                 grouped ? schedules->get(names::tables_accounts::SCHEDULE::field::SCNAME()) : Value(""));

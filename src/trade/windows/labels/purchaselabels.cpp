@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/accounts.h"
 #include "names/accounts_bank.h"
 #include "names/accounts_daybooks.h"
 #include "names/formats_print.h"
@@ -14,7 +15,6 @@
 #include "names/trade_labels.h"
 #include "names/trade_windows.h"
 #include "names/trade_windows_labels.h"
-#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -174,7 +174,7 @@ rt::Array PurchaseLabelWindow<Base>::label_records() {
             records.add(Value(rt::Array{stock->get(kFirstEdition ? names::tables_kn_stock::STOCK::field::STPDCODE()
                                                                  : names::trade_windows_labels::field::PDCD()),
                                         stock->get(kFirstEdition ? names::tables_kn_stock::STOCK::field::STBHNO()
-                                                                 : names::ui_lookups::field::BHNO()),
+                                                                 : names::accounts::field::BHNO()),
                                         Value(MSUPCD), MPHDATE,
                                         stock->get(kFirstEdition ? names::tables_kn_stock::STOCK::field::STQTYIN()
                                                                  : names::trade_windows_labels::field::TOTQTY1())}));

@@ -225,8 +225,9 @@ Value UNITWINDOW::TBVALIDATERECORD(rt::Args) {
                                                     {Value(), Value(), Value(true), Value(), Value("UN_NM")});
         all && all->used()) {
         for (all->seek(Value(key), true); !all->eof(); all->skip(1)) {
-            const std::string found = rt::upper(tables::field_text(*all, names::ui_lookups::field::UNIT1())) +
-                                      rt::upper(tables::field_text(*all, names::ui_lookups::field::UNIT2()));
+            const std::string found =
+                rt::upper(tables::field_text(*all, names::tables_common::C_UNIT::field::UNIT1())) +
+                rt::upper(tables::field_text(*all, names::tables_common::C_UNIT::field::UNIT2()));
             char n[32];
             std::snprintf(n, sizeof n, "%9.4f",
                           tables::num(all->get(names::tables_common::C_UNIT::field::CONVFACTOR())));
@@ -276,8 +277,9 @@ Value UNITWINDOW::TBDEL_(rt::Args a) {
         products && products->used()) {
         for (products->go_top(); !used && !products->eof(); products->skip(1)) {
             rt::send(Value(this), gui::msg::STATUSMESSAGE(),
-                     {Value("Checking Product " + tables::field_text(*products, names::ui_lookups::field::PDNAME()))});
-            used = tables::field_text(*products, names::ui_lookups::field::UNITCD()) == code;
+                     {Value("Checking Product " +
+                            tables::field_text(*products, names::tables_common::PRODUCT::field::PDNAME()))});
+            used = tables::field_text(*products, names::tables_common::PRODUCT::field::UNITCD()) == code;
         }
         products->CLOSE();
     }

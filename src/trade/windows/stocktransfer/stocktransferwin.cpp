@@ -13,7 +13,6 @@
 #include "names/trade_windows.h"
 #include "names/trade_windows_stocktransfer.h"
 #include "names/ui_grid.h"
-#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -113,7 +112,7 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
     OPRODUCT = Value(products);
     MPDNAME.clear();
     if (products && products->used() && products->seek(Value(MPDCODE), false))
-        MPDNAME = rt::string_or_empty(products->get(names::ui_lookups::field::PDNAME()));
+        MPDNAME = rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDNAME()));
     // Without stock per location there is nothing to list: the dialog is not shown.
     if (!stw_multi_godown()) return Value();
 
