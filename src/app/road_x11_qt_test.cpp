@@ -422,8 +422,9 @@ public:
     // (its check on leaving) opens nothing; the user clicks again.
     void choose(const std::string& cls, const std::string& combo, const std::string& item) {
         gui::Rect r;
-        // A list that opens late (a loaded machine) is waited for, not
-        // closed again by the next click.
+        // A list that opens late (a loaded machine, other tests beside
+        // this one on every core) is waited for, not closed again by the
+        // next click.
         for (int attempt = 0; attempt < 4 && r.width == 0; ++attempt) {
             if (!qtgui::popup_open()) click(cls, combo);
             try_wait(
@@ -431,7 +432,7 @@ public:
                     r = qtgui::popup_item_rect(item);
                     return r.width > 0;
                 },
-                2000);
+                5000);
         }
         if (r.width == 0) stop("the list of " + cls + "." + combo + " with " + item);
         click(r);
