@@ -120,11 +120,11 @@ function(vrq_declared_classes target)
   target_include_directories(${target} PUBLIC ${_out})
 endfunction()
 
-# Test code is compiled lightly (the code under test keeps its own flags) and
-# with GoogleTest precompiled: most of a test file's compile time is spent in
-# GoogleTest's headers otherwise. The test binaries share one precompiled
-# header (made once by vrq_test_pch); those built with Qt's flags make their
-# own (QT_FLAGS).
+# Test code is compiled lightly (VRQ_TEST_OPTIMIZE; the code under test
+# keeps its own flags) and with GoogleTest precompiled: most of a test
+# file's compile time is spent in GoogleTest's headers otherwise. The test
+# binaries share one precompiled header (made once by vrq_test_pch); those
+# built with Qt's flags make their own (QT_FLAGS).
 function(vrq_test_flags target)
   target_compile_options(${target} PRIVATE ${VRQ_TEST_OPTIMIZE})
   vrq_checked_flags(${target} TEST)
