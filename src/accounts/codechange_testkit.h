@@ -16,6 +16,7 @@
 #include "accounts/rewrite.h"
 #include "accounts/testkit.h"
 #include "core/testkit.h"
+#include "tables/accounts/ledger.h"
 
 namespace accountstest {
 

@@ -4,6 +4,7 @@
 #include "accounts/deletion.h"
 
 #include "accounts/trialkit.h"
+#include "tables/accounts/ledger.h"
 
 using namespace accountstest;
 

@@ -18,6 +18,7 @@
 #include "accounts/testkit.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/posting.h"
 #include "util/seqno.h"
 

@@ -10,6 +10,7 @@
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/settings.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/posting.h"
 
 using namespace accountstest;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "accounts/trialkit.h"
+#include "tables/accounts/ledger.h"
 #include "trade/taxsystem.h"
 
 using namespace accountstest;

@@ -4,6 +4,7 @@
 #include "accounts/purchasevoucher.h"
 
 #include "accounts/testkit.h"
+#include "tables/accounts/ledger.h"
 #include "trade/purchase.h"
 
 using namespace accountstest;

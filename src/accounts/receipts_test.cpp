@@ -3,6 +3,7 @@
 #include "accounts/receipts.h"
 
 #include "accounts/trialkit.h"
+#include "tables/accounts/ledger.h"
 
 using namespace accountstest;
 

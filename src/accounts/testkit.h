@@ -13,11 +13,12 @@
 #include "accounts/bank/balvalid.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/windows/register.h"
-#include "tables/accounts/chart.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/checked.h"
-#include "tables/accounts/ledger.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "tables/accounts/chart.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/testkit.h"
 
@@ -62,7 +63,7 @@ protected:
     }
     // Every live ledger line in key order: "series|number|serial codes|account|amount|narration|due".
     std::string ledger_text() {
-        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+        auto l = open("GRLEDGER");
         l->lib_setorder(Value("GL_SR"));
         std::string out;
         for (l->go_top(); !l->eof(); l->skip(1)) {
@@ -72,7 +73,8 @@ protected:
             out += text(*l, "GLVTSERIES") + "|" + text(*l, "GLVHNO") + "|" +
                    std::to_string(static_cast<unsigned char>(s[0])) + "," +
                    std::to_string(static_cast<unsigned char>(s[1])) + "|" + rt::rtrim(text(*l, "GLACISNO")) + "|" +
-                   amt + "|" + rt::rtrim(l->GLNARRATIONDTL()) + "|" + shown_as_stored(l->get("GLDUEDATE"_sym)) + "\n";
+                   amt + "|" + rt::rtrim(rt::string_or_empty(rt::access(*l, "GLNARRATIONDTL"_sym))) + "|" +
+                   shown_as_stored(l->get("GLDUEDATE"_sym)) + "\n";
         }
         l->CLOSE();
         return out;

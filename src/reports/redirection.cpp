@@ -10,6 +10,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/reportrunkit.h"
+#include "util/context.h"
 #include "util/files.h"
 
 using rt::Value;

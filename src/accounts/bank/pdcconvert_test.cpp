@@ -13,10 +13,11 @@
 #include <set>
 
 #include "accounts/bank/commands.h"
-#include "accounts/windows/bank/pdcvoucher.h"
 #include "accounts/trialkit.h"
+#include "accounts/windows/bank/pdcvoucher.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/posting.h"
 #include "tables/kit/values.h"
 #include "util/params.h"

@@ -19,8 +19,10 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
+#include "util/context.h"
 #include "util/ui.h"
 
 using rt::Value;

@@ -7,6 +7,7 @@
 
 #include "accounts/testkit.h"
 #include "reports/kit.h"
+#include "tables/accounts/ledger.h"
 
 using namespace accountstest;
 

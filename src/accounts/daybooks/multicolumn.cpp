@@ -7,6 +7,7 @@
 #include "accounts/interest/fields.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/fieldtypes.h"
 #include "core/paramrows.h"
 #include "names/accounts.h"
 #include "names/accounts_daybooks.h"

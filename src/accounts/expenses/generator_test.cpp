@@ -4,8 +4,8 @@
 #include "accounts/expenses/generator.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +17,7 @@
 #include "accounts/testkit.h"
 #include "core/globaltable.h"
 #include "core/register.h"
+#include "tables/accounts/ledger.h"
 
 using namespace accountstest;
 namespace ex = accounts::expenses;

@@ -7,6 +7,7 @@
 
 #include "accounts/testkit.h"
 #include "platform/runtime/functions.h"
+#include "tables/accounts/ledger.h"
 #include "util/words.h"
 
 using namespace accountstest;

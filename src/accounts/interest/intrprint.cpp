@@ -57,7 +57,7 @@ const reports::ReportDecl kNarrow = declare(false);
 const reports::ReportDecl kWide = declare(true);
 
 DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
-double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+double interest_number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 std::string font_code(TBWINREPORT& r, const char* code) {
     if (!r.FONT.is_object() || !rt::is_access(*r.FONT.object_value(), rt::Symbol(code))) return {};
@@ -194,7 +194,8 @@ void INTRPRINT::produce(reports::Rows& rows) {
     if (!head || !lines) return;
     if (lines) lines->seek(Value(rt::padl(std::to_string(IHNO), 5, '0')), true);
     while (lines && !lines->eof() &&
-           static_cast<int64_t>(number_of(lines->get(names::tables_accounts::IDETAIL::field::IDIHNO()))) == IHNO &&
+           static_cast<int64_t>(interest_number_of(lines->get(names::tables_accounts::IDETAIL::field::IDIHNO()))) ==
+               IHNO &&
            rows.going()) {
         DETAILLINE(rows);
         lines->skip(1);

@@ -3,6 +3,7 @@
 #include "accounts/interest/statement.h"
 
 #include "accounts/testkit.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/returns.h"
 
 using namespace accountstest;

@@ -58,7 +58,7 @@ double num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f)
 std::string text(DBFSERVER& t, const char* f) { return tables::field_text(t, rt::Symbol(f)); }
 std::string trim(DBFSERVER& t, const char* f) { return rt::alltrim(text(t, f)); }
 std::string six(const Value& n) { return tables::six_digits(n); }
-double round2(double x) { return tables::accounts::round2(x); }
+double vat_round2(double x) { return tables::accounts::round2(x); }
 bool nonzero(double x) { return std::fabs(x) >= 0.000001; }
 bool in_list(const std::string& list, const std::string& code) {
     return !code.empty() && list.find(code) != std::string::npos;
@@ -286,8 +286,8 @@ LedgerRow* allocate(std::vector<LedgerRow>& rows, const std::string& account, do
     const std::string a = rt::alltrim(account);
     for (LedgerRow& r : rows) {
         if (r.account != a) continue;
-        amount = std::min(amount, round2(r.amount - r.allocated));
-        r.allocated = round2(r.allocated + amount);
+        amount = std::min(amount, vat_round2(r.amount - r.allocated));
+        r.allocated = vat_round2(r.allocated + amount);
         r.codes += rt::rtrim(code) + "/";
         return &r;
     }
@@ -626,10 +626,10 @@ bool UPDVATPIDATA(rt::Args a) {
                         rows.push_back({it->TAXCD, together ? goods + t : goods, t, taxable, rate, together});
                     }
                     for (const LedgerRow& r : ledger) {
-                        if (!(round2(r.allocated) < round2(r.amount))) continue;
+                        if (!(vat_round2(r.allocated) < vat_round2(r.amount))) continue;
                         for (TaxRow& t : rows) {
                             if (!uses(r, rt::string_or_empty(t.code))) continue;
-                            const double rest = round2(r.amount - r.allocated);
+                            const double rest = vat_round2(r.amount - r.allocated);
                             if (r.tax_line) {
                                 t.tax += rest;
                                 if (t.together) t.posting += rest;
@@ -833,10 +833,10 @@ bool UPDVATCRDRDATA(rt::Args a) {
                     }
                     if (note_taxes.empty()) continue;
                     for (const LedgerRow& r : ledger) {
-                        if (!(round2(r.allocated) < round2(r.amount))) continue;
+                        if (!(vat_round2(r.allocated) < vat_round2(r.amount))) continue;
                         for (NoteTax& t : note_taxes) {
                             if (!uses(r, rt::string_or_empty(t.code))) continue;
-                            const double rest = round2(r.amount - r.allocated);
+                            const double rest = vat_round2(r.amount - r.allocated);
                             (r.tax_line ? t.tax : t.posting) += rest;
                             break;
                         }

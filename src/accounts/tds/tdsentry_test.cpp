@@ -9,6 +9,7 @@
 
 #include "accounts/testkit.h"
 #include "core/globaltable.h"
+#include "tables/accounts/ledger.h"
 
 using namespace accountstest;
 

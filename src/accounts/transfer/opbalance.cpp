@@ -53,7 +53,7 @@ struct Tables {
 std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
 double num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
 int whole(DBFSERVER& t, const char* f) { return static_cast<int>(std::lround(num(t, f))); }
-double round2(double v) { return std::round(v * 100) / 100; }
+double opening_round2(double v) { return std::round(v * 100) / 100; }
 
 int setting_int(const char* name, int dflt) {
     const Value v = core::setting(GOGLOBALCONST, rt::Symbol(name));
@@ -285,8 +285,8 @@ bool take_last_years_result(const std::string& source) {
             if ((d.is_date() ? d.date_value() : 0) == day) closing += num(*last_cl, "ACBAL");
         }
     }
-    const double result = round2(closing - (trading + pl));
-    const double difference = find_account(*cur, suspense_account()) ? round2(num(*cur, "ACOPBAL")) : 0.0;
+    const double result = opening_round2(closing - (trading + pl));
+    const double difference = find_account(*cur, suspense_account()) ? opening_round2(num(*cur, "ACOPBAL")) : 0.0;
     bool made = false;
     if (result != 0 && std::fabs(difference) == std::fabs(result)) {
         if (find_account(*cur, kProfitAndLoss)) {

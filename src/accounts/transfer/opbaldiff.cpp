@@ -16,7 +16,7 @@ using rt::Value;
 
 namespace opbaldiff_cpp {
 
-double number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+double diff_number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 // A table of another company's folder, shared and read-only.
 rt::Ref<DBFSERVER> open_in(const char* cls, const std::string& folder, const char* order) {
@@ -62,8 +62,8 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
                 continue;
             const Value code = old->get(names::tables_accounts::ACCOUNT::field::ACISNO());
             if (!current->seek(code, false)) continue;
-            const double closing = number_of(old->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())),
-                         opening = number_of(current->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
+            const double closing = diff_number_of(old->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())),
+                         opening = diff_number_of(current->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));
             if (closing == opening) continue;
             out.push_back({true, rt::string_or_empty(code),
                            rt::string_or_empty(old->get(names::tables_accounts::ACCOUNT::field::ACNAME())), closing,

@@ -6,6 +6,7 @@
 
 #include "accounts/testkit.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/ledger.h"
 
 using namespace accountstest;
 using accounts::vouchers::LineKey;

@@ -12,6 +12,7 @@
 
 #include "accounts/testkit.h"
 #include "core/globaltable.h"
+#include "tables/accounts/ledger.h"
 
 using namespace accountstest;
 using accounts::vouchers::EntryLine;

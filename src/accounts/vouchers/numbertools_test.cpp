@@ -7,6 +7,7 @@
 
 #include "accounts/codechange_testkit.h"
 #include "accounts/journal.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/posting.h"
 
 using namespace accountstest;

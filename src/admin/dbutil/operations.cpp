@@ -10,6 +10,7 @@
 #include "platform/dbf/classes.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"

@@ -48,7 +48,7 @@ bool takes_no_value(const std::string& cls) {
 
 // A table class by the name a definition gives it, opened as the class
 // opens by default.
-Value open_table(const std::string& name) {
+Value query_open_table(const std::string& name) {
     const rt::Class* c = rt::find_class(rt::Symbol(name));
     if (c == nullptr || !c->is(::names::core::cls::DBFSERVER()))
         throw rt::Error::make(rt::EG_ARG, "QRY_PRINT", "File " + name + " is not a table of the program");
@@ -176,7 +176,7 @@ bool QRY_PRINT::set_up() {
                 Value(rt::trimmed_string(files->get(::names::designer_query::QRYFILES::field::CBRELATION())))};
             OMASTTBL.add(Value(entry));
             rt::Array self = OMASTTBL.get(OMASTTBL.size()).array_value();
-            Value table = open_table(file);
+            Value table = query_open_table(file);
             const std::string tag =
                 rt::trimmed_string(files->get(::names::designer_query::QRYFILES::field::INDEXORDER()));
             if (!tag.empty()) rt::send(table, dbf::msg::SETORDER(), {Value(tag)});

@@ -24,6 +24,8 @@
 #include "util/files.h"
 #include "util/fmtload.h"
 
+using rt::Value;
+
 namespace formats::exchange {
 
 namespace textimport_cpp {

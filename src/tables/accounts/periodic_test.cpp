@@ -8,6 +8,7 @@
 #include "platform/runtime/dynvars.h"
 #include "tables/accounts/books.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/vat.h"
 #include "tables/testkit.h"

@@ -5,6 +5,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 
+using rt::Value;
+
 namespace SALESTK_decl {
 
 constexpr core::FieldDecl kFields[] = {

@@ -15,6 +15,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldfile.h"
+#include "util/context.h"
 #include "util/files.h"
 
 using rt::Value;

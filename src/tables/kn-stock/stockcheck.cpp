@@ -12,6 +12,7 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
+#include "util/context.h"
 
 using rt::Value;
 

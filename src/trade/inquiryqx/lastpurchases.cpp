@@ -35,7 +35,7 @@ using rt::Value;
 
 DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
-Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : Value(); }
+Value purchase_arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : Value(); }
 
 // Puts the default folder back however the look-back ends.
 class DefaultFolder {
@@ -210,11 +210,11 @@ Value LASTPURCHASEDETAIL::INIT(rt::Args a) {
         rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
         return Value(t);
     };
-    STOCKTBL = keep_or_open(arg(a, 0), "C_STOCK", "ST_DT");
-    BATCHTBL = keep_or_open(arg(a, 4), "BATCH", "BH_PB");
-    TAXMSTTBL = keep_or_open(arg(a, 3), "TAXTYPE", "TX_NO");
-    PHTBL = keep_or_open(arg(a, 1), "C_PIHDR", "PH_NO");
-    PKHDRTBL = keep_or_open(arg(a, 2), "C_PKHDR", "LH_NO");
+    STOCKTBL = keep_or_open(purchase_arg(a, 0), "C_STOCK", "ST_DT");
+    BATCHTBL = keep_or_open(purchase_arg(a, 4), "BATCH", "BH_PB");
+    TAXMSTTBL = keep_or_open(purchase_arg(a, 3), "TAXTYPE", "TX_NO");
+    PHTBL = keep_or_open(purchase_arg(a, 1), "C_PIHDR", "PH_NO");
+    PKHDRTBL = keep_or_open(purchase_arg(a, 2), "C_PKHDR", "LH_NO");
     return Value(this);
 }
 
@@ -264,7 +264,7 @@ Value LASTPURCHASEDETAIL::DESTROY(rt::Args a) {
     }
     Value* mine[] = {&STOCKTBL, &PHTBL, &PKHDRTBL, &TAXMSTTBL, &BATCHTBL};
     for (size_t i = 0; i < 5; ++i) {
-        if (!(arg(a, i).is_logical() && !arg(a, i).logical_value())) close(*mine[i]);
+        if (!(purchase_arg(a, i).is_logical() && !purchase_arg(a, i).logical_value())) close(*mine[i]);
         *mine[i] = Value();
     }
     return Value(true);
@@ -312,16 +312,16 @@ namespace trade {
 
 rt::Array GETLASTPIDTL(rt::Args a) {
     rt::Array rows;
-    DBFSERVER* stock = table(arg(a, 4));
+    DBFSERVER* stock = table(purchase_arg(a, 4));
     if (!stock) return rows;
     ReceiptWalk w;
-    w.code = rt::padr(rt::string_or_empty(arg(a, 0)), 12);
-    w.caller = rt::string_or_empty(arg(a, 1));
-    w.invoices = table(arg(a, 2));
-    w.challans = table(arg(a, 3));
+    w.code = rt::padr(rt::string_or_empty(purchase_arg(a, 0)), 12);
+    w.caller = rt::string_or_empty(purchase_arg(a, 1));
+    w.invoices = table(purchase_arg(a, 2));
+    w.challans = table(purchase_arg(a, 3));
     w.own_headers = false;
-    w.suppliers = table(arg(a, 5));
-    w.free_only = rt::is_true(arg(a, 6));
+    w.suppliers = table(purchase_arg(a, 5));
+    w.free_only = rt::is_true(purchase_arg(a, 6));
     w.limit = rt::is_true(util::setting_of(GOSYSCONST, names::trade::setting::PILAST3HIST(), Value(false))) ? 4 : 3;
 
     const long was = stock->recno();

@@ -21,6 +21,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
+#include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
 #include "util/context.h"

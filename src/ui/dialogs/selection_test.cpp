@@ -12,6 +12,7 @@
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/strfuncs.h"
 #include "ui/testkit.h"
 #include "util/ui.h"
 

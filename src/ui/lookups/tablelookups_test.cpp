@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/gui/arrayserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"

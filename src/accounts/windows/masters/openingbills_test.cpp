@@ -11,6 +11,7 @@
 #include "accounts/windows/masters/masters_testkit.h"
 #include "accounts/windows/masters/openingbillform.h"
 #include "platform/gui/robot.h"
+#include "tables/accounts/ledger.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"
 

@@ -155,7 +155,7 @@ Value UPDATETAXCODE::POSTINIT(rt::Args a) {
     ATAXARRAY = Value(accounts::GETTAXARRAY());
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure()), ATAXARRAY}));
     const Value grid = grid_of(*this);
-    ui::use_columns(grid, server, kColumns);
+    ui::use_columns(grid, server, updatetaxcode_win_cpp::kColumns);
     rt::assign(grid, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value()))
         for (const char* field : {"TXSEQNO", "TXRSTRATE", "NTXSEQNO", "REMARK"})
