@@ -194,14 +194,29 @@ function(vrq_checked_flags target)
 endfunction()
 
 # Batches of a target's files compiled as one unit (VRQ_UNITY_BUILD): up to
-# eight files of one sub-folder each, never files of two sub-folders, so that
-# a change in one group of files does not recompile another group's batch.
+# eight files each.
+#
+# By default a batch holds files of one sub-folder, never of two, so that a
+# change in one group of files does not recompile another group's batch.
+#
+# With VRQ_UNITY_HUB_BATCHES, vrq_unity only marks the target and
+# vrq_unity_batches, called once all folders are read, parts every marked
+# target's files into batches (cmake/unity_batches.py): the files that
+# include the same widely used headers (VRQ_UNITY_HUBS) are batched together
+# across sub-folders, so that a change in one of them recompiles the files
+# that use it and not others that shared their sub-folder; within that, a
+# sub-folder's files stay together, and no target has more batches than
+# batches of one sub-folder each would make.
 function(vrq_unity target)
   if(NOT VRQ_UNITY_BUILD)
     return()
   endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  if(VRQ_UNITY_HUB_BATCHES)
+    set_property(GLOBAL APPEND PROPERTY VRQ_UNITY_TARGETS ${target})
+    return()
+  endif()
   get_target_property(_sources ${target} SOURCES)
-  set(_dirs "")
   foreach(f ${_sources})
     if(NOT f MATCHES "\\.cpp$")
       continue()
@@ -217,7 +232,73 @@ function(vrq_unity target)
     math(EXPR _count_${_key} "${_count_${_key}} + 1")
     set_source_files_properties(${f} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${_key}_${_batch}")
   endforeach()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# The headers whose users are batched apart (relative to src/): included by
+# hundreds of files across the libraries, or by many of one library.
+set(VRQ_UNITY_HUBS
+  core/dbfserver.h
+  tables/kit/values.h
+  tables/kit/byname.h
+  tables/kit/settings.h
+  tables/accounts/ledger.h)
+
+function(vrq_unity_batches)
+  get_property(_targets GLOBAL PROPERTY VRQ_UNITY_TARGETS)
+  if(NOT _targets)
+    return()
+  endif()
+  set(_rows "")
+  foreach(target ${_targets})
+    get_target_property(_sources ${target} SOURCES)
+    get_target_property(_dir ${target} SOURCE_DIR)
+    set(_kept "")
+    set(_dirs "")
+    foreach(f ${_sources})
+      if(NOT f MATCHES "\\.cpp$")
+        continue()
+      endif()
+      get_source_file_property(_skip ${f} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+      if(_skip)
+        continue()
+      endif()
+      get_filename_component(_abs ${f} ABSOLUTE BASE_DIR ${_dir})
+      list(APPEND _kept ${_abs})
+      get_filename_component(_sub ${_abs} DIRECTORY)
+      string(MAKE_C_IDENTIFIER "${_sub}" _key)
+      if(NOT DEFINED _count_${_key})
+        set(_count_${_key} 0)
+        list(APPEND _dirs ${_key})
+      endif()
+      math(EXPR _count_${_key} "${_count_${_key}} + 1")
+    endforeach()
+    # What batches of one sub-folder each would make: the target's budget.
+    set(_limit 0)
+    foreach(k ${_dirs})
+      math(EXPR _limit "${_limit} + (${_count_${k}} + 7) / 8")
+      unset(_count_${k})
+    endforeach()
+    foreach(f ${_kept})
+      string(APPEND _rows "${target}\t${_limit}\t${f}\n")
+    endforeach()
+  endforeach()
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/cmake/unity_batches.py)
+  set(_in ${CMAKE_BINARY_DIR}/unity_sources.txt)
+  set(_out ${CMAKE_BINARY_DIR}/unity_batches.cmake)
+  file(WRITE ${_in} "${_rows}")
+  set(_hubs "")
+  foreach(h ${VRQ_UNITY_HUBS})
+    list(APPEND _hubs --hub ${h})
+  endforeach()
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_batches.py
+            --src ${PROJECT_SOURCE_DIR}/src --size 8 ${_hubs} ${_in} ${_out}
+    RESULT_VARIABLE _rc)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "cmake/unity_batches.py failed (${_rc})")
+  endif()
+  include(${_out})
 endfunction()
 
 # The .cpp files parted into sources (out_src) and tests (out_tests, the

@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""Parts each target's sources into unity batches (cmake/Folder.cmake,
+vrq_unity_batches).
+
+The input file has one line a source: target, the number of batches the
+target may have (what batches of one sub-folder each would give), and the
+source's absolute path, separated by tabs. The output is a CMake file that
+sets each source's UNITY_GROUP.
+
+A batch is recompiled whenever a header one of its files includes changes.
+The files that include a widely used header (the hubs, given on the command
+line) are therefore batched with files that include the same hubs: a change
+in a hub then recompiles the batches of its users, not the files that only
+happened to share a sub-folder with one. Each file's set of hubs is read from
+its #include "..." lines and those of the project headers they include.
+
+Batches hold up to `size` files, of one set of hubs each, in path order (a
+sub-folder's files stay together). Then two batches of one target are merged
+while that makes the rebuilds after a change in each hub cheaper in all (a
+batch costs its files and the headers they share once), and further while
+the target has more batches than batches of one sub-folder each would make:
+the cold build compiles no more units than before. Two files whose private
+helpers share a name (private_names) never share a batch.
+"""
+
+import argparse
+import collections
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+class Includes:
+    """The project headers a file includes, directly and through others."""
+
+    def __init__(self, src):
+        self.src = src
+        self.direct = {}
+        self.closed = {}
+
+    def _direct(self, path):
+        found = self.direct.get(path)
+        if found is not None:
+            return found
+        found = []
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+        except OSError:
+            text = ""
+        for name in INCLUDE.findall(text):
+            for base in (self.src, os.path.dirname(path)):
+                candidate = os.path.normpath(os.path.join(base, name))
+                if os.path.isfile(candidate):
+                    found.append(candidate)
+                    break
+        self.direct[path] = found
+        return found
+
+    def closure(self, path):
+        done = self.closed.get(path)
+        if done is not None:
+            return done
+        # Walked without recursion: include chains can be deep.
+        seen = set()
+        stack = list(self._direct(path))
+        while stack:
+            p = stack.pop()
+            if p in seen:
+                continue
+            seen.add(p)
+            stack.extend(self._direct(p))
+        self.closed[path] = seen
+        return seen
+
+
+NAMESPACE_OPEN = re.compile(r"^namespace\s*(\w*)\s*\{\s*(//.*)?$")
+USING_NAMESPACE = re.compile(r"^using namespace (\w+);")
+STATIC_FUNCTION = re.compile(r"^static\s+[\w:<>,*&\s]+?\b(\w+)\s*\(")
+DEFINITIONS = [
+    re.compile(r"^(?:static\s+|inline\s+|constexpr\s+|const\s+)*[A-Za-z_][\w:<>,*&\s]*?\b(\w+)\s*\("),
+    re.compile(r"^(?:class|struct|enum class|enum|union)\s+(\w+)"),
+    re.compile(r"^(?:static\s+)?(?:constexpr|const)\s+[\w:<>,*&\s]+?\b(\w+)\s*(?:=|\[|\{)"),
+    re.compile(r"^using (\w+) ="),
+]
+NOT_NAMES = {"if", "for", "while", "return", "switch", "sizeof", "static_class", "rt_class"}
+
+
+def private_names(path):
+    """The names a file declares at file level for itself that the files
+    after it in a batch see too: those of its anonymous namespaces, its
+    static functions, and those of its own namespaces that it opens with
+    `using namespace` at file level. Read from the text, not compiled: a
+    name found is a name two files of one batch must not share."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            lines = f.read().split("\n")
+    except OSError:
+        return frozenset()
+    by_namespace = collections.defaultdict(set)
+    used = set()
+    current = None
+    depth = 0
+    for line in lines:
+        if current is None:
+            m = NAMESPACE_OPEN.match(line)
+            if m:
+                current, depth = m.group(1), 1
+                continue
+            m = USING_NAMESPACE.match(line)
+            if m:
+                used.add(m.group(1))
+            m = STATIC_FUNCTION.match(line)
+            if m:
+                by_namespace[""].add(m.group(1))
+            continue
+        if depth == 1 and line and not line[0].isspace() and not line.startswith("}"):
+            for pattern in DEFINITIONS:
+                m = pattern.match(line)
+                if m and m.group(1) not in NOT_NAMES:
+                    by_namespace[current].add(m.group(1))
+                    break
+        depth += line.count("{") - line.count("}")
+        if depth <= 0:
+            current = None
+    seen = set(by_namespace[""])
+    for ns in used:
+        seen |= by_namespace.get(ns, set())
+    return frozenset(seen)
+
+
+def read_sources(path):
+    targets = collections.OrderedDict()
+    limits = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line:
+                continue
+            target, limit, source = line.split("\t")
+            targets.setdefault(target, []).append(source)
+            limits[target] = int(limit)
+    return targets, limits
+
+
+class Batch:
+    def __init__(self, hubs, files, costs, names):
+        self.hubs = frozenset(hubs)
+        self.files = list(files)
+        self.cost = sum(costs[f] for f in files)
+        self.names = frozenset().union(*(names[f] for f in files)) if files else frozenset()
+
+    def takes(self, other, size):
+        """Whether the files of other can join: room, and no private name
+        of one file met in another."""
+        return len(self.files) + len(other.files) <= size and not (self.names & other.names)
+
+
+# What compiling a batch costs, in files of average size: the headers every
+# file of the batch shares are parsed once, which costs about as much as
+# compiling that many files (OVERHEAD), then each file by its size.
+OVERHEAD = 2.7
+
+
+def batch_cost(files_cost):
+    return OVERHEAD + files_cost
+
+
+def merge_gain(a, b):
+    """How much less the hubs' rebuilds cost in all, counted over every
+    hub, when a and b are one batch (below zero when they cost more)."""
+    apart = len(a.hubs) * batch_cost(a.cost) + len(b.hubs) * batch_cost(b.cost)
+    together = len(a.hubs | b.hubs) * batch_cost(a.cost + b.cost)
+    return apart - together
+
+
+def best_pair(batches, size):
+    best = None
+    for i in range(len(batches)):
+        for j in range(i + 1, len(batches)):
+            a, b = batches[i], batches[j]
+            if not a.takes(b, size):
+                continue
+            key = (-merge_gain(a, b), i, j)
+            if best is None or key < best:
+                best = key
+    return best
+
+
+def part(targets, limits, hubs, size, src):
+    includes = Includes(src)
+    hub_paths = [os.path.normpath(os.path.join(src, h)) for h in hubs]
+    sizes = {}
+    for sources in targets.values():
+        for s in sources:
+            try:
+                sizes[s] = os.path.getsize(s)
+            except OSError:
+                sizes[s] = 0
+    # A file's cost: its size against the average file's.
+    mean = (sum(sizes.values()) / len(sizes)) if sizes else 1
+    costs = {s: (n / mean if mean else 1.0) for s, n in sizes.items()}
+    names = {s: private_names(s) for s in sizes}
+    per_target = collections.OrderedDict()
+    for target, sources in targets.items():
+        by_hubs = collections.defaultdict(list)
+        for s in sources:
+            reached = includes.closure(s)
+            by_hubs[frozenset(h for h in hub_paths if h in reached)].append(s)
+        batches = []
+        for key in sorted(by_hubs, key=lambda k: sorted(k)):
+            # In path order, each file into the first batch of its set of
+            # hubs that has room and none of its private names.
+            group = []
+            for f in sorted(by_hubs[key]):
+                alone = Batch(key, [f], costs, names)
+                for b in group:
+                    if b.takes(alone, size):
+                        b.files.append(f)
+                        b.cost += alone.cost
+                        b.names = b.names | alone.names
+                        break
+                else:
+                    group.append(alone)
+            batches += group
+        per_target[target] = batches
+
+    # Within each target, merge the pair that gains most: while the target
+    # has more batches than its budget, and after that while a merge still
+    # makes the hubs' rebuilds cheaper. Each target is parted on its own, so
+    # that a file that changes its includes moves batches in its target only.
+    for target, batches in per_target.items():
+        while True:
+            pair = best_pair(batches, size)
+            if pair is None:
+                break
+            loss, i, j = pair
+            if len(batches) <= limits[target] and loss >= 0:
+                break
+            a, b = batches[i], batches[j]
+            batches[i] = Batch(a.hubs | b.hubs, sorted(a.files + b.files), costs, names)
+            del batches[j]
+    return per_target
+
+
+def group_names(per_target, src):
+    """Each batch named after the sub-folder of its first file, numbered."""
+    out = []
+    for target, batches in per_target.items():
+        used = collections.Counter()
+        for batch in batches:
+            first = batch.files[0]
+            rel = os.path.relpath(os.path.dirname(first), os.path.dirname(src))
+            key = re.sub(r"[^A-Za-z0-9_]", "_", rel)
+            name = "%s_%d" % (key, used[key])
+            used[key] += 1
+            out.append((target, name, batch.files))
+    return out
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--src", required=True, help="the source root (src/)")
+    ap.add_argument("--size", type=int, default=8)
+    ap.add_argument("--hub", action="append", default=[], help="a hub header, relative to --src")
+    ap.add_argument("sources", help="the list of targets' sources")
+    ap.add_argument("output", help="the CMake file to write")
+    args = ap.parse_args(argv)
+    targets, limits = read_sources(args.sources)
+    per_target = part(targets, limits, args.hub, args.size, os.path.normpath(args.src))
+    lines = []
+    for target, name, files in group_names(per_target, os.path.normpath(args.src)):
+        lines.append("set_source_files_properties(\n")
+        for f in files:
+            lines.append('  "%s"\n' % f)
+        lines.append('  TARGET_DIRECTORY %s PROPERTIES UNITY_GROUP "%s")\n' % (target, name))
+    text = "".join(lines)
+    try:
+        with open(args.output, encoding="utf-8") as f:
+            if f.read() == text:
+                return 0
+    except OSError:
+        pass
+    with open(args.output, "w", encoding="utf-8") as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Tests of unity_batches.py: users of a hub batched apart from other files,
+no more batches than one sub-folder a batch would give, a sub-folder's files
+together, and the output left alone when nothing changed."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPT = os.path.join(HERE, "unity_batches.py")
+
+
+class Tree:
+    """A source tree in a temporary folder: files by path below src/."""
+
+    def __init__(self, d, files):
+        self.src = os.path.join(d, "src")
+        for rel, text in files.items():
+            path = os.path.join(self.src, rel)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as f:
+                f.write(text)
+
+    def path(self, rel):
+        return os.path.join(self.src, rel)
+
+
+def run(d, tree, rows, hubs, size=8):
+    """Batches as {target: [[files below src/] ...]} and the output file."""
+    listing = os.path.join(d, "sources.txt")
+    with open(listing, "w") as f:
+        for target, limit, rel in rows:
+            f.write("%s\t%d\t%s\n" % (target, limit, tree.path(rel)))
+    out = os.path.join(d, "batches.cmake")
+    args = [sys.executable, SCRIPT, "--src", tree.src, "--size", str(size)]
+    for h in hubs:
+        args += ["--hub", h]
+    r = subprocess.run(args + [listing, out], capture_output=True, text=True)
+    if r.returncode != 0:
+        raise AssertionError(r.stderr)
+    with open(out) as f:
+        text = f.read()
+    batches = {}
+    names = set()
+    for m in re.finditer(r'set_source_files_properties\(\n(.*?)  TARGET_DIRECTORY (\S+) PROPERTIES UNITY_GROUP "([^"]+)"\)',
+                         text, re.S):
+        files = [os.path.relpath(line.strip().strip('"'), tree.src) for line in m.group(1).splitlines() if line.strip()]
+        batches.setdefault(m.group(2), []).append(sorted(files))
+        key = (m.group(2), m.group(3))
+        if key in names:
+            raise AssertionError("group named twice: %s" % (key,))
+        names.add(key)
+    return batches, out
+
+
+class UnityBatches(unittest.TestCase):
+    def test_users_of_a_hub_share_batches_across_sub_folders(self):
+        files = {"kit/hub.h": "#pragma once\n", "kit/mid.h": '#include "kit/hub.h"\n'}
+        rows = []
+        for sub in ("a", "b"):
+            for i in range(4):
+                # Half of each sub-folder reaches the hub, one of them only
+                # through another header.
+                inc = '#include "kit/mid.h"\n' if i == 0 else '#include "kit/hub.h"\n' if i == 1 else ""
+                files["lib/%s/f%d.cpp" % (sub, i)] = inc + "int f%s%d();\n" % (sub, i)
+                rows.append(("lib", 2, "lib/%s/f%d.cpp" % (sub, i)))
+        with tempfile.TemporaryDirectory() as d:
+            tree = Tree(d, files)
+            batches, _ = run(d, tree, rows, ["kit/hub.h"])
+        self.assertEqual(sorted(batches["lib"]), [
+            ["lib/a/f0.cpp", "lib/a/f1.cpp", "lib/b/f0.cpp", "lib/b/f1.cpp"],
+            ["lib/a/f2.cpp", "lib/a/f3.cpp", "lib/b/f2.cpp", "lib/b/f3.cpp"],
+        ])
+
+    def test_the_budget_merges_the_cheapest_batches(self):
+        # Three sets of hubs in a target whose sub-folder batches make two:
+        # merged are the two whose bytes would be recompiled least often
+        # for a hub they do not use (the large file that uses none stays
+        # apart).
+        files = {"h1.h": "", "h2.h": "",
+                 "lib/none.cpp": "int a;\n" * 40,
+                 "lib/one.cpp": '#include "h1.h"\n',
+                 "lib/both.cpp": '#include "h1.h"\n#include "h2.h"\n'}
+        rows = [("lib", 2, "lib/none.cpp"), ("lib", 2, "lib/one.cpp"), ("lib", 2, "lib/both.cpp")]
+        with tempfile.TemporaryDirectory() as d:
+            tree = Tree(d, files)
+            batches, _ = run(d, tree, rows, ["h1.h", "h2.h"])
+        self.assertEqual(len(batches["lib"]), 2)
+        self.assertIn(["lib/none.cpp"], batches["lib"])
+
+    def test_batches_hold_at_most_size_files_in_path_order(self):
+        files = {"lib/x%02d.cpp" % i: "" for i in range(20)}
+        rows = [("lib", 3, rel) for rel in files]
+        with tempfile.TemporaryDirectory() as d:
+            tree = Tree(d, files)
+            batches, _ = run(d, tree, rows, [], size=8)
+        self.assertEqual([len(b) for b in sorted(batches["lib"])], [8, 8, 4])
+        self.assertEqual(sorted(batches["lib"])[0], ["lib/x%02d.cpp" % i for i in range(8)])
+
+    def test_targets_are_parted_apart_and_unchanged_output_is_not_rewritten(self):
+        files = {"h.h": "", "a/one.cpp": '#include "h.h"\n', "b/two.cpp": '#include "h.h"\n'}
+        rows = [("first", 1, "a/one.cpp"), ("second", 1, "b/two.cpp")]
+        with tempfile.TemporaryDirectory() as d:
+            tree = Tree(d, files)
+            batches, out = run(d, tree, rows, ["h.h"])
+            self.assertEqual(batches, {"first": [["a/one.cpp"]], "second": [["b/two.cpp"]]})
+            os.utime(out, (1, 1))
+            run(d, tree, rows, ["h.h"])
+            self.assertEqual(os.stat(out).st_mtime, 1)
+
+    def test_files_whose_private_helpers_share_a_name_are_kept_apart(self):
+        files = {
+            # Two helpers of one name seen by the files after them: in an
+            # anonymous namespace, and in a namespace opened for the file.
+            "lib/a/one.cpp": "namespace {\nint arg(int i) { return i; }\n}  // namespace\n",
+            "lib/b/two.cpp": "namespace two_cpp {\n\nint arg(int i) { return i; }\n\n}  // namespace two_cpp\n"
+                             "using namespace two_cpp;\n",
+            # The same name kept in a namespace the file does not open, and
+            # one used only inside a function: both may share a batch.
+            "lib/c/three.cpp": "namespace three_cpp {\nint arg(int i) { return i; }\n}  // namespace three_cpp\n",
+            "lib/d/four.cpp": "int f() {\n    int arg = 1;\n    return arg;\n}\n",
+        }
+        rows = [("lib", 1, rel) for rel in sorted(files)]
+        with tempfile.TemporaryDirectory() as d:
+            tree = Tree(d, files)
+            batches, _ = run(d, tree, rows, [])
+        self.assertEqual(sorted(batches["lib"]), [
+            ["lib/a/one.cpp", "lib/c/three.cpp", "lib/d/four.cpp"],
+            ["lib/b/two.cpp"],
+        ])
+
+    def test_include_cycles_and_missing_headers_are_walked_through(self):
+        files = {"a.h": '#include "b.h"\n#include "gone.h"\n', "b.h": '#include "a.h"\n#include "hub.h"\n',
+                 "hub.h": "", "lib/u.cpp": '#include "a.h"\n', "lib/v.cpp": ""}
+        rows = [("lib", 2, "lib/u.cpp"), ("lib", 2, "lib/v.cpp")]
+        with tempfile.TemporaryDirectory() as d:
+            tree = Tree(d, files)
+            batches, _ = run(d, tree, rows, ["hub.h"])
+        self.assertEqual(sorted(batches["lib"]), [["lib/u.cpp"], ["lib/v.cpp"]])
+
+
+if __name__ == "__main__":
+    unittest.main()
