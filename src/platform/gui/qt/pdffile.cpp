@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace qtgui::pdf {
 
@@ -186,6 +190,83 @@ std::string_view Deflater::pack(std::string_view data) {
     if (deflate(z, Z_FINISH) != Z_STREAM_END) return {};
     return std::string_view(out_.data(), out_.size() - z->avail_out);
 }
+
+// ---- pages compressed on a thread of their own ---------------------------------
+
+// One page at a time is compressed on the packer's thread while the caller
+// draws the next one; the caller takes the result before it hands over
+// another. When no thread can be started, pages are compressed as they are
+// handed over.
+class PagePacker {
+public:
+    explicit PagePacker(int level) : deflater_(level) {
+        try {
+            worker_ = std::thread([this] { run(); });
+        } catch (const std::system_error&) {
+            inline_ = true;
+        }
+    }
+    ~PagePacker() {
+        if (!worker_.joinable()) return;
+        {
+            std::lock_guard<std::mutex> g(mu_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        worker_.join();
+    }
+    PagePacker(const PagePacker&) = delete;
+    PagePacker& operator=(const PagePacker&) = delete;
+
+    // The page's stream, copied; the packer holds no page taken yet.
+    void give(std::string_view data) {
+        if (inline_) {
+            in_.assign(data);
+            packed_ = deflater_.pack(in_);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> g(mu_);
+            in_.assign(data);
+            work_ = true;
+            done_ = false;
+        }
+        cv_.notify_all();
+    }
+    // Waits for the page given last: its stream as given and compressed
+    // (empty when it could not be), both valid until the next give().
+    std::pair<std::string_view, std::string_view> take() {
+        if (!inline_) {
+            std::unique_lock<std::mutex> l(mu_);
+            cv_.wait(l, [this] { return done_; });
+        }
+        return {in_, packed_};
+    }
+
+private:
+    void run() {
+        std::unique_lock<std::mutex> l(mu_);
+        for (;;) {
+            cv_.wait(l, [this] { return work_ || stop_; });
+            if (stop_) return;
+            work_ = false;
+            l.unlock();
+            // The caller touches neither buffer until done_ is set.
+            const std::string_view packed = deflater_.pack(in_);
+            l.lock();
+            packed_ = packed;
+            done_ = true;
+            cv_.notify_all();
+        }
+    }
+    Deflater deflater_;
+    std::string in_;
+    std::string_view packed_;
+    std::mutex mu_;
+    std::condition_variable cv_;
+    bool work_ = false, done_ = false, stop_ = false, inline_ = false;
+    std::thread worker_;
+};
 
 // ---- TrueType tables ------------------------------------------------------------
 
@@ -416,8 +497,17 @@ std::vector<uint32_t> EmbeddedFace::reverse_map() const {
 
 // ---- the document -----------------------------------------------------------------
 
+Document::Document() = default;
+
 Document::~Document() {
     if (f_) abandon();
+}
+
+void Document::settle() {
+    if (!pending_page_) return;
+    const auto [data, packed] = packer_->take();
+    put_page(pending_contents_, pending_page_, data, packed);
+    pending_contents_ = pending_page_ = 0;
 }
 
 bool Document::open(const std::string& path, std::string title, int page_width_pt, int page_height_pt,
@@ -449,12 +539,18 @@ void Document::begin_object(int n) {
 }
 
 void Document::put_stream(int n, std::string_view extra, std::string_view data, bool compress) {
+    settle();
     std::string_view packed;
     if (compress) {
         if (!deflater_) deflater_ = std::make_unique<Deflater>(compression_);
         packed = deflater_->pack(data);
     }
-    const bool packed_ok = compress && !packed.empty();
+    put_packed_stream(n, extra, data, packed);
+}
+
+// A stream written compressed when it was (packed not empty), else as it is.
+void Document::put_packed_stream(int n, std::string_view extra, std::string_view data, std::string_view packed) {
+    const bool packed_ok = !packed.empty();
     begin_object(n);
     put("<< /Length ");
     put(std::to_string(packed_ok ? packed.size() : data.size()));
@@ -492,7 +588,15 @@ std::string Document::add_image(int width, int height, std::string_view rgb, std
 
 void Document::add_page(std::string_view content) {
     const int contents = next_object(), page = next_object();
-    put_stream(contents, "", content, true);
+    settle();
+    if (!packer_) packer_ = std::make_unique<PagePacker>(compression_);
+    packer_->give(content);
+    pending_contents_ = contents;
+    pending_page_ = page;
+}
+
+void Document::put_page(int contents, int page, std::string_view data, std::string_view packed) {
+    put_packed_stream(contents, "", data, packed);
     begin_object(page);
     put("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(width_) + " " + std::to_string(height_) +
         "] /Resources 3 0 R /Contents " + std::to_string(contents) + " 0 R >>\nendobj\n");
@@ -532,6 +636,7 @@ std::string text_string(std::string_view utf8) {
 
 bool Document::close() {
     if (!f_) return false;
+    settle();
     // The faces, with only the glyphs drawn.
     std::string font_list;
     for (const auto& face : faces_) {
@@ -668,6 +773,8 @@ bool Document::close() {
 }
 
 void Document::abandon() {
+    packer_.reset();
+    pending_contents_ = pending_page_ = 0;
     if (f_) std::fclose(f_);
     f_ = nullptr;
     if (!path_.empty()) std::remove(path_.c_str());

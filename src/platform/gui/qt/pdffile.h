@@ -40,6 +40,7 @@ private:
 };
 
 class Document;
+class PagePacker;
 
 class EmbeddedFace {
 public:
@@ -75,7 +76,7 @@ private:
 // page tree, 3 the resources all pages share, 4 the document's facts.
 class Document {
 public:
-    Document() = default;
+    Document();
     ~Document();
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
@@ -88,7 +89,9 @@ public:
     // An image object of 8-bit RGB samples (and an optional 8-bit mask);
     // its resource name.
     std::string add_image(int width, int height, std::string_view rgb, std::string_view alpha);
-    // One page: its content stream, already in PDF operators.
+    // One page: its content stream, already in PDF operators. The stream
+    // is compressed on a thread of its own while the caller draws the next
+    // page; it is written before anything that follows it in the file.
     void add_page(std::string_view content);
     // Writes what is left (faces, resources, page tree, cross references).
     // False when anything could not be written.
@@ -102,6 +105,10 @@ private:
     void begin_object(int n);
     void put(std::string_view s);
     void put_stream(int n, std::string_view dictionary_extra, std::string_view data, bool compress);
+    void put_packed_stream(int n, std::string_view dictionary_extra, std::string_view data, std::string_view packed);
+    void put_page(int contents, int page, std::string_view data, std::string_view packed);
+    // The page handed to the packer written out, when there is one.
+    void settle();
     std::FILE* f_ = nullptr;
     std::string path_;
     std::string title_;
@@ -114,6 +121,8 @@ private:
     std::vector<std::unique_ptr<EmbeddedFace>> faces_;
     std::vector<std::pair<std::string, int>> images_;
     std::unique_ptr<Deflater> deflater_;
+    std::unique_ptr<PagePacker> packer_;
+    int pending_contents_ = 0, pending_page_ = 0;  // 0: none
 };
 
 // Deflate in the zlib format at a level (1 fastest ... 9 smallest).

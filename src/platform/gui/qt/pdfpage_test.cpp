@@ -393,4 +393,64 @@ TEST_F(PdfWriterTest, AFileThatCannotBeMadeRefusesTheJobAndADroppedJobLeavesNone
     EXPECT_FALSE(std::ifstream(p.port).good());
 }
 
+// Pages are compressed on a thread of their own while the next is drawn:
+// every page still reads back as given and in its order, with a picture
+// added between two of them, and a job dropped while a page is being
+// compressed leaves no file behind.
+TEST_F(PdfWriterTest, PagesCompressedAlongsideReadBackInTheirOrder) {
+    const std::string path = dir + "many.pdf";
+    constexpr int kPages = 40;
+    {
+        qtgui::pdf::Document doc;
+        ASSERT_TRUE(doc.open(path, "Many", 200, 200, 1));
+        for (int page = 1; page <= kPages; ++page) {
+            // A black bar whose place tells the page, and a long stream of
+            // rules drawn white over white so that each page has something to
+            // compress.
+            std::string content = "1 1 1 RG\n";
+            for (int k = 0; k < 400; ++k) content += "0 " + std::to_string(k % 200) + " m 200 0 l S\n";
+            content += "0 g " + std::to_string(4 * page) + " 0 4 200 re f\n";
+            if (page == 21) content += "q 20 0 0 20 170 170 cm /Im1 Do Q\n";
+            doc.add_page(content);
+            if (page == 20) {
+                const std::string rgb(2 * 2 * 3, '\x80');
+                EXPECT_EQ(doc.add_image(2, 2, rgb, ""), "Im1");
+            }
+        }
+        ASSERT_TRUE(doc.close());
+    }
+    const std::string info = output_of("pdfinfo '" + path + "' 2>&1");
+    const size_t pages_at = info.find("Pages:");
+    ASSERT_NE(pages_at, std::string::npos) << info;
+    EXPECT_EQ(std::atoi(info.c_str() + pages_at + 6), kPages) << info;
+    EXPECT_EQ(info.find("Error"), std::string::npos) << info;
+    const std::string images = output_of("pdfimages -list '" + path + "' 2>&1");
+    EXPECT_NE(images.find("  21     0 image       2     2  rgb"), std::string::npos) << images;
+
+    output_of("pdftoppm -r 72 -gray '" + path + "' '" + path + "-p' 2>&1");
+    for (int page = 1; page <= kPages; ++page) {
+        char name[16];
+        std::snprintf(name, sizeof name, "-p-%02d.pgm", page);
+        const std::string pgm = file_bytes(path + name);
+        std::remove((path + name).c_str());
+        ASSERT_GT(pgm.size(), 200u * 200u) << "page " << page;
+        const std::string_view pixels(pgm.data() + pgm.size() - 200 * 200, 200 * 200);
+        // Row 100: dark in the page's bar only.
+        for (int x = 0; x < 160; x += 2) {
+            const bool in_bar = x >= 4 * page && x < 4 * page + 4;
+            EXPECT_EQ(static_cast<uint8_t>(pixels[100 * 200 + x]) < 128, in_bar) << "page " << page << " x " << x;
+        }
+    }
+    std::remove(path.c_str());
+
+    const std::string dropped = dir + "dropped-many.pdf";
+    {
+        qtgui::pdf::Document doc;
+        ASSERT_TRUE(doc.open(dropped, "Dropped", 200, 200, 1));
+        for (int page = 0; page < 3; ++page) doc.add_page(std::string(200000, ' ') + "0 g 0 0 10 10 re f\n");
+        doc.abandon();
+    }
+    EXPECT_FALSE(std::ifstream(dropped).good());
+}
+
 }  // namespace
