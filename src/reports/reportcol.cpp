@@ -5,6 +5,7 @@
 #include "names/platform_gui.h"
 #include "names/platform_runtime.h"
 #include "names/reports.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -113,7 +114,34 @@ Value TBREPORTCOL::INIT(rt::Args a) {
     return Value(this);
 }
 
+const TBREPORTCOL::OwnEntries& TBREPORTCOL::own_entries() const {
+    const rt::Class& c = rt_class();
+    const uint64_t version = rt::class_tables_version();
+    rt::Object* spec = OFIELDSPEC.is_object() ? OFIELDSPEC.object_value() : nullptr;
+    rt::Object* seen = own_.spec.is_object() ? own_.spec.object_value() : nullptr;
+    if (own_.column == &c && own_.version == version && seen == spec) return own_;
+    const rt::Class& base = TBREPORTCOL::static_class();
+    const rt::Symbol transform = names::reports::TBREPORTCOL::TRANSFORM();
+    const rt::Symbol text = gui::msg::TEXTVALUE();
+    own_.column = &c;
+    own_.version = version;
+    own_.spec = OFIELDSPEC;
+    own_.own_text = base.find_method(transform) && c.find_method(transform) == base.find_method(transform) &&
+                    base.find_setter(text) && c.find_setter(text) == base.find_setter(text);
+    own_.own_spec = nullptr;
+    if (spec) {
+        const rt::Class& sc = spec->rt_class();
+        const rt::Class& fs = FIELDSPEC::static_class();
+        const rt::Symbol length = dbf::msg::LENGTH();
+        if (sc.is(fs) && fs.find_method(transform) && sc.find_method(transform) == fs.find_method(transform) &&
+            fs.find_getter(length) && sc.find_getter(length) == fs.find_getter(length))
+            own_.own_spec = dynamic_cast<FIELDSPEC*>(spec);
+    }
+    return own_;
+}
+
 int32_t TBREPORTCOL::data_width() const {
+    if (FIELDSPEC* spec = own_entries().own_spec) return spec->length();
     return OFIELDSPEC.is_object() ? rt::access(OFIELDSPEC, dbf::msg::LENGTH()).as_long() : 0;
 }
 
@@ -200,19 +228,23 @@ bool TBREPORTCOL::TOTALISZERO(const Value& level) {
 Value TBREPORTCOL::TRANSFORM(const Value& u) {
     if (!CBTEXTBLOCK.is_nil()) return rt::eval(CBTEXTBLOCK, {u, Value(this)});
     if (!CPICTURE.empty()) return Value(rt::transform(u, CPICTURE));
+    if (FIELDSPEC* spec = own_entries().own_spec) return spec->TRANSFORM({u});
     return rt::send(OFIELDSPEC, names::platform_runtime::fn::TRANSFORM(), {u});
 }
 
 std::string TBREPORTCOL::TRANSFORMCAPTION(const Value& caption, const Value& width, const Value& alignment) {
-    const std::string text = caption.is_nil() ? std::string() : rt::string_or_text(caption);
     const int32_t w = reportcol_cpp::int_or(width, 0);
-    switch (reportcol_cpp::int_or(alignment, 1)) {
-    case 1:
-        return rt::padr(text, w);
-    case 2:
-        return rt::padl(text, w);
-    default:
-        return NPADC(Value(text), Value(w));
+    const int32_t align = reportcol_cpp::int_or(alignment, 1);
+    if (caption.is_string() && (align == 1 || align == 2))
+        return align == 1 ? rt::padr(caption.string_value(), w) : rt::padl(caption.string_value(), w);
+    const std::string text = caption.is_nil() ? std::string() : rt::string_or_text(caption);
+    switch (align) {
+        case 1:
+            return rt::padr(text, w);
+        case 2:
+            return rt::padl(text, w);
+        default:
+            return NPADC(Value(text), Value(w));
     }
 }
 
@@ -221,14 +253,21 @@ std::string TBREPORTCOL::TRANSFORMVALUE(const Value& text) {
 }
 
 Value TBREPORTCOL::SET_VALUE(const Value& u) {
+    const bool own_text = own_entries().own_text;
     if (u.is_nil()) {
-        rt::assign(*this, gui::msg::TEXTVALUE(), Value(""));
+        if (own_text)
+            SET_TEXTVALUE(Value(""));
+        else
+            rt::assign(*this, gui::msg::TEXTVALUE(), Value(""));
     } else {
         if (LPRINTTOTAL) {
             Value& t = TOTALARRAY.at(1);
             t = rt::add(t, u);
         }
-        rt::assign(*this, gui::msg::TEXTVALUE(), rt::send(*this, names::reports::TBREPORTCOL::TRANSFORM(), {u}));
+        if (own_text)
+            SET_TEXTVALUE(TRANSFORM(u));
+        else
+            rt::assign(*this, gui::msg::TEXTVALUE(), rt::send(*this, names::reports::TBREPORTCOL::TRANSFORM(), {u}));
     }
     UVALUE = u;
     return u;

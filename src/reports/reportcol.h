@@ -20,6 +20,8 @@
 
 #include "platform/runtime/object.h"
 
+class FIELDSPEC;
+
 // One caption line of one column. INIT(caption, data width, print width,
 // alignment).
 class TBCAPTION : public rt::Object {
@@ -132,10 +134,29 @@ protected:
     bool LCOMPRESS{};
     bool LELITE{};
 
+    // What setting a value reaches by name: the column's TRANSFORM and
+    // TEXTVALUE assign, its field spec's TRANSFORM and LENGTH. Where the
+    // column's class reaches the first two through TBREPORTCOL's own
+    // entries, and the field spec's class the others through FIELDSPEC's,
+    // they are called directly (the same members, so the same result);
+    // anything else is still asked by name. Answered again when the column
+    // holds another field spec or a class gains a method.
+    struct OwnEntries {
+        const rt::Class* column = nullptr;
+        uint64_t version = 0;
+        rt::Value spec;                 // the field spec the answer is for
+        FIELDSPEC* own_spec = nullptr;  // null: the field spec is asked by name
+        bool own_text = false;          // TRANSFORM and TEXTVALUE's assign are TBREPORTCOL's
+    };
+    const OwnEntries& own_entries() const;
+
     // The total of the level as a number (bounds-checked).
     rt::Value& total_at(const rt::Value& level);
     std::string joined_captions(const char* separator);
     bool set_pitch(bool& flag, const rt::Value& on);
+
+private:
+    mutable OwnEntries own_{};
 };
 
 class TBREPORTAMTCOL : public TBREPORTCOL {

@@ -12,6 +12,9 @@
 
 #include "core/printcodes.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
 #include "util/ui.h"
@@ -390,6 +393,89 @@ TEST_F(ReportColumn, ACaptionThatSpansIsCentredAndUnderlined) {
     EXPECT_EQ(line.ALIGNMENT, 1);
     EXPECT_TRUE(line.UL);  // kept until the report refits the line
     EXPECT_THROW(c->caption_line(Value(2)), rt::Error);
+}
+
+namespace {
+
+// A column class that keeps its text in capitals through its own TEXTVALUE
+// assign, and one that gives its own text of a value.
+class CAPSCOL : public TBREPORTCOL {
+    RT_CLASS(CAPSCOL)
+public:
+    std::string set_caps(const Value& text) { return SET_TEXTVALUE(Value(rt::upper(rt::string_or_text(text)))); }
+};
+
+class STARREDCOL : public TBREPORTCOL {
+    RT_CLASS(STARREDCOL)
+public:
+    Value starred(const Value& u) { return Value("*" + rt::string_or_text(u)); }
+};
+
+}  // namespace
+
+}  // namespace reportcol_test
+
+const rt::Class& reportcol_test::CAPSCOL::static_class() {
+    static const rt::Class& c = rt::ClassDef<CAPSCOL>("CAPSCOL", TBREPORTCOL::static_class())
+                                    .creatable()
+                                    .assign("TEXTVALUE", &CAPSCOL::set_caps)
+                                    .build();
+    return c;
+}
+
+const rt::Class& reportcol_test::STARREDCOL::static_class() {
+    static const rt::Class& c = rt::ClassDef<STARREDCOL>("STARREDCOL", TBREPORTCOL::static_class())
+                                    .creatable()
+                                    .method("TRANSFORM", &STARREDCOL::starred)
+                                    .build();
+    return c;
+}
+
+namespace reportcol_test {
+
+// A value set reaches the column's TRANSFORM and TEXTVALUE assign and the
+// field spec's TRANSFORM and LENGTH as the classes answer them, also after
+// plain columns and specs were set, and after the column takes another spec.
+TEST_F(ReportColumn, AValueSetTakesWhatTheColumnsAndTheSpecsClassesAnswer) {
+    CAPSCOL::static_class();
+    STARREDCOL::static_class();
+    const Value code = spec("CHARACTERFS", {Value(6)});
+    auto plain = column(code);
+    set(*plain, Value("ors"));
+    EXPECT_EQ(text(*plain), "ors   ");
+    auto caps = make("CAPSCOL", {"CAPS"_sym, Value("Caps"), code});
+    set(*caps, Value("ors"));
+    EXPECT_EQ(text(*caps), "ORS   ");
+    set(*caps, Value());
+    EXPECT_EQ(text(*caps), "      ");
+    auto starred = make("STARREDCOL", {"STAR"_sym, Value("Star"), code});
+    set(*starred, Value("ors"));
+    EXPECT_EQ(text(*starred), "*ors  ");
+    set(*plain, Value("syrup"));
+    EXPECT_EQ(text(*plain), "syrup ");
+
+    // Field specs whose classes give their own text of a date (DATEFSYY),
+    // their own length (DATEFSYYYY) or neither (DATEFS), on one column in
+    // turn.
+    const Value day = Value::date(rt::stod("20260305"));
+    const std::string shown = rt::dtoc(day.date_value());
+    auto dated = column(spec("DATEFS"));
+    set(*dated, day);
+    EXPECT_EQ(text(*dated), rt::padr(shown, 8));
+    dated->OFIELDSPEC = spec("DATEFSYY");
+    set(*dated, day);
+    EXPECT_EQ(text(*dated), "05/03/26");
+    dated->OFIELDSPEC = spec("DATEFSYYYY");
+    set(*dated, day);
+    EXPECT_EQ(text(*dated), rt::padr(shown, 10));
+    // The same spec object made longer: the column pads to its new length.
+    const Value longer = spec("CHARACTERFS", {Value(6)});
+    dated->OFIELDSPEC = longer;
+    set(*dated, Value("ab"));
+    EXPECT_EQ(text(*dated), "ab    ");
+    rt::send(longer, "SETLENGTH"_sym, {Value(9)});
+    set(*dated, Value("ab"));
+    EXPECT_EQ(text(*dated), "ab       ");
 }
 
 }  // namespace reportcol_test

@@ -20,6 +20,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/pages/pageblocks.h"
 #include "reports/reportcol.h"
 #include "reports/reportdef.h"
 #include "reports/tbarray.h"
@@ -255,11 +256,14 @@ bool TBWINREPORT::DOSQQOUT_(const Value& text) {
 
 namespace reportlines_cpp {
 
-// A text block of the report for the working line: report, text, width,
-// alignment, font, face, value, bar.
-Value text_block(TBWINREPORT& r, const std::vector<Value>& p) {
-    return Value(rt::create(names::reports_pages::cls::TBREPORTTEXTBLOCK(),
-                            {Value(&r), p[0], p[1], p[2], p[3], p[6], p[4], p[5]}));
+// A text block of the report for the working line from the arguments of
+// a same-line item (text, width, alignment, font, value, bar, face; the
+// missing ones nil): the block INIT(report, text, width, alignment, font,
+// face, value, bar) makes of them, as creating it by name would.
+Value text_block(TBWINREPORT& r, Args a) {
+    rt::Ref<TBREPORTTEXTBLOCK> b(new TBREPORTTEXTBLOCK);
+    b->INIT({Value(&r), a[0], a[1], a[2], a[3], a[6], a[4], a[5]});
+    return Value(b);
 }
 
 }  // namespace reportlines_cpp
@@ -267,19 +271,15 @@ Value text_block(TBWINREPORT& r, const std::vector<Value>& p) {
 bool TBWINREPORT::WINQOUT_(Args a) {
     rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
     if (!a.empty() && OLINE.is_object())
-        rt::send(OLINE, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(),
-                 {rlines::text_block(*this, rlines::take(a, 7))});
+        rt::send(OLINE, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(), {rlines::text_block(*this, a)});
     return true;
 }
 
 bool TBWINREPORT::WINQQOUT_(Args a) {
-    std::vector<Value> p = rlines::take(a, 7);
-    if (a.empty()) {
-        p[0] = Value(" ");
-        p[1] = Value(0);
-    }
-    if (OLINE.is_object())
-        rt::send(OLINE, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(), {rlines::text_block(*this, p)});
+    if (!OLINE.is_object()) return true;
+    const Value blank[] = {Value(" "), Value(0)};
+    rt::send(OLINE, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(),
+             {rlines::text_block(*this, a.empty() ? Args(blank, 2) : a)});
     return true;
 }
 
