@@ -237,11 +237,13 @@ DeviceCaps PRINTER::measure_caps() {
     return caps;
 }
 
-rt::Value PRINTER::SIZETEXT(rt::Args a) {
-    FontSpec f = to_fontspec(font);
-    Size s = model().backend().text_extent(f, rt::string_or_text(a[0]));
+rt::Value PRINTER::SIZETEXT(rt::Args a) { return make_dimension(text_size(rt::string_or_text(a[0]))); }
+
+Size PRINTER::text_size(std::string_view text) {
+    const FontSpec f = to_fontspec(font);
+    const Size s = model().backend().text_extent(f, text);
     const DeviceCaps caps = measure_caps();
-    return make_dimension({s.width * caps.dpi_x / 96, s.height * caps.dpi_y / 96});
+    return {s.width * caps.dpi_x / 96, s.height * caps.dpi_y / 96};
 }
 
 int PRINTER::text_height(std::string_view text) {

@@ -61,6 +61,8 @@ public:
     rt::Value TEXTPRINT(rt::Args a);
     rt::Value SIZETEXT(rt::Args a);
     rt::Value GETDEVICECAPS(rt::Args a);
+    // What SIZETEXT gives for the text, as a size.
+    Size text_size(std::string_view text);
     // The height SIZETEXT gives for the text, without measuring its width.
     int text_height(std::string_view text);
     // Whether text_height gives the same for every text in the current font.

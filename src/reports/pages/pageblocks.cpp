@@ -21,6 +21,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "reports/pages/pagefile.h"
 #include "reports/reportfonts.h"
 #include "util/context.h"
@@ -40,6 +41,12 @@ double num(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 int whole(double d) { return static_cast<int>(std::lround(d)); }
 
 gui::Size size_text(const Value& device, std::string_view text) {
+    // A printer whose class keeps the printer's own measure is asked
+    // directly; any other device (the screen's preview) by name.
+    static const rt::SameEntries own_measure(gui::PRINTER::static_class(), {},
+                                             {::names::platform_gui::PRINTER::SIZETEXT()});
+    if (device.is_object() && own_measure.hold(*device.object_value()))
+        if (auto* printer = dynamic_cast<gui::PRINTER*>(device.object_value())) return printer->text_size(text);
     return gui::to_size(rt::send(device, ::names::platform_gui::PRINTER::SIZETEXT(), {Value(text)}), "SIZETEXT");
 }
 int text_width(const Value& device, std::string_view text) { return size_text(device, text).width; }
@@ -125,13 +132,13 @@ char type_letter(const Value& v) {
 }
 
 // The value rebuilt from a block's text by its type letter.
-Value value_from(char letter, const std::string& text) {
-    const std::string trimmed = rt::alltrim(text);
+Value value_from(char letter, std::string_view text) {
     switch (letter) {
         case 'C': return Value(text);
         case 'N': {
             // Amounts are printed with thousands separators ("1,250.00").
             std::string t;
+            t.reserve(text.size());
             for (char c : text)
                 if (c != ',' && c != ' ') t += c;
             const size_t dot = t.find('.');
@@ -140,10 +147,15 @@ Value value_from(char letter, const std::string& text) {
             if (decimals == 0 && std::fabs(d) < 2147483647.0) return Value(static_cast<int32_t>(d));
             return Value::number(d, decimals);
         }
-        case 'D': return Value::date(rt::ctod(trimmed));
-        case 'L': return Value(!trimmed.empty() && std::string_view("TY").find(trimmed) != std::string_view::npos);
+        case 'D':
+            return Value::date(rt::ctod(rt::alltrim(text)));
+        case 'L': {
+            const std::string trimmed = rt::alltrim(text);
+            return Value(!trimmed.empty() && std::string_view("TY").find(trimmed) != std::string_view::npos);
+        }
         case 'U': return Value();
-        case '#': return Value(rt::Symbol(trimmed));
+        case '#':
+            return Value(rt::Symbol(rt::alltrim(text)));
         default: return Value(text);
     }
 }
@@ -243,8 +255,39 @@ std::string_view PageFileFields::counted(size_t n) {
     return f;
 }
 
+namespace {
+
+// A field of plain digits (a minus before them at most), as the writer
+// writes its numbers; anything else is read the general way.
+bool pageblocks_plain_number(std::string_view t, bool point) {
+    if (t.empty() || t.size() > 18) return false;
+    size_t i = t[0] == '-' ? 1 : 0;
+    if (i == t.size()) return false;
+    bool digit = false, seen_point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (point && c == '.' && !seen_point) {
+            seen_point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+}  // namespace
+
 int64_t PageFileFields::whole() {
-    const std::string t = rt::alltrim(field());
+    const std::string_view field_text = field();
+    if (!damaged_) {
+        const std::string_view t = rt::trim_view(field_text);
+        long long n = 0;
+        if (pageblocks_plain_number(t, false) && std::from_chars(t.data(), t.data() + t.size(), n).ec == std::errc())
+            return n;
+    }
+    const std::string t = rt::alltrim(field_text);
     char* end = nullptr;
     const long long n = std::strtoll(t.c_str(), &end, 10);
     if (t.empty() || *end != '\0') damaged_ = true;
@@ -252,7 +295,17 @@ int64_t PageFileFields::whole() {
 }
 
 double PageFileFields::real() {
-    const std::string t = rt::alltrim(field());
+    const std::string_view field_text = field();
+    if (!damaged_) {
+        // Decimal digits are rounded alike by both conversions.
+        const std::string_view t = rt::trim_view(field_text);
+        double d = 0;
+        if (pageblocks_plain_number(t, true) && t.back() != '.' && t[t.size() > 1 && t[0] == '-' ? 1 : 0] != '.') {
+            const auto r = std::from_chars(t.data(), t.data() + t.size(), d, std::chars_format::fixed);
+            if (r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(d)) return d;
+        }
+    }
+    const std::string t = rt::alltrim(field_text);
     char* end = nullptr;
     const double d = std::strtod(t.c_str(), &end);
     if (t.empty() || *end != '\0' || !std::isfinite(d)) damaged_ = true;
@@ -373,19 +426,24 @@ void TBREPORTTEXTBLOCK::write(PageFileWriter& w) const {
 }
 
 rt::Ref<TBREPORTTEXTBLOCK> TBREPORTTEXTBLOCK::read(const Value& report, PageFileFields& f) {
+    return read(report, rt::access(report, ::names::trade::msg::FONTFACE()),
+                rt::access(report, ::names::reports::TBWINREPORT::AFONTARR()), f);
+}
+
+rt::Ref<TBREPORTTEXTBLOCK> TBREPORTTEXTBLOCK::read(const Value& report, const Value& report_face, const Value& fonts,
+                                                   PageFileFields& f) {
     const int64_t length = f.whole();
     const std::string_view letter = f.field();
     if (letter.size() != 1 || length < 0) f.damage();
     if (f.damaged()) return {};
-    const std::string text(f.counted(static_cast<size_t>(length)));
+    const std::string_view text = f.counted(static_cast<size_t>(length));
     const double width = f.real();
     const int64_t align = f.whole();
     const int64_t index = f.whole();
     const std::string bar = f.trimmed();
     if (f.damaged()) return {};
     Value font(::names::reports::value::FONTCONTINUE());
-    Value face = rt::access(report, ::names::trade::msg::FONTFACE());
-    const Value fonts = rt::access(report, ::names::reports::TBWINREPORT::AFONTARR());
+    Value face = report_face;
     if (index > 0 && fonts.is_array() && static_cast<size_t>(index) <= fonts.array_value().size()) {
         const Value e = fonts.array_value().get(static_cast<size_t>(index));
         if (e.is_array()) {
@@ -395,7 +453,22 @@ rt::Ref<TBREPORTTEXTBLOCK> TBREPORTTEXTBLOCK::read(const Value& report, PageFile
     }
     rt::Ref<TBREPORTTEXTBLOCK> b(new TBREPORTTEXTBLOCK);
     const Value value = value_from(letter[0], text);
-    b->INIT({report, Value(text), Value(width), Value(static_cast<int32_t>(align)), font, face, value, Value(bar)});
+    if (width == 0) {
+        // A block without a width takes the report's for its text.
+        b->INIT({report, Value(text), Value(width), Value(static_cast<int32_t>(align)), font, face, value, Value(bar)});
+    } else {
+        // What INIT makes of a block read back, the values being of their
+        // kinds here.
+        b->OREPORT = report;
+        b->TEXTVALUE = std::string(text);
+        b->CHRS = width;
+        const auto alignment = static_cast<int32_t>(align);
+        b->ALIGNMENT = alignment == 0 ? 1 : alignment;
+        const rt::Symbol name = symbol_of(font);
+        b->FONTNAME = Value(name ? name : ::names::reports::value::FONTCONTINUE());
+        b->FONTFACE = rt::string_or_text(face.is_nil() ? rt::access(report, ::names::trade::msg::FONTFACE()) : face);
+        b->BARCHR = bar;
+    }
     b->VALUE = value;  // a nil value stays nil
     return b;
 }
@@ -595,10 +668,14 @@ void TBREPORTTEXTLINE::write(PageFileWriter& w) const {
 rt::Ref<TBREPORTTEXTLINE> TBREPORTTEXTLINE::read(const Value& report, int count, PageFileFields& f) {
     rt::Ref<TBREPORTTEXTLINE> line(new TBREPORTTEXTLINE);
     line->INIT({report});
+    // The report's face and fonts, the same for every block of the line.
+    const Value face = rt::access(report, ::names::trade::msg::FONTFACE());
+    const Value fonts = rt::access(report, ::names::reports::TBWINREPORT::AFONTARR());
     for (int i = 0; i < count; ++i) {
-        rt::Ref<TBREPORTTEXTBLOCK> b = TBREPORTTEXTBLOCK::read(report, f);
+        rt::Ref<TBREPORTTEXTBLOCK> b = TBREPORTTEXTBLOCK::read(report, face, fonts, f);
         if (!b) return {};
-        line->ADDBLOCK({Value(b)});
+        line->ABLOCKS.add(Value(b));
+        ++line->TOTALBLOCKS;
     }
     return line;
 }

@@ -54,6 +54,9 @@ public:
     bool continues_font() const;
     void write(reports::PageFileWriter& w) const;
     static rt::Ref<TBREPORTTEXTBLOCK> read(const rt::Value& report, reports::PageFileFields& f);
+    // The same with the report's face and font list taken already.
+    static rt::Ref<TBREPORTTEXTBLOCK> read(const rt::Value& report, const rt::Value& report_face,
+                                           const rt::Value& fonts, reports::PageFileFields& f);
 };
 
 // One printed row of text blocks side by side.

@@ -413,3 +413,60 @@ TEST(PageFileNumbers, TwoDecimalsAreWrittenAsPrintfWritesThem) {
     for (int i = 0; i < 20000; ++i) values.push_back(any(random));
     for (double d : values) ASSERT_EQ(reports::real_text(d), printed(d)) << d;
 }
+
+// Number fields read back as the C library reads them (blanks around them
+// allowed, a sign, a bare point, an exponent, a number past the range),
+// and what it does not read marks the line damaged; every width the
+// writer writes reads back to the value written.
+TEST(PageFileNumbers, FieldsAreReadAsTheCLibraryReadsThem) {
+    struct Whole {
+        const char* field;
+        int64_t n;
+        bool damaged;
+    };
+    const Whole wholes[] = {{"12,", 12, false},
+                            {"  12 ,", 12, false},
+                            {"-7,", -7, false},
+                            {"+5,", 5, false},
+                            {"007,", 7, false},
+                            {"-0,", 0, false},
+                            {"99999999999999999999,", std::numeric_limits<long long>::max(), false},
+                            {"123456789012345678,", 123456789012345678, false},
+                            {",", 0, true},
+                            {"-,", 0, true},
+                            {"1 2,", 0, true},
+                            {"12a,", 0, true},
+                            {"1.5,", 0, true},
+                            {"12", 0, true}};
+    for (const Whole& c : wholes) {
+        reports::PageFileFields f(c.field);
+        EXPECT_EQ(f.whole(), c.n) << c.field;
+        EXPECT_EQ(f.damaged(), c.damaged) << c.field;
+    }
+    struct Real {
+        const char* field;
+        double d;
+        bool damaged;
+    };
+    const Real reals[] = {{"12.50,", 12.5, false}, {" 0.10 ,", 0.1, false}, {"-3.25,", -3.25, false},
+                          {"40,", 40, false},      {".5,", 0.5, false},     {"-.5,", -0.5, false},
+                          {"2.,", 2, false},       {"+2.25,", 2.25, false}, {"1e3,", 1000, false},
+                          {"0x10,", 16, false},    {"inf,", 0, true},       {"nan,", 0, true},
+                          {"1.2.3,", 0, true},     {"-,", 0, true},         {".,", 0, true},
+                          {"1e999,", 0, true},     {",", 0, true}};
+    for (const Real& c : reals) {
+        reports::PageFileFields f(c.field);
+        EXPECT_EQ(f.real(), c.d) << c.field;
+        EXPECT_EQ(f.damaged(), c.damaged) << c.field;
+    }
+    reports::PageFileFields zero("-0.00,");
+    EXPECT_TRUE(std::signbit(zero.real()));
+    std::mt19937_64 random(59);
+    std::uniform_real_distribution<double> any(-1e9, 1e9);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text = reports::real_text(i < 10000 ? i / 100.0 : any(random));
+        reports::PageFileFields f(text + ",");
+        ASSERT_EQ(f.real(), std::strtod(text.c_str(), nullptr)) << text;
+        ASSERT_FALSE(f.damaged());
+    }
+}
