@@ -122,6 +122,8 @@ private:
     PdfJob& job_;
     gui::Size size_;
     std::string out_;
+    std::string shown_text_color_;
+    gui::ColorRef shown_for_ = 0;
 };
 
 class PdfJob : public gui::PrintTarget {
@@ -445,7 +447,13 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         x0 = 0;
         baseline = -f.descent;
     }
-    put_color(out_, text_color_, "rg");
+    // Nearly every text of a page is in one colour: its operator made once.
+    if (shown_text_color_.empty() || text_color_ != shown_for_) {
+        shown_text_color_.clear();
+        put_color(shown_text_color_, text_color_, "rg");
+        shown_for_ = text_color_;
+    }
+    out_ += shown_text_color_;
     int64_t advance = 0;
     if (f.quick && f.embedded && f.table.covers(s)) {
         // Each glyph from the one before it by that one's advance: the

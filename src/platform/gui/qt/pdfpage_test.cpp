@@ -166,7 +166,8 @@ TEST_F(PdfWriterTest, ReportTextReadsBackAtTheSamePlaces) {
                 font.bold = (pt == 10) != (page == 2);
                 font.italic = pt == 13;
                 cv.set_font(font);
-                cv.set_text_color(page == 1 ? 0 : 0x336699);
+                // The second page changes colour from text to text.
+                cv.set_text_color(page == 1 || pt == 10 ? 0 : 0x336699);
                 const std::string& s = texts[(f * 3 + static_cast<size_t>(pt)) % texts.size()];
                 cv.text({100 + static_cast<int>(f) * 7, y}, s);
                 y -= cv.text_extent(s).height + 10;
