@@ -178,6 +178,25 @@ namespace reports {
 std::string real_text(double d) {
     // Every text block writes its width: the conversion gives the digits
     // printf's "%.2f" gives (exactly rounded), without its format parsing.
+    // A value whose hundredths lie clearly off a half (the product's error
+    // is far below the margin at this size) rounds to the nearest whole
+    // number of hundredths, written at once.
+    if (std::fabs(d) < 1e12) {
+        const double hundredths = d * 100.0;
+        const double near = std::nearbyint(hundredths);
+        if (std::fabs(hundredths - near) < 0.49) {
+            const int64_t n = static_cast<int64_t>(near);
+            const uint64_t whole = static_cast<uint64_t>(n < 0 ? -n : n);
+            char out[32];
+            char* p = out;
+            if (n < 0) *p++ = '-';
+            p = std::to_chars(p, out + sizeof out, whole / 100).ptr;
+            *p++ = '.';
+            *p++ = static_cast<char>('0' + whole % 100 / 10);
+            *p++ = static_cast<char>('0' + whole % 10);
+            return std::string(out, p);
+        }
+    }
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 2);
     std::string s(buf, r.ec == std::errc() ? r.ptr : buf);
@@ -212,7 +231,10 @@ void PageFileWriter::trimmed(std::string_view s) {
     std::replace(t.begin(), t.end(), '\n', ' ');
     text(t);
 }
-void PageFileWriter::whole(int64_t n) { text(std::to_string(n)); }
+void PageFileWriter::whole(int64_t n) {
+    char buf[24];
+    text(std::string_view(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf)));
+}
 void PageFileWriter::real(double d) { text(real_text(d)); }
 void PageFileWriter::logical(bool b) { text(b ? "T" : "F"); }
 void PageFileWriter::symbol(const Value& s) {
@@ -401,22 +423,30 @@ bool TBREPORTTEXTBLOCK::continues_font() const {
 void TBREPORTTEXTBLOCK::write(PageFileWriter& w) const {
     // The text is read back by its length; a line end inside it would cut
     // the file's line, so it is written as a blank.
-    std::string text = TEXTVALUE;
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    w.whole(static_cast<int64_t>(text.size()));
-    w.text(std::string(1, type_letter(VALUE)));
-    w.text(text);
+    w.whole(static_cast<int64_t>(TEXTVALUE.size()));
+    const char letter = type_letter(VALUE);
+    w.text(std::string_view(&letter, 1));
+    if (TEXTVALUE.find_first_of("\r\n") == std::string::npos) {
+        w.text(TEXTVALUE);
+    } else {
+        std::string text = TEXTVALUE;
+        std::replace(text.begin(), text.end(), '\r', ' ');
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        w.text(text);
+    }
     w.real(CHRS);
     w.whole(ALIGNMENT);
     int64_t index = 0;
     if (!continues_font()) {
-        const rt::Array fonts = rt::access(OREPORT, ::names::reports::TBWINREPORT::AFONTARR()).is_array()
-                                    ? rt::access(OREPORT, ::names::reports::TBWINREPORT::AFONTARR()).array_value()
-                                    : rt::Array();
-        index = static_cast<int64_t>(reports::font_entry(fonts, symbol_of(FONTNAME), FONTFACE));
+        const Value fonts = rt::access(OREPORT, ::names::reports::TBWINREPORT::AFONTARR());
+        index = static_cast<int64_t>(
+            reports::font_entry(fonts.is_array() ? fonts.array_value() : rt::Array(), symbol_of(FONTNAME), FONTFACE));
     }
     w.whole(index);
+    if (BARCHR.empty()) {
+        w.text({});
+        return;
+    }
     // The bar's kind is all that drawing reads of it (solid for the
     // horizontal box character, dotted for any other); a comma would
     // shift every later field, so it is kept as another bar character.

@@ -408,6 +408,14 @@ TEST(PageFileNumbers, TwoDecimalsAreWrittenAsPrintfWritesThem) {
                                   std::numeric_limits<double>::infinity()};
     for (int i = -20000; i <= 20000; ++i) values.push_back(i / 1000.0);
     for (int i = -3000; i <= 3000; ++i) values.push_back(i / 64.0 + i / 7.0);
+    // Print widths in compressed and elite type, and values beside the
+    // size up to which hundredths are rounded without the general writer.
+    for (int i = 0; i <= 3000; ++i) {
+        values.push_back(i / 1.7);
+        values.push_back(i / 1.7 / 1.2);
+    }
+    for (double d : {999999999999.995, 999999999999.985, 1e12 - 0.005, 1e12, 1e12 + 0.125, -999999999999.995})
+        values.push_back(d);
     std::mt19937_64 random(59);
     std::uniform_real_distribution<double> any(-1e7, 1e7);
     for (int i = 0; i < 20000; ++i) values.push_back(any(random));
