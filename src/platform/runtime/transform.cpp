@@ -131,9 +131,16 @@ std::string number_text(double x, const Picture& pic, std::string_view t) {
     if (int_digits == "0" && 1 + sign_room > int_positions) int_digits = {};
     if (static_cast<int>(int_digits.size()) > int_positions) return overflow();
 
-    // Integer part, right to left.
-    std::vector<size_t> fill_positions;  // leading positions not taken by digits, right to left
-    size_t k = 0;                         // digits placed
+    // Integer part, right to left. Of the leading positions not taken by
+    // digits, the sign and the parenthesis take the rightmost or the
+    // leftmost (never both: a sign by function is no minus).
+    constexpr size_t kNone = std::string::npos;
+    size_t fill_right = kNone, fill_left = kNone;
+    auto filled = [&](size_t i) {
+        if (fill_right == kNone) fill_right = i;
+        fill_left = i;
+    };
+    size_t k = 0;  // digits placed
     char last_fill = ' ';
     for (size_t i = int_end; i-- > 0;) {
         char c = t[i];
@@ -144,7 +151,7 @@ std::string number_text(double x, const Picture& pic, std::string_view t) {
             } else {
                 last_fill = c == '$' || c == '*' ? c : pic.zero_fill ? '0' : ' ';
                 out[i] = last_fill;
-                fill_positions.push_back(i);
+                filled(i);
             }
         } else if (c == ',') {
             bool digit_left = k < int_digits.size();
@@ -161,22 +168,17 @@ std::string number_text(double x, const Picture& pic, std::string_view t) {
                         break;
                     }
                 out[i] = f;
-                fill_positions.push_back(i);
+                filled(i);
             }
         }
     }
     if (minus) {
-        if (fill_positions.empty()) return overflow();
+        if (fill_right == kNone) return overflow();
         // The sign stands just left of the digits, or first when zeros fill.
-        size_t at = pic.zero_fill ? fill_positions.back() : fill_positions.front();
-        out[at] = '-';
-        if (pic.zero_fill) fill_positions.pop_back();
-        else fill_positions.erase(fill_positions.begin());
-    }
-    if (negative && (pic.paren || pic.paren_tight)) {
-        if (fill_positions.empty()) return overflow();
-        size_t at = pic.paren ? fill_positions.back() : fill_positions.front();
-        out[at] = '(';
+        out[pic.zero_fill ? fill_left : fill_right] = '-';
+    } else if (negative && (pic.paren || pic.paren_tight)) {
+        if (fill_right == kNone) return overflow();
+        out[pic.paren ? fill_left : fill_right] = '(';
     }
 
     // Decimal part, left to right.
@@ -213,7 +215,8 @@ std::string default_template(const Value& v) {
 std::string transform_number(const Value& v, const Picture& pic, bool has_functions) {
     double x = v.number_value();
     if (!has_functions && pic.tmpl.empty()) return default_number_text(v);
-    std::string t = pic.tmpl.empty() ? default_template(v) : std::string(pic.tmpl);
+    const std::string made = pic.tmpl.empty() ? default_template(v) : std::string();
+    const std::string_view t = pic.tmpl.empty() ? std::string_view(made) : pic.tmpl;
     std::string out = number_text(x, pic, t);
     // Signs follow the value as shown: one that rounds to zero has none.
     bool shown_zero = round_half_away(std::fabs(x), std::min(template_decimals(t), lib::kMaxNumberDecimals)) == 0.0;
