@@ -7,7 +7,7 @@
 //   dbf_bench [--dir FOLDER] [rows] [part ...]
 //                                  (default 1000000 rows, every part)
 // Cases: append, shappend, shmemoappend, build, idxappend, shidxappend,
-// seek, keywalk, shwalk, shseek. The shared appends are timed twice: blank and then
+// seek, keywalk, shwalk, shnatwalk, shseek. The shared appends are timed twice: blank and then
 // filled (APPEND, REPLACE, COMMIT), and with the values given at the append
 // (written once). With --dir the tables are made in FOLDER and kept; a later run
 // over the same folder and rows takes the indexed table as it stands
@@ -296,7 +296,8 @@ int main(int argc, char** argv) {
     }
 
     // Three tags built over the full table (the seeks need them too).
-    if (!ready && (want("build") || want("seek") || want("keywalk") || want("shwalk") || want("shseek"))) {
+    if (!ready &&
+        (want("build") || want("seek") || want("keywalk") || want("shwalk") || want("shnatwalk") || want("shseek"))) {
         auto a = open(plain, false, "BUILD");
         const char* keys[] = {"CODE", "DTOS(DT)+CODE", "AMT"};
         const char* names[] = {"CODE", "DTCODE", "AMT"};
@@ -406,6 +407,24 @@ int main(int argc, char** argv) {
         const double end_mb = double(status_kb("RssAnon:") - anon.start_kb()) / 1024.0;
         std::printf("  own memory over the walk: peak %.1f MB above its start, %.1f MB at its end (sum %.0f)\n",
                     anon.rise_mb(), end_mb, sum);
+        a->close();
+    }
+    // A shared walk in record order reading a field, as a report or check
+    // that needs no order walks a table.
+    if (want("shnatwalk")) {
+        auto a = open(plain, true, "SHNATWALK");
+        a->set_order(rt::Value(0));
+        const size_t f_qty = a->field_pos("QTY");
+        uint32_t n = 0;
+        double sum = 0;
+        Usage u;
+        auto t = Clock::now();
+        for (a->go_top(); !a->eof(); a->skip()) {
+            sum += a->get(f_qty).number_value();
+            ++n;
+        }
+        report("walk in record order reading a field, shared", n, seconds_since(t));
+        std::printf("  (sum %.0f)\n", sum);
         a->close();
     }
     if (want("shseek")) {

@@ -214,6 +214,57 @@ int memo_worker(const std::string& path, char who, int n, bool once = false) {
 // Memo blocks are allocated under the memo file's lock: three processes
 // appending (two of them with the records' values, written once) and
 // rewriting memos each keep their own.
+// Adds the rows numbered from..to in a process of its own (the one numbered
+// `gone` deleted), as another station would while this one walks.
+void add_rows_elsewhere(const std::string& path, int from, int to, int gone = 0) {
+    pid_t pid = spawn([&] {
+        auto a = WorkArea::open(path, OpenOptions{true, false, true, {}});
+        for (int i = from; i <= to; ++i)
+            if (!a->append_values({{1, Value("X")}, {2, Value(i)}}, i == gone)) return 1;
+        a->close();
+        return 0;
+    });
+    ASSERT_EQ(wait_for(pid), 0);
+}
+
+// A walk in record order on a shared table takes the rows another process
+// adds while it walks: in the middle of the walk, and after it stood on the
+// last row it knew; forward and back, deleted rows passed over.
+TEST(Processes, AWalkInRecordOrderFindsWhatAnotherProcessAddedWhenItGetsThere) {
+    TempDir dir;
+    std::string p = make_shared_table(dir);
+    add_rows_elsewhere(p, 1, 10);
+    auto t = WorkArea::open(p, OpenOptions{true, false, true, {}});
+    std::vector<int> seen;
+    t->go_top();
+    for (int i = 0; i < 5; ++i, t->skip()) seen.push_back(static_cast<int>(t->get(2).number_value()));
+    add_rows_elsewhere(p, 11, 13, 12);
+    for (; !t->eof(); t->skip()) seen.push_back(static_cast<int>(t->get(2).number_value()));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}));
+    EXPECT_EQ(t->recno(), 14u);
+
+    t->go_bottom();
+    ASSERT_EQ(t->get(2).number_value(), 13);
+    add_rows_elsewhere(p, 14, 16, 16);
+    t->skip();
+    ASSERT_FALSE(t->eof());
+    EXPECT_EQ(t->recno(), 14u);
+    EXPECT_EQ(t->get(2).number_value(), 14);
+    t->skip();
+    EXPECT_EQ(t->get(2).number_value(), 15);
+    t->skip();
+    EXPECT_TRUE(t->eof());
+    EXPECT_EQ(t->recno(), 17u);
+
+    // From the end back, past a row added after the walk stood there.
+    add_rows_elsewhere(p, 17, 17);
+    t->skip(-1);
+    EXPECT_EQ(t->get(2).number_value(), 17);
+    t->skip(-2);
+    EXPECT_EQ(t->get(2).number_value(), 14);
+    t->close();
+}
+
 TEST(Processes, ConcurrentMemoWritesStayWithTheirRecords) {
     TempDir dir;
     std::string p = dir.file("memos.dbf");

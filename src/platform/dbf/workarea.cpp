@@ -237,8 +237,16 @@ bool WorkArea::hidden() {
 bool WorkArea::visible() { return table_ && !eof_ && !hidden(); }
 
 bool WorkArea::next_visible(uint32_t from, int dir) {
-    uint32_t n = lastrec();
-    for (int64_t r = from; r >= 1 && r <= n; r += dir) {
+    // A shared table's count only grows: the file's size is asked again only
+    // for a record past the count already known, so a walk in record order
+    // pays no system call a step and still finds what other stations added
+    // once it reaches the end.
+    uint32_t n = table_ ? table_->count() + (pending_append_ ? 1 : 0) : 0;
+    for (int64_t r = from; r >= 1; r += dir) {
+        if (r > n) {
+            n = lastrec();
+            if (r > n) break;
+        }
         load(static_cast<uint32_t>(r));
         if (!hidden()) return true;
     }
