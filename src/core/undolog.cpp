@@ -117,15 +117,18 @@ void put_part(std::string& out, std::string_view part) {
 
 std::string encode_entry(const UndoLog::Entry& e) {
     std::string body;
-    put_part(body, std::string(1, e.kind));
+    body.reserve(e.cls.size() + e.field.size() + e.before.size() + e.after.size() + 48);
+    put_part(body, std::string_view(&e.kind, 1));
     put_part(body, e.cls);
     put_part(body, std::to_string(e.recno));
     put_part(body, e.field);
     put_part(body, e.before);
     put_part(body, e.after);
     std::string out;
+    out.reserve(body.size() + 24);
     put_part(out, body);
-    return out + "\n";
+    out += '\n';
+    return out;
 }
 
 // Reads length-prefixed parts; FALSE at the end or at a part cut short.
@@ -226,11 +229,27 @@ bool row_is_blank(DBFSERVER& t) {
 
 // The values a staged append gives its row, as its entry holds them: the
 // field's name and its encoded value, in turn.
+// A value as one part, as put_part(out, encode_value(v)) puts it; a text
+// goes in without a copy of its own.
+void put_value(std::string& out, const Value& v) {
+    if (!v.is_string()) {
+        put_part(out, encode_value(v));
+        return;
+    }
+    const std::string_view text = v.string_value();
+    char len[24];
+    const auto r = std::to_chars(len, len + sizeof len, text.size() + 1);
+    out.append(len, r.ptr);
+    out += ":C";
+    out.append(text);
+}
+
 std::string encode_row(const std::vector<std::pair<rt::Symbol, Value>>& fields) {
     std::string out;
+    out.reserve(fields.size() * 24);
     for (const auto& [field, v] : fields) {
         put_part(out, field.name());
-        put_part(out, encode_value(v));
+        put_value(out, v);
     }
     return out;
 }
