@@ -54,11 +54,15 @@ struct Bag {
     bool local = false;  // on a local disk: may be read without the lock when unchanged
 };
 
-// One field of a key that joins fields: a character field's bytes, or a
-// date field as DTOS() gives it.
+// One field of a key that joins fields: a character field's bytes, a date
+// field as DTOS() gives it, or a character field's text without its outer
+// blanks padded to a width on the left or the right (PADL(ALLTRIM(f),n),
+// PADR(ALLTRIM(f),n)).
 struct KeyPart {
     size_t pos = 0;
     bool date = false;
+    char pad = 0;  // 'L', 'R' or none
+    size_t width = 0;
 };
 
 // One tag as an order of the area.
@@ -216,6 +220,19 @@ struct OrderOps {
             std::string_view raw = t.raw(image, p.pos - 1);
             if (p.date) {
                 n += rt::dtos(rt::stod(raw), out + n);
+            } else if (p.pad) {
+                // As PADL and PADR lay it out: cut to the width, or blanks
+                // added on one side.
+                const std::string_view text = rt::trim_view(raw);
+                const size_t copy = std::min(text.size(), p.width), fill = p.width - copy;
+                char* at = out + n;
+                if (p.pad == 'L') {
+                    std::memset(at, ' ', fill);
+                    at += fill;
+                }
+                std::memcpy(at, text.data(), copy);
+                if (p.pad == 'R') std::memset(at + copy, ' ', fill);
+                n += p.width;
             } else {
                 std::memcpy(out + n, raw.data(), raw.size());
                 n += raw.size();
@@ -288,8 +305,20 @@ struct OrderOps {
         return type == 'C' || type == 'N' || type == 'F' || type == 'D' ? pos : 0;
     }
 
-    // A key text that joins character fields and DTOS() of date fields
-    // ("DTOS(DT)+CODE", "code+dtos( dt )"), each named alone: its parts when
+    // The text inside NAME( ... ) when the piece is that call (the name in
+    // any case, blanks around the parentheses); empty otherwise.
+    static std::string_view call_of(std::string_view piece, std::string_view name) {
+        if (piece.size() <= name.size()) return {};
+        for (size_t i = 0; i < name.size(); ++i)
+            if (piece[i] != name[i] && piece[i] != name[i] + ('a' - 'A')) return {};
+        std::string_view inner = rt::trim_view(piece.substr(name.size()));
+        if (inner.size() < 2 || inner.front() != '(' || inner.back() != ')') return {};
+        return rt::trim_view(inner.substr(1, inner.size() - 2));
+    }
+    // A key text that joins character fields, DTOS() of date fields and
+    // PADL(ALLTRIM(f),n) or PADR(ALLTRIM(f),n) of character fields with a
+    // plain width ("DTOS(DT)+CODE", "code+dtos( dt )",
+    // "CODE+PADL(ALLTRIM(NO),10)"), each field named alone: its parts when
     // their widths make the key's length, none otherwise (the key is then
     // computed by its compiled text).
     static std::vector<KeyPart> joined_fields(WorkArea& a, std::string_view text, CdxKeyType type, size_t key_len) {
@@ -300,25 +329,39 @@ struct OrderOps {
             const size_t plus = text.find('+', from);
             std::string_view piece =
                 rt::trim_view(text.substr(from, plus == std::string_view::npos ? std::string_view::npos : plus - from));
-            bool date = false;
-            auto is = [&](size_t i, char c) { return piece[i] == c || piece[i] == c + ('a' - 'A'); };
-            if (piece.size() > 4 && is(0, 'D') && is(1, 'T') && is(2, 'O') && is(3, 'S')) {
-                std::string_view inner = rt::trim_view(piece.substr(4));
-                if (inner.size() < 2 || inner.front() != '(' || inner.back() != ')') return {};
-                piece = rt::trim_view(inner.substr(1, inner.size() - 2));
-                date = true;
+            KeyPart part;
+            if (std::string_view inner = call_of(piece, "DTOS"); !inner.empty()) {
+                piece = inner;
+                part.date = true;
+            } else if (piece.size() > 4 && piece[0] != '(') {
+                const std::string_view left = call_of(piece, "PADL"),
+                                       right = left.empty() ? call_of(piece, "PADR") : left;
+                const std::string_view args = left.empty() ? right : left;
+                if (!args.empty()) {
+                    const size_t comma = args.rfind(',');
+                    if (comma == std::string_view::npos) return {};
+                    const std::string_view n = rt::trim_view(args.substr(comma + 1));
+                    if (n.empty() || n.size() > 3) return {};
+                    for (char c : n)
+                        if (c < '0' || c > '9') return {};
+                    part.width = static_cast<size_t>(std::stoul(std::string(n)));
+                    if (part.width == 0 || part.width > kCdxMaxKeyLen) return {};
+                    piece = call_of(rt::trim_view(args.substr(0, comma)), "ALLTRIM");
+                    if (piece.empty()) return {};
+                    part.pad = left.empty() ? 'R' : 'L';
+                }
             }
             if (piece.empty() || (piece[0] >= '0' && piece[0] <= '9')) return {};
-            const size_t pos = single_field(a, piece);
-            if (!pos) return {};
-            const Field& f = a.table_->fields()[pos - 1];
-            if (f.type != (date ? 'D' : 'C')) return {};
-            parts.push_back({pos, date});
-            width += date ? 8 : f.len;
+            part.pos = single_field(a, piece);
+            if (!part.pos) return {};
+            const Field& f = a.table_->fields()[part.pos - 1];
+            if (f.type != (part.date ? 'D' : 'C')) return {};
+            width += part.date ? 8 : part.pad ? part.width : f.len;
+            parts.push_back(part);
             if (plus == std::string_view::npos) break;
             from = plus + 1;
         }
-        if (width != key_len || (parts.size() < 2 && !parts[0].date)) return {};
+        if (width != key_len || (parts.size() < 2 && !parts[0].date && !parts[0].pad)) return {};
         return parts;
     }
 

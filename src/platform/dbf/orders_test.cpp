@@ -981,6 +981,67 @@ TEST_F(Orders, AKeyJoiningFieldsOrdersAsItsTextDoes) {
     for (size_t n = 1; n <= 4; ++n) EXPECT_EQ(order_fault(*a, n), "") << n;
 }
 
+// Keys padding a trimmed field (a code and a right-aligned number, a number
+// and a left-aligned code) are made from the record's bytes too: each walks
+// as the same text computed by the compiler does (its "+''" keeps it from
+// the bytes), for inner, leading and trailing blanks, blank fields and a
+// number longer than its width, built, changed and appended.
+TEST_F(Orders, KeysPaddingATrimmedFieldOrderAsTheirTextDoes) {
+    TempDir dir;
+    const std::string p = dir.file("padded.dbf");
+    Table::create(p, {{"CODE", 'C', 6, 0}, {"NO", 'C', 8, 0}});
+    const char* codes[] = {"P1", "", "A B", " c10", "P1", "ZZZZZZ"};
+    const char* numbers[] = {"B1", "B 2", "  7", "", "LOT12345", " E 3  ", "b1"};
+    auto a = use(p, false);
+    for (int i = 0; i < 42; ++i) {
+        ASSERT_TRUE(a->append());
+        a->put(1, Value(codes[i % 6]));
+        a->put(2, Value(numbers[i % 7]));
+    }
+    a->commit();
+    const char* keys[][2] = {
+        {"CODE+PADL(ALLTRIM(NO),5)", "CODE+PADL(ALLTRIM(NO),5)+''"},
+        {"no + padr( alltrim( code ), 8 )", "NO+PADR(ALLTRIM(CODE),8)+''"},
+        {"PADR(ALLTRIM(CODE),4)+PADL(ALLTRIM(NO),3)", "PADR(ALLTRIM(CODE),4)+PADL(ALLTRIM(NO),3)+''"}};
+    for (size_t k = 0; k < 3; ++k) {
+        a->create_order("BYTES" + std::to_string(k), "", keys[k][0], Value(), false);
+        a->create_order("TEXT" + std::to_string(k), "", keys[k][1], Value(), false);
+    }
+    auto same = [&](const std::string& when) {
+        for (size_t k = 0; k < 3; ++k) {
+            std::vector<std::pair<std::string, uint32_t>> walked[2];
+            for (int t = 0; t < 2; ++t) {
+                ASSERT_TRUE(a->set_order(Value((t ? "TEXT" : "BYTES") + std::to_string(k))));
+                for (a->go_top(); !a->eof(); a->skip(1))
+                    walked[t].emplace_back(a->order_key_value().string_value(), a->recno());
+            }
+            EXPECT_EQ(walked[0], walked[1]) << keys[k][0] << " " << when;
+            EXPECT_EQ(walked[0].size(), a->lastrec()) << when;
+        }
+    };
+    same("built");
+    ASSERT_TRUE(a->set_order(Value("BYTES0")));
+    EXPECT_TRUE(a->seek(Value("A B     B 2"), false));
+    EXPECT_TRUE(a->seek(Value(" c10      "), false)) << "a blank number, five blanks";
+    EXPECT_TRUE(a->seek(Value("P1    LOT12"), false)) << "a number cut to its width";
+    a->set_order(Value(0));
+    for (uint32_t r = 2; r <= 42; r += 5) {
+        a->go_to(r);
+        a->put(1, Value(codes[(r + 2) % 6]));
+        a->put(2, Value(numbers[(r + 3) % 7]));
+    }
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(a->append());
+        a->put(1, Value(codes[i]));
+        a->put(2, Value(numbers[6 - i]));
+    }
+    a->commit();
+    same("changed");
+    a->reindex();
+    same("reindexed");
+    for (size_t n = 1; n <= 6; ++n) EXPECT_EQ(order_fault(*a, n), "") << n;
+}
+
 // A table large enough for its keys to be taken on several threads: tags on
 // a text field, on a date and a code joined, and on a number walk as their
 // twins whose keys the compiled text computes one record after the other,
