@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <string_view>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -171,6 +173,63 @@ private:
     std::vector<std::pair<std::string, Value>> rows_;
 };
 
+// Every batch of a batch table (order "BH_PB"), read in one walk of the
+// order before the lines are: each key with the lot number of its first
+// batch in that order, which is the batch a seek of the key finds when the
+// keys of the lines and of the batches have one length (a seek then finds
+// only the equal key). The keys lie side by side in one text, found through
+// a table of their places. Refused for a table of more batches than asked
+// or one holding a key of another length (the lines are then walked by
+// product instead).
+class AllBatches {
+public:
+    bool read(DBFSERVER& t, int width, size_t most) {
+        if (last_record(t) > static_cast<long>(most)) return false;
+        length_ = tables::field_width(t, names::tables_common::BATCH::field::BHPDCODE()) + static_cast<size_t>(width);
+        for (t.go_top(); !t.eof(); t.skip(1)) {
+            const std::string k = tables::batch_key(text(t, names::tables_common::BATCH::field::BHPDCODE()),
+                                                    t.get(names::tables_common::BATCH::field::BHNO()), width);
+            // A longer key (a number longer than the width) is found by a
+            // seek of a shorter one: such a table is walked by product.
+            if (k.size() != length_) return false;
+            if (find(k)) continue;
+            if ((lots_.size() + 1) * 2 > places_.size()) grow();
+            place(k, static_cast<uint32_t>(lots_.size()));
+            keys_ += k;
+            lots_.push_back(t.get(names::tables_common::BATCH::field::LOTNO()));
+        }
+        return true;
+    }
+    // The lot number of the key's batch; null when the table has none.
+    const Value* find(std::string_view key) const {
+        if (places_.empty() || key.size() != length_) return nullptr;
+        const size_t mask = places_.size() - 1;
+        for (size_t i = std::hash<std::string_view>()(key) & mask;; i = (i + 1) & mask) {
+            const uint32_t at = places_[i];
+            if (at == 0) return nullptr;
+            if (std::string_view(keys_).substr(size_t(at - 1) * length_, length_) == key) return &lots_[at - 1];
+        }
+    }
+
+private:
+    void place(std::string_view key, uint32_t index) {
+        const size_t mask = places_.size() - 1;
+        size_t i = std::hash<std::string_view>()(key) & mask;
+        while (places_[i] != 0) i = (i + 1) & mask;
+        places_[i] = index + 1;
+    }
+    void grow() {
+        places_.assign(std::max<size_t>(64, places_.size() * 2), 0);
+        for (uint32_t k = 0; k < lots_.size(); ++k)
+            place(std::string_view(keys_).substr(size_t(k) * length_, length_), k);
+    }
+
+    size_t length_ = 0;
+    std::string keys_;              // every key, length_ characters each
+    std::vector<Value> lots_;       // the lot number of each key's batch
+    std::vector<uint32_t> places_;  // open addressing: 0 free, else the key's index + 1
+};
+
 // A batch one of the masters lacks, to be added from the first line that
 // names it in the order by document ("ST_NO": kind, series, number; then
 // the record): that line's place and what the batch takes from it.
@@ -188,10 +247,10 @@ struct Pending {
     }
 };
 
-// The missing batches of the product the walk stands on, each with the
-// first of its lines by document; the product's batches go to `out` when
-// the walk moves on. A batch whose lines lie apart in the walk may come
-// twice: the second adds nothing, as the batch is staged by then.
+// The missing batches, each with the first of its lines by document. A walk
+// by product forgets a product's batches when it moves on (they are in
+// `out`): a batch whose lines lie apart in that walk may come twice, and the
+// second adds nothing, as the batch is staged by then.
 class MissingBatches {
 public:
     explicit MissingBatches(std::vector<Pending>& out) : out_(out) {}
@@ -302,7 +361,7 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
     return true;
 }
 
-bool CHECKBHNO() {
+bool CHECKBHNO(size_t held_batches) {
     using namespace batchchecks_cpp;
     const std::string what = "The batch check was";
     core::MaintenanceLock lock("Batch Check");
@@ -318,31 +377,58 @@ bool CHECKBHNO() {
         return false;
     }
     try {
-        // The lines are walked by product, beside each product's batches in
-        // both masters: the lines without quantity are removed and the lot
-        // numbers copied in that walk. A batch a master lacks is added,
-        // priced from the first of its lines in the order by document; so
-        // the walk keeps that line of each missing batch (what the batch
-        // takes from it), and the batches are added afterwards in that
-        // order, as a visit of every line by document would add them.
+        // The lines are walked beside the batches of both masters: the
+        // lines without quantity are removed and the lot numbers copied in
+        // that walk. A batch a master lacks is added, priced from the first
+        // of its lines in the order by document; so the walk keeps that
+        // line of each missing batch (what the batch takes from it), and
+        // the batches are added afterwards in that order, as a visit of
+        // every line by document would add them.
+        // Where both masters' product codes are as wide as the lines', every
+        // batch of both is held by key and the lines are read in record
+        // order, as they lie in the file; otherwise (or for masters too big
+        // to hold) the lines are walked by product beside each product's
+        // batches.
         // The batch numbers' width, read once for every key of the walk.
         const int width = tables::bhno_width();
-        ProductBatches in_batches(*batches, width), in_expired(*expired, width);
+        ProductBatches product_batches(*batches, width), product_expired(*expired, width);
+        AllBatches all_batches, all_expired;
+        const size_t code_width = tables::field_width(*stock, names::tables_kn_stock::STOCK::field::STPDCODE());
+        const bool whole =
+            code_width > 0 &&
+            tables::field_width(*batches, names::tables_common::BATCH::field::BHPDCODE()) == code_width &&
+            tables::field_width(*expired, names::tables_common::BATCH::field::BHPDCODE()) == code_width &&
+            all_batches.read(*batches, width, held_batches) && all_expired.read(*expired, width, held_batches);
+        auto in_batches = [&](const std::string& code, const std::string& key) {
+            return whole ? all_batches.find(key) : product_batches.find(code, key);
+        };
+        auto in_expired = [&](const std::string& code, const std::string& key) {
+            return whole ? all_expired.find(key) : product_expired.find(code, key);
+        };
+        if (whole) stock->lib_setorder(Value(0));
         const Year year;
         std::vector<Pending> pending;
         MissingBatches missing(pending);
         std::string shown_code;
+        uint64_t seen_lines = 0;
         for (stock->go_top(); !stock->eof();) {
             const std::string sr = text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
             const std::string code = text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE());
-            if (code != shown_code) {
+            // The status shows the line's document: when the product changes
+            // in a walk by product, every thousandth line in record order.
+            bool show = false;
+            if (whole) {
+                show = seen_lines++ % 1000 == 0;
+            } else if (code != shown_code) {
                 shown_code = code;
                 missing.next_product();
+                show = true;
+            }
+            if (show)
                 tables::status_message(
                     "Check Stock " + sr + "-" + text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
                         tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
                     4);
-            }
             if (!year.holds(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) {
                 stock->skip(1);
                 continue;
@@ -362,13 +448,13 @@ bool CHECKBHNO() {
             }
             const Value no = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
             const std::string key = tables::batch_key(code, no, width);
-            const Value* lot = in_batches.find(code, key);
+            const Value* lot = in_batches(code, key);
             // Only a line with quantity adds a batch; a breakage line's
             // batch belongs in the expired batches too.
             const bool to_batches = quantity && !lot;
             // The expired batches are looked up for a breakage line and for
             // a line whose batch the batches lack (where it would be priced).
-            const bool in_expired_too = quantity && (sr == "B" || !lot) && in_expired.find(code, key) != nullptr;
+            const bool in_expired_too = quantity && (sr == "B" || !lot) && in_expired(code, key) != nullptr;
             const bool to_expired = quantity && sr == "B" && !in_expired_too;
             if (to_batches || to_expired) {
                 const std::string series = text(*stock, names::tables_kn_stock::STOCK::field::STSERIES());

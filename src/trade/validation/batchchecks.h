@@ -9,6 +9,7 @@
 // half done.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -57,8 +58,11 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
 // The stock lines of the year in both editions' ledgers: their batches
 // added where missing, a line without any quantity removed, a missing lot
 // number taken from its batch. FALSE (after a message) when it could not
-// run or was undone.
-bool CHECKBHNO();
+// run or was undone. The lines are read in record order beside every batch
+// of both masters held in memory (about 60 bytes a batch) when neither
+// master holds more than held_batches rows, else by product beside each
+// product's batches.
+bool CHECKBHNO(size_t held_batches = 500000);
 
 // Adjacent records of one product and batch number in BATCH (order
 // "BH_PB") and EXBATCH (order "BH_PX") merged into the first, their opening

@@ -112,7 +112,24 @@ TEST_F(BatchChecks, AMergeKilledHalfWayIsUndoneByTheNextRun) {
     }
 }
 
-TEST_F(BatchChecks, StockLinesGetTheirBatchesAndLinesWithoutQuantityGo) {
+namespace {
+
+// The batch check's two walks of the lines: in record order beside every
+// batch held in memory, and by product (masters of more batches than it
+// holds).
+class BatchCheckWalks : public BatchChecks, public ::testing::WithParamInterface<size_t> {
+protected:
+    bool check() { return trade::CHECKBHNO(GetParam()); }
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(InRecordOrderAndByProduct, BatchCheckWalks, ::testing::Values(size_t(500000), size_t(0)),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             return std::string(i.param ? "InRecordOrder" : "ByProduct");
+                         });
+
+TEST_P(BatchCheckWalks, StockLinesGetTheirBatchesAndLinesWithoutQuantityGo) {
     product("P1", "Para 500");
     product("P2", "Zinc");
     batch_row("P1", "B1", {{"LOTNO", Value(7)}, {"BHPPRICE", Value(4)}, {"BHMRP", Value(12)}, {"BHBOXSIZE", Value(1)}});
@@ -125,7 +142,7 @@ TEST_F(BatchChecks, StockLinesGetTheirBatchesAndLinesWithoutQuantityGo) {
     stock_line("O", 6, "P1", "B1", in_year, {{"STQTYOUT", Value(3)}});     // an order quantity: stays
     stock_line("S", 7, "P1", "X 1", before, {{"STQTYIN", Value(2)}});      // before the year: no batch made
     commit();
-    ASSERT_TRUE(trade::CHECKBHNO());
+    ASSERT_TRUE(check());
     EXPECT_EQ(stock_file(), (std::vector<std::string>{"S|1|P1|B1|7.0", "P|2|P1|N 9|None", "B|3|P2|E1|None",
                                                       "S|5|P1|B1|None", "O|6|P1|B1|7.0", "S|7|P1|X 1|None"}));
     EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO"),
@@ -139,7 +156,7 @@ TEST_F(BatchChecks, StockLinesGetTheirBatchesAndLinesWithoutQuantityGo) {
     stock_line("S", 8, "P2", "E1", in_year, {});
     commit();
     const auto stock_before = stock_file(), batches_before = read("BATCH.DBF", "BHPDCODE,BHNO");
-    testkit::StoppedWriter w("empty stock line#1", [] { return trade::CHECKBHNO() ? 0 : 1; });
+    testkit::StoppedWriter w("empty stock line#1", [this] { return check() ? 0 : 1; });
     ASSERT_TRUE(w.stopped());
     w.kill();
     EXPECT_NE(stock_file(), stock_before);
@@ -149,13 +166,13 @@ TEST_F(BatchChecks, StockLinesGetTheirBatchesAndLinesWithoutQuantityGo) {
 
 // Two lines of one missing batch whose order by document is not their
 // order by date: the batch takes the box size of the first by document.
-TEST_F(BatchChecks, AMissingBatchIsMadeFromItsFirstLineByDocument) {
+TEST_P(BatchCheckWalks, AMissingBatchIsMadeFromItsFirstLineByDocument) {
     product("P1", "Para 500");
     batch_row("P1", "B1", {{"BHBOXSIZE", Value(1)}});
     stock_line("S", 2, "P1", "N 5", date(2026, 5, 1), {{"STQTYIN", Value(3)}, {"STBOXSIZE", Value(20)}});
     stock_line("S", 1, "P1", "N 5", date(2026, 5, 10), {{"STQTYIN", Value(2)}, {"STBOXSIZE", Value(10)}});
     commit();
-    ASSERT_TRUE(trade::CHECKBHNO());
+    ASSERT_TRUE(check());
     EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHBOXSIZE"), (std::vector<std::string>{"P1|B1|1", "P1|N 5|10"}));
 }
 
@@ -164,7 +181,7 @@ TEST_F(BatchChecks, AMissingBatchIsMadeFromItsFirstLineByDocument) {
 // batches priced from it) and a sale of a batch missing from the batches:
 // the new batches are added many at a time after one flush; killed between
 // two of them, the next run takes out those added.
-TEST_F(BatchChecks, BatchesAddedManyAtATimeAreWholeOrUndone) {
+TEST_P(BatchCheckWalks, BatchesAddedManyAtATimeAreWholeOrUndone) {
     product("P1", "Para 500");
     product("A B", "Zinc");
     batch_row("P1", "B1", {{"BHPPRICE", Value(4)}, {"BHMRP", Value(12)}, {"BHBOXSIZE", Value(1)}, {"LOTNO", Value(9)}});
@@ -183,7 +200,7 @@ TEST_F(BatchChecks, BatchesAddedManyAtATimeAreWholeOrUndone) {
     const auto expired_before = read("EXBATCH.DBF", "BHPDCODE,BHNO,BHPPRICE");
     for (const char* at : {"staged append#1", "staged append#3"}) {
         SCOPED_TRACE(at);
-        testkit::StoppedWriter w(at, [] { return trade::CHECKBHNO() ? 0 : 1; });
+        testkit::StoppedWriter w(at, [this] { return check() ? 0 : 1; });
         ASSERT_TRUE(w.stopped());
         w.kill();
         EXPECT_NE(read("EXBATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"), expired_before);
@@ -191,7 +208,7 @@ TEST_F(BatchChecks, BatchesAddedManyAtATimeAreWholeOrUndone) {
         EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"), batches_before);
         EXPECT_EQ(read("EXBATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"), expired_before);
     }
-    ASSERT_TRUE(trade::CHECKBHNO());
+    ASSERT_TRUE(check());
     // N 7 is priced from P1's last batch, and its expired twin from it (per
     // unit of its box of 10).
     EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"),
@@ -204,7 +221,7 @@ TEST_F(BatchChecks, BatchesAddedManyAtATimeAreWholeOrUndone) {
                                                       "B|4|P1|B 2|None", "B|5|P1|N 7|None", "S|6|A B|X 2|None"}));
     EXPECT_TRUE(ui.shown.empty());
     // A second run finds nothing to add.
-    ASSERT_TRUE(trade::CHECKBHNO());
+    ASSERT_TRUE(check());
     EXPECT_EQ(read("EXBATCH.DBF", "BHPDCODE,BHNO").size(), 5u);
     EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO").size(), 6u);
 }
@@ -212,7 +229,7 @@ TEST_F(BatchChecks, BatchesAddedManyAtATimeAreWholeOrUndone) {
 // A sale of a batch that only the expired batches hold, next to a sale of
 // a batch neither master holds: the first is priced from its expired twin,
 // the second from the product's last batch.
-TEST_F(BatchChecks, ABatchOnlyTheExpiredBatchesHoldIsPricedFromThere) {
+TEST_P(BatchCheckWalks, ABatchOnlyTheExpiredBatchesHoldIsPricedFromThere) {
     product("P1", "Para 500");
     batch_row("P1", "B1", {{"BHPPRICE", Value(4)}, {"BHMRP", Value(12)}, {"BHBOXSIZE", Value(1)}});
     add(*expired, {{"BHPDCODE", Value("P1")},
@@ -225,7 +242,7 @@ TEST_F(BatchChecks, ABatchOnlyTheExpiredBatchesHoldIsPricedFromThere) {
     stock_line("S", 2, "P1", "E 9", day, {{"STQTYIN", Value(2)}});
     stock_line("S", 1, "P1", "N 4", day, {{"STQTYIN", Value(1)}});
     commit();
-    ASSERT_TRUE(trade::CHECKBHNO());
+    ASSERT_TRUE(check());
     EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"),
               (std::vector<std::string>{"P1|B1|4.0", "P1|N 4|4.0", "P1|E 9|8.0"}));
     EXPECT_EQ(read("EXBATCH.DBF", "BHPDCODE,BHNO").size(), 1u);
