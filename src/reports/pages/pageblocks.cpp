@@ -375,6 +375,26 @@ using reports::PageFileWriter;
 
 Value TBREPORTTEXTBLOCK::INIT(rt::Args a) {
     OREPORT = a[0];
+    // A block of a row's cell comes with every part of its kind: it takes
+    // them as they are.
+    const auto counted = [](const Value& v) { return v.is_number() && v.number_value() != 0; };
+    if (a[1].is_string() && counted(a[2]) && counted(a[3]) && a[4].is_symbol() && !a[4].symbol_value().is_null() &&
+        (a[7].is_nil() || a[7].is_string())) {
+        TEXTVALUE.assign(a[1].string_value());
+        CHRS = a[2].number_value();
+        ALIGNMENT = static_cast<int32_t>(a[3].number_value());
+        FONTNAME = a[4];
+        if (a[5].is_string())
+            FONTFACE.assign(a[5].string_value());
+        else
+            FONTFACE = rt::string_or_text(a[5].is_nil() ? rt::access(OREPORT, ::names::trade::msg::FONTFACE()) : a[5]);
+        VALUE = a[6].is_nil() ? a[1] : a[6];
+        if (a[7].is_nil())
+            BARCHR.clear();
+        else
+            BARCHR.assign(a[7].string_value());
+        return Value(this);
+    }
     Value text = a[1], width = a[2], align = a[3], font = a[4], value = a[6], bar = a[7];
     Value face = a[5].is_nil() ? rt::access(OREPORT, ::names::trade::msg::FONTFACE()) : a[5];
     if (text.is_nil()) {
@@ -426,7 +446,7 @@ void TBREPORTTEXTBLOCK::write(PageFileWriter& w) const {
     w.whole(static_cast<int64_t>(TEXTVALUE.size()));
     const char letter = type_letter(VALUE);
     w.text(std::string_view(&letter, 1));
-    if (TEXTVALUE.find_first_of("\r\n") == std::string::npos) {
+    if (TEXTVALUE.find('\r') == std::string::npos && TEXTVALUE.find('\n') == std::string::npos) {
         w.text(TEXTVALUE);
     } else {
         std::string text = TEXTVALUE;

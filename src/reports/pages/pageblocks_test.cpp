@@ -22,6 +22,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/register.h"
@@ -126,6 +127,86 @@ protected:
         return rt::string_or_empty(rt::send(l, rt::Symbol(how), {Value(text), Value(static_cast<int32_t>(std::lround(chars * 56.25))), device, Value(align)}));
     }
 };
+
+// A block takes the parts it is given, and for each part left out (or a
+// width or alignment of 0) the report's own: its face, a width from the
+// text's length, left alignment, the font in effect, the text as value, no
+// bar; a font given as a name's text is the font of that name.
+TEST_F(PageDrawing, ABlockTakesItsPartsOrTheirDefaults) {
+    struct Case {
+        std::vector<Value> parts;  // text, width, alignment, font, face, value, bar
+        const char* text;
+        double width;
+        int32_t alignment;
+        const char* font;
+        const char* face;
+        Value value;
+        const char* bar;
+    } cases[] = {
+        {{Value("Tablets"), Value(8), Value(2), Value("FONTBOLD"_sym), Value("Arial"), Value(12), Value("|")},
+         "Tablets",
+         8,
+         2,
+         "FONTBOLD",
+         "Arial",
+         Value(12),
+         "|"},
+        {{Value("Tablets"), Value(8.5), Value(3), Value("FONTBOLD"_sym)},
+         "Tablets",
+         8.5,
+         3,
+         "FONTBOLD",
+         "Times New Roman",
+         Value("Tablets"),
+         ""},
+        {{Value("Tablets"), Value(8), Value(0), Value(" fontbold ")},
+         "Tablets",
+         8,
+         1,
+         "FONTBOLD",
+         "Times New Roman",
+         Value("Tablets"),
+         ""},
+        {{Value("Syrup"), Value(), Value(), Value()},
+         "Syrup",
+         -1,
+         1,
+         "FONTCONTINUE",
+         "Times New Roman",
+         Value("Syrup"),
+         ""},
+        {{Value(), Value(9), Value(2), Value("FONTBOLD"_sym)},
+         " ",
+         0,
+         2,
+         "FONTBOLD",
+         "Times New Roman",
+         Value(" "),
+         ""},
+    };
+    for (const Case& k : cases) {
+        const std::vector<Value>& p = k.parts;
+        auto part = [&](size_t i) { return i < p.size() ? p[i] : Value(); };
+        const Value b(rt::create("TBREPORTTEXTBLOCK"_sym,
+                                 {Value(report.get()), part(0), part(1), part(2), part(3), part(4), part(5), part(6)}));
+        const TBREPORTTEXTBLOCK& got = elem<TBREPORTTEXTBLOCK>(b);
+        EXPECT_EQ(got.TEXTVALUE, k.text) << k.text;
+        if (k.width >= 0)
+            EXPECT_DOUBLE_EQ(got.CHRS, k.width) << k.text;
+        else
+            EXPECT_DOUBLE_EQ(got.CHRS, rt::send(Value(report.get()), "GETPRNWIDTH"_sym,
+                                                {Value(5), rt::access(Value(report.get()), "COLCOMPRESS"_sym),
+                                                 rt::access(Value(report.get()), "COLELITE"_sym)})
+                                           .as_number())
+                << k.text;
+        EXPECT_EQ(got.ALIGNMENT, k.alignment) << k.text;
+        ASSERT_TRUE(got.FONTNAME.is_symbol()) << k.text;
+        EXPECT_EQ(got.FONTNAME.symbol_value(), rt::Symbol(k.font)) << k.text;
+        EXPECT_EQ(got.FONTFACE, k.face) << k.text;
+        EXPECT_TRUE(rt::exact_equal(got.VALUE, k.value)) << k.text;
+        EXPECT_EQ(got.BARCHR, k.bar) << k.text;
+    }
+}
 
 TEST_F(PageDrawing, TextIsCutOrPaddedToItsBlockWidth) {
     const struct {
