@@ -82,6 +82,22 @@ int32_t column_count(TBWINREPORT& r) { return list_count(r.COLUMNLIST); }
 
 Value column(TBWINREPORT& r, int32_t i) { return list_get(r.COLUMNLIST, i); }
 
+// The columns of a row, asked one by one: a plain list found so once for
+// the row and read directly while the report holds that list.
+class RowColumns {
+public:
+    explicit RowColumns(TBWINREPORT& r) : r_(r), own_(TBARRAY::plain(r.COLUMNLIST)) {}
+    int32_t count() const { return own_ ? own_->COUNT() : column_count(r_); }
+    Value at(int32_t i) const {
+        if (own_ && r_.COLUMNLIST.is_object() && r_.COLUMNLIST.object_value() == own_) return own_->GET(Value(i));
+        return column(r_, i);
+    }
+
+private:
+    TBWINREPORT& r_;
+    const TBARRAY* own_;
+};
+
 // The caption lines of the columns: TOTCAP of the first column after the
 // special row.
 int32_t caption_lines(TBWINREPORT& r) {
@@ -352,12 +368,19 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
     const int32_t n = rlines::column_count(*this);
     if (k == names::platform_gui::BARRAYSERVER::DATA() || k == names::trade::var::FOOTER()) {
         DOSQOUT_(Value(CDEFCOLFONTON));
+        const rlines::RowColumns columns(*this);
+        std::string cell;
         for (int32_t i = 1; i <= n; ++i) {
-            const Value col = rlines::column(*this, i);
+            const Value col = columns.at(i);
             if (TBREPORTCOL* own = rlines::plain_column(col); own && k == names::platform_gui::BARRAYSERVER::DATA()) {
-                if (own->LPRINTABLE)
-                    DOSQQOUT_(Value(own->CCOLFONTON + own->TEXTVALUE() + own->EXTRASPACE + own->BARCHR(Value(true)) +
-                                    own->CCOLFONTOFF));
+                if (own->LPRINTABLE && LSETPRINTON) {
+                    cell.assign(own->CCOLFONTON);
+                    cell += own->TEXTVALUE();
+                    cell += own->EXTRASPACE;
+                    cell += own->BARCHR(Value(true));
+                    cell += own->CCOLFONTOFF;
+                    dos_write(cell);
+                }
                 continue;
             }
             if (!rlines::printable(col)) continue;
@@ -407,8 +430,9 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
     const int32_t n = rlines::column_count(*this);
     if (k == names::platform_gui::BARRAYSERVER::DATA() || k == names::trade::var::FOOTER()) {
         WINQOUT_({});
+        const rlines::RowColumns columns(*this);
         for (int32_t i = 1; i <= n; ++i) {
-            const Value col = rlines::column(*this, i);
+            const Value col = columns.at(i);
             if (TBREPORTCOL* own = rlines::plain_column(col); own && k == names::platform_gui::BARRAYSERVER::DATA()) {
                 if (own->LPRINTABLE)
                     WINQQOUT_({Value(own->TEXTVALUE() + own->EXTRADATASPACE()), rt::to_value(own->NWIDTH),
