@@ -2,6 +2,7 @@
 
 #include "accounts/bank/pdcrepost.h"
 #include "accounts/windows/yearrange.h"
+#include "core/dbfserver.h"
 #include "names/accounts_windows.h"
 #include "names/accounts_windows_bank.h"
 #include "names/trade.h"
