@@ -170,7 +170,7 @@ const Book kBooks[] = {
      "Particulars", kPurchaseRegister},
 };
 
-struct Column {
+struct QxColumn {
     const char* book;
     const char* column;
     bool cash;
@@ -180,7 +180,7 @@ struct Column {
     const char* heading;
     int width;
 };
-const Column kColumns[] = {
+const QxColumn kColumns[] = {
     {"RR", "01", true, "", "Y", "B", "CashRcpt", 8},
     {"RR", "02", false, "BANK", "Y", "B", "Cheque/DD", 8},
     {"RR", "03", false, "STP", "Y", "B", "Adjustmnt (SaleRtn)", 10},
@@ -354,7 +354,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             }
             // The columns go in even when the book itself could not.
             if (columns)
-                for (const Column& c : kColumns) {
+                for (const QxColumn& c : kColumns) {
                     if (std::string(c.book) != b.code) continue;
                     rt::send(*columns, names::tables_accounts::BKDETAIL::APPENDRECORD(),
                              {Value(c.book), Value(c.column), Value("A"), c.cash ? cash : Value(c.account), Value(0),
