@@ -18,6 +18,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "settings/edconst.h"
 #include "util/testkit.h"

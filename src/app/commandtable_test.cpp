@@ -24,6 +24,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 #include "util/testkit.h"
