@@ -16,7 +16,7 @@
 #include "accounts/rewrite.h"
 #include "accounts/testkit.h"
 #include "core/testkit.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/vouchers.h"
 
 namespace accountstest {
 

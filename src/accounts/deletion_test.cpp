@@ -4,7 +4,7 @@
 #include "accounts/deletion.h"
 
 #include "accounts/trialkit.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
 
 using namespace accountstest;
 

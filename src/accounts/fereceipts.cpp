@@ -16,6 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"

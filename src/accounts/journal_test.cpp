@@ -18,7 +18,7 @@
 #include "accounts/testkit.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
 #include "tables/accounts/posting.h"
 #include "util/seqno.h"
 

@@ -25,6 +25,7 @@
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledgercheck.h"
+#include "tables/accounts/links.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"

@@ -11,6 +11,7 @@
 #include "platform/dbf/table.h"
 #include "platform/runtime/settings.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
 #include "tables/accounts/posting.h"
 
 using namespace accountstest;

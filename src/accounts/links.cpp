@@ -1,6 +1,8 @@
 // The bill-by-bill links of ledger lines: their removal, amounts moved
 // between the lines of a voucher, and the packed summary GLLINK keeps of
 // each line's links.
+#include "tables/accounts/links.h"
+
 #include <cmath>
 #include <vector>
 

@@ -21,6 +21,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/vouchers.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/helpers.h"

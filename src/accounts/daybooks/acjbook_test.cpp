@@ -7,7 +7,7 @@
 
 #include "accounts/testkit.h"
 #include "reports/kit.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/vouchers.h"
 
 using namespace accountstest;
 

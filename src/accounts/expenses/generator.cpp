@@ -28,7 +28,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
-#include "tables/accounts/ledger.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"

@@ -13,7 +13,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/ledger.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/helpers.h"

@@ -15,6 +15,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/vouchers.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 

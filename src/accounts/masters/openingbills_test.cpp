@@ -5,7 +5,7 @@
 #include <set>
 
 #include "accounts/testkit.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
 #include "tables/accounts/walks.h"
 
 using namespace accountstest;

@@ -9,7 +9,7 @@
 
 #include "accounts/testkit.h"
 #include "core/globaltable.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/vouchers.h"
 
 using namespace accountstest;
 

@@ -10,7 +10,7 @@
 #include "accounts/codechange_testkit.h"
 #include "accounts/journal.h"
 #include "platform/dbf/table.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/vouchers.h"
 #include "util/testkit.h"
 
 using namespace accountstest;

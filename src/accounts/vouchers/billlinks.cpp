@@ -9,6 +9,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
 #include "tables/accounts/walks.h"
 #include "util/seqno.h"
 

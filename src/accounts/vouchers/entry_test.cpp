@@ -13,6 +13,8 @@
 #include "accounts/testkit.h"
 #include "core/globaltable.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
+#include "tables/accounts/vouchers.h"
 
 using namespace accountstest;
 using accounts::vouchers::EntryLine;

@@ -3,6 +3,7 @@
 #include "names/tables_accounts.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
 
 using rt::Value;

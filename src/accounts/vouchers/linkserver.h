@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
 
 class LINKBROWSERSERVER : public LINK {
     RT_CLASS(LINKBROWSERSERVER)

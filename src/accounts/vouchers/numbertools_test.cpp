@@ -7,8 +7,8 @@
 
 #include "accounts/codechange_testkit.h"
 #include "accounts/journal.h"
-#include "tables/accounts/ledger.h"
 #include "tables/accounts/posting.h"
+#include "tables/accounts/vouchers.h"
 
 using namespace accountstest;
 namespace nt = accounts::vouchers;

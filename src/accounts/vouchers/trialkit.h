@@ -51,7 +51,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/chart.h"
-#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"

@@ -29,6 +29,8 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
+#include "tables/accounts/vouchers.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"

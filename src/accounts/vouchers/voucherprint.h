@@ -15,6 +15,8 @@
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 
+class DBFSERVER;
+
 namespace accounts::vouchers {
 
 // What the voucher print and the drill-down read of a voucher type; blank

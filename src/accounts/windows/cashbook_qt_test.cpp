@@ -26,7 +26,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
-#include "tables/accounts/ledger.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/kit/values.h"
 #include "ui/grid/browser.h"

@@ -13,6 +13,7 @@
 #include "platform/runtime/dynvars.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
 #include "tables/accounts/posting.h"
 #include "tables/testkit.h"
 

@@ -1,8 +1,7 @@
-// The general ledger and what hangs on its lines: the ledger (GRLEDGER) and
-// its view for the voucher windows (ACGRLEDGER), the narration store
-// (GLPART), the voucher headers (VHEADER), voucher types and standard
-// narrations (VNTYPE, STDPART), and the bill-by-bill links between ledger
-// lines with their packed copies (LINK, GLLINK).
+// The general ledger: the ledger (GRLEDGER), its view for the voucher
+// windows (ACGRLEDGER) and the narration store (GLPART). The voucher headers,
+// voucher types and standard narrations are in tables/accounts/vouchers.h,
+// the bill-by-bill links between ledger lines in tables/accounts/links.h.
 //
 // A ledger line is named by series (3) + voucher number (6) + item number
 // (2); amounts are signed, below zero a debit. The narration of a line or a
@@ -146,76 +145,4 @@ public:
 
 private:
     bool key_is(const std::string& series, const std::string& no, const std::string& item);
-};
-
-class VHEADER : public DBFSERVER {
-    RT_CLASS(VHEADER)
-    RT_IVAR(VHNARTBL)
-    RT_METHOD(CLOSE, VHNARRATIONOPEN, GETNARRATION, PUTNARRATION)
-    RT_ACCESS(VHNARRATION)
-    RT_METHOD(DELETEPART, UPDATERECORD, POSTCHANGE)
-public:
-    rt::Value VHNARTBL;  // the narration object (GLPART) of this header object
-
-    rt::Value CLOSE();
-    // VHNARRATIONOPEN(file, order, force): as GRLEDGER:GLNARRATIONOPEN,
-    // keeping the object in VHNARTBL; TRUE.
-    bool VHNARRATIONOPEN(const rt::Value& file, const rt::Value& order, const rt::Value& force);
-    std::string GETNARRATION(const rt::Value& series, const rt::Value& no);
-    std::string PUTNARRATION(const rt::Value& series, const rt::Value& no, const rt::Value& text);
-    std::string VHNARRATION();
-    rt::Value SET_VHNARRATION(const rt::Value& text);
-    bool DELETEPART();
-    // UPDATERECORD(append, series, number, date, ref no, ref date, amount,
-    // account, narration): writes one header. TRUE.
-    bool UPDATERECORD(rt::Args a);
-    rt::Value POSTCHANGE(rt::Args a);
-
-private:
-    GLPART& narrations();
-};
-
-class VNTYPE : public DBFSERVER {
-    RT_CLASS(VNTYPE)
-    RT_METHOD(APPENDRECORD, POSTCHANGE)
-public:
-    // APPENDRECORD(twenty values): seeds a voucher type; TRUE when the
-    // series was there already (its empty blocks filled), FALSE when added.
-    bool APPENDRECORD(rt::Args a);
-    rt::Value POSTCHANGE(rt::Args a);
-};
-
-class STDPART : public DBFSERVER {
-    RT_CLASS(STDPART)
-};
-
-class LINK : public DBFSERVER {
-    RT_CLASS(LINK)
-    RT_ACCESS(LINKCRAMOUNT, LINKDRAMOUNT, LINKEDREFNO, LINKNO)
-    RT_METHOD(FILLADJUSTAMT, GETPDCAMT, SEEKWITHLINKED, UPDATERECORD, POSTCHANGE)
-public:
-    // FILLADJUSTAMT(series, number, item): the net amount one adjusting line
-    // settled (links without a linked series count as they stand, others
-    // negated).
-    double FILLADJUSTAMT(const rt::Value& series, const rt::Value& no, const rt::Value& item);
-    // GETPDCAMT(series, number, item, rows): the post-dated cheque links
-    // ("Rp ", "Ip ") against a linked line; rows {series, number, item,
-    // amount, remark} go into the array given.
-    double GETPDCAMT(const rt::Value& series, const rt::Value& no, const rt::Value& item, const rt::Value& rows);
-    double pdc_amount(const std::string& series, const std::string& no, const std::string& item, rt::Array* rows);
-    bool SEEKWITHLINKED(rt::Args a);
-    // UPDATERECORD(append, six key fields, amount). TRUE.
-    bool UPDATERECORD(rt::Args a);
-    double LINKCRAMOUNT();
-    double LINKDRAMOUNT();
-    std::string LINKEDREFNO();
-    std::string LINKNO();
-    rt::Value POSTCHANGE(rt::Args a);
-};
-
-class GLLINK : public DBFSERVER {
-    RT_CLASS(GLLINK)
-    RT_METHOD(POSTCHANGE)
-public:
-    rt::Value POSTCHANGE(rt::Args a);
 };

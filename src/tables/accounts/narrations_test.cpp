@@ -6,6 +6,8 @@
 #include "tables/accounts/books.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
+#include "tables/accounts/vouchers.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

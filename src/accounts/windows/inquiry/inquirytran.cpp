@@ -26,6 +26,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/vouchers.h"
 #include "tables/kit/byname.h"
 #include "ui/dialogs/paramwin.h"
 #include "ui/grid/browser.h"

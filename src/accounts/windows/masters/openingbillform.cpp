@@ -24,6 +24,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
+#include "tables/accounts/vouchers.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "ui/fonts.h"

@@ -11,7 +11,7 @@
 #include "accounts/windows/masters/masters_testkit.h"
 #include "accounts/windows/masters/openingbillform.h"
 #include "platform/gui/robot.h"
-#include "tables/accounts/ledger.h"
+#include "tables/accounts/links.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"
 
