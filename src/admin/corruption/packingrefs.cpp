@@ -20,7 +20,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "util/context.h"
 #include "util/files.h"

@@ -21,9 +21,7 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/kit/byname.h"
 #include "tables/kit/events.h"
-#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
 

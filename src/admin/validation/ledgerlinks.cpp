@@ -14,7 +14,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/existingtable.h"
-#include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
 #include "util/context.h"

@@ -15,7 +15,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
 

@@ -12,7 +12,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/values.h"
 
 namespace csvformats {
 

@@ -18,7 +18,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"
-#include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 

@@ -24,7 +24,6 @@
 #include "exchange/purchimport/servicedocs.h"
 #include "exchange/purchimport/stocklines.h"
 #include "exchange/register.h"
-#include "tables/kit/values.h"
 #include "tables/testkit.h"
 
 namespace purchimport_test {

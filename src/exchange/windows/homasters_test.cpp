@@ -20,7 +20,6 @@
 #include "platform/gui/grid.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
-#include "tables/kit/byname.h"
 #include "tables/testkit.h"
 #include "ui/classdef.h"
 #include "ui/windecl.h"

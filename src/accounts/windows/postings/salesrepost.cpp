@@ -13,7 +13,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
-#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;
