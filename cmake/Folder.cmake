@@ -32,9 +32,6 @@ function(folder_library)
     target_link_libraries(${F_NAME}_tests PRIVATE ${F_NAME} ${F_TEST_DEPS} GTest::gtest GTest::gtest_main)
     vrq_test_target_options(${F_NAME}_tests)
     vrq_unity(${F_NAME}_tests)
-    target_compile_definitions(${F_NAME}_tests PRIVATE
-      VRQ_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/testdata"
-      VRQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     if(F_ONE_TEST)
       add_test(NAME ${F_NAME}_tests COMMAND ${F_NAME}_tests)
       set_tests_properties(${F_NAME}_tests PROPERTIES TIMEOUT 300)
@@ -64,9 +61,6 @@ function(vrq_qt_tests target)
   add_executable(${target} ${Q_UNPARSED_ARGUMENTS})
   vrq_test_target_options(${target})
   target_link_libraries(${target} PRIVATE ${Q_LIBS} platform_gui_qt GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${target} PRIVATE
-    VRQ_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/testdata"
-    VRQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RESOURCE_LOCK qt_windows COST 1000)
 endfunction()
@@ -125,8 +119,14 @@ endfunction()
 # file's compile time is spent in GoogleTest's headers otherwise. The test
 # binaries share one precompiled header (made once by vrq_test_pch); those
 # built with Qt's flags make their own (QT_FLAGS).
+#
+# The test code carries no path of the checkout, so that the compiler cache
+# gives its objects to every clone and worktree: the paths the tests need
+# come from vrq_test_paths (platform/os/testpaths), which each test binary
+# links, and __FILE__ (GoogleTest's failure reports) is relative to the
+# checkout.
 function(vrq_test_flags target)
-  target_compile_options(${target} PRIVATE ${VRQ_TEST_OPTIMIZE})
+  target_compile_options(${target} PRIVATE ${VRQ_TEST_OPTIMIZE} -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
   vrq_checked_flags(${target} TEST)
   # Batched test files: gcc takes the included .cpp files for headers and
   # warns that a test derives from a fixture of a file's unnamed namespace.
@@ -138,6 +138,7 @@ endfunction()
 function(vrq_test_target_options target)
   cmake_parse_arguments(T "QT_FLAGS" "" "" ${ARGN})
   vrq_test_flags(${target})
+  target_link_libraries(${target} PRIVATE vrq_test_paths)
   if(T_QT_FLAGS)
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
   else()

@@ -14,6 +14,7 @@
 
 #include "app/mainwindow.h"
 #include "app/start.h"
+#include "platform/os/testpaths/testpaths.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 
@@ -25,7 +26,7 @@ enum class Kind { Command, Function, Class };
 const std::map<std::string, std::string> kPending = {};
 
 std::string source(const char* file) {
-    std::ifstream in(std::string(VRQ_SOURCE_DIR) + "/src/" + file);
+    std::ifstream in(os::test::source_dir() + "/src/" + file);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -32,6 +32,7 @@
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "platform/os/testpaths/testpaths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -151,7 +152,7 @@ protected:
     std::string make(int* status, const std::string& args) {
         const std::string env = "HOME='" + home.str() + "' XDG_CONFIG_HOME='" + home.file("config") +
                                 "' XDG_DATA_HOME='" + home.file("share") + "' VRQ_HOME='" + home.file("vrq") + "' ";
-        return output_of(env + VRQ_SAMPLE_EXE + " " + args + " 2>&1", status);
+        return output_of(env + os::test::sample_company_exe() + " " + args + " 2>&1", status);
     }
 
     MAINWINDOW& main_window() {

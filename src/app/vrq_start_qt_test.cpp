@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/os/testpaths/testpaths.h"
+
 namespace {
 
 struct Outcome {
@@ -17,7 +19,8 @@ struct Outcome {
 // Runs the program under `env` settings (a timeout guards against a
 // display that does answer).
 Outcome run_vrq(const std::string& env) {
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + env + " timeout 60 '" VRQ_EXE "' </dev/null 2>&1";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + env + " timeout 60 '" +
+                      os::test::program_exe() + "' </dev/null 2>&1";
     Outcome r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;

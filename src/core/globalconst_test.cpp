@@ -1,10 +1,12 @@
+#include "core/globalconst.h"
+
 #include <gtest/gtest.h>
 
 #include "core/appid.h"
-#include "core/globalconst.h"
 #include "core/globalconst_testdump.h"
 #include "core/testkit.h"
 #include "platform/gui/values.h"
+#include "platform/os/testpaths/testpaths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -129,7 +131,7 @@ TEST_F(GlobalConst, DefaultCaptionOfTheApplication) {
 // testdata/globalconst_defaults.txt (settings sharing one object show it).
 TEST_F(GlobalConst, EverySettingAfterInitAsRecorded) {
     settest_dump::Recorded recorded =
-        settest_dump::read_recorded(VRQ_SOURCE_DIR "/src/core/testdata/globalconst_defaults.txt");
+        settest_dump::read_recorded(os::test::source_dir() + "/src/core/testdata/globalconst_defaults.txt");
     char host[256] = {0};
     ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
     auto check = [&](const char* section, const GLOBALCONSTCLASS& g) {

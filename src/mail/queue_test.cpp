@@ -13,6 +13,7 @@
 #include "mail/delivery.h"
 #include "mail/testkit.h"
 #include "platform/os/process.h"
+#include "platform/os/testpaths/testpaths.h"
 #include "platform/runtime/functions.h"
 
 using namespace mailtest;
@@ -86,7 +87,7 @@ TEST_F(Queue, NoSenderStartsWithoutConnectionProgramOrAccount) {
     };
     for (const Case& c : cases) {
         mail_account(smtp.address());
-        os::set_program_dir(VRQ_SENDERS_DIR);
+        os::set_program_dir(os::test::senders_dir());
         c.spoil();
         insert({Value(), Value("to@example.test"), Value(), Value("b"), Value(true), Value(false), Value(c.name),
                 Value(""), Value("")});
@@ -120,7 +121,7 @@ TEST_F(Queue, TheStartedSenderDeliversTheRowWithItsAttachment) {
 
 // Runs the mail sender on the current company and waits for it.
 int run_mail_sender(const std::string& folder, const std::string& server) {
-    os::Result<int> r = os::run(std::string(VRQ_SENDERS_DIR) + "/SendEMail", {folder, "sender@example.test", server});
+    os::Result<int> r = os::run(os::test::senders_dir() + "/SendEMail", {folder, "sender@example.test", server});
     return r.ok() ? r.value : -1;
 }
 
@@ -166,7 +167,7 @@ TEST_F(Queue, ASenderKilledMidRunLeavesTheRestForTheNextRunAndSendsNothingTwice)
     nettest::SmtpServer slow;
     slow.start({.delay_from = 2, .delay = 60});
     os::Result<os::Process> p =
-        os::start(std::string(VRQ_SENDERS_DIR) + "/SendEMail", {dir.win(), "sender@example.test", slow.address()});
+        os::start(os::test::senders_dir() + "/SendEMail", {dir.win(), "sender@example.test", slow.address()});
     ASSERT_TRUE(p.ok());
     ASSERT_TRUE(wait_for([&] { return slow.events().find("DELAY 2") != std::string::npos; }));
     kill(p.value.pid(), SIGKILL);

@@ -10,6 +10,7 @@
 #include "mail/delivery.h"
 #include "mail/testkit.h"
 #include "platform/os/process.h"
+#include "platform/os/testpaths/testpaths.h"
 
 using namespace mailtest;
 
@@ -127,7 +128,7 @@ TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
          mail::SenderBlock::None, net::SmtpFailure::Refused, "The mail server {S} did not accept the mail ("},
     };
     for (const Case& c : cases) {
-        os::set_program_dir(VRQ_SENDERS_DIR);
+        os::set_program_dir(os::test::senders_dir());
         set_global("CUSERCODE"_sym, Value(""));
         const std::string server = c.set_up();
         const long entry = queue_one(c.name);

@@ -18,6 +18,7 @@
 #include "mail/tables.h"
 #include "platform/net/test_servers.h"
 #include "platform/os/config.h"
+#include "platform/os/testpaths/testpaths.h"
 #include "settings/secrets.h"
 #include "tables/testkit.h"
 
@@ -63,7 +64,7 @@ protected:
         os::set_windows_dir(config.file("windows"));
         store = settings::make_file_secret_store(config.file("vrq/secrets"));
         settings::set_secret_store(store.get());
-        os::set_program_dir(VRQ_SENDERS_DIR);
+        os::set_program_dir(os::test::senders_dir());
         this->set_global("CURRENTDATE"_sym, date(2014, 5, 10));
         this->set_global("LACTIVECONNECTION"_sym, Value(false));
     }
@@ -84,7 +85,7 @@ protected:
         this->set_global("LACTIVECONNECTION"_sym, Value(true));
     }
 
-    static std::string sender(const char* name) { return std::string(VRQ_SENDERS_DIR) + "/" + name; }
+    static std::string sender(const char* name) { return os::test::senders_dir() + "/" + name; }
 
     // The queue's rows in entry order: {ENTRYNO, field texts...}.
     std::vector<std::vector<std::string>> queue(const char* cls, std::initializer_list<const char*> fields) {

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/globalconst_testdump.h"
+#include "platform/os/testpaths/testpaths.h"
 #include "settings/qxconst.h"
 #include "settings/sysconst.h"
 #include "util/context.h"
@@ -20,7 +21,8 @@ protected:
         QXCONSTCLASS::static_class();
         saved_ = GOQXCONST;
         GOQXCONST = rt::create("QXCONSTCLASS"_sym);
-        recorded_ = settest_dump::read_recorded(VRQ_SOURCE_DIR "/src/settings/testdata/sysconst_defaults.txt");
+        recorded_ =
+            settest_dump::read_recorded(os::test::source_dir() + "/src/settings/testdata/sysconst_defaults.txt");
     }
     void TearDown() override { GOQXCONST = saved_; }
 

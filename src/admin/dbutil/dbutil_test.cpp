@@ -21,6 +21,7 @@
 #include "platform/dbf/classes.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/testpaths/testpaths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
@@ -32,7 +33,7 @@ using namespace dbutil;
 
 namespace {
 
-std::string fixture(const std::string& name) { return std::string(VRQ_FIXTURES_DIR) + "/xbase/" + name; }
+std::string fixture(const std::string& name) { return os::test::fixtures_dir() + "/xbase/" + name; }
 
 // The [records] rows of a manifest: recno -> {deleted, NAME as written there, QTY}.
 struct FixtureRow {

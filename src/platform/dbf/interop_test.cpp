@@ -5,8 +5,8 @@
 // writes. And tables written by this engine before it followed the
 // convention.
 #include <fcntl.h>
-#include <signal.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,6 +24,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/testpaths/testpaths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
@@ -517,7 +518,7 @@ LegacyRow legacy_row(int i) {
 }
 
 std::string copy_legacy(const TempDir& dir) {
-    const std::filesystem::path from = std::string(VRQ_FIXTURES_DIR) + "/legacy";
+    const std::filesystem::path from = os::test::fixtures_dir() + "/legacy";
     for (const char* f : {"stock.dbf", "stock.cdx", "stock.fpt"})
         std::filesystem::copy_file(from / f, dir.file(f), std::filesystem::copy_options::overwrite_existing);
     return dir.file("stock.dbf");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/testpaths/testpaths.h"
 #include "platform/runtime/functions.h"
 
 namespace dbf::test {
@@ -40,7 +41,7 @@ private:
 inline rt::Value call(const char* fn, rt::Args a = {}) { return rt::call_function(rt::Symbol(fn), a); }
 
 inline std::string fixture_dir() {
-    std::string d = VRQ_FIXTURES_DIR;
+    std::string d = os::test::fixtures_dir();
     d.append("/xbase");
     return d;
 }

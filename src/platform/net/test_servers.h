@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/testpaths/testpaths.h"
+
 extern char** environ;
 
 namespace nettest {
@@ -168,7 +170,7 @@ public:
         if (o.delay_from) {
             args.insert(args.end(), {"--delay-from", std::to_string(o.delay_from), "--delay", std::to_string(o.delay)});
         }
-        PythonServer::start(std::string(VRQ_NET_TESTDATA) + "/smtp_server.py", args, "smtp");
+        PythonServer::start(os::test::net_testdata_dir() + "/smtp_server.py", args, "smtp");
     }
 
     std::vector<Received> messages() const {
@@ -192,7 +194,7 @@ public:
 class HttpServer : public PythonServer {
 public:
     void start(const std::string& reply = "OK") {
-        PythonServer::start(std::string(VRQ_NET_TESTDATA) + "/http_server.py", {"--reply", reply}, "http");
+        PythonServer::start(os::test::net_testdata_dir() + "/http_server.py", {"--reply", reply}, "http");
         https_ = false;
     }
     // HTTPS only, on the test's certificate (trusted through
@@ -206,7 +208,7 @@ public:
             std::ofstream o(file, std::ios::binary);
             o << answers_json;
         }
-        PythonServer::start(std::string(VRQ_NET_TESTDATA) + "/http_server.py",
+        PythonServer::start(os::test::net_testdata_dir() + "/http_server.py",
                             {"--reply", reply, "--cert", c.cert, "--key", c.key, "--answers", file}, "https");
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
