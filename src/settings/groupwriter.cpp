@@ -40,7 +40,7 @@ const RowDef kKnServerRow[] = {
     {"MRWLSERVERQTYTYPE", ED_SYS(MRWLSERVERQTYTYPE)},
 };
 
-bool file_in_company(const std::string& name) { return os::is_file(DEFAULTDIR(rt::Value(name))); }
+bool groupwriter_file_in_company(const std::string& name) { return os::is_file(DEFAULTDIR(rt::Value(name))); }
 
 // Whether a principal's constants file exists, asked once per file and call.
 class ConstFileTest {
@@ -49,7 +49,7 @@ public:
     bool exists(const std::string& prefix) {
         std::string name = second_ ? std::string("WQXCONST.DBF") : prefix + "WUCONST.DBF";
         auto it = known_.find(name);
-        if (it == known_.end()) it = known_.emplace(name, file_in_company(name)).first;
+        if (it == known_.end()) it = known_.emplace(name, groupwriter_file_in_company(name)).first;
         return it->second;
     }
 
@@ -173,7 +173,7 @@ rt::Array kn_first_fill(rt::Array list, bool new_table) {
         if (new_table) COPYCONSTANTFROMKNCONSTFILE(true, false);
         gather_all("1", "WUCONST.DBF");
     } else {
-        const bool old_form = file_in_company(GETPCODE(rt::Value(k.PCOMP)) + "KNCONST.DBF");
+        const bool old_form = groupwriter_file_in_company(GETPCODE(rt::Value(k.PCOMP)) + "KNCONST.DBF");
         // Principal "1" first.
         if (old_form && new_table) {
             list = rt::Array();

@@ -23,7 +23,7 @@ namespace dbf {
 
 namespace {
 
-constexpr size_t kHeader = 32;
+constexpr size_t kTableHeader = 32;
 constexpr size_t kDescriptor = 32;
 constexpr unsigned char kTerminator = 0x0D;
 constexpr unsigned char kEofMark = 0x1A;
@@ -202,18 +202,18 @@ std::unique_ptr<Table> Table::open(const std::string& path, bool shared, bool re
 
 void Table::read_header() {
     const std::string& p = file_.path();
-    unsigned char h[kHeader];
-    if (file_.read_at(0, h, kHeader) < kHeader) corrupt_table(p, "file is too short for a table header");
+    unsigned char h[kTableHeader];
+    if (file_.read_at(0, h, kTableHeader) < kTableHeader) corrupt_table(p, "file is too short for a table header");
     version_ = h[0];
     count_ = le32(h + 4);
     hdrlen_ = le16(h + 8);
     reclen_ = le16(h + 10);
     header_mark_ = h[kMarkByte] != 0 && h[kMarkByte] != 0xFF;
-    if (hdrlen_ < kHeader + kDescriptor + 1)
+    if (hdrlen_ < kTableHeader + kDescriptor + 1)
         corrupt_table(p, "header length " + std::to_string(hdrlen_) + " is too small");
     if (reclen_ < 2) corrupt_table(p, "record length " + std::to_string(reclen_) + " is too small");
-    std::vector<unsigned char> d(hdrlen_ - kHeader);
-    if (file_.read_at(kHeader, d.data(), d.size()) < d.size()) corrupt_table(p, "header is truncated");
+    std::vector<unsigned char> d(hdrlen_ - kTableHeader);
+    if (file_.read_at(kTableHeader, d.data(), d.size()) < d.size()) corrupt_table(p, "header is truncated");
     fields_.clear();
     uint32_t offset = 1;
     for (size_t pos = 0; pos + kDescriptor <= d.size() && d[pos] != kTerminator; pos += kDescriptor) {
@@ -244,7 +244,7 @@ void Table::read_header() {
 void Table::create(const std::string& path, const std::vector<FieldDef>& defs) {
     if (defs.empty()) throw table_error(rt::EG_CREATE, path, "A table needs at least one field");
     if (defs.size() > 255) throw table_error(rt::EG_CREATE, path, "Too many fields");
-    std::vector<unsigned char> hdr(kHeader + kDescriptor * defs.size() + 1, 0);
+    std::vector<unsigned char> hdr(kTableHeader + kDescriptor * defs.size() + 1, 0);
     uint32_t reclen = 1;
     bool memo = false;
     std::vector<std::string> names;
@@ -277,7 +277,7 @@ void Table::create(const std::string& path, const std::vector<FieldDef>& defs) {
             case 'M': len = 10; dec = 0; memo = true; break;
             default: throw bad(std::string("unknown type ") + (type ? std::string(1, type) : std::string("(none)")));
         }
-        unsigned char* d = hdr.data() + kHeader + kDescriptor * i;
+        unsigned char* d = hdr.data() + kTableHeader + kDescriptor * i;
         std::memcpy(d, name.data(), name.size());
         d[11] = static_cast<unsigned char>(type);
         d[16] = static_cast<unsigned char>(len);
@@ -320,7 +320,7 @@ void Table::close() {
     try {
         if (count_dirty_ || (changed_ && !shared_) || clear_mark_) commit();
     } catch (...) {
-        if (head_) ::munmap(head_, kHeader);
+        if (head_) ::munmap(head_, kTableHeader);
         head_ = nullptr;
         unlock_all();
         file_.close();
@@ -329,7 +329,7 @@ void Table::close() {
     }
     unmap();
     view_.unmap();
-    if (head_) ::munmap(head_, kHeader);
+    if (head_) ::munmap(head_, kTableHeader);
     head_ = nullptr;
     unlock_all();
     file_.close();  // closing the descriptor drops its remaining locks
@@ -485,7 +485,7 @@ unsigned char* Table::count_head() {
     if (!shared_ || !local_ || readonly_ || !file_.writable() || !stores_guarded() ||
         !writes_in_place(file_.path()))
         return nullptr;
-    void* p = ::mmap(nullptr, kHeader, PROT_READ | PROT_WRITE, MAP_SHARED, file_.fd(), 0);
+    void* p = ::mmap(nullptr, kTableHeader, PROT_READ | PROT_WRITE, MAP_SHARED, file_.fd(), 0);
     if (p != MAP_FAILED) head_ = static_cast<unsigned char*>(p);
     return head_;
 }

@@ -21,6 +21,11 @@ using namespace dbf;
 using dbf::test::TempDir;
 using rt::Value;
 
+// The file's own names (its helpers, the WorkAreas fixture) are kept to it:
+// another test file compiled in the same unit may use namespace rt, whose
+// WorkAreas and register_library would clash with them.
+namespace dbf_workarea_test {
+
 namespace {
 
 
@@ -64,7 +69,7 @@ std::string make_table(const TempDir& dir, const std::string& name, int rows) {
 
 struct Fresh : ::testing::Test {
     rt::SettingsScope keep;
-    void SetUp() override { register_library(); }
+    void SetUp() override { dbf::register_library(); }
     void TearDown() override { Areas::current().close_all(); }
 };
 
@@ -601,7 +606,7 @@ TEST_F(WorkAreas, EachThreadHasItsOwnWorkAreas) {
     bool job_ok = false;
     std::thread job([&] {
         try {
-            register_library();
+            dbf::register_library();
             bool opened = dbf::test::call("DBUSEAREA", {true, Value(), p, "T", true, false}).logical_value();
             dbf::test::call("DBGOBOTTOM");
             bool at_five = dbf::test::call("RECNO").number_value() == 5;
@@ -704,3 +709,5 @@ TEST(UpdateSection, ASectionLeftByAnErrorLeavesTheIndexToBeRebuilt) {
     a->close();
     st.expect_found(51);
 }
+
+}  // namespace dbf_workarea_test
