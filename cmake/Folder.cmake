@@ -208,11 +208,23 @@ endfunction()
 # that use it and not others that shared their sub-folder; within that, a
 # sub-folder's files stay together, and no target has more batches than
 # batches of one sub-folder each would make.
+#
+# In a build of checked libraries with VRQ_CHECKED_UNITY_SIZE, the checked
+# libraries and the test binaries are parted into fewer, larger batches
+# instead (vrq_unity_large); the other libraries keep the main build's
+# batches, so that the compiler cache gives their objects back from it.
 function(vrq_unity target)
   if(NOT VRQ_UNITY_BUILD)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  if(VRQ_CHECKED_LIBRARIES AND VRQ_CHECKED_UNITY_SIZE GREATER 0)
+    get_target_property(_type ${target} TYPE)
+    if(target IN_LIST VRQ_CHECKED_LIBRARIES OR _type STREQUAL "EXECUTABLE")
+      vrq_unity_large(${target} ${VRQ_CHECKED_UNITY_SIZE})
+      return()
+    endif()
+  endif()
   if(VRQ_UNITY_HUB_BATCHES)
     set_property(GLOBAL APPEND PROPERTY VRQ_UNITY_TARGETS ${target})
     return()
@@ -232,6 +244,41 @@ function(vrq_unity target)
     math(EXPR _batch "${_count_${_key}} / 8")
     math(EXPR _count_${_key} "${_count_${_key}} + 1")
     set_source_files_properties(${f} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${_key}_${_batch}")
+  endforeach()
+endfunction()
+
+# The target's files in batches of about size files across its sub-folders,
+# for a build that is always cold (the checked build of scripts/sanitize):
+# each batch parses the headers its files share once, and an edit that
+# recompiles a large batch costs nothing there. Files are taken sub-folder
+# by sub-folder, so that a batch mixes as few groups of files as it can, and
+# the batches are of even size.
+function(vrq_unity_large target size)
+  get_target_property(_sources ${target} SOURCES)
+  get_target_property(_dir ${target} SOURCE_DIR)
+  set(_keyed "")
+  foreach(f ${_sources})
+    if(NOT f MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(_abs ${f} ABSOLUTE BASE_DIR ${_dir})
+    get_filename_component(_sub ${_abs} DIRECTORY)
+    get_filename_component(_name ${_abs} NAME)
+    # Sorted by folder first, then name: each folder's files stay together.
+    list(APPEND _keyed "${_sub}|${_name}")
+  endforeach()
+  list(SORT _keyed)
+  list(LENGTH _keyed _count)
+  if(_count EQUAL 0)
+    return()
+  endif()
+  math(EXPR _batches "(${_count} + ${size} - 1) / ${size}")
+  set(_i 0)
+  foreach(k ${_keyed})
+    string(REPLACE "|" "/" _abs "${k}")
+    math(EXPR _batch "${_i} * ${_batches} / ${_count}")
+    math(EXPR _i "${_i} + 1")
+    set_source_files_properties(${_abs} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${target}_${_batch}")
   endforeach()
 endfunction()
 
