@@ -25,6 +25,7 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/common/batch.h"
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
@@ -137,6 +138,21 @@ int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const char* date_field) {
     return merged;
 }
 
+// The key tables::batch_key makes (the code, then the batch number without
+// its outer blanks padded on the left to the width, cut to it when longer),
+// made in `out`, whose room serves the next key.
+void batchchecks_key_into(std::string& out, std::string_view code, const Value& batch_no, int width) {
+    if (width < 0 || width > 255) {
+        out = tables::batch_key(std::string(code), batch_no, width);
+        return;
+    }
+    const std::string_view no = rt::trim_view(batch_no.is_string() ? batch_no.string_value() : std::string_view());
+    const size_t w = static_cast<size_t>(width), copy = std::min(no.size(), w);
+    out.assign(code);
+    out.append(w - copy, ' ');
+    out.append(no.data(), copy);
+}
+
 // The batches of one product in a batch table (order "BH_PB"), read as a
 // walk of the stock lines by product reaches the product: the batches'
 // keys (as a seek of the line's batch compares them) and lot numbers.
@@ -186,9 +202,10 @@ public:
     bool read(DBFSERVER& t, int width, size_t most) {
         if (last_record(t) > static_cast<long>(most)) return false;
         length_ = tables::field_width(t, names::tables_common::BATCH::field::BHPDCODE()) + static_cast<size_t>(width);
+        std::string k;
         for (t.go_top(); !t.eof(); t.skip(1)) {
-            const std::string k = tables::batch_key(text(t, names::tables_common::BATCH::field::BHPDCODE()),
-                                                    t.get(names::tables_common::BATCH::field::BHNO()), width);
+            batchchecks_key_into(k, text(t, names::tables_common::BATCH::field::BHPDCODE()),
+                                 t.get(names::tables_common::BATCH::field::BHNO()), width);
             // A longer key (a number longer than the width) is found by a
             // seek of a shorter one: such a table is walked by product.
             if (k.size() != length_) return false;
@@ -409,7 +426,7 @@ bool CHECKBHNO(size_t held_batches) {
         const Year year;
         std::vector<Pending> pending;
         MissingBatches missing(pending);
-        std::string shown_code;
+        std::string shown_code, key;
         uint64_t seen_lines = 0;
         for (stock->go_top(); !stock->eof();) {
             const std::string sr = text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
@@ -447,7 +464,7 @@ bool CHECKBHNO(size_t held_batches) {
                 continue;
             }
             const Value no = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
-            const std::string key = tables::batch_key(code, no, width);
+            batchchecks_key_into(key, code, no, width);
             const Value* lot = in_batches(code, key);
             // Only a line with quantity adds a batch; a breakage line's
             // batch belongs in the expired batches too.
