@@ -21,6 +21,28 @@ QList<QGlyphRun> runs_of(const QString& text, const QFont& font, QPaintDevice* d
     return layout.glyphRuns();
 }
 
+// A text in which each ordered pair of the characters follows one
+// another exactly once (a de Bruijn sequence of order two, made cyclic
+// whole by its first character at the end): every pair laid out once, in
+// about half the length of the pairs one after another.
+std::string every_pair_once(const std::string& chars) {
+    const size_t k = chars.size();
+    std::string out;
+    if (k == 0) return out;
+    out.reserve(k * k + 1);
+    // The Lyndon words of length one or two in order: a, then a b for each
+    // b after a.
+    for (size_t a = 0; a < k; ++a) {
+        out += chars[a];
+        for (size_t b = a + 1; b < k; ++b) {
+            out += chars[a];
+            out += chars[b];
+        }
+    }
+    out += chars[0];
+    return out;
+}
+
 QString face_of(const QRawFont& raw) {
     return raw.familyName() + QLatin1Char('|') + raw.styleName() + QLatin1Char('|') +
            QString::number(static_cast<int>(raw.weight())) + QLatin1Char('|') + QString::number(raw.style()) +
@@ -95,11 +117,7 @@ GlyphTable GlyphTable::made(const QFont& font, QPaintDevice* device) {
     std::string pairs = all, ascii;
     for (char c : all)
         if (static_cast<uint8_t>(c) < 128) ascii += c;
-    for (char a : ascii)
-        for (char b : ascii) {
-            pairs += a;
-            pairs += b;
-        }
+    pairs += every_pair_once(ascii);
     for (char c : std::string_view("ffi ffl fff ...")) pairs += t.alone[static_cast<uint8_t>(c)] ? c : 'x';
     const QList<QGlyphRun> runs = runs_of(qs(pairs), font, device);
     if (runs.size() != 1 || face_of(runs.front().rawFont()) != primary) return t;
