@@ -455,7 +455,7 @@ void Walk::cash_voucher(double entry, const std::string& entry_narration) {
 
 using namespace acjbook_cpp;
 
-const reports::ReportDecl* BK_PRINTACJ::declared_report() const { return &kDecl; }
+const reports::ReportDecl* BK_PRINTACJ::declared_report() const { return &acjbook_cpp::kDecl; }
 
 bool BK_PRINTACJ::asks_account() const { return account_book() && blank(MBKLINK); }
 
@@ -624,7 +624,7 @@ Value BK_PRINTACJ::BKDETAILLINE(rt::Args a) {
     const bool cash = rt::is_true(a[9]);
     const bool show = rt::is_true(a[5]);
     const int width = cash ? 68 : 51;
-    const double credit = number_of(a[4]);
+    const double credit = acjbook_cpp::number_of(a[4]);
     const std::string text = (credit > 0 ? rt::string_or_empty(a[6]) : std::string()) +
                              rt::padr(rt::string_or_empty(a[2]), width) +
                              (credit > 0 ? rt::string_or_empty(a[7]) : std::string("Dr."));

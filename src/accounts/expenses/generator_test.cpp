@@ -24,7 +24,7 @@ namespace ex = accounts::expenses;
 
 namespace {
 
-int32_t day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
+int32_t expense_day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
 std::string shown(int32_t d) { return rt::dtoc(d, "DD/MM/YYYY"); }
 std::string shown(const std::vector<int32_t>& ds) {
     std::string out;
@@ -105,15 +105,15 @@ protected:
 }  // namespace
 
 TEST(ExpenseDates, DailyRunsSkipSundaysAndHolidays) {
-    EXPECT_EQ(shown(ex::daily_dates(day(2026, 1, 24), day(2026, 1, 27))), "24/01/2026 27/01/2026");
-    EXPECT_EQ(shown(ex::daily_dates(day(2025, 8, 14), day(2025, 8, 16))), "14/08/2025 16/08/2025");
-    EXPECT_TRUE(ex::daily_dates(day(2026, 1, 27), day(2026, 1, 24)).empty());
-    EXPECT_TRUE(ex::is_holiday(day(2024, 10, 2)));
-    EXPECT_FALSE(ex::is_holiday(day(2024, 10, 3)));
+    EXPECT_EQ(shown(ex::daily_dates(expense_day(2026, 1, 24), expense_day(2026, 1, 27))), "24/01/2026 27/01/2026");
+    EXPECT_EQ(shown(ex::daily_dates(expense_day(2025, 8, 14), expense_day(2025, 8, 16))), "14/08/2025 16/08/2025");
+    EXPECT_TRUE(ex::daily_dates(expense_day(2026, 1, 27), expense_day(2026, 1, 24)).empty());
+    EXPECT_TRUE(ex::is_holiday(expense_day(2024, 10, 2)));
+    EXPECT_FALSE(ex::is_holiday(expense_day(2024, 10, 3)));
 }
 
 TEST(ExpenseDates, MonthlyDatesMoveBackOffSundaysAndHolidays) {
-    const auto months = ex::financial_months(day(2025, 4, 1));
+    const auto months = ex::financial_months(expense_day(2025, 4, 1));
     ASSERT_EQ(months.size(), 12u);
     EXPECT_EQ(months[0].text, "APR 2025");
     EXPECT_EQ(months[9].text, "JAN 2026");
@@ -133,7 +133,7 @@ TEST(ExpenseDates, MonthlyDatesMoveBackOffSundaysAndHolidays) {
     for (const auto& c : cases)
         EXPECT_EQ(shown(ex::monthly_date(months[c.month_index], c.day)), c.date) << c.month_index << "/" << c.day;
     // 26/01/2025 is a Sunday itself.
-    EXPECT_EQ(shown(ex::monthly_date(ex::financial_months(day(2024, 4, 1))[9], 26)), "25/01/2025");
+    EXPECT_EQ(shown(ex::monthly_date(ex::financial_months(expense_day(2024, 4, 1))[9], 26)), "25/01/2025");
     auto ticked = months;
     for (auto& m : ticked) m.selected = m.month == 4 || m.month == 6;
     EXPECT_EQ(shown(ex::monthly_dates(ticked, 1)), "01/04/2025 31/05/2025");
@@ -173,7 +173,8 @@ TEST_F(Generator, EachDateGetsAWholeVoucherWithTheNextNumber) {
     add(*h, {{"VHVTSERIES", Value("PY ")}, {"VHNO", Value("000007")}, {"VHDATE", date(2025, 4, 2)}});
     h->CLOSE();
     std::string error;
-    EXPECT_EQ(ex::generate(12, "PY", ex::daily_dates(day(2026, 1, 24), day(2026, 1, 27)), 0, &error), 2) << error;
+    EXPECT_EQ(ex::generate(12, "PY", ex::daily_dates(expense_day(2026, 1, 24), expense_day(2026, 1, 27)), 0, &error), 2)
+        << error;
     EXPECT_EQ(headers(),
               "PY |000007|02/04/2025|          |0.00\n"
               "PY |000008|24/01/2026|ACV-000012|500.00\n"
@@ -202,14 +203,14 @@ TEST_F(Generator, ASeriesWithAQuoteNumbersAfterItsLastVoucher) {
     add(*h, {{"VHVTSERIES", Value("'  ")}, {"VHNO", Value("000004")}, {"VHDATE", date(2025, 4, 2)}});
     h->CLOSE();
     std::string error;
-    EXPECT_EQ(ex::generate(4, "'", {day(2025, 5, 5)}, 0, &error), 1) << error;
+    EXPECT_EQ(ex::generate(4, "'", {expense_day(2025, 5, 5)}, 0, &error), 1) << error;
     EXPECT_NE(headers().find("'  |000005|05/05/2025|ACV-000004|10.00\n"), std::string::npos) << headers();
     EXPECT_EQ(ledger_faults(), "");
 }
 
 TEST_F(Generator, ATypedAmountAndTheDebitSide) {
     add_template(3, "STAT ON", "D", "Stationery", {{"TEA", 500, ""}, {"PETROL", 700, ""}, {"CASH", 300, ""}});
-    EXPECT_EQ(ex::generate(3, "JV", {day(2025, 5, 5)}, 1000), 1);
+    EXPECT_EQ(ex::generate(3, "JV", {expense_day(2025, 5, 5)}, 1000), 1);
     EXPECT_EQ(headers(), "JV |000001|05/05/2025|ACV-000003|1000.00\n");
     EXPECT_DOUBLE_EQ(balance("STAT ON"), -1000);
     EXPECT_DOUBLE_EQ(balance("TEA"), 333);
@@ -222,14 +223,14 @@ TEST_F(Generator, RefusedRunsWriteNothing) {
     add_template(1, "CASH", "C", "Out of step", {{"TEA", 100, ""}}, 150);  // total is not the lines' sum
     add_template(2, "CASH", "C", "Unknown account", {{"NOSUCH", 100, ""}});
     std::string error;
-    EXPECT_EQ(ex::generate(1, "PY", {day(2025, 5, 5)}, 0, &error), -1);
+    EXPECT_EQ(ex::generate(1, "PY", {expense_day(2025, 5, 5)}, 0, &error), -1);
     EXPECT_EQ(error, "The lines of template 1 add up to 100.00, not to its amount 150.00: no voucher was made.");
-    EXPECT_EQ(ex::generate(1, "  ", {day(2025, 5, 5)}, 100), -1);
-    EXPECT_EQ(ex::generate(2, "PY", {day(2025, 5, 5), day(2025, 5, 6)}, 0), -1);
+    EXPECT_EQ(ex::generate(1, "  ", {expense_day(2025, 5, 5)}, 100), -1);
+    EXPECT_EQ(ex::generate(2, "PY", {expense_day(2025, 5, 5), expense_day(2025, 5, 6)}, 0), -1);
     EXPECT_EQ(ui.count("error"), 3u);
     ui.shown.clear();
     // A template that is not there makes no voucher and is no error.
-    EXPECT_EQ(ex::generate(0, "PY", {day(2025, 5, 5)}, 0), 0);
+    EXPECT_EQ(ex::generate(0, "PY", {expense_day(2025, 5, 5)}, 0), 0);
     EXPECT_EQ(headers(), "");
     EXPECT_EQ(ledger_text(), "");
     EXPECT_FALSE(journal_left());
@@ -247,7 +248,8 @@ TEST_F(Generator, TwoStationsGeneratingInOneSeriesNeverShareANumber) {
             if (::read(go[0], &c, 1) != 1) return 3;
             if (!GLOBALOPEN()) return 1;
             std::string error;
-            const int n = ex::generate(1, "PY", ex::daily_dates(day(2025, 6, 2), day(2025, 6, 21)), 0, &error);
+            const int n =
+                ex::generate(1, "PY", ex::daily_dates(expense_day(2025, 6, 2), expense_day(2025, 6, 21)), 0, &error);
             GLOBALCLOSE();
             if (n != 18) std::fprintf(stderr, "station %d made %d vouchers: %s\n", int(::getpid()), n, error.c_str());
             return n == 18 ? 0 : 10 + n;
@@ -274,7 +276,7 @@ TEST_F(Generator, TwoStationsGeneratingInOneSeriesNeverShareANumber) {
 TEST_F(Generator, ARunKilledHalfWayIsTakenOutByTheNextRun) {
     OtherWriters others;  // the killed run's half-made voucher is taken out
     add_template(4, "CASH", "C", "Tea", {{"TEA", 25, ""}, {"PETROL", 75, ""}});
-    const auto dates = ex::daily_dates(day(2025, 4, 1), day(2026, 3, 31));
+    const auto dates = ex::daily_dates(expense_day(2025, 4, 1), expense_day(2026, 3, 31));
     for (int delay_ms : {5, 30, 120}) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -297,6 +299,6 @@ TEST_F(Generator, ARunKilledHalfWayIsTakenOutByTheNextRun) {
         EXPECT_DOUBLE_EQ(balance("CASH"), 0);
     }
     // A run that is not cut short writes every voucher.
-    EXPECT_EQ(ex::generate(4, "PY", {day(2025, 4, 1)}, 0), 1);
+    EXPECT_EQ(ex::generate(4, "PY", {expense_day(2025, 4, 1)}, 0), 1);
     EXPECT_EQ(headers(), "PY |000001|01/04/2025|ACV-000004|100.00\n");
 }

@@ -88,7 +88,7 @@ protected:
     }
 };
 
-using V = std::vector<std::string>;
+using WorthRows = std::vector<std::string>;
 
 }  // namespace
 
@@ -97,21 +97,21 @@ TEST_F(BatchWorth, ReceiptsNewestFirstThenTheOpeningTerms) {
     // Up to the end of February: the purchase of the 10th, the challan, then 1 of the
     // 12 units (10 + whole free) of the January purchase (a twelfth of its 9.5 charged at 12).
     EXPECT_EQ(worth(8, date(2024, 2, 28), "C", 0, nullptr, false, &left),
-              (V{"P/2/5/50/0/A", "p/5/2/10/0/A", "P/1/1/9.5/0/A"}));
+              (WorthRows{"P/2/5/50/0/A", "p/5/2/10/0/A", "P/1/1/9.5/0/A"}));
     EXPECT_DOUBLE_EQ(left, 0);
     // All receipts and 7 more: those on the terms of the last receipt used.
     EXPECT_EQ(worth(30, Value::date(0), "C", 0, nullptr, false, &left),
-              (V{"P/3/4/40/0/A", "P/2/5/50/0/A", "p/5/2/10/0/A", "P/1/12/114/0/A", "O/0/7/84/0/A"}));
+              (WorthRows{"P/3/4/40/0/A", "P/2/5/50/0/A", "p/5/2/10/0/A", "P/1/12/114/0/A", "O/0/7/84/0/A"}));
     EXPECT_DOUBLE_EQ(left, 7);
     // No receipt of the letters asked for: all on the batch's own opening terms (10 a unit,
     // less the product's 5% as the header discount).
-    EXPECT_EQ(worth(6, Value::date(0), "C", 0, "I"), (V{"O/0/6/57/0/A"}));
-    EXPECT_EQ(worth(0, Value::date(0)), V{});
+    EXPECT_EQ(worth(6, Value::date(0), "C", 0, "I"), (WorthRows{"O/0/6/57/0/A"}));
+    EXPECT_EQ(worth(0, Value::date(0)), WorthRows{});
     // A negative quantity: nothing while stock may not go below zero, else taken from
     // the newest receipt whole, share and amount negative.
-    EXPECT_EQ(worth(-4, date(2024, 2, 28)), V{});
+    EXPECT_EQ(worth(-4, date(2024, 2, 28)), WorthRows{});
     set_sys("STOCKCTRL"_sym, Value("2"));
-    EXPECT_EQ(worth(-4, date(2024, 2, 28), "C", 0, nullptr, false, &left), (V{"P/2/-4/-40/0/A"}));
+    EXPECT_EQ(worth(-4, date(2024, 2, 28), "C", 0, nullptr, false, &left), (WorthRows{"P/2/-4/-40/0/A"}));
     EXPECT_DOUBLE_EQ(left, 0);
 }
 
@@ -140,23 +140,23 @@ TEST_F(BatchWorth, DetailsOfAPiece) {
 TEST_F(BatchWorth, AtARateOfTheBatch) {
     double free_left = -1;
     // Purchase rate 10 a unit less the product's 5% on the 8 charged.
-    EXPECT_EQ(worth(10, Value(), "P", 2, nullptr, false, nullptr, &free_left), (V{"C/0/10/76/0/A"}));
+    EXPECT_EQ(worth(10, Value(), "P", 2, nullptr, false, nullptr, &free_left), (WorthRows{"C/0/10/76/0/A"}));
     EXPECT_DOUBLE_EQ(free_left, 2);
     // MRP (120 as kept): the free goods are not charged.
-    EXPECT_EQ(worth(10, Value(), "M", 2), (V{"C/0/10/960/0/A"}));
+    EXPECT_EQ(worth(10, Value(), "M", 2), (WorthRows{"C/0/10/960/0/A"}));
     // The net rate values the free goods too, and leaves no free quantity.
-    EXPECT_EQ(worth(10, Value(), "N", 2, nullptr, false, nullptr, &free_left), (V{"C/0/10/900/0/A"}));
+    EXPECT_EQ(worth(10, Value(), "N", 2, nullptr, false, nullptr, &free_left), (WorthRows{"C/0/10/900/0/A"}));
     EXPECT_DOUBLE_EQ(free_left, 0);
     // An unknown rate code is worth nothing.
-    EXPECT_EQ(worth(10, Value(), "Z"), (V{"C/0/10/0/0/A"}));
+    EXPECT_EQ(worth(10, Value(), "Z"), (WorthRows{"C/0/10/0/0/A"}));
     // Taxed at the purchase rate: 5% on the 76 net; the net rate "W" pays tax only on MRP.
     add(*taxes, {{"TXSEQNO", Value("P5")}, {"TXRSTRATE", Value(5)}, {"TXFLAG", Value("P")}});
     batches->seek(Value(rt::padr("P1", 12) + rt::padl("B1", 10)), false);
     edit(*batches, {{"BHPTXSEQNO", Value("P5")}});
     rt::Array pieces;
-    EXPECT_EQ(worth(10, Value(), "P", 2, nullptr, true, nullptr, nullptr, &pieces), (V{"C/0/10/79.8/0/A"}));
+    EXPECT_EQ(worth(10, Value(), "P", 2, nullptr, true, nullptr, nullptr, &pieces), (WorthRows{"C/0/10/79.8/0/A"}));
     EXPECT_DOUBLE_EQ(pieces.at(1).array_value().get(6).array_value().get(14).number_value(), 3.8);
-    EXPECT_EQ(worth(10, Value(), "W", 2), (V{"C/0/10/900/0/A"}));
+    EXPECT_EQ(worth(10, Value(), "W", 2), (WorthRows{"C/0/10/900/0/A"}));
 }
 
 TEST_F(BatchWorth, AnAgentValuesAtTheReceiptRate) {
@@ -165,8 +165,8 @@ TEST_F(BatchWorth, AnAgentValuesAtTheReceiptRate) {
     stock->go_to(2);
     edit(*stock, {{"STEXTDON", Value(2)}});
     // 3 of the February purchase at 100 each, excise 2 each; the rest at 100 / 10 with 5 / 10 excise.
-    EXPECT_EQ(worth(5, date(2024, 2, 28), "C", 0, "P"), (V{"P/2/5/500/10/A"}));
-    EXPECT_EQ(worth(7, date(2024, 2, 28), "C", 0, "I"), (V{"O/0/7/70/3.5/A"}));
+    EXPECT_EQ(worth(5, date(2024, 2, 28), "C", 0, "P"), (WorthRows{"P/2/5/500/10/A"}));
+    EXPECT_EQ(worth(7, date(2024, 2, 28), "C", 0, "I"), (WorthRows{"O/0/7/70/3.5/A"}));
 }
 
 TEST_F(BatchWorth, AmountsRoundHalfAPaisaUp) {

@@ -48,7 +48,7 @@ struct ShownCase {
     const char* lower;
 };
 
-std::string bytes_of(const std::string& path) {
+std::string productinfo_bytes_of(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -318,10 +318,10 @@ TEST_F(Revalidation, ProductWithoutBatchesGetsZeroTotalsAndUnknownCodeWritesNoth
     pi::RevalidationResult r = pi::revalidate_product("NB 1");
     EXPECT_TRUE(r.written);
     EXPECT_EQ(totals("NB 1"), "0 0 0 0 0 0");
-    const std::string before = bytes_of(batch_file()) + bytes_of(product_file());
+    const std::string before = productinfo_bytes_of(batch_file()) + productinfo_bytes_of(product_file());
     pi::RevalidationResult none = pi::revalidate_product("ZZ9");
     EXPECT_FALSE(none.product_found);
-    EXPECT_EQ(bytes_of(batch_file()) + bytes_of(product_file()), before);
+    EXPECT_EQ(productinfo_bytes_of(batch_file()) + productinfo_bytes_of(product_file()), before);
 }
 
 // The other station: runs only when a test below starts this binary again.
@@ -377,7 +377,7 @@ TEST_F(Revalidation, RunKilledHalfWayIsPutBack) {
     products = open("PRODUCT", Value(true));
     batches = open("BATCH", Value(true));
     products->lib_setorder(Value("PD_CD"));
-    const std::string batch_before = bytes_of(batch_file());
+    const std::string batch_before = productinfo_bytes_of(batch_file());
     const std::string before = figures();
     for (size_t stop_after : {1u, 3u}) {
         SCOPED_TRACE(stop_after);
@@ -389,7 +389,7 @@ TEST_F(Revalidation, RunKilledHalfWayIsPutBack) {
         ::waitpid(pid, nullptr, 0);
         ASSERT_TRUE(stopped) << "the other station did not reach its stop";
         if (stop_after == 3) {
-            EXPECT_NE(bytes_of(batch_file()), batch_before) << "the killed run wrote nothing";
+            EXPECT_NE(productinfo_bytes_of(batch_file()), batch_before) << "the killed run wrote nothing";
         }
         auto other_batches = make_server("BATCH", Value(true), Value("BH_PB"));
         auto other_products = make_server("PRODUCT", Value(true), Value("PD_CD"));
