@@ -4,6 +4,7 @@
 // writes text with printer codes at once to its spool file; every other
 // run builds text blocks into the working line OLINE and hands finished
 // lines and other elements to the page set OPAGE.
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -250,6 +251,24 @@ bool TBWINREPORT::QQOUTROW(Args a) {
 
 // ---- DOS text ----
 
+namespace reportlines_cpp {
+
+// The window events between text lines: a line takes microseconds, so
+// they are taken at most every 20 ms of the clock (a Quit in the wait
+// window is still seen well within a tenth of a second), and at the first
+// line after a longer pause.
+constexpr std::chrono::milliseconds kLinePumpInterval{20};
+
+void pump_now_and_then() {
+    static thread_local std::chrono::steady_clock::time_point last{};
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last < kLinePumpInterval) return;
+    last = now;
+    gui::pump_events();
+}
+
+}  // namespace reportlines_cpp
+
 bool TBWINREPORT::DOSQOUT_(const Value& text) {
     if (NCHECKPAGESKIP == 0) rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE());
     if (LSETPRINTON) {
@@ -259,7 +278,7 @@ bool TBWINREPORT::DOSQOUT_(const Value& text) {
         dos_write(line);
     }
     ++LINECOUNT;
-    if (gui::model().on_window_thread()) gui::pump_events();
+    if (gui::model().on_window_thread()) rlines::pump_now_and_then();
     return true;
 }
 

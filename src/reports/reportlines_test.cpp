@@ -13,9 +13,11 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <tuple>
 
 #include "core/globalconst.h"
@@ -581,6 +583,49 @@ TEST_F(ReportLines, DosLinesStartWithTheMarginAndCloseWithTheirBar) {
     send("__QQOUT", {Value()});
     EXPECT_EQ(written(), "\r\n   MEHTA\xB3 PUNE\r\n    ");
     EXPECT_EQ(r->LINECOUNT, 2);
+}
+
+// Counts the passes over pending window events of the headless backend.
+class ReportLinesPumps : public gui::HeadlessBackend::Handler {
+public:
+    int passes = 0;
+    void on_modal(gui::WINDOW&) override { ADD_FAILURE() << "a window was shown"; }
+    gui::CommonDialogAnswer on_common_dialog(const gui::CommonDialogRequest&) override {
+        ADD_FAILURE() << "a dialog was shown";
+        return {};
+    }
+    int on_popup_menu(gui::Element&, const std::vector<gui::MenuItem>&, gui::Point) override { return 0; }
+    void on_pump() override { ++passes; }
+};
+
+// A line after a pause takes the window events at once (a Quit in the wait
+// window is seen); lines in quick succession take them at most every 20 ms.
+TEST_F(ReportLines, DosLinesTakeTheWindowEventsAfterAPauseAndNotOnEveryLine) {
+    auto* backend = dynamic_cast<gui::HeadlessBackend*>(&gui::model().backend());
+    if (!backend) GTEST_SKIP() << "needs the headless backend";
+    ReportLinesPumps pumps;
+    backend->set_handler(&pumps);
+    struct Unset {
+        gui::HeadlessBackend* b;
+        ~Unset() { b->set_handler(nullptr); }
+    } unset{backend};
+    r->NCHECKPAGESKIP = 1;
+    for (int i = 0; i < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        pumps.passes = 0;
+        send("__DOSQOUT", {Value("A")});
+        EXPECT_EQ(pumps.passes, 1) << "pause " << i;
+    }
+    constexpr int kLines = 20000;
+    pumps.passes = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kLines; ++i) send("__DOSQOUT", {Value("B")});
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(pumps.passes, 1 + took / 20) << kLines << " lines in " << took << " ms";
+    EXPECT_EQ(r->LINECOUNT, 3 + kLines);
+    const std::string text = written();
+    EXPECT_EQ(std::count(text.begin(), text.end(), 'B'), kLines);
 }
 
 TEST_F(ReportLines, ARoundedReportEndsEveryPageWithItsUnit) {
