@@ -108,17 +108,52 @@ Value FIELDSPEC::name() const {
     return hyperlabel_.is_object() ? rt::access(hyperlabel_, names::platform_dbf::DATAFIELD::NAME()) : Value();
 }
 
-Value FIELDSPEC::picture() const {
-    if (!picture_.is_nil()) return picture_;
-    if (type_ == "C") return Value(std::string(static_cast<size_t>(length_), 'X'));
-    if (type_ == "D") return Value("@D");
-    if (type_ == "L") return Value("L");
-    if (type_ == "N" || type_ == "F") {
-        std::string p(static_cast<size_t>(length_), '#');
-        if (decimals_ > 0 && decimals_ < length_) p[static_cast<size_t>(length_ - decimals_ - 1)] = '.';
+namespace classes_cpp {
+
+// The default pictures in use, made once a thread: a spec's TRANSFORM asks
+// for its picture with every value, and a report asks for a few kinds over
+// and over. Strings are shared by count, so a copy of one costs nothing.
+struct DefaultPicture {
+    char type = 0;
+    int length = -1;
+    int decimals = -1;
+    Value picture;
+};
+
+Value default_picture_made(char type, int length, int decimals) {
+    if (type == 'C') return Value::filled(static_cast<size_t>(length), 'X');
+    if (type == 'D') return Value("@D");
+    if (type == 'L') return Value("L");
+    if (type == 'N' || type == 'F') {
+        std::string p(static_cast<size_t>(length), '#');
+        if (decimals > 0 && decimals < length) p[static_cast<size_t>(length - decimals - 1)] = '.';
         return Value(p);
     }
     return Value("");
+}
+
+Value default_picture(char type, int length, int decimals) {
+    constexpr size_t kKept = 16;
+    static thread_local DefaultPicture kept[kKept];
+    static thread_local size_t next = 0;
+    // D and L pictures do not depend on the length or the decimals.
+    if (type == 'D' || type == 'L') length = decimals = 0;
+    for (const DefaultPicture& d : kept)
+        if (d.type == type && d.length == length && d.decimals == decimals) return d.picture;
+    DefaultPicture& d = kept[next];
+    next = (next + 1) % kKept;
+    d.type = type;
+    d.length = length;
+    d.decimals = decimals;
+    d.picture = default_picture_made(type, length, decimals);
+    return d.picture;
+}
+
+}  // namespace classes_cpp
+
+Value FIELDSPEC::picture() const {
+    if (!picture_.is_nil()) return picture_;
+    return classes_cpp::default_picture(type_.empty() ? '\0' : type_[0], length_, decimals_);
 }
 
 Value FIELDSPEC::set_picture(const Value& p) {

@@ -464,6 +464,41 @@ TEST_F(Classes, FieldSpecsPicturesAndValidations) {
     assign(n82, "PICTURE"_sym, Value("9999.99"));
     EXPECT_EQ(std::string(get(n82, "PICTURE").string_value()), "9999.99");
 
+    // Specs of more kinds than a report uses at once, asked in two rounds
+    // and after a change of length and decimals: each keeps its own default.
+    struct Kind {
+        const char* type;
+        int length, decimals;
+    };
+    std::vector<Kind> kinds;
+    for (int n = 1; n <= 12; ++n) kinds.push_back({"C", n, 0});
+    for (int n = 4; n <= 12; ++n) kinds.push_back({"N", n, n % 3});
+    kinds.push_back({"F", 6, 6});
+    kinds.push_back({"D", 8, 0});
+    kinds.push_back({"L", 1, 0});
+    auto expected = [](const std::string& type, int length, int decimals) {
+        if (type == "D") return std::string("@D");
+        if (type == "L") return std::string("L");
+        if (type == "C") return std::string(static_cast<size_t>(length), 'X');
+        std::string p(static_cast<size_t>(length), '#');
+        if (decimals > 0 && decimals < length) p[static_cast<size_t>(length - decimals - 1)] = '.';
+        return p;
+    };
+    std::vector<Value> specs;
+    for (const Kind& k : kinds)
+        specs.push_back(Value(create("FIELDSPEC"_sym, {sym("F"), k.type, k.length, k.decimals})));
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < specs.size(); ++i)
+            EXPECT_EQ(std::string(get(specs[i], "PICTURE").string_value()),
+                      expected(kinds[i].type, kinds[i].length, kinds[i].decimals))
+                << kinds[i].type << kinds[i].length << "," << kinds[i].decimals << " round " << round;
+    msg(specs[2], "SETLENGTH", {7});
+    EXPECT_EQ(std::string(get(specs[2], "PICTURE").string_value()), "XXXXXXX");
+    EXPECT_EQ(std::string(get(specs[1], "PICTURE").string_value()), "XX");
+    msg(specs[15], "SETDECIMALS", {0});
+    EXPECT_EQ(std::string(get(specs[15], "PICTURE").string_value()), "#######");
+    EXPECT_EQ(std::string(msg(specs[3], "TRANSFORM", {Value("ABCDEFG")}).string_value()), "ABCD");
+
     // Range, type, width and a validation block.
     Value days = Value(create("FIELDSPEC"_sym, {sym("CRDAYS"), "N", 3, 0}));
     Value msgl = Value(create("HYPERLABEL"_sym, {sym("NUMERIC3"), "Numeric3", "Negative Credit Days Not Allowed"}));
