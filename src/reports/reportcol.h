@@ -126,6 +126,7 @@ public:
     std::string CAPTIONML();
 
     // For C++ callers.
+    const std::string& text_value() const { return CTEXTVALUE; }  // TEXTVALUE without a copy
     int32_t data_width() const;  // the field spec's LENGTH
     bool numeric() const;        // the field spec's value type is a number
 

@@ -4,8 +4,10 @@
 // writes text with printer codes at once to its spool file; every other
 // run builds text blocks into the working line OLINE and hands finished
 // lines and other elements to the page set OPAGE.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "core/globalconst.h"
@@ -381,6 +383,23 @@ bool TBWINREPORT::QOUTCOLS(const Value& kind) {
     return true;
 }
 
+namespace reportlines_cpp {
+
+// A plain column's text with its extra data space after it, made straight
+// into the value.
+Value cell_text(const TBREPORTCOL& c) {
+    const std::string& text = c.text_value();
+    const size_t extra = static_cast<size_t>(std::max<int32_t>(c.EXTRADATAWIDTH(), 0));
+    if (extra == 0) return Value(text);
+    char* out = nullptr;
+    Value v = Value::uninitialized(text.size() + extra, &out);
+    std::memcpy(out, text.data(), text.size());
+    std::memset(out + text.size(), ' ', extra);
+    return v;
+}
+
+}  // namespace reportlines_cpp
+
 bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
     if (!kind.is_symbol()) return true;
     const rt::Symbol k = kind.symbol_value();
@@ -394,7 +413,7 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
             if (TBREPORTCOL* own = rlines::plain_column(col); own && k == names::platform_gui::BARRAYSERVER::DATA()) {
                 if (own->LPRINTABLE && LSETPRINTON) {
                     cell.assign(own->CCOLFONTON);
-                    cell += own->TEXTVALUE();
+                    cell += own->text_value();
                     cell += own->EXTRASPACE;
                     cell += own->BARCHR(Value(true));
                     cell += own->CCOLFONTOFF;
@@ -454,9 +473,8 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
             const Value col = columns.at(i);
             if (TBREPORTCOL* own = rlines::plain_column(col); own && k == names::platform_gui::BARRAYSERVER::DATA()) {
                 if (own->LPRINTABLE)
-                    WINQQOUT_({Value(own->TEXTVALUE() + own->EXTRADATASPACE()), rt::to_value(own->NWIDTH),
-                               rt::to_value(own->ALIGNMENT), rt::to_value(own->FONTNAME), own->VALUE(),
-                               rt::to_value(own->BARCHR(Value(false)))});
+                    WINQQOUT_({rlines::cell_text(*own), rt::to_value(own->NWIDTH), rt::to_value(own->ALIGNMENT),
+                               rt::to_value(own->FONTNAME), own->VALUE(), rt::to_value(own->BARCHR(Value(false)))});
                 continue;
             }
             if (!rlines::printable(col)) continue;
