@@ -9,7 +9,6 @@
 #include "settings/edconst.h"
 #include "settings/edrows.h"
 #include "settings/paramtable.h"
-#include "settings/version.h"
 #include "util/files.h"
 
 namespace settings::ed {
@@ -29,7 +28,7 @@ bool show_dialog(bool first_edition, bool first_time) {
 // Whether the parameter table holds a row under the principal code, its
 // orders rebuilt first when their index is missing or older than 13.2.4.
 bool rows_of_principal(const std::string& code) {
-    if (!knparam_cdx_exists() || CHKVERINFO("013002004")) KNPARAMCREATEORDER();
+    knparam_check_orders();
     std::unique_ptr<ParamTable> t = ParamTable::open();
     return t && t->any_of_principal(code);
 }

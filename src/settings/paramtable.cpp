@@ -1,5 +1,9 @@
 #include "settings/paramtable.h"
 
+#include <sys/stat.h>
+
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include "core/ui.h"
@@ -63,6 +67,60 @@ void create_knparam(std::string_view order) {
     area->close();
 }
 
+namespace {
+
+// What a file looked like: identity, size and last change. A file that
+// does not exist has no stamp.
+struct paramtable_FileStamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    int64_t mtime_ns = 0;
+    bool operator==(const paramtable_FileStamp&) const = default;
+};
+
+std::optional<paramtable_FileStamp> paramtable_stamp(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return paramtable_FileStamp{st.st_dev, st.st_ino, st.st_size,
+                                int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// The table and its index as the last rebuild in this process left them,
+// per index file. Rebuilding orders over the same rows gives the same index,
+// so while neither file has changed since, a rebuild has nothing to mend.
+struct paramtable_Built {
+    paramtable_FileStamp dbf, cdx;
+};
+
+std::mutex& paramtable_built_mutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, paramtable_Built>& paramtable_built() {
+    static std::map<std::string, paramtable_Built> m;
+    return m;
+}
+
+bool paramtable_unchanged_since_rebuild(const std::string& dbf_path, const std::string& cdx_path) {
+    std::optional<paramtable_FileStamp> d = paramtable_stamp(dbf_path), c = paramtable_stamp(cdx_path);
+    if (!d || !c) return false;
+    std::lock_guard<std::mutex> lock(paramtable_built_mutex());
+    auto it = paramtable_built().find(cdx_path);
+    return it != paramtable_built().end() && it->second.dbf == *d && it->second.cdx == *c;
+}
+
+void paramtable_note_rebuild(const std::string& dbf_path, const std::string& cdx_path) {
+    std::optional<paramtable_FileStamp> d = paramtable_stamp(dbf_path), c = paramtable_stamp(cdx_path);
+    std::lock_guard<std::mutex> lock(paramtable_built_mutex());
+    if (d && c)
+        paramtable_built()[cdx_path] = paramtable_Built{*d, *c};
+    else
+        paramtable_built().erase(cdx_path);
+}
+
+}  // namespace
+
 std::unique_ptr<ParamTable> ParamTable::open() {
     if (!knparam_exists()) return nullptr;
     rt::Ref<KNPARAM> server = rt::ref_cast<KNPARAM>(KNPARAM::static_class().create({}));
@@ -70,7 +128,10 @@ std::unique_ptr<ParamTable> ParamTable::open() {
     return std::unique_ptr<ParamTable>(new ParamTable(std::move(server)));
 }
 
-ParamTable::ParamTable(rt::Ref<KNPARAM> server) : server_(std::move(server)) {
+ParamTable::ParamTable(rt::Ref<KNPARAM> server)
+    : server_(std::move(server)),
+      dbf_path_(dbf::resolve_path(knparam_dbf())),
+      cdx_path_(dbf::resolve_path(knparam_cdx())) {
     dbf::WorkArea* a = server_->area();
     if (!a->field_pos("FNAME") || !a->field_pos("PPCODE") || !a->field_pos("PNAME") || !a->field_pos("PVALUE")) {
         std::string path = a->path();
@@ -80,7 +141,17 @@ ParamTable::ParamTable(rt::Ref<KNPARAM> server) : server_(std::move(server)) {
     }
 }
 
-ParamTable::~ParamTable() { server_->CLOSE(); }
+ParamTable::~ParamTable() {
+    server_->CLOSE();
+    // What this use wrote went through the table's index, so an index that
+    // was the last rebuild's before the first write is still sound.
+    if (rebuilt_before_writes_ == 1) paramtable_note_rebuild(dbf_path_, cdx_path_);
+}
+
+void ParamTable::before_write() {
+    if (rebuilt_before_writes_ < 0)
+        rebuilt_before_writes_ = paramtable_unchanged_since_rebuild(dbf_path_, cdx_path_) ? 1 : 0;
+}
 
 bool ParamTable::has_order(std::string_view order) const { return server_->area()->order_pos(order) != 0; }
 
@@ -150,7 +221,9 @@ std::string ParamTable::field_text(std::string_view ppcode, std::string_view nam
 }
 
 bool ParamTable::write_value(std::string_view value_text) {
-    if (server_->eof() || !server_->RECLOCK(rt::Value())) return false;
+    if (server_->eof()) return false;
+    before_write();
+    if (!server_->RECLOCK(rt::Value())) return false;
     server_->put(names::settings::KNPARAM::field::PVALUE(), stored_field(field_text(ppcode(), name(), value_text)));
     server_->COMMITANDUNLOCK();
     return true;
@@ -158,6 +231,7 @@ bool ParamTable::write_value(std::string_view value_text) {
 
 bool ParamTable::append(std::string_view group, std::string_view ppcode, std::string_view name,
                         std::string_view value_text) {
+    before_write();
     if (!server_->APPEND(rt::Value())) return false;
     server_->put(names::settings::KNPARAM::field::FNAME(), rt::Value(group));
     server_->put(names::settings::KNPARAM::field::PPCODE(), rt::Value(ppcode));
@@ -175,16 +249,33 @@ void ParamTable::go_top() { server_->go_top(); }
 void ParamTable::skip() { server_->skip(1); }
 bool ParamTable::eof() const { return server_->eof(); }
 
+namespace {
+
+// Both orders created anew; false when there is no table or it could not
+// be opened.
+bool paramtable_create_orders() {
+    auto t = ParamTable::open();
+    if (!t) return false;
+    t->create_order("PP_FP");
+    t->create_order("PP_FF");
+    return true;
+}
+
+}  // namespace
+
 void knparam_check_orders() {
-    if (!knparam_cdx_exists() || CHKVERINFO("013002004")) KNPARAMCREATEORDER();
+    if (knparam_cdx_exists() && !CHKVERINFO("013002004")) return;
+    const std::string dbf_path = dbf::resolve_path(knparam_dbf());
+    const std::string cdx_path = dbf::resolve_path(knparam_cdx());
+    // The version check still runs on every read; only a rebuild that would
+    // write back the very index already there is left out.
+    if (paramtable_unchanged_since_rebuild(dbf_path, cdx_path)) return;
+    if (paramtable_create_orders()) paramtable_note_rebuild(dbf_path, cdx_path);
 }
 
 }  // namespace settings
 
 bool KNPARAMCREATEORDER() {
-    auto t = settings::ParamTable::open();
-    if (!t) return true;
-    t->create_order("PP_FP");
-    t->create_order("PP_FF");
+    settings::paramtable_create_orders();
     return true;
 }

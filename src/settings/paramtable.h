@@ -95,13 +95,23 @@ private:
     std::string field(rt::Symbol name) const;
     static std::string field_text(std::string_view ppcode, std::string_view name, std::string_view value_text);
     bool use_order(std::string_view order);
+    // Notes, before the first write, whether the files are still as the last
+    // rebuild of the orders left them.
+    void before_write();
 
     rt::Ref<KNPARAM> server_;
+    std::string dbf_path_, cdx_path_;
+    int rebuilt_before_writes_ = -1;  // -1 nothing written yet, else 0 or 1
 };
 
 // The index rule every reader follows before it reads: the orders are
 // rebuilt when "KNPARAM.CDX" is missing or CHKVERINFO("013002004") answers
 // TRUE (no version later than 13.2.4 has recorded itself in the company).
+// The version is asked on every call; a rebuild is left out when neither
+// "KNPARAM.DBF" nor "KNPARAM.CDX" has changed (same file, size and time of
+// last change) since this process last rebuilt them, as it would write the
+// same index again; rows this process writes through ParamTable into files
+// in that state leave them in it.
 void knparam_check_orders();
 
 }  // namespace settings

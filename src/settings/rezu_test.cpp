@@ -1,10 +1,14 @@
+#include "settings/rezu.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/rezu.h"
 #include "settings/store_fixture.h"
 #include "settings/version.h"
 
@@ -318,6 +322,45 @@ TEST_F(RezuTest, OrdersAreRebuiltUntilALaterVersionRecordedItself) {
     version_table({"013002004", "014001000"});
     GETFASTPARAM();
     EXPECT_EQ(orders(), (std::vector<std::string>{"PP_FP"}));
+}
+
+// The rebuild leaves out an index it built itself over rows that have not
+// changed since (or that this station changed through the table's index);
+// an index written by anyone else, or a table changed after the rebuild
+// behind the index's back, is rebuilt on the next read.
+TEST_F(RezuTest, OrdersAreRebuiltOnlyOverAnIndexOrTableChangedSinceTheLastRebuild) {
+    SAVEFASTPARAM();  // table with "PP_FP" only; no version table
+    GETFASTPARAM();
+    ASSERT_EQ(orders(), (std::vector<std::string>{"PP_FP", "PP_FF"}));
+    const std::filesystem::path cdx = dir.file("KNPARAM.CDX");
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
+
+    const auto built = std::filesystem::last_write_time(cdx);
+    pause();
+    GETFASTPARAM();
+    EXPECT_EQ(std::filesystem::last_write_time(cdx), built) << "the same index was written again";
+
+    // Rows this station writes keep the index it rebuilt sound.
+    SAVEFASTPARAM();  // every row written again
+    const auto saved = std::filesystem::last_write_time(cdx);
+    pause();
+    GETFASTPARAM();
+    EXPECT_EQ(std::filesystem::last_write_time(cdx), saved) << "rebuilt after this station's own save";
+
+    std::filesystem::remove(cdx);
+    {
+        auto t = settings::ParamTable::open();
+        t->create_order("PP_FP");
+    }
+    GETFASTPARAM();
+    EXPECT_EQ(orders(), (std::vector<std::string>{"PP_FP", "PP_FF"}));
+
+    append_raw("REZU.DBF", " ", "ANOTHERSTATION", "x");
+    const auto appended = std::filesystem::last_write_time(cdx);
+    pause();
+    GETFASTPARAM();
+    EXPECT_NE(std::filesystem::last_write_time(cdx), appended) << "a changed table kept its index";
+    EXPECT_EQ(orders(), (std::vector<std::string>{"PP_FP", "PP_FF"}));
 }
 
 TEST_F(RezuTest, VersionTableCheck) {
