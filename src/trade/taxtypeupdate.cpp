@@ -6,7 +6,6 @@
 #include "core/ui.h"
 #include "names/settings.h"
 #include "names/tables_common.h"
-#include "names/tables_qx_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -69,7 +68,7 @@ bool UPDATETAXPOSTCHANGE() {
     std::string taken = "/";
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
         if (field(*taxes, "TXFLAG") != "S" ||
-            !(tables::num(taxes->get(names::tables_qx_masters::field::TXINCLINRT())) > 0))
+            !(tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXINCL())) > 0))
             continue;
         Value fields(taxes->FIELDCOPYARRAY());
         taxes->COPYTOFIELDARRAY(fields);
@@ -84,7 +83,7 @@ bool UPDATETAXPOSTCHANGE() {
         if (!taxes->APPEND(Value())) continue;
         taxes->COPYFROMFIELDARRAY(c.fields);
         taxes->put(names::tables_common::TAXTYPE::field::TXSEQNO(), Value(c.new_code));
-        taxes->put(names::tables_qx_masters::field::TXINCLINRT(), Value(0));
+        taxes->put(names::tables_common::TAXTYPE::field::TXINCL(), Value(0));
         taxes->put(names::tables_common::TAXTYPE::field::TXVATINCL(), Value(true));
         taxes->put(names::tables_common::TAXTYPE::field::TXABATERT(), Value(0));
         taxes->COMMITANDUNLOCK();

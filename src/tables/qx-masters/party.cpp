@@ -199,20 +199,20 @@ Value C_SUPMST::PAIMPORT() {
                                              {"CSEMAIL", "EMAIL"}});
 }
 
-Value C_CUMST::PARTYCD() { return get(names::tables_qx_masters::field::CUCODE()); }
+Value C_CUMST::PARTYCD() { return get(names::tables_qx_masters::C_CUMST::field::CUCD()); }
 Value C_CUMST::SET_PARTYCD(const Value& v) {
-    return FIELDPUT(Value(names::tables_common::CUDLTBL::field::CUCODE()), v);
+    return FIELDPUT(Value(names::tables_qx_masters::C_CUMST::field::CUCD()), v);
 }
 Value C_CUMST::PARTYNAME() { return get(names::tables_qx_masters::C_CUMST::field::CUNAME()); }
 Value C_CUMST::SET_PARTYNAME(const Value& v) {
     return FIELDPUT(Value(names::tables_qx_masters::C_CUMST::field::CUNAME()), v);
 }
 Value C_CUMST::POSTAC() {
-    return qx_party::posting(*this, names::tables_qx_masters::field::CUACISNO(),
-                             names::tables_common::CUDLTBL::field::CUCODE());
+    return qx_party::posting(*this, names::tables_qx_masters::C_CUMST::field::ACISNO(),
+                             names::tables_qx_masters::C_CUMST::field::CUCD());
 }
 Value C_CUMST::SET_POSTAC(const Value& v) {
-    return FIELDPUT(Value(names::tables_common::CUSTOMER::field::CUACISNO()), v);
+    return FIELDPUT(Value(names::tables_qx_masters::C_CUMST::field::ACISNO()), v);
 }
 Value C_CUMST::WEEKDAY() { return get(names::tables_qx_masters::C_CUMST::field::CUDAY()); }
 Value C_CUMST::SET_WEEKDAY(const Value& v) {
@@ -226,8 +226,9 @@ Value C_CUMST::SET_AISTATUS(const Value& v) {
 Value C_CUMST::POSTCHANGE(rt::Args) {
     if (!tables::open_self_ordered(*this, false)) return Value(true);
     tables::each_record_natural(*this, [this] {
-        if (get(names::tables_common::CUSTOMER::field::CUACISNO()).is_empty())
-            put(names::tables_common::CUSTOMER::field::CUACISNO(), get(names::tables_common::CUDLTBL::field::CUCODE()));
+        if (get(names::tables_qx_masters::C_CUMST::field::ACISNO()).is_empty())
+            put(names::tables_qx_masters::C_CUMST::field::ACISNO(),
+                get(names::tables_qx_masters::C_CUMST::field::CUCD()));
     });
     tables::fill_empty(*this, names::tables_qx_masters::C_CUMST::field::CUDAY(), Value(0));
     CLOSE();
@@ -247,7 +248,7 @@ Value C_SUPMST::POSTAC() {
                              names::tables_qx_masters::C_SUPMST::field::SUPCD());
 }
 Value C_SUPMST::SET_POSTAC(const Value& v) {
-    return FIELDPUT(Value(names::tables_qx_masters::C_CUMST::field::ACISNO()), v);
+    return FIELDPUT(Value(names::tables_qx_masters::C_SUPMST::field::ACISNO()), v);
 }
 Value C_SUPMST::WEEKDAY() { return get(names::tables_qx_masters::C_SUPMST::field::SUPDAY()); }
 Value C_SUPMST::SET_WEEKDAY(const Value& v) {
@@ -260,11 +261,11 @@ Value C_SUPMST::SET_AISTATUS(const Value& v) {
 
 Value C_SUPMST::POSTCHANGE(rt::Args) {
     if (!tables::open_self_ordered(*this, false)) return Value(true);
-    tables::fill_empty(*this, names::tables_qx_masters::field::SUSTATUS(), Value("A"));
+    tables::fill_empty(*this, names::tables_qx_masters::C_SUPMST::field::SUPSTATUS(), Value("A"));
     tables::each_record_natural(*this, [this] {
-        if (get(names::tables_common::SUPPLIER::field::SUACISNO()).is_empty())
-            put(names::tables_common::SUPPLIER::field::SUACISNO(),
-                get(names::tables_common::SUPPLIER::field::SUCODE()));
+        if (get(names::tables_qx_masters::C_SUPMST::field::ACISNO()).is_empty())
+            put(names::tables_qx_masters::C_SUPMST::field::ACISNO(),
+                get(names::tables_qx_masters::C_SUPMST::field::SUPCD()));
     });
     tables::fill_empty(*this, names::tables_qx_masters::C_SUPMST::field::SUPDAY(), Value(0));
     CLOSE();

@@ -55,6 +55,25 @@ TEST_F(SecondEditionParties, SupplierOpenedOnTheSharedFileAnswersTheSameAccessor
     EXPECT_TRUE(s->seek(Value("MEDICO"), false));
 }
 
+// The accessors read and write the declared symbols: on the shared file,
+// whose columns carry the stored names, they reach the same columns.
+TEST_F(SecondEditionParties, CustomerOpenedOnTheSharedFileAnswersTheAccessors) {
+    auto c = open("C_CUMST", Value(2), Value("Customer"));
+    ASSERT_TRUE(c->used());
+    EXPECT_TRUE(dir.exists("CUSTOMER.DBF"));
+    add(*c, {{"CUCD", Value("C7")}, {"CUNAME", Value("Asha")}});
+    Value v(c);
+    EXPECT_EQ(rt::string_or_empty(rt::access(v, "PARTYCD"_sym)), "C7     ");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(v, "POSTAC"_sym))), "C7");  // no posting account
+    ASSERT_TRUE(c->RECLOCK(Value()));
+    rt::assign(v, "POSTAC"_sym, Value("AC1"));
+    rt::assign(v, "PARTYCD"_sym, Value("C8"));
+    c->COMMITANDUNLOCK();
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(c->get("CUACISNO"_sym))), "AC1");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(c->get("CUCODE"_sym))), "C8");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(v, "POSTAC"_sym))), "AC1");
+}
+
 TEST_F(SecondEditionParties, UpgradeFillsPostingAccountsStatusesAndDays) {
     old_file(
         "C_CUMST.DBF", {C("CUCODE", 7), C("CUNAME", 40), C("CUSTATUS", 1), C("CUACISNO", 7)},

@@ -136,7 +136,7 @@ Value C_TAXMST::POSTCHANGE(rt::Args a) {
     }
     if (!tables::had_field(old, "TXINCLLTE")) {
         tables::each_record_natural(*this, [this] {
-            Value incl = get(::names::tables_qx_masters::field::TXINCLINRT());
+            Value incl = get(::names::tables_qx_masters::C_TAXMST::field::TXINCL());
             if (incl.is_number() && incl.number_value() > 0)
                 put(::names::tables_qx_masters::C_TAXMST::field::TXINCLLTE(), Value(true));
         });
