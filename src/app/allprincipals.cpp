@@ -19,9 +19,12 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/version.h"
+#include "tables/kit/handle.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
+
+class VERINFO;
 
 using rt::Value;
 
@@ -54,7 +57,7 @@ Value app_setting(rt::Symbol name) {
 void record_version(const std::string& code) {
     Value table(rt::create(names::app::cls::VERINFO(),
                            {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-    auto* t = dynamic_cast<DBFSERVER*>(table.object_value());
+    tables::TableOf<VERINFO>* t = dynamic_cast<DBFSERVER*>(table.object_value());
     if (!t || !t->used()) return;
     const std::string id =
         rt::padr(rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting(names::core::APPLICATIONID::CVERSION())))),

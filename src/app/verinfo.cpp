@@ -15,6 +15,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/version.h"
+#include "tables/kit/handle.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -101,7 +102,7 @@ struct Newest {
 };
 
 // The newest row of a group (last in VER_ID order).
-Newest newest(DBFSERVER& t, bool windows, const std::string& principal, const std::string& package) {
+Newest newest(tables::TableOf<VERINFO>& t, bool windows, const std::string& principal, const std::string& package) {
     Newest n;
     t.SETORDER(Value("VER_ID"), Value());
     t.go_top();
@@ -120,7 +121,7 @@ Newest newest(DBFSERVER& t, bool windows, const std::string& principal, const st
     return n;
 }
 
-[[noreturn]] void refuse(DBFSERVER& t, const std::string& text) {
+[[noreturn]] void refuse(tables::TableOf<VERINFO>& t, const std::string& text) {
     t.CLOSE();
     rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBERRORBOX(), {GOMAINWINDOW, Value(text)});
     rt::send(*box, gui::msg::SHOW());
@@ -148,7 +149,7 @@ bool update_version_info(rt::Args a) {
     const std::string package = a[6].is_nil() ? "AC" : rt::string_or_empty(a[6]);
     Value table(rt::create(names::app::cls::VERINFO(),
                            {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-    auto* t = dynamic_cast<DBFSERVER*>(table.object_value());
+    tables::TableOf<VERINFO>* t = dynamic_cast<DBFSERVER*>(table.object_value());
     if (!t || !t->used()) return false;
     std::string prefix;
     std::string id = rt::upper(CVERSION2CVERID(rt::string_or_empty(a[1]), &prefix));

@@ -8,10 +8,8 @@
 #include "core/dbfserver.h"
 #include "names/admin.h"
 #include "names/core.h"
-#include "names/settings.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
 #include "names/tables_qx_masters.h"
 #include "names/tables_second_edition_sales.h"
 #include "names/tables_second_edition_stock.h"
@@ -20,8 +18,11 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "trade/taxcodes.h"
+
+class TAXTYPE;
 
 using rt::Value;
 
@@ -72,18 +73,18 @@ std::string CGETTAXCODE(const Value& first, const Value& second, const Value& th
 
 rt::Array GENTAXCODE() {
     rt::Array out;
-    auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value());
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), Value());
     if (!taxes) return out;
     std::vector<std::string> taken;
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1))
         taken.push_back(tables::trimmed(*taxes, names::tables_common::TAXTYPE::field::TXSEQNO()));
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-        DBFSERVER& t = *taxes;
+        tables::TableOf<TAXTYPE>& t = *taxes;
         const std::string seq = rt::string_or_empty(t.get(names::tables_common::TAXTYPE::field::TXSEQNO()));
         const std::string trimmed = rt::alltrim(seq);
         const std::string flag = rt::string_or_empty(t.get(names::tables_common::TAXTYPE::field::TXFLAG()));
         const bool between = rt::is_true(t.get(names::tables_common::TAXTYPE::field::TXCSTFLAG()));
-        const double rate = tables::num(t.get(names::settings::field::TXRSTRATE()));
+        const double rate = tables::num(t.get(names::tables_common::TAXTYPE::field::TXRSTRATE()));
         std::string type, slab, form, base;
         if (between) {
             type = "V";
@@ -111,17 +112,18 @@ rt::Array GENTAXCODE() {
         }
         if (candidate == trimmed) continue;
         rt::Array row;
-        for (const Value& v :
-             {Value(false), Value(seq), Value(type), Value(slab),
-              t.get(names::tables_common::TAXTYPE::field::TXCSTFLAG()),
-              t.get(names::tables_common::TAXTYPE::field::TXFORM()), Value(form), Value(candidate),
-              Value(candidate.empty() ? "Insufficient Data to Suggest Code" : ""),
-              t.get(names::settings::field::TXRSTRATE()), t.get(names::tables_common::TAXTYPE::field::TXPOSTAC()),
-              t.get(names::tables_common::TAXTYPE::field::TXTAXAC()),
-              t.get(names::tables_common::TAXTYPE::field::TXSCHRG()),
-              t.get(names::tables_common::TAXTYPE::field::TXABTRATE()),
-              t.get(names::tables_common::TAXTYPE::field::TXABTFLAG()), t.get(names::settings::field::TXMRPFLAG()),
-              t.get(names::tables_common::TAXTYPE::field::TXFLAG())})
+        for (const Value& v : {Value(false), Value(seq), Value(type), Value(slab),
+                               t.get(names::tables_common::TAXTYPE::field::TXCSTFLAG()),
+                               t.get(names::tables_common::TAXTYPE::field::TXFORM()), Value(form), Value(candidate),
+                               Value(candidate.empty() ? "Insufficient Data to Suggest Code" : ""),
+                               t.get(names::tables_common::TAXTYPE::field::TXRSTRATE()),
+                               t.get(names::tables_common::TAXTYPE::field::TXPOSTAC()),
+                               t.get(names::tables_common::TAXTYPE::field::TXTAXAC()),
+                               t.get(names::tables_common::TAXTYPE::field::TXSCHRG()),
+                               t.get(names::tables_common::TAXTYPE::field::TXABTRATE()),
+                               t.get(names::tables_common::TAXTYPE::field::TXABTFLAG()),
+                               t.get(names::tables_common::TAXTYPE::field::TXMRPFLAG()),
+                               t.get(names::tables_common::TAXTYPE::field::TXFLAG())})
             row.add(v);
         out.add(Value(row));
         taken.push_back(candidate);
@@ -160,10 +162,10 @@ rt::Array CHECKTAXMAST() {
             for (const char* f : l.fields) used.insert(key(t->get(rt::Symbol(f))));
         tables::close_table(t);
     }
-    auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value());
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), Value());
     if (!taxes) return out;
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-        DBFSERVER& t = *taxes;
+        tables::TableOf<TAXTYPE>& t = *taxes;
         if (used.count(key(t.get(names::tables_common::TAXTYPE::field::TXSEQNO())))) continue;
         rt::Array row;
         row.add(Value(true));

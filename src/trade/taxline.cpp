@@ -13,6 +13,7 @@
 #include "platform/runtime/text.h"
 #include "tables/common/taxtype.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 
@@ -71,7 +72,7 @@ const rt::Class& CDAMTINFO::static_class() {
 
 // ---- KNTAXSYSITEM
 
-void KNTAXSYSITEM::load(DBFSERVER& t) {
+void KNTAXSYSITEM::load(tables::TableOf<TAXTYPE>& t) {
     auto num = [&](const char* f) { return tables::num(t.get(rt::Symbol(f))); };
     auto flag = [&](const char* f) { return rt::is_true(t.get(rt::Symbol(f))); };
     TAXCD = t.get(names::tables_common::TAXTYPE::field::TXSEQNO());

@@ -9,6 +9,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 
 using rt::Value;
@@ -30,8 +31,9 @@ double number_of(DBFSERVER& t, rt::Symbol field) {
 // Sums the signed amounts of the account's lines in the order whose date
 // field lies within [low, high] (both inclusive), an empty date never
 // counted, in paise. The walk stops at the first key of another account.
-long long sum_lines(DBFSERVER& bank, const std::string& account, const char* order, rt::Symbol date_field, int32_t low,
-                 int32_t high, bool (*more)(DBFSERVER&, int32_t) = nullptr, int32_t arg = 0) {
+long long sum_lines(tables::TableOf<BLEDGER>& bank, const std::string& account, const char* order,
+                    rt::Symbol date_field, int32_t low, int32_t high, bool (*more)(DBFSERVER&, int32_t) = nullptr,
+                    int32_t arg = 0) {
     bank.lib_setorder(Value(order));
     long long sum = 0;
     for (bank.seek(Value(account), true); !bank.eof(); bank.skip(1)) {
@@ -112,7 +114,8 @@ std::string stored_number(const std::string& number, int32_t vd, int32_t year_st
     return " " + n.substr(1);
 }
 
-UpdateCount update_bank_ledger(DBFSERVER& bank, const std::string& account, int32_t from, int32_t upto, int32_t since) {
+UpdateCount update_bank_ledger(tables::TableOf<BLEDGER>& bank, const std::string& account, int32_t from, int32_t upto,
+                               int32_t since) {
     UpdateCount count;
     const std::string key = rt::padr(account, 7);
     const Value kept_order = rt::send(Value(&bank), dbf::msg::INDEXORD());

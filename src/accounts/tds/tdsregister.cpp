@@ -6,7 +6,6 @@
 #include "accounts/tds/fieldvalues.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin.h"
 #include "names/reports.h"
 #include "names/tables_accounts.h"
 #include "names/util.h"
@@ -15,6 +14,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
+
+class TDSDTL;
 
 using rt::Value;
 using namespace accounts::tds::fields;
@@ -154,12 +156,12 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     // through an order made for the run in the shared index, which another
     // station printing at the same time would lose under it.
     std::vector<Entry> entries;
-    if (DBFSERVER* t = table(TDSDTL_)) {
+    if (tables::TableOf<TDSDTL>* t = table(TDSDTL_)) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
             const int32_t d = date_of(t->get(names::tables_accounts::TDSDTL::field::TDSDATE()));
             if (d < from || d > upto) continue;
             Entry e;
-            e.account = rt::padr(rt::string_or_empty(t->get(names::admin::field::ACISNO())), 7);
+            e.account = rt::padr(rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::ACISNO())), 7);
             e.key = rt::dtos(d) + e.account;
             e.recno = t->recno();
             e.payer = rt::padr(rt::string_or_empty(t->get(names::tables_accounts::TDSDTL::field::WDACISNO())), 7);

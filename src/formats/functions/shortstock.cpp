@@ -14,8 +14,11 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/ops.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 
 using rt::Args;
+class SHORTSTK;
+
 using rt::Value;
 
 namespace shortstock_cpp {
@@ -63,7 +66,7 @@ Value SSLIST(Args a) {
     std::vector<Row> rows;
     {
         ShortStock shortages;
-        if (DBFSERVER* ss = shortages.table()) {
+        if (tables::TableOf<SHORTSTK>* ss = shortages.table()) {
             rt::send(*ss, dbf::msg::GOBOTTOM());
             // Newest documents first, down to the first one dated before the range.
             while (!ss->bof() && !ss->eof() &&

@@ -18,6 +18,7 @@
 #include "platform/runtime/text.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
@@ -159,7 +160,7 @@ std::string slip_key(const Value& series, const Value& number) {
 
 bool PACKING::CHECKDUPLICATEPKISEQNO(const Value& number, const Value& ledger, const Value& series) {
     using namespace kn_packing;
-    DBFSERVER* st = tables::attached(ledger).get();
+    tables::TableOf<STOCK>* st = tables::attached(ledger).get();
     const long record = recno();
     const double no = tables::num(number);
     const std::string sr = rt::padr(rt::string_or_empty(series), 1);

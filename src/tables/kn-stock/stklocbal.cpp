@@ -24,6 +24,7 @@
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -31,6 +32,8 @@
 #include "tables/rowjournal.h"
 #include "util/context.h"
 #include "util/helpers.h"
+
+class STOCK;
 
 using rt::Value;
 
@@ -73,10 +76,10 @@ double unit_mrp(DBFSERVER& batch) {
 
 // Everything the rebuild of one batch needs.
 struct Run {
-    DBFSERVER& batches;
-    DBFSERVER& stock;
-    DBFSERVER& rows;
-    DBFSERVER& transfers;
+    tables::TableOf<BATCH>& batches;
+    tables::TableOf<STOCK>& stock;
+    tables::TableOf<STKLOC>& rows;
+    tables::TableOf<STTFDTL>& transfers;
     const std::vector<std::string>& locations;
     std::string default_location;
     Value threshold;
@@ -177,8 +180,8 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
 
 namespace tables {
 
-LocationOpening GETLOCOPSTK(const std::string& location, DBFSERVER& rows, DBFSERVER& batch, const Value& code,
-                            const Value& batch_no) {
+LocationOpening GETLOCOPSTK(const std::string& location, tables::TableOf<STKLOC>& rows, tables::TableOf<BATCH>& batch,
+                            const Value& code, const Value& batch_no) {
     LocationOpening out;
     const Value order = rt::send(rows, dbf::msg::INDEXORD());
     const long record = rows.recno();

@@ -22,12 +22,16 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
+
+class CHLNDTL;
+class PACKING;
 
 using rt::Value;
 
@@ -331,7 +335,7 @@ bool kn_stock_post::delete_rows(STOCK& st, const Value& records, const Value& po
 
 bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
     using namespace kn_stock_post;
-    DBFSERVER* pk = tables::attached(slip_line).get();
+    tables::TableOf<PACKING>* pk = tables::attached(slip_line).get();
     if (!pk) return true;
     put(names::tables_kn_stock::STOCK::field::STSR(), letter);
     put(names::tables_kn_stock::STOCK::field::STSEQNO(), pk->get(names::tables_kn_stock::PACKING::field::PKSEQNO()));
@@ -383,7 +387,7 @@ bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
 
 bool STOCK::UPDATEFROMPCHLN(const Value& challan_line, const Value& letter) {
     using namespace kn_stock_post;
-    DBFSERVER* ld = tables::attached(challan_line).get();
+    tables::TableOf<CHLNDTL>* ld = tables::attached(challan_line).get();
     if (!ld || !RECLOCK(Value())) return true;
     const bool challan = rt::string_or_empty(letter) == "p";
     put(names::tables_kn_stock::STOCK::field::STSR(), letter);

@@ -24,6 +24,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -31,6 +32,8 @@
 #include "trade/discounts.h"
 #include "trade/netrates.h"
 #include "trade/taxline.h"
+
+class BATCH;
 
 using rt::Value;
 
@@ -165,7 +168,7 @@ void each_product(DBFSERVER& products, const std::string& group, F&& f) {
 // The batches of a product (BATCH in order "BH_PB"), each in turn, while
 // `f` answers TRUE.
 template <class F>
-void each_batch(DBFSERVER& batches, const std::string& code, F&& f) {
+void each_batch(tables::TableOf<BATCH>& batches, const std::string& code, F&& f) {
     const std::string c = rt::rtrim(code);
     for (batches.seek(Value(code), true); !batches.eof() && rt::rtrim(raw(batches, "BHPDCODE")) == c; batches.skip(1))
         if (!f()) return;
@@ -173,8 +176,8 @@ void each_batch(DBFSERVER& batches, const std::string& code, F&& f) {
 
 // One field of the batch written through the log; FALSE when the row is
 // held elsewhere.
-bool write_rate(core::UndoLog& log, DBFSERVER& batches, rt::Symbol field, double rate, trade::BatchUpdate& out,
-                const char* step) {
+bool write_rate(core::UndoLog& log, tables::TableOf<BATCH>& batches, rt::Symbol field, double rate,
+                trade::BatchUpdate& out, const char* step) {
     if (!batches.RECLOCK(Value())) {
         ++out.held;
         return false;

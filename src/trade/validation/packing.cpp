@@ -22,6 +22,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/existingtable.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/packing.h"
@@ -134,7 +135,7 @@ public:
 private:
     core::UndoLog& log_;
     DBFSERVER& stock_;
-    DBFSERVER& packing_;
+    tables::TableOf<PACKING>& packing_;
     DBFSERVER& headers_;
     int32_t from_, to_;
     // The "K" lines by their document key, each key's lines in record order.

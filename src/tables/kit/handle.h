@@ -1,0 +1,21 @@
+// A plain table handle that states its table. Helpers that are handed an
+// open table as a data server (a parameter, or what a document line holds)
+// name the table class whose fields they read and write:
+//
+//   bool note_rows(STOCK& st, tables::TableOf<CR2DTL>& lines, ...);
+//
+// The handle is still a DBFSERVER, so every caller passes what it passed
+// before (the table itself, a view over its file, a class derived from it);
+// what the statement adds is that each field constant the helper uses on
+// the handle is checked against that table's declaration
+// (scripts/name-constants --check: a field of another table fails there).
+#pragma once
+
+#include "core/dbfserver.h"
+
+namespace tables {
+
+template <class Table>
+using TableOf = DBFSERVER;
+
+}  // namespace tables
