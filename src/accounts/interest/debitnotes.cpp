@@ -6,7 +6,6 @@
 #include "accounts/interest/latepay.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
-#include "names/admin.h"
 #include "names/platform_dbf.h"
 #include "names/settings.h"
 #include "names/tables_accounts.h"
@@ -17,7 +16,10 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
+
+class INTCRDR;
 
 using rt::Value;
 
@@ -54,7 +56,7 @@ long next_number(DBFSERVER& headers, GRLEDGER& ledger, const std::string& series
     return n;
 }
 
-bool set_note_number(DBFSERVER& rows, const std::string& text) {
+bool set_note_number(tables::TableOf<INTCRDR>& rows, const std::string& text) {
     if (!rows.RECLOCK(Value())) return false;
     rows.put(names::tables_accounts::INTCRDR::field::CRDRNO(), Value(text));
     rows.COMMITANDUNLOCK();
@@ -62,8 +64,8 @@ bool set_note_number(DBFSERVER& rows, const std::string& text) {
 }
 
 // The note of the current row; whether it was written whole.
-bool make_note(DBFSERVER& rows, DBFSERVER& headers, LedgerSession& session, const std::string& series, const Value& day,
-               const std::string& interest_account) {
+bool make_note(tables::TableOf<INTCRDR>& rows, DBFSERVER& headers, LedgerSession& session, const std::string& series,
+               const Value& day, const std::string& interest_account) {
     const double interest = number_of(rows, names::tables_accounts::INTCRDR::field::INTAMT());
     const std::string narration = note_narration(rows);
     const std::string entry =
@@ -75,7 +77,8 @@ bool make_note(DBFSERVER& rows, DBFSERVER& headers, LedgerSession& session, cons
     v.date = day;
     v.narration = narration;
     v.serials_given = true;
-    v.lines.push_back({serial(128, 128), rt::rtrim(tables::field_text(rows, names::admin::field::ACISNO())), -interest,
+    v.lines.push_back({serial(128, 128),
+                       rt::rtrim(tables::field_text(rows, names::tables_accounts::INTCRDR::field::ACISNO())), -interest,
                        narration, entry, day, true});
     v.lines.push_back({serial(128, 129), rt::rtrim(interest_account), interest, narration, entry, day, true});
     if (!session.post(v)) return false;
@@ -107,17 +110,17 @@ bool make_note(DBFSERVER& rows, DBFSERVER& headers, LedgerSession& session, cons
 
 using namespace debitnotes_cpp;
 
-bool without_note(DBFSERVER& rows) {
+bool without_note(tables::TableOf<INTCRDR>& rows) {
     const std::string no = rt::rtrim(tables::field_text(rows, names::tables_accounts::INTCRDR::field::CRDRNO()));
     return no == kUndecided || no == kNotCharged;
 }
 
-bool may_edit(DBFSERVER& rows, const std::string& field) {
+bool may_edit(tables::TableOf<INTCRDR>& rows, const std::string& field) {
     if (field != "CREATE" && field != "CHQDT" && field != "INTRATE") return false;
     return without_note(rows);
 }
 
-void edited(DBFSERVER& rows, const std::string& field) {
+void edited(tables::TableOf<INTCRDR>& rows, const std::string& field) {
     if (field != "INTRATE" && field != "CHQDT") return;
     if (!rows.RECLOCK(Value())) return;
     if (field == "CHQDT") {
@@ -133,7 +136,7 @@ void edited(DBFSERVER& rows, const std::string& field) {
     rows.COMMITANDUNLOCK();
 }
 
-bool remove_row(DBFSERVER& rows) {
+bool remove_row(tables::TableOf<INTCRDR>& rows) {
     if (rows.eof() || !without_note(rows)) return false;
     if (!rows.RECLOCK(Value())) return false;
     rows.delete_record();
@@ -143,7 +146,7 @@ bool remove_row(DBFSERVER& rows) {
     return true;
 }
 
-std::string note_narration(DBFSERVER& rows) {
+std::string note_narration(tables::TableOf<INTCRDR>& rows) {
     return "Interest for payment delayed by " +
            rt::format_number(number_of(rows, names::tables_accounts::INTCRDR::field::LTPDAYS()), 4, 0) +
            " days Of Invoice No. " + tables::field_text(rows, names::tables_accounts::INTCRDR::field::INVNO()) +
@@ -153,7 +156,7 @@ std::string note_narration(DBFSERVER& rows) {
            rt::format_number(number_of(rows, names::tables_accounts::INTCRDR::field::DUEAMT()), 13, 2);
 }
 
-NotesMade make_notes(DBFSERVER& rows, const std::string& series, const Value& day,
+NotesMade make_notes(tables::TableOf<INTCRDR>& rows, const std::string& series, const Value& day,
                      const std::string& interest_account) {
     NotesMade out;
     if (rt::alltrim(series).empty()) {

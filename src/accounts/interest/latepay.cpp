@@ -4,7 +4,6 @@
 
 #include "accounts/interest/fields.h"
 #include "core/dbfserver.h"
-#include "names/admin.h"
 #include "names/platform_dbf.h"
 #include "names/settings.h"
 #include "names/tables_accounts.h"
@@ -14,7 +13,10 @@
 #include "platform/runtime/text.h"
 #include "tables/accounts/ledger.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
+
+class INTCRDR;
 
 using rt::Value;
 
@@ -49,14 +51,14 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
                  const std::string& invoice, int32_t bill_date, int32_t bill_due, double bill_amount,
                  const std::string& bill_key) {
     Late p;
-    DBFSERVER& rows = *t.rows;
+    tables::TableOf<INTCRDR>& rows = *t.rows;
     rows.lib_setorder(Value("INVNO"));
     const std::string key = rt::padr(account, 7) + invoice + rt::dtos(bill_date);
     bool earlier = false;
     double due_amount = 0, received = 0;
     int32_t start = 0;
     for (rows.seek(Value(key), true); !rows.eof(); rows.skip(1)) {
-        if (tables::field_text(rows, names::admin::field::ACISNO()) +
+        if (tables::field_text(rows, names::tables_accounts::INTCRDR::field::ACISNO()) +
                 tables::field_text(rows, names::tables_accounts::INTCRDR::field::INVNO()) +
                 rt::dtos(date_of(rows, names::tables_accounts::INTCRDR::field::INVDT())) !=
             key)
@@ -82,7 +84,7 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
     return p;
 }
 
-int32_t entry_after_last(DBFSERVER& rows) {
+int32_t entry_after_last(tables::TableOf<INTCRDR>& rows) {
     rows.lib_setorder(Value("ENTRYNO"));
     rt::send(Value(&rows), dbf::msg::GOBOTTOM());
     const int32_t next =
@@ -172,7 +174,7 @@ int collect(const Collection& c) {
     DBFSERVER& walk = *t.walk;
     DBFSERVER& lines = *t.lines;
     DBFSERVER& links = *t.links;
-    DBFSERVER& rows = *t.rows;
+    tables::TableOf<INTCRDR>& rows = *t.rows;
     int added = 0;
     for (walk.seek(Value(rt::dtos(c.from)), true); !walk.eof(); walk.skip(1)) {
         const int32_t receipt_date = date_of(walk, names::tables_accounts::BLEDGER::field::GLDATE());
@@ -216,14 +218,14 @@ int collect(const Collection& c) {
             rows.put(names::tables_accounts::INTCRDR::field::ENTRYNO(), Value(entry));
             rows.put(names::tables_accounts::INTCRDR::field::RCPTNO(), Value(receipt));
             rows.put(names::tables_accounts::INTCRDR::field::RCPTDT(), Value::date(receipt_date));
-            rows.put(names::admin::field::ACISNO(), Value(account));
+            rows.put(names::tables_accounts::INTCRDR::field::ACISNO(), Value(account));
             rows.put(names::tables_accounts::INTCRDR::field::INVNO(), Value(invoice));
             rows.put(names::tables_accounts::INTCRDR::field::INVDT(), Value::date(bill_date));
             rows.put(names::tables_accounts::INTCRDR::field::DUEDT(), Value::date(p.due));
             rows.put(names::tables_accounts::INTCRDR::field::NETAMT(), Value(std::fabs(bill_amount)));
             rows.put(names::tables_accounts::INTCRDR::field::RECDAMT(), Value(received));
             rows.put(names::tables_accounts::INTCRDR::field::DUEAMT(), Value(p.owed));
-            rows.put(names::tables_accounts::CHQISSUE::field::CHQNO(), Value(cheque.number));
+            rows.put(names::tables_accounts::INTCRDR::field::CHQNO(), Value(cheque.number));
             rows.put(names::tables_accounts::INTCRDR::field::CHQDT(), Value::date(cheque.date));
             rows.put(names::tables_accounts::INTCRDR::field::LTPDAYS(), Value(p.days));
             rows.put(names::tables_accounts::INTCRDR::field::INTRATE(), Value(c.rate));

@@ -13,6 +13,10 @@
 #include "platform/runtime/text.h"
 #include "tables/accounts/books.h"
 #include "tables/accounts/ledger.h"
+#include "tables/kit/handle.h"
+
+class ACCOUNT;
+class IDETAIL;
 
 using rt::Value;
 
@@ -42,13 +46,13 @@ std::string narration_of(DBFSERVER& ledger) {
     return rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLPART()));
 }
 
-bool on_statement(DBFSERVER& lines, int64_t number) {
+bool on_statement(tables::TableOf<IDETAIL>& lines, int64_t number) {
     return !lines.eof() &&
            static_cast<int64_t>(number_of(lines.get(names::tables_accounts::IDETAIL::field::IDIHNO()))) == number;
 }
 
 // The record numbers of a statement's lines in ID_SR order.
-std::vector<long> line_records(DBFSERVER& lines, int64_t number) {
+std::vector<long> line_records(tables::TableOf<IDETAIL>& lines, int64_t number) {
     std::vector<long> out;
     for (lines.seek(Value(accounts::interest::line_key(number)), true); on_statement(lines, number); lines.skip(1))
         out.push_back(lines.recno());
@@ -90,20 +94,21 @@ std::string total_text(double total) {
 
 std::string line_key(int64_t number) { return rt::padl(std::to_string(number), 5, '0'); }
 
-bool has_lines(DBFSERVER& lines, int64_t number) {
+bool has_lines(tables::TableOf<IDETAIL>& lines, int64_t number) {
     lines.seek(Value(line_key(number)), true);
     return on_statement(lines, number);
 }
 
-std::optional<int> build_lines(DBFSERVER& lines, DBFSERVER& ledger, DBFSERVER& accounts, const Statement& s,
-                               int32_t year_start, double epsilon, const std::function<bool()>& append_header) {
+std::optional<int> build_lines(tables::TableOf<IDETAIL>& lines, tables::TableOf<GRLEDGER>& ledger,
+                               tables::TableOf<ACCOUNT>& accounts, const Statement& s, int32_t year_start,
+                               double epsilon, const std::function<bool()>& append_header) {
     Quiet quiet(lines);
     if (s.number == 0 || rt::alltrim(s.account).empty()) return std::nullopt;
     if (has_lines(lines, s.number)) return std::nullopt;
     const std::string code = rt::padr(s.account, 7);
     auto ours = [&] {
         return !ledger.eof() &&
-               rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLACISNO())) == code;
+               rt::string_or_empty(ledger.get(names::tables_accounts::GRLEDGER::field::GLACISNO())) == code;
     };
     ledger.seek(Value(code), true);
     accounts.lib_setorder(Value("AC_SR"));
@@ -113,15 +118,15 @@ std::optional<int> build_lines(DBFSERVER& lines, DBFSERVER& ledger, DBFSERVER& a
     // Opening lines kept in the ledger before the year (blank voucher
     // numbers, outside the cash book) stand for the stored opening balance.
     if (ours()) {
-        const std::string vno = rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLVHNO()));
-        const int32_t d = date_of(ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()));
+        const std::string vno = rt::string_or_empty(ledger.get(names::tables_accounts::GRLEDGER::field::GLVHNO()));
+        const int32_t d = date_of(ledger.get(names::tables_accounts::GRLEDGER::field::GLDATE()));
         if (!vno.empty() && vno[0] == ' ' &&
-            rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLVTSERIES())) != "CB " &&
+            rt::string_or_empty(ledger.get(names::tables_accounts::GRLEDGER::field::GLVTSERIES())) != "CB " &&
             d < year_start)
             opening = 0;
     }
-    while (ours() && date_of(ledger.get(names::tables_accounts::BLEDGER::field::GLDATE())) < s.from) {
-        opening += number_of(ledger.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+    while (ours() && date_of(ledger.get(names::tables_accounts::GRLEDGER::field::GLDATE())) < s.from) {
+        opening += number_of(ledger.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
         ledger.skip(1);
     }
     if (append_header && !append_header()) return std::nullopt;
@@ -141,22 +146,22 @@ std::optional<int> build_lines(DBFSERVER& lines, DBFSERVER& ledger, DBFSERVER& a
             lines.put(names::tables_accounts::IDETAIL::field::IDRATE(), Value(s.rate));
         });
     }
-    while (ours() && date_of(ledger.get(names::tables_accounts::BLEDGER::field::GLDATE())) <= s.upto) {
-        const Value date = ledger.get(names::tables_accounts::BLEDGER::field::GLDATE()),
-                    due = ledger.get(names::tables_accounts::BLEDGER::field::GLDUEDATE());
-        const Value amount = ledger.get(names::tables_accounts::BLEDGER::field::GLAMOUNT());
+    while (ours() && date_of(ledger.get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= s.upto) {
+        const Value date = ledger.get(names::tables_accounts::GRLEDGER::field::GLDATE()),
+                    due = ledger.get(names::tables_accounts::GRLEDGER::field::GLDUEDATE());
+        const Value amount = ledger.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
         append([&] {
             lines.put(names::tables_accounts::IDETAIL::field::IDDATE(), date_of(due) != 0 ? due : date);
             lines.put(names::tables_accounts::IDETAIL::field::IDPART(), Value(narration_of(ledger)));
             lines.put(names::tables_accounts::IDETAIL::field::IDAMOUNT(), amount);
             lines.put(names::tables_accounts::IDETAIL::field::IDRATE(), Value(s.rate));
             lines.put(names::tables_accounts::IDETAIL::field::IDGLSERIES(),
-                      ledger.get(names::tables_accounts::BLEDGER::field::GLVTSERIES()));
+                      ledger.get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()));
             lines.put(names::tables_accounts::IDETAIL::field::IDGLVHNO(),
-                      ledger.get(names::tables_accounts::BLEDGER::field::GLVHNO()));
+                      ledger.get(names::tables_accounts::GRLEDGER::field::GLVHNO()));
             lines.put(names::tables_accounts::IDETAIL::field::IDREFVNO(),
                       Value(rt::left(
-                          rt::string_or_empty(ledger.get(names::tables_accounts::BLEDGER::field::GLREFVNO())), 10)));
+                          rt::string_or_empty(ledger.get(names::tables_accounts::GRLEDGER::field::GLREFVNO())), 10)));
             lines.put(names::tables_accounts::IDETAIL::field::IDGLAMOUNT(), amount);
             lines.put(names::tables_accounts::IDETAIL::field::IDGLDATE(), date);
         });
@@ -165,7 +170,7 @@ std::optional<int> build_lines(DBFSERVER& lines, DBFSERVER& ledger, DBFSERVER& a
     return added;
 }
 
-std::optional<Totals> calculate(DBFSERVER& lines, const Statement& s, double epsilon) {
+std::optional<Totals> calculate(tables::TableOf<IDETAIL>& lines, const Statement& s, double epsilon) {
     Quiet quiet(lines);
     const std::vector<long> records = line_records(lines, s.number);
     if (records.empty()) return std::nullopt;
@@ -200,7 +205,7 @@ std::optional<Totals> calculate(DBFSERVER& lines, const Statement& s, double eps
     return t;
 }
 
-int shift_dates(DBFSERVER& lines, int64_t number, const std::string& series, int64_t days) {
+int shift_dates(tables::TableOf<IDETAIL>& lines, int64_t number, const std::string& series, int64_t days) {
     Quiet quiet(lines);
     const std::string wanted = rt::rtrim(series);
     std::vector<long> chosen;
@@ -222,7 +227,7 @@ int shift_dates(DBFSERVER& lines, int64_t number, const std::string& series, int
     return moved;
 }
 
-int clear_lines(DBFSERVER& lines, int64_t number) {
+int clear_lines(tables::TableOf<IDETAIL>& lines, int64_t number) {
     Quiet quiet(lines);
     int removed = 0;
     for (long r : line_records(lines, number)) {
