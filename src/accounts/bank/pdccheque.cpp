@@ -4,17 +4,21 @@
 #include <cstdio>
 
 #include "accounts/bank/undolog.h"
-#include "names/admin.h"
 #include "names/tables_accounts.h"
-#include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/helpers.h"
 #include "util/seqno.h"
+
+class GRLEDGER;
+class LINK;
+class PDCDTL;
+class PDCHDR;
 
 using rt::Value;
 using tables::accounts::field_text;
@@ -59,7 +63,7 @@ std::string line_of(DBFSERVER& d) {
 }
 
 // The serial after the last line of the cheque: 128,128 for its first.
-std::string next_line_serial(DBFSERVER& lines, const std::string& key) {
+std::string next_line_serial(tables::TableOf<PDCDTL>& lines, const std::string& key) {
     tables::accounts::KeepOrder keep(lines, true);
     lines.lib_setorder(Value("PD2_NO"));
     std::string last = "  ";
@@ -76,8 +80,8 @@ bool locked(DBFSERVER& t, const std::string& what, std::string* error) {
 
 // Every link the cheque line made is removed; the bill it settled gets the
 // link's amount back.
-bool give_back_links(UndoLog& log, DBFSERVER& links, DBFSERVER& ledger, const std::string& line_key,
-                     std::string* error) {
+bool give_back_links(UndoLog& log, tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledger,
+                     const std::string& line_key, std::string* error) {
     links.lib_setorder(Value("LINK_SR"));
     for (links.seek(Value(line_key), false);
          !links.eof() && txt(links, "LINKGLSR") + txt(links, "LINKGLVN") + txt(links, "LINKGLIS") == line_key;
@@ -86,7 +90,7 @@ bool give_back_links(UndoLog& log, DBFSERVER& links, DBFSERVER& ledger, const st
         const std::string bill = txt(links, "LINKEDGLSR") + txt(links, "LINKEDGLVN") + txt(links, "LINKEDGLIS");
         if (ledger.seek(Value(bill), false)) {
             if (!locked(ledger, "The bill's ledger line", error)) return false;
-            log.put(ledger, names::tables_accounts::BLEDGER::field::GLLINKED(),
+            log.put(ledger, names::tables_accounts::GRLEDGER::field::GLLINKED(),
                     Value(round2(num(ledger, "GLLINKED") + amount)));
             ledger.COMMITANDUNLOCK();
         }
@@ -99,8 +103,8 @@ bool give_back_links(UndoLog& log, DBFSERVER& links, DBFSERVER& ledger, const st
 
 // The cheque's lines and their links taken out, each bill given back what
 // its link reserved.
-bool remove_lines(UndoLog& log, DBFSERVER& lines, DBFSERVER& links, DBFSERVER& ledger, const std::string& key,
-                  std::string* error) {
+bool remove_lines(UndoLog& log, tables::TableOf<PDCDTL>& lines, tables::TableOf<LINK>& links,
+                  tables::TableOf<GRLEDGER>& ledger, const std::string& key, std::string* error) {
     tables::accounts::Quiet quiet(lines);
     lines.lib_setorder(Value("PD2_NO"));
     for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; lines.seek(Value(key), true)) {
@@ -179,14 +183,14 @@ void update_cheque_register(UndoLog* log, const Cheque& c, bool release) {
 
 namespace pdccheque_cpp {
 
-bool post_logged(UndoLog& log, DBFSERVER& header, const Cheque& c, const std::vector<ChequeBill>& bills, bool bills_too,
-                 std::string* error) {
+bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
+                 bool bills_too, std::string* error) {
     const int factor = side_factor(c.series);
     const std::string key = cheque_key(c.series, c.number);
     OpenTables open;
-    DBFSERVER* lines = open.open("PDCDTL", "PD2_NO");
-    DBFSERVER* ledger = open.open("GRLEDGER", "GL_SR");
-    DBFSERVER* links = open.open("LINK", "LINK_SR");
+    tables::TableOf<PDCDTL>* lines = open.open("PDCDTL", "PD2_NO");
+    tables::TableOf<GRLEDGER>* ledger = open.open("GRLEDGER", "GL_SR");
+    tables::TableOf<LINK>* links = open.open("LINK", "LINK_SR");
     if (!lines || !ledger || !links) {
         if (error) *error = "The cheque's tables could not be opened: the cheque was not saved.";
         return false;
@@ -224,7 +228,7 @@ bool post_logged(UndoLog& log, DBFSERVER& header, const Cheque& c, const std::ve
             }
             auto* gl = dynamic_cast<GRLEDGER*>(ledger);
             const std::string narration = gl ? gl->GLNARRATION() : std::string();
-            log.put(*ledger, names::tables_accounts::BLEDGER::field::GLLINKED(),
+            log.put(*ledger, names::tables_accounts::GRLEDGER::field::GLLINKED(),
                     Value(round2(num(*ledger, "GLLINKED") + reserve)));
             ledger->COMMITANDUNLOCK();
 
@@ -292,8 +296,8 @@ bool post_logged(UndoLog& log, DBFSERVER& header, const Cheque& c, const std::ve
 
 }  // namespace pdccheque_cpp
 
-bool post_cheque(DBFSERVER& header, bool header_appended, const Cheque& c, const std::vector<ChequeBill>& bills,
-                 bool bills_too, std::string* error) {
+bool post_cheque(tables::TableOf<PDCHDR>& header, bool header_appended, const Cheque& c,
+                 const std::vector<ChequeBill>& bills, bool bills_too, std::string* error) {
     UndoLog log;
     if (!log.ok()) {
         if (error) *error = "The company folder takes no change log: the cheque was not saved.";
@@ -307,7 +311,7 @@ bool post_cheque(DBFSERVER& header, bool header_appended, const Cheque& c, const
 
 bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error) {
     OpenTables open;
-    DBFSERVER* header = open.open("PDCHDR", "PDC_NO");
+    tables::TableOf<PDCHDR>* header = open.open("PDCHDR", "PDC_NO");
     if (!header) {
         if (error) *error = "The cheque table could not be opened.";
         return false;
@@ -347,16 +351,16 @@ namespace pdccheque_cpp {
 
 // Removes the cheque of the row where `header` stands; `unlock` commits and
 // unlocks the row afterwards (a row the caller holds stays with it).
-bool delete_here(DBFSERVER& header, bool unlock, std::string* error) {
+bool delete_here(tables::TableOf<PDCHDR>& header, bool unlock, std::string* error) {
     OpenTables open;
     UndoLog log;
     if (!log.ok()) {
         if (error) *error = "The company folder takes no change log: the cheque was not deleted.";
         return false;
     }
-    DBFSERVER* lines = open.open("PDCDTL", "PD2_NO");
-    DBFSERVER* ledger = open.open("GRLEDGER", "GL_SR");
-    DBFSERVER* links = open.open("LINK", "LINK_SR");
+    tables::TableOf<PDCDTL>* lines = open.open("PDCDTL", "PD2_NO");
+    tables::TableOf<GRLEDGER>* ledger = open.open("GRLEDGER", "GL_SR");
+    tables::TableOf<LINK>* links = open.open("LINK", "LINK_SR");
     if (!lines || !ledger || !links) return false;
     const long row = header.recno();
     const Cheque c = cheque_of(header);
@@ -375,23 +379,23 @@ bool delete_here(DBFSERVER& header, bool unlock, std::string* error) {
 
 bool delete_cheque(const std::string& series, double number, std::string* error) {
     OpenTables open;
-    DBFSERVER* header = open.open("PDCHDR", "PDC_NO");
+    tables::TableOf<PDCHDR>* header = open.open("PDCHDR", "PDC_NO");
     if (!header) return false;
     if (!header->seek(Value(cheque_key(series, number)), false)) return true;
     return delete_here(*header, true, error);
 }
 
-bool delete_cheque_at(DBFSERVER& header, std::string* error) {
+bool delete_cheque_at(tables::TableOf<PDCHDR>& header, std::string* error) {
     if (header.eof()) return true;
     return delete_here(header, false, error);
 }
 
 bool cancel_cheque(const std::string& series, double number, std::string* error) {
     OpenTables open;
-    DBFSERVER* header = open.open("PDCHDR", "PDC_NO");
-    DBFSERVER* lines = open.open("PDCDTL", "PD2_NO");
-    DBFSERVER* ledger = open.open("GRLEDGER", "GL_SR");
-    DBFSERVER* links = open.open("LINK", "LINK_SR");
+    tables::TableOf<PDCHDR>* header = open.open("PDCHDR", "PDC_NO");
+    tables::TableOf<PDCDTL>* lines = open.open("PDCDTL", "PD2_NO");
+    tables::TableOf<GRLEDGER>* ledger = open.open("GRLEDGER", "GL_SR");
+    tables::TableOf<LINK>* links = open.open("LINK", "LINK_SR");
     if (!header || !lines || !ledger || !links) return false;
     const std::string key = cheque_key(series, number);
     if (!header->seek(Value(key), false)) return false;
@@ -428,6 +432,6 @@ std::string ACCOUNTPNAME(const Value& code, Value* station) {
     DBFSERVER* a = open.open("ACCOUNT", "AC_SR");
     if (!a) return std::string();
     a->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false);
-    if (station) *station = a->get(names::util::field::ACSTATION());
-    return rt::string_or_empty(a->get(names::admin::field::ACPNAME()));
+    if (station) *station = a->get(names::tables_accounts::ACCOUNT::field::ACSTATION());
+    return rt::string_or_empty(a->get(names::tables_accounts::ACCOUNT::field::ACPNAME()));
 }

@@ -141,7 +141,7 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     accounts->lib_setorder(Value(0));
     accounts->go_to(old_row);
     if (!merge) {
-        run.change(*accounts, names::admin::field::ACISNO(), to);
+        run.change(*accounts, names::tables_accounts::ACCOUNT::field::ACISNO(), to);
     } else {
         const double cur = tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACCURBAL())),
                      open = tables::num(accounts->get(names::tables_accounts::ACCOUNT::field::ACOPBAL()));

@@ -366,8 +366,8 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
         OpenTables t;
         if (DBFSERVER* vt = t.current("VNTYPE", "VT_NM"))
             for (vt->go_top(); !vt->eof(); vt->skip(1))
-                entries.add(
-                    Value(rt::Array{vt->get(names::admin::field::VTNAME()), vt->get(names::admin::field::VTSERIES())}));
+                entries.add(Value(rt::Array{vt->get(names::tables_accounts::VNTYPE::field::VTNAME()),
+                                            vt->get(names::tables_accounts::VNTYPE::field::VTSERIES())}));
         const Value list = control(dialog, "MVTSERIES");
         if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
     }
@@ -871,7 +871,7 @@ bool IMPORTDATA::_IMPORTOB() {
         }
         for (src->go_top(); !src->eof(); src->skip(1)) {
             if (!cur->seek(src->get(names::admin::field::ACISNO()), false)) continue;
-            if (!sc->seek(cur->get(names::admin::field::ACSCISNO()), false) ||
+            if (!sc->seek(cur->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()), false) ||
                 rt::alltrim(im_text(*sc, "SCCODE")) != "B")
                 continue;
             say(kWait + " Replacing " + im_text(*cur, "ACNAME"));
@@ -1006,8 +1006,8 @@ bool IMPORTDATA::_IMPORTPV() {
                         w.lock(*cur);
                         w.put(*cur, "GLISNO", Value(blank_item));
                         w.done(*cur);
-                        put_narration(w, *parts, cur->get(names::tables_accounts::BLEDGER::field::GLVTSERIES()),
-                                      cur->get(names::tables_accounts::BLEDGER::field::GLVHNO()), Value(blank_item),
+                        put_narration(w, *parts, cur->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                                      cur->get(names::tables_accounts::GRLEDGER::field::GLVHNO()), Value(blank_item),
                                       text);
                     }
                 }
@@ -1098,10 +1098,10 @@ bool IMPORTDATA::IMPORTAC() {
     logged([&](Writer& w) {
         int balancing = 0;
         for (ac->go_top(); !ac->eof(); ac->skip(1)) {
-            if (!sc->seek(ac->get(names::admin::field::ACSCISNO()), false) ||
+            if (!sc->seek(ac->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()), false) ||
                 rt::alltrim(im_text(*sc, "SCCODE")) != "B")
                 continue;
-            if (!src_ac->seek(ac->get(names::admin::field::ACISNO()), false)) continue;
+            if (!src_ac->seek(ac->get(names::tables_accounts::ACCOUNT::field::ACISNO()), false)) continue;
             const std::string code = im_text(*ac, "ACISNO");
             const double closing = im_num(*src_ac, "ACCURBAL");
             say(kWait + " Importing " + im_text(*src_ac, "ACNAME"));
@@ -1115,7 +1115,7 @@ bool IMPORTDATA::IMPORTAC() {
                 gl->lib_setorder(Value("GL_AC"));
                 for (gl->seek(Value(code), true);
                      !gl->eof() && im_text(*gl, "GLACISNO") == code &&
-                     im_day(gl->get(names::tables_accounts::BLEDGER::field::GLDATE())) <= start;) {
+                     im_day(gl->get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= start;) {
                     const std::string no = im_text(*gl, "GLVHNO");
                     if (!no.empty() && no[0] == ' ') {
                         w.lock(*gl);

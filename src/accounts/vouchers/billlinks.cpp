@@ -11,6 +11,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/handle.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -30,7 +31,7 @@ bool generated(const std::string& serial) { return !serial.empty() && static_cas
 
 // Adds `amount` to a numeric field of the ledger line of the key, under the
 // row's lock. FALSE when the line is gone or its lock was refused.
-bool add_to_line(DBFSERVER& ledger, const LineKey& key, rt::Symbol field, double amount) {
+bool add_to_line(tables::TableOf<GRLEDGER>& ledger, const LineKey& key, rt::Symbol field, double amount) {
     ledger.lib_setorder(Value("GL_SR"));
     if (!ledger.seek(Value(key.text()), false)) return false;
     if (!ledger.RECLOCK(Value())) return false;
@@ -57,16 +58,16 @@ LineKey LineKey::of(const Value& series, const Value& number, const Value& seria
 
 double LineTotals::available() const { return round2(amount + link + linked); }
 
-LineTotals read_line(DBFSERVER& ledger, const LineKey& key) {
+LineTotals read_line(tables::TableOf<GRLEDGER>& ledger, const LineKey& key) {
     LineTotals t;
     ledger.lib_setorder(Value("GL_SR"));
     if (!ledger.seek(Value(key.text()), false)) return t;
     t.found = true;
-    t.account = fixed(ledger.get(names::tables_accounts::BLEDGER::field::GLACISNO()), 7);
-    t.date = ledger.get(names::tables_accounts::BLEDGER::field::GLDATE());
-    t.amount = tables::num(ledger.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()));
-    t.link = tables::num(ledger.get(names::tables_accounts::BLEDGER::field::GLLINK()));
-    t.linked = tables::num(ledger.get(names::tables_accounts::BLEDGER::field::GLLINKED()));
+    t.account = fixed(ledger.get(names::tables_accounts::GRLEDGER::field::GLACISNO()), 7);
+    t.date = ledger.get(names::tables_accounts::GRLEDGER::field::GLDATE());
+    t.amount = tables::num(ledger.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
+    t.link = tables::num(ledger.get(names::tables_accounts::GRLEDGER::field::GLLINK()));
+    t.linked = tables::num(ledger.get(names::tables_accounts::GRLEDGER::field::GLLINKED()));
     return t;
 }
 
@@ -80,8 +81,8 @@ std::string amount_refusal(double typed, double bill_available, double adjustabl
     return std::string();
 }
 
-bool save_bill_link(DBFSERVER& links, DBFSERVER& ledger, const LineKey& line, const LineKey& bill, double h,
-                    const std::string& remark, std::string* error) {
+bool save_bill_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledger, const LineKey& line,
+                    const LineKey& bill, double h, const std::string& remark, std::string* error) {
     h = round2(h);
     if (std::fabs(h) < tables::accounts::epsilon()) return fail(error, "Empty Amount");
     if (bill == line) return fail(error, "A line cannot be adjusted against itself");
@@ -115,7 +116,8 @@ bool save_bill_link(DBFSERVER& links, DBFSERVER& ledger, const LineKey& line, co
     return true;
 }
 
-std::string free_generated_serial(DBFSERVER& ledger, const std::string& series, const std::string& number) {
+std::string free_generated_serial(tables::TableOf<GRLEDGER>& ledger, const std::string& series,
+                                  const std::string& number) {
     tables::accounts::KeepOrder keep(ledger, true);
     ledger.lib_setorder(Value("GL_SR"));
     std::string serial{static_cast<char>(254), static_cast<char>(128)};
@@ -195,7 +197,7 @@ bool move_within_voucher(const LineKey& from, const std::string& to, const std::
     return true;
 }
 
-bool save_account_adjustment(DBFSERVER& links, const LineKey& line, const std::string& account, double h,
+bool save_account_adjustment(tables::TableOf<LINK>& links, const LineKey& line, const std::string& account, double h,
                              const std::string& remark, std::string& serial, std::string* error) {
     h = round2(h);
     if (std::fabs(h) < tables::accounts::epsilon()) return fail(error, "Empty Amount");
@@ -226,7 +228,7 @@ bool save_account_adjustment(DBFSERVER& links, const LineKey& line, const std::s
     return true;
 }
 
-bool reverse_link(DBFSERVER& links, DBFSERVER& ledger, std::string* error) {
+bool reverse_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledger, std::string* error) {
     if (links.eof()) return true;
     const LineKey line = LineKey::of(links.get(names::tables_accounts::LINK::field::LINKGLSR()),
                                      links.get(names::tables_accounts::LINK::field::LINKGLVN()),
@@ -246,7 +248,7 @@ bool reverse_link(DBFSERVER& links, DBFSERVER& ledger, std::string* error) {
     return true;
 }
 
-bool remove_link(DBFSERVER& links, DBFSERVER& ledger, std::string* error) {
+bool remove_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledger, std::string* error) {
     if (links.eof()) return true;
     const LineKey line = LineKey::of(links.get(names::tables_accounts::LINK::field::LINKGLSR()),
                                      links.get(names::tables_accounts::LINK::field::LINKGLVN()),

@@ -105,8 +105,8 @@ bool number_free(const std::string& series, const std::string& number) {
     if (!l) return true;
     l->lib_setorder(Value("GL_SR"));
     l->seek(Value(series_key(series) + normal_number(number)), true);
-    return l->eof() || field_text(*l, names::tables_accounts::BLEDGER::field::GLVTSERIES()) != series_key(series) ||
-           field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()) != normal_number(number);
+    return l->eof() || field_text(*l, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) != series_key(series) ||
+           field_text(*l, names::tables_accounts::GRLEDGER::field::GLVHNO()) != normal_number(number);
 }
 
 bool change_voucher_number(const std::string& series_in, const std::string& old_in, const std::string& new_in,
@@ -137,7 +137,7 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
     run.step(2, 2, "Changing Voucher No. in GrLedger");
     each_of_voucher(*ledger, "GL_SR", names::tables_accounts::BLEDGER::field::GLVTSERIES(),
                     names::tables_accounts::BLEDGER::field::GLVHNO(), s, o,
-                    [&] { run.change(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO(), to); });
+                    [&] { run.change(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO(), to); });
     if (DBFSERVER* parts = t.open("GLPART"))
         each_of_voucher(*parts, "GP_SR", names::tables_accounts::GLPART::field::GPVTSERIES(),
                         names::tables_accounts::GLPART::field::GPVHNO(), s, o,
@@ -161,7 +161,7 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
     if (DBFSERVER* summary = t.open("GLLINK"))
         each_of_voucher(*summary, "GL_LKNO", names::tables_accounts::GLLINK::field::GLVHSR(),
                         names::tables_accounts::BLEDGER::field::GLVHNO(), s, o,
-                        [&] { run.change(*summary, names::tables_accounts::BLEDGER::field::GLVHNO(), to); });
+                        [&] { run.change(*summary, names::tables_accounts::GLLINK::field::GLVHNO(), to); });
     if (!run.apply(progress)) return false;
     run.commit();
     refresh_link_summaries(summaries);
@@ -315,13 +315,13 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
                      f_new = vt->field_pos("GLNEWVHNO");
         ledger->lib_setorder(Value(0));
         for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) {
-            const std::string no = field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVHNO());
-            if (field_text(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES()) != s || no.empty() ||
+            const std::string no = field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO());
+            if (field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) != s || no.empty() ||
                 no[0] == ' ')
                 continue;
             vt->append();
             vt->put(f_sr, Value(s));
-            vt->put(f_dt, ledger->get(names::tables_accounts::BLEDGER::field::GLDATE()));
+            vt->put(f_dt, ledger->get(names::tables_accounts::GRLEDGER::field::GLDATE()));
             vt->put(f_no, Value(no));
         }
         vt->commit();
@@ -381,7 +381,7 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
     plan(*headers, names::tables_accounts::VHEADER::field::VHVTSERIES(), names::tables_accounts::VHEADER::field::VHNO(),
          nullptr);
     run.step(2, 5, "ReSequencing Voucher No. in GrLedger");
-    plan(*ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES(),
+    plan(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES(),
          names::tables_accounts::BLEDGER::field::GLVHNO(), nullptr);
     run.step(3, 5, "ReSequencing Voucher No. in Narration");
     if (DBFSERVER* parts = t.open("GLPART"))

@@ -429,7 +429,7 @@ bool CHECKBHNO(size_t held_batches) {
         std::string shown_code, key;
         uint64_t seen_lines = 0;
         for (stock->go_top(); !stock->eof();) {
-            const std::string sr = text(*stock, names::tables_exchange::EXSTOCK::field::STSR());
+            const std::string sr = text(*stock, names::tables_kn_stock::STOCK::field::STSR());
             const std::string code = text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE());
             // The status shows the line's document: when the product changes
             // in a walk by product, every thousandth line in record order.
@@ -444,16 +444,16 @@ bool CHECKBHNO(size_t held_batches) {
             if (show)
                 tables::status_message(
                     "Check Stock " + sr + "-" + text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
-                        tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())),
+                        tables::six_digits(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())),
                     4);
-            if (!year.holds(stock->get(names::tables_exchange::EXSTOCK::field::STDATE()))) {
+            if (!year.holds(stock->get(names::tables_kn_stock::STOCK::field::STDATE()))) {
                 stock->skip(1);
                 continue;
             }
             const bool quantity = num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) > 0 ||
-                                  num(stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY())) > 0 ||
-                                  num(stock->get(names::tables_exchange::EXSTOCK::field::STREPLQTY())) > 0;
-            if (!quantity && num(stock->get(names::tables_exchange::EXSTOCK::field::STQTYOUT())) == 0) {
+                                  num(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())) > 0 ||
+                                  num(stock->get(names::tables_kn_stock::STOCK::field::STREPLQTY())) > 0;
+            if (!quantity && num(stock->get(names::tables_kn_stock::STOCK::field::STQTYOUT())) == 0) {
                 // A line that holds no quantity at all.
                 if (stock->RECLOCK(Value())) {
                     log.remove(*stock);
@@ -475,8 +475,7 @@ bool CHECKBHNO(size_t held_batches) {
             const bool to_expired = quantity && sr == "B" && !in_expired_too;
             if (to_batches || to_expired) {
                 const std::string series = text(*stock, names::tables_kn_stock::STOCK::field::STSERIES());
-                const std::string six =
-                    tables::six_digits(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
+                const std::string six = tables::six_digits(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO()));
                 Pending p;
                 p.document = sr + series + six;
                 p.recno = stock->recno();
@@ -484,8 +483,8 @@ bool CHECKBHNO(size_t held_batches) {
                 p.number = sr + six;
                 p.code = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE());
                 p.no = no;
-                p.box = stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE());
-                p.mrp = stock->get(names::tables_exchange::EXSTOCK::field::STMRP());
+                p.box = stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE());
+                p.mrp = stock->get(names::tables_kn_stock::STOCK::field::STMRP());
                 if (to_batches && to_expired) {
                     Pending e = p;
                     e.expired = true;

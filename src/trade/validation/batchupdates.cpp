@@ -109,7 +109,7 @@ struct RateTables {
     // end when missing), its purchase type and the line's tax type.
     Value line_purchase_type() {
         const std::string no =
-            rt::padl(tables::number_text(stock->get(names::tables_exchange::EXSTOCK::field::STSEQNO())), 6, '0');
+            rt::padl(tables::number_text(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())), 6, '0');
         headers->seek(Value(raw(*stock, "STSERIES") + no), false);
         const Value pm = purchase_type(headers->get(names::tables_kn_documents::PIHDR::field::PIPMNAME()));
         taxes->seek(stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()), false);
@@ -132,10 +132,10 @@ struct RateTables {
                                    Value(batches),
                                    stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()),
                                    Value(qty_in != 0 ? qty_in : number(*stock, "STREPLQTY")),
-                                   stock->get(names::tables_exchange::EXSTOCK::field::STFREEQTY()),
+                                   stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY()),
                                    Value(number(*stock, "STRATE") / box),
                                    for_net ? batches->get(names::tables_common::BATCH::field::BHBOXSIZE())
-                                           : stock->get(names::tables_exchange::EXSTOCK::field::STBOXSIZE()),
+                                           : stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE()),
                                    Value(td_whole ? number(*stock, "STEXTDON") : number(*stock, "STEXTDON") / box),
                                    stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
                                    Value("%"),

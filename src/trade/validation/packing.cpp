@@ -581,13 +581,13 @@ bool update_packing_net_amounts(const std::function<void(const std::string&)>& s
         for (headers->go_top(); !headers->eof(); headers->skip(1)) {
             if (status) status("Recalculate Packing Slip Amount");
             s.line(text(*headers, ::names::tables_kn_stock::PKHDR::field::PHSERIES()) +
-                   tables::six_digits(headers->get(::names::tables_exchange::EXPIHDR::field::PHSEQNO())));
+                   tables::six_digits(headers->get(::names::tables_kn_stock::PKHDR::field::PHSEQNO())));
             lines->SUSPENDNOTIFICATION({});
             const double amount =
                 packing_slip_net_amount(*lines, *engine, Value(taxes), Value(batches),
                                         text(*headers, ::names::tables_kn_stock::PKHDR::field::PHSERIES()),
-                                        tables::num(headers->get(::names::tables_exchange::EXPIHDR::field::PHSEQNO())),
-                                        headers->get(::names::tables_exchange::PIHDRLP::field::PHDATE()));
+                                        tables::num(headers->get(::names::tables_kn_stock::PKHDR::field::PHSEQNO())),
+                                        headers->get(::names::tables_kn_stock::PKHDR::field::PHDATE()));
             lines->RESETNOTIFICATION({});
             RecordWrite w(log, *headers);
             w.number(::names::tables_kn_stock::PKHDR::field::PHNETAMT(), amount);
