@@ -24,6 +24,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.h"
 #include "settings/edconst.h"
