@@ -197,10 +197,11 @@ endfunction()
 # Batches of a target's files compiled as one unit (VRQ_UNITY_BUILD): up to
 # eight files each.
 #
-# By default a batch holds files of one sub-folder, never of two, so that a
-# change in one group of files does not recompile another group's batch.
+# With VRQ_UNITY_HUB_BATCHES off, a batch holds files of one sub-folder,
+# never of two, so that a change in one group of files does not recompile
+# another group's batch.
 #
-# With VRQ_UNITY_HUB_BATCHES, vrq_unity only marks the target and
+# With VRQ_UNITY_HUB_BATCHES (the default), vrq_unity only marks the target and
 # vrq_unity_batches, called once all folders are read, parts every marked
 # target's files into batches (cmake/unity_batches.py): the files that
 # include the same widely used headers (VRQ_UNITY_HUBS) are batched together
