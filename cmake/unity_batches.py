@@ -162,6 +162,8 @@ class Batch:
 # file of the batch shares are parsed once, which costs about as much as
 # compiling that many files (OVERHEAD), then each file by its size.
 OVERHEAD = 2.7
+# The size of an average source file of the tree, in bytes.
+FILE_BYTES = 11500
 
 
 def batch_cost(files_cost):
@@ -199,9 +201,10 @@ def part(targets, limits, hubs, size, src):
                 sizes[s] = os.path.getsize(s)
             except OSError:
                 sizes[s] = 0
-    # A file's cost: its size against the average file's.
-    mean = (sum(sizes.values()) / len(sizes)) if sizes else 1
-    costs = {s: (n / mean if mean else 1.0) for s, n in sizes.items()}
+    # A file's cost: its size against a file of average size. A fixed
+    # measure, not the mean of today's files: with the mean, one file's
+    # edit would move batches in every target.
+    costs = {s: n / FILE_BYTES for s, n in sizes.items()}
     names = {s: private_names(s) for s in sizes}
     per_target = collections.OrderedDict()
     for target, sources in targets.items():

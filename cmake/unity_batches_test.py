@@ -112,6 +112,22 @@ class UnityBatches(unittest.TestCase):
             run(d, tree, rows, ["h.h"])
             self.assertEqual(os.stat(out).st_mtime, 1)
 
+    def test_an_edit_in_one_target_leaves_the_batches_of_another_alone(self):
+        # Whether "second" merges its two hub users depends on the size of
+        # one.cpp; a file of "first" growing a hundredfold must not change it.
+        files = {"h1.h": "", "h2.h": "", "a/grows.cpp": "int a;\n",
+                 "b/one.cpp": '#include "h1.h"\n' + "int b;\n" * 5000,
+                 "b/both.cpp": '#include "h1.h"\n#include "h2.h"\n'}
+        rows = [("first", 1, "a/grows.cpp"), ("second", 2, "b/one.cpp"), ("second", 2, "b/both.cpp")]
+        with tempfile.TemporaryDirectory() as d:
+            tree = Tree(d, files)
+            before, _ = run(d, tree, rows, ["h1.h", "h2.h"])
+            with open(tree.path("a/grows.cpp"), "w") as f:
+                f.write("int a;\n" * 500000)
+            after, _ = run(d, tree, rows, ["h1.h", "h2.h"])
+        self.assertEqual(sorted(before["second"]), [["b/both.cpp"], ["b/one.cpp"]])
+        self.assertEqual(after["second"], before["second"])
+
     def test_files_whose_private_helpers_share_a_name_are_kept_apart(self):
         files = {
             # Two helpers of one name seen by the files after them: in an
