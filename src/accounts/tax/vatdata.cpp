@@ -39,6 +39,7 @@
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/vatwork.h"
+#include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
 #include "util/params.h"
