@@ -378,6 +378,7 @@ public:
         click(cls, control);
         focus_on(cls, control);
         type(value);
+        shown_typed(cls, control, value);
     }
     // The same, replacing what the edit shows: the text is selected first
     // (End, then Shift+Home) and typed over.
@@ -387,6 +388,20 @@ public:
         key("End");
         key("shift+Home");
         type(value);
+        shown_typed(cls, control, value);
+    }
+    // A user moves on once the edit shows what was typed: on a loaded
+    // machine the program can still be taking the keys when the next click
+    // comes. A masked edit shows no text; one that shows it otherwise (a
+    // picture, capitals) is given a moment and then left to the checks that
+    // follow.
+    void shown_typed(const std::string& cls, const std::string& control, const std::string& value) {
+        try_wait(
+            [cls, control, value] {
+                gui::CONTROL* c = shown_control(cls, control);
+                return c && (qtgui::widget_masked(*c) || qtgui::widget_text(*c).find(value) != std::string::npos);
+            },
+            1500);
     }
     void focus_on(const std::string& cls, const std::string& control) {
         wait("the keyboard in " + cls + "." + control, [cls, control] {
@@ -426,6 +441,14 @@ public:
         // this one on every core) is waited for, not closed again by the
         // next click.
         for (int attempt = 0; attempt < 4 && r.width == 0; ++attempt) {
+            // A click on a window that is not the active one may only
+            // activate it: the window is let become active first.
+            try_wait(
+                [cls] {
+                    gui::WINDOW* w = shown_window(cls);
+                    return w && qtgui::window_active(*w);
+                },
+                3000);
             if (!qtgui::popup_open()) click(cls, combo);
             try_wait(
                 [&r, item] {
