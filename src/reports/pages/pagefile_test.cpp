@@ -473,7 +473,8 @@ TEST(PageFileNumbers, FieldsAreReadAsTheCLibraryReadsThem) {
     std::uniform_real_distribution<double> any(-1e9, 1e9);
     for (int i = 0; i < 20000; ++i) {
         const std::string text = reports::real_text(i < 10000 ? i / 100.0 : any(random));
-        reports::PageFileFields f(text + ",");
+        const std::string line = text + ",";
+        reports::PageFileFields f(line);
         ASSERT_EQ(f.real(), std::strtod(text.c_str(), nullptr)) << text;
         ASSERT_FALSE(f.damaged());
     }
