@@ -26,6 +26,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/headless.h"
+#include "platform/gui/headless_testkit.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/date.h"
@@ -584,15 +585,6 @@ TEST_F(ReportLines, DosLinesStartWithTheMarginAndCloseWithTheirBar) {
     EXPECT_EQ(written(), "\r\n   MEHTA\xB3 PUNE\r\n    ");
     EXPECT_EQ(r->LINECOUNT, 2);
 }
-
-// Counts the passes over pending window events of the headless backend.
-class ReportLinesPumps : public gui::HeadlessBackend::Handler {
-public:
-    int passes = 0;
-    void on_modal(gui::WINDOW&) override { ADD_FAILURE() << "a window was shown"; }
-    gui::CommonDialogAnswer on_common_dialog(const gui::CommonDialogRequest&) override {
-        ADD_FAILURE() << "a dialog was shown";
-        return {};
     }
     int on_popup_menu(gui::Element&, const std::vector<gui::MenuItem>&, gui::Point) override { return 0; }
     void on_pump() override { ++passes; }
@@ -603,7 +595,7 @@ public:
 TEST_F(ReportLines, DosLinesTakeTheWindowEventsAfterAPauseAndNotOnEveryLine) {
     auto* backend = dynamic_cast<gui::HeadlessBackend*>(&gui::model().backend());
     if (!backend) GTEST_SKIP() << "needs the headless backend";
-    ReportLinesPumps pumps;
+    gui::test::PumpCounter pumps;
     backend->set_handler(&pumps);
     struct Unset {
         gui::HeadlessBackend* b;

@@ -17,6 +17,7 @@
 #include "formats/register.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/headless.h"
+#include "platform/gui/headless_testkit.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
@@ -32,15 +33,6 @@ namespace bills_test {
 using namespace tablestest;
 
 const std::string kParty("\x80\x80"), kOther("\x80\x81");
-
-// Counts the passes over pending window events.
-class PumpCounter : public gui::HeadlessBackend::Handler {
-public:
-    int passes = 0;
-    void on_modal(gui::WINDOW&) override { ADD_FAILURE() << "a window was shown"; }
-    gui::CommonDialogAnswer on_common_dialog(const gui::CommonDialogRequest&) override {
-        ADD_FAILURE() << "a dialog was shown";
-        return {};
     }
     int on_popup_menu(gui::Element&, const std::vector<gui::MenuItem>&, gui::Point) override { return 0; }
     void on_pump() override { ++passes; }
@@ -62,7 +54,7 @@ struct Bill {
 class Bills : public AccountsFixture {
 protected:
     rt::dyn::PrivateFrame frame;
-    PumpCounter pumps;
+    gui::test::PumpCounter pumps;
     rt::Ref<GRLEDGER> ledger;
     rt::Ref<DBFSERVER> accounts, links;
     std::map<std::string, double> balances;

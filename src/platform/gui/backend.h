@@ -110,7 +110,9 @@ public:
     virtual bool begin_document(const std::string& job_name) = 0;
     virtual Canvas& begin_page() = 0;
     virtual void end_page() = 0;
-    virtual void end_document() = 0;
+    // False when the job could not be handed over whole (a file that could
+    // not be written to its end, a printer that refused the pages).
+    virtual bool end_document() = 0;
     virtual void abort_document() = 0;
     // Why begin_document refused the job, in the user's words ("" when it
     // did not, or when the target cannot tell).

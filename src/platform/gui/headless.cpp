@@ -46,11 +46,12 @@ public:
         job_.pages.push_back(std::move(p));
         page_.reset();
     }
-    void end_document() override {
+    bool end_document() override {
         if (page_) end_page();
         job_.completed = true;
         done_ = true;
         backend_.printed.push_back(job_);
+        return true;
     }
     void abort_document() override {
         page_.reset();

@@ -175,10 +175,10 @@ rt::Value PRINTER::NEWPAGE(rt::Args) {
 rt::Value PRINTER::ENDDOC(rt::Args) {
     if (!target_) return rt::Value(false);
     target_->end_page();
-    target_->end_document();
+    const bool whole = target_->end_document();
     target_.reset();
     page_ = nullptr;
-    return rt::Value(true);
+    return rt::Value(whole);
 }
 
 rt::Value PRINTER::ABORT(rt::Args) {

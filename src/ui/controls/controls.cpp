@@ -402,8 +402,7 @@ rt::Value TBRICHEDIT::PRINTWITHMARGIN(rt::Args a) {
         }
         target->end_page();
     }
-    target->end_document();
-    return rt::Value(true);
+    return rt::Value(target->end_document());
 }
 
 // ---- group box ------------------------------------------------------------------------

@@ -440,8 +440,7 @@ rt::Value TBBROWSER::TBBROWSERPRINT(rt::Args a) {
         }
         target->end_page();
     }
-    target->end_document();
-    return rt::Value(true);
+    return rt::Value(target->end_document());
 }
 
 // ---- colour conditions ------------------------------------------------------------------

@@ -148,7 +148,7 @@ std::string next_field_name(const std::vector<std::string>& fields_in_use) {
         if (at < t.size()) highest = std::max(highest, std::atol(t.c_str() + at));
     }
     if (highest >= 99) return {};
-    char buf[8];
+    char buf[24];
     std::snprintf(buf, sizeof buf, "F%02ld", highest + 1);
     return buf;
 }

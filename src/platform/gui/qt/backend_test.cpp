@@ -370,7 +370,7 @@ TEST_F(QtBackendTest, PagesPrintToAPdfFile) {
         cv.line({0, 100}, {cv.size().width, 100});
         t->end_page();
     }
-    t->end_document();
+    EXPECT_TRUE(t->end_document());
     t.reset();
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;

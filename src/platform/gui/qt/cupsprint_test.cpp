@@ -54,7 +54,7 @@ TEST_F(CupsPrint, PagesReachTheQueueThroughQt) {
         cv.text({100, cv.size().height - 200}, "Page No: " + std::to_string(page) + " SHAH MEDICALS");
         t->end_page();
     }
-    t->end_document();
+    EXPECT_TRUE(t->end_document());
     t.reset();
     const std::string pdf = cups->wait_output("LASER");
     ASSERT_EQ(pdf.substr(0, 5), "%PDF-") << cups->log();
@@ -77,7 +77,7 @@ TEST_F(CupsPrint, CopiesReachTheQueue) {
     ASSERT_TRUE(t->begin_document("Copies"));
     t->begin_page().text({100, 100}, "Invoice");
     t->end_page();
-    t->end_document();
+    EXPECT_TRUE(t->end_document());
     t.reset();
     const std::string out = cups->wait_output("LASER");
     size_t copies = 0;

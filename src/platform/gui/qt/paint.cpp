@@ -316,9 +316,9 @@ public:
         return *canvas_;
     }
     void end_page() override { canvas_.reset(); }
-    void end_document() override {
+    bool end_document() override {
         canvas_.reset();
-        if (painter_ && painter_->isActive()) painter_->end();
+        return painter_ && painter_->isActive() && painter_->end();
     }
     std::string refusal() const override { return refusal_; }
     void abort_document() override {

@@ -173,10 +173,11 @@ public:
         spare_ = std::move(canvas_->content());
         canvas_.reset();
     }
-    void end_document() override {
+    bool end_document() override {
         if (canvas_) end_page();
-        if (open_) doc_.close();
+        const bool whole = open_ && doc_.close();
         open_ = false;
+        return whole;
     }
     void abort_document() override {
         canvas_.reset();

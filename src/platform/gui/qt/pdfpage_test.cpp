@@ -2,9 +2,11 @@
 // both must read back to the same words at the same places (poppler's
 // pdftotext -bbox) and render to the same pixels (pdftoppm).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QImage>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -100,7 +102,7 @@ struct PdfWriterTest : ::testing::Test {
                 draw(t->begin_page(), page);
                 t->end_page();
             }
-            t->end_document();
+            EXPECT_TRUE(t->end_document());
         }
     }
     void expect_same(int pages, int max_shade = 0) {
@@ -317,7 +319,7 @@ TEST_F(PdfWriterTest, ALaterJobWithTheSameFontsWritesTheSamePages) {
                 }
             t->end_page();
         }
-        t->end_document();
+        EXPECT_TRUE(t->end_document());
         files[job] = file_bytes(p.port);
         ASSERT_FALSE(files[job].empty());
     }
@@ -392,6 +394,43 @@ TEST_F(PdfWriterTest, AFileThatCannotBeMadeRefusesTheJobAndADroppedJobLeavesNone
     t->abort_document();
     t.reset();
     EXPECT_FALSE(std::ifstream(p.port).good());
+}
+
+// A file the system stops short (here the process's file size limit, as a
+// full disk would) ends the job as failed, not as a finished PDF.
+TEST_F(PdfWriterTest, AFileCutShortEndsTheJobAsFailed) {
+    PrinterSettings p;
+    p.device = "PDF";
+    p.port = dir + "cut.pdf";
+    std::unique_ptr<PrintTarget> t = qtgui::open_print_target(p);
+    ASSERT_TRUE(t->begin_document("Cut short"));
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    void (*was)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    for (int page = 1; page <= 30; ++page) {
+        Canvas& cv = t->begin_page();
+        cv.set_font(FontSpec{"Courier New", 10});
+        for (int line = 0; line < 40; ++line)
+            cv.text({150, cv.size().height - 200 - line * 140},
+                    "Page " + std::to_string(page) + " line " + std::to_string(line) + " SHAH MEDICALS 1,234.50 Dr");
+        t->end_page();
+    }
+    const bool whole = t->end_document();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, was);
+    EXPECT_FALSE(whole);
+    std::remove(p.port.c_str());
+
+    // The same pages with room to write them end as done.
+    t = qtgui::open_print_target(p);
+    ASSERT_TRUE(t->begin_document("Whole"));
+    t->begin_page().text({150, 300}, "SHAH MEDICALS");
+    t->end_page();
+    EXPECT_TRUE(t->end_document());
+    std::remove(p.port.c_str());
 }
 
 // Pages are compressed on a thread of their own while the next is drawn:
