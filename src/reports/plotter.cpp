@@ -7,6 +7,7 @@
 #include "names/platform_gui.h"
 #include "names/reports.h"
 #include "names/trade.h"
+#include "platform/gui/drawing.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -94,6 +95,14 @@ Value TBPRINTER::DRAW(rt::Args a) {
     const Value r = gui::PRINTER::DRAW(a);
     drawn_ = drawn_ || rt::is_true(r);
     return r;
+}
+
+bool TBPRINTER::draw_text(gui::Point at, std::string_view text, const Value& font) {
+    // As PRINTER's DRAW draws the object: nothing outside a page.
+    if (!page()) return false;
+    gui::draw_text(*page(), at, text, font, Value());
+    drawn_ = true;
+    return true;
 }
 
 Value TBPRINTER::TEXTPRINT(rt::Args a) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/gui/printer.h"
 
@@ -82,6 +83,8 @@ public:
     rt::Value START(rt::Args a);
     // Drawing marks the job as one with output.
     rt::Value DRAW(rt::Args a);
+    // DRAW of TEXTOBJECT(at, text, font) alone, the object not made.
+    bool draw_text(gui::Point at, std::string_view text, const rt::Value& font);
     rt::Value TEXTPRINT(rt::Args a);
     // Ends the job; a printer job on which nothing was drawn (a page range
     // that holds no page) is dropped rather than sent as a blank sheet (a

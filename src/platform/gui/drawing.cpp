@@ -52,11 +52,13 @@ rt::Value TEXTOBJECT::INIT(rt::Args a) {
     return rt::Value();
 }
 
-void TEXTOBJECT::draw(Canvas& c) const {
+void draw_text(Canvas& c, Point origin, std::string_view text, const rt::Value& font, const rt::Value& color) {
     if (font.is_object()) c.set_font(to_fontspec(font));
     c.set_text_color(to_colorref(color));
     c.text(origin, text);
 }
+
+void TEXTOBJECT::draw(Canvas& c) const { draw_text(c, origin, text, font, color); }
 
 rt::Value RECTANGLEOBJECT::INIT(rt::Args a) {
     origin = to_point(a[0], "RECTANGLEOBJECT");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/gui/canvas.h"
 #include "platform/runtime/object.h"
@@ -26,6 +27,10 @@ public:
     Point to;
     rt::Value pen;
 };
+
+// What a TEXTOBJECT of that point, text, font and colour draws on a canvas
+// (a font that is not a FONT object leaves the canvas's own).
+void draw_text(Canvas& c, Point origin, std::string_view text, const rt::Value& font, const rt::Value& color);
 
 // TEXTOBJECT(point, text, font, colour).
 class TEXTOBJECT : public DRAWINGOBJECT {

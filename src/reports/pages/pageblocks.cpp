@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "names/platform_dbf.h"
 #include "names/platform_gui.h"
@@ -23,7 +24,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "reports/pages/pagefile.h"
+#include "reports/plotter.h"
 #include "reports/reportfonts.h"
+#include "reports/tbwinreport.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/words.h"
@@ -589,8 +592,7 @@ Value TBREPORTTEXTLINE::ADDTEXTTOFITINLEN(rt::Args a) {
     return Value(result);
 }
 
-double TBREPORTTEXTLINE::height(const Value& device, bool restore_font) {
-    const Value saved = restore_font ? rt::access(device, gui::msg::FONT()) : Value();
+double TBREPORTTEXTLINE::measure(const Value& device, std::vector<Value>* fonts) {
     auto* printer = device.is_object() ? dynamic_cast<gui::PRINTER*>(device.object_value()) : nullptr;
     double h = 0;
     // The printer's font is measured already, and gives one height whatever
@@ -599,16 +601,24 @@ double TBREPORTTEXTLINE::height(const Value& device, bool restore_font) {
     for (const Value& v : ABLOCKS) {
         auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
         if (!b) continue;
-        if (!b->continues_font()) {
+        const bool selects = !b->continues_font();
+        if (selects) {
             OFONT = select_font(OREPORT, device, b->FONTNAME, b->FONTFACE);
             font_measured = false;
         }
+        if (fonts) fonts->push_back(selects ? OFONT : Value());
         if (font_measured) continue;
         const std::string_view text = blank(b->TEXTVALUE) ? std::string_view("L") : std::string_view(b->TEXTVALUE);
         // A printer knows a text's height without measuring its width.
         h = std::max<double>(h, printer ? printer->text_height(text) : size_text(device, text).height);
         font_measured = printer && printer->height_by_font();
     }
+    return h;
+}
+
+double TBREPORTTEXTLINE::height(const Value& device, bool restore_font) {
+    const Value saved = restore_font ? rt::access(device, gui::msg::FONT()) : Value();
+    const double h = measure(device, nullptr);
     if (restore_font) rt::assign(device, gui::msg::FONT(), saved);
     return h == 0 ? num(device, ::names::reports::TBWINREPORT::RLINEHEIGHT()) : h;
 }
@@ -616,8 +626,34 @@ double TBREPORTTEXTLINE::height(const Value& device, bool restore_font) {
 Value TBREPORTTEXTLINE::MAXHEIGHT(rt::Args a) { return Value(height(a[0], rt::is_true(a[1]))); }
 
 double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y) {
+    // The report's printer keeps its own DRAW: each cell's text is drawn on
+    // it directly. Any other device (the screen's preview, a printer class
+    // with a DRAW of its own) is sent a text object for each cell.
+    static const rt::SameEntries own_draw(TBPRINTER::static_class(), {},
+                                          {::names::reports_pages::TBREPORTTEXTLINE::DRAW()});
+    TBPRINTER* printer = device.is_object() && own_draw.hold(*device.object_value())
+                             ? dynamic_cast<TBPRINTER*>(device.object_value())
+                             : nullptr;
+    // On that printer, with the line's own report keeping the report's own
+    // font selection, each font the height took is taken again for the
+    // cells, not selected a second time: the selection gives the same font,
+    // and the report is left on the same font as by selecting it again.
+    static const rt::SameEntries own_fonts(TBWINREPORT::static_class(), {},
+                                           {::names::reports::TBWINREPORT::SETCURRENTFONT()});
+    const bool reuse_fonts = printer && report.is_object() && OREPORT.is_object() &&
+                             report.object_value() == OREPORT.object_value() && own_fonts.hold(*report.object_value());
+    std::vector<Value> fonts;
     const double cw = num(device, ::names::reports::TBWINREPORT::RCHRWIDTH());
-    const double h = height(device, true);
+    double h = 0;
+    if (reuse_fonts) {
+        const Value saved = rt::access(device, gui::msg::FONT());
+        fonts.reserve(ABLOCKS.size());
+        h = measure(device, &fonts);
+        rt::assign(device, gui::msg::FONT(), saved);
+        if (h == 0) h = num(device, ::names::reports::TBWINREPORT::RLINEHEIGHT());
+    } else {
+        h = height(device, true);
+    }
     const int ytext = whole(y - h);
     int x = whole(num(report, ::names::reports::TBWINREPORT::LEFTMARGIN()) * cw);
     OFONT = rt::access(device, gui::msg::FONT());
@@ -625,21 +661,28 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
     // that continues it), for the characters a cell holds.
     rt::Symbol font_name;
     {
-        const Value fonts = rt::access(report, ::names::reports::TBWINREPORT::AFONTARR());
+        const Value fonts_of_report = rt::access(report, ::names::reports::TBWINREPORT::AFONTARR());
         const Value current = rt::access(report, ::names::reports::TBWINREPORT::NCURRENTFONT());
-        if (fonts.is_array() && current.is_number() && current.as_long() >= 1 &&
-            static_cast<size_t>(current.as_long()) <= fonts.array_value().size()) {
-            const Value e = fonts.array_value().get(static_cast<size_t>(current.as_long()));
+        if (fonts_of_report.is_array() && current.is_number() && current.as_long() >= 1 &&
+            static_cast<size_t>(current.as_long()) <= fonts_of_report.array_value().size()) {
+            const Value e = fonts_of_report.array_value().get(static_cast<size_t>(current.as_long()));
             if (e.is_array()) font_name = symbol_of(e.array_value().get(2));
         }
     }
+    size_t block = 0;
     for (const Value& v : ABLOCKS) {
         auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
         if (!b) continue;
         if (!b->continues_font()) {
-            OFONT = select_font(report, device, b->FONTNAME, b->FONTFACE);
+            if (reuse_fonts && block < fonts.size()) {
+                OFONT = fonts[block];
+                rt::assign(device, gui::msg::FONT(), OFONT);
+            } else {
+                OFONT = select_font(report, device, b->FONTNAME, b->FONTFACE);
+            }
             font_name = symbol_of(b->FONTNAME);
         }
+        ++block;
         int w = whole(b->CHRS * cw);
         if (!blank(b->TEXTVALUE)) {
             const int32_t align = b->BALIGN();
@@ -669,9 +712,13 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
                 t = text_width(device, b->TEXTVALUE);
             }
             const int offset = align == 1 ? 0 : align == 3 ? (w - t) / 2 : w - t;
-            const Value text(rt::create(::names::platform_gui::cls::TEXTOBJECT(),
-                                        {gui::make_point({x + offset, ytext}), Value(b->TEXTVALUE), font}));
-            rt::send(device, ::names::reports_pages::TBREPORTBITMAP::DRAW(), {text});
+            if (printer) {
+                printer->draw_text({x + offset, ytext}, b->TEXTVALUE, font);
+            } else {
+                const Value text(rt::create(::names::platform_gui::cls::TEXTOBJECT(),
+                                            {gui::make_point({x + offset, ytext}), Value(b->TEXTVALUE), font}));
+                rt::send(device, ::names::reports_pages::TBREPORTBITMAP::DRAW(), {text});
+            }
         }
         if (!b->BARCHR.empty() && b->CHRS > 0) {
             const bool solid = b->BARCHR == std::string(1, static_cast<char>(196));

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/object.h"
 
@@ -89,6 +90,11 @@ public:
     rt::Value _FWRITELINE(rt::Args a);
 
     double height(const rt::Value& device, bool restore_font);
+    // The line's height on the device (0 when no block measures), each
+    // block's font selected through the report as it names one; with fonts
+    // given, each text block's font so selected (NIL for a block that
+    // continues the one before it) in the blocks' order.
+    double measure(const rt::Value& device, std::vector<rt::Value>* fonts);
     double draw(const rt::Value& device, const rt::Value& report, double y);
     void write(reports::PageFileWriter& w) const;
     static rt::Ref<TBREPORTTEXTLINE> read(const rt::Value& report, int count, reports::PageFileFields& f);

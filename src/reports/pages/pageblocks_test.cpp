@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/drawing.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/model.h"
 #include "platform/gui/printer.h"
@@ -25,6 +27,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/plotter.h"
 #include "reports/register.h"
 #include "reports/reportfonts.h"
 #include "reports/tbwinreport.h"
@@ -412,6 +415,198 @@ TEST_F(PageDrawing, ABarCodeIsDrawnWholeInTheBarCodeFont) {
     // for a block's font; a standard font is not taken from another face.
     EXPECT_EQ(reports::font_entry(report->AFONTARR, "ZIPBARFONT"_sym, "Times New Roman"), 13u);
     EXPECT_EQ(reports::font_entry(report->AFONTARR, "FONTNORMAL"_sym, "EAN-13"), 0u);
+}
+
+namespace {
+
+// A printer class with a DRAW of its own and a report class with a font
+// selection of its own, as a program's subclasses may have: each passes
+// the call on to the standard one and keeps a note of it.
+class PAGEDRAWPRINTER : public TBPRINTER {
+    RT_CLASS(PAGEDRAWPRINTER)
+public:
+    static inline std::vector<std::string> texts;  // each text object's text
+    static inline int others = 0;                  // other objects drawn
+    Value noted_draw(rt::Args a) {
+        if (auto* t = a[0].is_object() ? dynamic_cast<gui::TEXTOBJECT*>(a[0].object_value()) : nullptr)
+            texts.push_back(t->text);
+        else
+            ++others;
+        return TBPRINTER::DRAW(a);
+    }
+};
+
+class PAGEFONTREPORT : public TBWINREPORT {
+    RT_CLASS(PAGEFONTREPORT)
+public:
+    static inline int selections = 0;
+    Value noted_font(rt::Args a) {
+        ++selections;
+        return TBWINREPORT::SETCURRENTFONT(a);
+    }
+};
+
+const rt::Class& PAGEDRAWPRINTER::static_class() {
+    static const rt::Class& c = rt::ClassDef<PAGEDRAWPRINTER>("PAGEDRAWPRINTER", TBPRINTER::static_class())
+                                    .creatable()
+                                    .method("DRAW", &PAGEDRAWPRINTER::noted_draw)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PAGEFONTREPORT::static_class() {
+    static const rt::Class& c = rt::ClassDef<PAGEFONTREPORT>("PAGEFONTREPORT", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .method("SETCURRENTFONT", &PAGEFONTREPORT::noted_font)
+                                    .build();
+    return c;
+}
+
+// A font as the page shows it.
+std::string pagedraw_font(const gui::FontSpec& f) {
+    return f.face + " " + std::to_string(f.point_size) + (f.bold ? " bold" : "") + (f.underline ? " ul" : "") +
+           " stretch " + std::to_string(f.stretch) + (f.ean13_bars ? " bars" : "");
+}
+
+}  // namespace
+
+// The report's own printer draws each cell's text itself and takes again
+// the fonts the row's height selected. A printer class with a DRAW of its
+// own is still sent a text object for each cell, and a report class with
+// a font selection of its own is still asked for each font of a row twice
+// (for the height and for the drawing); every pair of classes draws the
+// same page and leaves the printer and the report on the same font.
+TEST_F(PageDrawing, ADrawOrAFontSelectionOfAClasssOwnIsStillAskedForTheSamePage) {
+    PAGEDRAWPRINTER::static_class();
+    PAGEFONTREPORT::static_class();
+    if (device.is_object()) rt::send(device, "ABORT"_sym);
+    device = Value();
+    report->ADDTBFONT({Value("ZIPBARFONT"_sym), Value(), Value(30), Value("EAN-13")});
+    struct Cell {
+        const char* text;
+        double width;
+        int align;
+        const char* font;
+        const char* bar;
+    };
+    // Rows a clerk's pages hold: several fonts and a continued one, cells
+    // cut, padded and condensed, a first cell that continues the font of
+    // the row before, a blank row, a bar code, bars between cells.
+    const std::vector<std::vector<Cell>> rows = {
+        {{"Cough Syrup", 12, 1, "FONTNORMAL", nullptr},
+         {"42.00", 8, 2, "FONTCONTINUE", "\xc4"},  // the box character: a solid bar
+         {"Total", 8, 3, "FONTLARGE", "|"},
+         {"ABCDEFGHIJKL", 4, 1, nullptr, nullptr},
+         {"  ", 4, 1, nullptr, "|"},
+         {"AB", 8, 4, "FONTNORMALUL", nullptr}},
+        {{"Paracetamol", 12, 1, nullptr, nullptr},
+         {"COMPRESSED TEXT OF A ROW", 3, 1, "FONTSMALL", nullptr},
+         {"   42.00   ", 5, 2, nullptr, nullptr}},
+        {{"    ", 6, 1, "FONTBOLD", nullptr}, {"", 6, 1, nullptr, nullptr}},
+        {{"!AAAAAA|012348]", 15, 1, "ZIPBARFONT", nullptr}, {"Rs. 45.00", 9, 1, "FONTNORMAL", nullptr}},
+        {{"Cash", 6, 1, nullptr, nullptr},
+         {"Sales A/c", 11, 1, "FONTMEDIUM", nullptr},
+         {"1,250.00", 10, 2, nullptr, "|"}},
+    };
+    struct Page {
+        std::vector<std::string> items;
+        double y = 0;
+        std::string font;
+        int32_t current = 0;
+        int selections = 0;
+        std::vector<std::string> texts;
+        int others = 0;
+    };
+    auto page_of = [&](const char* report_class, const char* printer_class) {
+        auto r = rt::ref_cast<TBWINREPORT>(rt::create(rt::Symbol(report_class)));
+        r->REPONAME = "STOCK STATEMENT";
+        r->OPRINTINGDEVICE = report->OPRINTINGDEVICE;
+        r->FONTFACE = Value("Times New Roman");
+        r->FONTSIZE = 12;
+        r->FONTFAMILY = Value();
+        r->DOSBASED = false;
+        r->PRINTOPT = 2;
+        r->LEFTMARGIN = 4;
+        const Value d(rt::create(rt::Symbol(printer_class), {Value(r.get())}));
+        r->OPRINTER = d;
+        r->ADDDEFAULTFONTS({});
+        r->ADDTBFONT({Value("ZIPBARFONT"_sym), Value(), Value(30), Value("EAN-13")});
+        r->__ADDFONTSTOPLOTTER({d});
+        EXPECT_TRUE(rt::is_true(rt::send(d, "START"_sym)));
+        r->SETCURRENTFONT({d, Value("FONTNORMAL"_sym)});
+        rt::assign(d, "RCHRWIDTH"_sym, Value(56.25));
+        rt::assign(d, "RLINEHEIGHT"_sym, Value(125));
+        PAGEDRAWPRINTER::texts.clear();
+        PAGEDRAWPRINTER::others = 0;
+        PAGEFONTREPORT::selections = 0;
+        Page p;
+        p.y = 4000;
+        for (const std::vector<Cell>& cells : rows) {
+            const Value l(rt::create("TBREPORTTEXTLINE"_sym, {Value(r.get())}));
+            for (const Cell& c : cells) {
+                rt::send(l, "ADDBLOCK"_sym,
+                         {Value(rt::create("TBREPORTTEXTBLOCK"_sym,
+                                           {Value(r.get()), Value(c.text), Value(c.width), Value(c.align),
+                                            c.font ? Value(rt::Symbol(c.font)) : Value(), Value(), Value(),
+                                            c.bar ? Value(std::string(c.bar)) : Value()}))});
+            }
+            std::vector<Value> slots{d, Value(r.get()), Value(p.y)};
+            rt::ByRefCall call(slots, {2});
+            rt::send(l, "DRAW"_sym, call.args());
+            p.y = slots[2].number_value();
+        }
+        auto* canvas = dynamic_cast<gui::RecordingCanvas*>(elem<gui::PRINTER>(d).page());
+        EXPECT_NE(canvas, nullptr);
+        if (canvas)
+            for (const gui::DisplayItem& i : canvas->items())
+                p.items.push_back(i.describe() + " in " + pagedraw_font(i.font) + " colour " +
+                                  std::to_string(i.text_color) + " pen " + std::to_string(i.pen_style));
+        p.font = pagedraw_font(gui::to_fontspec(rt::access(d, "FONT"_sym)));
+        p.current = r->NCURRENTFONT;
+        p.selections = PAGEFONTREPORT::selections;
+        p.texts = PAGEDRAWPRINTER::texts;
+        p.others = PAGEDRAWPRINTER::others;
+        rt::send(d, "ABORT"_sym);
+        return p;
+    };
+    const Page standard = page_of("TBWINREPORT", "TBPRINTER");
+    std::vector<std::string> texts;
+    for (const std::string& i : standard.items)
+        if (i.rfind("TEXT ", 0) == 0) texts.push_back(i.substr(i.find('\'') + 1, i.rfind('\'') - i.find('\'') - 1));
+    // The page is what a clerk reads: texts cut to the characters their
+    // cells hold at their fonts' pitch (two of the large font, five of the
+    // small), the underlined text padded, the bar code whole, blanks drawn
+    // as nothing, the bars.
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Cough Syrup", "42.00", "Total", "AB", "AB     ", "Paracetamol", "COMPR",
+                                        "42.00", "!AAAAAA|012348]", "Rs. 45.00", "Cash", "Sales A/c", "1,250.00"}));
+    EXPECT_EQ(std::count_if(standard.items.begin(), standard.items.end(),
+                            [](const std::string& i) { return i.rfind("LINE ", 0) == 0; }),
+              4);
+    EXPECT_EQ(standard.current,
+              static_cast<int32_t>(reports::font_entry(report->AFONTARR, "FONTMEDIUM"_sym, "Times New Roman")));
+    EXPECT_LT(standard.y, 4000 - 5 * 125);
+    const struct {
+        const char* report_class;
+        const char* printer_class;
+    } others[] = {
+        {"PAGEFONTREPORT", "TBPRINTER"}, {"TBWINREPORT", "PAGEDRAWPRINTER"}, {"PAGEFONTREPORT", "PAGEDRAWPRINTER"}};
+    for (const auto& o : others) {
+        SCOPED_TRACE(std::string(o.report_class) + " on " + o.printer_class);
+        const Page p = page_of(o.report_class, o.printer_class);
+        EXPECT_EQ(p.items, standard.items);
+        EXPECT_EQ(p.y, standard.y);
+        EXPECT_EQ(p.font, standard.font);
+        EXPECT_EQ(p.current, standard.current);
+        // Fonts named by the rows: 3, 1, 1, 2 and 1.
+        if (std::string(o.report_class) == "PAGEFONTREPORT") {
+            EXPECT_EQ(p.selections, 2 * 8);
+        }
+        if (std::string(o.printer_class) == "PAGEDRAWPRINTER") {
+            EXPECT_EQ(p.texts, texts);
+            EXPECT_EQ(p.others, 4);
+        }
+    }
 }
 
 TEST_F(PageDrawing, RulesDrawTheirBarPointsByKind) {
