@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/printcodes.h"
 #include "names/core.h"
@@ -95,7 +96,8 @@ size_t font_entry(const rt::Array& fonts, rt::Symbol name, const std::string& fa
         if (!v.is_array()) continue;
         const rt::Array e = v.array_value();
         if (font_symbol(e.get(2)) != name) continue;
-        if (rt::string_or_empty(e.get(5)) == face) return i;
+        const Value& entry_face = e.get(5);
+        if ((entry_face.is_string() ? entry_face.string_value() : std::string_view()) == face) return i;
         if (own == 0) own = i;
     }
     const bool standard = std::any_of(std::begin(kStandardFonts), std::end(kStandardFonts),

@@ -43,16 +43,26 @@ double num(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 int whole(double d) { return static_cast<int>(std::lround(d)); }
 
-gui::Size size_text(const Value& device, std::string_view text) {
-    // A printer whose class keeps the printer's own measure is asked
-    // directly; any other device (the screen's preview) by name.
-    static const rt::SameEntries own_measure(gui::PRINTER::static_class(), {},
-                                             {::names::platform_gui::PRINTER::SIZETEXT()});
-    if (device.is_object() && own_measure.hold(*device.object_value()))
-        if (auto* printer = dynamic_cast<gui::PRINTER*>(device.object_value())) return printer->text_size(text);
+// The device as a printer whose class keeps the printer's own measure, to
+// be asked directly; null for any other device (the screen's preview).
+gui::PRINTER* own_measure(const Value& device) {
+    static const rt::SameEntries own(gui::PRINTER::static_class(), {}, {::names::platform_gui::PRINTER::SIZETEXT()});
+    if (device.is_object() && own.hold(*device.object_value()))
+        return dynamic_cast<gui::PRINTER*>(device.object_value());
+    return nullptr;
+}
+
+// What SIZETEXT gives for the text on the device; measurer is the device's
+// own_measure().
+gui::Size size_text(gui::PRINTER* measurer, const Value& device, std::string_view text) {
+    if (measurer) return measurer->text_size(text);
     return gui::to_size(rt::send(device, ::names::platform_gui::PRINTER::SIZETEXT(), {Value(text)}), "SIZETEXT");
 }
+gui::Size size_text(const Value& device, std::string_view text) { return size_text(own_measure(device), device, text); }
 int text_width(const Value& device, std::string_view text) { return size_text(device, text).width; }
+int text_width(gui::PRINTER* measurer, const Value& device, std::string_view text) {
+    return size_text(measurer, device, text).width;
+}
 
 bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -78,7 +88,15 @@ rt::Symbol symbol_of(const Value& v) {
 // device's font after the call. The bar-code font's text is drawn as the
 // bars of its glyphs.
 Value select_font(const Value& report, const Value& device, const Value& name, const std::string& face) {
-    Value font = rt::send(report, ::names::reports::TBWINREPORT::SETCURRENTFONT(), {device, name, Value(face)});
+    // A report whose class keeps the report's own selection is asked
+    // directly, any other by name.
+    static const rt::SameEntries own_selection(TBWINREPORT::static_class(), {},
+                                               {::names::reports::TBWINREPORT::SETCURRENTFONT()});
+    auto* own = report.is_object() && own_selection.hold(*report.object_value())
+                    ? dynamic_cast<TBWINREPORT*>(report.object_value())
+                    : nullptr;
+    Value font = own ? own->SETCURRENTFONT({device, name, Value(face)})
+                     : rt::send(report, ::names::reports::TBWINREPORT::SETCURRENTFONT(), {device, name, Value(face)});
     if (!reports::is_barcode_font(symbol_of(name))) return font;
     gui::FontSpec bars = gui::to_fontspec(font);
     bars.ean13_bars = true;
@@ -642,6 +660,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
                                            {::names::reports::TBWINREPORT::SETCURRENTFONT()});
     const bool reuse_fonts = printer && report.is_object() && OREPORT.is_object() &&
                              report.object_value() == OREPORT.object_value() && own_fonts.hold(*report.object_value());
+    gui::PRINTER* const measurer = own_measure(device);
     std::vector<Value> fonts;
     const double cw = num(device, ::names::reports::TBWINREPORT::RCHRWIDTH());
     double h = 0;
@@ -687,7 +706,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
         if (!blank(b->TEXTVALUE)) {
             const int32_t align = b->BALIGN();
             Value font = OFONT;
-            int t = text_width(device, b->TEXTVALUE);
+            int t = text_width(measurer, device, b->TEXTVALUE);
             // A bar code cut short cannot be read: its cell takes the whole
             // symbol, and what follows on the row moves along.
             if (t > w && in_bar_font(OFONT)) {
@@ -704,12 +723,12 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
                 const size_t holds =
                     static_cast<size_t>(std::floor(b->CHRS * reports::chars_per_column(font_name) + 1e-6));
                 if (b->TEXTVALUE.size() > holds) b->TEXTVALUE = rt::rtrim(b->TEXTVALUE.substr(0, holds));
-                t = text_width(device, b->TEXTVALUE);
+                t = text_width(measurer, device, b->TEXTVALUE);
                 if (t > w) font = condensed(device, OFONT, b->TEXTVALUE, w, t);
             } else if (underlined(OFONT) && t < w && b->ALIGNMENT >= 4 && b->ALIGNMENT <= 6) {
                 b->TEXTVALUE = rt::string_or_empty(
                     ADDTEXTTOFITINLEN({Value(b->TEXTVALUE), Value(w), device, Value(align)}));
-                t = text_width(device, b->TEXTVALUE);
+                t = text_width(measurer, device, b->TEXTVALUE);
             }
             const int offset = align == 1 ? 0 : align == 3 ? (w - t) / 2 : w - t;
             if (printer) {

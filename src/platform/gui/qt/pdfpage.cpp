@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -464,13 +465,22 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         pdf::put_number(out_, static_cast<double>(x) / 64.0);
         pdf::put_number(out_, static_cast<double>(-y) / 64.0);
         out_ += "Td ";
+        // The room for the glyphs taken at once, then each glyph's text
+        // copied into it.
         const size_t last = s.size() - 1;
+        size_t room = Face::kShownAlone;
+        for (size_t i = 0; i < last; ++i) room += f.shown[static_cast<uint8_t>(s[i])].size();
+        const size_t from = out_.size();
+        out_.resize(from + room);
+        char* to = out_.data() + from;
         for (size_t i = 0; i <= last; ++i) {
             const auto b = static_cast<uint8_t>(s[i]);
             f.embedded->use(f.table.glyph[b]);
             advance += f.table.advance[b];
             const std::string& t = f.shown[b];
-            out_.append(t.data(), i == last ? Face::kShownAlone : t.size());
+            const size_t n = i == last ? Face::kShownAlone : t.size();
+            std::memcpy(to, t.data(), n);
+            to += n;
         }
         out_ += "ET\n";
     } else {
