@@ -88,15 +88,7 @@ rt::Symbol symbol_of(const Value& v) {
 // device's font after the call. The bar-code font's text is drawn as the
 // bars of its glyphs.
 Value select_font(const Value& report, const Value& device, const Value& name, const std::string& face) {
-    // A report whose class keeps the report's own selection is asked
-    // directly, any other by name.
-    static const rt::SameEntries own_selection(TBWINREPORT::static_class(), {},
-                                               {::names::reports::TBWINREPORT::SETCURRENTFONT()});
-    auto* own = report.is_object() && own_selection.hold(*report.object_value())
-                    ? dynamic_cast<TBWINREPORT*>(report.object_value())
-                    : nullptr;
-    Value font = own ? own->SETCURRENTFONT({device, name, Value(face)})
-                     : rt::send(report, ::names::reports::TBWINREPORT::SETCURRENTFONT(), {device, name, Value(face)});
+    Value font = rt::send(report, ::names::reports::TBWINREPORT::SETCURRENTFONT(), {device, name, Value(face)});
     if (!reports::is_barcode_font(symbol_of(name))) return font;
     gui::FontSpec bars = gui::to_fontspec(font);
     bars.ean13_bars = true;
