@@ -403,17 +403,24 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                         last_taker = &c;
                         taken_any = true;
                     }
-                    Listed l{
-                        code, amount, static_cast<GRLEDGER&>(*ledger).GLNARRATION(),
-                        rt::rtrim(tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLREFVNO()))};
+                    // A line's narration and reference are read only when it
+                    // is listed: a line that joins the first one adds its
+                    // amount alone, and its narration (a seek in the narration
+                    // store, two when it falls back to the voucher's) would
+                    // never print.
+                    auto list_line = [&] {
+                        listed.push_back({code, amount, static_cast<GRLEDGER&>(*ledger).GLNARRATION(),
+                                          rt::rtrim(tables::field_text(
+                                              *ledger, ::names::tables_accounts::GRLEDGER::field::GLREFVNO()))});
+                    };
                     if (last_taker) {
                         const bool by_name = LPRNACNAME && (last_taker->type == "S" ||
                                                             (last_taker->type == "R" && last_taker->schedule != 0));
                         const bool by_book = (last_taker->type == "S" || last_taker->type == "A") && LSCHEDULEBOOK;
-                        if (listed.empty() && (by_name || by_book)) listed.push_back(l);
+                        if (listed.empty() && (by_name || by_book)) list_line();
                     } else if (!LSCHEDULEBOOK) {
                         if ((LPRNACNAME && LINCLUDEOTHERS) || listed.empty())
-                            listed.push_back(l);
+                            list_line();
                         else
                             listed.front().amount += amount;
                     }

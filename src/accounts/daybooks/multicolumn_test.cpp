@@ -80,24 +80,33 @@ protected:
                  {"ACSCISNO", Value(schedule)}});
         a->CLOSE();
     }
+    // Each line may carry a narration of its own (`narrations`, by line),
+    // the voucher one for all (`narration`).
     void voucher(const std::string& series, const std::string& no, int32_t date,
-                 std::vector<std::pair<const char*, double>> lines) {
+                 std::vector<std::pair<const char*, double>> lines, std::vector<std::string> narrations = {},
+                 const std::string& narration = "") {
         accounts::PostVoucher v;
         v.series = series;
         v.number = no;
         v.date = Value::date(date);
+        v.narration = narration;
         v.serials_given = true;
         int k = 0;
-        for (const auto& [acc, amt] : lines)
-            v.lines.push_back({serial(128, 128 + k++), acc, amt, "", "", Value(), false});
+        for (const auto& [acc, amt] : lines) {
+            const std::string own = static_cast<size_t>(k) < narrations.size() ? narrations[k] : "";
+            v.lines.push_back({serial(128, 128 + k++), acc, amt, own, "", Value(), false});
+        }
         accounts::LedgerSession s;
         ASSERT_TRUE(s.post(v));
     }
     // The sales book: date, voucher number, party and net, then a sales and
     // a VAT column.
-    void book(const char* series = "S  /", bool net_plain_debits = true) {
+    void book(const char* series = "S  /", bool net_plain_debits = true, bool narration_column = false) {
         auto b = open("BKTYPE");
         add(*b, {{"BKISNO", Value("07")},
+                 {"BKPRNPART", Value(narration_column)},
+                 {"BKPARTFL", Value(narration_column)},
+                 {"BKPARTCD", Value("Narration")},
                  {"BKNAME", Value("Sales Book")},
                  {"BKTYPE", Value("M")},
                  {"BKVTSERIES", Value(series)},
@@ -410,6 +419,38 @@ TEST_F(MultiColumnFixture, LinesNoColumnTakesAndBracketedTotals) {
               "May 12  S  000004 Party One                                      250.00     250.00       --\n"
               "May 26                                                           458.00     450.00     8.00\n"
               "Total                                                           2018.00    1950.00    68.00\n");
+}
+
+// A listed line prints its own narration, or the voucher's when it has
+// none; a line that joins the first one brings no narration of its own.
+TEST_F(MultiColumnFixture, ListedLinesShowTheirOwnNarrationOrTheVouchers) {
+    party("FREIGHT", "Freight", 40);
+    voucher("S  ", "000004", day(5, 12), {{"C01", -300}, {"SALES", 250}, {"FREIGHT", 50}},
+            {"Party first line", "Sales line text"}, "Bill 77 of May");
+    book("S  /", true, true);
+    auto rows_of = [&](bool others) {
+        const std::vector<std::string> lines = run(1, 3, "BOOK.TXT", "S  /", others);
+        std::vector<std::string> rows;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find("000004") != std::string::npos) {
+                rows.push_back(lines[i]);
+                if (i + 1 < lines.size()) rows.push_back(lines[i + 1]);
+            }
+        EXPECT_EQ(joined(lines).find("Sales line text"), std::string::npos) << joined(lines);
+        return rows;
+    };
+    const std::vector<std::string> with = rows_of(true);
+    ASSERT_EQ(with.size(), 2u);
+    EXPECT_NE(with[0].find("Party first line"), std::string::npos) << with[0];
+    EXPECT_NE(with[1].find("Freight"), std::string::npos) << with[1];
+    EXPECT_NE(with[1].find("Bill 77 of May"), std::string::npos) << with[1];
+
+    const std::vector<std::string> without = rows_of(false);
+    ASSERT_EQ(without.size(), 2u);
+    EXPECT_NE(without[0].find("Party first line"), std::string::npos) << without[0];
+    EXPECT_NE(without[0].find("250.00"), std::string::npos) << without[0];
+    EXPECT_EQ(without[1].find("Bill 77 of May"), std::string::npos) << without[1];
+    EXPECT_EQ(without[1].find("Freight"), std::string::npos) << without[1];
 }
 
 }  // namespace multicolumntest
