@@ -1,6 +1,8 @@
 #include "reports/reportcol.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "names/platform_gui.h"
 #include "names/platform_runtime.h"
@@ -11,6 +13,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/library.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -26,6 +29,25 @@ namespace reportcol_cpp {
 const rt::Symbol kFontContinue("FONTCONTINUE");
 
 bool flag_or(const Value& v, bool dflt) { return v.is_logical() ? v.logical_value() : dflt; }
+
+// The text of a text value through a field spec whose picture is X alone
+// and as long as the spec (a text column's own), as the library's
+// TRANSFORM makes it: the text cut or padded with blanks to that length.
+// Left or right alignment in the spec's width leaves such a text as it
+// is. False, with nothing made, for any other value, picture or alignment.
+bool reportcol_x_picture_text(FIELDSPEC* spec, const Value& u, int32_t alignment, std::string& out) {
+    if (!spec || !u.is_string() || (alignment != 1 && alignment != 2)) return false;
+    const Value pic = spec->picture();
+    if (!pic.is_string()) return false;
+    const std::string_view p = pic.string_value();
+    if (p.empty() || static_cast<int64_t>(p.size()) != spec->length() ||
+        p.find_first_not_of('X') != std::string_view::npos || !rt::lib::library_transform_in_use())
+        return false;
+    const std::string_view text = u.string_value();
+    out.assign(text.substr(0, std::min(text.size(), p.size())));
+    out.resize(p.size(), ' ');
+    return true;
+}
 
 int32_t int_or(const Value& v, int32_t dflt) { return v.is_number() ? v.as_long() : dflt; }
 
@@ -253,9 +275,14 @@ std::string TBREPORTCOL::TRANSFORMVALUE(const Value& text) {
 }
 
 Value TBREPORTCOL::SET_VALUE(const Value& u) {
-    const bool own_text = own_entries().own_text;
+    const OwnEntries& own = own_entries();
+    const bool own_text = own.own_text;
     if (u.is_nil()) {
-        if (own_text)
+        // No value: blanks over the spec's width, as the TEXTVALUE assign
+        // pads an empty text left or right.
+        if (own_text && own.own_spec && (ALIGNMENT == 1 || ALIGNMENT == 2) && own.own_spec->length() >= 0)
+            CTEXTVALUE.assign(static_cast<size_t>(own.own_spec->length()), ' ');
+        else if (own_text)
             SET_TEXTVALUE(Value(""));
         else
             rt::assign(*this, gui::msg::TEXTVALUE(), Value(""));
@@ -264,10 +291,13 @@ Value TBREPORTCOL::SET_VALUE(const Value& u) {
             Value& t = TOTALARRAY.at(1);
             t = rt::add(t, u);
         }
-        if (own_text)
-            SET_TEXTVALUE(TRANSFORM(u));
-        else
+        // A text of a plain text column becomes its cell text directly:
+        // the same text TRANSFORM and the TEXTVALUE assign would make.
+        if (!own_text)
             rt::assign(*this, gui::msg::TEXTVALUE(), rt::send(*this, names::reports::TBREPORTCOL::TRANSFORM(), {u}));
+        else if (!CBTEXTBLOCK.is_nil() || !CPICTURE.empty() ||
+                 !reportcol_cpp::reportcol_x_picture_text(own.own_spec, u, ALIGNMENT, CTEXTVALUE))
+            SET_TEXTVALUE(TRANSFORM(u));
     }
     UVALUE = u;
     return u;

@@ -14,6 +14,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
@@ -476,6 +477,54 @@ TEST_F(ReportColumn, AValueSetTakesWhatTheColumnsAndTheSpecsClassesAnswer) {
     rt::send(longer, "SETLENGTH"_sym, {Value(9)});
     set(*dated, Value("ab"));
     EXPECT_EQ(text(*dated), "ab       ");
+}
+
+// A text column's text of a text value: the spec's picture (its own X
+// picture, one set on the spec, the column's own) and then the column's
+// alignment in the spec's width, as TRANSFORM makes it.
+TEST_F(ReportColumn, ATextValueTakesTheSpecsPictureThenTheAlignment) {
+    struct Case {
+        int alignment;
+        const char* spec_picture;  // null: the spec's own
+        const char* column_picture;
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {1, nullptr, nullptr, "ors", "ors   "},
+        {2, nullptr, nullptr, "ors", "ors   "},  // padded by the picture first: right alignment finds it full
+        {3, nullptr, nullptr, "ors", " ors  "},
+        {1, nullptr, nullptr, "paracetamol", "parace"},
+        {2, nullptr, nullptr, "paracetamol", "parace"},
+        {1, nullptr, nullptr, " A B ", " A B  "},
+        {2, nullptr, nullptr, "", "      "},
+        {1, "XXXX", nullptr, "paracetamol", "para  "},
+        {2, "XXXX", nullptr, "paracetamol", "  para"},
+        {1, "@!", nullptr, "ors", "ORS   "},
+        {1, "XXXXXX", nullptr, "ors", "ors   "},
+        {1, nullptr, "@! XXX", "ors tab", "ORS   "},
+    };
+    for (const Case& k : cases) {
+        const Value code = spec("CHARACTERFS", {Value(6)});
+        if (k.spec_picture) rt::assign(code, "PICTURE"_sym, Value(k.spec_picture));
+        auto c = column(code, Value(), k.alignment, k.column_picture ? Value(k.column_picture) : Value());
+        set(*c, Value(k.value));
+        EXPECT_EQ(text(*c), k.expected) << k.alignment << " " << k.value;
+        EXPECT_EQ(rt::access(*c, "VALUE"_sym).string_value(), k.value);
+    }
+
+    // A program's own TRANSFORM gives the text of every column.
+    const rt::Function* library = rt::find_function("TRANSFORM"_sym);
+    ASSERT_NE(library, nullptr);
+    struct Restore {
+        rt::NativeFn fn;
+        int min_args, max_args;
+        ~Restore() { rt::register_function("TRANSFORM", fn, min_args, max_args); }
+    } restore{library->fn, library->min_args, library->max_args};
+    rt::register_function(
+        "TRANSFORM", [](rt::Args a) { return Value("<" + std::string(a[0].string_value()) + ">"); }, 2, 2);
+    auto own = column(spec("CHARACTERFS", {Value(6)}));
+    set(*own, Value("ors"));
+    EXPECT_EQ(text(*own), "<ors> ");
 }
 
 }  // namespace reportcol_test

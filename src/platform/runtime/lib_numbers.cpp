@@ -167,6 +167,12 @@ Value fn_transform(Args a) {
 
 namespace lib {
 
+bool library_transform_in_use() {
+    static const Symbol name("TRANSFORM");
+    const Function* f = find_function(name);
+    return f && f->fn == fn_transform;
+}
+
 void register_numbers() {
     register_function("ROUND", fn_round, 2, 2);
     register_function("INT", fn_int, 1, 1);

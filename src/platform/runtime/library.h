@@ -12,4 +12,8 @@ void register_arrays();       // lib_arrays.cpp
 void register_files();        // lib_files.cpp
 void register_misc();         // lib_misc.cpp
 
+// Whether TRANSFORM in the function table is still the one register_numbers
+// put there (a program may register its own under the name).
+bool library_transform_in_use();
+
 }  // namespace rt::lib
