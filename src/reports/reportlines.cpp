@@ -469,14 +469,24 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
     if (k == names::platform_gui::BARRAYSERVER::DATA() || k == names::trade::var::FOOTER()) {
         WINQOUT_({});
         const rlines::RowColumns columns(*this);
+        // The report's face, which a cell's block takes: asked once for the
+        // plain columns in a run, again after any other column (whose own
+        // code might change it).
+        Value face;
+        bool face_known = false;
         for (int32_t i = 1; i <= n; ++i) {
             const Value col = columns.at(i);
             if (TBREPORTCOL* own = rlines::plain_column(col); own && k == names::platform_gui::BARRAYSERVER::DATA()) {
-                if (own->LPRINTABLE)
+                if (own->LPRINTABLE) {
+                    if (!face_known) face = rt::access(*this, names::trade::msg::FONTFACE());
+                    face_known = true;
                     WINQQOUT_({rlines::cell_text(*own), rt::to_value(own->NWIDTH), rt::to_value(own->ALIGNMENT),
-                               rt::to_value(own->FONTNAME), own->VALUE(), rt::to_value(own->BARCHR(Value(false)))});
+                               rt::to_value(own->FONTNAME), own->VALUE(), rt::to_value(own->BARCHR(Value(false))),
+                               face});
+                }
                 continue;
             }
+            face_known = false;
             if (!rlines::printable(col)) continue;
             std::string text;
             Value value;

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 #include <tuple>
@@ -1040,6 +1041,65 @@ TEST_F(ReportWindowsLines, ALineThatNoLongerFitsGoesToTheNextPageBelowItsHeading
 
 // The bars of a format row are drawn over the row before and take no line
 // of their own; the row's rule is a line of its own.
+// A column class whose text, asked by name, first turns the report to
+// another face.
+class REFACINGCOL : public TBREPORTCOL {
+    RT_CLASS(REFACINGCOL)
+public:
+    std::string refaced() {
+        rt::assign(OTBREPORT, "FONTFACE"_sym, Value("Courier New"));
+        return TEXTVALUE();
+    }
+};
+
+}  // namespace
+
+const rt::Class& REFACINGCOL::static_class() {
+    static const rt::Class& c = rt::ClassDef<REFACINGCOL>("REFACINGCOL", TBREPORTCOL::static_class())
+                                    .creatable()
+                                    .access("TEXTVALUE", &REFACINGCOL::refaced)
+                                    .build();
+    return c;
+}
+
+namespace {
+
+// Each cell of a row takes the report's face as it is when the cell is
+// made, also after a column whose own code changed it.
+TEST_F(ReportWindowsLines, ACellTakesTheFaceTheReportHasWhenTheCellIsMade) {
+    if (!start(16)) GTEST_SKIP() << "needs the page model, the fonts and the printer device";
+    REFACINGCOL::static_class();
+    r->COLUMNLIST = Value(rt::Array());
+    rt::send(*r, "CLEARCOLUMNLIST"_sym);
+    auto add = [&](const char* name, const char* cls, const Value& spec) {
+        return rt::send(*r, "ADDCOLUMN"_sym,
+                        {Value(rt::Symbol(name)), Value(name), spec, Value(), Value(), Value(), Value(), Value(true),
+                         Value(false), Value(), Value(), Value(), Value(), cls ? Value(rt::Symbol(cls)) : Value()});
+    };
+    const Value item = add("ITEM", nullptr, Value(rt::create("CHARACTERFS"_sym, {Value(12)})));
+    const Value pack = add("PACK", nullptr, Value(rt::create("CHARACTERFS"_sym, {Value(6)})));
+    const Value batch = add("BATCH", "REFACINGCOL", Value(rt::create("CHARACTERFS"_sym, {Value(8)})));
+    const Value qty = add("QTY", nullptr, Value(rt::create("NUMERICFS"_sym, {Value(6)})));
+    r->FONTFACE = Value("Times New Roman");
+    rt::assign(item, "VALUE"_sym, Value("ORS SACHET"));
+    rt::assign(pack, "VALUE"_sym, Value("1X10"));
+    rt::assign(batch, "VALUE"_sym, Value("B0042"));
+    rt::assign(qty, "VALUE"_sym, Value(12));
+    rt::send(*r, "QOUTCOLS"_sym, {Value("DATA"_sym)});
+
+    auto* line = dynamic_cast<TBREPORTTEXTLINE*>(r->OLINE.object_value());
+    ASSERT_NE(line, nullptr);
+    std::map<std::string, std::string> face_of;
+    for (const Value& v : line->ABLOCKS)
+        if (auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.object_value()))
+            face_of[rt::alltrim(b->TEXTVALUE)] = b->FONTFACE;
+    EXPECT_EQ(face_of["ORS SACHET"], "Times New Roman");
+    EXPECT_EQ(face_of["1X10"], "Times New Roman");
+    EXPECT_EQ(face_of["B0042"], "Courier New");
+    EXPECT_EQ(face_of["12"], "Courier New");
+    rt::send(r->OPRINTER, "ABORT"_sym);
+}
+
 TEST_F(ReportWindowsLines, AFormatRowsBarsGoOverTheRowBeforeItsRuleTakesALine) {
     if (!start(16)) GTEST_SKIP() << "needs the page model, the fonts and the printer device";
     auto last_lines = [&] {
