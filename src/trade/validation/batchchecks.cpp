@@ -21,6 +21,7 @@
 #include "names/tables_kn_stock.h"
 #include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
@@ -55,10 +56,48 @@ int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 struct Year {
     int32_t start = date_of(core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
     int32_t end = date_of(core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
-    bool holds(const Value& day) const {
-        const int32_t d = date_of(day);
-        return d >= start && d <= end;
+    bool holds(int32_t d) const { return d >= start && d <= end; }
+};
+
+// A field of a table found by name once, before a walk, and read at each
+// record where the work area holds it: a character field's bytes and a
+// number's or a date's value without a value made, read as get() reads
+// them (a field the table lacks reads as NIL: blank, 0, no day).
+class BatchWalkField {
+public:
+    BatchWalkField(DBFSERVER& t, rt::Symbol field) : area_(t.area()) {
+        pos_ = area_ ? t.field_pos(Value(field)) : 0;
+        if (pos_) type_ = area_->table().fields()[pos_ - 1].type;
     }
+    Value get() const { return pos_ ? area_->get(pos_) : Value(); }
+    // The text field_text reads: a character field's bytes in place (valid
+    // until the table moves or its record changes), else the value's text
+    // made in `room`.
+    std::string_view text(std::string& room) const {
+        if (type_ == 'C') return area_->field_bytes(pos_);
+        room = rt::string_or_empty(get());
+        return room;
+    }
+    // The number num() reads.
+    double number() const {
+        switch (type_) {
+            case 'N':
+            case 'F':
+            case 'I':
+            case 'B':
+            case 'Y':
+                return area_->field_number(pos_);
+            default:
+                return num(get());
+        }
+    }
+    // The day date_of() reads.
+    int32_t day() const { return type_ == 'D' || type_ == 'T' ? area_->field_day(pos_) : date_of(get()); }
+
+private:
+    dbf::WorkArea* area_;
+    size_t pos_ = 0;
+    char type_ = 0;  // 0: no such field
 };
 
 // The tables a routine opens, closed again however it ends.
@@ -158,7 +197,12 @@ void batchchecks_key_into(std::string& out, std::string_view code, const Value& 
 // keys (as a seek of the line's batch compares them) and lot numbers.
 class ProductBatches {
 public:
-    ProductBatches(DBFSERVER& t, int width) : t_(t), width_(width) {}
+    ProductBatches(DBFSERVER& t, int width)
+        : t_(t),
+          width_(width),
+          code_field_(t, names::tables_common::BATCH::field::BHPDCODE()),
+          no_field_(t, names::tables_common::BATCH::field::BHNO()),
+          lot_field_(t, names::tables_common::BATCH::field::LOTNO()) {}
     // The batch of the key (batch_key of the product's code as the lines
     // hold it), read from the table when the code is not the last one
     // asked for; null when the product has no such batch.
@@ -174,16 +218,17 @@ private:
         read_ = true;
         code_ = code;
         rows_.clear();
+        std::string room;
         for (t_.seek(Value(code), true); !t_.eof(); t_.skip(1)) {
-            std::string k = tables::batch_key(text(t_, names::tables_common::BATCH::field::BHPDCODE()),
-                                              t_.get(names::tables_common::BATCH::field::BHNO()), width_);
+            std::string k = tables::batch_key(std::string(code_field_.text(room)), no_field_.get(), width_);
             if (k.compare(0, code.size(), code) != 0) break;
-            rows_.emplace_back(std::move(k), t_.get(names::tables_common::BATCH::field::LOTNO()));
+            rows_.emplace_back(std::move(k), lot_field_.get());
         }
     }
 
     DBFSERVER& t_;
     const int width_;
+    const BatchWalkField code_field_, no_field_, lot_field_;
     bool read_ = false;
     std::string code_;
     std::vector<std::pair<std::string, Value>> rows_;
@@ -202,10 +247,12 @@ public:
     bool read(DBFSERVER& t, int width, size_t most) {
         if (last_record(t) > static_cast<long>(most)) return false;
         length_ = tables::field_width(t, names::tables_common::BATCH::field::BHPDCODE()) + static_cast<size_t>(width);
-        std::string k;
+        const BatchWalkField code_field(t, names::tables_common::BATCH::field::BHPDCODE()),
+            no_field(t, names::tables_common::BATCH::field::BHNO()),
+            lot_field(t, names::tables_common::BATCH::field::LOTNO());
+        std::string k, room;
         for (t.go_top(); !t.eof(); t.skip(1)) {
-            batchchecks_key_into(k, text(t, names::tables_common::BATCH::field::BHPDCODE()),
-                                 t.get(names::tables_common::BATCH::field::BHNO()), width);
+            batchchecks_key_into(k, code_field.text(room), no_field.get(), width);
             // A longer key (a number longer than the width) is found by a
             // seek of a shorter one: such a table is walked by product.
             if (k.size() != length_) return false;
@@ -213,7 +260,7 @@ public:
             if ((lots_.size() + 1) * 2 > places_.size()) grow();
             place(k, static_cast<uint32_t>(lots_.size()));
             keys_ += k;
-            lots_.push_back(t.get(names::tables_common::BATCH::field::LOTNO()));
+            lots_.push_back(lot_field.get());
         }
         return true;
     }
@@ -426,11 +473,18 @@ bool CHECKBHNO(size_t held_batches) {
         const Year year;
         std::vector<Pending> pending;
         MissingBatches missing(pending);
-        std::string shown_code, key;
+        // The line's fields, found by name once for the walk.
+        namespace sf = names::tables_kn_stock::STOCK::field;
+        const BatchWalkField f_sr(*stock, sf::STSR()), f_code(*stock, sf::STPDCODE()), f_series(*stock, sf::STSERIES()),
+            f_seqno(*stock, sf::STSEQNO()), f_date(*stock, sf::STDATE()), f_in(*stock, sf::STQTYIN()),
+            f_free(*stock, sf::STFREEQTY()), f_repl(*stock, sf::STREPLQTY()), f_out(*stock, sf::STQTYOUT()),
+            f_no(*stock, sf::STBHNO()), f_box(*stock, sf::STBOXSIZE()), f_mrp(*stock, sf::STMRP()),
+            f_lot(*stock, sf::STLOTNO());
+        std::string shown_code, key, sr, code, room;
         uint64_t seen_lines = 0;
         for (stock->go_top(); !stock->eof();) {
-            const std::string sr = text(*stock, names::tables_kn_stock::STOCK::field::STSR());
-            const std::string code = text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE());
+            sr.assign(f_sr.text(room));
+            code.assign(f_code.text(room));
             // The status shows the line's document: when the product changes
             // in a walk by product, every thousandth line in record order.
             bool show = false;
@@ -443,17 +497,14 @@ bool CHECKBHNO(size_t held_batches) {
             }
             if (show)
                 tables::status_message(
-                    "Check Stock " + sr + "-" + text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
-                        tables::six_digits(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())),
+                    "Check Stock " + sr + "-" + std::string(f_series.text(room)) + tables::six_digits(f_seqno.get()),
                     4);
-            if (!year.holds(stock->get(names::tables_kn_stock::STOCK::field::STDATE()))) {
+            if (!year.holds(f_date.day())) {
                 stock->skip(1);
                 continue;
             }
-            const bool quantity = num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) > 0 ||
-                                  num(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())) > 0 ||
-                                  num(stock->get(names::tables_kn_stock::STOCK::field::STREPLQTY())) > 0;
-            if (!quantity && num(stock->get(names::tables_kn_stock::STOCK::field::STQTYOUT())) == 0) {
+            const bool quantity = f_in.number() > 0 || f_free.number() > 0 || f_repl.number() > 0;
+            if (!quantity && f_out.number() == 0) {
                 // A line that holds no quantity at all.
                 if (stock->RECLOCK(Value())) {
                     log.remove(*stock);
@@ -463,7 +514,7 @@ bool CHECKBHNO(size_t held_batches) {
                 stock->skip(1);
                 continue;
             }
-            const Value no = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
+            const Value no = f_no.get();
             batchchecks_key_into(key, code, no, width);
             const Value* lot = in_batches(code, key);
             // Only a line with quantity adds a batch; a breakage line's
@@ -474,17 +525,17 @@ bool CHECKBHNO(size_t held_batches) {
             const bool in_expired_too = quantity && (sr == "B" || !lot) && in_expired(code, key) != nullptr;
             const bool to_expired = quantity && sr == "B" && !in_expired_too;
             if (to_batches || to_expired) {
-                const std::string series = text(*stock, names::tables_kn_stock::STOCK::field::STSERIES());
-                const std::string six = tables::six_digits(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO()));
+                const std::string series(f_series.text(room));
+                const std::string six = tables::six_digits(f_seqno.get());
                 Pending p;
                 p.document = sr + series + six;
                 p.recno = stock->recno();
                 p.shown = sr + "-" + series + six;
                 p.number = sr + six;
-                p.code = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE());
+                p.code = f_code.get();
                 p.no = no;
-                p.box = stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE());
-                p.mrp = stock->get(names::tables_kn_stock::STOCK::field::STMRP());
+                p.box = f_box.get();
+                p.mrp = f_mrp.get();
                 if (to_batches && to_expired) {
                     Pending e = p;
                     e.expired = true;
@@ -497,9 +548,8 @@ bool CHECKBHNO(size_t held_batches) {
                 }
             }
             // The lot number of the line's batch (a batch added here has none).
-            if (lot && !no_lot(*lot) && no_lot(stock->get(names::tables_kn_stock::STOCK::field::STLOTNO())) &&
-                stock->RECLOCK(Value())) {
-                log.put(*stock, names::tables_kn_stock::STOCK::field::STLOTNO(), *lot);
+            if (lot && !no_lot(*lot) && no_lot(f_lot.get()) && stock->RECLOCK(Value())) {
+                log.put(*stock, sf::STLOTNO(), *lot);
                 stock->COMMITANDUNLOCK();
             }
             stock->skip(1);
