@@ -12,6 +12,7 @@
 // lines in record order, the headers and the batches.
 //   balvalid_bench [lines] [products]
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -46,6 +47,14 @@ using benchkit::seconds_since;
 
 void report(const char* what, double n, const char* unit, double secs) {
     std::printf("%-58s %9.0f %-8s %8.3f s %12.0f %s/s\n", what, n, unit, secs, n / secs, unit);
+}
+
+// The processor time the process spent in the kernel (system calls, page
+// faults), a part of what cpu_seconds() counts.
+double system_seconds() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_stime.tv_sec) + static_cast<double>(u.ru_stime.tv_usec) / 1e6;
 }
 
 std::string code_of(uint32_t p) {
@@ -226,13 +235,15 @@ int main(int argc, char** argv) {
         for (int k = 0; k < 6; ++k) args.push_back(Value(only < 0 || only == k));
         benchkit::reset_peak();
         auto t = Clock::now();
-        const double c0 = cpu_seconds();
+        const double c0 = cpu_seconds(), s0 = system_seconds();
         command->SHOW(args);
-        const double secs = seconds_since(t), cpu = cpu_seconds() - c0;
+        const double secs = seconds_since(t), cpu = cpu_seconds() - c0, sys = system_seconds() - s0;
         report(what, lines, "lines", secs);
-        std::printf("  %s; processor %.3f s: %.2f x the walk of the balances, %.2f x the walk of the lines; peak %ld KB\n",
-                    command->all_done ? "done" : "NOT DONE", cpu, cpu / plain_cpu, cpu / walk_cpu,
-                    benchkit::status_kb("VmHWM:"));
+        std::printf(
+            "  %s; processor %.3f s (in the kernel %.3f s): %.2f x the walk of the balances, %.2f x the walk of "
+            "the lines; peak %ld KB\n",
+            command->all_done ? "done" : "NOT DONE", cpu, sys, cpu / plain_cpu, cpu / walk_cpu,
+            benchkit::status_kb("VmHWM:"));
         return cpu;
     };
     for (int round = 0; round < 2; ++round) {
