@@ -227,6 +227,21 @@ bool row_is_blank(DBFSERVER& t) {
     return true;
 }
 
+// The places of fields of one table by name, each asked of the table once.
+class undolog_FieldPlaces {
+public:
+    size_t of(DBFSERVER& t, rt::Symbol field) {
+        for (const auto& [name, pos] : places_)
+            if (name == field) return pos;
+        const size_t pos = t.field_pos(Value(field));
+        places_.emplace_back(field, pos);
+        return pos;
+    }
+
+private:
+    std::vector<std::pair<rt::Symbol, size_t>> places_;
+};
+
 // The values a staged append gives its row, as its entry holds them: the
 // field's name and its encoded value, in turn.
 // A value as one part, as put_part(out, encode_value(v)) puts it; a text
@@ -631,6 +646,9 @@ long UndoLog::write_staged() {
                 held.table = &t.area()->table();
             std::optional<dbf::UpdateSection> section;
             if (run.locked && t.area()) section.emplace(*t.area());
+            // The rows of a run name mostly the same fields: each found by
+            // name once for the run.
+            undolog_FieldPlaces positions;
             for (size_t i = run.from; i < run.to; ++i) {
                 // The rows before this one have been added.
                 if (i > run.from) rt::fault_step("staged append");
@@ -647,7 +665,8 @@ long UndoLog::write_staged() {
                 std::vector<std::pair<size_t, Value>> values;
                 values.reserve(adds[i].fields.size());
                 for (const auto& [field, v] : adds[i].fields)
-                    if (const size_t pos = t.field_pos(Value(field))) values.emplace_back(pos, stored_value(*area, pos, v));
+                    if (const size_t pos = positions.of(t, field))
+                        values.emplace_back(pos, stored_value(*area, pos, v));
                 if (!area->append_values(values) || t.recno() != run.first + static_cast<long>(i - run.from))
                     throw rt::Error::file(0, t.class_name().name(), "A row could not be added where it was logged");
             }

@@ -151,14 +151,17 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
         r.mrp = Value(unit_mrp());
     else
         ratio = div0(line_mrp * box, tables::num(b.get(names::tables_common::BATCH::field::BHMRP())) * f21);
-    auto sale_price = [&](const char* field) {
-        return Value(round_to(div0(tables::num(b.get(rt::Symbol(field))) * ratio * f21, box), 2));
+    auto sale_price = [&](rt::Symbol field) {
+        return Value(round_to(div0(tables::num(b.get(field)) * ratio * f21, box), 2));
     };
     auto with_margin = [&](double margin) { return Value(round_to(div0(p + p * margin / 100 * ratio * f21, box), 2)); };
-    r.tprice = borrowed && r.trade_margin > 0 ? with_margin(r.trade_margin) : sale_price("BHTPRICE");
-    r.sprice = borrowed && r.sale_margin > 0 ? with_margin(r.sale_margin) : sale_price("BHSPRICE");
-    r.iprice = borrowed && r.inst_margin > 0 ? with_margin(r.inst_margin) : sale_price("BHIPRICE");
-    r.nprice = sale_price("BHNPRICE");
+    r.tprice = borrowed && r.trade_margin > 0 ? with_margin(r.trade_margin)
+                                              : sale_price(names::tables_common::BATCH::field::BHTPRICE());
+    r.sprice = borrowed && r.sale_margin > 0 ? with_margin(r.sale_margin)
+                                             : sale_price(names::tables_common::BATCH::field::BHSPRICE());
+    r.iprice = borrowed && r.inst_margin > 0 ? with_margin(r.inst_margin)
+                                             : sale_price(names::tables_common::BATCH::field::BHIPRICE());
+    r.nprice = sale_price(names::tables_common::BATCH::field::BHNPRICE());
     const double share =
         r.net_of_free && r.scheme_base > 0 && r.scheme_free > 0 ? r.scheme_base / (r.scheme_base + r.scheme_free) : 1;
     const int decimals = tables::global_int(names::core::setting::PR3DECIMAL(), 2) == 2 ? 2 : 3;
