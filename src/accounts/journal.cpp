@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "accounts/linktables.h"
 #include "accounts/voucherheader.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
@@ -330,12 +331,13 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
     drop_blank_narrations();
     // A removal takes each line's bill links and narrations with it, as
     // its writer did for the lines it had removed.
+    LinkTables link_tables;
     for (size_t k = 0; k < rows.size(); ++k) {
         const bool removed_whole = v.removal && k < voucher_rows;
         l.go_to(rows[k]);
         if (removed_whole) {
             DELETEGLLINKS(Value(v.series), Value(v.number), l.get(::names::tables_accounts::GRLEDGER::field::GLISNO()),
-                          Value(&l));
+                          Value(&l), link_tables);
             l.go_to(rows[k]);
         }
         l.DELETEWITHPART(Value(removed_whole));

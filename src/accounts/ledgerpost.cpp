@@ -9,6 +9,7 @@
 #include <set>
 
 #include "accounts/journal.h"
+#include "accounts/linktables.h"
 #include "accounts/voucherheader.h"
 #include "core/ui.h"
 #include "names/tables_accounts.h"
@@ -585,10 +586,11 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
         }
         tables::accounts::step_done("balance off");
     }
+    LinkTables link_tables;
     for (long rec : rows) {
         l.go_to(rec);
         DELETEGLLINKS(Value(series), Value(number), l.get(names::tables_accounts::GRLEDGER::field::GLISNO()),
-                      Value(ledger_));
+                      Value(ledger_), link_tables);
         l.go_to(rec);
         l.DELETEWITHPART(Value(true));
         tables::accounts::step_done("line out");

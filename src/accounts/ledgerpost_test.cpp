@@ -245,6 +245,52 @@ TEST_F(VoucherWriter, BillLinksAreSummedRemovedAndUndoneWithTheVoucher) {
     EXPECT_EQ(ledger_faults(), "");
 }
 
+// The other direction: the bills a receipt's line was linked against go
+// one after the other; each takes its link out of the receipt line's
+// linked amount and summary, the summary row going with the last link.
+TEST_F(VoucherWriter, BillsRemovedOneByOneTakeTheirLinksOutOfTheReceiptLinesSummary) {
+    const std::string first = serial(128, 129);
+    for (const char* no : {"5", "6"})
+        ASSERT_TRUE(post(
+            no, date(2024, 4, 5), arr({Value("C001"), Value("SALES")}),
+            arr({Value(std::string(no) == "5" ? -500.0 : -300.0), Value(std::string(no) == "5" ? 500.0 : 300.0)})));
+    ASSERT_TRUE(LEDGERPOST({Value("rRC"), Value("1"), date(2024, 4, 7), Value(arr({Value("C001"), Value("CASH")})),
+                            Value(arr({Value(800.0), Value(-800.0)}))}));
+    {
+        auto links = rt::ref_cast<LINK>(open("LINK"));
+        for (const char* no : {"000005", "000006"})
+            links->UPDATERECORD({Value(true), Value("rRC"), Value("000001"), Value(first), Value("rSA"), Value(no),
+                                 Value(first), Value(std::string(no) == "000005" ? -500.0 : -300.0)});
+        links->CLOSE();
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value("GL_SR"));
+        ASSERT_TRUE(l->seek(Value("rRC000001" + first), false));
+        edit(*l, {{"GLLINK", Value(-800.0)}});
+        l->CLOSE();
+    }
+    GLLINKUPD(Value(false), Value("rRC"), Value("000001"), Value(first));
+    auto receipt_line = [&] {
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value("GL_SR"));
+        EXPECT_TRUE(l->seek(Value("rRC000001" + first), false));
+        std::string out = shown_as_stored(l->get("GLLINK"_sym));
+        l->CLOSE();
+        auto summary = open("GLLINK");
+        out += "|" + rt::rtrim(column(*summary, "GLLINKDATA"));
+        summary->CLOSE();
+        auto links = open("LINK");
+        out += "|" + column(*links, "LINKEDGLVN");
+        links->CLOSE();
+        return out;
+    };
+    EXPECT_EQ(receipt_line(), "-800.00|rSA000005" + first + "-500.00\\rSA000006" + first + "-300.00\\|000005|000006");
+    EXPECT_TRUE(DELETEGLVOUCHER(Value("rSA"), Value(5)));
+    EXPECT_EQ(receipt_line(), "-300.00|rSA000006" + first + "-300.00\\|000006");
+    EXPECT_TRUE(DELETEGLVOUCHER(Value("rSA"), Value(6)));
+    EXPECT_EQ(receipt_line(), "0.00||");
+    EXPECT_EQ(balance("C001"), 900);
+}
+
 TEST_F(VoucherWriter, AnAccountRowHeldElsewhereRefusesTheRepostOrRemovalWhole) {
     ASSERT_TRUE(post("1", date(2024, 4, 5), arr({Value("C001"), Value("SALES")}), arr({Value(-200.0), Value(200.0)})));
     const std::string before = ledger_text();

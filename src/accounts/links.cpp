@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/linktables.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "names/tables_accounts.h"
@@ -79,7 +80,72 @@ void delete_row(DBFSERVER& t) {
     t.COMMITANDUNLOCK();
 }
 
+// The summary text of the links a line made, read through an open link
+// table (left in the order of the lines that made them).
+std::string links_text_of(DBFSERVER& links, const std::string& key) {
+    links.lib_setorder(Value("LINK_SR"));
+    std::string text;
+    for (links.seek(Value(key), false); made_by(links, key); links.skip(1))
+        text +=
+            field_text(links, names::tables_accounts::LINK::field::LINKEDGLSR()) +
+            field_text(links, names::tables_accounts::LINK::field::LINKEDGLVN()) +
+            field_text(links, names::tables_accounts::LINK::field::LINKEDGLIS()) +
+            rt::alltrim(rt::transform(links.get(names::tables_accounts::LINK::field::LINKAMOUNT()), "9999999999.99")) +
+            "\\";
+    return rt::alltrim(text);
+}
+
+// A line's summary row set to its links' text through open tables: written
+// or added, removed once the line has no links left. Without a link table
+// the line has none.
+void update_summary_row(DBFSERVER& summary, DBFSERVER* links, const std::string& key) {
+    const std::string text = links ? links_text_of(*links, key) : std::string();
+    if (summary.seek(Value(key), false)) {
+        if (text.empty()) {
+            delete_row(summary);
+        } else if (summary.RECLOCK(Value())) {
+            summary.put(names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(text));
+            summary.COMMITANDUNLOCK();
+        }
+    } else if (!text.empty() && summary.APPEND(Value())) {
+        summary.put(names::tables_accounts::GLLINK::field::GLVHSR(), Value(key.substr(0, 3)));
+        summary.put(names::tables_accounts::BLEDGER::field::GLVHNO(), Value(key.substr(3, 6)));
+        summary.put(names::tables_accounts::BLEDGER::field::GLISNO(), Value(key.substr(9, 2)));
+        summary.put(names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(text));
+        summary.COMMITANDUNLOCK();
+    }
+}
+
+// An open table of the class in the order, kept in `held`; null when it
+// cannot be opened.
+DBFSERVER* held_links_table(Value& held, const char* cls, const char* order) {
+    if (held.is_object()) {
+        auto* t = static_cast<DBFSERVER*>(held.as_object().get());
+        if (t->used()) return t;
+    }
+    rt::Ref<DBFSERVER> t = open_links_table(cls, order);
+    held = t ? Value(t) : Value();
+    return t && t->used() ? t.get() : nullptr;
+}
+
 }  // namespace
+
+namespace accounts {
+
+LinkTables::LinkTables() = default;
+
+LinkTables::~LinkTables() {
+    for (Value* v : {&links_, &summary_})
+        if (v->is_object()) {
+            auto* t = static_cast<DBFSERVER*>(v->as_object().get());
+            if (t->used()) t->CLOSE();
+        }
+}
+
+DBFSERVER* LinkTables::links() { return held_links_table(links_, "LINK", "LINK_SR"); }
+DBFSERVER* LinkTables::summary() { return held_links_table(summary_, "GLLINK", "GL_LKNO"); }
+
+}  // namespace accounts
 
 bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& serials, const Value& amounts) {
     Closing accounts(open_links_table("ACCOUNT", "AC_SR"));
@@ -130,25 +196,36 @@ bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& ser
 }
 
 bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial, const Value& ledger_given) {
-    Closing links(open_links_table("LINK", "LINK_SR"));
-    if (!links.used()) return true;
+    accounts::LinkTables tables;
+    return DELETEGLLINKS(series, number, serial, ledger_given, tables);
+}
+
+bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial, const Value& ledger_given,
+                   accounts::LinkTables& tables) {
+    DBFSERVER* held = tables.links();
+    if (!held) return true;
+    DBFSERVER& links = *held;
     tables::accounts::BorrowedTable ledger(ledger_given, "GRLEDGER", "GL_SR");
     if (!ledger.usable()) return true;
     DBFSERVER& l = *ledger.get();
     const long here = l.recno();
     tables::accounts::Quiet quiet_ledger(l);
-    tables::accounts::Quiet quiet_links(*links);
+    tables::accounts::Quiet quiet_links(links);
     const std::string sr = key_text(series, 3), vn = key_text(number, 6), is = key_text(serial, 2);
     const std::string key = sr + vn + is;
+    // A line's summary row follows its links.
+    auto update_summary = [&](const std::string& line) {
+        if (DBFSERVER* summary = tables.summary()) update_summary_row(*summary, &links, line);
+    };
 
-    links->lib_setorder(Value("LINK_SR"));
-    for (links->seek(Value(key), false); made_by(*links, key); links->seek(Value(key), false)) {
-        const double amount = tables::num(links->get(names::tables_accounts::LINK::field::LINKAMOUNT()));
-        const std::string other_sr = field_text(*links, names::tables_accounts::LINK::field::LINKEDGLSR());
-        const std::string other = other_sr + field_text(*links, names::tables_accounts::LINK::field::LINKEDGLVN()) +
-                                  field_text(*links, names::tables_accounts::LINK::field::LINKEDGLIS());
-        const std::string other_is = field_text(*links, names::tables_accounts::LINK::field::LINKEDGLIS());
-        delete_row(*links);
+    links.lib_setorder(Value("LINK_SR"));
+    for (links.seek(Value(key), false); made_by(links, key); links.seek(Value(key), false)) {
+        const double amount = tables::num(links.get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+        const std::string other_sr = field_text(links, names::tables_accounts::LINK::field::LINKEDGLSR());
+        const std::string other = other_sr + field_text(links, names::tables_accounts::LINK::field::LINKEDGLVN()) +
+                                  field_text(links, names::tables_accounts::LINK::field::LINKEDGLIS());
+        const std::string other_is = field_text(links, names::tables_accounts::LINK::field::LINKEDGLIS());
+        delete_row(links);
         if (rt::alltrim(other_sr).empty()) {
             LINKLEDDEL(Value(sr), Value(vn), Value(rt::Array{Value(is), Value(other_is)}),
                        Value(rt::Array{Value(-amount), Value(amount)}));
@@ -156,18 +233,19 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
             add_to_field(l, names::tables_accounts::BLEDGER::field::GLLINKED(), amount);
         }
     }
-    GLLINKUPD(Value(false), Value(sr), Value(vn), Value(is));
+    update_summary(key);
 
-    links->lib_setorder(Value("LINKD_SR"));
-    for (links->seek(Value(key), false); made_against(*links, key); links->seek(Value(key), false)) {
-        const double amount = tables::num(links->get(names::tables_accounts::LINK::field::LINKAMOUNT()));
-        const std::string maker = field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()) +
-                                  field_text(*links, names::tables_accounts::LINK::field::LINKGLVN()) +
-                                  field_text(*links, names::tables_accounts::LINK::field::LINKGLIS());
-        delete_row(*links);
+    for (links.lib_setorder(Value("LINKD_SR")), links.seek(Value(key), false); made_against(links, key);
+         links.lib_setorder(Value("LINKD_SR")), links.seek(Value(key), false)) {
+        const double amount = tables::num(links.get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+        const std::string maker = field_text(links, names::tables_accounts::LINK::field::LINKGLSR()) +
+                                  field_text(links, names::tables_accounts::LINK::field::LINKGLVN()) +
+                                  field_text(links, names::tables_accounts::LINK::field::LINKGLIS());
+        delete_row(links);
         if (l.seek(Value(maker), false)) add_to_field(l, names::tables_accounts::BLEDGER::field::GLLINK(), -amount);
         // The adjusting line's summary follows its links.
-        GLLINKUPD(Value(false), Value(maker.substr(0, 3)), Value(maker.substr(3, 6)), Value(maker.substr(9, 2)));
+        update_summary(key_text(Value(maker.substr(0, 3)), 3) + key_text(Value(maker.substr(3, 6)), 6) +
+                       key_text(Value(maker.substr(9, 2)), 2));
     }
     if (here > 0) l.go_to(here);
     return true;
@@ -176,16 +254,7 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
 std::string GETLINKSTR(const Value& series, const Value& number, const Value& serial) {
     Closing links(open_links_table("LINK", "LINK_SR"));
     if (!links.used()) return std::string();
-    const std::string key = key_text(series, 3) + key_text(number, 6) + key_text(serial, 2);
-    std::string text;
-    for (links->seek(Value(key), false); made_by(*links, key); links->skip(1))
-        text +=
-            field_text(*links, names::tables_accounts::LINK::field::LINKEDGLSR()) +
-            field_text(*links, names::tables_accounts::LINK::field::LINKEDGLVN()) +
-            field_text(*links, names::tables_accounts::LINK::field::LINKEDGLIS()) +
-            rt::alltrim(rt::transform(links->get(names::tables_accounts::LINK::field::LINKAMOUNT()), "9999999999.99")) +
-            "\\";
-    return rt::alltrim(text);
+    return links_text_of(*links, key_text(series, 3) + key_text(number, 6) + key_text(serial, 2));
 }
 
 bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, const Value& serial) {
@@ -218,20 +287,7 @@ bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, cons
         return true;
     }
     const std::string key = key_text(series, 3) + key_text(number, 6) + key_text(serial, 2);
-    const std::string text = GETLINKSTR(series, number, serial);
-    if (summary->seek(Value(key), false)) {
-        if (text.empty()) {
-            delete_row(*summary);
-        } else if (summary->RECLOCK(Value())) {
-            summary->put(names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(text));
-            summary->COMMITANDUNLOCK();
-        }
-    } else if (!text.empty() && summary->APPEND(Value())) {
-        summary->put(names::tables_accounts::GLLINK::field::GLVHSR(), Value(key.substr(0, 3)));
-        summary->put(names::tables_accounts::BLEDGER::field::GLVHNO(), Value(key.substr(3, 6)));
-        summary->put(names::tables_accounts::BLEDGER::field::GLISNO(), Value(key.substr(9, 2)));
-        summary->put(names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(text));
-        summary->COMMITANDUNLOCK();
-    }
+    Closing links(open_links_table("LINK", "LINK_SR"));
+    update_summary_row(*summary, links.used() ? links.operator->() : nullptr, key);
     return true;
 }
