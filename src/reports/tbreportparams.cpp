@@ -20,7 +20,7 @@ using rt::Value;
 
 namespace tbreportparams_cpp {
 
-Value param_sym(const char* name) { return Value(rt::Symbol(name)); }
+Value tbreport_param_sym(const char* name) { return Value(rt::Symbol(name)); }
 Value param_spec(const char* cls, rt::Args a = {}) { return Value(rt::try_create(rt::Symbol(cls), a)); }
 
 // The 14 arguments of one ADDPARAM.
@@ -87,14 +87,18 @@ bool TBREPORT::ADDDATERANGE(rt::Args a) {
     const double row = param_number(a[0], 1);
     const double col = param_number(a[1], 2);
     rt::send(w, names::reports::msg::SHIFTALLROWS(), {Value(2)});
-    add_param_args(w, {Value(row + 0.7), Value(col + 1), Value("From:"), Value(5), param_sym("ZZDATEFROM"), Value(9), DATEFROM,
-                param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0), Value(1), reports::param_editor(core::ParamEditor::Date),
-                Value("Date Range")});
-    add_param_args(w, {Value(row + 0.7), Value(col + 17), Value("UpTo:"), Value(5), param_sym("ZZDATEUPTO"), Value(9), DATEUPTO,
-                param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0), Value(2), reports::param_editor(core::ParamEditor::Date),
-                Value("Date Range")});
-    add_param_args(w, {Value(row - 0.1), Value(col), Value("Enter Date Range"), Value(16), param_sym("ZZDATERANGE"), Value(17),
-                Value(), Value(), reports::param_kind(core::ParamKind::GroupBox), Value(), Value(1.1), Value(3), Value(), Value()});
+    add_param_args(
+        w, {Value(row + 0.7), Value(col + 1), Value("From:"), Value(5), tbreport_param_sym("ZZDATEFROM"), Value(9),
+            DATEFROM, param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0),
+            Value(1), reports::param_editor(core::ParamEditor::Date), Value("Date Range")});
+    add_param_args(
+        w, {Value(row + 0.7), Value(col + 17), Value("UpTo:"), Value(5), tbreport_param_sym("ZZDATEUPTO"), Value(9),
+            DATEUPTO, param_spec("VALIDREPORTDATE"), reports::param_kind(core::ParamKind::Edit), Value(), Value(0),
+            Value(2), reports::param_editor(core::ParamEditor::Date), Value("Date Range")});
+    add_param_args(
+        w, {Value(row - 0.1), Value(col), Value("Enter Date Range"), Value(16), tbreport_param_sym("ZZDATERANGE"),
+            Value(17), Value(), Value(), reports::param_kind(core::ParamKind::GroupBox), Value(), Value(1.1), Value(3),
+            Value(), Value()});
     return true;
 }
 
@@ -113,19 +117,22 @@ bool TBREPORT::ADDPRINTMENU(rt::Args a) {
     const std::string current = PRINTOPT == 1 ? "D" : PRINTOPT == 2 ? "P" : "F";
     const std::string printer = std::string("Printer (") + (PAGEWIDTH <= 80 ? "80" : "132") + " Cols)";
     auto radio = [&](double dc, const char* caption, double width, const char* field, const char* code) {
-        add_param_args(w, {Value(row + 1), Value(col + dc), Value(caption), Value(width), param_sym(field), Value(0),
-                    Value(current == code), param_spec("LOGICALFS"), reports::param_kind(core::ParamKind::RadioButton), Value(), Value(), Value(),
-                    Value(), Value("Output To")});
+        add_param_args(
+            w, {Value(row + 1), Value(col + dc), Value(caption), Value(width), tbreport_param_sym(field), Value(0),
+                Value(current == code), param_spec("LOGICALFS"), reports::param_kind(core::ParamKind::RadioButton),
+                Value(), Value(), Value(), Value(), Value("Output To")});
     };
     radio(0, "Screen", 7.9, "ZZONSCREEN", "D");
     radio(8, printer.c_str(), 13.5, "ZZONPRINTER", "P");
     radio(22, "Print to File", 9.8, "ZZONFILE", "F");
-    add_param_args(w, {Value(row), Value(col), Value("Output to"), Value(10), param_sym("ZZPRINTOPT"), Value(23), Value(current),
-                param_spec("CHARACTERFS", {Value(1)}), reports::param_kind(core::ParamKind::RadioGroup),
-                Value(rt::Array{Value("D"), Value("P"), Value("F")}), Value(1.0), Value(), Value(), Value("")});
+    add_param_args(
+        w, {Value(row), Value(col), Value("Output to"), Value(10), tbreport_param_sym("ZZPRINTOPT"), Value(23),
+            Value(current), param_spec("CHARACTERFS", {Value(1)}), reports::param_kind(core::ParamKind::RadioGroup),
+            Value(rt::Array{Value("D"), Value("P"), Value("F")}), Value(1.0), Value(), Value(), Value("")});
     auto button = [&](double dc, const char* caption, const char* field, const char* help) {
-        add_param_args(w, {Value(row + 2.1), Value(col + dc), Value(caption), Value(8), param_sym(field), Value(0), Value(),
-                    Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(0.0), Value(), Value(), Value(help)});
+        add_param_args(w, {Value(row + 2.1), Value(col + dc), Value(caption), Value(8), tbreport_param_sym(field),
+                           Value(0), Value(), Value(), reports::param_kind(core::ParamKind::PushButton), Value(),
+                           Value(0.0), Value(), Value(), Value(help)});
     };
     button(17, "&OK", "PUSHREPOKBUTTON", "OK");
     button(25.5, "E&xit", "PUSHREPEXITBUTTON", "Cancel");
@@ -136,15 +143,15 @@ bool TBREPORT::ADDPRINTMENU(rt::Args a) {
 
 Value TBREPORT::UPDATEPARAM(rt::Args) {
     if (LGETDATERANGE) {
-        DATEFROM = GETPARAMVALUE({param_sym("ZZDATEFROM")});
-        DATEUPTO = GETPARAMVALUE({param_sym("ZZDATEUPTO")});
+        DATEFROM = GETPARAMVALUE({tbreport_param_sym("ZZDATEFROM")});
+        DATEUPTO = GETPARAMVALUE({tbreport_param_sym("ZZDATEUPTO")});
         if (GOGLOBALCONST.is_object()) {
             rt::assign(GOGLOBALCONST, names::tables_qx_masters::C_SCHMST::field::IDATE(), DATEFROM);
             rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), DATEUPTO);
         }
     }
     if (LSHOWPRINTMENU) {
-        const std::string code = rt::string_or_empty(GETPARAMVALUE({param_sym("ZZPRINTOPT")}));
+        const std::string code = rt::string_or_empty(GETPARAMVALUE({tbreport_param_sym("ZZPRINTOPT")}));
         PRINTOPT = code == "D" ? 1 : code == "P" ? 2 : 3;
     }
     if (!rt::is_true(call(names::reports::TBREPORT::PRINTON()))) return Value(false);

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-using trade::entry::BatchRates;
-
 namespace entryrates_test {
+
+using trade::entry::BatchRates;
 
 void expect_rates(const BatchRates& got, const BatchRates& want, const char* what) {
     SCOPED_TRACE(what);
@@ -19,8 +19,6 @@ void expect_rates(const BatchRates& got, const BatchRates& want, const char* wha
     EXPECT_DOUBLE_EQ(got.net, want.net);
     EXPECT_DOUBLE_EQ(got.tpr, want.tpr);
 }
-
-}  // namespace entryrates_test
 
 TEST(EntryRates, RatesFollowTheMrpAsTheRuleSays) {
     using entryrates_test::expect_rates;
@@ -114,3 +112,5 @@ TEST(EntryRates, LotRateSpreadsTheChargedUnits) {
         EXPECT_DOUBLE_EQ(trade::entry::lot_rate(c.rate, c.charged, c.free), c.want)
             << c.rate << " " << c.charged << "+" << c.free;
 }
+
+}  // namespace entryrates_test

@@ -147,10 +147,6 @@ protected:
 
 class LotNumberStation : public LotNumbers {};
 
-}  // namespace lotnumbers_test
-
-using namespace lotnumbers_test;
-
 // The other station, run only when a test below starts this binary again:
 // "gen:N:TAG" writes N new batches of P1 through BATCHRECORD, "hold:CODE:NO"
 // keeps the lock of a batch row, "lock" keeps the lot-number lock, and
@@ -549,3 +545,5 @@ TEST_F(LotNumbers, RunsKilledHalfWayArePutBackByTheNextRun) {
     EXPECT_TRUE(r.written) << labels::lot_write_report(r);
     EXPECT_EQ(product_lot("AB 2"), 500);
 }
+
+}  // namespace lotnumbers_test

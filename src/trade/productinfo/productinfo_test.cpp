@@ -193,10 +193,6 @@ protected:
     const char* edition() const override { return "QX"; }
 };
 
-}  // namespace productinfo_test
-
-using namespace productinfo_test;
-
 TEST(Packing, ContentsBecomeFactorAndText) {
     const PackingCase cases[] = {
         {10, true, "TAB", 10, "10 TAB"},     {10, false, "TAB", 1, "10 TAB"},      {2.5, true, "ML", 2, "2.5 ML"},
@@ -403,3 +399,5 @@ TEST_F(Revalidation, RunKilledHalfWayIsPutBack) {
     EXPECT_EQ(current("AM1", "B 01"), "12/6");
     EXPECT_EQ(totals("AM1"), "9 8 17 5 1 0");
 }
+
+}  // namespace productinfo_test

@@ -100,10 +100,6 @@ protected:
 
 class ProductWriteStation : public TradeFixture {};
 
-}  // namespace productwrite_test
-
-using namespace productwrite_test;
-
 // The other station: runs only when a test below starts this binary again.
 // "hold:CODE" keeps the product's record lock until it is killed; "kill:N"
 // writes the list and stops for good after N products.
@@ -198,3 +194,5 @@ TEST_F(ProductWrite, ARunKilledHalfWayIsPutBackByTheNextRun) {
     EXPECT_TRUE(r.written);
     for (const char* c : kCodes) EXPECT_EQ(category(c), "M") << c;
 }
+
+}  // namespace productwrite_test

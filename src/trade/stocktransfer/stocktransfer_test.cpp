@@ -106,10 +106,6 @@ protected:
 
 class StockTransferStation : public TradeFixture {};
 
-}  // namespace stocktransfer_test
-
-using namespace stocktransfer_test;
-
 // The other station: runs only when a test below starts this binary again.
 // "shuttle:N" moves stock to and fro N times and then signals; "kill:N"
 // stops for good after N lines of a three-line transfer whose first and
@@ -304,3 +300,5 @@ TEST_F(StockTransfer, ATransferKilledHalfWayIsPutBackByTheNextRun) {
     EXPECT_EQ(totals(true)["P1/C9@02"], 0);
     EXPECT_EQ(live_rows("STTFHDR"), 1);
 }
+
+}  // namespace stocktransfer_test
