@@ -51,8 +51,10 @@ endfunction()
 # their own wait on screen updates, which a loaded machine can starve. They
 # are one chain, so they are given a high cost: a parallel ctest starts them
 # first and runs the other tests beside them, instead of running the chain
-# alone at the end with the other cores idle. Not built without the Qt
-# backend or the tests.
+# alone at the end with the other cores idle. The files are compiled in
+# batches as the other tests are: each keeps its code in a namespace of its
+# own (named after the file), so batch mates share no private name. Not
+# built without the Qt backend or the tests.
 function(vrq_qt_tests target)
   cmake_parse_arguments(Q "" "" "LIBS" ${ARGN})
   if(NOT VRQ_BUILD_TESTS OR NOT TARGET platform_gui_qt OR NOT Q_UNPARSED_ARGUMENTS)
@@ -60,6 +62,7 @@ function(vrq_qt_tests target)
   endif()
   add_executable(${target} ${Q_UNPARSED_ARGUMENTS})
   vrq_test_target_options(${target})
+  vrq_unity(${target})
   target_link_libraries(${target} PRIVATE ${Q_LIBS} platform_gui_qt GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RESOURCE_LOCK qt_windows COST 1000)

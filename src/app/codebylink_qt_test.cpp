@@ -17,9 +17,9 @@
 #include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 
-using rt::Value;
-
 namespace codebylink_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_CODEBYLINK_SCREEN";
 
@@ -54,9 +54,6 @@ bool run_command(const std::function<void(gui::WINDOW&)>& answer) {
     return asked;
 }
 
-}  // namespace codebylink_qt_test
-
-using namespace codebylink_qt_test;
 using namespace qtcompany;
 
 VRQ_AT_TWO_SCREEN_SIZES(CodeByLinkOnQt, kScreenEnv, "CodeByLinkOnQt.TheSuppliersCodesBecomeTheOwn")
@@ -92,3 +89,5 @@ TEST(CodeByLinkOnQt, TheSuppliersCodesBecomeTheOwn) {
     EXPECT_EQ(column("PRODUCT"_sym, "PD_CD", "PDCODE"), (std::vector<std::string>{"MD-10", "MD-20", "OWN3"}));
     EXPECT_EQ(column("PDLINK"_sym, "PDL_SP", "PDLMPDCODE"), (std::vector<std::string>{"MD-10", "MD-20", "OWN3"}));
 }
+
+}  // namespace codebylink_qt_test

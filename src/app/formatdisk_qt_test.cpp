@@ -14,15 +14,12 @@
 #include "ui/qtcompany_testkit.h"
 #include "util/testkit.h"
 
-using rt::Value;
-
 namespace formatdisk_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_FORMATDISK_SCREEN";
 
-}  // namespace formatdisk_qt_test
-
-using namespace formatdisk_qt_test;
 using namespace qtcompany;
 
 VRQ_AT_TWO_SCREEN_SIZES(FormatDiskOnQt, kScreenEnv, "FormatDiskOnQt.DrawnAndAnswered")
@@ -49,3 +46,5 @@ TEST(FormatDiskOnQt, DrawnAndAnswered) {
     ASSERT_EQ(company.quiet.boxes.size(), 1u);
     EXPECT_EQ(company.quiet.boxes[0], app::format_notice('A'));
 }
+
+}  // namespace formatdisk_qt_test

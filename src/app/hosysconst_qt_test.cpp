@@ -19,6 +19,8 @@
 #include "util/context.h"
 #include "util/testkit.h"
 
+namespace hosysconst_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -69,3 +71,5 @@ TEST_F(QtHeadOfficeParameters, TheLastYearCompanyLookupSitsOnItsLayoutAndOpensIt
 }
 
 }  // namespace
+
+}  // namespace hosysconst_qt_test

@@ -50,6 +50,8 @@
 #include "ui/window/table.h"
 #include "util/testkit.h"
 
+namespace layout_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -1196,3 +1198,5 @@ TEST(WindowLayoutOnQt, TheMessageBoxCheckWantsEveryLineAndTheWholeCaption) {
               "Empty / Not Allowed\nValue is longer than the field", d, out);
     EXPECT_TRUE(out.empty());
 }
+
+}  // namespace layout_qt_test

@@ -26,6 +26,8 @@
 #include "util/context.h"
 #include "util/testkit.h"
 
+namespace mainwindow_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -209,3 +211,5 @@ TEST(MainWindowOnQt, TheFirstCompanysPasswordIsTypedMaskedInCapitalsAfterAClickI
     }
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace mainwindow_qt_test

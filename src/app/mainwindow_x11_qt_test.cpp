@@ -25,6 +25,8 @@
 #include "util/context.h"
 #include "util/testkit.h"
 
+namespace mainwindow_x11_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -129,3 +131,5 @@ TEST(MainWindowOnXServer, Driven) {
     }
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace mainwindow_x11_qt_test

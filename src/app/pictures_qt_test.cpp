@@ -16,6 +16,8 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/functions.h"
 
+namespace pictures_qt_test {
+
 namespace {
 
 struct PicturesOnQt : ::testing::Test {
@@ -72,3 +74,5 @@ TEST_F(PicturesOnQt, EveryPictureClassShowsOnAButtonAndInAPictureControl) {
 }
 
 }  // namespace
+
+}  // namespace pictures_qt_test

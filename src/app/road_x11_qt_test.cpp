@@ -74,6 +74,8 @@
 
 extern char** environ;
 
+namespace road_x11_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -1274,3 +1276,5 @@ TEST(RoadOnXServer, Driven) {
     }
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace road_x11_qt_test

@@ -8,6 +8,8 @@
 #include "platform/gui/qt/cups_test_server.h"
 #include "ui/qtcompany_testkit.h"
 
+namespace testlabel_qt_test {
+
 TEST(TestLabelOnCups, TheLabelReachesTheDefaultQueueRawAndThenSaysCompleted) {
     cupstest::CupsServer cups;
     if (!cups.start()) GTEST_SKIP() << "no print server for the test: " << cups.error();
@@ -20,3 +22,5 @@ TEST(TestLabelOnCups, TheLabelReachesTheDefaultQueueRawAndThenSaysCompleted) {
     ASSERT_EQ(company.quiet.boxes.size(), 1u);
     EXPECT_EQ(company.quiet.boxes[0], "Completed");
 }
+
+}  // namespace testlabel_qt_test

@@ -9,6 +9,8 @@
 
 #include "platform/os/testpaths/testpaths.h"
 
+namespace vrq_start_qt_test {
+
 namespace {
 
 struct Outcome {
@@ -48,3 +50,5 @@ TEST(ProgramStart, WithoutADisplayItSaysSoAndEnds) {
         EXPECT_EQ(r.output.find("Package chosen"), std::string::npos) << env;
     }
 }
+
+}  // namespace vrq_start_qt_test

@@ -16,6 +16,8 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/functions.h"
 
+namespace vrqfirstwin_qt_test {
+
 namespace {
 
 struct QtDialog : ::testing::Test {
@@ -116,3 +118,5 @@ TEST_F(QtDialog, RendersAtTheLayoutsSizeInPixels) {
     EXPECT_GT(info.colors, 2);       // background, frame lines and text, not a blank
     std::remove(png.c_str());
 }
+
+}  // namespace vrqfirstwin_qt_test

@@ -26,6 +26,8 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/functions.h"
 
+namespace vrqfirstwin_x11_qt_test {
+
 namespace {
 
 const char* const kChildFlag = "VRQ_X11_DIALOG_CHILD";
@@ -158,3 +160,5 @@ TEST(PackageDialogOnXServer, Driven) {
     EXPECT_EQ(letter.to_text(), "C");
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace vrqfirstwin_x11_qt_test

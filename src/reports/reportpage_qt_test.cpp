@@ -19,6 +19,8 @@
 #include "reports/tbwinreport.h"
 #include "util/testkit.h"
 
+namespace reportpage_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -114,3 +116,5 @@ TEST(ReportPageQt, AStockStatementPagePrintsToPdfWithItsRowsInPlace) {
 }
 
 }  // namespace
+
+}  // namespace reportpage_qt_test

@@ -26,6 +26,8 @@
 #include "ui/windecl.h"
 #include "util/ui.h"
 
+namespace common_dialogs_qt_test {
+
 namespace {
 
 // The boxes stay silent and the splash does not hold the thread.
@@ -271,3 +273,5 @@ TEST_F(CommonDialogsOnQt, ArrayListAndLookupEditOpenOnTheirLayouts) {
     rt::send(*w, "DESTROY"_sym);
     EXPECT_FALSE(pick->alive());
 }
+
+}  // namespace common_dialogs_qt_test

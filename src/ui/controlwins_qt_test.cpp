@@ -21,6 +21,8 @@
 #include "ui/register.h"
 #include "ui/windecl.h"
 
+namespace controlwins_qt_test {
+
 namespace {
 
 struct QtControlWindows : ::testing::Test {
@@ -206,3 +208,5 @@ TEST_F(QtControlWindows, TheGridDialogsOpenWithTheirRows) {
     }
     rt::send(host, "DESTROY"_sym);
 }
+
+}  // namespace controlwins_qt_test

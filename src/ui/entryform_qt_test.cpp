@@ -11,6 +11,8 @@
 #include "platform/gui/resource.h"
 #include "ui/entryform_testkit.h"
 
+namespace entryform_qt_test {
+
 TEST(QtEntryForm, OpensOnItsLayoutWithTheRecordAndTheToolbarOfTheMode) {
     formkit::World world;
     gui::Model::reset(qtgui::make_qt_backend());
@@ -70,3 +72,5 @@ TEST(QtEntryForm, OpensOnItsLayoutWithTheRecordAndTheToolbarOfTheMode) {
     EXPECT_TRUE(ran) << "the list did not come up";
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace entryform_qt_test

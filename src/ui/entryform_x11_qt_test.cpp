@@ -20,6 +20,8 @@
 #include "platform/gui/winconst.h"
 #include "ui/entryform_testkit.h"
 
+namespace entryform_x11_qt_test {
+
 namespace {
 
 const char* const kFormChildFlag = "VRQ_X11_ENTRYFORM_CHILD";
@@ -180,3 +182,5 @@ TEST(EntryFormOnXServer, Driven) {
     EXPECT_TRUE(finished) << "the steps did not come to their end";
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace entryform_x11_qt_test

@@ -19,6 +19,8 @@
 #include "ui/qttables_testkit.h"
 #include "ui/register.h"
 
+namespace ui_textfit_qt_test {
+
 namespace {
 
 using rt::Value;
@@ -119,3 +121,5 @@ TEST_F(BoxTextsFitOnQt, StockistPromptIsWideEnoughForItsCaption) {
 }
 
 }  // namespace
+
+}  // namespace ui_textfit_qt_test

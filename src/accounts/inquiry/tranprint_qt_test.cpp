@@ -15,9 +15,9 @@
 #include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 
-using rt::Value;
-
 namespace tranprint_qt_test {
+
+using rt::Value;
 
 std::string pdf_text(const std::string& file) {
     std::string out;
@@ -58,10 +58,6 @@ protected:
     }
 };
 
-}  // namespace tranprint_qt_test
-
-using namespace tranprint_qt_test;
-
 TEST_F(TranPrintPdf, DailyBalancesAsPdf) {
     auto r =
         rt::ref_cast<INQUIRETRANPRINT>(rt::create("INQUIRETRANPRINT"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
@@ -81,3 +77,5 @@ TEST_F(TranPrintPdf, DailyBalancesAsPdf) {
     EXPECT_NE(text.find("09/04/2025 1180.00 Dr 0.00 500.00 680.00 Dr"), std::string::npos) << text;
     EXPECT_NE(text.find("Total 1180.00 500.00"), std::string::npos) << text;
 }
+
+}  // namespace tranprint_qt_test

@@ -24,6 +24,8 @@
 #include "reports/kit.h"
 #include "ui/qtcompany_testkit.h"
 
+namespace reportpaper_qt_test {
+
 using rt::Value;
 using namespace qtcompany;
 
@@ -315,3 +317,5 @@ TEST_F(ReportPrinterOnQt, CopiesAsAskedAndNoneRefused) {
         }
     }
 }
+
+}  // namespace reportpaper_qt_test

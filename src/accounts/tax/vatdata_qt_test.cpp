@@ -24,9 +24,9 @@
 #include "util/params.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace vatdata_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_VATDATA_SCREEN";
 
@@ -58,9 +58,6 @@ ui::SELECTIONWINDOW* open_picker() {
     return nullptr;
 }
 
-}  // namespace vatdata_qt_test
-
-using namespace vatdata_qt_test;
 using namespace qtcompany;
 
 TEST(VatDataOnQt, AtTwoScreenSizes) {
@@ -152,3 +149,5 @@ TEST(VatDataOnQt, SalesPickerPickedByClicks) {
     ASSERT_TRUE(RESTPARAMSREP(Value("VatFrmSR.REP"), {&saved[0], &saved[1], &saved[2], &saved[3], &saved[4]}));
     EXPECT_EQ(rt::string_or_empty(saved[0]), "1SA/1CA/");
 }
+
+}  // namespace vatdata_qt_test

@@ -36,9 +36,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace accmasters_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_ACCMASTERS_SCREEN";
 
@@ -84,10 +84,6 @@ std::map<std::string, qtgui::DrawnControl> by_key(const qtgui::DrawnWindow& d) {
     for (const qtgui::DrawnControl& c : d.controls) out[c.key] = c;
     return out;
 }
-
-}  // namespace accmasters_qt_test
-
-using namespace accmasters_qt_test;
 
 TEST(AccountMastersOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -222,3 +218,5 @@ TEST(AccountMastersOnQt, DrawnWithTheirData) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace accmasters_qt_test

@@ -29,9 +29,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace accountmaster_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_ACCOUNTMASTER_SCREEN";
 
@@ -68,10 +68,6 @@ void table(const char* cls, std::initializer_list<std::initializer_list<std::pai
     }
     rt::send(t, "CLOSE"_sym);
 }
-
-}  // namespace accountmaster_qt_test
-
-using namespace accountmaster_qt_test;
 
 TEST(AccountMasterOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -212,3 +208,5 @@ TEST(AccountMasterOnQt, DrawnWithItsData) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace accountmaster_qt_test

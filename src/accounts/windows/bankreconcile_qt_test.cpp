@@ -24,9 +24,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace bankreconcile_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_BANKRECO_SCREEN";
 
@@ -37,9 +37,6 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "BankReconcileOnQt.DrawnWithItsLines", width, height, x_display);
 }
 
-}  // namespace bankreconcile_qt_test
-
-using namespace bankreconcile_qt_test;
 using namespace qtcompany;
 
 TEST(BankReconcileOnQt, AtTwoScreenSizes) {
@@ -142,3 +139,5 @@ TEST(BankReconcileOnQt, DrawnWithItsLines) {
 
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace bankreconcile_qt_test

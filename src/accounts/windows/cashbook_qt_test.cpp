@@ -35,9 +35,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace cashbook_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_CASHBOOK_SCREEN";
 
@@ -77,10 +77,6 @@ void add_account(DBFSERVER& a, const char* code, const char* name, const char* s
     a.put("ACSCISNO"_sym, Value(1));
     a.COMMITANDUNLOCK();
 }
-
-}  // namespace cashbook_qt_test
-
-using namespace cashbook_qt_test;
 
 TEST(CashBookOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -226,3 +222,5 @@ TEST(CashBookOnQt, DrawnWithTheDay) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace cashbook_qt_test

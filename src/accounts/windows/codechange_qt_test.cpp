@@ -32,9 +32,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace codechange_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_CODECHANGE_SCREEN";
 
@@ -82,10 +82,6 @@ gui::Element& element(gui::WINDOW& w, const char* member) {
 void type_text(const std::string& s) {
     for (char c : s) qtgui::key(c >= '0' && c <= '9' ? c : 0, std::string(1, c));
 }
-
-}  // namespace codechange_qt_test
-
-using namespace codechange_qt_test;
 
 TEST(CodeChangeOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -230,3 +226,5 @@ TEST(CodeChangeOnQt, DrawnAndUsed) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace codechange_qt_test

@@ -28,9 +28,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace daybook_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_DAYBOOK_SCREEN";
 
@@ -159,10 +159,6 @@ private:
     }
 };
 
-}  // namespace daybook_qt_test
-
-using namespace daybook_qt_test;
-
 TEST(DayBooksOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
     for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
@@ -278,3 +274,5 @@ TEST(DayBooksOnQt, AnAccountBookOnAPdf) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
+
+}  // namespace daybook_qt_test

@@ -25,9 +25,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace importdata_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_IMPORTDATA_SCREEN";
 
@@ -68,10 +68,6 @@ gui::WINDOW* parameter_window() {
         if (w->alive() && rt::is_instance_of(*w, "PARAMETERWINDOW"_sym) && qtgui::widget_visible(*w)) return w;
     return nullptr;
 }
-
-}  // namespace importdata_qt_test
-
-using namespace importdata_qt_test;
 
 TEST(ImportDataOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -182,3 +178,5 @@ TEST(ImportDataOnQt, DrawnWithTheCompanyList) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace importdata_qt_test

@@ -25,9 +25,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace inquirebalance_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_INQBAL_SCREEN";
 
@@ -38,9 +38,6 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "InquireBalanceOnQt.DrawnWithItsAccounts", width, height, x_display);
 }
 
-}  // namespace inquirebalance_qt_test
-
-using namespace inquirebalance_qt_test;
 using namespace qtcompany;
 
 TEST(InquireBalanceOnQt, AtTwoScreenSizes) {
@@ -118,3 +115,5 @@ TEST(InquireBalanceOnQt, DrawnWithItsAccounts) {
     pump();
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace inquirebalance_qt_test

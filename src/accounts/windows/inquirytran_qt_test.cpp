@@ -24,9 +24,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace inquirytran_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_INQUIRETRAN_SCREEN";
 
@@ -37,9 +37,6 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "InquireTranOnQt.DrawnWithItsViews", width, height, x_display);
 }
 
-}  // namespace inquirytran_qt_test
-
-using namespace inquirytran_qt_test;
 using namespace qtcompany;
 
 TEST(InquireTranOnQt, AtTwoScreenSizes) {
@@ -154,3 +151,5 @@ TEST(InquireTranOnQt, DrawnWithItsViews) {
 
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace inquirytran_qt_test

@@ -30,9 +30,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace interest_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_INTEREST_SCREEN";
 
@@ -45,9 +45,6 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
 
 Value iday(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
 
-}  // namespace interest_qt_test
-
-using namespace interest_qt_test;
 using namespace qtcompany;
 
 TEST(InterestOnQt, AtTwoScreenSizes) {
@@ -193,3 +190,5 @@ TEST(InterestOnQt, DrawnAndPrinted) {
     rt::send(*list, "TBEXIT"_sym);
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace interest_qt_test

@@ -31,9 +31,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace interestdebit_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_INTDEBIT_SCREEN";
 
@@ -80,10 +80,6 @@ class QTINTDEBITMAIN : public gui::SHELLWINDOW {
 public:
     Value GETURFILETABLE(rt::Args) { return Value(rt::create("URFILESERVER"_sym)); }
 };
-
-}  // namespace interestdebit_qt_test
-
-using namespace interestdebit_qt_test;
 
 const rt::Class& QTINTDEBITMAIN::static_class() {
     static const rt::Class& c = rt::ClassDef<QTINTDEBITMAIN>("QTINTDEBITMAIN", gui::SHELLWINDOW::static_class())
@@ -347,3 +343,5 @@ TEST(InterestDebitOnQt, BookPrintedToPdf) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace interestdebit_qt_test

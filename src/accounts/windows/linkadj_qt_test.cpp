@@ -64,10 +64,6 @@ protected:
     }
 };
 
-}  // namespace linkadj_qt_test
-
-using namespace linkadj_qt_test;
-
 TEST(AdjustmentDialogScreens, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
     for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
@@ -154,3 +150,5 @@ TEST_F(AdjustmentDialogOnQt, DrawnOverAReceipt) {
     EXPECT_EQ(ledger_faults(), "");
     rt::send(*owner, "DESTROY"_sym);
 }
+
+}  // namespace linkadj_qt_test

@@ -35,9 +35,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace pdcentry_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_PDCENTRY_SCREEN";
 
@@ -75,10 +75,6 @@ void account(const char* code, const char* name) {
     a->COMMITANDUNLOCK();
     a->CLOSE();
 }
-
-}  // namespace pdcentry_qt_test
-
-using namespace pdcentry_qt_test;
 
 TEST(ChequeEntryOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -210,3 +206,5 @@ TEST(ChequeEntryOnQt, DrawnWithTheirData) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace pdcentry_qt_test

@@ -24,9 +24,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace pdcvoucher_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_PDCVOUCHER_SCREEN";
 
@@ -71,10 +71,6 @@ std::map<std::string, qtgui::DrawnControl> controls_of(const qtgui::DrawnWindow&
     for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
     return by_key;
 }
-
-}  // namespace pdcvoucher_qt_test
-
-using namespace pdcvoucher_qt_test;
 
 TEST(PdcVoucherOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -236,3 +232,5 @@ TEST(PdcVoucherOnQt, DrawnAndRun) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace pdcvoucher_qt_test

@@ -23,9 +23,9 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 
-using rt::Value;
-
 namespace saleshistory_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_SALESHISTORY_SCREEN";
 
@@ -33,9 +33,6 @@ using screenkit::expect_drawn_whole;
 
 gui::WINDOW* company_list() { return screenkit::window_of_class("PARAMETERWINDOW"_sym); }
 
-}  // namespace saleshistory_qt_test
-
-using namespace saleshistory_qt_test;
 using namespace qtcompany;
 
 VRQ_AT_TWO_SCREEN_SIZES(SalesHistoryOnQt, kScreenEnv, "SalesHistoryOnQt.CompanyListDrawnWhole")
@@ -122,3 +119,5 @@ TEST(SalesHistoryOnQt, CompanyListDrawnWhole) {
     h->CLOSE();
     EXPECT_EQ(rt::settings().default_dir, here);
 }
+
+}  // namespace saleshistory_qt_test

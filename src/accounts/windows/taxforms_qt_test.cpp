@@ -24,9 +24,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace taxforms_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_TAXFORMS_SCREEN";
 
@@ -37,9 +37,6 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "TaxFormsOnQt.DrawnWithTheirEntries", width, height, x_display);
 }
 
-}  // namespace taxforms_qt_test
-
-using namespace taxforms_qt_test;
 using namespace qtcompany;
 
 TEST(TaxFormsOnQt, AtTwoScreenSizes) {
@@ -155,3 +152,5 @@ TEST(TaxFormsOnQt, DrawnWithTheirEntries) {
 
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace taxforms_qt_test

@@ -28,9 +28,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace taxopbal_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_TAXOPBAL_SCREEN";
 
@@ -78,10 +78,6 @@ void expect_shown(gui::Element& w, std::initializer_list<const char*> keys) {
     for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
     for (const char* key : keys) EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
 }
-
-}  // namespace taxopbal_qt_test
-
-using namespace taxopbal_qt_test;
 
 TEST(TaxCodesAndOpBalanceOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -210,3 +206,5 @@ TEST(TaxCodesAndOpBalanceOnQt, DrawnWithTheirRows) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace taxopbal_qt_test

@@ -26,9 +26,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace tds_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_TDS_SCREEN";
 
@@ -117,9 +117,6 @@ void form_drawn_whole(qtcompany::Company& company, const char* list_class, const
     rt::send(*list, "TBEXIT"_sym);
 }
 
-}  // namespace tds_qt_test
-
-using namespace tds_qt_test;
 using namespace qtcompany;
 
 TEST(TdsOnQt, AtTwoScreenSizes) {
@@ -172,3 +169,5 @@ TEST(TdsOnQt, Form16AOnAPdf) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
+
+}  // namespace tds_qt_test

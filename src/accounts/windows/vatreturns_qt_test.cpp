@@ -29,9 +29,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace vatreturns_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_VATRETURNS_SCREEN";
 
@@ -42,9 +42,6 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "VatReturnsOnQt.DrawnWithTheirEntries", width, height, x_display);
 }
 
-}  // namespace vatreturns_qt_test
-
-using namespace vatreturns_qt_test;
 using namespace qtcompany;
 
 TEST(VatReturnsOnQt, AtTwoScreenSizes) {
@@ -265,3 +262,5 @@ TEST(VatReturnsOnQt, DrawnWithTheirEntries) {
 
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace vatreturns_qt_test

@@ -38,15 +38,14 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace vouchers_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_VOUCHERS_SCREEN";
 
 using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
-
 
 using qtcompany::pump;
 
@@ -83,7 +82,6 @@ void confirm_line(VOUCHERDETAILWINDOW& d, const std::string& narration) {
     EXPECT_TRUE(answered);
 }
 
-
 // A new company's accounts tables on the Qt backend, with the settings the
 // voucher entry reads; all of it taken down at the end of the scope.
 struct QtCompany : qtcompany::Company {
@@ -98,7 +96,6 @@ struct QtCompany : qtcompany::Company {
     }
     ~QtCompany() { GLOBALCLOSE(); }
 };
-
 
 gui::Element& element(rt::Object& w, const char* member) {
     auto* e = dynamic_cast<gui::Element*>(ui::control(w, rt::Symbol(member)).object_value());
@@ -175,10 +172,6 @@ void key_line(VOUCHERDETAILWINDOW& d, const std::string& code, const char* debit
 }
 
 std::string money_text(rt::Object& w, const char* member) { return rt::alltrim(qtgui::widget_text(element(w, member))); }
-
-}  // namespace vouchers_qt_test
-
-using namespace vouchers_qt_test;
 
 TEST(VouchersOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -452,3 +445,5 @@ TEST(VouchersOnQt, SeveralLinesASideTypedByKeys) {
               "CASH=-4139.90 HDFC 1=100.30 RENT=-910.20 TEA=-50.20 ");
     EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
 }
+
+}  // namespace vouchers_qt_test

@@ -30,9 +30,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace vouchertypes_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_VOUCHERTYPES_SCREEN";
 
@@ -77,10 +77,6 @@ std::map<std::string, qtgui::DrawnControl> by_key(const qtgui::DrawnWindow& d) {
     for (const qtgui::DrawnControl& c : d.controls) out[c.key] = c;
     return out;
 }
-
-}  // namespace vouchertypes_qt_test
-
-using namespace vouchertypes_qt_test;
 
 TEST(VoucherTypesOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -213,3 +209,5 @@ TEST(VoucherTypesOnQt, DrawnWithTheirData) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace vouchertypes_qt_test

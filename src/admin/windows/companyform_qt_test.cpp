@@ -8,6 +8,8 @@
 #include "platform/gui/window.h"
 #include "ui/qttables_testkit.h"
 
+namespace companyform_qt_test {
+
 namespace {
 
 using rt::Value;
@@ -30,3 +32,5 @@ TEST_F(CompanyFormTextsOnQt, ShowsItsLabelsWhole) {
 }
 
 }  // namespace
+
+}  // namespace companyform_qt_test

@@ -20,9 +20,9 @@
 #include "platform/runtime/transform.h"
 #include "ui/qtcompany_testkit.h"
 
-using rt::Value;
-
 namespace gridrep_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_GRIDREP_SCREEN";
 
@@ -106,9 +106,6 @@ std::vector<std::string> rows(const GRIDREP_PRINT& r) {
     return out;
 }
 
-}  // namespace gridrep_qt_test
-
-using namespace gridrep_qt_test;
 using qtcompany::pump;
 
 TEST(GridRepOnQt, AtTwoScreenSizes) {
@@ -182,3 +179,5 @@ TEST(GridRepOnQt, ShownRunClearedAndRunAgain) {
     EXPECT_FALSE(r->OPARAMWINDOW.is_object());
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
+
+}  // namespace gridrep_qt_test

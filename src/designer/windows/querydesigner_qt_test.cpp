@@ -25,9 +25,9 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 
-using rt::Value;
-
 namespace querydesigner_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_QUERYDESIGNER_SCREEN";
 
@@ -51,9 +51,6 @@ std::vector<std::string> texts_of(const char* table, const char* field) {
     return out;
 }
 
-}  // namespace querydesigner_qt_test
-
-using namespace querydesigner_qt_test;
 using namespace qtcompany;
 
 TEST(QueryDesignerOnQt, AtTwoScreenSizes) {
@@ -220,3 +217,5 @@ TEST(QueryDesignerOnQt, DefinedThroughItsFormsAndRun) {
     rt::send(*list, "TBEXIT"_sym);
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace querydesigner_qt_test

@@ -30,9 +30,9 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 
-using rt::Value;
-
 namespace reportdesigner_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_REPORTDESIGNER_SCREEN";
 
@@ -71,9 +71,6 @@ void put(rt::Object& w, const char* member, const Value& v) {
     rt::assign(ui::control(w, rt::Symbol(member)), "VALUE"_sym, v);
 }
 
-}  // namespace reportdesigner_qt_test
-
-using namespace reportdesigner_qt_test;
 using namespace qtcompany;
 
 TEST(ReportDesignerOnQt, AtTwoScreenSizes) {
@@ -306,3 +303,5 @@ TEST(ReportDesignerOnQt, DesignedInItsFormsToPdf) {
     pump();
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
+
+}  // namespace reportdesigner_qt_test

@@ -21,9 +21,9 @@
 #include "reports/kit.h"
 #include "ui/qtcompany_testkit.h"
 
-using rt::Value;
-
 namespace repprint_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_REPPRINT_SCREEN";
 
@@ -112,9 +112,6 @@ ChildRun run_child(const char* test, int width, int height, const std::string& x
     return screenkit::run_at_screen(kScreenEnv, test, width, height, x_display);
 }
 
-}  // namespace repprint_qt_test
-
-using namespace repprint_qt_test;
 using qtcompany::pump;
 
 TEST(RepPrintOnQt, AtTwoScreenSizes) {
@@ -199,3 +196,5 @@ TEST(RepPrintOnQt, PrintedToPdf) {
     pump();
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
+
+}  // namespace repprint_qt_test

@@ -17,13 +17,12 @@
 #include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 
+namespace createretaildata_qt_test {
+
 using rt::Value;
 
-namespace createretaildata_qt_test {
 const char* const kScreenEnv = "VRQ_CREATERETAILDATA_SCREEN";
-}  // namespace createretaildata_qt_test
 
-using namespace createretaildata_qt_test;
 using namespace qtcompany;
 
 VRQ_AT_TWO_SCREEN_SIZES(CreateRetailDataOnQt, kScreenEnv, "CreateRetailDataOnQt.DrawnWholeRefusesAndClosesOnEsc")
@@ -47,3 +46,5 @@ TEST(CreateRetailDataOnQt, DrawnWholeRefusesAndClosesOnEsc) {
 
     exwinqt::expect_closed_by_esc_alone(*w, exwinqt::element(*w, "ODCPATH"));
 }
+
+}  // namespace createretaildata_qt_test

@@ -18,10 +18,11 @@
 #include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 
+namespace csvdefs_qt_test {
+
 using rt::Value;
 using namespace qtcompany;
 
-namespace csvdefs_qt_test {
 const char* const kScreenEnv = "VRQ_CSVDEFS_SCREEN";
 
 std::string chosen(rt::Object& w, const char* member) {
@@ -35,9 +36,6 @@ void drawn(gui::Element& w, const char* title, const std::vector<std::string>& a
     screenkit::expect_drawn_whole(d, apart);
     EXPECT_EQ(d.title, title);
 }
-}  // namespace csvdefs_qt_test
-
-using namespace csvdefs_qt_test;
 
 VRQ_AT_TWO_SCREEN_SIZES(CsvDefinitionsOnQt, kScreenEnv, "CsvDefinitionsOnQt.WindowsDrawnWholeAndALineIsChanged")
 
@@ -133,3 +131,5 @@ TEST(CsvDefinitionsOnQt, WindowsDrawnWholeAndALineIsChanged) {
     EXPECT_TRUE(rt::is_true(rt::send(*ql, "TBEXIT"_sym)));
     pump();
 }
+
+}  // namespace csvdefs_qt_test

@@ -26,13 +26,24 @@
 #include "ui/register.h"
 #include "ui/windecl.h"
 
-using rt::Value;
+void qtcompany::register_classes() {
+    ui::register_classes();
+    core::register_classes();
+    tables::register_classes();
+    admin::register_classes();
+    // The company lookup of the address book's import windows.
+    admin_windows::register_classes();
+    exchange_windows::register_classes();
+    // The table lookups of the invoice packages' rule form.
+    ui::register_picklist_classes();
+}
 
 namespace exportcsv_qt_test {
-const char* const kScreenEnv = "VRQ_EXPORTCSV_SCREEN";
-}  // namespace exportcsv_qt_test
 
-using namespace exportcsv_qt_test;
+using rt::Value;
+
+const char* const kScreenEnv = "VRQ_EXPORTCSV_SCREEN";
+
 using namespace qtcompany;
 
 VRQ_AT_TWO_SCREEN_SIZES(ExportCsvOnQt, kScreenEnv, "ExportCsvOnQt.DrawnWholeExportsAndClosesOnEsc")
@@ -124,14 +135,4 @@ TEST(ExpImpOnQt, DrawnWholeInBothModes) {
     EXPECT_TRUE(company.quiet.boxes.empty());
 }
 
-void qtcompany::register_classes() {
-    ui::register_classes();
-    core::register_classes();
-    tables::register_classes();
-    admin::register_classes();
-    // The company lookup of the address book's import windows.
-    admin_windows::register_classes();
-    exchange_windows::register_classes();
-    // The table lookups of the invoice packages' rule form.
-    ui::register_picklist_classes();
-}
+}  // namespace exportcsv_qt_test

@@ -19,10 +19,11 @@
 #include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 
+namespace homasters_qt_test {
+
 using rt::Value;
 using namespace qtcompany;
 
-namespace homasters_qt_test {
 const char* const kScreenEnv = "VRQ_HOMASTERS_SCREEN";
 
 std::vector<std::string> field_of(rt::Symbol cls, const char* field) {
@@ -32,9 +33,6 @@ std::vector<std::string> field_of(rt::Symbol cls, const char* field) {
     t->CLOSE();
     return out;
 }
-}  // namespace homasters_qt_test
-
-using namespace homasters_qt_test;
 
 VRQ_AT_TWO_SCREEN_SIZES(HeadOfficeMastersOnQt, kScreenEnv, "HeadOfficeMastersOnQt.DrawnWholeAndARemapIsWritten")
 
@@ -115,3 +113,5 @@ TEST(HeadOfficeMastersOnQt, DrawnWholeAndARemapIsWritten) {
     EXPECT_EQ(field_of("ACSUM"_sym, "SCNAME"), (std::vector<std::string>{"HO Bank"}));
     EXPECT_TRUE(company.quiet.boxes.empty());
 }
+
+}  // namespace homasters_qt_test

@@ -35,6 +35,8 @@
 #include "util/context.h"
 #include "util/testkit.h"
 
+namespace invoiceselection_x11_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -174,3 +176,5 @@ TEST(InvoiceSelectionOnXServer, Driven) {
     }
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace invoiceselection_x11_qt_test

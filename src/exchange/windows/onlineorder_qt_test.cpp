@@ -14,6 +14,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "ui/qtcompany_testkit.h"
 
+namespace onlineorder_qt_test {
+
 using rt::Value;
 using namespace qtcompany;
 
@@ -65,3 +67,5 @@ TEST(OnlineOrderOnQt, WindowsDrawnWhole) {
         EXPECT_FALSE(win->alive());
     }
 }
+
+}  // namespace onlineorder_qt_test

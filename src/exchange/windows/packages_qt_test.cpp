@@ -17,18 +17,16 @@
 #include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 
+namespace packages_qt_test {
+
 using rt::Value;
 using namespace qtcompany;
 
-namespace packages_qt_test {
 const char* const kScreenEnv = "VRQ_PACKAGES_SCREEN";
 
 std::string shown(rt::Object& w, const char* member) {
     return rt::rtrim(rt::string_or_text(rt::access(ui::control(w, rt::Symbol(member)), gui::msg::VALUE())));
 }
-}  // namespace packages_qt_test
-
-using namespace packages_qt_test;
 
 VRQ_AT_TWO_SCREEN_SIZES(PackagesOnQt, kScreenEnv, "PackagesOnQt.WindowsDrawnWholeAndARuleIsChanged")
 
@@ -87,3 +85,5 @@ TEST(PackagesOnQt, WindowsDrawnWholeAndARuleIsChanged) {
     EXPECT_TRUE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
     pump();
 }
+
+}  // namespace packages_qt_test

@@ -18,9 +18,10 @@
 #include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 
+namespace purchimport_qt_test {
+
 using rt::Value;
 
-namespace purchimport_qt_test {
 const char* const kScreenEnv = "VRQ_PURCHIMPORT_SCREEN";
 
 // An importer with mapping rows, as the list's opener.
@@ -35,8 +36,6 @@ public:
     }
 };
 
-}  // namespace purchimport_qt_test
-
 const rt::Class& purchimport_qt_test::TESTPDOPENER::static_class() {
     using O = purchimport_qt_test::TESTPDOPENER;
     static const rt::Class& c = rt::ClassDef<O>("TESTPDOPENER")
@@ -47,7 +46,6 @@ const rt::Class& purchimport_qt_test::TESTPDOPENER::static_class() {
     return c;
 }
 
-using namespace purchimport_qt_test;
 using namespace qtcompany;
 
 VRQ_AT_TWO_SCREEN_SIZES(PurchaseImportOnQt, kScreenEnv, "PurchaseImportOnQt.WindowsDrawnWholeAndTheMappingWorks")
@@ -136,3 +134,5 @@ TEST(PurchaseImportOnQt, WindowsDrawnWholeAndTheMappingWorks) {
         pump();
     }
 }
+
+}  // namespace purchimport_qt_test

@@ -15,6 +15,8 @@
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/qtbackend.h"
 
+namespace salesinvoicepdf_qt_test {
+
 namespace {
 
 using namespace docprint_kit;
@@ -232,3 +234,5 @@ TEST_F(SalesInvoiceLaser, TheLaserPagesDrawTheBoxesOfTheDosPages) {
 }
 
 }  // namespace
+
+}  // namespace salesinvoicepdf_qt_test

@@ -37,9 +37,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace accformats_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_ACCFORMATS_SCREEN";
 
@@ -82,10 +82,6 @@ Value block(const char* name, std::initializer_list<const char*> lines) {
     for (const char* l : lines) rows.add(Value(rt::Array{Value(++n), Value(l)}));
     return Value(rt::Array{Value(name), Value(rows)});
 }
-
-}  // namespace accformats_qt_test
-
-using namespace accformats_qt_test;
 
 TEST(AccountsFormatsOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -191,3 +187,5 @@ TEST(AccountsFormatsOnQt, DrawnWithTheirData) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace accformats_qt_test

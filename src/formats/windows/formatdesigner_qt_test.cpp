@@ -47,9 +47,9 @@
 #include "tables/testkit.h"
 #include "ui/grid/browser.h"
 
-using rt::Value;
-
 namespace formatdesigner_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_FORMATDESIGNER_SCREEN";
 

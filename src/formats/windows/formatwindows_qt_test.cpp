@@ -41,6 +41,8 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
+namespace formatwindows_qt_test {
+
 using rt::Value;
 
 // A document print with the standard rows and the print menu.
@@ -296,3 +298,5 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace formatwindows_qt_test

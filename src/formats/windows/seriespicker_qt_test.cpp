@@ -30,6 +30,8 @@
 #include "util/context.h"
 #include "util/testkit.h"
 
+namespace seriespicker_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -176,3 +178,5 @@ TEST_F(QtSeriesPicker, OnThisScreen) {
 VRQ_AT_TWO_SCREEN_SIZES(QtSeriesPickerScreens, kScreenEnv, "QtSeriesPicker.OnThisScreen")
 
 }  // namespace
+
+}  // namespace seriespicker_qt_test

@@ -20,6 +20,8 @@
 #include "ui/windecl.h"
 #include "util/testkit.h"
 
+namespace emailwin_qt_test {
+
 namespace {
 
 struct QtEmailWindow : ::testing::Test {
@@ -83,3 +85,5 @@ TEST_F(QtEmailWindow, FilesDroppedFromTheDesktopAreAttachedOrLoaded) {
     EXPECT_EQ(attachment, os::to_windows(archive) + ";" + os::to_windows(notes));
     EXPECT_EQ(body, "Stock as on 30 April");
 }
+
+}  // namespace emailwin_qt_test

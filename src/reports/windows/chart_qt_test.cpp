@@ -33,6 +33,8 @@
 #include "util/context.h"
 #include "util/testkit.h"
 
+namespace chart_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -378,3 +380,5 @@ TEST_F(QtCharts, OnThisScreen) {
 VRQ_AT_TWO_SCREEN_SIZES(QtChartScreens, kScreenEnv, "QtCharts.OnThisScreen")
 
 }  // namespace
+
+}  // namespace chart_qt_test

@@ -25,9 +25,9 @@
 #include "reports/windows/tbscreen.h"
 #include "util/testkit.h"
 
-using rt::Value;
-
 namespace formatpage_qt_test {
+
+using rt::Value;
 
 std::string pdf_text(const std::string& file) {
     std::string out;

@@ -20,6 +20,8 @@
 #include "reports/windows/register.h"
 #include "tables/testkit.h"
 
+namespace gridwindow_qt_test {
+
 namespace {
 
 using rt::Value;
@@ -216,3 +218,5 @@ TEST_F(GridWindowOnQt, AColumnDraggedWithTheMouseMovesToTheCaptionList) {
 }
 
 }  // namespace
+
+}  // namespace gridwindow_qt_test

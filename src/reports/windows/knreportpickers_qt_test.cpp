@@ -22,6 +22,8 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
+namespace knreportpickers_qt_test {
+
 using rt::Value;
 
 // A report narrowed to customers, products, groups and months.
@@ -54,8 +56,6 @@ const rt::Class& KNQTPICKREP::static_class() {
     return c;
 }
 
-namespace knreportpickers_qt_test {
-
 const char* const kScreenEnv = "VRQ_KNPICKERS_SCREEN";
 
 using screenkit::ChildRun;
@@ -82,10 +82,6 @@ void pump() {
 }
 
 Value day(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
-
-}  // namespace knreportpickers_qt_test
-
-using namespace knreportpickers_qt_test;
 
 TEST(KnReportPickersOnQt, AtTwoScreenSizes) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
@@ -165,3 +161,5 @@ TEST(KnReportPickersOnQt, DrawnWhole) {
     for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace knreportpickers_qt_test

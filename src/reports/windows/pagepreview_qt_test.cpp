@@ -25,6 +25,8 @@
 #include "util/context.h"
 #include "util/testkit.h"
 
+namespace pagepreview_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -228,3 +230,5 @@ TEST_F(QtPagePreview, TheMainWindowShowsThePreviewsToolbarWhileItIsActive) {
 }
 
 }  // namespace
+
+}  // namespace pagepreview_qt_test

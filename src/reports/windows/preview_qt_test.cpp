@@ -18,6 +18,8 @@
 #include "util/context.h"
 #include "util/testkit.h"
 
+namespace preview_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -63,3 +65,5 @@ TEST_F(QtPreview, ThePreviewShowsItsFileAtItsSizeWithItsToolbar) {
 }
 
 }  // namespace
+
+}  // namespace preview_qt_test

@@ -45,6 +45,8 @@
 #include "util/context.h"
 #include "util/testkit.h"
 
+namespace reportrun_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -640,3 +642,5 @@ TEST_F(QtDeclaredReport, PrinterQueueReceivesTheChosenPagesAndCopies) {
         }
     EXPECT_EQ(spool, expected);
 }
+
+}  // namespace reportrun_qt_test

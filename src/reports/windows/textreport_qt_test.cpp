@@ -35,6 +35,8 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
+namespace textreport_qt_test {
+
 using rt::Value;
 
 // A report as the program's text-mode reports are written: its own row,
@@ -305,3 +307,5 @@ TEST(TextReportOnQt, RawQueueChild) {
 }
 
 }  // namespace
+
+}  // namespace textreport_qt_test

@@ -46,9 +46,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace labelprint_qt_test {
+
+using rt::Value;
 
 class LABELPRINTREPORT : public TBWINFMTREPORTQX {
     RT_CLASS(LABELPRINTREPORT)

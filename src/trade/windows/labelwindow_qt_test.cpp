@@ -24,9 +24,9 @@
 #include "trade/windows/labels/barcodeprint.h"
 #include "ui/qtcompany_testkit.h"
 
-using rt::Value;
-
 namespace labelwindow_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_LABELWINDOW_SCREEN";
 
@@ -119,9 +119,6 @@ std::string tsc_job(const std::string& lot, const std::string& batch, const std:
     return labelstreams::tsc_job("SHREE  GANESH MEDICALS", lot, batch, expiry, mrp);
 }
 
-}  // namespace labelwindow_qt_test
-
-using namespace labelwindow_qt_test;
 using namespace qtcompany;
 
 VRQ_AT_TWO_SCREEN_SIZES(LabelWindowOnQt, kScreenEnv, "LabelWindowOnQt.DrawnAndPrinted")
@@ -229,3 +226,5 @@ TEST(FirstEditionLabelWindowOnQt, DrawnAndPrinted) {
     EXPECT_EQ(cups.wait_output("LABELS"), expected) << cups.log();
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
+
+}  // namespace labelwindow_qt_test

@@ -19,9 +19,9 @@
 #include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 
-using rt::Value;
-
 namespace lastpurchase_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_LASTRCPT_SCREEN";
 
@@ -51,8 +51,6 @@ public:
         "QtReceiptHost", {0, 0, 480, 100}, "Purchase Entry", {"MS Shell Dlg", 8}, kControls};
 };
 
-}  // namespace lastpurchase_qt_test
-
 const rt::Class& lastpurchase_qt_test::QTRECEIPTHOST::static_class() {
     using W = lastpurchase_qt_test::QTRECEIPTHOST;
     static const rt::Class& c =
@@ -60,7 +58,6 @@ const rt::Class& lastpurchase_qt_test::QTRECEIPTHOST::static_class() {
     return c;
 }
 
-using namespace lastpurchase_qt_test;
 using namespace qtcompany;
 
 TEST(LastReceiptsOnQt, AtTwoScreenSizes) {
@@ -173,3 +170,5 @@ TEST(LastReceiptsOnQt, DrawnWithTheReceipts) {
     rt::send(*host, "DESTROY"_sym);
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace lastpurchase_qt_test

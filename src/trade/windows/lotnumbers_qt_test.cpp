@@ -25,9 +25,9 @@
 #include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 
-using rt::Value;
-
 namespace lotnumbers_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_LOTNUMBERS_SCREEN";
 
@@ -213,10 +213,6 @@ void expect_label_window_drawn(rt::Symbol report_class, rt::Symbol stock_table,
     stock->CLOSE();
 }
 
-}  // namespace lotnumbers_qt_test
-
-using namespace lotnumbers_qt_test;
-
 const rt::Class& QTLOTMAIN::static_class() {
     static const rt::Class& c = rt::ClassDef<QTLOTMAIN>("QTLOTMAIN", gui::SHELLWINDOW::static_class())
                                     .creatable()
@@ -383,3 +379,5 @@ TEST(LotNumbersOnQt, FirstEditionPurchaseLabelsReachARawQueueByteForByte) {
     EXPECT_EQ(spool, para + para + tvs_job("CROCIN  ADV", "30.00", "000000000500"));
     EXPECT_EQ(cups.wait_output("LABELS"), spool) << cups.log();
 }
+
+}  // namespace lotnumbers_qt_test

@@ -18,9 +18,9 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 
-using rt::Value;
-
 namespace newbatch_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_NEWBATCH_SCREEN";
 
@@ -35,9 +35,6 @@ double value_of(NEWBATCHWINDOW& w, const char* member) {
     return tables::num(rt::access(ui::control(w, rt::Symbol(member)), "VALUE"_sym));
 }
 
-}  // namespace newbatch_qt_test
-
-using namespace newbatch_qt_test;
 using namespace qtcompany;
 
 TEST(NewBatchOnQt, AtTwoScreenSizes) {
@@ -114,3 +111,5 @@ TEST(NewBatchOnQt, DrawnWithItsRates) {
     EXPECT_FALSE(*late) << "the dialog did not close";
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace newbatch_qt_test

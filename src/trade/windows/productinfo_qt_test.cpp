@@ -23,9 +23,9 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 
-using rt::Value;
-
 namespace productinfo_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_PRODUCTINFO_SCREEN";
 
@@ -64,9 +64,6 @@ void run_dialog(gui::WINDOW& w, std::vector<Value> args, const std::function<voi
     EXPECT_FALSE(*late) << "the dialog did not close";
 }
 
-}  // namespace productinfo_qt_test
-
-using namespace productinfo_qt_test;
 using namespace qtcompany;
 
 TEST(ProductInfoOnQt, AtTwoScreenSizes) {
@@ -223,3 +220,5 @@ TEST(ProductInfoOnQt, DrawnWithItsGrids) {
     rt::send(list, "DESTROY"_sym);
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace productinfo_qt_test

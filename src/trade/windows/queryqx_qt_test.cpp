@@ -19,9 +19,9 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 
-using rt::Value;
-
 namespace queryqx_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_QUERYQX_SCREEN";
 
@@ -32,9 +32,6 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "QxQueryOnQt.DrawnWithItsLines", width, height, x_display);
 }
 
-}  // namespace queryqx_qt_test
-
-using namespace queryqx_qt_test;
 using namespace qtcompany;
 
 TEST(QxQueryOnQt, AtTwoScreenSizes) {
@@ -115,3 +112,5 @@ TEST(QxQueryOnQt, DrawnWithItsLines) {
     pump();
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace queryqx_qt_test

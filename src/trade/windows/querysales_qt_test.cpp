@@ -25,9 +25,9 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace querysales_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_QUERYSALES_SCREEN";
 
@@ -38,9 +38,6 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "SalesQueryOnQt.DrawnWithItsRows", width, height, x_display);
 }
 
-}  // namespace querysales_qt_test
-
-using namespace querysales_qt_test;
 using namespace qtcompany;
 
 TEST(SalesQueryOnQt, AtTwoScreenSizes) {
@@ -130,3 +127,5 @@ TEST(SalesQueryOnQt, DrawnWithItsRows) {
     EXPECT_TRUE(looked);
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace querysales_qt_test

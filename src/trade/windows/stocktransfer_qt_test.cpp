@@ -23,9 +23,9 @@
 #include "ui/grid/browser.h"
 #include "ui/qtcompany_testkit.h"
 
-using rt::Value;
-
 namespace stocktransfer_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_STOCKTRANSFER_SCREEN";
 
@@ -50,9 +50,6 @@ void expect_whole(gui::WINDOW& w, const char* title, std::initializer_list<const
 
 long listed_rows(const Value& server) { return rt::access(server, "RECCOUNT"_sym).as_long(); }
 
-}  // namespace stocktransfer_qt_test
-
-using namespace stocktransfer_qt_test;
 using namespace qtcompany;
 
 TEST(StockTransferOnQt, AtTwoScreenSizes) {
@@ -214,3 +211,5 @@ TEST(StockTransferOnQt, UpdateWindowsDrawnWhole) {
     EXPECT_FALSE(strip->alive());
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
+
+}  // namespace stocktransfer_qt_test

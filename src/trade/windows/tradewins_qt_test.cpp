@@ -17,6 +17,8 @@
 #include "tables/testkit.h"
 #include "ui/qtcompany_testkit.h"
 
+namespace tradewins_qt_test {
+
 namespace {
 
 class TradeWindowsOnQt : public tablestest::CheckedTablesFixture {
@@ -146,3 +148,5 @@ TEST_F(TradeWindowsOnQt, TheTaxCodeUpdateWindowShowsItsGrid) {
         EXPECT_FALSE(w->alive());
     }
 }
+
+}  // namespace tradewins_qt_test

@@ -16,9 +16,9 @@
 #include "ui/grid/browser.h"
 #include "ui/qtcompany_testkit.h"
 
-using rt::Value;
-
 namespace unitmaster_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_UNITMASTER_SCREEN";
 
@@ -29,9 +29,6 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "UnitMasterOnQt.DrawnWithItsUnits", width, height, x_display);
 }
 
-}  // namespace unitmaster_qt_test
-
-using namespace unitmaster_qt_test;
 using namespace qtcompany;
 
 TEST(UnitMasterOnQt, AtTwoScreenSizes) {
@@ -105,3 +102,5 @@ TEST(UnitMasterOnQt, DrawnWithItsUnits) {
     rt::send(*list, "TBEXIT"_sym);
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace unitmaster_qt_test

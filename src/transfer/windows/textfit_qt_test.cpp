@@ -21,6 +21,8 @@
 #include "transfer/windows/register.h"
 #include "ui/qttables_testkit.h"
 
+namespace transfer_windows_textfit_qt_test {
+
 namespace {
 
 using rt::Value;
@@ -130,3 +132,5 @@ TEST_F(TextsFitOnQt, TransferWindowShowsItsMonthWhole) {
 }
 
 }  // namespace
+
+}  // namespace transfer_windows_textfit_qt_test

@@ -18,6 +18,8 @@
 #include "ui/register.h"
 #include "util/ui.h"
 
+namespace progress_qt_test {
+
 namespace {
 
 const char* const kScreenEnv = "VRQ_PROGRESS_SCREEN";
@@ -87,3 +89,5 @@ TEST(ProgressOnQt, TitleAndSubtitleDrawnWhole) {
     }
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace progress_qt_test

@@ -20,9 +20,9 @@
 #include "util/context.h"
 #include "util/testkit.h"
 
-using rt::Value;
-
 namespace vatchooser_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_VATCHOOSER_SCREEN";
 
@@ -33,9 +33,6 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
     return screenkit::run_at_screen(kScreenEnv, "VatChooserOnQt.DrawnWhole", width, height, x_display);
 }
 
-}  // namespace vatchooser_qt_test
-
-using namespace vatchooser_qt_test;
 using namespace qtcompany;
 
 TEST(VatChooserOnQt, AtTwoScreenSizes) {
@@ -87,3 +84,5 @@ TEST(VatChooserOnQt, DrawnWhole) {
     }
     EXPECT_TRUE(quiet.boxes.empty()) << quiet.boxes.front();
 }
+
+}  // namespace vatchooser_qt_test

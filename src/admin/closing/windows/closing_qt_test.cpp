@@ -29,9 +29,17 @@
 #include "ui/register.h"
 #include "util/context.h"
 
-using rt::Value;
+void qtcompany::register_classes() {
+    ui::register_classes();
+    core::register_classes();
+    tables::register_classes();
+    admin::register_classes();
+    closing_windows::register_classes();
+}
 
 namespace closing_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_CLOSING_SCREEN";
 
@@ -43,17 +51,6 @@ gui::WINDOW* options_window() {
     return nullptr;
 }
 
-}  // namespace closing_qt_test
-
-void qtcompany::register_classes() {
-    ui::register_classes();
-    core::register_classes();
-    tables::register_classes();
-    admin::register_classes();
-    closing_windows::register_classes();
-}
-
-using namespace closing_qt_test;
 using namespace qtcompany;
 
 VRQ_AT_TWO_SCREEN_SIZES(ClosingOnQt, kScreenEnv, "ClosingOnQt.OptionsWindowDrawnWhole")
@@ -196,3 +193,5 @@ TEST(ImportBalancesOnQt, WindowsDrawnWhole) {
     }
     EXPECT_TRUE(company.quiet.boxes.empty());
 }
+
+}  // namespace closing_qt_test

@@ -31,9 +31,9 @@
 #include "ui/windecl.h"
 #include "util/ui.h"
 
-using rt::Value;
-
 namespace checkwindow_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_CORRUPTIONCHECK_SCREEN";
 
@@ -67,9 +67,6 @@ gui::WINDOW* child_of(gui::SHELLWINDOW& main, const char* cls) {
 
 using repairtest::product_names;
 
-}  // namespace checkwindow_qt_test
-
-using namespace checkwindow_qt_test;
 using namespace qtcompany;
 
 VRQ_AT_TWO_SCREEN_SIZES(CorruptionCheckOnQt, kScreenEnv, "CorruptionCheckOnQt.DrawnAndUsed")
@@ -231,3 +228,5 @@ TEST(CorruptionCheckOnQt, DrawnAndUsed) {
     GLOBALCLOSE();
     GOQXCONST = Value();
 }
+
+}  // namespace checkwindow_qt_test

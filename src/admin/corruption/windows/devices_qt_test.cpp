@@ -21,6 +21,8 @@
 #include "util/context.h"
 #include "util/testkit.h"
 
+namespace devices_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -153,3 +155,5 @@ TEST_F(QtPrinterDevice, Lpt1TakesTheQueueItIsSetTo) {
 }
 
 }  // namespace
+
+}  // namespace devices_qt_test

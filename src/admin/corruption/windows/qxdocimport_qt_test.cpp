@@ -15,9 +15,9 @@
 #include "ui/qtcompany_testkit.h"
 #include "ui/window/table.h"
 
-using rt::Value;
-
 namespace qxdocimport_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_QXLISTS_SCREEN";
 
@@ -31,12 +31,9 @@ bool shows(ui::TBTABLE& list, const std::string& text) {
     return false;
 }
 
-}  // namespace qxdocimport_qt_test
-
 // The binary's classes (qtcompany::register_classes) are those its window
 // tests register together (qtclasses_qt_test.cpp).
 
-using namespace qxdocimport_qt_test;
 using namespace qtcompany;
 
 VRQ_AT_TWO_SCREEN_SIZES(DocumentListsOnQt, kScreenEnv, "DocumentListsOnQt.DrawnWithTheirDocuments")
@@ -85,11 +82,7 @@ TEST(DocumentListsOnQt, DrawnWithTheirDocuments) {
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
 
-namespace qxdocimport_qt_test {
-
 const char* const kProductScreenEnv = "VRQ_QXPRODUCTS_SCREEN";
-
-}  // namespace qxdocimport_qt_test
 
 VRQ_AT_TWO_SCREEN_SIZES(ProductListOnQt, kProductScreenEnv, "ProductListOnQt.DrawnWithTheProducts")
 
@@ -117,3 +110,5 @@ TEST(ProductListOnQt, DrawnWithTheProducts) {
     pump();
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
+
+}  // namespace qxdocimport_qt_test

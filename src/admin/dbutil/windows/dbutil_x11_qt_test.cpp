@@ -33,6 +33,8 @@
 #include "ui/register.h"
 #include "util/testkit.h"
 
+namespace dbutil_x11_qt_test {
+
 using rt::Value;
 
 namespace {
@@ -177,3 +179,5 @@ TEST(DbUtilOnXServer, Driven) {
     }
     gui::Model::reset(gui::make_headless_backend());
 }
+
+}  // namespace dbutil_x11_qt_test

@@ -22,9 +22,17 @@
 #include "ui/register.h"
 #include "ui/window/table.h"
 
-using rt::Value;
+void qtcompany::register_classes() {
+    ui::register_classes();
+    core::register_classes();
+    tables::register_classes();
+    admin::register_classes();
+    masters_windows::register_classes();
+}
 
 namespace links_qt_test {
+
+using rt::Value;
 
 const char* const kScreenEnv = "VRQ_LINKS_SCREEN";
 
@@ -54,8 +62,6 @@ struct Party {
     const char* branch_code;   // and of the branch code
 };
 
-}  // namespace links_qt_test
-
 const rt::Class& links_qt_test::QTLINKJOB::static_class() {
     using J = QTLINKJOB;
     static const rt::Class& c = rt::ClassDef<J>("QTLINKJOB")
@@ -68,15 +74,6 @@ const rt::Class& links_qt_test::QTLINKJOB::static_class() {
     return c;
 }
 
-void qtcompany::register_classes() {
-    ui::register_classes();
-    core::register_classes();
-    tables::register_classes();
-    admin::register_classes();
-    masters_windows::register_classes();
-}
-
-using namespace links_qt_test;
 using namespace qtcompany;
 
 VRQ_AT_TWO_SCREEN_SIZES(LinkWindowsOnQt, kScreenEnv, "LinkWindowsOnQt.DrawnWithTheirRows")
@@ -145,3 +142,5 @@ TEST(LinkWindowsOnQt, DrawnWithTheirRows) {
     }
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
+
+}  // namespace links_qt_test

@@ -16,6 +16,8 @@
 #include "reports/kit.h"
 #include "ui/qtcompany_testkit.h"
 
+namespace labels_qt_test {
+
 using rt::Value;
 using namespace qtcompany;
 
@@ -142,3 +144,5 @@ TEST(MailingLabelsPrinted, LabelsReachAPrintQueueAsPagesAndAsDosText) {
     gui::clear_raw_ports();
     EXPECT_TRUE(book.company.quiet.boxes.empty()) << book.company.quiet.boxes.front();
 }
+
+}  // namespace labels_qt_test

@@ -38,9 +38,10 @@
 #include "ui/windecl.h"
 #include "ui/window/table.h"
 
+namespace mailing_masters_qt_test {
+
 using rt::Value;
 
-namespace mailing_masters_qt_test {
 const char* const kScreenEnv = "VRQ_MAILINGMASTERS_SCREEN";
 // Typed key by key, as a clerk types it (small letters).
 void type_text(const std::string& text) {
@@ -49,9 +50,7 @@ void type_text(const std::string& text) {
         qtgui::key((up >= 'A' && up <= 'Z') || (c >= '0' && c <= '9') ? up : 0, std::string(1, c));
     }
 }
-}  // namespace mailing_masters_qt_test
 
-using namespace mailing_masters_qt_test;
 using namespace qtcompany;
 
 VRQ_AT_TWO_SCREEN_SIZES(MailingMastersOnQt, kScreenEnv, "MailingMastersOnQt.ListsAndFormsDrawnWhole")
@@ -370,3 +369,5 @@ TEST(AddressBookImportsOnQt, ParameterWindowsDrawnWhole) {
     }
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
 }
+
+}  // namespace mailing_masters_qt_test
