@@ -24,6 +24,7 @@ function(folder_library)
   add_library(${F_NAME} STATIC ${_src})
   vrq_unity(${F_NAME})
   vrq_checked_library(${F_NAME})
+  vrq_library_pch(${F_NAME})
   vrq_declared_classes(${F_NAME})
   target_include_directories(${F_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${F_NAME} PUBLIC ${F_DEPS} Threads::Threads)
@@ -138,21 +139,50 @@ function(vrq_test_flags target)
   endif()
 endfunction()
 
+# GoogleTest and the standard headers most test files include themselves or
+# through the test kits (files, streams, threads, clocks, random numbers).
+set(VRQ_TEST_PCH_HEADERS
+  <gtest/gtest.h> <string> <vector> <memory> <algorithm> <chrono> <cmath> <cstring>
+  <deque> <filesystem> <fstream> <numeric> <random> <span> <thread>)
+
 function(vrq_test_target_options target)
   cmake_parse_arguments(T "QT_FLAGS" "" "" ${ARGN})
   vrq_test_flags(${target})
   target_link_libraries(${target} PRIVATE vrq_test_paths)
   if(T_QT_FLAGS)
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
+    target_precompile_headers(${target} PRIVATE ${VRQ_TEST_PCH_HEADERS})
   else()
     if(NOT TARGET vrq_test_pch)
       add_library(vrq_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
       target_link_libraries(vrq_test_pch PRIVATE GTest::gtest)
       vrq_test_flags(vrq_test_pch)
-      target_precompile_headers(vrq_test_pch PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
+      target_precompile_headers(vrq_test_pch PRIVATE ${VRQ_TEST_PCH_HEADERS})
     endif()
     target_precompile_headers(${target} REUSE_FROM vrq_test_pch)
   endif()
+endfunction()
+
+# Library code is compiled with the standard headers that nearly every file
+# of the house includes (through platform/runtime's object and value headers)
+# precompiled: a cold build parsed them once per batch, about two seconds of
+# the compiler's time each. One precompiled header serves every library,
+# so it is made once (vrq_lib_pch); it holds only standard headers, so a
+# change in the house's own headers recompiles no more than it did. A
+# checked library of a build of checked libraries is compiled with other
+# flags and parses the headers itself.
+set(VRQ_LIBRARY_PCH_HEADERS
+  <algorithm> <array> <atomic> <functional> <limits> <memory> <optional> <ostream>
+  <span> <string> <string_view> <tuple> <unordered_map> <utility> <vector>)
+
+function(vrq_library_pch target)
+  if(target IN_LIST VRQ_CHECKED_LIBRARIES)
+    return()
+  endif()
+  if(NOT TARGET vrq_lib_pch)
+    add_library(vrq_lib_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/lib_pch.cpp)
+    target_precompile_headers(vrq_lib_pch PRIVATE ${VRQ_LIBRARY_PCH_HEADERS})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM vrq_lib_pch)
 endfunction()
 
 # A library named in VRQ_CHECKED_LIBRARIES is compiled checked (see the root

@@ -1,0 +1,1 @@
+// The one file of the target that makes the libraries' shared precompiled header.
