@@ -146,11 +146,11 @@ void add_barcode_commands(const rt::Class& main_window, const rt::Class& command
     for (const auto& [name, first_edition] : {std::pair{::names::trade::msg::CRESEQUENCEBARCODE(), false},
                                               std::pair{::names::trade::msg::RESEQUENCEBARCODE(), true}}) {
         if (!commands.find_method(name))
-            commands.add_method(name, [first_edition](rt::Object&, rt::Args) {
+            commands.add_method(name, [first_edition = first_edition](rt::Object&, rt::Args) {
                 return Value(resequence_command(first_edition));
             });
         if (!main.find_method(name))
-            main.add_method(name, [command_cls, name](rt::Object& m, rt::Args) {
+            main.add_method(name, [command_cls, name = name](rt::Object& m, rt::Args) {
                 rt::Ref<rt::Object> o = rt::try_create(command_cls);
                 if (!o) return Value(true);
                 if (rt::is_access(m, ::names::trade::msg::CALLCLASS()))
