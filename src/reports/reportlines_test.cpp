@@ -586,10 +586,6 @@ TEST_F(ReportLines, DosLinesStartWithTheMarginAndCloseWithTheirBar) {
     EXPECT_EQ(written(), "\r\n   MEHTA\xB3 PUNE\r\n    ");
     EXPECT_EQ(r->LINECOUNT, 2);
 }
-    }
-    int on_popup_menu(gui::Element&, const std::vector<gui::MenuItem>&, gui::Point) override { return 0; }
-    void on_pump() override { ++passes; }
-};
 
 // A line after a pause takes the window events at once (a Quit in the wait
 // window is seen); lines in quick succession take them at most every 20 ms.

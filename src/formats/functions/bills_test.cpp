@@ -33,10 +33,6 @@ namespace bills_test {
 using namespace tablestest;
 
 const std::string kParty("\x80\x80"), kOther("\x80\x81");
-    }
-    int on_popup_menu(gui::Element&, const std::vector<gui::MenuItem>&, gui::Point) override { return 0; }
-    void on_pump() override { ++passes; }
-};
 
 struct Bill {
     const char* series;
