@@ -188,28 +188,31 @@ using namespace pageblocks_cpp;
 
 namespace reports {
 
+// A value whose hundredths lie clearly off a half (the product's error is
+// far below the margin at this size) rounds to the nearest whole number of
+// hundredths, written into out (room for 32 characters); its end, or null
+// for any other value.
+static char* pagefile_hundredths_chars(double d, char* out) {
+    if (!(std::fabs(d) < 1e12)) return nullptr;
+    const double hundredths = d * 100.0;
+    const double near = std::nearbyint(hundredths);
+    if (!(std::fabs(hundredths - near) < 0.49)) return nullptr;
+    const int64_t n = static_cast<int64_t>(near);
+    const uint64_t whole = static_cast<uint64_t>(n < 0 ? -n : n);
+    char* p = out;
+    if (n < 0) *p++ = '-';
+    p = std::to_chars(p, out + 28, whole / 100).ptr;
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + whole % 100 / 10);
+    *p++ = static_cast<char>('0' + whole % 10);
+    return p;
+}
+
 std::string real_text(double d) {
     // Every text block writes its width: the conversion gives the digits
     // printf's "%.2f" gives (exactly rounded), without its format parsing.
-    // A value whose hundredths lie clearly off a half (the product's error
-    // is far below the margin at this size) rounds to the nearest whole
-    // number of hundredths, written at once.
-    if (std::fabs(d) < 1e12) {
-        const double hundredths = d * 100.0;
-        const double near = std::nearbyint(hundredths);
-        if (std::fabs(hundredths - near) < 0.49) {
-            const int64_t n = static_cast<int64_t>(near);
-            const uint64_t whole = static_cast<uint64_t>(n < 0 ? -n : n);
-            char out[32];
-            char* p = out;
-            if (n < 0) *p++ = '-';
-            p = std::to_chars(p, out + sizeof out, whole / 100).ptr;
-            *p++ = '.';
-            *p++ = static_cast<char>('0' + whole % 100 / 10);
-            *p++ = static_cast<char>('0' + whole % 10);
-            return std::string(out, p);
-        }
-    }
+    char out[32];
+    if (char* end = pagefile_hundredths_chars(d, out)) return std::string(out, static_cast<size_t>(end - out));
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 2);
     std::string s(buf, r.ec == std::errc() ? r.ptr : buf);
@@ -246,9 +249,35 @@ void PageFileWriter::trimmed(std::string_view s) {
 }
 void PageFileWriter::whole(int64_t n) {
     char buf[24];
-    text(std::string_view(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf)));
+    char* end = std::to_chars(buf, buf + sizeof buf - 1, n).ptr;
+    *end++ = ',';
+    line_.append(buf, static_cast<size_t>(end - buf));
 }
-void PageFileWriter::real(double d) { text(real_text(d)); }
+void PageFileWriter::real(double d) {
+    // A width of whole hundredths (every cell's) is written at once.
+    char out[33];
+    if (char* end = pagefile_hundredths_chars(d, out)) {
+        *end++ = ',';
+        line_.append(out, static_cast<size_t>(end - out));
+        return;
+    }
+    text(real_text(d));
+}
+size_t PageFileWriter::font_place(const Value& report, rt::Symbol name, const std::string& face) {
+    const bool same_report =
+        fonts_of_.is_object() && report.is_object() && fonts_of_.object_value() == report.object_value();
+    if (!same_report) {
+        fonts_of_ = report;
+        fonts_ = rt::access(report, ::names::reports::TBWINREPORT::AFONTARR());
+        font_known_ = false;
+    }
+    if (font_known_ && name == font_name_ && face == font_face_) return font_place_;
+    font_place_ = reports::font_entry(fonts_.is_array() ? fonts_.array_value() : rt::Array(), name, face);
+    font_name_ = name;
+    font_face_ = face;
+    font_known_ = true;
+    return font_place_;
+}
 void PageFileWriter::logical(bool b) { text(b ? "T" : "F"); }
 void PageFileWriter::symbol(const Value& s) {
     const rt::Symbol sym = symbol_of(s);
@@ -470,11 +499,7 @@ void TBREPORTTEXTBLOCK::write(PageFileWriter& w) const {
     w.real(CHRS);
     w.whole(ALIGNMENT);
     int64_t index = 0;
-    if (!continues_font()) {
-        const Value fonts = rt::access(OREPORT, ::names::reports::TBWINREPORT::AFONTARR());
-        index = static_cast<int64_t>(
-            reports::font_entry(fonts.is_array() ? fonts.array_value() : rt::Array(), symbol_of(FONTNAME), FONTFACE));
-    }
+    if (!continues_font()) index = static_cast<int64_t>(w.font_place(OREPORT, symbol_of(FONTNAME), FONTFACE));
     w.whole(index);
     if (BARCHR.empty()) {
         w.text({});

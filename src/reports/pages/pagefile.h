@@ -4,10 +4,12 @@
 // text, read by its stored length, may hold commas.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
 namespace reports {
@@ -15,7 +17,7 @@ namespace reports {
 // Builds one element line (without its leading CR LF).
 class PageFileWriter {
 public:
-    explicit PageFileWriter(const rt::Value& report) : report_(report) {}
+    explicit PageFileWriter(const rt::Value& report) : report_(report) { line_.reserve(kLineRoom); }
     const rt::Value& report() const { return report_; }
 
     void head(std::string_view code, int64_t count);
@@ -30,9 +32,21 @@ public:
 
     std::string& line() { return line_; }
 
+    // The place of a font in the report's font list (AFONTARR), as
+    // font_entry gives it: the list is asked of the report once a line and
+    // the last place found is kept, as the blocks of a line mostly share
+    // their font.
+    size_t font_place(const rt::Value& report, rt::Symbol name, const std::string& face);
+
 private:
+    static constexpr size_t kLineRoom = 512;  // a row of a dozen cells, taken at once
     rt::Value report_;
     std::string line_;
+    rt::Value fonts_of_, fonts_;  // the report asked, and its list
+    rt::Symbol font_name_;
+    std::string font_face_;
+    size_t font_place_ = 0;
+    bool font_known_ = false;
 };
 
 // The fields of one element line after its head, taken from the front.

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/gui/values.h"
 #include "platform/runtime/date.h"
@@ -375,6 +377,42 @@ TEST_F(PageFile, AFullDiskIsToldOnceAndLeavesNoPageFileBehind) {
     EXPECT_TRUE(obj<TBREPORTONEPAGE>(pages->OCURRENTPAGE).ALINES.empty());
 }
 
+// A line's blocks each write their font's place in the report's list: the
+// same as each block written alone, whatever font and face came before.
+TEST_F(PageFile, EachBlockOfALineWritesItsOwnFontsPlace) {
+    const Value courier = block(Value("B0042"), 8, 1, "FONTSMALL");
+    obj<TBREPORTTEXTBLOCK>(courier).FONTFACE = "Courier New";
+    const std::vector<Value> blocks = {
+        block(Value("05/04"), 6, 1, "FONTSMALL"),        block(Value("S  000001"), 10, 1, "FONTSMALL"),
+        block(Value("ORS SACHET"), 30, 1, "FONTNORMAL"), courier,
+        block(Value("12"), 6, 2, "FONTCONTINUE"),        block(Value("Bill 77"), 20, 1, "FONTSMALL"),
+        block(Value("TOTAL"), 20, 1, "FONTLARGE")};
+    Value l(rt::create("TBREPORTTEXTLINE"_sym, {Value(report.get())}));
+    std::string alone = "TL" + std::to_string(blocks.size()) + ",";
+    std::vector<std::string> places;  // the sixth field of each block
+    for (const Value& b : blocks) {
+        rt::send(l, "ADDBLOCK"_sym, {b});
+        reports::PageFileWriter w{Value(report.get())};
+        obj<TBREPORTTEXTBLOCK>(b).write(w);
+        alone += w.line();
+        std::string_view rest = w.line();
+        for (int i = 0; i < 5; ++i) rest.remove_prefix(rest.find(',') + 1);
+        places.emplace_back(rest.substr(0, rest.find(',')));
+    }
+    reports::PageFileWriter together{Value(report.get())};
+    obj<TBREPORTTEXTLINE>(l).write(together);
+    EXPECT_EQ(together.line(), alone);
+    // The places differ by font and by face: the small font in another face
+    // is not in the list.
+    EXPECT_EQ(places[0], places[1]);
+    EXPECT_NE(places[0], places[2]);
+    EXPECT_NE(places[0], places[3]);
+    EXPECT_EQ(places[3], "0");
+    EXPECT_EQ(places[4], "0");
+    EXPECT_EQ(places[5], places[0]);
+    EXPECT_NE(places[6], places[2]);
+}
+
 }  // namespace
 
 // Widths and positions are written with two decimals as the C library's
@@ -420,6 +458,19 @@ TEST(PageFileNumbers, TwoDecimalsAreWrittenAsPrintfWritesThem) {
     std::uniform_real_distribution<double> any(-1e7, 1e7);
     for (int i = 0; i < 20000; ++i) values.push_back(any(random));
     for (double d : values) ASSERT_EQ(reports::real_text(d), printed(d)) << d;
+    // A line's field of two decimals is the same text and its comma.
+    reports::PageFileWriter w{Value()};
+    for (double d : values) {
+        w.line().clear();
+        w.real(d);
+        ASSERT_EQ(w.line(), printed(d) + ",") << d;
+    }
+    for (int64_t n : {int64_t{0}, int64_t{-1}, int64_t{7}, int64_t{1234567}, std::numeric_limits<int64_t>::min(),
+                      std::numeric_limits<int64_t>::max()}) {
+        w.line().clear();
+        w.whole(n);
+        EXPECT_EQ(w.line(), std::to_string(n) + ",");
+    }
 }
 
 // Number fields read back as the C library reads them (blanks around them
