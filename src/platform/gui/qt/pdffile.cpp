@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -162,13 +166,73 @@ std::string deflate(std::string_view data, int level) {
     return out;
 }
 
+namespace {
+
+constexpr uint32_t kAdlerBase = 65521;  // the largest prime below 2^16
+
+// The stream's check sum (RFC 1950's Adler-32) of the data, the same
+// figure zlib's adler32 gives, taken 16 bytes a step.
+uint32_t pdffile_adler32(const unsigned char* p, size_t n) {
+    uint64_t s1 = 1, s2 = 0;
+#if defined(__SSE2__)
+    // Each run of at most 5552 bytes (zlib's bound: the sums stay within 32
+    // bits) in steps of 16: the bytes' sum, the sum of the sums before each
+    // step, and each byte weighted by its distance from the step's end.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i first_half = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+    const __m128i second_half = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+    const auto total = [](__m128i v) {
+        alignas(16) uint32_t lanes[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), v);
+        return static_cast<uint64_t>(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
+    };
+    while (n >= 16) {
+        const size_t run = std::min<size_t>(n, 5552) & ~static_cast<size_t>(15);
+        __m128i sum = zero, sums_before = zero, weighted = zero;
+        for (size_t k = run / 16; k > 0; --k, p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            sums_before = _mm_add_epi32(sums_before, sum);
+            sum = _mm_add_epi32(sum, _mm_sad_epu8(bytes, zero));
+            weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), first_half));
+            weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), second_half));
+        }
+        s2 = (s2 + run * s1 + 16 * total(sums_before) + total(weighted)) % kAdlerBase;
+        s1 = (s1 + total(sum)) % kAdlerBase;
+        n -= run;
+    }
+#endif
+    while (n > 0) {
+        const size_t run = std::min<size_t>(n, 5552);
+        for (size_t i = 0; i < run; ++i) {
+            s1 += p[i];
+            s2 += s1;
+        }
+        s1 %= kAdlerBase;
+        s2 %= kAdlerBase;
+        p += run;
+        n -= run;
+    }
+    return static_cast<uint32_t>(s2 << 16 | s1);
+}
+
+}  // namespace
+
+// The compressor makes the deflate data alone (zlib's own stream wrapper
+// would take its check sum a byte at a time); the two header bytes and the
+// check sum around it are those zlib writes for the same level.
 Deflater::Deflater(int level) {
     auto* z = new z_stream{};
-    if (deflateInit(z, level) != Z_OK) {
+    if (deflateInit2(z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         delete z;
         return;
     }
     stream_ = z;
+    const int effective = level == Z_DEFAULT_COMPRESSION ? 6 : level;
+    const unsigned flags = effective < 2 ? 0 : effective < 6 ? 1 : effective == 6 ? 2 : 3;
+    unsigned header = (Z_DEFLATED + ((MAX_WBITS - 8) << 4)) << 8 | flags << 6;
+    header += 31 - header % 31;
+    header_[0] = static_cast<char>(header >> 8);
+    header_[1] = static_cast<char>(header & 0xff);
 }
 
 Deflater::~Deflater() {
@@ -181,14 +245,19 @@ Deflater::~Deflater() {
 std::string_view Deflater::pack(std::string_view data) {
     auto* z = static_cast<z_stream*>(stream_);
     if (!z || deflateReset(z) != Z_OK) return {};
-    const size_t bound = deflateBound(z, static_cast<uLong>(data.size()));
+    const size_t bound = deflateBound(z, static_cast<uLong>(data.size())) + 6;
     if (out_.size() < bound) out_.resize(bound);
+    out_[0] = header_[0];
+    out_[1] = header_[1];
     z->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     z->avail_in = static_cast<uInt>(data.size());
-    z->next_out = reinterpret_cast<Bytef*>(out_.data());
-    z->avail_out = static_cast<uInt>(out_.size());
+    z->next_out = reinterpret_cast<Bytef*>(out_.data() + 2);
+    z->avail_out = static_cast<uInt>(out_.size() - 6);
     if (deflate(z, Z_FINISH) != Z_STREAM_END) return {};
-    return std::string_view(out_.data(), out_.size() - z->avail_out);
+    size_t end = out_.size() - 4 - z->avail_out;
+    const uint32_t check = pdffile_adler32(reinterpret_cast<const unsigned char*>(data.data()), data.size());
+    for (int shift = 24; shift >= 0; shift -= 8) out_[end++] = static_cast<char>(check >> shift & 0xff);
+    return std::string_view(out_.data(), end);
 }
 
 // ---- pages compressed on a thread of their own ---------------------------------

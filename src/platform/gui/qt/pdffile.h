@@ -36,6 +36,7 @@ public:
 
 private:
     void* stream_ = nullptr;
+    char header_[2] = {};
     std::string out_;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <QImage>
 #include <csignal>
@@ -376,6 +377,37 @@ TEST_F(PdfWriterTest, SmallPlacesInSixtyFourthsAreWrittenExactly) {
         std::string out;
         qtgui::pdf::put_number(out, static_cast<double>(n) / 64);
         ASSERT_EQ(out, w + " ") << n;
+    }
+}
+
+// A stream is compressed to the very bytes zlib's own compress2 gives for
+// the same level (header, data and check sum), at sizes about the check
+// sum's steps and runs, for text like a page's and for any bytes.
+TEST_F(PdfWriterTest, StreamsAreCompressedToZlibsOwnBytes) {
+    std::string page;
+    for (int i = 0; page.size() < 300000; ++i)
+        page += "BT /F1 58 Tf 1 0 0 1 " + std::to_string(100 + i % 977) + " 712.5 Tm <00" + std::to_string(i % 89) +
+                "> Tj ET\n";
+    std::string noise(70000, '\0');
+    uint32_t x = 12345;
+    for (char& c : noise) c = static_cast<char>((x = x * 1103515245 + 12345) >> 23);
+    noise.replace(30000, 6000, 6000, '\xff');  // the largest bytes over several runs
+    for (int level : {1, 6, 9, -1, 0}) {
+        qtgui::pdf::Deflater d(level);
+        for (size_t n : {size_t{0}, size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{5551}, size_t{5552},
+                         size_t{5553}, size_t{11104}, size_t{70000}, page.size()}) {
+            for (const std::string* data : {&page, &noise}) {
+                if (n > data->size()) continue;
+                std::string want(compressBound(static_cast<uLong>(n)), '\0');
+                uLongf size = static_cast<uLongf>(want.size());
+                ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(want.data()), &size,
+                                    reinterpret_cast<const Bytef*>(data->data()), static_cast<uLong>(n), level),
+                          Z_OK);
+                want.resize(size);
+                ASSERT_EQ(d.pack(std::string_view(*data).substr(0, n)), want)
+                    << "level " << level << ", " << n << (data == &page ? " page bytes" : " other bytes");
+            }
+        }
     }
 }
 
