@@ -240,7 +240,7 @@ DeviceCaps PRINTER::measure_caps() {
 rt::Value PRINTER::SIZETEXT(rt::Args a) { return make_dimension(text_size(rt::string_or_text(a[0]))); }
 
 Size PRINTER::text_size(std::string_view text) {
-    const FontSpec f = to_fontspec(font);
+    const FontSpec& f = to_fontspec(font);
     const Size s = model().backend().text_extent(f, text);
     const DeviceCaps caps = measure_caps();
     return {s.width * caps.dpi_x / 96, s.height * caps.dpi_y / 96};

@@ -315,9 +315,10 @@ int stretched_width(const FontSpec& f, int width) {
     return static_cast<int>((static_cast<long long>(width) * f.stretch + 50) / 100);
 }
 
-FontSpec to_fontspec(const rt::Value& v) {
+const FontSpec& to_fontspec(const rt::Value& v) {
+    static const FontSpec kTemplate;
     if (FONT* f = object_of<FONT>(v)) return f->spec;
-    return FontSpec();
+    return kTemplate;
 }
 
 // ---- Resources, pointers, icons, bitmaps -----------------------------------

@@ -169,8 +169,9 @@ public:
 rt::Value make_font(const FontSpec& f);
 // A width measured in the face's own glyphs, at the font's stretch.
 int stretched_width(const FontSpec& f, int width);
-// A FONT object or nil (the default template font).
-FontSpec to_fontspec(const rt::Value& v);
+// A FONT object or nil (the default template font); the FONT's own, valid
+// while the object lives.
+const FontSpec& to_fontspec(const rt::Value& v);
 
 // ---- Pointers, icons, bitmaps ----------------------------------------------
 
