@@ -344,6 +344,20 @@ bool pageblocks_plain_number(std::string_view t, bool point) {
 }  // namespace
 
 int64_t PageFileFields::whole() {
+    // As the writer writes it: digits (a minus before them at most) right up
+    // to the comma.
+    {
+        const bool negative = !rest_.empty() && rest_[0] == '-';
+        size_t i = negative ? 1 : 0;
+        const size_t first = i;
+        uint64_t n = 0;
+        for (; i < rest_.size() && i - first < 18 && rest_[i] >= '0' && rest_[i] <= '9'; ++i)
+            n = n * 10 + static_cast<uint64_t>(rest_[i] - '0');
+        if (i > first && i < rest_.size() && rest_[i] == ',') {
+            rest_.remove_prefix(i + 1);
+            return negative ? -static_cast<int64_t>(n) : static_cast<int64_t>(n);
+        }
+    }
     const std::string_view field_text = field();
     if (!damaged_) {
         const std::string_view t = rt::trim_view(field_text);
@@ -359,6 +373,36 @@ int64_t PageFileFields::whole() {
 }
 
 double PageFileFields::real() {
+    // As the writer writes it: digits, and a point and digits after them,
+    // fifteen digits at most, right up to the comma. The digits as a whole
+    // number and the power of ten are exact doubles, so their quotient is
+    // the decimal's nearest double, as the conversions below give it.
+    {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const bool negative = !rest_.empty() && rest_[0] == '-';
+        size_t i = negative ? 1 : 0;
+        uint64_t digits = 0;
+        int count = 0, decimals = 0;
+        const auto take = [&] {
+            for (; i < rest_.size() && count <= 15 && rest_[i] >= '0' && rest_[i] <= '9'; ++i, ++count)
+                digits = digits * 10 + static_cast<uint64_t>(rest_[i] - '0');
+        };
+        take();
+        bool plain = count > 0;
+        if (plain && i < rest_.size() && rest_[i] == '.') {
+            ++i;
+            const int before = count;
+            take();
+            decimals = count - before;
+            plain = decimals > 0;
+        }
+        if (plain && count <= 15 && i < rest_.size() && rest_[i] == ',') {
+            rest_.remove_prefix(i + 1);
+            const double d = static_cast<double>(digits) / kTens[decimals];
+            return negative ? -d : d;
+        }
+    }
     const std::string_view field_text = field();
     if (!damaged_) {
         // Decimal digits are rounded alike by both conversions.

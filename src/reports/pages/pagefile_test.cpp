@@ -491,6 +491,7 @@ TEST(PageFileNumbers, FieldsAreReadAsTheCLibraryReadsThem) {
                             {"-0,", 0, false},
                             {"99999999999999999999,", std::numeric_limits<long long>::max(), false},
                             {"123456789012345678,", 123456789012345678, false},
+                            {"-123456789012345678,", -123456789012345678, false},
                             {",", 0, true},
                             {"-,", 0, true},
                             {"1 2,", 0, true},
@@ -507,12 +508,28 @@ TEST(PageFileNumbers, FieldsAreReadAsTheCLibraryReadsThem) {
         double d;
         bool damaged;
     };
-    const Real reals[] = {{"12.50,", 12.5, false}, {" 0.10 ,", 0.1, false}, {"-3.25,", -3.25, false},
-                          {"40,", 40, false},      {".5,", 0.5, false},     {"-.5,", -0.5, false},
-                          {"2.,", 2, false},       {"+2.25,", 2.25, false}, {"1e3,", 1000, false},
-                          {"0x10,", 16, false},    {"inf,", 0, true},       {"nan,", 0, true},
-                          {"1.2.3,", 0, true},     {"-,", 0, true},         {".,", 0, true},
-                          {"1e999,", 0, true},     {",", 0, true}};
+    const Real reals[] = {{"12.50,", 12.5, false},
+                          {" 0.10 ,", 0.1, false},
+                          {"-3.25,", -3.25, false},
+                          {"40,", 40, false},
+                          {".5,", 0.5, false},
+                          {"-.5,", -0.5, false},
+                          {"2.,", 2, false},
+                          {"+2.25,", 2.25, false},
+                          {"1e3,", 1000, false},
+                          {"0x10,", 16, false},
+                          {"inf,", 0, true},
+                          {"nan,", 0, true},
+                          {"1.2.3,", 0, true},
+                          {"-,", 0, true},
+                          {".,", 0, true},
+                          {"1e999,", 0, true},
+                          {",", 0, true},
+                          // Fifteen digits and sixteen: the nearest double either way.
+                          {"123456789012.345,", 123456789012.345, false},
+                          {"-1234567890123.456,", -1234567890123.456, false},
+                          {"0.000000000000001,", 0.000000000000001, false},
+                          {"9007199254740993,", 9007199254740993.0, false}};
     for (const Real& c : reals) {
         reports::PageFileFields f(c.field);
         EXPECT_EQ(f.real(), c.d) << c.field;
