@@ -289,18 +289,12 @@ public:
 
     // The page's stream, copied; the packer holds no page taken yet.
     void give(std::string_view data) {
-        if (inline_) {
-            in_.assign(data);
-            packed_ = deflater_.pack(in_);
-            return;
-        }
-        {
-            std::lock_guard<std::mutex> g(mu_);
-            in_.assign(data);
-            work_ = true;
-            done_ = false;
-        }
-        cv_.notify_all();
+        give_with([&] { in_.assign(data); });
+    }
+    // The same, the stream swapped in: data is left with the buffer of the
+    // page before.
+    void give_taking(std::string& data) {
+        give_with([&] { in_.swap(data); });
     }
     // Waits for the page given last: its stream as given and compressed
     // (empty when it could not be), both valid until the next give().
@@ -313,6 +307,21 @@ public:
     }
 
 private:
+    template <class Fill>
+    void give_with(Fill fill) {
+        if (inline_) {
+            fill();
+            packed_ = deflater_.pack(in_);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> g(mu_);
+            fill();
+            work_ = true;
+            done_ = false;
+        }
+        cv_.notify_all();
+    }
     void run() {
         std::unique_lock<std::mutex> l(mu_);
         for (;;) {
@@ -660,6 +669,15 @@ void Document::add_page(std::string_view content) {
     settle();
     if (!packer_) packer_ = std::make_unique<PagePacker>(compression_);
     packer_->give(content);
+    pending_contents_ = contents;
+    pending_page_ = page;
+}
+
+void Document::add_page_taking(std::string& content) {
+    const int contents = next_object(), page = next_object();
+    settle();
+    if (!packer_) packer_ = std::make_unique<PagePacker>(compression_);
+    packer_->give_taking(content);
     pending_contents_ = contents;
     pending_page_ = page;
 }

@@ -94,6 +94,9 @@ public:
     // is compressed on a thread of its own while the caller draws the next
     // page; it is written before anything that follows it in the file.
     void add_page(std::string_view content);
+    // The same, the stream taken instead of copied: content is left with
+    // the room of an earlier page, its text unspecified.
+    void add_page_taking(std::string& content);
     // Writes what is left (faces, resources, page tree, cross references).
     // False when anything could not be written.
     bool close();

@@ -170,7 +170,9 @@ public:
     }
     void end_page() override {
         if (!canvas_) return;
-        doc_.add_page(canvas_->content());
+        // The page's stream goes to the document whole; the room it gives
+        // back serves the next page.
+        doc_.add_page_taking(canvas_->content());
         spare_ = std::move(canvas_->content());
         canvas_.reset();
     }

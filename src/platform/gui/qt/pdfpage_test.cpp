@@ -466,15 +466,17 @@ TEST_F(PdfWriterTest, AFileCutShortEndsTheJobAsFailed) {
 }
 
 // Pages are compressed on a thread of their own while the next is drawn:
-// every page still reads back as given and in its order, with a picture
-// added between two of them, and a job dropped while a page is being
-// compressed leaves no file behind.
+// every page still reads back as given and in its order, copied or taken
+// (a taken page's buffer given back is filled with a later page), with a
+// picture added between two of them, and a job dropped while a page is
+// being compressed leaves no file behind.
 TEST_F(PdfWriterTest, PagesCompressedAlongsideReadBackInTheirOrder) {
     const std::string path = dir + "many.pdf";
     constexpr int kPages = 40;
     {
         qtgui::pdf::Document doc;
         ASSERT_TRUE(doc.open(path, "Many", 200, 200, 1));
+        std::string room;
         for (int page = 1; page <= kPages; ++page) {
             // A black bar whose place tells the page, and a long stream of
             // rules drawn white over white so that each page has something to
@@ -483,7 +485,14 @@ TEST_F(PdfWriterTest, PagesCompressedAlongsideReadBackInTheirOrder) {
             for (int k = 0; k < 400; ++k) content += "0 " + std::to_string(k % 200) + " m 200 0 l S\n";
             content += "0 g " + std::to_string(4 * page) + " 0 4 200 re f\n";
             if (page == 21) content += "q 20 0 0 20 170 170 cm /Im1 Do Q\n";
-            doc.add_page(content);
+            if (page % 3 == 0) {
+                room.clear();
+                room += content;
+                doc.add_page_taking(room);
+                room.assign(1000, '%');  // while the page is compressed
+            } else {
+                doc.add_page(content);
+            }
             if (page == 20) {
                 const std::string rgb(2 * 2 * 3, '\x80');
                 EXPECT_EQ(doc.add_image(2, 2, rgb, ""), "Im1");
