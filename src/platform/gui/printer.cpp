@@ -246,8 +246,11 @@ Size PRINTER::text_size(std::string_view text) {
     return {s.width * caps.dpi_x / 96, s.height * caps.dpi_y / 96};
 }
 
-int PRINTER::text_height(std::string_view text) {
-    const int h = model().backend().text_height(to_fontspec(font), text);
+int PRINTER::text_height(std::string_view text, bool* by_font) {
+    const FontSpec& f = to_fontspec(font);
+    const Backend& b = model().backend();
+    const int h = b.text_height(f, text);
+    if (by_font) *by_font = b.height_by_font(f);
     return h * measure_caps().dpi_y / 96;
 }
 

@@ -63,8 +63,9 @@ public:
     rt::Value GETDEVICECAPS(rt::Args a);
     // What SIZETEXT gives for the text, as a size.
     Size text_size(std::string_view text);
-    // The height SIZETEXT gives for the text, without measuring its width.
-    int text_height(std::string_view text);
+    // The height SIZETEXT gives for the text, without measuring its width;
+    // by_font, where given, is set to height_by_font().
+    int text_height(std::string_view text, bool* by_font = nullptr);
     // Whether text_height gives the same for every text in the current font.
     bool height_by_font();
 

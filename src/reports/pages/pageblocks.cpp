@@ -677,20 +677,40 @@ double TBREPORTTEXTLINE::measure(const Value& device, std::vector<Value>* fonts)
     // The printer's font is measured already, and gives one height whatever
     // the text: the cells after it in that font are not measured again.
     bool font_measured = false;
+    // A cell that selects the font the cell before selected (a row's date
+    // and number in the small font, say) keeps the font that selection
+    // gave: the report's own selection gives the same font again and leaves
+    // the report as it was. A report whose class selects its fonts its own
+    // way is asked every time.
+    static const rt::SameEntries own_fonts(TBWINREPORT::static_class(), {},
+                                           {::names::reports::TBWINREPORT::SETCURRENTFONT()});
+    const TBREPORTTEXTBLOCK* selected = nullptr;
+    int own = -1;  // whether the report selects its fonts its own way: not yet asked
     for (const Value& v : ABLOCKS) {
         auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
         if (!b) continue;
         const bool selects = !b->continues_font();
         if (selects) {
-            OFONT = select_font(OREPORT, device, b->FONTNAME, b->FONTFACE);
-            font_measured = false;
+            const rt::Symbol name = symbol_of(b->FONTNAME);
+            const bool again =
+                printer && selected && symbol_of(selected->FONTNAME) == name && selected->FONTFACE == b->FONTFACE &&
+                !reports::is_barcode_font(name) &&
+                (own >= 0 ? own == 1 : (own = OREPORT.is_object() && own_fonts.hold(*OREPORT.object_value())) == 1);
+            if (!again) {
+                OFONT = select_font(OREPORT, device, b->FONTNAME, b->FONTFACE);
+                font_measured = false;
+            }
+            selected = b;
         }
         if (fonts) fonts->push_back(selects ? OFONT : Value());
         if (font_measured) continue;
         const std::string_view text = blank(b->TEXTVALUE) ? std::string_view("L") : std::string_view(b->TEXTVALUE);
         // A printer knows a text's height without measuring its width.
-        h = std::max<double>(h, printer ? printer->text_height(text) : size_text(device, text).height);
-        font_measured = printer && printer->height_by_font();
+        if (printer) {
+            h = std::max<double>(h, printer->text_height(text, &font_measured));
+        } else {
+            h = std::max<double>(h, size_text(device, text).height);
+        }
     }
     return h;
 }

@@ -507,6 +507,10 @@ TEST_F(PageDrawing, ADrawOrAFontSelectionOfAClasssOwnIsStillAskedForTheSamePage)
         {{"Cash", 6, 1, nullptr, nullptr},
          {"Sales A/c", 11, 1, "FONTMEDIUM", nullptr},
          {"1,250.00", 10, 2, nullptr, "|"}},
+        // A day book's row: its date and number each name the small font.
+        {{"Apr  1", 5, 1, "FONTSMALL", nullptr},
+         {"PY -000001", 9, 1, "FONTSMALL", nullptr},
+         {"To Account BANK", 20, 1, nullptr, nullptr}},
     };
     struct Page {
         std::vector<std::string> items;
@@ -577,15 +581,15 @@ TEST_F(PageDrawing, ADrawOrAFontSelectionOfAClasssOwnIsStillAskedForTheSamePage)
     // cells hold at their fonts' pitch (two of the large font, five of the
     // small), the underlined text padded, the bar code whole, blanks drawn
     // as nothing, the bars.
-    EXPECT_EQ(texts,
-              (std::vector<std::string>{"Cough Syrup", "42.00", "Total", "AB", "AB     ", "Paracetamol", "COMPR",
-                                        "42.00", "!AAAAAA|012348]", "Rs. 45.00", "Cash", "Sales A/c", "1,250.00"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Cough Syrup", "42.00", "Total", "AB", "AB     ", "Paracetamol", "COMPR",
+                                               "42.00", "!AAAAAA|012348]", "Rs. 45.00", "Cash", "Sales A/c", "1,250.00",
+                                               "Apr  1", "PY -000001", "To Account BANK"}));
     EXPECT_EQ(std::count_if(standard.items.begin(), standard.items.end(),
                             [](const std::string& i) { return i.rfind("LINE ", 0) == 0; }),
               4);
     EXPECT_EQ(standard.current,
-              static_cast<int32_t>(reports::font_entry(report->AFONTARR, "FONTMEDIUM"_sym, "Times New Roman")));
-    EXPECT_LT(standard.y, 4000 - 5 * 125);
+              static_cast<int32_t>(reports::font_entry(report->AFONTARR, "FONTSMALL"_sym, "Times New Roman")));
+    EXPECT_LT(standard.y, 4000 - 6 * 125);
     const struct {
         const char* report_class;
         const char* printer_class;
@@ -598,9 +602,10 @@ TEST_F(PageDrawing, ADrawOrAFontSelectionOfAClasssOwnIsStillAskedForTheSamePage)
         EXPECT_EQ(p.y, standard.y);
         EXPECT_EQ(p.font, standard.font);
         EXPECT_EQ(p.current, standard.current);
-        // Fonts named by the rows: 3, 1, 1, 2 and 1.
+        // Fonts named by the rows: 3, 1, 1, 2, 1 and 2 (the same one twice:
+        // a class's own selection is asked for it each time).
         if (std::string(o.report_class) == "PAGEFONTREPORT") {
-            EXPECT_EQ(p.selections, 2 * 8);
+            EXPECT_EQ(p.selections, 2 * 10);
         }
         if (std::string(o.printer_class) == "PAGEDRAWPRINTER") {
             EXPECT_EQ(p.texts, texts);
