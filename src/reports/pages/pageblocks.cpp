@@ -144,11 +144,58 @@ char type_letter(const Value& v) {
     }
 }
 
+// A number of plain digits with a point at most (a minus before them at
+// most, at most 15 digits): its digits as a whole number, and how many
+// follow the point. That number over the power of ten is the double
+// nearest to the decimal, as every correctly rounded reading gives it.
+bool plain_decimal(std::string_view t, int64_t& digits, int& decimals) {
+    if (t.empty()) return false;
+    size_t i = t[0] == '-' ? 1 : 0;
+    int64_t n = 0;
+    int count = 0, after = -1;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15) return false;
+            n = n * 10 + (c - '0');
+            if (after >= 0) ++after;
+        } else if (c == '.' && after < 0) {
+            after = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
+    digits = t[0] == '-' ? -n : n;
+    decimals = after < 0 ? 0 : after;
+    return true;
+}
+
+double decimal_value(int64_t digits, int decimals, bool negative) {
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // A minus before zero gives the negative zero, as the readings do.
+    const double d = static_cast<double>(digits < 0 ? -digits : digits) / kTens[decimals];
+    return negative ? -d : d;
+}
+
 // The value rebuilt from a block's text by its type letter.
 Value value_from(char letter, std::string_view text) {
     switch (letter) {
         case 'C': return Value(text);
         case 'N': {
+            // An amount as the report printed it: blanks around its digits.
+            const size_t first = text.find_first_not_of(' ');
+            const std::string_view bare = first == std::string_view::npos
+                                              ? std::string_view()
+                                              : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+            int64_t digits = 0;
+            int places = 0;
+            if (plain_decimal(bare, digits, places)) {
+                const double d = decimal_value(digits, places, bare[0] == '-');
+                if (places == 0 && std::fabs(d) < 2147483647.0) return Value(static_cast<int32_t>(d));
+                return Value::number(d, places);
+            }
             // Amounts are printed with thousands separators ("1,250.00").
             std::string t;
             t.reserve(text.size());
@@ -360,6 +407,15 @@ int64_t PageFileFields::whole() {
     }
     const std::string_view field_text = field();
     if (!damaged_) {
+        // The digits the writer writes, read as they come.
+        const std::string_view& f = field_text;
+        const size_t from = !f.empty() && f[0] == '-' ? 1 : 0;
+        if (f.size() > from && f.size() <= 18) {
+            int64_t n = 0;
+            size_t i = from;
+            for (; i < f.size() && f[i] >= '0' && f[i] <= '9'; ++i) n = n * 10 + (f[i] - '0');
+            if (i == f.size()) return from ? -n : n;
+        }
         const std::string_view t = rt::trim_view(field_text);
         long long n = 0;
         if (pageblocks_plain_number(t, false) && std::from_chars(t.data(), t.data() + t.size(), n).ec == std::errc())
@@ -405,8 +461,12 @@ double PageFileFields::real() {
     }
     const std::string_view field_text = field();
     if (!damaged_) {
-        // Decimal digits are rounded alike by both conversions.
+        // Decimal digits are rounded alike by every conversion.
         const std::string_view t = rt::trim_view(field_text);
+        int64_t digits = 0;
+        int places = 0;
+        if (plain_decimal(t, digits, places) && t.back() != '.' && t[t[0] == '-' ? 1 : 0] != '.')
+            return decimal_value(digits, places, t[0] == '-');
         double d = 0;
         if (pageblocks_plain_number(t, true) && t.back() != '.' && t[t.size() > 1 && t[0] == '-' ? 1 : 0] != '.') {
             const auto r = std::from_chars(t.data(), t.data() + t.size(), d, std::chars_format::fixed);
@@ -572,7 +632,7 @@ rt::Ref<TBREPORTTEXTBLOCK> TBREPORTTEXTBLOCK::read(const Value& report, const Va
     const double width = f.real();
     const int64_t align = f.whole();
     const int64_t index = f.whole();
-    const std::string bar = f.trimmed();
+    std::string bar = f.trimmed();
     if (f.damaged()) return {};
     Value font(::names::reports::value::FONTCONTINUE());
     Value face = report_face;
@@ -592,14 +652,18 @@ rt::Ref<TBREPORTTEXTBLOCK> TBREPORTTEXTBLOCK::read(const Value& report, const Va
         // What INIT makes of a block read back, the values being of their
         // kinds here.
         b->OREPORT = report;
-        b->TEXTVALUE = std::string(text);
+        b->TEXTVALUE.assign(text);
         b->CHRS = width;
         const auto alignment = static_cast<int32_t>(align);
         b->ALIGNMENT = alignment == 0 ? 1 : alignment;
         const rt::Symbol name = symbol_of(font);
         b->FONTNAME = Value(name ? name : ::names::reports::value::FONTCONTINUE());
-        b->FONTFACE = rt::string_or_text(face.is_nil() ? rt::access(report, ::names::trade::msg::FONTFACE()) : face);
-        b->BARCHR = bar;
+        if (face.is_string())
+            b->FONTFACE.assign(face.string_value());
+        else
+            b->FONTFACE =
+                rt::string_or_text(face.is_nil() ? rt::access(report, ::names::trade::msg::FONTFACE()) : face);
+        b->BARCHR = std::move(bar);
     }
     b->VALUE = value;  // a nil value stays nil
     return b;

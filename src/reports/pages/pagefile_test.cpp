@@ -547,3 +547,63 @@ TEST(PageFileNumbers, FieldsAreReadAsTheCLibraryReadsThem) {
         ASSERT_FALSE(f.damaged());
     }
 }
+
+// An amount's cell reads back to the value the C library reads from its
+// digits without the blanks and thousands separators, with the places
+// after its point as its decimals: amounts as the reports print them, and
+// texts that are not plain numbers.
+TEST_F(PageFile, AnAmountsCellReadsBackAsTheCLibraryReadsItsDigits) {
+    std::vector<std::string> texts = {"               43.50 ",
+                                      "1,250.00",
+                                      "  -1,250.00",
+                                      "-0.00",
+                                      "  -7",
+                                      "12",
+                                      "5.",
+                                      "-.5",
+                                      ".",
+                                      "-",
+                                      "",
+                                      "   ",
+                                      "43.50Dr",
+                                      "1e3",
+                                      "0x10",
+                                      "12-",
+                                      "123456789012345.5",
+                                      "1234567890123456.5",
+                                      "2147483647",
+                                      "-2147483648",
+                                      "99999999999999",
+                                      "0.1",
+                                      "  0.30000000000000004  "};
+    std::mt19937_64 random(61);
+    std::uniform_int_distribution<int64_t> cents(-100000000000, 100000000000);
+    for (int i = 0; i < 5000; ++i) {
+        char t[40];
+        std::snprintf(t, sizeof t, "%20.2f ", static_cast<double>(cents(random)) / 100.0);
+        texts.push_back(t);
+    }
+    for (const std::string& text : texts) {
+        const std::string line = std::to_string(text.size()) + ",N," + text + ",10.00,2,0,,";
+        reports::PageFileFields f(line);
+        const rt::Ref<TBREPORTTEXTBLOCK> b = TBREPORTTEXTBLOCK::read(Value(report.get()), f);
+        ASSERT_TRUE(b) << text;
+        std::string digits;
+        for (char c : text)
+            if (c != ',' && c != ' ') digits += c;
+        const size_t dot = digits.find('.');
+        const int decimals = dot == std::string::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
+        const double d = std::strtod(digits.c_str(), nullptr);
+        const Value& v = b->VALUE;
+        if (decimals == 0 && std::fabs(d) < 2147483647.0) {
+            ASSERT_TRUE(v.is_long()) << text;
+            EXPECT_EQ(v.number_value(), static_cast<int32_t>(d)) << text;
+        } else {
+            ASSERT_TRUE(v.is_float()) << text;
+            EXPECT_EQ(v.number_value(), d) << text;
+            EXPECT_EQ(std::signbit(v.number_value()), std::signbit(d)) << text;
+            EXPECT_EQ(v.decimals(), decimals) << text;
+        }
+        EXPECT_EQ(b->TEXTVALUE, text);
+    }
+}
