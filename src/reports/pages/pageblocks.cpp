@@ -116,6 +116,15 @@ Value condensed(const Value& device, const Value& font, const std::string& text,
     return narrow;
 }
 
+// The text block a line holds (of the block's own class or one derived
+// from it), null for anything else.
+TBREPORTTEXTBLOCK* text_block_of(const Value& v) {
+    if (!v.is_object()) return nullptr;
+    rt::Object* o = v.object_value();
+    if (&o->rt_class() == &TBREPORTTEXTBLOCK::static_class()) return static_cast<TBREPORTTEXTBLOCK*>(o);
+    return dynamic_cast<TBREPORTTEXTBLOCK*>(o);
+}
+
 bool in_bar_font(const Value& font) { return font.is_object() && gui::to_fontspec(font).ean13_bars; }
 
 bool underlined(const Value& font) { return font.is_object() && gui::to_fontspec(font).underline; }
@@ -751,7 +760,7 @@ double TBREPORTTEXTLINE::measure(const Value& device, std::vector<Value>* fonts)
     const TBREPORTTEXTBLOCK* selected = nullptr;
     int own = -1;  // whether the report selects its fonts its own way: not yet asked
     for (const Value& v : ABLOCKS) {
-        auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
+        TBREPORTTEXTBLOCK* b = text_block_of(v);
         if (!b) continue;
         const bool selects = !b->continues_font();
         if (selects) {
@@ -835,7 +844,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
     }
     size_t block = 0;
     for (const Value& v : ABLOCKS) {
-        auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
+        TBREPORTTEXTBLOCK* b = text_block_of(v);
         if (!b) continue;
         if (!b->continues_font()) {
             if (reuse_fonts && block < fonts.size()) {
