@@ -43,6 +43,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/pages/pageblocks.h"
 #include "reports/reportdef.h"
 #include "reports/reportrunkit.h"
 #include "reports/runwindows.h"
@@ -589,15 +590,27 @@ rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
         rt::send(device, ::names::platform_gui::PRINTER::NEWPAGE());
     double y = page_number_value(rt::access(device, ::names::reports::var::RPAGEHEIGHT())) - 1;
     rt::Array positions;
+    // A text line of the line's own class draws itself directly; any other
+    // element, or a line whose class draws its own way, is asked by name.
+    static const rt::SameEntries own_line(TBREPORTTEXTLINE::static_class(), {},
+                                          {::names::reports_pages::TBREPORTTEXTLINE::DRAW()});
+    const Value report(this);
     auto draw = [&](const Value& element, bool keep_position, const Value& extra) {
         const double before = y;
-        std::vector<Value> slots{device, Value(this), Value(y)};
-        if (!extra.is_nil()) slots.push_back(extra);
-        {
-            rt::ByRefCall call(slots, {2});
-            rt::send(element, ::names::reports::TBPRINTER::DRAW(), call.args());
+        TBREPORTTEXTLINE* line = extra.is_nil() && element.is_object() && own_line.hold(*element.object_value())
+                                     ? dynamic_cast<TBREPORTTEXTLINE*>(element.object_value())
+                                     : nullptr;
+        if (line) {
+            y = line->draw(device, report, y);
+        } else {
+            std::vector<Value> slots{device, report, Value(y)};
+            if (!extra.is_nil()) slots.push_back(extra);
+            {
+                rt::ByRefCall call(slots, {2});
+                rt::send(element, ::names::reports::TBPRINTER::DRAW(), call.args());
+            }
+            y = page_number_value(slots[2]);
         }
-        y = page_number_value(slots[2]);
         rt::assign(device, ::names::reports::var::LASTLINEHEIGHT(), Value(before - y));
         if (keep_position) positions.add(Value(rt::Array{Value(before), Value(y)}));
     };

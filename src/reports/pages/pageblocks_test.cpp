@@ -880,6 +880,58 @@ TEST_F(PageDrawing, ARangePrintsEachPageItsCopiesInARowAndSkipsAPageOfOnlyAnImag
     EXPECT_EQ(headless().printed.back().pages.size(), 9u);
 }
 
+// A text line class with a DRAW of its own, as a program's subclass may
+// have: it passes the call on and keeps a count.
+class PAGEOWNLINE : public TBREPORTTEXTLINE {
+    RT_CLASS(PAGEOWNLINE)
+public:
+    static inline int draws = 0;
+    Value noted_draw(rt::Args a) {
+        ++draws;
+        return TBREPORTTEXTLINE::DRAW(a);
+    }
+};
+
+const rt::Class& PAGEOWNLINE::static_class() {
+    static const rt::Class& c = rt::ClassDef<PAGEOWNLINE>("PAGEOWNLINE", TBREPORTTEXTLINE::static_class())
+                                    .creatable()
+                                    .method("DRAW", &PAGEOWNLINE::noted_draw)
+                                    .build();
+    return c;
+}
+
+// A page's text lines are drawn by the line itself, and a line class with a
+// DRAW of its own is still asked to draw: the sheet is the same whichever
+// of its lines is of that class.
+TEST_F(PageDrawing, APagesLinesAreDrawnAlikeAndALineClasssOwnDrawIsStillAsked) {
+    PAGEOWNLINE::static_class();
+    auto sheet = [&](bool own_middle) {
+        const Value pages = report->OPAGE;
+        rt::send(pages, "REINIT"_sym);
+        const char* rows[] = {"Cough Syrup", "Paracetamol", "Tablets"};
+        for (int i = 0; i < 3; ++i) {
+            const Value l(
+                rt::create(own_middle && i == 1 ? "PAGEOWNLINE"_sym : "TBREPORTTEXTLINE"_sym, {Value(report.get())}));
+            rt::send(l, "ADDBLOCK"_sym, {block(Value(rows[i]), 20, 1, i == 2 ? "FONTLARGE" : "FONTNORMAL")});
+            rt::send(l, "ADDBLOCK"_sym, {block(Value("42.00"), 8, 2, nullptr, Value("|"))});
+            rt::send(pages, "ADDLINE"_sym, {l});
+        }
+        PAGEOWNLINE::draws = 0;
+        rt::send(*report, "__PRINTPAGE"_sym, {device, Value(1)});
+        std::vector<std::string> out;
+        for (const gui::DisplayItem& i : drawn()) out.push_back(i.describe());
+        out.push_back("last line height " + rt::access(device, "LASTLINEHEIGHT"_sym).to_text());
+        return out;
+    };
+    const std::vector<std::string> standard = sheet(false);
+    EXPECT_EQ(PAGEOWNLINE::draws, 0);
+    ASSERT_GE(standard.size(), 7u);  // three texts of each column, a bar each, the last height
+    const std::vector<std::string> own = sheet(true);
+    EXPECT_EQ(PAGEOWNLINE::draws, 1);
+    // Each sheet on a page of its own.
+    EXPECT_EQ(own, standard);
+}
+
 // A run to a PDF file: its pages go to the page file while the report runs
 // and are printed from it, page by page, when it ends.
 TEST_F(PageDrawing, APdfRunKeepsItsPagesInThePageFileAndPrintsThemFromIt) {
