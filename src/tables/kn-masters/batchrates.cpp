@@ -101,6 +101,10 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
         b.SETORDER(Value("BH_PX"), Value());
         b.seek(Value(batchrates_cpp::after_product(r.code)), true);
         b.skip(-1);
+    } else if (r.batch_record > 0) {
+        // Found by the caller as the seek below would find it.
+        b.go_to(r.batch_record);
+        borrowed = false;
     } else {
         b.SETORDER(Value("BH_PB"), Value());
         if (b.seek(Value(rt::padr(r.code, 12) + tables::batch_key("", r.batch_no)), false)) {

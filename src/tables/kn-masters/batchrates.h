@@ -14,6 +14,7 @@ struct ItemRates {
     std::string code, prev_code;
     rt::Value line_mrp;               // MRP of the line per unit, or NIL / empty
     rt::Value batch_no, prev_batch;   // NIL batch number: the product's last batch
+    long batch_record = 0;            // the batch's record, when the caller found it by its key
     rt::Value pfactor, prev_pfactor;  // purchase unit factor (NIL: 1) and the previous one (NIL: the new)
     rt::Value sfactor, prev_sfactor;  // the same for the sale side
     double scheme_base = 0, scheme_free = 0;

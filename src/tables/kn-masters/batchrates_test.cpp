@@ -91,6 +91,29 @@ TEST_F(BatchRates, RatesOfTheBatchFoundByNumber) {
     EXPECT_EQ(n(r.pprice), 83.333);
 }
 
+// The caller that found the batch by its key gives its record: the rates
+// are those the look-up by number finds, the table kept where it stood.
+TEST_F(BatchRates, TheBatchAtTheRecordGivenRatesAsTheOneFoundByNumber) {
+    batch("P1", "B1", {{"BHTPRICE", Value(120)}, {"BHMRP", Value(150)}, {"BHBOXSIZE", Value(1)}, {"LOTNO", Value(5)}});
+    batch("P1", "B2", {{"BHTPRICE", Value(80)}, {"BHMRP", Value(90)}, {"BHBOXSIZE", Value(1)}, {"LOTNO", Value(6)}});
+    batches->go_top();
+    const long first = batches->recno();
+    ItemRates sought = query("P1", Value("B2"));
+    GETRATES(products.get(), *batches, sought);
+    ItemRates given = query("P1", Value("B2"));
+    given.batch_record = first + 1;
+    EXPECT_TRUE(GETRATES(products.get(), *batches, given));
+    for (auto [a, b] : {std::pair{&sought.tprice, &given.tprice},
+                        {&sought.mrp, &given.mrp},
+                        {&sought.lotno, &given.lotno},
+                        {&sought.pprice, &given.pprice}})
+        EXPECT_EQ(n(*a), n(*b));
+    EXPECT_EQ(n(given.tprice), 80);
+    EXPECT_EQ(n(given.lotno), 6);
+    EXPECT_EQ(batches->recno(), first);
+    EXPECT_EQ(shown(rt::send(*batches, "INDEXORD"_sym)), "3");
+}
+
 TEST_F(BatchRates, NewBatchNumbersBorrowAnotherBatchsRates) {
     add(*products, {{"PDCODE", Value("P1")}, {"PDLTI", Value(false)}, {"PDGPCODE", Value("G1")}});
     batch("P1", "B1",

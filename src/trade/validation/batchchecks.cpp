@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -192,6 +192,12 @@ void batchchecks_key_into(std::string& out, std::string_view code, const Value& 
     out.append(no.data(), copy);
 }
 
+// A batch a walk found: its lot number and its record.
+struct FoundBatch {
+    Value lot;
+    long record = 0;
+};
+
 // The batches of one product in a batch table (order "BH_PB"), read as a
 // walk of the stock lines by product reaches the product: the batches'
 // keys (as a seek of the line's batch compares them) and lot numbers.
@@ -206,10 +212,10 @@ public:
     // The batch of the key (batch_key of the product's code as the lines
     // hold it), read from the table when the code is not the last one
     // asked for; null when the product has no such batch.
-    const Value* find(const std::string& code, const std::string& key) {
+    const FoundBatch* find(const std::string& code, const std::string& key) {
         if (!read_ || code != code_) load(code);
-        for (const auto& [k, lot] : rows_)
-            if (k.compare(0, key.size(), key) == 0) return &lot;
+        for (const auto& [k, found] : rows_)
+            if (k.compare(0, key.size(), key) == 0) return &found;
         return nullptr;
     }
 
@@ -222,7 +228,7 @@ private:
         for (t_.seek(Value(code), true); !t_.eof(); t_.skip(1)) {
             std::string k = tables::batch_key(std::string(code_field_.text(room)), no_field_.get(), width_);
             if (k.compare(0, code.size(), code) != 0) break;
-            rows_.emplace_back(std::move(k), lot_field_.get());
+            rows_.emplace_back(std::move(k), FoundBatch{lot_field_.get(), t_.recno()});
         }
     }
 
@@ -231,7 +237,7 @@ private:
     const BatchWalkField code_field_, no_field_, lot_field_;
     bool read_ = false;
     std::string code_;
-    std::vector<std::pair<std::string, Value>> rows_;
+    std::vector<std::pair<std::string, FoundBatch>> rows_;
 };
 
 // Every batch of a batch table (order "BH_PB"), read in one walk of the
@@ -260,12 +266,12 @@ public:
             if ((lots_.size() + 1) * 2 > places_.size()) grow();
             place(k, static_cast<uint32_t>(lots_.size()));
             keys_ += k;
-            lots_.push_back(lot_field.get());
+            lots_.push_back(FoundBatch{lot_field.get(), t.recno()});
         }
         return true;
     }
-    // The lot number of the key's batch; null when the table has none.
-    const Value* find(std::string_view key) const {
+    // The key's batch; null when the table has none.
+    const FoundBatch* find(std::string_view key) const {
         if (places_.empty() || key.size() != length_) return nullptr;
         const size_t mask = places_.size() - 1;
         for (size_t i = std::hash<std::string_view>()(key) & mask;; i = (i + 1) & mask) {
@@ -290,7 +296,7 @@ private:
 
     size_t length_ = 0;
     std::string keys_;              // every key, length_ characters each
-    std::vector<Value> lots_;       // the lot number of each key's batch
+    std::vector<FoundBatch> lots_;  // each key's batch
     std::vector<uint32_t> places_;  // open addressing: 0 free, else the key's index + 1
 };
 
@@ -302,6 +308,7 @@ struct Pending {
     long recno = 0;
     bool expired = false;  // the expired-batch master, else the batches
     bool in_others = false;  // the other master has the batch
+    long others_record = 0;  // and its record there
     std::string shown;     // the line's document as the status shows it
     std::string number;    // its kind and number
     Value code, no, box, mrp;
@@ -319,17 +326,21 @@ class MissingBatches {
 public:
     explicit MissingBatches(std::vector<Pending>& out) : out_(out) {}
     void note(const std::string& key, Pending&& p) {
-        auto [at, added] = first_.try_emplace(std::make_pair(p.expired, key), out_.size());
+        auto [at, added] = first_[p.expired ? 1 : 0].try_emplace(key, out_.size());
         if (added)
             out_.push_back(std::move(p));
         else if (p < out_[at->second])
             out_[at->second] = std::move(p);
     }
-    void next_product() { first_.clear(); }
+    void next_product() {
+        for (auto& f : first_) f.clear();
+    }
 
 private:
     std::vector<Pending>& out_;
-    std::map<std::pair<bool, std::string>, size_t> first_;
+    // By key, the place in `out_` of each batch missing from the batches
+    // (0) and from the expired batches (1).
+    std::unordered_map<std::string, size_t> first_[2];
 };
 
 // Whether the walk's look-ups of the batches (keys of 12-character codes
@@ -370,8 +381,8 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
     // (its number trimmed): either found, nothing is added.
     const std::string add_key =
         rt::padr(product, 12) + tables::batch_key("", Value(rt::alltrim(rt::string_or_empty(batch_no))));
-    for (const std::string& k : {key_text, add_key})
-        if (staged && staged->keys.count({&batches, k})) return false;
+    const StagedBatches::Staged* staged_here = staged ? staged->of(&batches) : nullptr;
+    if (staged_here && (staged_here->keys.count(key_text) || staged_here->keys.count(add_key))) return false;
     if (!staged) known = nullptr;
     if (!known && (batches.seek(key, false) || (add_key != key_text && batches.seek(Value(add_key), false))))
         return false;
@@ -383,13 +394,16 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
     r.pprice = r.mrp = r.tprice = r.sprice = r.iprice = r.nprice = Value(0);
     // A batch staged to be added is read only once it is in its table: the
     // batch of the other master, or the product's last batch here.
-    const bool staged_in_others = staged && staged->keys.count({&others, key_text});
+    const StagedBatches::Staged* staged_others = staged ? staged->of(&others) : nullptr;
+    const bool staged_in_others = staged_others && staged_others->keys.count(key_text);
     if (staged_in_others) log.write_staged();
     if (known ? known->in_others || staged_in_others : others.seek(key, false)) {
         r.batch_no = batch_no;
+        // Read where the walk found it, as a seek of its key finds it.
+        if (known && known->in_others && !staged_in_others) r.batch_record = known->others_record;
         GETRATES(&products, others, r);
     } else {
-        if (staged && staged->products.count({&batches, product})) log.write_staged();
+        if (staged_here && staged_here->products.count(product)) log.write_staged();
         GETRATES(&products, batches, r);
     }
     if (!dynamic_cast<BATCH*>(&batches)) return false;
@@ -416,9 +430,10 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
     // Logged with the row's number and values before the row is added.
     log.stage_append(batches, BATCH::new_batch_fields(rt::Args(a.data(), a.size())));
     if (staged) {
-        staged->keys.insert({&batches, key_text});
-        staged->keys.insert({&batches, add_key});
-        staged->products.insert({&batches, product});
+        StagedBatches::Staged& here = staged->to(&batches);
+        here.keys.insert(key_text);
+        if (add_key != key_text) here.keys.insert(add_key);
+        here.products.insert(product);
     } else {
         log.write_staged();
     }
@@ -516,13 +531,15 @@ bool CHECKBHNO(size_t held_batches) {
             }
             const Value no = f_no.get();
             batchchecks_key_into(key, code, no, width);
-            const Value* lot = in_batches(code, key);
+            const FoundBatch* in_master = in_batches(code, key);
+            const Value* lot = in_master ? &in_master->lot : nullptr;
             // Only a line with quantity adds a batch; a breakage line's
             // batch belongs in the expired batches too.
             const bool to_batches = quantity && !lot;
             // The expired batches are looked up for a breakage line and for
             // a line whose batch the batches lack (where it would be priced).
-            const bool in_expired_too = quantity && (sr == "B" || !lot) && in_expired(code, key) != nullptr;
+            const FoundBatch* expired_batch = quantity && (sr == "B" || !lot) ? in_expired(code, key) : nullptr;
+            const bool in_expired_too = expired_batch != nullptr;
             const bool to_expired = quantity && sr == "B" && !in_expired_too;
             if (to_batches || to_expired) {
                 const std::string series(f_series.text(room));
@@ -544,6 +561,8 @@ bool CHECKBHNO(size_t held_batches) {
                 } else {
                     p.expired = to_expired;
                     p.in_others = to_expired ? lot != nullptr : in_expired_too;
+                    const FoundBatch* other = to_expired ? in_master : expired_batch;
+                    p.others_record = other ? other->record : 0;
                     missing.note(key, std::move(p));
                 }
             }
@@ -569,7 +588,7 @@ bool CHECKBHNO(size_t held_batches) {
                 shown_document = p.document;
                 tables::status_message("Check Stock " + p.shown, 4);
             }
-            const trade::KnownBatch found{p.in_others};
+            const trade::KnownBatch found{p.in_others, p.others_record};
             if (p.expired)
                 CHECKBHNOOFCURREC(log, *products, *expired, *batches, p.code, p.no, p.box, Value::empty_date(),
                                   p.number, p.mrp, &staged, known ? &found : nullptr);

@@ -14,6 +14,7 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/value.h"
 
@@ -28,12 +29,24 @@ namespace trade {
 // The batches a run has staged in the undo log to add, not yet in their
 // tables: by table, their keys and their products.
 struct StagedBatches {
-    struct Hash {
-        size_t operator()(const std::pair<const DBFSERVER*, std::string>& k) const {
-            return std::hash<std::string>()(k.second) ^ std::hash<const DBFSERVER*>()(k.first);
-        }
+    struct Staged {
+        const DBFSERVER* table = nullptr;
+        std::unordered_set<std::string> keys, products;
     };
-    std::unordered_set<std::pair<const DBFSERVER*, std::string>, Hash> keys, products;
+    // The table's staged batches; null when it has none.
+    const Staged* of(const DBFSERVER* t) const {
+        for (const Staged& s : tables)
+            if (s.table == t) return &s;
+        return nullptr;
+    }
+    Staged& to(const DBFSERVER* t) {
+        for (Staged& s : tables)
+            if (s.table == t) return s;
+        tables.push_back(Staged{t, {}, {}});
+        return tables.back();
+    }
+    // One for each table that takes batches (the two masters).
+    std::vector<Staged> tables;
 };
 
 // What a caller's own reading of both batch tables found for a batch, as
@@ -41,6 +54,7 @@ struct StagedBatches {
 // and whether `others` has it. With it the look-ups are not made again.
 struct KnownBatch {
     bool in_others = false;
+    long others_record = 0;  // the batch's record in `others`, when it has it
 };
 
 // (products, batches, other batches, product code, batch number, box size,
