@@ -52,8 +52,11 @@ std::string encode_value(const Value& v) {
             const auto r = std::to_chars(buf + 1, buf + sizeof buf, static_cast<int64_t>(d));
             return std::string(buf, r.ptr);
         }
-        std::snprintf(buf, sizeof buf, "N%.17g", d);
-        return buf;
+        // Any other number as "%.17g" writes it (to_chars with a precision
+        // writes what printf does), also without the formatter.
+        buf[0] = 'N';
+        const auto r = std::to_chars(buf + 1, buf + sizeof buf, d, std::chars_format::general, 17);
+        return std::string(buf, r.ptr);
     }
     if (v.is_date()) return "D" + (v.date_value() != 0 ? rt::dtos(v.date_value()) : std::string());
     if (v.is_logical()) return v.logical_value() ? "LT" : "LF";
@@ -115,19 +118,31 @@ void put_part(std::string& out, std::string_view part) {
     out.append(part);
 }
 
-std::string encode_entry(const UndoLog::Entry& e) {
-    std::string body;
-    body.reserve(e.cls.size() + e.field.size() + e.before.size() + e.after.size() + 48);
-    put_part(body, std::string_view(&e.kind, 1));
-    put_part(body, e.cls);
-    put_part(body, std::to_string(e.recno));
-    put_part(body, e.field);
-    put_part(body, e.before);
-    put_part(body, e.after);
-    std::string out;
-    out.reserve(body.size() + 24);
-    put_part(out, body);
+// The length put_part gives a part of n characters.
+size_t part_size(size_t n) {
+    char len[24];
+    return static_cast<size_t>(std::to_chars(len, len + sizeof len, n).ptr - len) + 1 + n;
+}
+
+// An entry at the end of `out`: its parts as one part, then a new line.
+void append_entry(std::string& out, const UndoLog::Entry& e) {
+    char number[24];
+    const std::string_view recno(
+        number, static_cast<size_t>(std::to_chars(number, number + sizeof number, e.recno).ptr - number));
+    const std::string_view parts[] = {std::string_view(&e.kind, 1), e.cls, recno, e.field, e.before, e.after};
+    size_t body = 0;
+    for (std::string_view part : parts) body += part_size(part.size());
+    char len[24];
+    out.append(len, std::to_chars(len, len + sizeof len, body).ptr);
+    out += ':';
+    for (std::string_view part : parts) put_part(out, part);
     out += '\n';
+}
+
+std::string encode_entry(const UndoLog::Entry& e) {
+    std::string out;
+    out.reserve(e.cls.size() + e.field.size() + e.before.size() + e.after.size() + 72);
+    append_entry(out, e);
     return out;
 }
 
@@ -608,7 +623,7 @@ long UndoLog::write_staged() {
                     e.cls = logged_class(t);
                     e.recno = run.first + static_cast<long>(i - run.from);
                     e.after = encode_row(adds[i].fields);
-                    text += encode_entry(e);
+                    append_entry(text, e);
                     entries.push_back(std::move(e));
                     entry_table.push_back(adds[i].table);
                 }
