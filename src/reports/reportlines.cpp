@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 
 #include "core/globalconst.h"
 #include "names/platform_gui.h"
@@ -303,20 +304,30 @@ Value text_block(TBWINREPORT& r, Args a) {
     return Value(b);
 }
 
+// Adds the block to the working line: a line of TBREPORTTEXTLINE itself
+// takes it directly, a line of any other class (which may answer ADDBLOCK
+// its own way) is sent ADDBLOCK by name.
+void add_block(const Value& line, Value block) {
+    rt::Object& o = *line.object_value();
+    if (typeid(o) == typeid(TBREPORTTEXTLINE) && &o.rt_class() == &TBREPORTTEXTLINE::static_class()) {
+        static_cast<TBREPORTTEXTLINE&>(o).add(std::move(block));
+        return;
+    }
+    rt::send(line, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(), {block});
+}
+
 }  // namespace reportlines_cpp
 
 bool TBWINREPORT::WINQOUT_(Args a) {
     rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
-    if (!a.empty() && OLINE.is_object())
-        rt::send(OLINE, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(), {rlines::text_block(*this, a)});
+    if (!a.empty() && OLINE.is_object()) rlines::add_block(OLINE, rlines::text_block(*this, a));
     return true;
 }
 
 bool TBWINREPORT::WINQQOUT_(Args a) {
     if (!OLINE.is_object()) return true;
     const Value blank[] = {Value(" "), Value(0)};
-    rt::send(OLINE, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(),
-             {rlines::text_block(*this, a.empty() ? Args(blank, 2) : a)});
+    rlines::add_block(OLINE, rlines::text_block(*this, a.empty() ? Args(blank, 2) : a));
     return true;
 }
 

@@ -1144,3 +1144,52 @@ TEST_F(ReportWindowsLines, AFormatRowsBarsGoOverTheRowBeforeItsRuleTakesALine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text line class that keeps the texts of the blocks it is given through
+// its own ADDBLOCK, beside adding them.
+class TALLYLINE : public TBREPORTTEXTLINE {
+    RT_CLASS(TALLYLINE)
+public:
+    std::vector<std::string> seen;
+    Value tally(rt::Args a) {
+        if (auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(a[0].is_object() ? a[0].object_value() : nullptr))
+            seen.push_back(b->TEXTVALUE);
+        return ADDBLOCK(a);
+    }
+};
+
+}  // namespace
+
+const rt::Class& TALLYLINE::static_class() {
+    static const rt::Class& c = rt::ClassDef<TALLYLINE>("TALLYLINE", TBREPORTTEXTLINE::static_class())
+                                    .creatable()
+                                    .method("ADDBLOCK", &TALLYLINE::tally)
+                                    .build();
+    return c;
+}
+
+namespace {
+
+// The cells of a Windows line reach the working line's blocks, through the
+// ADDBLOCK of a line class that keeps its own.
+TEST_F(ReportLines, ACellGoesToTheWorkingLineThroughItsClasssOwnAddBlock) {
+    TALLYLINE::static_class();
+    for (const bool own : {false, true}) {
+        const Value line(rt::create(own ? "TALLYLINE"_sym : "TBREPORTTEXTLINE"_sym, {Value(r.get())}));
+        r->OLINE = line;
+        rt::send(*r, "__WINQQOUT"_sym, {Value("ORS SACHET"), Value(12), Value(1)});
+        rt::send(*r, "__WINQQOUT"_sym);
+        auto* l = dynamic_cast<TBREPORTTEXTLINE*>(line.object_value());
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->TOTALBLOCKS, 2) << own;
+        ASSERT_EQ(l->ABLOCKS.size(), 2u) << own;
+        auto* first = dynamic_cast<TBREPORTTEXTBLOCK*>(l->ABLOCKS.get(1).object_value());
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->TEXTVALUE, "ORS SACHET");
+        if (own) EXPECT_EQ(dynamic_cast<TALLYLINE*>(l)->seen, (std::vector<std::string>{"ORS SACHET", " "}));
+    }
+}
+
+}  // namespace

@@ -707,8 +707,7 @@ Value TBREPORTTEXTLINE::REINIT(rt::Args) {
 }
 
 Value TBREPORTTEXTLINE::ADDBLOCK(rt::Args a) {
-    ABLOCKS.add(a[0]);
-    ++TOTALBLOCKS;
+    add(a[0]);
     return Value(true);
 }
 
@@ -944,8 +943,7 @@ rt::Ref<TBREPORTTEXTLINE> TBREPORTTEXTLINE::read(const Value& report, int count,
     for (int i = 0; i < count; ++i) {
         rt::Ref<TBREPORTTEXTBLOCK> b = TBREPORTTEXTBLOCK::read(report, face, fonts, f);
         if (!b) return {};
-        line->ABLOCKS.add(Value(b));
-        ++line->TOTALBLOCKS;
+        line->add(Value(b));
     }
     return line;
 }

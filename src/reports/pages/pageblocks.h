@@ -89,6 +89,11 @@ public:
     rt::Value MAXHEIGHT(rt::Args a);
     rt::Value _FWRITELINE(rt::Args a);
 
+    // What ADDBLOCK does: the block goes after the line's others.
+    void add(rt::Value block) {
+        ABLOCKS.add(std::move(block));
+        ++TOTALBLOCKS;
+    }
     double height(const rt::Value& device, bool restore_font);
     // The line's height on the device (0 when no block measures), each
     // block's font selected through the report as it names one; with fonts
