@@ -108,7 +108,7 @@ void append(DBFSERVER& t, std::initializer_list<std::pair<const char*, Value>> f
 }
 
 std::string code(const char* prefix, long n, int digits) {
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%s%0*ld", prefix, digits, n);
     return buf;
 }

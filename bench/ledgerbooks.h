@@ -72,7 +72,7 @@ inline Ledger make_ledger(const std::string& folder, long lines) {
     long numbers[3] = {0, 0, 0};
     std::vector<std::string> vno(static_cast<size_t>(vouchers));
     for (long v = 0; v < vouchers; ++v) {
-        char b[8];
+        char b[24];
         std::snprintf(b, sizeof b, "%06ld", ++numbers[v % 3]);
         vno[static_cast<size_t>(v)] = b;
     }

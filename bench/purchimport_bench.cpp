@@ -37,12 +37,12 @@ rt::Ref<DBFSERVER> table(const char* cls, const char* order) {
 }
 
 std::string product(long p) {
-    char b[16];
+    char b[24];
     std::snprintf(b, sizeof b, "OWN%05ld", p);
     return b;
 }
 std::string sender(long p) {
-    char b[16];
+    char b[24];
     std::snprintf(b, sizeof b, "S%05ld", p);
     return b;
 }

@@ -396,10 +396,10 @@ void run_books(long lines, bool daybook, bool acbook, bool salesreg, const std::
         l.lines, l.vouchers, l.big_lines, ledgerbooks::kBig.c_str(), ledgerbooks::kParties, seconds_since(t));
 
     struct Book {
-        const char* name;
-        Result pdf, dos;
+        const char* name = "";
+        Result pdf{}, dos{};
         double walk = 0, walk_all = 0;
-        ledgerbooks::Walked walked;
+        ledgerbooks::Walked walked{};
     };
     std::vector<Book> books;
     if (daybook) {

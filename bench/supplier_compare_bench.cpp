@@ -37,7 +37,7 @@ using rt::Value;
 double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 std::string upc(long n) {
-    char b[24];
+    char b[32];
     std::snprintf(b, sizeof b, "89012%08ld", n);
     return b;
 }

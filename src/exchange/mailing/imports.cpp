@@ -48,7 +48,7 @@ rt::Ref<DBFSERVER> source(const std::string& path, const char* order) {
 std::string code_from(DBFSERVER& book, const std::string& prefix, long& n) {
     book.lib_setorder(Value("NM_CD"));
     for (long k = n; k <= 9999; ++k) {
-        char buf[16];
+        char buf[24];
         std::snprintf(buf, sizeof buf, "%04ld", k);
         const std::string candidate = prefix + buf;
         if (!book.seek(Value(candidate), false)) {

@@ -78,8 +78,8 @@ struct Face {
     // glyph shown and the move on to the next glyph by its advance, as
     // the general road writes them; made once.
     bool quick = false;
-    std::string opening;
-    std::array<std::string, 256> shown;
+    std::string opening{};
+    std::array<std::string, 256> shown{};
     static constexpr size_t kShownAlone = 10;  // "<GGGG> Tj\n"
 };
 
