@@ -259,12 +259,16 @@ TEST_F(OpeningsFromLastYear, AnImportKilledAnywhereLeavesTheCompanyWholeAndTheNe
                                    : 1;
                     }));
                     ended = rc == 0;
-                    if (!ended) ASSERT_EQ(rc, 128 + SIGKILL);
+                    if (!ended) {
+                        ASSERT_EQ(rc, 128 + SIGKILL);
+                    }
                 } else {
                     testkit::StoppedWriter w("staged row#" + std::to_string(at),
                                              [&] { return t.run({}).done ? 0 : 1; });
                     ended = !w.stopped();
-                    if (ended) ASSERT_EQ(w.result(), 0);
+                    if (ended) {
+                        ASSERT_EQ(w.result(), 0);
+                    }
                     w.kill();
                 }
                 if (ended) {

@@ -326,7 +326,9 @@ TEST_F(SecondEditionClosing, UpdateProductBalancesRebuildsTheBatchesProductByPro
         p.erase(std::remove_if(p.begin(), p.end(), [](const std::string& r) { return r[0] != 'Q'; }), p.end());
         EXPECT_EQ(p, k.products);
         ASSERT_EQ(c.notices.size(), k.notices);
-        if (k.notices) EXPECT_NE(c.notices[0].find("AX"), std::string::npos) << c.notices[0];
+        if (k.notices) {
+            EXPECT_NE(c.notices[0].find("AX"), std::string::npos) << c.notices[0];
+        }
     }
     // The batch made for the receipt takes what the receipt line knows; a
     // nil batch of a re-allotted product that no receipt names is left

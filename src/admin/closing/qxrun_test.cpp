@@ -291,7 +291,9 @@ protected:
         EXPECT_EQ(rows(dir.str(), "C_PKDTL.DBF", "LDISEQNO,PHSEQNO"), (V{"01|", "02|B000009"}));
         EXPECT_EQ(rows(dir.str(), "C_STOCK.DBF", "STSR").size(), 5u);
         EXPECT_EQ(rows(dir.str(), "C_PATMST.DBF", "PTCD,CURBAL"), (V{"PT01|1500.0", "PT02|200.0"}));
-        if (marked) EXPECT_EQ(rows(dir.str(), "PACKING.DBF", "PKISEQNO,PKSTSEQNO"), (V{"1|-1", "2|44", "3|-1"}));
+        if (marked) {
+            EXPECT_EQ(rows(dir.str(), "PACKING.DBF", "PKISEQNO,PKSTSEQNO"), (V{"1|-1", "2|44", "3|-1"}));
+        }
     }
 
     // What a stopped closing may leave: the old year whole, and a company
@@ -313,7 +315,9 @@ protected:
                         lines == (V{"1|-1", "2|44", "3|-1"}))
                 << testing::PrintToString(lines);
         }
-        if (row) EXPECT_TRUE(os::is_dir(newdir()) && !os::exists(newdir() + closing::kBuildSuffix));
+        if (row) {
+            EXPECT_TRUE(os::is_dir(newdir()) && !os::exists(newdir() + closing::kBuildSuffix));
+        }
         EXPECT_FALSE(os::exists(os::join_path(prog, "S0214"))) << "a rerun finishes the same year";
     }
 
