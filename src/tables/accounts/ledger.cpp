@@ -12,11 +12,13 @@
 #include "names/settings.h"
 #include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/links.h"
@@ -186,7 +188,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace ledger_tables {
 
 // Equal with trailing blanks ignored.
-bool same(std::string_view a, std::string_view b) { return rt::rtrim(a) == rt::rtrim(b); }
+bool same(std::string_view a, std::string_view b) { return rt::rtrim_view(a) == rt::rtrim_view(b); }
 
 // Whether the object held is a table open now.
 bool is_open(const Value& held) {
@@ -818,17 +820,48 @@ const rt::Class& ACGRLEDGER::static_class() {
 
 // ---- GLPART --------------------------------------------------------------------------------
 
+namespace GLPART_decl {
+
+// A field of the parts found once for a look-up: a character field's text
+// read in place (valid until the table moves), any other as its value's
+// text, as tables::field_text reads it.
+class PartField {
+public:
+    PartField(DBFSERVER& t, rt::Symbol field) : table_(t), field_(field), area_(t.area()) {
+        pos_ = area_ ? t.field_pos(Value(field)) : 0;
+        chars_ = pos_ && area_->table().fields()[pos_ - 1].type == 'C';
+    }
+    std::string_view text(std::string& room) const {
+        if (chars_) return area_->field_bytes(pos_);
+        room = tables::field_text(table_, field_);
+        return room;
+    }
+
+private:
+    DBFSERVER& table_;
+    rt::Symbol field_;
+    dbf::WorkArea* area_;
+    size_t pos_ = 0;
+    bool chars_ = false;
+};
+
+}  // namespace GLPART_decl
+
 std::string GLPART::GETPART(rt::Args a) {
     const std::string series = rt::string_or_empty(a[0]), no = rt::string_or_empty(a[1]),
                       isno = rt::string_or_empty(a[2]);
+    using GLPART_decl::PartField;
+    const PartField series_field(*this, names::tables_accounts::GLPART::field::GPVTSERIES()),
+        no_field(*this, names::tables_accounts::GLPART::field::GPVHNO()),
+        item_field(*this, names::tables_accounts::GLPART::field::GPISNO()),
+        part_field(*this, names::tables_accounts::GLPART::field::GPPART());
+    std::string room;
     auto collect = [&](const std::string& item) {
         std::string out;
         seek(Value(series + no + item), true);
-        while (!eof() &&
-               lg::same(tables::field_text(*this, names::tables_accounts::GLPART::field::GPVTSERIES()), series) &&
-               lg::same(tables::field_text(*this, names::tables_accounts::GLPART::field::GPVHNO()), no) &&
-               lg::same(tables::field_text(*this, names::tables_accounts::GLPART::field::GPISNO()), item)) {
-            out += tables::field_text(*this, names::tables_accounts::GLPART::field::GPPART());
+        while (!eof() && lg::same(series_field.text(room), series) && lg::same(no_field.text(room), no) &&
+               lg::same(item_field.text(room), item)) {
+            out += part_field.text(room);
             skip(1);
         }
         return out;
