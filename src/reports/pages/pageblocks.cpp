@@ -416,15 +416,6 @@ int64_t PageFileFields::whole() {
     }
     const std::string_view field_text = field();
     if (!damaged_) {
-        // The digits the writer writes, read as they come.
-        const std::string_view& f = field_text;
-        const size_t from = !f.empty() && f[0] == '-' ? 1 : 0;
-        if (f.size() > from && f.size() <= 18) {
-            int64_t n = 0;
-            size_t i = from;
-            for (; i < f.size() && f[i] >= '0' && f[i] <= '9'; ++i) n = n * 10 + (f[i] - '0');
-            if (i == f.size()) return from ? -n : n;
-        }
         const std::string_view t = rt::trim_view(field_text);
         long long n = 0;
         if (pageblocks_plain_number(t, false) && std::from_chars(t.data(), t.data() + t.size(), n).ec == std::errc())
@@ -470,12 +461,8 @@ double PageFileFields::real() {
     }
     const std::string_view field_text = field();
     if (!damaged_) {
-        // Decimal digits are rounded alike by every conversion.
+        // Decimal digits are rounded alike by both conversions.
         const std::string_view t = rt::trim_view(field_text);
-        int64_t digits = 0;
-        int places = 0;
-        if (plain_decimal(t, digits, places) && t.back() != '.' && t[t[0] == '-' ? 1 : 0] != '.')
-            return decimal_value(digits, places, t[0] == '-');
         double d = 0;
         if (pageblocks_plain_number(t, true) && t.back() != '.' && t[t.size() > 1 && t[0] == '-' ? 1 : 0] != '.') {
             const auto r = std::from_chars(t.data(), t.data() + t.size(), d, std::chars_format::fixed);
