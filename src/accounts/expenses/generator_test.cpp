@@ -9,8 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <thread>
 
@@ -85,20 +88,20 @@ protected:
         }
         return found;
     }
-    // Whether a run's journal names a voucher already (its first line is
-    // written before that voucher).
-    bool journal_noted() {
-        bool noted = false;
+    // The vouchers a run's journal names so far (a line each, written
+    // before its voucher).
+    long journal_lines() {
+        long lines = 0;
         if (DIR* d = ::opendir(dir.str().c_str())) {
             while (const dirent* e = ::readdir(d)) {
                 const std::string name = e->d_name;
-                struct stat st {};
-                if (name.rfind("DLYGEN", 0) == 0 && ::stat((dir.str() + "/" + name).c_str(), &st) == 0 && st.st_size > 0)
-                    noted = true;
+                if (name.rfind("DLYGEN", 0) != 0) continue;
+                std::ifstream f(dir.str() + "/" + name, std::ios::binary);
+                lines += static_cast<long>(std::count(std::istreambuf_iterator<char>(f), {}, '\n'));
             }
             ::closedir(d);
         }
-        return noted;
+        return lines;
     }
 };
 
@@ -277,25 +280,27 @@ TEST_F(Generator, ARunKilledHalfWayIsTakenOutByTheNextRun) {
     OtherWriters others;  // the killed run's half-made voucher is taken out
     add_template(4, "CASH", "C", "Tea", {{"TEA", 25, ""}, {"PETROL", 75, ""}});
     const auto dates = ex::daily_dates(expense_day(2025, 4, 1), expense_day(2026, 3, 31));
-    for (int delay_ms : {5, 30, 120}) {
+    // Killed once the run has begun its first, its 30th and its 120th
+    // voucher of the year's 365: counted in the journal, not timed, so a
+    // fast run cannot end before it is killed.
+    for (long begun : {1L, 30L, 120L}) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ex::generate(4, "PY", dates, 0);
             ::_exit(0);
         }
-        // Killed once it has begun writing (however slow the build is).
-        for (int i = 0; i < 50000 && !journal_noted(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        for (int i = 0; i < 100000 && journal_lines() < begun; ++i)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
-        EXPECT_GT(ex::undo_cut_short_runs(), 0) << delay_ms;
+        EXPECT_GT(ex::undo_cut_short_runs(), 0) << begun;
         EXPECT_FALSE(journal_left());
-        EXPECT_EQ(headers(), "") << delay_ms;
-        EXPECT_EQ(ledger_text(), "") << delay_ms;
-        EXPECT_EQ(ledger_faults(), "") << delay_ms;
+        EXPECT_EQ(headers(), "") << begun;
+        EXPECT_EQ(ledger_text(), "") << begun;
+        EXPECT_EQ(ledger_faults(), "") << begun;
         EXPECT_DOUBLE_EQ(balance("CASH"), 0);
     }
     // A run that is not cut short writes every voucher.
