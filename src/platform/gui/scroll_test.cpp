@@ -143,4 +143,35 @@ TEST(Fonts, SizedInDeviceUnitsAndDrawnThroughAnOffset) {
     EXPECT_EQ(page.items()[2].arc_start, (Point{25, 220}));
 }
 
+// Fonts of their own class and of classes derived from it give their own
+// spec, any other value the template font's, however the kinds of object
+// asked about follow one another.
+class BOLDFONT : public FONT {};
+class TALLFONT : public BOLDFONT {};
+
+TEST(Fonts, EachFontGivesItsOwnSpecAndAnythingElseTheTemplates) {
+    const FontSpec plain_spec;
+    auto font = [](auto* f, const char* face) {
+        f->spec.face = face;
+        return rt::Value(rt::Ref<rt::Object>(f));
+    };
+    const std::vector<std::pair<rt::Value, std::string>> cases = {
+        {make_font(FontSpec{"Arial", 8}), "Arial"},
+        {make_point({1, 2}), plain_spec.face},
+        {font(new BOLDFONT, "Courier New"), "Courier New"},
+        {make_dimension({6, 14}), plain_spec.face},
+        {font(new TALLFONT, "Times New Roman"), "Times New Roman"},
+        {make_box({0, 0}, {3, 4}), plain_spec.face},
+        {make_color(0), plain_spec.face},
+        {rt::Value("Arial"), plain_spec.face},
+        {rt::Value(), plain_spec.face},
+        {font(new BOLDFONT, "Verdana"), "Verdana"},
+    };
+    // More kinds than are kept at once, in turn and then back to front.
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const auto& [v, face] = cases[round == 1 ? cases.size() - 1 - i : i];
+            EXPECT_EQ(to_fontspec(v).face, face) << round << " " << i;
+        }
+}
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/gui/values.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <typeinfo>
 
 #include "names/platform_gui.h"
 #include "platform/gui/messages.h"
@@ -315,9 +317,40 @@ int stretched_width(const FontSpec& f, int width) {
     return static_cast<int>((static_cast<long long>(width) * f.stretch + 50) / 100);
 }
 
+namespace {
+
+// The FONT an object is, or null. Fonts are asked for their spec for every
+// cell a page measures and draws, and a cast down a class tree of several
+// levels costs far more than the rest of the look-up: what the cast gave
+// for a class (the FONT's place inside the object, or none) is kept for the
+// last few classes asked on each thread. Every object of one class gives the
+// same answer.
+FONT* font_of(const rt::Value& v) {
+    if (!v.is_object()) return nullptr;
+    rt::Object* o = v.object_value();
+    struct Known {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t place = 0;
+        bool font = false;
+    };
+    constexpr size_t kKnown = 4;
+    thread_local Known known[kKnown];
+    thread_local size_t next = 0;
+    const std::type_info* type = &typeid(*o);
+    char* const base = reinterpret_cast<char*>(o);
+    for (const Known& k : known)
+        if (k.type == type) return k.font ? reinterpret_cast<FONT*>(base + k.place) : nullptr;
+    FONT* f = dynamic_cast<FONT*>(o);
+    known[next] = {type, f ? reinterpret_cast<char*>(f) - base : 0, f != nullptr};
+    next = (next + 1) % kKnown;
+    return f;
+}
+
+}  // namespace
+
 const FontSpec& to_fontspec(const rt::Value& v) {
     static const FontSpec kTemplate;
-    if (FONT* f = object_of<FONT>(v)) return f->spec;
+    if (FONT* f = font_of(v)) return f->spec;
     return kTemplate;
 }
 
