@@ -139,6 +139,8 @@ TBREPORTCOL* plain_column(const Value& col) {
         {col_names::BARCHR()});
     rt::Object& o = *col.object_value();
     if (!own.hold(o)) return nullptr;
+    // A column of TBREPORTCOL itself needs no cast through the class tree.
+    if (typeid(o) == typeid(TBREPORTCOL)) return static_cast<TBREPORTCOL*>(&o);
     return dynamic_cast<TBREPORTCOL*>(&o);
 }
 

@@ -898,7 +898,7 @@ Value TBREPORTTEXTLINE::DRAWDOSDATA(rt::Args a) {
     const Value& r = a[0];
     if (TOTALBLOCKS <= 0 || ABLOCKS.empty()) return Value(true);
     auto block_text = [](const Value& v) {
-        auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr);
+        auto* b = text_block_of(v);
         return b ? Value(b->TEXTVALUE) : Value("");
     };
     const size_t n = ABLOCKS.size();
@@ -918,7 +918,7 @@ Value TBREPORTTEXTLINE::DRAWDOSDATA(rt::Args a) {
 void TBREPORTTEXTLINE::write(PageFileWriter& w) const {
     w.head("TL", TOTALBLOCKS);
     for (const Value& v : ABLOCKS)
-        if (auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.is_object() ? v.object_value() : nullptr)) b->write(w);
+        if (auto* b = text_block_of(v)) b->write(w);
 }
 
 rt::Ref<TBREPORTTEXTLINE> TBREPORTTEXTLINE::read(const Value& report, int count, PageFileFields& f) {

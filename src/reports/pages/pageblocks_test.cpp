@@ -768,6 +768,33 @@ TEST_F(PageDrawing, ThePrinterIsMeasuredWithTheNormalFont) {
     EXPECT_EQ(field("RFOOTERMARGIN"), inches > 12 ? (inches - 12) * dpi : 0.0);
 }
 
+// A block of a class derived from the text block's is measured and drawn
+// in its place on its row like the row's other blocks.
+class STAMPBLOCK : public TBREPORTTEXTBLOCK {};
+
+TEST_F(PageDrawing, ABlockOfADerivedClassIsDrawnInItsPlaceOnTheRow) {
+    rt::Ref<STAMPBLOCK> stamp(new STAMPBLOCK);
+    stamp->INIT({Value(report.get()), Value("PAID"), Value(6), Value(3), Value(), Value(), Value(), Value()});
+    const Value row =
+        line({block(Value("Cough Syrup"), 12, 1, "FONTNORMAL"), Value(stamp), block(Value("42.00"), 8, 2, nullptr)});
+    EXPECT_EQ(draw(row, 999), 874);
+    std::vector<std::string> texts;
+    std::vector<int> xs;
+    for (const auto& i : drawn())
+        if (i.kind == gui::DisplayItem::Kind::Text) {
+            texts.push_back(i.text);
+            xs.push_back(i.a.x);
+        }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Cough Syrup", "PAID", "42.00"}));
+    // Left margin 225; the stamp centred in its 6 characters after the 12 of
+    // the first block; the amount right-aligned in 8 after that.
+    ASSERT_EQ(xs.size(), 3u);
+    EXPECT_EQ(xs[0], 225);
+    EXPECT_GT(xs[1], 900);
+    EXPECT_LT(xs[1], 900 + 338);
+    EXPECT_EQ(xs[2], 900 + 338 + 450 - 281);
+}
+
 TEST_F(PageDrawing, ElementsAsPlainTextThroughTheReportsTextWriters) {
     testkit::TempDir dir;
     report->DOSBASED = true;
