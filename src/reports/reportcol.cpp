@@ -30,17 +30,17 @@ const rt::Symbol kFontContinue("FONTCONTINUE");
 
 bool flag_or(const Value& v, bool dflt) { return v.is_logical() ? v.logical_value() : dflt; }
 
-// The text of a text value through a field spec whose picture is X alone
-// and as long as the spec (a text column's own), as the library's
+// The text of a text value through a field format whose picture is X alone
+// and as long as the format's field (a text column's own), as the library's
 // TRANSFORM makes it: the text cut or padded with blanks to that length.
-// Left or right alignment in the spec's width leaves such a text as it
+// Left or right alignment in the format's width leaves such a text as it
 // is. False, with nothing made, for any other value, picture or alignment.
-bool reportcol_x_picture_text(FIELDSPEC* spec, const Value& u, int32_t alignment, std::string& out) {
-    if (!spec || !u.is_string() || (alignment != 1 && alignment != 2)) return false;
-    const Value pic = spec->picture();
+bool reportcol_x_picture_text(FIELDSPEC* format, const Value& u, int32_t alignment, std::string& out) {
+    if (!format || !u.is_string() || (alignment != 1 && alignment != 2)) return false;
+    const Value pic = format->picture();
     if (!pic.is_string()) return false;
     const std::string_view p = pic.string_value();
-    if (p.empty() || static_cast<int64_t>(p.size()) != spec->length() ||
+    if (p.empty() || static_cast<int64_t>(p.size()) != format->length() ||
         p.find_first_not_of('X') != std::string_view::npos || !rt::lib::library_transform_in_use())
         return false;
     const std::string_view text = u.string_value();
@@ -278,7 +278,7 @@ Value TBREPORTCOL::SET_VALUE(const Value& u) {
     const OwnEntries& own = own_entries();
     const bool own_text = own.own_text;
     if (u.is_nil()) {
-        // No value: blanks over the spec's width, as the TEXTVALUE assign
+        // No value: blanks over the format's width, as the TEXTVALUE assign
         // pads an empty text left or right.
         if (own_text && own.own_spec && (ALIGNMENT == 1 || ALIGNMENT == 2) && own.own_spec->length() >= 0)
             CTEXTVALUE.assign(static_cast<size_t>(own.own_spec->length()), ' ');

@@ -479,13 +479,13 @@ TEST_F(ReportColumn, AValueSetTakesWhatTheColumnsAndTheSpecsClassesAnswer) {
     EXPECT_EQ(text(*dated), "ab       ");
 }
 
-// A text column's text of a text value: the spec's picture (its own X
-// picture, one set on the spec, the column's own) and then the column's
-// alignment in the spec's width, as TRANSFORM makes it.
-TEST_F(ReportColumn, ATextValueTakesTheSpecsPictureThenTheAlignment) {
+// A text column's text of a text value: its field format's picture (its
+// own X picture, one set on the format, the column's own) and then the
+// column's alignment in the format's width, as TRANSFORM makes it.
+TEST_F(ReportColumn, ATextValueTakesItsFormatsPictureThenTheAlignment) {
     struct Case {
         int alignment;
-        const char* spec_picture;  // null: the spec's own
+        const char* format_picture;  // null: the format's own
         const char* column_picture;
         const char* value;
         const char* expected;
@@ -505,7 +505,7 @@ TEST_F(ReportColumn, ATextValueTakesTheSpecsPictureThenTheAlignment) {
     };
     for (const Case& k : cases) {
         const Value code = spec("CHARACTERFS", {Value(6)});
-        if (k.spec_picture) rt::assign(code, "PICTURE"_sym, Value(k.spec_picture));
+        if (k.format_picture) rt::assign(code, "PICTURE"_sym, Value(k.format_picture));
         auto c = column(code, Value(), k.alignment, k.column_picture ? Value(k.column_picture) : Value());
         set(*c, Value(k.value));
         EXPECT_EQ(text(*c), k.expected) << k.alignment << " " << k.value;

@@ -1067,9 +1067,9 @@ TEST_F(ReportWindowsLines, ACellTakesTheFaceTheReportHasWhenTheCellIsMade) {
     REFACINGCOL::static_class();
     r->COLUMNLIST = Value(rt::Array());
     rt::send(*r, "CLEARCOLUMNLIST"_sym);
-    auto add = [&](const char* name, const char* cls, const Value& spec) {
+    auto add = [&](const char* name, const char* cls, const Value& format) {
         return rt::send(*r, "ADDCOLUMN"_sym,
-                        {Value(rt::Symbol(name)), Value(name), spec, Value(), Value(), Value(), Value(), Value(true),
+                        {Value(rt::Symbol(name)), Value(name), format, Value(), Value(), Value(), Value(), Value(true),
                          Value(false), Value(), Value(), Value(), Value(), cls ? Value(rt::Symbol(cls)) : Value()});
     };
     const Value item = add("ITEM", nullptr, Value(rt::create("CHARACTERFS"_sym, {Value(12)})));

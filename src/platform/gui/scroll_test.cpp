@@ -144,7 +144,7 @@ TEST(Fonts, SizedInDeviceUnitsAndDrawnThroughAnOffset) {
 }
 
 // Fonts of their own class and of classes derived from it give their own
-// spec, any other value the template font's, however the kinds of object
+// settings, any other value the template font's, however the kinds of object
 // asked about follow one another.
 class BOLDFONT : public FONT {};
 class TALLFONT : public BOLDFONT {};

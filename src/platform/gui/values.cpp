@@ -319,7 +319,7 @@ int stretched_width(const FontSpec& f, int width) {
 
 namespace {
 
-// The FONT an object is, or null. Fonts are asked for their spec for every
+// The FONT an object is, or null. Fonts are asked for their settings for every
 // cell a page measures and draws, and a cast down a class tree of several
 // levels costs far more than the rest of the look-up: what the cast gave
 // for a class (the FONT's place inside the object, or none) is kept for the
