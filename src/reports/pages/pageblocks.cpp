@@ -434,8 +434,6 @@ double PageFileFields::real() {
     // number and the power of ten are exact doubles, so their quotient is
     // the decimal's nearest double, as the conversions below give it.
     {
-        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const bool negative = !rest_.empty() && rest_[0] == '-';
         size_t i = negative ? 1 : 0;
         uint64_t digits = 0;
@@ -455,8 +453,7 @@ double PageFileFields::real() {
         }
         if (plain && count <= 15 && i < rest_.size() && rest_[i] == ',') {
             rest_.remove_prefix(i + 1);
-            const double d = static_cast<double>(digits) / kTens[decimals];
-            return negative ? -d : d;
+            return decimal_value(static_cast<int64_t>(digits), decimals, negative);
         }
     }
     const std::string_view field_text = field();
