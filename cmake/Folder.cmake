@@ -247,6 +247,8 @@ endfunction()
 # libraries and the test binaries are parted into fewer, larger batches
 # instead (vrq_unity_large); the other libraries keep the main build's
 # batches, so that the compiler cache gives their objects back from it.
+# With VRQ_TEST_UNITY_SIZE, a test binary (a target named *_tests) is parted
+# into such batches in any build; the libraries keep theirs.
 function(vrq_unity target)
   if(NOT VRQ_UNITY_BUILD)
     return()
@@ -258,6 +260,10 @@ function(vrq_unity target)
       vrq_unity_large(${target} ${VRQ_CHECKED_UNITY_SIZE})
       return()
     endif()
+  endif()
+  if(VRQ_TEST_UNITY_SIZE GREATER 0 AND target MATCHES "_tests$")
+    vrq_unity_large(${target} ${VRQ_TEST_UNITY_SIZE})
+    return()
   endif()
   if(VRQ_UNITY_HUB_BATCHES)
     set_property(GLOBAL APPEND PROPERTY VRQ_UNITY_TARGETS ${target})
