@@ -26,7 +26,7 @@ using rt::Value;
 
 namespace {
 
-int32_t day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
+int32_t on_day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
 
 class Timer : public ::testing::Test {
 protected:
@@ -45,7 +45,7 @@ protected:
         GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
         GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
         GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym, {Value(rt::create("APPLICATIONID"_sym))}));
-        put("CURRENTDATE", Value::date(day(2026, 2, 10)));
+        put("CURRENTDATE", Value::date(on_day(2026, 2, 10)));
         main = rt::ref_cast<MAINWINDOW>(rt::create("MAINWINDOW"_sym, {Value()}));
         GOMAINWINDOW = Value(main);
     }
@@ -87,12 +87,12 @@ protected:
 
 TEST_F(Timer, TheTickerShowsExpiredAndNearExpiryBatchesInTurn) {
     product("P1", "Paracetamol", "10x10");
-    batch("P1", "B12", 40, day(2026, 3, 5), 100, 10);  // near expiry
-    batch("P1", "B07", -2, day(2026, 2, 9), 50, 0);    // expired, negative stock counts
-    batch("P1", "B99", 0, day(2026, 2, 1), 50, 1);     // no stock: left out
+    batch("P1", "B12", 40, on_day(2026, 3, 5), 100, 10);  // near expiry
+    batch("P1", "B07", -2, on_day(2026, 2, 9), 50, 0);    // expired, negative stock counts
+    batch("P1", "B99", 0, on_day(2026, 2, 1), 50, 1);     // no stock: left out
     batch("P1", "B00", 5, 0, 50, 1);                   // no expiry date: left out
-    batch("P1", "B50", 5, day(2026, 9, 1), 50, 1);     // beyond the limit
-    batch("NOPD", "X1", 3, day(2026, 2, 10), 9, 1);    // no product: listed without name
+    batch("P1", "B50", 5, on_day(2026, 9, 1), 50, 1);  // beyond the limit
+    batch("NOPD", "X1", 3, on_day(2026, 2, 10), 9, 1);  // no product: listed without name
     put("USERSHOWEXP", Value(true));
     ASSERT_TRUE(app::GETNEAREXP(Value(30), Value(false)));
     ASSERT_EQ(get("MAINARRAY").array_value().size(), 3u);
@@ -136,7 +136,7 @@ TEST_F(Timer, TheHeartbeatStampsThisLoginsRow) {
     robot->advance(60);
     Value r(rt::create("LOGDTL"_sym, {Value(), Value(), Value(), Value(), Value("LG_ID")}));
     ASSERT_TRUE(rt::is_true(rt::send(r, "SEEK"_sym, {Value("000042")})));
-    EXPECT_EQ(rt::send(r, "FIELDGET"_sym, {Value("LASTUPDDT")}).date_value(), day(2026, 2, 10));
+    EXPECT_EQ(rt::send(r, "FIELDGET"_sym, {Value("LASTUPDDT")}).date_value(), on_day(2026, 2, 10));
     EXPECT_EQ(rt::string_or_empty(rt::send(r, "FIELDGET"_sym, {Value("LASTUPDTM")})).size(), 8u);
     rt::send(r, "CLOSE"_sym);
 }

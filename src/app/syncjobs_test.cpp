@@ -27,7 +27,7 @@ struct Received {
     std::thread::id thread;
 };
 
-std::mutex g_mutex;
+std::mutex g_jobs_mutex;
 std::condition_variable g_changed;
 std::vector<Received> g_received;
 
@@ -36,7 +36,7 @@ class JobWindow : public rt::Object {
     RT_CLASS(JobWindow)
 public:
     static Value note(const char* command, rt::Args a) {
-        std::unique_lock<std::mutex> lock(g_mutex);
+        std::unique_lock<std::mutex> lock(g_jobs_mutex);
         std::string args;
         for (size_t i = 0; i < a.size(); ++i)
             args += (a[i].is_logical() ? (rt::is_true(a[i]) ? "T" : "F") : "'" + rt::string_or_empty(a[i]) + "'");
@@ -69,7 +69,7 @@ protected:
         GOMAINWINDOW = Value(rt::create("JobWindow"_sym));
         // This thread is the window thread.
         gui::pump_events();
-        std::lock_guard<std::mutex> lock(g_mutex);
+        std::lock_guard<std::mutex> lock(g_jobs_mutex);
         g_received.clear();
     }
     void TearDown() override { GOMAINWINDOW = Value(); }
@@ -78,11 +78,11 @@ protected:
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < end) {
             gui::pump_events();
-            std::unique_lock<std::mutex> lock(g_mutex);
+            std::unique_lock<std::mutex> lock(g_jobs_mutex);
             if (g_received.size() >= n) break;
             g_changed.wait_for(lock, std::chrono::milliseconds(5));
         }
-        std::lock_guard<std::mutex> lock(g_mutex);
+        std::lock_guard<std::mutex> lock(g_jobs_mutex);
         return g_received;
     }
 };
@@ -102,7 +102,7 @@ TEST_F(SyncJobs, EachJobSendsItsCommandsInOrderToRunOnTheWindowThread) {
     };
     for (const Case& c : cases) {
         {
-            std::lock_guard<std::mutex> lock(g_mutex);
+            std::lock_guard<std::mutex> lock(g_jobs_mutex);
             g_received.clear();
         }
         EXPECT_TRUE(rt::is_true(rt::call_function(rt::Symbol(c.starter), {})));
@@ -121,7 +121,7 @@ TEST_F(SyncJobs, AStarterReturnsBeforeItsCommandsRunAndAJobMayOverlapItself) {
     EXPECT_TRUE(rt::is_true(rt::call_function("CREATESTOCKTHREAD"_sym, {})));
     {
         // Nothing ran yet: the window thread has not taken its jobs.
-        std::lock_guard<std::mutex> lock(g_mutex);
+        std::lock_guard<std::mutex> lock(g_jobs_mutex);
         EXPECT_TRUE(g_received.empty());
     }
     std::vector<Received> got = wait_for(2);

@@ -24,7 +24,7 @@ using namespace transfertest;
 using tablestest::add;
 using tablestest::date;
 
-std::string read_all(const std::string& path) {
+std::string read_whole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -239,7 +239,7 @@ TEST_F(RuralKn, FilesOfThePeriodArchivedByteForByteAndViewed) {
          {from, 10},
          {to, 10}},
     });
-    EXPECT_TRUE(read_all(dir.file("got/R0130044/C0104141.TXT")) == customers);
+    EXPECT_TRUE(read_whole(dir.file("got/R0130044/C0104141.TXT")) == customers);
     const std::string products = rural_file({
         {{"ACode", 15},
          {"Manu_Code", 9},
@@ -262,7 +262,7 @@ TEST_F(RuralKn, FilesOfThePeriodArchivedByteForByteAndViewed) {
         // A group code that names no group.
         {{"RS01", 15}, {"", 9}, {"", 30}, {"P2", 12}, {"", 16}, {"SYRUP", 12}, {"", 10}, {from, 10}, {to, 10}},
     });
-    EXPECT_TRUE(read_all(dir.file("got/R0130044/P0104141.TXT")) == products);
+    EXPECT_TRUE(read_whole(dir.file("got/R0130044/P0104141.TXT")) == products);
     auto line = [&](const char* party, const char* pd, const char* name, const char* pack, const char* date,
                     const char* no, const char* bh, const char* exp, const char* units, const char* free,
                     const char* price, const char* tax, const char* type) {
@@ -300,7 +300,7 @@ TEST_F(RuralKn, FilesOfThePeriodArchivedByteForByteAndViewed) {
         line("C02", "P1", "ANTI COLD TA", "10X10", "10042014", "3", "", "", "1.00", "0", "0.00", "0.000", "T"),
         line("C01", "P1", "ANTI COLD TA", "10X10", "20042014", "4", "B1", "042016", "2.00", "0", "0.00", "0.000", "E"),
     });
-    EXPECT_TRUE(read_all(dir.file("got/R0130044/T0104141.TXT")) == transactions);
+    EXPECT_TRUE(read_whole(dir.file("got/R0130044/T0104141.TXT")) == transactions);
 
     // The viewer restores a file into a.txt of the company folder.
     auto v = rt::ref_cast<transfer::VIEWOBRIXRURALFILES>(rt::create("VIEWOBRIXRURALFILES"_sym, {Value(main)}));
@@ -309,7 +309,7 @@ TEST_F(RuralKn, FilesOfThePeriodArchivedByteForByteAndViewed) {
     Dialog vd = robot->driver(*v);
     vd.set("PATH", dir.file("got/R0130044/P0104141.TXT"));
     vd.click("PUSHOKBUTTON");
-    const std::string view = read_all(dir.file("a.txt"));
+    const std::string view = read_whole(dir.file("a.txt"));
     const std::string expected_view = std::string("ACode          |Manu_Code|Manu_Name                     |") +
                                       "Item_Code   |UPC             |Item_Name   |Pack_Size |From_Date |To_Date   \r\n";
     EXPECT_EQ(view.substr(0, expected_view.size()), expected_view);

@@ -6,7 +6,7 @@
 
 namespace {
 
-rt::Value day(int y, int m, int d) { return rt::Value::date(rt::ymd_to_day(y, m, d)); }
+rt::Value value_of_day(int y, int m, int d) { return rt::Value::date(rt::ymd_to_day(y, m, d)); }
 
 TEST(VrqFileNames, NameOfTheCurrentTransfer) {
     struct Case {
@@ -26,7 +26,7 @@ TEST(VrqFileNames, NameOfTheCurrentTransfer) {
     for (const Case& c : cases) {
         transfer::set_stockist_code(c.code);
         transfer::set_transfer(c.sale, c.purchase);
-        EXPECT_EQ(transfer::VRQFILENAMESEP(day(c.y, c.m, c.d)), c.name) << c.code << " " << c.y << "-" << c.m;
+        EXPECT_EQ(transfer::VRQFILENAMESEP(value_of_day(c.y, c.m, c.d)), c.name) << c.code << " " << c.y << "-" << c.m;
     }
     transfer::reset_transfer_state();
 }
@@ -61,7 +61,7 @@ TEST(VrqFileNames, EveryCodeGivesOneNameWithoutABlankForEveryTransfer) {
         for (const auto& t : transfers) {
             transfer::set_stockist_code(c.code);
             transfer::set_transfer(t.sale, t.purchase);
-            const std::string name = transfer::VRQFILENAMESEP(day(2024, 3, 15));
+            const std::string name = transfer::VRQFILENAMESEP(value_of_day(2024, 3, 15));
             EXPECT_EQ(name, c.name) << "'" << c.code << "' sale " << t.sale << " purchase " << t.purchase;
             EXPECT_EQ(name.find_first_of(" \\/"), std::string::npos) << "'" << name << "'";
             EXPECT_EQ(name.find('.'), 7u) << "'" << name << "'";
