@@ -8,8 +8,8 @@
 namespace core {
 
 // The row {caption, field symbol, width}.
-inline rt::Value browse_column(const char* caption, const char* field, int width) {
-    return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
+inline rt::Value browse_column(const char* caption, const rt::Symbol& field, int width) {
+    return rt::Value(rt::Array{rt::Value(caption), rt::Value(field), rt::Value(width)});
 }
 
 }  // namespace core

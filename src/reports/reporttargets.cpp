@@ -539,7 +539,7 @@ rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
         const std::string line = rt::memoline(text, width, i);
         runkit::call_if(*this, ::names::reports::TBWINREPORT::__QOUT(),
                         {Value(rt::expand_macros(line)), Value(static_cast<int32_t>(line.size())), Value(1),
-                         Value(rt::Symbol("FONTNORMAL"))});
+                         Value(::names::reports::value::FONTNORMAL())});
     }
     return Value(true);
 }

@@ -6,6 +6,7 @@
 #include "core/tabledecl.h"
 #include "names/admin.h"
 #include "names/designer_report.h"
+#include "names/reports.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -106,7 +107,7 @@ rt::Symbol REPMAST::font_symbol(std::string_view code) {
     };
     for (const auto& [c, sym] : fonts)
         if (code == c) return rt::Symbol(sym);
-    return rt::Symbol("FONTNORMAL");
+    return names::reports::value::FONTNORMAL();
 }
 
 rt::Symbol REPMAST::SYMFONTNAME() {

@@ -31,7 +31,7 @@ namespace {
 // settings or from what the user entered.
 constexpr int kOwn = -1;
 
-std::string text_of(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
+std::string text_of(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
 
 std::string fit(std::string_view s, int width) { return rt::padr(s, std::max(0, width)); }
 
@@ -82,17 +82,20 @@ void LabelSettings::apply_layout() {
 Party party_of(DBFSERVER& book) {
     Party p;
     if (book.eof()) return p;
-    p.name = text_of(book, "CSNAME");
-    for (int i = 0; i < 4; ++i) p.address[i] = text_of(book, ("CSADDR" + std::to_string(i + 1)).c_str());
-    p.station = text_of(book, "CSPLNAME");
-    p.pin = text_of(book, "CSPIN");
-    p.phone1 = text_of(book, "CSPHONE1");
-    p.phone2 = text_of(book, "CSPHONE2");
-    p.fax = text_of(book, "CSFAX");
-    p.pager = text_of(book, "CSPAGER");
-    p.mobile = text_of(book, "CSMOBILE");
-    p.email = text_of(book, "CSEMAIL");
-    p.web = text_of(book, "CSWEB");
+    p.name = text_of(book, names::tables_kn_masters::NAME::field::CSNAME());
+    const rt::Symbol* address[] = {
+        &names::tables_kn_masters::NAME::field::CSADDR1(), &names::tables_kn_masters::NAME::field::CSADDR2(),
+        &names::tables_kn_masters::NAME::field::CSADDR3(), &names::tables_kn_masters::NAME::field::CSADDR4()};
+    for (int i = 0; i < 4; ++i) p.address[i] = text_of(book, *address[i]);
+    p.station = text_of(book, names::tables_kn_masters::NAME::field::CSPLNAME());
+    p.pin = text_of(book, names::tables_kn_masters::NAME::field::CSPIN());
+    p.phone1 = text_of(book, names::tables_kn_masters::NAME::field::CSPHONE1());
+    p.phone2 = text_of(book, names::tables_kn_masters::NAME::field::CSPHONE2());
+    p.fax = text_of(book, names::tables_kn_masters::NAME::field::CSFAX());
+    p.pager = text_of(book, names::tables_kn_masters::NAME::field::CSPAGER());
+    p.mobile = text_of(book, names::tables_kn_masters::NAME::field::CSMOBILE());
+    p.email = text_of(book, names::tables_kn_masters::NAME::field::CSEMAIL());
+    p.web = text_of(book, names::tables_kn_masters::NAME::field::CSWEB());
     return p;
 }
 
@@ -183,8 +186,8 @@ mailing::Party party(const Value& book, const Value& categories, const Value& co
     DBFSERVER* b = table(book);
     if (!b || !b->seek(code, false)) return p;
     p = mailing::party_of(*b);
-    if (DBFSERVER* c = table(categories); c && c->seek(b->get(rt::Symbol("CSPFCD")), false))
-        p.category = rt::string_or_empty(c->get(rt::Symbol("PFNAME")));
+    if (DBFSERVER* c = table(categories); c && c->seek(b->get(names::tables_kn_masters::NAME::field::CSPFCD()), false))
+        p.category = rt::string_or_empty(c->get(names::tables_kn_masters::PROF::field::PFNAME()));
     return p;
 }
 

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "names/exchange_windows.h"
+
 namespace exchange_windows {
 
 using rt::Value;
@@ -150,12 +152,12 @@ Value PRICESERVER1::UPDATEDATA(rt::Args a) {
 }
 
 Value PRICESERVER1::NOIVARGET(rt::Symbol name) {
-    if (name == rt::Symbol("ISNEXTFETCH")) return next_fetch_;
+    if (name == ::names::exchange_windows::var::ISNEXTFETCH()) return next_fetch_;
     return gui::BARRAYSERVER::NOIVARGET(name);
 }
 
 Value PRICESERVER1::NOIVARPUT(rt::Symbol name, const Value& v) {
-    if (name == rt::Symbol("ISNEXTFETCH")) return next_fetch_ = v;
+    if (name == ::names::exchange_windows::var::ISNEXTFETCH()) return next_fetch_ = v;
     return gui::BARRAYSERVER::NOIVARPUT(name, v);
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/windows/ticks.h"
 
+#include "names/exchange_windows.h"
 #include "names/platform_gui.h"
 #include "names/ui_grid.h"
 #include "platform/gui/arrayserver.h"
@@ -40,7 +41,8 @@ void show_tick_rows(gui::BBROWSER* grid, const rt::Array& structure, const rt::V
     rt::send(*grid, names::ui_grid::TBBROWSER::USEWITHFS(),
              {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(shown)});
     rt::assign(*grid, names::platform_gui::BBROWSER::EDITABLE(), rt::Value(true));
-    for (gui::BDATACOLUMN* c : grid->open_columns()) c->editable = c->field == rt::Symbol("Selected");
+    for (gui::BDATACOLUMN* c : grid->open_columns())
+        c->editable = c->field == names::exchange_windows::field::SELECTED();
     rt::send(*grid, gui::msg::REFRESH());
 }
 

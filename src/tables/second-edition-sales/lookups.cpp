@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/browsecolumn.h"
+#include "names/admin.h"
 #include "names/tables_common.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_qx_masters.h"
@@ -163,29 +164,29 @@ Value SRHDR_PAT::PTNAME() {
 rt::Array C_SRHDR::SRETBROWSERCOLS() {
     constexpr auto column = core::browse_column;
     rt::Array cols;
-    for (Value c : {column("Sr", "SRSSR", 4),
-                    column("EntryNo.", "SRNO", 8),
-                    column("Date", "SRDATE", 12),
-                    column("Posting", "POSTFLAG", 10),
-                    column("Net Amount", "NETAMT", 15),
-                    column("SR", "SRSERIES", 5),
-                    column("Inv Sr", "SHSSR", 6),
-                    column("Inv No", "SHINVNO", 12),
-                    column("Ref.No.", "REFNO", 8),
-                    column("Ref.Date", "REFDATE", 12),
-                    column("OthAdj", "OTHADJ", 9),
-                    column("Cash Received", "CASHRECD", 14),
-                    column("Disc%", "DISCPR", 10),
-                    column("Discount", "DISCOUNT", 12),
-                    column("Round Off", "RNDDIFF", 10),
-                    column("Rcpt.No", "RCNO", 8),
-                    column("Bill Rate", "RATEFLAG", 8),
-                    column("Inc.%", "ADDPER", 7),
-                    column("Sales Person", "SPNAME", 12),
-                    column("User Id", "URCD", 10),
-                    column("Time", "SRTIME", 7),
-                    column("Mod.Date", "SRMODIFYDT", 12),
-                    column("Mod.Time", "SRMODIFYTM", 10)})
+    for (Value c : {column("Sr", ::names::tables_second_edition_sales::C_SRHDR::field::SRSSR(), 4),
+                    column("EntryNo.", ::names::tables_second_edition_sales::C_SRHDR::field::SRNO(), 8),
+                    column("Date", ::names::tables_second_edition_sales::C_SRHDR::field::SRDATE(), 12),
+                    column("Posting", ::names::tables_second_edition_sales::C_SRHDR::field::POSTFLAG(), 10),
+                    column("Net Amount", ::names::tables_second_edition_sales::C_SRHDR::field::NETAMT(), 15),
+                    column("SR", ::names::admin::field::SRSERIES(), 5),
+                    column("Inv Sr", ::names::tables_second_edition_sales::C_SRHDR::field::SHSSR(), 6),
+                    column("Inv No", ::names::tables_second_edition_sales::C_SRHDR::field::SHINVNO(), 12),
+                    column("Ref.No.", ::names::tables_second_edition_sales::C_SRHDR::field::REFNO(), 8),
+                    column("Ref.Date", ::names::tables_second_edition_sales::C_SRHDR::field::REFDATE(), 12),
+                    column("OthAdj", ::names::tables_second_edition_sales::C_SRHDR::field::OTHADJ(), 9),
+                    column("Cash Received", ::names::tables_second_edition_sales::C_SRHDR::field::CASHRECD(), 14),
+                    column("Disc%", ::names::tables_second_edition_sales::C_SRHDR::field::DISCPR(), 10),
+                    column("Discount", ::names::tables_second_edition_sales::C_SRHDR::field::DISCOUNT(), 12),
+                    column("Round Off", ::names::tables_second_edition_sales::C_SRHDR::field::RNDDIFF(), 10),
+                    column("Rcpt.No", ::names::tables_second_edition_sales::C_SRHDR::field::RCNO(), 8),
+                    column("Bill Rate", ::names::tables_second_edition_sales::C_SRHDR::field::RATEFLAG(), 8),
+                    column("Inc.%", ::names::tables_second_edition_sales::C_SRHDR::field::ADDPER(), 7),
+                    column("Sales Person", ::names::tables_second_edition_sales::C_SRHDR::SPNAME(), 12),
+                    column("User Id", ::names::tables_second_edition_sales::C_SRHDR::field::URCD(), 10),
+                    column("Time", ::names::tables_second_edition_sales::C_SRHDR::field::SRTIME(), 7),
+                    column("Mod.Date", ::names::tables_second_edition_sales::C_SRHDR::field::SRMODIFYDT(), 12),
+                    column("Mod.Time", ::names::tables_second_edition_sales::C_SRHDR::field::SRMODIFYTM(), 10)})
         cols.add(c);
     return cols;
 }
@@ -212,19 +213,25 @@ rt::Array RETURNHDRSERVER::GETBROWSERCOLS(const Value& type, const Value& purcha
     const int kind = static_cast<int>(tables::num(type));
     const bool note = kind == 1 || kind == 2;
     rt::Array cols;
-    cols.add(column("Sr.", supplier_side ? "CNSSR" : "SRETSSR", 8));
-    cols.add(column(note ? "Cr/Dr No." : "Repl.No.", supplier_side ? "CNSEQNO" : "SRETSEQNO", 10));
-    cols.add(column("Date", supplier_side ? "CNDATE" : "SRETDATE", 12));
-    cols.add(column("Code", supplier_side ? "STOCKIST" : "CUCD", 10));
-    if (with_name.is_nil() || rt::is_true(with_name)) cols.add(column("Name", "PARTYNAME", 30));
+    // The notes (the supplier's side) and the returns name their own first
+    // columns; the rest both headers have, under the same names.
+    namespace cn = ::names::tables_second_edition_sales::C_CNHDR::field;
+    namespace ret = ::names::tables_second_edition_sales::C_RETHDR::field;
+    cols.add(column("Sr.", supplier_side ? cn::CNSSR() : ret::SRETSSR(), 8));
+    cols.add(column(note ? "Cr/Dr No." : "Repl.No.", supplier_side ? cn::CNSEQNO() : ret::SRETSEQNO(), 10));
+    cols.add(column("Date", supplier_side ? cn::CNDATE() : ret::SRETDATE(), 12));
+    cols.add(column("Code", supplier_side ? cn::STOCKIST() : ret::CUCD(), 10));
+    if (with_name.is_nil() || rt::is_true(with_name))
+        cols.add(column("Name", ::names::tables_second_edition_sales::var::PARTYNAME(), 30));
     if (note) {
-        cols.add(column("Posting", "POSTAC", 10));
-        cols.add(column("Adjust", "ADJ", 8));
+        cols.add(column("Posting", cn::POSTAC(), 10));
+        cols.add(column("Adjust", cn::ADJ(), 8));
     }
-    for (Value c : {column("Ref.No.", "REFNO", 12), column("Date", "REFDATE", 12), column("Oth.Adj,", "OTHADJ", 10),
-                    column("Net Amt.", "NETAMT", 12), column("Dif.Amt.", "REPLBALAMT", 12),
-                    column("Repl.Dt.", "REPLDATE", 12), column("User Id", "URCD", 10), column("Time", "RTTIME", 10),
-                    column("Modi.Date", "RTMODIFYDT", 10), column("Modi.Time", "RTMODIFYTM", 10)})
+    for (Value c :
+         {column("Ref.No.", cn::REFNO(), 12), column("Date", cn::REFDATE(), 12), column("Oth.Adj,", cn::OTHADJ(), 10),
+          column("Net Amt.", cn::NETAMT(), 12), column("Dif.Amt.", cn::REPLBALAMT(), 12),
+          column("Repl.Dt.", cn::REPLDATE(), 12), column("User Id", cn::URCD(), 10), column("Time", cn::RTTIME(), 10),
+          column("Modi.Date", cn::RTMODIFYDT(), 10), column("Modi.Time", cn::RTMODIFYTM(), 10)})
         cols.add(c);
     return cols;
 }
@@ -402,16 +409,26 @@ double C_RCDTL::GETRCPTASON(const Value& type, const Value& series, const Value&
 rt::Array C_ORDHDR::SALESORDERBROWSERCOLS() {
     constexpr auto column = core::browse_column;
     rt::Array cols;
-    for (Value c : {column("Series", "ORDSSR", 10),     column("Entry No.", "ORDSEQNO", 10),
-                    column("Date", "ORDDATE", 12),      column("Code", "CUCD", 10),
-                    column("Name", "CUNAME", 30),       column("Document Name", "DOCNAME", 18),
-                    column("Address1", "ADDR1", 15),    column("Address2", "ADDR2", 15),
-                    column("Ref.No.", "REFNO", 10),     column("Ref.Date", "REFDATE", 12),
-                    column("Value by", "RATEFLAG", 12), column("Add/Less", "AL1TYPE", 10),
-                    column("Desc.", "AL1DESC", 15),     column("Amount", "AL1AMT", 10),
-                    column(" %/Rs. ", "AL1RSPER", 8),   column("Add/Less", "AL2TYPE", 10),
-                    column("Desc.", "AL2DESC", 15),     column("Amount", "AL2AMT", 10),
-                    column(" %/Rs. ", "AL2RSPER", 8),   column("User Id", "URCD", 10)})
+    for (Value c : {column("Series", ::names::tables_second_edition_sales::C_ORDHDR::field::ORDSSR(), 10),
+                    column("Entry No.", ::names::tables_second_edition_sales::C_ORDHDR::field::ORDSEQNO(), 10),
+                    column("Date", ::names::tables_second_edition_sales::C_ORDHDR::field::ORDDATE(), 12),
+                    column("Code", ::names::tables_second_edition_sales::C_ORDHDR::field::CUCD(), 10),
+                    column("Name", ::names::tables_second_edition_sales::ORDHDR_CUMST::CUNAME(), 30),
+                    column("Document Name", ::names::tables_second_edition_sales::C_ORDHDR::field::DOCNAME(), 18),
+                    column("Address1", ::names::tables_second_edition_sales::C_ORDHDR::field::ADDR1(), 15),
+                    column("Address2", ::names::tables_second_edition_sales::C_ORDHDR::field::ADDR2(), 15),
+                    column("Ref.No.", ::names::tables_second_edition_sales::C_ORDHDR::field::REFNO(), 10),
+                    column("Ref.Date", ::names::tables_second_edition_sales::C_ORDHDR::field::REFDATE(), 12),
+                    column("Value by", ::names::tables_second_edition_sales::C_ORDHDR::field::RATEFLAG(), 12),
+                    column("Add/Less", ::names::tables_second_edition_sales::C_ORDHDR::field::AL1TYPE(), 10),
+                    column("Desc.", ::names::tables_second_edition_sales::C_ORDHDR::field::AL1DESC(), 15),
+                    column("Amount", ::names::tables_second_edition_sales::C_ORDHDR::field::AL1AMT(), 10),
+                    column(" %/Rs. ", ::names::tables_second_edition_sales::C_ORDHDR::field::AL1RSPER(), 8),
+                    column("Add/Less", ::names::tables_second_edition_sales::C_ORDHDR::field::AL2TYPE(), 10),
+                    column("Desc.", ::names::tables_second_edition_sales::C_ORDHDR::field::AL2DESC(), 15),
+                    column("Amount", ::names::tables_second_edition_sales::C_ORDHDR::field::AL2AMT(), 10),
+                    column(" %/Rs. ", ::names::tables_second_edition_sales::C_ORDHDR::field::AL2RSPER(), 8),
+                    column("User Id", ::names::tables_second_edition_sales::C_ORDHDR::field::URCD(), 10)})
         cols.add(c);
     return cols;
 }

@@ -50,18 +50,29 @@ bool C_SRTSTK::SHORTITEM(rt::Args a) {
 rt::Array C_FHHDR::PURCHORDERBROWSERCOLS() {
     constexpr auto column = core::browse_column;
     rt::Array cols;
-    for (Value c : {column("Series", "FHSSR", 10),        column("Entry No.", "FHSEQNO", 10),
-                    column("Date", "FHDATE", 12),         column("Code", "SUPCD", 10),
-                    column("Name", "SUPNAME", 30),        column("Document Name", "DOCNAME", 18),
-                    column("Address1", "ADDR1", 15),      column("Address2", "ADDR2", 15),
-                    column("Ref.No.", "REFNO", 10),       column("Ref.Date", "REFDATE", 12),
-                    column("Value by", "RATEFLAG", 12),   column("Add/Less", "AL1TYPE", 10),
-                    column("Desc.", "AL1DESC", 15),       column("Amount", "AL1AMT", 10),
-                    column(" %/Rs. ", "AL1RSPER", 8),     column("Add/Less", "AL2TYPE", 10),
-                    column("Desc.", "AL2DESC", 15),       column("Amount", "AL2AMT", 10),
-                    column(" %/Rs. ", "AL2RSPER", 8),     column("User Id", "URCD", 10),
-                    column("Time", "FHTIME", 10),         column("Modi.Date", "FHMODIFYDT", 10),
-                    column("Modi.Time", "FHMODIFYTM", 10)})
+    for (Value c : {column("Series", ::names::tables_second_edition_stock::C_FHHDR::field::FHSSR(), 10),
+                    column("Entry No.", ::names::tables_second_edition_stock::C_FHHDR::field::FHSEQNO(), 10),
+                    column("Date", ::names::tables_second_edition_stock::C_FHHDR::field::FHDATE(), 12),
+                    column("Code", ::names::tables_second_edition_stock::C_FHHDR::field::SUPCD(), 10),
+                    column("Name", ::names::tables_second_edition_stock::FHHDR_SUPMST::SUPNAME(), 30),
+                    column("Document Name", ::names::tables_second_edition_stock::C_FHHDR::field::DOCNAME(), 18),
+                    column("Address1", ::names::tables_second_edition_stock::C_FHHDR::field::ADDR1(), 15),
+                    column("Address2", ::names::tables_second_edition_stock::C_FHHDR::field::ADDR2(), 15),
+                    column("Ref.No.", ::names::tables_second_edition_stock::C_FHHDR::field::REFNO(), 10),
+                    column("Ref.Date", ::names::tables_second_edition_stock::C_FHHDR::field::REFDATE(), 12),
+                    column("Value by", ::names::tables_second_edition_stock::C_FHHDR::field::RATEFLAG(), 12),
+                    column("Add/Less", ::names::tables_second_edition_stock::C_FHHDR::field::AL1TYPE(), 10),
+                    column("Desc.", ::names::tables_second_edition_stock::C_FHHDR::field::AL1DESC(), 15),
+                    column("Amount", ::names::tables_second_edition_stock::C_FHHDR::field::AL1AMT(), 10),
+                    column(" %/Rs. ", ::names::tables_second_edition_stock::C_FHHDR::field::AL1RSPER(), 8),
+                    column("Add/Less", ::names::tables_second_edition_stock::C_FHHDR::field::AL2TYPE(), 10),
+                    column("Desc.", ::names::tables_second_edition_stock::C_FHHDR::field::AL2DESC(), 15),
+                    column("Amount", ::names::tables_second_edition_stock::C_FHHDR::field::AL2AMT(), 10),
+                    column(" %/Rs. ", ::names::tables_second_edition_stock::C_FHHDR::field::AL2RSPER(), 8),
+                    column("User Id", ::names::tables_second_edition_stock::C_FHHDR::field::URCD(), 10),
+                    column("Time", ::names::tables_second_edition_stock::C_FHHDR::field::FHTIME(), 10),
+                    column("Modi.Date", ::names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYDT(), 10),
+                    column("Modi.Time", ::names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYTM(), 10)})
         cols.add(c);
     return cols;
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "names/tables_common.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
@@ -67,7 +68,7 @@ std::vector<ProductChange> category_changes(DBFSERVER& categories, const std::ve
         if (!name.empty() && categories.seek(Value(name), false) &&
             upper(trimmed(text(categories, "PDCATNAME"))) == name)
             code = text(categories, "PDCATCD");
-        out.push_back({r.code, {{rt::Symbol("PDCATCD"), Value(code)}}});
+        out.push_back({r.code, {{names::tables_common::PRODUCT::field::PDCATCD(), Value(code)}}});
     }
     return out;
 }
@@ -76,7 +77,9 @@ std::vector<ProductChange> upc_changes(const std::vector<ListedProduct>& rows) {
     std::vector<ProductChange> out;
     for (const ListedProduct& r : rows) {
         if (trimmed(r.value).empty() || trimmed(r.upc).empty()) continue;
-        out.push_back({r.code, {{rt::Symbol("UPC"), Value(r.upc)}, {rt::Symbol("UPCPDNAME"), Value(r.value)}}});
+        out.push_back({r.code,
+                       {{names::tables_common::PRODUCT::field::UPC(), Value(r.upc)},
+                        {names::tables_common::PRODUCT::field::UPCPDNAME(), Value(r.value)}}});
     }
     return out;
 }

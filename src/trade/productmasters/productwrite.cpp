@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "names/trade_productmasters.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -207,7 +208,7 @@ ProductWriteResult write_products(DBFSERVER& products, const std::vector<Product
     for (const ProductChange& c : changes) {
         const std::string code = trim(c.code);
         if (code.empty() || !products.seek(rt::Value(code), false) ||
-            trim(rt::string_or_empty(products.get(rt::Symbol("PDCODE")))) != code) {
+            trim(rt::string_or_empty(products.get(names::trade_productmasters::field::PDCODE()))) != code) {
             result.missing.push_back(code);
             continue;
         }

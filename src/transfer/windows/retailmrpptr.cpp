@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.h"
 #include "names/transfer.h"
+#include "names/transfer_windows.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -83,8 +84,8 @@ bool VRQLARKSPINDLEMRPPTR::CREATEFILES(const Value& file) {
 Value VRQLARKSPINDLEMRPPTR::EXPORTMRPPTR() {
     RetailMrpPtrExport run;
     run.stockist = MSTKCODE;
-    run.from = rt::access(ui::control(*this, rt::Symbol("ODCMDATEFROM")), gui::msg::VALUE());
-    run.upto = rt::access(ui::control(*this, rt::Symbol("ODCMDATEUPTO")), gui::msg::VALUE());
+    run.from = rt::access(ui::control(*this, names::transfer_windows::control::ODCMDATEFROM()), gui::msg::VALUE());
+    run.upto = rt::access(ui::control(*this, names::transfer_windows::control::ODCMDATEUPTO()), gui::msg::VALUE());
     run.folder = folder();
     run.connection = connection();
     return run.run();

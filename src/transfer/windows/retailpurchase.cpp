@@ -1,5 +1,6 @@
 #include "transfer/windows/retailpurchase.h"
 
+#include "names/transfer_windows.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -82,8 +83,8 @@ Value VRQLARKSPINDLEPURCHASE::PBOK() {
 Value VRQLARKSPINDLEPURCHASE::EXPORTDATATOVRQ() {
     RetailPurchaseExport run;
     run.stockist = MSTKCODE;
-    run.from = rt::access(ui::control(*this, rt::Symbol("ODCMDATEFROM")), gui::msg::VALUE());
-    run.upto = rt::access(ui::control(*this, rt::Symbol("ODCMDATEUPTO")), gui::msg::VALUE());
+    run.from = rt::access(ui::control(*this, names::transfer_windows::control::ODCMDATEFROM()), gui::msg::VALUE());
+    run.upto = rt::access(ui::control(*this, names::transfer_windows::control::ODCMDATEUPTO()), gui::msg::VALUE());
     run.folder = folder();
     run.connection = connection();
     return run.run();

@@ -23,8 +23,8 @@ namespace ui {
 
 namespace trnlogbrowser {
 
-rt::Value col(const char* caption, const char* field, int width, int align) {
-    return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width), rt::Value(align)});
+rt::Value col(const char* caption, const rt::Symbol& field, int width, int align) {
+    return rt::Value(rt::Array{rt::Value(caption), rt::Value(field), rt::Value(width), rt::Value(align)});
 }
 
 bool responds(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::is_method(*o.as_object(), m); }
@@ -34,10 +34,10 @@ bool responds(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::is
 rt::Array TRNLOGBROWSER::GETBROWSERCOL(const rt::Value& layout) {
     using trnlogbrowser::col;
     rt::Array cols;
-    if (rt::string_or_empty(MSEQNO).empty()) cols.add(col("LOG NO", "TLSEQNO", 20, 2));
-    cols.add(col("LOG BY", "TLURCODE", 8, 1));
-    cols.add(col("LOG DATE", "TLDATE", 11, 3));
-    cols.add(col("LOG TIME", "TLTIME", 8, 3));
+    if (rt::string_or_empty(MSEQNO).empty()) cols.add(col("LOG NO", names::ui_core::field::TLSEQNO(), 20, 2));
+    cols.add(col("LOG BY", names::ui_core::field::TLURCODE(), 8, 1));
+    cols.add(col("LOG DATE", names::ui_core::field::TLDATE(), 11, 3));
+    cols.add(col("LOG TIME", names::ui_core::field::TLTIME(), 8, 3));
     if (layout.is_array()) {
         const rt::Array rows = layout.as_array();
         for (size_t i = 1; i <= rows.size() && i <= 50; ++i) {
@@ -49,11 +49,11 @@ rt::Array TRNLOGBROWSER::GETBROWSERCOL(const rt::Value& layout) {
             cols.add(rt::Value(rt::Array{r.get(5), rt::Value(rt::Symbol(sym)), rt::Value(width), rt::Value(align)}));
         }
     }
-    cols.add(col("TOTAL ITEM", "TLTOTITEM", 12, 2));
-    cols.add(col("TOTAL QTY", "TLTOTQTY", 12, 2));
-    cols.add(col("CHECKAMT", "TLCHKAMT", 12, 2));
-    cols.add(col("Verified", "TLVERIFIED", 10, 3));
-    cols.add(col("FLAG", "TLFLAG", 6, 3));
+    cols.add(col("TOTAL ITEM", names::ui_core::field::TLTOTITEM(), 12, 2));
+    cols.add(col("TOTAL QTY", names::ui_core::field::TLTOTQTY(), 12, 2));
+    cols.add(col("CHECKAMT", names::ui_core::field::TLCHKAMT(), 12, 2));
+    cols.add(col("Verified", names::ui_core::field::TLVERIFIED(), 10, 3));
+    cols.add(col("FLAG", names::ui_core::field::TLFLAG(), 6, 3));
     return cols;
 }
 
@@ -263,11 +263,13 @@ const rt::Class& TRNLOGREMOVEWINDOW::static_class() {
 namespace ui {
 
 rt::Array VIEWGLOBAL::GETCOLS() {
-    auto col = [](const char* caption, const char* field, int width) {
-        return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
+    auto col = [](const char* caption, const rt::Symbol& field, int width) {
+        return rt::Value(rt::Array{rt::Value(caption), rt::Value(field), rt::Value(width)});
     };
-    return rt::Array{col("TRNID", "TRNIDDESC", 10), col("USER ID", "USERIDDESC", 17), col("SR", "SR", 10),
-                     col("NO/CODE/NAME", "NO", 50), col("Flag", "FLAG", 5)};
+    return rt::Array{col("TRNID", names::ui_core::field::TRNIDDESC(), 10),
+                     col("USER ID", names::ui_core::field::USERIDDESC(), 17),
+                     col("SR", names::ui_core::field::SR(), 10), col("NO/CODE/NAME", names::ui_core::field::NO(), 50),
+                     col("Flag", names::ui_core::field::FLAG(), 5)};
 }
 
 rt::Value VIEWGLOBAL::POSTINIT(rt::Args a) {

@@ -12,7 +12,9 @@
 #include "names/tables_kn_masters.h"
 #include "names/tables_qx_masters.h"
 #include "names/trade.h"
+#include "names/trade_inquiryqx.h"
 #include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
 #include "names/ui_picklists.h"
 #include "names/ui_window.h"
 #include "platform/dbf/messages.h"
@@ -32,8 +34,8 @@ namespace ui {
 
 namespace batchlist {
 
-rt::Value bcol(const std::string& caption, const char* field, int width, int align = -1) {
-    rt::Array c{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)};
+rt::Value bcol(const std::string& caption, const rt::Symbol& field, int width, int align = -1) {
+    rt::Array c{rt::Value(caption), rt::Value(field), rt::Value(width)};
     if (align >= 0) c.add(rt::Value(align));
     return rt::Value(c);
 }
@@ -64,54 +66,58 @@ rt::Array batch_browser_cols(bool product, bool product_after_batch, bool suppli
     const std::string lt = tables::sys_text(names::ui_picklists::setting::LTABRV(), "LT");
     rt::Array c;
     if (product && !product_after_batch) {
-        c.add(bcol("Product", "BHPDCODE", 13));
-        c.add(bcol("Name", "PDNAME", 25));
+        c.add(bcol("Product", names::ui_lookups::field::BHPDCODE(), 13));
+        c.add(bcol("Name", names::trade_inquiryqx::field::PDNAME(), 25));
     }
-    c.add(bcol(batch_prompt(), "BHNO", 11));
+    c.add(bcol(batch_prompt(), names::ui_lookups::field::BHNO(), 11));
     if (product && product_after_batch) {
-        c.add(bcol("Product", "BHPDCODE", 13));
-        c.add(bcol("Name", "PDNAME", 25));
+        c.add(bcol("Product", names::ui_lookups::field::BHPDCODE(), 13));
+        c.add(bcol("Name", names::trade_inquiryqx::field::PDNAME(), 25));
     }
-    c.add(bcol("Cur.Qty", "BHCURQTY", 10, 2));
-    c.add(bcol("Cur.Loose Qty", "BHCURQTY2", 11, 2));
-    c.add(bcol("MRP", "BHMRP", 9));
-    c.add(bcol("Mfg.Date", "BHMFG", 12));
-    if (tables::sys_flag(names::tables::setting::USEEXPIRY())) c.add(bcol("Expiry Date", "BHEXPIRY", 11));
-    c.add(bcol(lt, "LT", 8, 3));
-    c.add(bcol(lt + "Rt.", "LTRT", 10));
-    c.add(bcol("Sales Rate", "BHSPRICE", 9));
-    c.add(bcol("Net Rate", "BHNPRICE", 12));
-    c.add(bcol("Purch.Rate", "BHPPRICE", 12));
-    c.add(bcol("CST Suff.", "BHTPR", 10));
-    c.add(bcol("Wholesale Rate", "BHIPRICE", 9));
-    c.add(bcol("Op.Qty", "BHOPQTY", 10, 2));
-    c.add(bcol("Op.Loose Qty", "BHOPQTY2", 10, 2));
-    c.add(bcol("Op.Free Qty", "BHOPFRQTY", 10, 2));
-    c.add(bcol("Cur Free Qty", "BHCURFRQTY", 10, 2));
-    if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO())) c.add(bcol("Bar Code", "LOTNO", 15, 2));
-    if (supplier) c.add(bcol("Supplier Name", "SUPPLIERNAME", 25));
+    c.add(bcol("Cur.Qty", names::ui_lookups::field::BHCURQTY(), 10, 2));
+    c.add(bcol("Cur.Loose Qty", names::ui_lookups::field::BHCURQTY2(), 11, 2));
+    c.add(bcol("MRP", names::ui_picklists::field::BHMRP(), 9));
+    c.add(bcol("Mfg.Date", names::ui_picklists::field::BHMFG(), 12));
+    if (tables::sys_flag(names::tables::setting::USEEXPIRY()))
+        c.add(bcol("Expiry Date", names::ui_picklists::field::BHEXPIRY(), 11));
+    c.add(bcol(lt, names::ui_picklists::field::LT(), 8, 3));
+    c.add(bcol(lt + "Rt.", names::ui_picklists::field::LTRT(), 10));
+    c.add(bcol("Sales Rate", names::ui_picklists::field::BHSPRICE(), 9));
+    c.add(bcol("Net Rate", names::ui_picklists::field::BHNPRICE(), 12));
+    c.add(bcol("Purch.Rate", names::ui_picklists::field::BHPPRICE(), 12));
+    c.add(bcol("CST Suff.", names::ui_picklists::field::BHTPR(), 10));
+    c.add(bcol("Wholesale Rate", names::ui_picklists::field::BHIPRICE(), 9));
+    c.add(bcol("Op.Qty", names::ui_picklists::field::BHOPQTY(), 10, 2));
+    c.add(bcol("Op.Loose Qty", names::ui_picklists::field::BHOPQTY2(), 10, 2));
+    c.add(bcol("Op.Free Qty", names::ui_picklists::field::BHOPFRQTY(), 10, 2));
+    c.add(bcol("Cur Free Qty", names::ui_picklists::field::BHCURFRQTY(), 10, 2));
+    if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO()))
+        c.add(bcol("Bar Code", names::ui_lookups::field::LOTNO(), 15, 2));
+    if (supplier) c.add(bcol("Supplier Name", names::ui_picklists::field::SUPPLIERNAME(), 25));
     return c;
 }
 
 rt::Array qz_batch_browser_cols(bool product) {
     rt::Array c;
     if (product) {
-        c.add(bcol("Product", "BHPDCODE", 13));
-        c.add(bcol("Name", "PDNAME", 25));
+        c.add(bcol("Product", names::ui_lookups::field::BHPDCODE(), 13));
+        c.add(bcol("Name", names::trade_inquiryqx::field::PDNAME(), 25));
     }
-    c.add(bcol(batch_prompt(), "BHNO", 11));
-    c.add(bcol("Cur.Qty", "BHCURQTY", 10, 2));
-    c.add(bcol("LooseQty", "BHCURQTY2", 10, 2));
-    c.add(bcol("MRP", "BHMRP", 9));
-    if (tables::sys_flag(names::tables::setting::USEEXPIRY())) c.add(bcol("Expiry", "BHEXPIRY", 11));
-    c.add(bcol("Sales Rate", "BHSPRICE", 9));
-    c.add(bcol("CST Suffered", "BHTPR", 10));
-    c.add(bcol("Purch.Rate", "BHPPRICE", 12));
-    c.add(bcol("VAT PerUnit", "VATPERUNIT", 10));
-    c.add(bcol("Net Rate", "BHNPRICE", 12));
-    c.add(bcol("Op.Qty", "BHOPQTY", 10, 2));
-    c.add(bcol("OpLooseQty", "BHOPQTY2", 10, 2));
-    if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO())) c.add(bcol("Bar Code", "LOTNO", 15, 2));
+    c.add(bcol(batch_prompt(), names::ui_lookups::field::BHNO(), 11));
+    c.add(bcol("Cur.Qty", names::ui_lookups::field::BHCURQTY(), 10, 2));
+    c.add(bcol("LooseQty", names::ui_lookups::field::BHCURQTY2(), 10, 2));
+    c.add(bcol("MRP", names::ui_picklists::field::BHMRP(), 9));
+    if (tables::sys_flag(names::tables::setting::USEEXPIRY()))
+        c.add(bcol("Expiry", names::ui_picklists::field::BHEXPIRY(), 11));
+    c.add(bcol("Sales Rate", names::ui_picklists::field::BHSPRICE(), 9));
+    c.add(bcol("CST Suffered", names::ui_picklists::field::BHTPR(), 10));
+    c.add(bcol("Purch.Rate", names::ui_picklists::field::BHPPRICE(), 12));
+    c.add(bcol("VAT PerUnit", names::ui_picklists::field::VATPERUNIT(), 10));
+    c.add(bcol("Net Rate", names::ui_picklists::field::BHNPRICE(), 12));
+    c.add(bcol("Op.Qty", names::ui_picklists::field::BHOPQTY(), 10, 2));
+    c.add(bcol("OpLooseQty", names::ui_picklists::field::BHOPQTY2(), 10, 2));
+    if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO()))
+        c.add(bcol("Bar Code", names::ui_lookups::field::LOTNO(), 15, 2));
     return c;
 }
 

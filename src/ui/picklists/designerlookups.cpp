@@ -90,7 +90,8 @@ rt::Value FILESLE::PREINIT(rt::Args a) {
     rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER8())));
     CORDFIELD = "FileName";
     ASTRU = rt::Array{field_row("FileName", "C", 8, 0), field_row("Remark", "C", 80, 0)};
-    ACOLS = rt::Array{browse_column("File Name", "FILENAME", 11), browse_column("Remark", "REMARK", 40)};
+    ACOLS = rt::Array{browse_column("File Name", names::ui_picklists::field::FILENAME(), 11),
+                      browse_column("Remark", names::ui_picklists::field::REMARK(), 40)};
     ADATA = rt::Array();
     bool company_dropped = false;
     for (const rt::Value& e : file_list()) {
@@ -111,7 +112,7 @@ void class_list_edit(ARRAYSLE& e, rt::Array& stru, rt::Array& cols, std::string&
     rt::assign(e, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER40())));
     key = "ClassName";
     stru = rt::Array{field_row("ClassName", "C", 40, 0)};
-    cols = rt::Array{browse_column("Class Name", "CLASSNAME", 40)};
+    cols = rt::Array{browse_column("Class Name", names::ui_picklists::field::CLASSNAME(), 40)};
 }
 
 }  // namespace designerlookups
@@ -144,9 +145,12 @@ rt::Value FIELDSLE::PREINIT(rt::Args a) {
     ASTRU = rt::Array{field_row("FileName", "C", 8, 0), field_row("FieldName", "C", 10, 0),
                       field_row("Type", "C", 1, 0),     field_row("Width", "N", 3, 0),
                       field_row("Decimals", "N", 2, 0), field_row("Remark", "C", 80, 0)};
-    ACOLS = rt::Array{browse_column("File Name", "FILENAME", 11), browse_column("Field Name", "FIELDNAME", 15),
-                      browse_column("Type", "TYPE", 3),           browse_column("Width", "WIDTH", 5),
-                      browse_column("Decimals", "DECIMALS", 5),   browse_column("Remark", "REMARK", 40)};
+    ACOLS = rt::Array{browse_column("File Name", names::ui_picklists::field::FILENAME(), 11),
+                      browse_column("Field Name", names::ui_picklists::field::FIELDNAME(), 15),
+                      browse_column("Type", names::ui_picklists::field::TYPE(), 3),
+                      browse_column("Width", names::core::msg::WIDTH(), 5),
+                      browse_column("Decimals", dbf::msg::DECIMALS(), 5),
+                      browse_column("Remark", names::ui_picklists::field::REMARK(), 40)};
     ADATA = rt::Array();
     return rt::Value();
 }

@@ -8,6 +8,8 @@
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
 #include "names/tables_second_edition_sales.h"
+#include "names/trade.h"
+#include "names/trade_inquiryqx.h"
 #include "names/ui_controls.h"
 #include "names/ui_dialogs.h"
 #include "names/ui_lookups.h"
@@ -34,8 +36,8 @@ namespace ui {
 
 namespace pendinglists {
 
-rt::Value pcol(const std::string& caption, const char* field, int width) {
-    return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
+rt::Value pcol(const std::string& caption, const rt::Symbol& field, int width) {
+    return rt::Value(rt::Array{rt::Value(caption), rt::Value(field), rt::Value(width)});
 }
 
 std::string batch_caption() { return rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch No  ")); }
@@ -100,24 +102,27 @@ rt::Value CFILTERCRDRDTLSERVER::CLOSE() {
     return FILTERARRAYSERVER::CLOSE();
 }
 
-rt::Value CFILTERCRDRDTLSERVER::row(const char* name) {
-    int i = field_index(rt::Symbol(name));
+rt::Value CFILTERCRDRDTLSERVER::row(const rt::Symbol& name) {
+    int i = field_index(name);
     return i ? field(i) : rt::Value();
 }
 
 std::string CFILTERCRDRDTLSERVER::CDPRNSEQNO() {
-    return rt::string_or_text(row("STSR")) + rt::string_or_text(row("STSEQSR")) + six_of(row("STSEQNO"));
+    return rt::string_or_text(row(names::ui_picklists::field::STSR())) +
+           rt::string_or_text(row(names::ui_picklists::field::STSEQSR())) +
+           six_of(row(names::ui_picklists::field::STSEQNO()));
 }
 
 bool CFILTERCRDRDTLSERVER::note_line() {
     DBFSERVER* notes = tables::table_of(CDTBL);
     if (!notes) return false;
-    return notes->seek(rt::Value(CDPRNSEQNO() + rt::string_or_text(row("STISEQNO"))), false);
+    return notes->seek(rt::Value(CDPRNSEQNO() + rt::string_or_text(row(names::ui_picklists::field::STISEQNO()))),
+                       false);
 }
 
 bool CFILTERCRDRDTLSERVER::product() {
     DBFSERVER* p = tables::table_of(PD1MSTTBL);
-    return p && p->seek(row("PDCD"), false);
+    return p && p->seek(row(names::ui_picklists::field::PDCD()), false);
 }
 
 std::string CFILTERCRDRDTLSERVER::CDPRMPT() {
@@ -127,12 +132,12 @@ std::string CFILTERCRDRDTLSERVER::CDPRMPT() {
     return "ToAdj ";
 }
 
-std::string CFILTERCRDRDTLSERVER::CDDATEYY() { return DTOC2(row("STDATE")); }
+std::string CFILTERCRDRDTLSERVER::CDDATEYY() { return DTOC2(row(names::ui_picklists::field::STDATE())); }
 
 std::string CFILTERCRDRDTLSERVER::PDNAME() {
     std::string name;
     if (product()) name = rt::string_or_empty(tables::table_of(PD1MSTTBL)->get(names::ui_lookups::field::PDNAME()));
-    return rt::string_or_text(row("STISEQSR")) + ": " + name;
+    return rt::string_or_text(row(names::trade_inquiryqx::field::STISEQSR())) + ": " + name;
 }
 
 rt::Value CFILTERCRDRDTLSERVER::PACKING() {
@@ -141,7 +146,8 @@ rt::Value CFILTERCRDRDTLSERVER::PACKING() {
 }
 
 std::string CFILTERCRDRDTLSERVER::STRIPTABQTY() {
-    return rt::transform(row("TOTQTY1"), "999999") + "+" + rt::transform(row("TOTQTY2"), "9999");
+    return rt::transform(row(names::trade::field::TOTQTY1()), "999999") + "+" +
+           rt::transform(row(names::trade::field::TOTQTY2()), "9999");
 }
 
 double CFILTERCRDRDTLSERVER::CDABSAMOUNT() {
@@ -151,7 +157,8 @@ double CFILTERCRDRDTLSERVER::CDABSAMOUNT() {
 }
 
 std::string CFILTERCRDRDTLSERVER::CDSCHEME() {
-    return rt::transform(row("SCHBASEQTY"), "9999.99") + "-" + rt::alltrim(rt::transform(row("SCHFREEQTY"), "9999.99"));
+    return rt::transform(row(names::ui_picklists::field::SCHBASEQTY()), "9999.99") + "-" +
+           rt::alltrim(rt::transform(row(names::ui_picklists::field::SCHFREEQTY()), "9999.99"));
 }
 
 // ---- the lists' shared keys -----------------------------------------------------------------
@@ -160,8 +167,8 @@ rt::Value PendingArrayList::edit_owner() { return get_if(FOREIGNSLE, gui::msg::O
 
 rt::Value PendingArrayList::method_owner() { return get_if(FOREIGNSLE, names::ui_picklists::var::METHODOWNER()); }
 
-rt::Value PendingArrayList::row(const char* name) {
-    return rt::send(server(), dbf::msg::FIELDGET(), {rt::Value(rt::Symbol(name))});
+rt::Value PendingArrayList::row(const rt::Symbol& name) {
+    return rt::send(server(), dbf::msg::FIELDGET(), {rt::Value(name)});
 }
 
 rt::Value PendingArrayList::ADDTOOLBAR(rt::Args a) {
@@ -193,11 +200,15 @@ rt::Value PendingArrayList::KEYDOWN(gui::KEYEVENT* e) {
 int CPENDCRDRDTLARRAYBROWSER::gui_f5() { return gui::VK_F5; }
 
 rt::Array CPENDCRDRDTLARRAYBROWSER::BROWSERCOLS() {
-    return rt::Array{pcol("Type", "CDPRMPT", 8),     pcol("Seq No.", "CDPRNSEQNO", 9),
-                     pcol("Date", "CDDATEYY", 9),    pcol("Product Name", "PDNAME", 22),
-                     pcol("Packing", "PACKING", 8),  pcol(batch_caption(), "BHNO", tables::bhno_width()),
-                     pcol("Qty", "STRIPTABQTY", 11), pcol("Amount", "CDABSAMOUNT", 9),
-                     pcol("Scheme", "CDSCHEME", 9)};
+    return rt::Array{pcol("Type", names::ui_picklists::CFILTERCRDRDTLSERVER::CDPRMPT(), 8),
+                     pcol("Seq No.", names::ui_picklists::CFILTERCRDRDTLSERVER::CDPRNSEQNO(), 9),
+                     pcol("Date", names::ui_picklists::CFILTERCRDRDTLSERVER::CDDATEYY(), 9),
+                     pcol("Product Name", names::trade_inquiryqx::field::PDNAME(), 22),
+                     pcol("Packing", names::ui_picklists::CFILTERCHLNDTLSERVER::PACKING(), 8),
+                     pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
+                     pcol("Qty", names::ui_picklists::CFILTERCRDRDTLSERVER::STRIPTABQTY(), 11),
+                     pcol("Amount", names::ui_picklists::CFILTERCRDRDTLSERVER::CDABSAMOUNT(), 9),
+                     pcol("Scheme", names::ui_picklists::CFILTERCRDRDTLSERVER::CDSCHEME(), 9)};
 }
 
 rt::Value CPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
@@ -237,9 +248,10 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::ADDCONTROLS(rt::Args) {
 rt::Value CPENDCRDRDTLARRAYBROWSER::TBSHOW(rt::Args a) {
     DBFSERVER* headers = tables::table_of(CHTBL);
     if (ODCTXTCRDRAMT.is_object() && ODCTXTREPLAMT.is_object() && headers && server().is_object()) {
-        headers->seek(
-            rt::Value(rt::string_or_text(row("STSR")) + rt::string_or_text(row("STSEQSR")) + six_of(row("STSEQNO"))),
-            false);
+        headers->seek(rt::Value(rt::string_or_text(row(names::ui_picklists::field::STSR())) +
+                                rt::string_or_text(row(names::ui_picklists::field::STSEQSR())) +
+                                six_of(row(names::ui_picklists::field::STSEQNO()))),
+                      false);
         rt::assign(
             ODCTXTCRDRAMT, gui::msg::CAPTION(),
             rt::Value("Cr/Dr Amt =" +
@@ -257,7 +269,8 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::KEYF6CLEARALLCRDRDTL(rt::Args) {
     rt::Ref<CPENDCRDRDTLARRAYBROWSER> keep(this);
     rt::Value edit = FOREIGNSLE, owner = edit_owner();
     send_if(method_owner(), names::ui_picklists::CPENDCRDRDTLARRAYBROWSER::KEYF6CLEARALLCRDRDTL(),
-            {row("STSR"), row("STSEQSR"), row("STSEQNO"), edit});
+            {row(names::ui_picklists::field::STSR()), row(names::ui_picklists::field::STSEQSR()),
+             row(names::ui_picklists::field::STSEQNO()), edit});
     send_if(owner, names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
     return rt::Value(true);
 }
@@ -288,21 +301,26 @@ rt::Value ChallanList::build(rt::Args a, bool purchase) {
     ODBFSERVER = rt::Value(open_ordered(purchase ? "C_PKDTL" : "C_SPKDTL", purchase ? "LD_SUP" : "PK_CU"));
     OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CFILTERCHLNDTLSERVER(),
                                         {ODBFSERVER, rt::Value(rt::create(names::tables_common::cls::PRODUCT()))}));
-    const char* p = purchase ? "LD" : "PK";
-    auto f = [p](const char* rest) { return std::string(p) + rest; };
-    const std::string date = f("DATE"), sr = f("SSR"), no = f("SEQNO"), line = f("ISEQNO");
-    ABROWSERCOL = rt::Value(
-        rt::Array{pcol("Chln No.", "CHALANNO", 10), pcol("Date", date.c_str(), 11), pcol("Product Name", "PDNAME", 25),
-                  pcol("Packing", "PACKING", 8), pcol(batch_caption(), "BHNO", tables::bhno_width()),
-                  pcol("Tot.Qty1", "TOTQTY1", 10), pcol("Tot.Qty2", "TOTQTY2", 10), pcol("Due Qty1", "PENDQTY1", 10),
-                  pcol("Due Qty2", "PENDQTY2", 10), pcol("Sr.", sr.c_str(), 5), pcol("Entry No.", no.c_str(), 8),
-                  pcol("S.No.", line.c_str(), 6)});
+    // The purchase challans' lines name their fields LD..., the sales challans' PK....
+    const rt::Symbol& date = purchase ? names::ui_picklists::field::LDDATE() : names::ui_picklists::field::PKDATE();
+    const rt::Symbol& sr = purchase ? names::ui_picklists::field::LDSSR() : names::ui_picklists::field::PKSSR();
+    const rt::Symbol& no = purchase ? names::ui_picklists::field::LDSEQNO() : names::ui_picklists::field::PKSEQNO();
+    const rt::Symbol& line = purchase ? names::ui_picklists::field::LDISEQNO() : names::ui_picklists::field::PKISEQNO();
+    ABROWSERCOL = rt::Value(rt::Array{
+        pcol("Chln No.", names::ui_picklists::field::CHALANNO(), 10), pcol("Date", date, 11),
+        pcol("Product Name", names::trade_inquiryqx::field::PDNAME(), 25),
+        pcol("Packing", names::ui_picklists::CFILTERCHLNDTLSERVER::PACKING(), 8),
+        pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
+        pcol("Tot.Qty1", names::trade::field::TOTQTY1(), 10), pcol("Tot.Qty2", names::trade::field::TOTQTY2(), 10),
+        pcol("Due Qty1", names::ui_picklists::field::PENDQTY1(), 10),
+        pcol("Due Qty2", names::ui_picklists::field::PENDQTY2(), 10), pcol("Sr.", sr, 5), pcol("Entry No.", no, 8),
+        pcol("S.No.", line, 6)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(580)});
 }
 
 rt::Value ChallanList::CLEARALLCHLN(rt::Args) {
-    const char* sr = purchase_ ? "LDSSR" : "PKSSR";
-    const char* no = purchase_ ? "LDSEQNO" : "PKSEQNO";
+    const rt::Symbol& sr = purchase_ ? names::ui_picklists::field::LDSSR() : names::ui_picklists::field::PKSSR();
+    const rt::Symbol& no = purchase_ ? names::ui_picklists::field::LDSEQNO() : names::ui_picklists::field::PKSEQNO();
     send_if(edit_owner(), names::ui_picklists::PINVPENDCHLNARRAYBROWSER::CLEARALLCHLN(),
             {row(sr), rt::Value(six_of(row(no)))});
     return rt::Value(true);
@@ -328,7 +346,8 @@ rt::Value PURCHORDERARRAYBROWSER::KEYF12CLEARALLPORDER(rt::Args) {
     rt::Ref<PURCHORDERARRAYBROWSER> keep(this);
     rt::Value edit = FOREIGNSLE, owner = edit_owner();
     send_if(method_owner(), names::ui_picklists::PURCHORDERARRAYBROWSER::KEYF12CLEARALLPORDER(),
-            {row("FDSSR"), rt::Value(six_of(row("FDSEQNO"))), edit});
+            {row(names::ui_picklists::field::FDSSR()), rt::Value(six_of(row(names::ui_picklists::field::FDSEQNO()))),
+             edit});
     send_if(owner, names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
     return rt::Value(true);
 }

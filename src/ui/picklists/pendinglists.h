@@ -58,7 +58,7 @@ public:
     std::string CDSCHEME();
 
 private:
-    rt::Value row(const char* field);
+    rt::Value row(const rt::Symbol& field);
     // The note line of the current row (positions CDTBL); false when none.
     bool note_line();
     bool product();
@@ -81,7 +81,7 @@ protected:
     };
     virtual ClearKey clear_key() const { return {}; }
     // A field of the highlighted row.
-    rt::Value row(const char* field);
+    rt::Value row(const rt::Symbol& field);
     rt::Value edit_owner();
     rt::Value method_owner();
 };

@@ -2,9 +2,11 @@
 
 #include "core/dbfserver.h"
 #include "names/admin.h"
+#include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "names/tables_qx_masters.h"
 #include "names/trade.h"
+#include "names/trade_inquiryqx.h"
 #include "names/ui_dialogs.h"
 #include "names/ui_lookups.h"
 #include "names/ui_picklists.h"
@@ -25,8 +27,8 @@ namespace ui {
 
 namespace productbrowser {
 
-rt::Value col(const std::string& caption, const char* field, int width) {
-    return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
+rt::Value col(const std::string& caption, const rt::Symbol& field, int width) {
+    return rt::Value(rt::Array{rt::Value(caption), rt::Value(field), rt::Value(width)});
 }
 
 std::string prompt(const char* name) { return rt::alltrim(tables::sys_text(rt::Symbol(name))); }
@@ -83,38 +85,39 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
 
     rt::Array cols;
     if (name_wise_) {
-        cols.add(col("Name", "PDNAME", 30));
-        cols.add(col("Code", "PDCODE", 8));
+        cols.add(col("Name", names::trade_inquiryqx::field::PDNAME(), 30));
+        cols.add(col("Code", names::ui_picklists::field::PDCODE(), 8));
     } else {
-        cols.add(col("Code", "PDCODE", 8));
-        cols.add(col("Name", "PDNAME", 30));
+        cols.add(col("Code", names::ui_picklists::field::PDCODE(), 8));
+        cols.add(col("Name", names::trade_inquiryqx::field::PDNAME(), 30));
     }
     const std::string generic = prompt("GENERICPRMPT");
     const std::string lt = tables::sys_text(names::ui_picklists::setting::LTABRV());
-    for (const rt::Value& c : {col("Packing", "PDPACKING", 10),
-                               col("Category", "PDCATCD", 10),
-                               col("Cur Stock", "CURQTY", 10),
-                               col("Shelf-Id", "PDSHELFID", 15),
-                               col("Company", "PDGPCODE", 10),
-                               col("Company Name", "PDGPNAME", 25),
-                               col(generic, "PDGENCODE", 10),
-                               col(generic + " Name", "PDGENNAME", 30),
-                               col("Unit", "UNITCD", 10),
-                               col("Packed", "UNITPUR", 12),
-                               col("Conv.Factor", "PDLOWUNIT", 10),
-                               col("S.Tax", "PDSTXSEQNO", 10),
-                               col("P.Tax", "PDPTXSEQNO", 10),
-                               col(prompt("UDF1PRMPT"), "UDF1", 20),
-                               col(prompt("UDF2PRMPT"), "UDF2", 20),
-                               col(lt, "LT", 5),
-                               col(lt + "Rt.", "LTRT", 10),
-                               col(prompt("SCHEDULEDPRMPT"), "SCHEDULE", 10),
-                               col("Op.Stock", "PDOPQTY1", 10),
-                               col("Min.Level", "PDMINSTOCK", 10),
-                               col("Max.Level", "PDMAXSTOCK", 10)})
+    for (const rt::Value& c : {col("Packing", names::ui_picklists::field::PDPACKING(), 10),
+                               col("Category", names::admin::field::PDCATCD(), 10),
+                               col("Cur Stock", names::ui_picklists::field::CURQTY(), 10),
+                               col("Shelf-Id", names::ui_picklists::field::PDSHELFID(), 15),
+                               col("Company", names::ui_picklists::field::PDGPCODE(), 10),
+                               col("Company Name", names::ui_picklists::field::PDGPNAME(), 25),
+                               col(generic, names::ui_picklists::field::PDGENCODE(), 10),
+                               col(generic + " Name", names::ui_picklists::field::PDGENNAME(), 30),
+                               col("Unit", names::ui_lookups::field::UNITCD(), 10),
+                               col("Packed", names::ui_picklists::field::UNITPUR(), 12),
+                               col("Conv.Factor", names::ui_picklists::field::PDLOWUNIT(), 10),
+                               col("S.Tax", names::ui_picklists::field::PDSTXSEQNO(), 10),
+                               col("P.Tax", names::ui_picklists::field::PDPTXSEQNO(), 10),
+                               col(prompt("UDF1PRMPT"), names::ui_picklists::field::UDF1(), 20),
+                               col(prompt("UDF2PRMPT"), names::ui_picklists::field::UDF2(), 20),
+                               col(lt, names::ui_picklists::field::LT(), 5),
+                               col(lt + "Rt.", names::ui_picklists::field::LTRT(), 10),
+                               col(prompt("SCHEDULEDPRMPT"), names::tables_accounts::cls::SCHEDULE(), 10),
+                               col("Op.Stock", names::ui_picklists::field::PDOPQTY1(), 10),
+                               col("Min.Level", names::ui_picklists::field::PDMINSTOCK(), 10),
+                               col("Max.Level", names::ui_picklists::field::PDMAXSTOCK(), 10)})
         cols.add(c);
-    if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO())) cols.add(col("Lot.No", "LOTNO", 15));
-    cols.add(col("UPC", "UPC", 15));
+    if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO()))
+        cols.add(col("Lot.No", names::ui_lookups::field::LOTNO(), 15));
+    cols.add(col("UPC", names::tables_common::cls::UPC(), 15));
     TBWINDOWSYM = rt::Value(names::ui_picklists::upper::CPRODUCTWINDOW());
 
     TBBROWSER* g = grid();
