@@ -19,8 +19,8 @@ enum class Family {
 };
 
 template <class T>
-void family_name(rt::ClassDef<T>& def, const char* name, const char* field, Family kind = Family::kField) {
-    const rt::Symbol f(field);
+void family_name(rt::ClassDef<T>& def, const char* name, const rt::Symbol& field, Family kind = Family::kField) {
+    const rt::Symbol f = field;
     if (kind == Family::kNumber)
         def.access(name, std::function<rt::Value(T&)>([f](T& t) {
                        rt::Value v = t.get(f);

@@ -34,12 +34,14 @@
 
 using rt::Value;
 
-std::string batch_pb_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part("BHNO"); }
+std::string batch_pb_key(DBFSERVER&) {
+    return "BHPDCODE+" + tables::batch_key_part(names::tables_common::BATCH::field::BHNO());
+}
 
 std::string batch_px_key(DBFSERVER&) {
     const bool by_expiry = tables::sys_int(names::tables::setting::STOCKBASIS(), 2) == 1;
     return std::string("BHPDCODE+DTOS(") + (by_expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" +
-           tables::batch_key_part("BHNO");
+           tables::batch_key_part(names::tables_common::BATCH::field::BHNO());
 }
 
 namespace BATCH_decl {

@@ -1,6 +1,7 @@
 #include "tables/common/cashreg.h"
 
 #include "core/tabledecl.h"
+#include "names/tables_common.h"
 #include "tables/kit/batchkey.h"
 
 namespace CASHREG_decl {
@@ -47,7 +48,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace EXPMSG_decl {
 
-std::string key(DBFSERVER&) { return "EPDCODE+" + tables::batch_key_part("EBHNO"); }
+std::string key(DBFSERVER&) {
+    return "EPDCODE+" + tables::batch_key_part(names::tables_common::EXPMSG::field::EBHNO());
+}
 
 constexpr core::FieldDecl kFields[] = {
     {"EPDCODE", "EPDCODE", "CHARACTER12", "Product Code"},

@@ -153,7 +153,9 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
                         header->get(names::tables_second_edition_stock::C_FHHDR::field::FHDATE()));
                     SET_PARTYCD(orderbook_cpp::supplier_of(*header));
                     put(names::tables_common::C_FDDTL::field::FDISEQNO(),
-                        GENSEQNO(Value(this), tables::next_number_rule("FDISEQNO"), Value("FD_IN")));
+                        GENSEQNO(Value(this),
+                                 tables::next_number_rule(names::tables_common::C_FDDTL::field::FDISEQNO()),
+                                 Value("FD_IN")));
                     COMMITANDUNLOCK();
                 });
                 header->CLOSE();

@@ -503,10 +503,11 @@ constexpr core::FieldDecl kBatchFields[] = {
 std::string by_product_date_key(DBFSERVER&) {
     const Value basis = core::setting(GOSYSCONST, names::tables::setting::STOCKBASIS());
     const bool expiry = basis.is_number() && basis.as_int() == 1;
-    return std::string("BHPDCODE+DTOS(") + (expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" + tables::batch_key_part("BHNO");
+    return std::string("BHPDCODE+DTOS(") + (expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" +
+           tables::batch_key_part("BHNO"_sym);
 }
 
-std::string by_product_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part("BHNO"); }
+std::string by_product_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part("BHNO"_sym); }
 
 constexpr core::TagDecl kTags[] = {
     {"BH_PX", by_product_date_key},

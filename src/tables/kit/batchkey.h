@@ -16,7 +16,7 @@ std::string batch_key(const std::string& code, const rt::Value& batch_no);
 // The same with the width given, for a pass that makes many keys.
 std::string batch_key(const std::string& code, const rt::Value& batch_no, int width);
 // "PADL(ALLTRIM(<field>),<BHNOWIDTH>)": the batch part of batch keys.
-std::string batch_key_part(const char* field);
+std::string batch_key_part(const rt::Symbol& field);
 // The key just above every key that begins with the code: the code padded
 // to 12 characters, its last character raised by one.
 std::string after_code(const std::string& code);

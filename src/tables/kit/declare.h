@@ -24,6 +24,6 @@ rt::Array fields_with_caption(std::span<const core::FieldDecl> rows, std::string
 rt::Value remark_prompt();
 // The block {|o| o:<field> + 1}: the line number after the one on the
 // server's current (last) record, the rule of a line-number field.
-rt::Value next_number_rule(const char* field);
+rt::Value next_number_rule(const rt::Symbol& field);
 
 }  // namespace tables

@@ -87,8 +87,8 @@ std::string batch_key(const std::string& code, const Value& batch_no, int width)
     return code + rt::padl(rt::alltrim(rt::string_or_empty(batch_no)), width);
 }
 
-std::string batch_key_part(const char* field) {
-    return std::string("PADL(ALLTRIM(") + field + ")," + std::to_string(bhno_width()) + ")";
+std::string batch_key_part(const rt::Symbol& field) {
+    return "PADL(ALLTRIM(" + field.name() + ")," + std::to_string(bhno_width()) + ")";
 }
 
 std::string after_code(const std::string& code) {
@@ -110,14 +110,14 @@ Value remark_prompt() {
     return Value(sys_text(::names::core::setting::INVREMPROMPT(), rt::padr("Batch to Print", 15)));
 }
 
-Value next_number_rule(const char* field) {
-    const rt::Symbol f(field);
+Value next_number_rule(const rt::Symbol& field) {
+    const rt::Symbol f = field;
     return Value(rt::make_block(
         [f](rt::Args a) {
             auto s = rt::ref_cast<DBFSERVER>(a[0].as_object());
             return Value(num(s->get(f)) + 1);
         },
-        std::string("{|o| o:") + field + " + 1}"));
+        "{|o| o:" + field.name() + " + 1}"));
 }
 
 // ---- Values and their text forms
@@ -349,9 +349,9 @@ void fill_empty(DBFSERVER& table, rt::Symbol field, const Value& value, const st
     });
 }
 
-void fill_new_field(DBFSERVER& table, const Value& old_structure, const char* field, const char* text,
+void fill_new_field(DBFSERVER& table, const Value& old_structure, const rt::Symbol& field, const char* text,
                     const std::function<void()>& fill) {
-    if (had_field(old_structure, field) || !open_self_ordered(table, false)) return;
+    if (had_field(old_structure, field.name()) || !open_self_ordered(table, false)) return;
     status_message(text, 4);
     each_record_natural(table, fill);
     table.CLOSE();

@@ -41,7 +41,7 @@ void fill_empty(DBFSERVER& table, rt::Symbol field, const rt::Value& value,
 // When the old structure lacked `field`: opens the table (open_self_ordered,
 // shared), shows the text (status_message, kind 4), runs `fill` on every
 // record (each_record_natural), closes the table and clears the text.
-void fill_new_field(DBFSERVER& table, const rt::Value& old_structure, const char* field, const char* text,
+void fill_new_field(DBFSERVER& table, const rt::Value& old_structure, const rt::Symbol& field, const char* text,
                     const std::function<void()>& fill);
 
 }  // namespace tables

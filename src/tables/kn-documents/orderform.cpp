@@ -251,7 +251,9 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
                     put(names::tables_kn_documents::FRFMDTL::field::FDDATE(),
                         header->get(names::tables_kn_documents::FRFMHDR::field::FHDATE()));
                     put(names::tables_kn_documents::FRFMDTL::field::FDISEQNO(),
-                        GENSEQNO(Value(this), tables::next_number_rule("FDISEQNO"), Value("FD_IN")));
+                        GENSEQNO(Value(this),
+                                 tables::next_number_rule(names::tables_kn_documents::FRFMDTL::field::FDISEQNO()),
+                                 Value("FD_IN")));
                     COMMITANDUNLOCK();
                 }
                 header->skip(1);

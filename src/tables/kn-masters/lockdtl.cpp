@@ -13,7 +13,10 @@ using rt::Value;
 
 namespace LOCKDTL_decl {
 
-std::string key(DBFSERVER&) { return "ILCUCODE+ILCATCODE+ILGPCODE+ILPDCODE+" + tables::batch_key_part("ILBHNO"); }
+std::string key(DBFSERVER&) {
+    return "ILCUCODE+ILCATCODE+ILGPCODE+ILPDCODE+" +
+           tables::batch_key_part(::names::tables_kn_masters::LOCKDTL::field::ILBHNO());
+}
 
 constexpr core::FieldDecl kFields[] = {
     {"ILCUCODE", "ILCUCODE", "CHARACTER7", "Supplier Code"},

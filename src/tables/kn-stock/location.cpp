@@ -22,9 +22,15 @@ using rt::Value;
 
 namespace kn_location {
 
-std::string stkloc_pd(DBFSERVER&) { return "LCPDCODE+" + tables::batch_key_part("LCBHNO"); }
-std::string stkloc_lc(DBFSERVER&) { return "LCLOCCODE+LCPDCODE+" + tables::batch_key_part("LCBHNO"); }
-std::string sttfdtl_pb(DBFSERVER&) { return "STKPDCODE+" + tables::batch_key_part("STKBHNO"); }
+std::string stkloc_pd(DBFSERVER&) {
+    return "LCPDCODE+" + tables::batch_key_part(names::tables_kn_stock::STKLOC::field::LCBHNO());
+}
+std::string stkloc_lc(DBFSERVER&) {
+    return "LCLOCCODE+LCPDCODE+" + tables::batch_key_part(names::tables_kn_stock::STKLOC::field::LCBHNO());
+}
+std::string sttfdtl_pb(DBFSERVER&) {
+    return "STKPDCODE+" + tables::batch_key_part(names::tables_kn_stock::STTFDTL::field::STKBHNO());
+}
 
 }  // namespace kn_location
 

@@ -20,9 +20,15 @@ using rt::Value;
 
 namespace qx_batch {
 
-std::string px_expiry(DBFSERVER&) { return "BHPDCODE+DTOS(BHEXPIRY)+" + tables::batch_key_part("BHNO"); }
-std::string px_stock(DBFSERVER&) { return "BHPDCODE+DTOS(BHSTOCKDT)+" + tables::batch_key_part("BHNO"); }
-std::string pb(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part("BHNO"); }
+std::string px_expiry(DBFSERVER&) {
+    return "BHPDCODE+DTOS(BHEXPIRY)+" + tables::batch_key_part(names::tables_qx_masters::C_BATCH::field::BHNO());
+}
+std::string px_stock(DBFSERVER&) {
+    return "BHPDCODE+DTOS(BHSTOCKDT)+" + tables::batch_key_part(names::tables_qx_masters::C_BATCH::field::BHNO());
+}
+std::string pb(DBFSERVER&) {
+    return "BHPDCODE+" + tables::batch_key_part(names::tables_qx_masters::C_BATCH::field::BHNO());
+}
 
 // A whole number right- or left-aligned in six characters.
 std::string right6(const Value& v) { return rt::padl(rt::alltrim(rt::str(v)), 6); }

@@ -167,17 +167,21 @@ Value C_PIHDR::POSTCHANGE(rt::Args a) {
     tables::restore_entry_numbers(*this, C_PIHDR_decl::kNumbers, old);
 
     const Value now(tables::time_hhmm());
-    tables::fill_new_field(*this, old, "PHTIME", "Updating invoice time Please Wait....",
+    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_PIHDR::field::PHTIME(),
+                           "Updating invoice time Please Wait....",
                            [&] { put(names::tables_second_edition_sales::C_PIHDR::field::PHTIME(), now); });
-    tables::fill_new_field(*this, old, "PHMODIFYDT", "Updating invoice modify date Please Wait....", [this] {
-        put(names::tables_second_edition_sales::C_PIHDR::field::PHMODIFYDT(),
-            get(names::tables_second_edition_sales::C_PIHDR::field::PHDATE()));
-    });
-    tables::fill_new_field(*this, old, "PHMODIFYTM", "Updating  modify time Please Wait....", [this] {
-        put(names::tables_second_edition_sales::C_PIHDR::field::PHMODIFYTM(),
-            Value(rt::alltrim(rt::string_or_empty(get(names::tables_second_edition_sales::C_PIHDR::field::PHTIME()))) +
-                  ":00"));
-    });
+    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_PIHDR::field::PHMODIFYDT(),
+                           "Updating invoice modify date Please Wait....", [this] {
+                               put(names::tables_second_edition_sales::C_PIHDR::field::PHMODIFYDT(),
+                                   get(names::tables_second_edition_sales::C_PIHDR::field::PHDATE()));
+                           });
+    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_PIHDR::field::PHMODIFYTM(),
+                           "Updating  modify time Please Wait....", [this] {
+                               put(names::tables_second_edition_sales::C_PIHDR::field::PHMODIFYTM(),
+                                   Value(rt::alltrim(rt::string_or_empty(
+                                             get(names::tables_second_edition_sales::C_PIHDR::field::PHTIME()))) +
+                                         ":00"));
+                           });
     return Value(true);
 }
 
@@ -195,13 +199,14 @@ const rt::Class& C_INVHDR::static_class() {
     using T = C_INVHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_INVHDR", INVOICEHDRSERVER::static_class(), C_INVHDR_decl::kTable);
-        tables::family_name(def, "INVSSR", "SISSR");
-        tables::family_name(def, "INVSEQNO", "SISEQNO", tables::Family::kNumber);
-        tables::family_name(def, "INVDATE", "SIDATE");
-        tables::family_name(def, "PARTYCD", "CUCD");
-        tables::family_name(def, "RETSR", "SRETSR");
-        tables::family_name(def, "RETSSR", "SRETSSR");
-        tables::family_name(def, "RETSEQNO", "SRETSEQNO");
+        tables::family_name(def, "INVSSR", names::tables_second_edition_sales::C_INVHDR::field::SISSR());
+        tables::family_name(def, "INVSEQNO", names::tables_second_edition_sales::C_INVHDR::field::SISEQNO(),
+                            tables::Family::kNumber);
+        tables::family_name(def, "INVDATE", names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
+        tables::family_name(def, "PARTYCD", names::tables_second_edition_sales::C_INVHDR::field::CUCD());
+        tables::family_name(def, "RETSR", names::tables_second_edition_sales::C_INVHDR::field::SRETSR());
+        tables::family_name(def, "RETSSR", names::tables_second_edition_sales::C_INVHDR::field::SRETSSR());
+        tables::family_name(def, "RETSEQNO", names::tables_second_edition_sales::C_INVHDR::field::SRETSEQNO());
         return def.declared().build();
     }();
     return c;
@@ -220,13 +225,14 @@ const rt::Class& C_PIHDR::static_class() {
     using T = C_PIHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_PIHDR", INVOICEHDRSERVER::static_class(), C_PIHDR_decl::kTable);
-        tables::family_name(def, "INVSSR", "PHSSR");
-        tables::family_name(def, "INVSEQNO", "PHSEQNO", tables::Family::kNumber);
-        tables::family_name(def, "INVDATE", "PHDATE");
-        tables::family_name(def, "PARTYCD", "SUPCD");
-        tables::family_name(def, "RETSR", "CNSR");
-        tables::family_name(def, "RETSSR", "CNSSR");
-        tables::family_name(def, "RETSEQNO", "CNSEQNO");
+        tables::family_name(def, "INVSSR", names::tables_second_edition_sales::C_PIHDR::field::PHSSR());
+        tables::family_name(def, "INVSEQNO", names::tables_second_edition_sales::C_PIHDR::field::PHSEQNO(),
+                            tables::Family::kNumber);
+        tables::family_name(def, "INVDATE", names::tables_second_edition_sales::C_PIHDR::field::PHDATE());
+        tables::family_name(def, "PARTYCD", names::tables_second_edition_sales::C_PIHDR::field::SUPCD());
+        tables::family_name(def, "RETSR", names::tables_second_edition_sales::C_PIHDR::field::CNSR());
+        tables::family_name(def, "RETSSR", names::tables_second_edition_sales::C_PIHDR::field::CNSSR());
+        tables::family_name(def, "RETSEQNO", names::tables_second_edition_sales::C_PIHDR::field::CNSEQNO());
         return def.declared().build();
     }();
     return c;

@@ -124,12 +124,14 @@ Value C_PERHDR::PRECHANGE(rt::Args a) {
 Value C_PERHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     tables::restore_entry_numbers(*this, C_PERHDR_decl::kNumbers, old);
-    tables::fill_new_field(*this, old, "SHMODIFYDT", "Updating Performa modify date Please Wait....", [this] {
-        put(names::tables_second_edition_sales::C_PERHDR::field::SHMODIFYDT(),
-            get(names::tables_second_edition_sales::C_PERHDR::field::SHDATE()));
-    });
+    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_PERHDR::field::SHMODIFYDT(),
+                           "Updating Performa modify date Please Wait....", [this] {
+                               put(names::tables_second_edition_sales::C_PERHDR::field::SHMODIFYDT(),
+                                   get(names::tables_second_edition_sales::C_PERHDR::field::SHDATE()));
+                           });
     const Value now(tables::time_hhmmss());
-    tables::fill_new_field(*this, old, "SHMODIFYTM", "Updating  Performa time Please Wait....",
+    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_PERHDR::field::SHMODIFYTM(),
+                           "Updating  Performa time Please Wait....",
                            [&] { put(names::tables_second_edition_sales::C_PERHDR::field::SHMODIFYTM(), now); });
     return Value(true);
 }

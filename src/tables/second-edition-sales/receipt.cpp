@@ -100,17 +100,21 @@ Value C_RCHDR::POSTCHANGE(rt::Args a) {
     }
     tables::restore_entry_numbers(*this, C_RCHDR_decl::kNumbers, old);
     const Value now(tables::time_hhmm());
-    tables::fill_new_field(*this, old, "RCTIME", "Updating Receipt time Please Wait....",
+    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_RCHDR::field::RCTIME(),
+                           "Updating Receipt time Please Wait....",
                            [&] { put(names::tables_second_edition_sales::C_RCHDR::field::RCTIME(), now); });
-    tables::fill_new_field(*this, old, "RCMODIFYDT", "Updating Receipt modify date Please Wait....", [this] {
-        put(names::tables_second_edition_sales::C_RCHDR::field::RCMODIFYDT(),
-            get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE()));
-    });
-    tables::fill_new_field(*this, old, "RCMODIFYTM", "Updating Receipt modify time Please Wait....", [this] {
-        put(names::tables_second_edition_sales::C_RCHDR::field::RCMODIFYTM(),
-            Value(rt::alltrim(rt::string_or_empty(get(names::tables_second_edition_sales::C_RCHDR::field::RCTIME()))) +
-                  ":00"));
-    });
+    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_RCHDR::field::RCMODIFYDT(),
+                           "Updating Receipt modify date Please Wait....", [this] {
+                               put(names::tables_second_edition_sales::C_RCHDR::field::RCMODIFYDT(),
+                                   get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE()));
+                           });
+    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_RCHDR::field::RCMODIFYTM(),
+                           "Updating Receipt modify time Please Wait....", [this] {
+                               put(names::tables_second_edition_sales::C_RCHDR::field::RCMODIFYTM(),
+                                   Value(rt::alltrim(rt::string_or_empty(
+                                             get(names::tables_second_edition_sales::C_RCHDR::field::RCTIME()))) +
+                                         ":00"));
+                           });
     return Value(true);
 }
 

@@ -86,12 +86,14 @@ Value C_SIHDR::POSTCHANGE(rt::Args a) {
         tables::close_table(patients);
     }
     tables::restore_entry_numbers(*this, C_SIHDR_decl::kNumbers, old);
-    tables::fill_new_field(*this, old, "SHMODIFYDT", "Updating invoice modify date Please Wait....", [this] {
-        put(names::tables_second_edition_sales::C_SIHDR::field::SHMODIFYDT(),
-            get(names::tables_second_edition_sales::C_SIHDR::field::SHDATE()));
-    });
+    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_SIHDR::field::SHMODIFYDT(),
+                           "Updating invoice modify date Please Wait....", [this] {
+                               put(names::tables_second_edition_sales::C_SIHDR::field::SHMODIFYDT(),
+                                   get(names::tables_second_edition_sales::C_SIHDR::field::SHDATE()));
+                           });
     const Value now(tables::time_hhmmss());
-    tables::fill_new_field(*this, old, "SHMODIFYTM", "Updating  modify time Please Wait....",
+    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_SIHDR::field::SHMODIFYTM(),
+                           "Updating  modify time Please Wait....",
                            [&] { put(names::tables_second_edition_sales::C_SIHDR::field::SHMODIFYTM(), now); });
     return Value(true);
 }

@@ -369,14 +369,17 @@ Value C_PKHDR::POSTCHANGE(rt::Args a) {
     }
     tables::restore_entry_numbers(*this, C_PKHDR_decl::kNumbers, old);
     const Value time(tables::time_hhmm());
-    tables::fill_new_field(*this, old, "LHTIME", "Updating invoice time Please Wait....",
+    tables::fill_new_field(*this, old, names::tables_second_edition_stock::C_PKHDR::field::LHTIME(),
+                           "Updating invoice time Please Wait....",
                            [&] { put(names::tables_second_edition_stock::C_PKHDR::field::LHTIME(), time); });
-    tables::fill_new_field(*this, old, "LHMODIFYDT", "Updating invoice modify date Please Wait....", [this] {
-        put(names::tables_second_edition_stock::C_PKHDR::field::LHMODIFYDT(),
-            get(names::tables_second_edition_stock::C_PKHDR::field::LHDATE()));
-    });
+    tables::fill_new_field(*this, old, names::tables_second_edition_stock::C_PKHDR::field::LHMODIFYDT(),
+                           "Updating invoice modify date Please Wait....", [this] {
+                               put(names::tables_second_edition_stock::C_PKHDR::field::LHMODIFYDT(),
+                                   get(names::tables_second_edition_stock::C_PKHDR::field::LHDATE()));
+                           });
     const Value now(tables::time_hhmmss());
-    tables::fill_new_field(*this, old, "LHMODIFYTM", "Updating  modify time Please Wait....",
+    tables::fill_new_field(*this, old, names::tables_second_edition_stock::C_PKHDR::field::LHMODIFYTM(),
+                           "Updating  modify time Please Wait....",
                            [&] { put(names::tables_second_edition_stock::C_PKHDR::field::LHMODIFYTM(), now); });
     return Value(true);
 }
@@ -403,9 +406,9 @@ Value SPKHDR_CUMST::PREINIT(rt::Args a) {
 namespace qx_challan {
 
 // A family name of the challan lines over the purchase or the sale field.
-void line_name(rt::ClassDef<CHALLANDTLSERVER>& def, const char* name, const char* purchase, const char* sale,
-               bool number_assign = false) {
-    const rt::Symbol p(purchase), s(sale);
+void line_name(rt::ClassDef<CHALLANDTLSERVER>& def, const char* name, const rt::Symbol& purchase,
+               const rt::Symbol& sale, bool number_assign = false) {
+    const rt::Symbol p = purchase, s = sale;
     def.access(name,
                std::function<Value(CHALLANDTLSERVER&)>([p, s](CHALLANDTLSERVER& t) { return t.get(t.field(p, s)); }));
     def.assign(name, std::function<Value(CHALLANDTLSERVER&, const Value&)>(
@@ -415,7 +418,8 @@ void line_name(rt::ClassDef<CHALLANDTLSERVER>& def, const char* name, const char
 }
 
 template <class T>
-void header_names(rt::ClassDef<T>& def, const char* series, const char* number, const char* date, const char* party) {
+void header_names(rt::ClassDef<T>& def, const rt::Symbol& series, const rt::Symbol& number, const rt::Symbol& date,
+                  const rt::Symbol& party) {
     tables::family_name(def, "CHLNSSR", series);
     tables::family_name(def, "CHLNSEQNO", number, tables::Family::kNumber);
     tables::family_name(def, "CHLNDATE", date);
@@ -433,7 +437,10 @@ const rt::Class& C_PKHDR::static_class() {
     using T = C_PKHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_PKHDR", CHALLANHDRSERVER::static_class(), C_PKHDR_decl::kTable);
-        qx_challan::header_names(def, "LHSSR", "LHSEQNO", "LHDATE", "SUPCD");
+        qx_challan::header_names(def, names::tables_second_edition_stock::C_PKHDR::field::LHSSR(),
+                                 names::tables_second_edition_stock::C_PKHDR::field::LHSEQNO(),
+                                 names::tables_second_edition_stock::C_PKHDR::field::LHDATE(),
+                                 names::tables_second_edition_stock::C_PKHDR::field::SUPCD());
         return def.declared().build();
     }();
     return c;
@@ -443,7 +450,10 @@ const rt::Class& C_SPKHDR::static_class() {
     using T = C_SPKHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_SPKHDR", CHALLANHDRSERVER::static_class(), C_SPKHDR_decl::kTable);
-        qx_challan::header_names(def, "PKSSR", "PKSEQNO", "PKDATE", "CUCD");
+        qx_challan::header_names(def, names::tables_second_edition_stock::C_SPKHDR::field::PKSSR(),
+                                 names::tables_second_edition_stock::C_SPKHDR::field::PKSEQNO(),
+                                 names::tables_second_edition_stock::C_SPKHDR::field::PKDATE(),
+                                 names::tables_second_edition_stock::C_SPKHDR::field::CUCD());
         return def.declared().build();
     }();
     return c;
@@ -463,15 +473,23 @@ const rt::Class& CHALLANDTLSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<T> def("CHALLANDTLSERVER", DBFSERVER::static_class());
         def.declared();
-        qx_challan::line_name(def, "CHLNSSR", "LDSSR", "PKSSR");
-        qx_challan::line_name(def, "CHLNSEQNO", "LDSEQNO", "PKSEQNO", true);
-        qx_challan::line_name(def, "CHLNISEQNO", "LDISEQNO", "PKISEQNO");
-        qx_challan::line_name(def, "CHLNDATE", "LDDATE", "PKDATE");
-        qx_challan::line_name(def, "PARTYCD", "SUPCD", "CUCD");
-        qx_challan::line_name(def, "CHALLANNO", "CHALANNO", "CHALANNO");
-        qx_challan::line_name(def, "INVSSR", "PHSSR", "SISSR");
+        qx_challan::line_name(def, "CHLNSSR", names::tables_second_edition_stock::C_PKDTL::field::LDSSR(),
+                              names::tables_second_edition_stock::C_SPKDTL::field::PKSSR());
+        qx_challan::line_name(def, "CHLNSEQNO", names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO(),
+                              names::tables_second_edition_stock::C_SPKDTL::field::PKSEQNO(), true);
+        qx_challan::line_name(def, "CHLNISEQNO", names::tables_second_edition_stock::C_PKDTL::field::LDISEQNO(),
+                              names::tables_second_edition_stock::C_SPKDTL::field::PKISEQNO());
+        qx_challan::line_name(def, "CHLNDATE", names::tables_second_edition_stock::C_PKDTL::field::LDDATE(),
+                              names::tables_second_edition_stock::C_SPKDTL::field::PKDATE());
+        qx_challan::line_name(def, "PARTYCD", names::tables_second_edition_stock::C_PKDTL::field::SUPCD(),
+                              names::tables_second_edition_stock::C_SPKDTL::field::CUCD());
+        qx_challan::line_name(def, "CHALLANNO", names::tables_second_edition_stock::C_PKDTL::field::CHALANNO(),
+                              names::tables_second_edition_stock::C_PKDTL::field::CHALANNO());
+        qx_challan::line_name(def, "INVSSR", names::tables_second_edition_stock::C_PKDTL::field::PHSSR(),
+                              names::tables_second_edition_stock::C_SPKDTL::field::SISSR());
         // The invoice list is text: written as given.
-        qx_challan::line_name(def, "INVSEQNO", "PHSEQNO", "SISEQNO");
+        qx_challan::line_name(def, "INVSEQNO", names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO(),
+                              names::tables_second_edition_stock::C_SPKDTL::field::SISEQNO());
         return def.build();
     }();
     return c;

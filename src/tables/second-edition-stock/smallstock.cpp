@@ -229,17 +229,21 @@ Value C_FHHDR::POSTCHANGE(rt::Args a) {
     }
     tables::restore_entry_numbers(*this, C_FHHDR_decl::kNumbers, old);
     const Value now(tables::time_hhmm());
-    tables::fill_new_field(*this, old, "FHTIME", "Updating  time Please Wait....",
+    tables::fill_new_field(*this, old, names::tables_second_edition_stock::C_FHHDR::field::FHTIME(),
+                           "Updating  time Please Wait....",
                            [&] { put(names::tables_second_edition_stock::C_FHHDR::field::FHTIME(), now); });
-    tables::fill_new_field(*this, old, "FHMODIFYDT", "Updating  modify date Please Wait....", [this] {
-        put(names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYDT(),
-            get(names::tables_second_edition_stock::C_FHHDR::field::FHDATE()));
-    });
-    tables::fill_new_field(*this, old, "FHMODIFYTM", "Updating  modify time Please Wait....", [this] {
-        put(names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYTM(),
-            Value(rt::alltrim(rt::string_or_empty(get(names::tables_second_edition_stock::C_FHHDR::field::FHTIME()))) +
-                  ":00"));
-    });
+    tables::fill_new_field(*this, old, names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYDT(),
+                           "Updating  modify date Please Wait....", [this] {
+                               put(names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYDT(),
+                                   get(names::tables_second_edition_stock::C_FHHDR::field::FHDATE()));
+                           });
+    tables::fill_new_field(*this, old, names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYTM(),
+                           "Updating  modify time Please Wait....", [this] {
+                               put(names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYTM(),
+                                   Value(rt::alltrim(rt::string_or_empty(
+                                             get(names::tables_second_edition_stock::C_FHHDR::field::FHTIME()))) +
+                                         ":00"));
+                           });
     return Value(true);
 }
 

@@ -355,7 +355,7 @@ bool walk_answers_seeks(DBFSERVER& stock, std::initializer_list<DBFSERVER*> tabl
     };
     if (tables::field_width(stock, names::tables_kn_stock::STOCK::field::STPDCODE()) != 12) return false;
     const std::string key = plain(std::string(names::tables_common::BATCH::field::BHPDCODE().name()) + "+" +
-                                  tables::batch_key_part(names::tables_common::BATCH::field::BHNO().name().data()));
+                                  tables::batch_key_part(names::tables_common::BATCH::field::BHNO()));
     for (DBFSERVER* t : tables) {
         dbf::WorkArea* a = t->area();
         if (!a || a->order() == 0 || !a->order_for(a->order()).empty() || a->order_descending(a->order()) ||
