@@ -15,6 +15,7 @@
 #include "names/tables_accounts.h"
 #include "names/util.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -89,7 +90,20 @@ private:
     std::string month_;
     std::string credit_prefix_, credit_suffix_;
 
-    Value get(rt::Symbol f) { return ledger_->get(f); }
+    // The ledger's fields by their positions, each name looked up once a run
+    // (the table stays open, its fields where they are, while the walk runs).
+    std::vector<std::pair<rt::Symbol, size_t>> positions_;
+    size_t position(rt::Symbol f) {
+        for (const auto& [name, pos] : positions_)
+            if (name == f) return pos;
+        const size_t pos = ledger_->field_pos(Value(f));
+        positions_.emplace_back(f, pos);
+        return pos;
+    }
+    Value get(rt::Symbol f) {
+        const size_t pos = position(f);
+        return pos ? ledger_->area()->get(pos) : Value();
+    }
     std::string field(rt::Symbol f) { return rt::string_or_empty(get(f)); }
     double amount() { return number_of(get(names::tables_accounts::BLEDGER::field::GLAMOUNT())); }
     int32_t line_date() { return date_of(get(names::tables_accounts::BLEDGER::field::GLDATE())); }
@@ -101,8 +115,8 @@ private:
     void entry_journal();
     void entry_account();
     void contra_summary(const std::vector<Contra>& contras, bool only_summary);
-    void contra_separate(double entry, const std::string& entry_narration, const std::string& series,
-                         const std::string& number);
+    void contra_separate(double entry, const std::string& entry_narration, const VoucherNarrations& texts,
+                         const std::string& series, const std::string& number);
     void cash_voucher(double entry, const std::string& entry_narration);
     void cb(const Value& date, const Value& vno, const std::string& prefix, const std::string& text, double dr,
             double cr, const std::string& narration, const Value& station) {
@@ -303,9 +317,11 @@ void Walk::run() {
 void Walk::entry_journal() {
     const std::string series = field(names::tables_accounts::BLEDGER::field::GLVTSERIES()),
                       number = field(names::tables_accounts::BLEDGER::field::GLVHNO());
-    const std::string line_narration = ledger_->GLNARRATION();
+    // The voucher's narrations, its lines' and its own, in one read.
+    const VoucherNarrations texts = ledger_->voucher_narrations(series, number);
+    const std::string line_narration = texts.line(field(names::tables_accounts::BLEDGER::field::GLISNO()));
     std::string voucher_narration;
-    if (headers_ && headers_->seek(Value(series + number), false)) voucher_narration = headers_->VHNARRATION();
+    if (headers_ && headers_->seek(Value(series + number), false)) voucher_narration = texts.voucher();
     if (blank(voucher_narration) && r_.PRINTMODE != "S") voucher_narration = line_narration;
     bool first = true;
     while (!ledger_->eof() && field(names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
@@ -315,7 +331,7 @@ void Walk::entry_journal() {
         month_acc_ += std::fabs(a);
         day_acc_ += std::fabs(a);
         if (std::fabs(a) > eps_) {
-            const std::string own = ledger_->GLNARRATION();
+            const std::string own = texts.line(field(names::tables_accounts::BLEDGER::field::GLISNO()));
             bk(get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(ledger_->VOUCHERNUMBERTOPRINT()),
                print_name(field(names::tables_accounts::BLEDGER::field::GLACISNO())),
                number_of(ABSIFNEGATIVE(Value(a))), number_of(ABSIFPOSITIVE(Value(a))), first, credit_prefix_,
@@ -342,7 +358,8 @@ void Walk::entry_account() {
     running_ += entry;
     const std::string series = field(names::tables_accounts::BLEDGER::field::GLVTSERIES()),
                       number = field(names::tables_accounts::BLEDGER::field::GLVHNO());
-    const std::string narration = ledger_->GLNARRATION();
+    const VoucherNarrations texts = ledger_->voucher_narrations(series, number);
+    const std::string narration = texts.line(field(names::tables_accounts::BLEDGER::field::GLISNO()));
     if (series == "CB ") {
         cash_voucher(entry, narration);
         return;
@@ -361,7 +378,8 @@ void Walk::entry_account() {
             Value station;
             const std::string name = rt::padr(print_name(code), 30);
             if (account_at(code)) station = r_.GETSTATION(Value(accounts_.get()), Value());
-            contras.push_back({name, a, rt::alltrim(ledger_->GLNARRATION()), station});
+            contras.push_back(
+                {name, a, rt::alltrim(texts.line(field(names::tables_accounts::BLEDGER::field::GLISNO()))), station});
             if (entry * a > 0)
                 same_sign = true;
             else
@@ -377,7 +395,7 @@ void Walk::entry_account() {
                narration, number_of(ABSIFNEGATIVE(Value(entry))), number_of(ABSIFPOSITIVE(Value(entry))), "", Value());
         contra_summary(contras, same_sign && number == rt::dtos(current_).substr(2));
     } else {
-        contra_separate(entry, narration, series, number);
+        contra_separate(entry, narration, texts, series, number);
     }
     ledger_->lib_setorder(Value("GL_AC"));
     ledger_->go_to(saved);
@@ -396,8 +414,8 @@ void Walk::contra_summary(const std::vector<Contra>& contras, bool only_summary)
     empty_row();
 }
 
-void Walk::contra_separate(double entry, const std::string& entry_narration, const std::string& series,
-                           const std::string& number) {
+void Walk::contra_separate(double entry, const std::string& entry_narration, const VoucherNarrations& texts,
+                           const std::string& series, const std::string& number) {
     double remaining = entry;
     while (!ledger_->eof() && remaining != 0 && field(names::tables_accounts::BLEDGER::field::GLVTSERIES()) == series &&
            field(names::tables_accounts::BLEDGER::field::GLVHNO()) == number && rows_.going()) {
@@ -416,7 +434,9 @@ void Walk::contra_separate(double entry, const std::string& entry_narration, con
             cb(get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(ledger_->VOUCHERNUMBERTOPRINT()),
                ledger_->GLPREFIX(Value(part)), name, number_of(ABSIFNEGATIVE(Value(part))),
                number_of(ABSIFPOSITIVE(Value(part))),
-               std::fabs(a) <= std::fabs(entry) ? ledger_->GLNARRATION() : entry_narration, station);
+               std::fabs(a) <= std::fabs(entry) ? texts.line(field(names::tables_accounts::BLEDGER::field::GLISNO()))
+                                                : entry_narration,
+               station);
         }
         remaining -= part;
         // Amounts are kept to the paisa; what is left below it is nothing.

@@ -509,6 +509,10 @@ Value GRLEDGER::SET_GLNARRATION(const Value& text) {
                                get(names::tables_accounts::GLLINK::field::GLISNO()), text}));
 }
 
+VoucherNarrations GRLEDGER::voucher_narrations(const std::string& series, const std::string& number) {
+    return narrations().voucher_texts(series, number);
+}
+
 std::string GRLEDGER::GLNARRATIONDTL() {
     return GETNARRATION({get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
                          get(names::tables_accounts::GLLINK::field::GLVHNO()),
@@ -873,6 +877,50 @@ std::string GLPART::GETPART(rt::Args a) {
         if (hidden != std::string::npos) result.resize(hidden);
     }
     return result;
+}
+
+const std::string* VoucherNarrations::text_of(std::string_view item) const {
+    const std::string_view key = rt::rtrim_view(item);
+    for (const auto& [at, text] : texts_)
+        if (at == key) return &text;
+    return nullptr;
+}
+
+namespace GLPART_decl {
+
+// What a narration shows: the text before the hidden tail.
+std::string shown(std::string_view text) { return std::string(text.substr(0, text.find('\x1A'))); }
+
+}  // namespace GLPART_decl
+
+std::string VoucherNarrations::line(std::string_view item) const {
+    const std::string* own = text_of(item);
+    if ((!own || own->empty()) && !rt::rtrim_view(item).empty()) own = text_of("");
+    return own ? GLPART_decl::shown(*own) : std::string();
+}
+
+std::string VoucherNarrations::voucher() const {
+    const std::string* own = text_of("");
+    return own ? GLPART_decl::shown(*own) : std::string();
+}
+
+VoucherNarrations GLPART::voucher_texts(const std::string& series, const std::string& number) {
+    using GLPART_decl::PartField;
+    const PartField series_field(*this, names::tables_accounts::GLPART::field::GPVTSERIES()),
+        no_field(*this, names::tables_accounts::GLPART::field::GPVHNO()),
+        item_field(*this, names::tables_accounts::GLPART::field::GPISNO()),
+        part_field(*this, names::tables_accounts::GLPART::field::GPPART());
+    VoucherNarrations out;
+    std::string room;
+    seek(Value(series + number), true);
+    while (!eof() && lg::same(series_field.text(room), series) && lg::same(no_field.text(room), number)) {
+        const std::string_view item = rt::rtrim_view(item_field.text(room));
+        if (out.texts_.empty() || out.texts_.back().first != item) out.texts_.emplace_back(std::string(item), "");
+        std::string& text = out.texts_.back().second;
+        text += part_field.text(room);
+        skip(1);
+    }
+    return out;
 }
 
 namespace GLPART_decl {

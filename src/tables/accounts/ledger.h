@@ -12,10 +12,31 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/dbfserver.h"
 
 class GLPART;
+
+// The narrations of one voucher as one walk of the store reads them: the
+// text of each item number, its pieces joined (the hidden tail kept), the
+// voucher's own text under the blank item. A book that prints every line of
+// a voucher reads them once instead of seeking each line's text.
+class VoucherNarrations {
+public:
+    // What GETPART(series, number, item, TRUE) gives for a line of the
+    // voucher: the line's text, else the voucher's, before any Chr(26).
+    std::string line(std::string_view item) const;
+    // What GETPART(series, number, "  ", FALSE) gives: the voucher's own
+    // text before any Chr(26).
+    std::string voucher() const;
+
+private:
+    friend class GLPART;
+    const std::string* text_of(std::string_view item) const;
+    std::vector<std::pair<std::string, std::string>> texts_;  // item without trailing blanks, text
+};
 
 // GETDISCAMT(narration): the invoice discount that the posting of a sales
 // invoice keeps in the hidden tail of its lines' narration (Chr(26),
@@ -74,6 +95,9 @@ public:
     std::string GLNARRATIONDTL();
     bool DELETEPART(const rt::Value& voucher_too);
     rt::Value DELETEWITHPART(const rt::Value& voucher_too);
+    // Every narration of the voucher `series` + `number` (as the ledger's
+    // fields hold them, full width), read with one seek.
+    VoucherNarrations voucher_narrations(const std::string& series, const std::string& number);
 
     // Open amounts. GLDUEAMT(date, link table): amount + link totals, the
     // links counted as of the date when one is given.
@@ -142,6 +166,10 @@ public:
     bool DELETEPART(rt::Args a);
     bool CHANGEVOUCHERNO(const rt::Value& series, const rt::Value& old_no, const rt::Value& new_no);
     rt::Value POSTCHANGE(rt::Args a);
+    // The texts of every item of one voucher (series and number full width,
+    // as the store's key holds them), read in the store's order from one
+    // seek: GETPART's texts of each of its items.
+    VoucherNarrations voucher_texts(const std::string& series, const std::string& number);
 
 private:
     bool key_is(const std::string& series, const std::string& no, const std::string& item);

@@ -86,6 +86,30 @@ TEST_F(NarrationsAndLinks, LineTextsFallBackToTheVoucherAndGoWithTheirLines) {
     EXPECT_EQ(rows(), (Texts{"000002|" + V + "|001|Other voucher", "000009|" + A + "|001|Moved"}));
 }
 
+TEST_F(NarrationsAndLinks, AVouchersTextsReadAtOnceAreWhatEachLineReads) {
+    const std::string C("\x80\x82"), D("\x80\x83");
+    put("000001", V, "Voucher text" + repeat('v', 50) + "\x1AInv.Disc.Amt:12.50");
+    put("000001", A, "Line one " + repeat('a', 90));
+    put("000001", C, "\x1AInv.Disc.Amt:3");
+    put("000002", V, "Next voucher");
+    put("000002", B, "Next line");
+    put("000003", A, "Only a line");
+    for (const char* no : {"000001", "000002", "000003", "000004"}) {
+        const VoucherNarrations texts = store->voucher_texts("JV ", no);
+        // Its own text, cut at the hidden tail, as the header reads it.
+        EXPECT_EQ(texts.voucher(), store->GETPART({Value("JV "), Value(no), Value(V), Value(false)})) << no;
+        // Each line's text, else the voucher's: B and D have none of their own in 000001.
+        for (const std::string& item : {V, A, B, C, D})
+            EXPECT_EQ(texts.line(item), store->GETPART({Value("JV "), Value(no), Value(item), Value(true)}))
+                << no << " " << item;
+    }
+    const VoucherNarrations first = store->voucher_texts("JV ", "000001");
+    EXPECT_EQ(first.line(B), "Voucher text" + repeat('v', 50));
+    EXPECT_EQ(first.line(C), "");
+    EXPECT_EQ(rt::rtrim(first.line(A)), "Line one " + repeat('a', 90));
+    EXPECT_EQ(store->voucher_texts("JV ", "000003").line(B), "");
+}
+
 TEST_F(NarrationsAndLinks, HeadersKeepTheVoucherText) {
     store->CLOSE();
     auto headers = rt::ref_cast<VHEADER>(open("VHEADER"));
