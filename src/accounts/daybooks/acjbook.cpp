@@ -1,6 +1,7 @@
 #include "accounts/daybooks/acjbook.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "core/context.h"
@@ -15,6 +16,7 @@
 #include "names/tables_accounts.h"
 #include "names/util.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -92,25 +94,37 @@ private:
 
     // The ledger's fields by their positions, each name looked up once a run
     // (the table stays open, its fields where they are, while the walk runs).
-    std::vector<std::pair<rt::Symbol, size_t>> positions_;
-    size_t position(rt::Symbol f) {
-        for (const auto& [name, pos] : positions_)
-            if (name == f) return pos;
+    // A character field's text is read where the record holds it.
+    struct Position {
+        rt::Symbol name;
+        size_t pos;
+        bool chars;
+    };
+    std::vector<Position> positions_;
+    const Position& position(rt::Symbol f) {
+        for (const Position& p : positions_)
+            if (p.name == f) return p;
         const size_t pos = ledger_->field_pos(Value(f));
-        positions_.emplace_back(f, pos);
-        return pos;
+        return positions_.emplace_back(
+            Position{f, pos, pos > 0 && ledger_->area()->table().fields()[pos - 1].type == 'C'});
     }
     Value get(rt::Symbol f) {
-        const size_t pos = position(f);
+        const size_t pos = position(f).pos;
         return pos ? ledger_->area()->get(pos) : Value();
     }
-    std::string field(rt::Symbol f) { return rt::string_or_empty(get(f)); }
+    std::string field(rt::Symbol f) {
+        const Position& p = position(f);
+        return p.chars ? std::string(ledger_->area()->field_bytes(p.pos)) : rt::string_or_empty(get(f));
+    }
     double amount() { return number_of(get(names::tables_accounts::BLEDGER::field::GLAMOUNT())); }
     int32_t line_date() { return date_of(get(names::tables_accounts::BLEDGER::field::GLDATE())); }
     bool holds();
     bool countable();
     bool account_at(const std::string& code);
+    // An account's print name, sought once a run: the book names the same
+    // accounts on many lines.
     std::string print_name(const std::string& code);
+    std::unordered_map<std::string, std::string> print_names_;
     void page_start(bool first_of_month);
     void entry_journal();
     void entry_account();
@@ -166,8 +180,11 @@ bool Walk::countable() {
 bool Walk::account_at(const std::string& code) { return accounts_ && accounts_->seek(Value(rt::padr(code, 7)), false); }
 
 std::string Walk::print_name(const std::string& code) {
-    return account_at(code) ? rt::string_or_empty(accounts_->get(names::tables_accounts::ACCOUNT::field::ACPNAME()))
-                            : std::string();
+    if (const auto known = print_names_.find(code); known != print_names_.end()) return known->second;
+    std::string name = account_at(code)
+                           ? rt::string_or_empty(accounts_->get(names::tables_accounts::ACCOUNT::field::ACPNAME()))
+                           : std::string();
+    return print_names_.emplace(code, std::move(name)).first->second;
 }
 
 void Walk::page_start(bool first_of_month) {
