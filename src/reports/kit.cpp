@@ -99,9 +99,20 @@ double Request::number(const char* field) const {
 }
 
 void Rows::add(std::span<const Value> values) {
-    const std::vector<Value> cols = data_columns(r_);
-    for (size_t i = 0; i < cols.size(); ++i)
-        rt::assign(cols[i], gui::msg::VALUE(), i < values.size() ? values[i] : Value());
+    const Value none, held = r_.COLUMNLIST;
+    if (const TBARRAY* list = TBARRAY::plain(held)) {
+        // The engine's own list: its columns set where they stand, without
+        // a copy of the list a row.
+        const int32_t n = list->COUNT();
+        for (int32_t i = 2; i <= n; ++i) {
+            const size_t at = static_cast<size_t>(i - 2);
+            rt::assign(list->GET(Value(i)), gui::msg::VALUE(), at < values.size() ? values[at] : none);
+        }
+    } else {
+        const std::vector<Value> cols = data_columns(r_);
+        for (size_t i = 0; i < cols.size(); ++i)
+            rt::assign(cols[i], gui::msg::VALUE(), i < values.size() ? values[i] : none);
+    }
     rt::send(r_, names::reports::TBWINREPORT::QOUTCOLS(), {Value(names::platform_gui::BARRAYSERVER::DATA())});
 }
 
