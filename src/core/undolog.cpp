@@ -660,7 +660,11 @@ long UndoLog::write_staged() {
             if (run.locked && t.area() && t.area()->table().hold_append(rt::settings().lock_tries))
                 held.table = &t.area()->table();
             std::optional<dbf::UpdateSection> section;
-            if (run.locked && t.area()) section.emplace(*t.area());
+            if (run.locked && t.area()) {
+                section.emplace(*t.area());
+                // Their keys go into each tag sorted, after the last row.
+                t.area()->begin_append_run();
+            }
             // The rows of a run name mostly the same fields: each found by
             // name once for the run.
             undolog_FieldPlaces positions;
@@ -685,7 +689,10 @@ long UndoLog::write_staged() {
                 if (!area->append_values(values) || t.recno() != run.first + static_cast<long>(i - run.from))
                     throw rt::Error::file(0, t.class_name().name(), "A row could not be added where it was logged");
             }
-            if (section) section->end();
+            if (section) {
+                t.area()->end_append_run();
+                section->end();
+            }
             t.commit();
             t.go_to(at_end ? last_record(t) + 1 : was);
         }

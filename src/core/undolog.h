@@ -66,7 +66,8 @@ public:
     // numbers the rows will take are known: each row's number and values
     // are logged with the other staged rows in the one write and flush,
     // and only then are the rows added, in one update section of the
-    // table (their index keys written once). A rollback, here or after a kill,
+    // table (their index keys put into each tag sorted after the last row,
+    // and written once). A rollback, here or after a kill,
     // takes out each such row that still holds what it was given (or is
     // blank, its values not written yet); a row another station adds
     // after a kill is left. A table locked by another station takes its

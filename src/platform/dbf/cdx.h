@@ -240,6 +240,13 @@ public:
     // (the first record of a key stays). The key is padded or cut to the key
     // length.
     bool insert(std::string_view key, uint32_t recno);
+    // Adds many entries as one write: keys[i] (padded or cut to the key
+    // length) with recnos[i]. They go in sorted by key and record number,
+    // and an entry that lands in the leaf the one before it went to is put
+    // there without a search from the root. A unique tag keeps the first
+    // record of a key, as insert() one by one in record order does. The
+    // number added.
+    size_t insert_many(const std::vector<std::string_view>& keys, const std::vector<uint32_t>& recnos);
     // Removes the entry (key, recno); false when it is not there.
     bool remove(std::string_view key, uint32_t recno);
     // Number of entries (walks the leaves).

@@ -1183,6 +1183,39 @@ bool CdxTag::change_entry(std::string_view key, uint32_t recno, bool (CdxImpl::*
 
 bool CdxTag::insert(std::string_view key, uint32_t recno) { return change_entry(key, recno, &CdxImpl::insert); }
 
+size_t CdxTag::insert_many(const std::vector<std::string_view>& keys, const std::vector<uint32_t>& recnos) {
+    const size_t n = std::min(keys.size(), recnos.size());
+    if (n == 0) return 0;
+    CdxImpl& im = *file_->impl_;
+    im.enter_write(this);
+    // The full keys, then the entries in the tag's order.
+    const size_t kl = key_len_;
+    std::vector<uint8_t> full(n * kl);
+    uint8_t buf[kCdxMaxKeyLen];
+    for (size_t i = 0; i < n; ++i) std::memcpy(full.data() + i * kl, full_key(*this, keys[i], buf), kl);
+    std::vector<uint32_t> order(n);
+    for (uint32_t i = 0; i < n; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        return compare_entry(full.data() + a * kl, recnos[a], full.data() + b * kl, recnos[b], int(kl)) < 0;
+    });
+    std::vector<uint8_t> sorted(n * kl);
+    std::vector<uint32_t> recs(n);
+    for (size_t i = 0; i < n; ++i) {
+        std::memcpy(sorted.data() + i * kl, full.data() + size_t(order[i]) * kl, kl);
+        recs[i] = recnos[order[i]];
+    }
+    size_t added = 0;
+    try {
+        added = im.insert_sorted(*this, sorted.data(), recs.data(), n);
+        if (added) im.commit();
+    } catch (...) {
+        if (!im.broken) im.abandon();
+        throw;
+    }
+    if (added) ++stamp_;
+    return added;
+}
+
 bool CdxTag::remove(std::string_view key, uint32_t recno) { return change_entry(key, recno, &CdxImpl::remove); }
 
 uint64_t CdxTag::key_count() {

@@ -275,6 +275,9 @@ struct CdxImpl {
 
     // --- changing the tree
     bool insert(CdxTag& t, const uint8_t* key, uint32_t rec);
+    // Entries of full-length keys (n of them, side by side), sorted by key
+    // and record, in one operation; the number added.
+    size_t insert_sorted(CdxTag& t, const uint8_t* keys, const uint32_t* recs, size_t n);
     bool remove(CdxTag& t, const uint8_t* key, uint32_t rec);
     void store_leaf(CdxTag& t, std::vector<CdxStep>& path, CdxPage* leaf, bool append);
     void store_interior(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg, bool append);

@@ -450,6 +450,66 @@ TEST(CdxWrite, UniqueTagKeepsTheFirstRecord) {
     expect_tag_holds(*f, *t, model);
 }
 
+// Many entries given at once, in no order, over a tag that holds keys
+// already: the tag holds what inserts one by one leave, also where padding
+// orders keys otherwise than their given bytes ("AB" before "AB\x01" once
+// both are padded with blanks), for runs of one key, and for an entry the
+// tag holds already (not added again). A unique tag keeps a key's first
+// record.
+TEST(CdxWrite, EntriesAddedAtOnceHoldAsAddedOneByOne) {
+    TempDir dir;
+    std::mt19937 rng(11);
+    const uint16_t kl = 10;
+    auto f = CdxFile::create(dir.file("t.cdx"));
+    CdxKeys none(spec("K", kl));
+    CdxTag* t = f->add_tag(spec("K", kl), none);
+    Model model;
+    uint32_t rec = 1;
+    for (; rec <= 3000; ++rec) {
+        const std::string k = random_key(rng, kl);
+        ASSERT_TRUE(t->insert(k, rec));
+        model.insert({k, rec});
+    }
+    std::vector<std::string> texts;
+    std::vector<uint32_t> recnos;
+    for (int i = 0; i < 2500; ++i, ++rec) {
+        texts.push_back(random_key(rng, uint16_t(1 + rng() % kl)));
+        recnos.push_back(rec);
+    }
+    for (int i = 0; i < 300; ++i, ++rec) {  // a run of one key, and keys the tag holds
+        texts.push_back(i % 2 ? "RUN" : model.begin()->first.substr(0, 4));
+        recnos.push_back(rec);
+    }
+    for (const char* k : {"AB\x01", "AB", "AB "}) {
+        texts.push_back(k);
+        recnos.push_back(rec++);
+    }
+    texts.push_back(model.rbegin()->first);  // an entry already there
+    recnos.push_back(model.rbegin()->second);
+    std::vector<size_t> order(texts.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), rng);
+    std::vector<std::string_view> keys;
+    std::vector<uint32_t> recs;
+    for (size_t i : order) {
+        keys.emplace_back(texts[i]);
+        recs.push_back(recnos[i]);
+        std::string full = texts[i].substr(0, kl);
+        full.resize(kl, ' ');
+        model.insert({full, recnos[i]});
+    }
+    EXPECT_EQ(t->insert_many(keys, recs), texts.size() - 1);
+    expect_tag_holds(*f, *t, model);
+
+    CdxTagSpec u = spec("U", 4);
+    u.unique = true;
+    CdxKeys first(u);
+    first.add("B", 7);
+    CdxTag* ut = f->add_tag(u, first);
+    EXPECT_EQ(ut->insert_many({"A", "B", "A", "C", "C"}, {9, 2, 3, 5, 4}), 2u);
+    expect_tag_holds(*f, *ut, {{"A   ", 3}, {"B   ", 7}, {"C   ", 4}});
+}
+
 TEST(CdxWrite, DescendingTagWalksAndSeeksBackwards) {
     TempDir dir;
     auto f = CdxFile::create(dir.file("t.cdx"));

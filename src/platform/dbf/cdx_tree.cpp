@@ -510,6 +510,53 @@ bool CdxImpl::insert(CdxTag& t, const uint8_t* key, uint32_t rec) {
     return true;
 }
 
+size_t CdxImpl::insert_sorted(CdxTag& t, const uint8_t* keys, const uint32_t* recs, size_t n) {
+    const size_t kl = t.key_len_;
+    size_t added = 0;
+    if (t.unique_) {
+        for (size_t i = 0; i < n; ++i) added += insert(t, keys + i * kl, recs[i]) ? 1 : 0;
+        return added;
+    }
+    // The leaf the last entry went to and the way down to it, while no page
+    // was split: an entry below that leaf's highest one (and, sorted, not
+    // below the last one) belongs in it, as a search from the root finds;
+    // so does any entry when it is the last leaf (a search for an entry
+    // above every separator takes the last page at each level).
+    CdxPage* hint = nullptr;
+    std::vector<CdxStep>& path = op_path;
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t* key = keys + i * kl;
+        const uint32_t rec = recs[i];
+        CdxPos p;
+        if (hint && hint->n > 0 &&
+            (hint->right == kNone ||
+             compare_entry(hint->key(hint->n - 1), hint->recs[size_t(hint->n - 1)], key, rec, int(kl)) > 0)) {
+            // path still leads to it.
+            p = {hint, first_true(hint, [&](int j) {
+                     return compare_entry(hint->key(j), hint->recs[size_t(j)], key, rec, int(kl)) >= 0;
+                 })};
+        } else {
+            path.clear();
+            p = lower_rec(t, key, rec, &path);
+        }
+        CdxPage* leaf = p.pg;
+        if (p.idx < leaf->n && compare_entry(leaf->key(p.idx), leaf->recs[size_t(p.idx)], key, rec, int(kl)) == 0) {
+            hint = leaf;
+            continue;
+        }
+        const bool append = p.idx == leaf->n && leaf->right == kNone;
+        op_rising = true;
+        op_reshaped = false;
+        insert_entry(leaf, p.idx, key, rec, 0);
+        // Only a split changes the path (and ends the hint).
+        store_leaf(t, path, leaf, append);
+        VRQ_CHECKED_ONLY(check_reshaped(t));
+        hint = op_reshaped ? nullptr : leaf;
+        ++added;
+    }
+    return added;
+}
+
 bool CdxImpl::remove(CdxTag& t, const uint8_t* key, uint32_t rec) {
     std::vector<CdxStep>& path = op_path;
     path.clear();

@@ -107,6 +107,20 @@ struct OrderSet::Impl {
     // leaves the marks.
     bool section_unclean = false;
     int read_depth = 0;  // nested read sections
+    // The keys held for a run of appends (hold_keys): each tag's keys side
+    // by side, where each ends, and their records.
+    struct Held {
+        CdxTag* tag = nullptr;
+        std::string bytes;
+        std::vector<uint32_t> ends, recnos;
+    };
+    bool holding = false;
+    std::vector<Held> held;
+    bool keys_held() const noexcept {
+        for (const Held& h : held)
+            if (!h.recnos.empty()) return true;
+        return false;
+    }
     // The walk of the controlling order's cursor since the area was last
     // placed: entries passed in one direction while the tree stayed as it
     // was. A sound order passes each entry once, and holds no more entries
@@ -536,6 +550,8 @@ void OrderSet::attach_production(WorkArea& a) {
 }
 
 void OrderSet::detach_all() {
+    impl->holding = false;
+    impl->held.clear();
     impl->cursor.reset();
     impl->cursor_tag = nullptr;
     impl->orders.clear();
@@ -565,8 +581,12 @@ void OrderSet::end_write(WorkArea& a, bool clean) {
         t.end_update();
         return;
     }
-    clean = clean && !impl->section_unclean;
+    // Keys held for a run of appends that was not ended belong to records
+    // the indexes lack.
+    clean = clean && !impl->section_unclean && !impl->keys_held();
     impl->section_unclean = false;
+    impl->holding = false;
+    impl->held.clear();
     try {
         if (!clean) {
             // The records may be ahead of the indexes: the files keep their
@@ -648,6 +668,9 @@ template <class F>
 auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
     OrderSet::Impl& im = *set.impl;
     Table& t = a.table();
+    // Keys held for a run of appends go in before a read of the orders
+    // (the section's writes are under way: the files may be written).
+    if (im.holding && im.keys_held()) set.put_held_keys(a);
     // A handle of its own takes no index lock and keeps no count of misses.
     if (!t.shared()) return body();
     if (!t.in_update() && im.lock_free_ok && !im.bags.empty()) {
@@ -994,10 +1017,48 @@ KeyPlan OrderSet::plan_keys(WorkArea& a, bool old_in_index) {
     return plan;
 }
 
-void OrderSet::apply_keys(WorkArea&, const KeyPlan& plan, uint32_t recno) {
+void OrderSet::apply_keys(WorkArea& a, const KeyPlan& plan, uint32_t recno) {
+    if (impl->holding) {
+        bool adds_only = true;
+        for (const KeyPlan::Change& c : plan.changes) adds_only = adds_only && !c.remove_old;
+        if (adds_only) {
+            for (const KeyPlan::Change& c : plan.changes) {
+                auto h = std::find_if(impl->held.begin(), impl->held.end(),
+                                      [&](const Impl::Held& x) { return x.tag == c.tag; });
+                if (h == impl->held.end()) {
+                    impl->held.emplace_back();
+                    h = impl->held.end() - 1;
+                    h->tag = c.tag;
+                }
+                h->bytes += c.new_key;
+                h->ends.push_back(static_cast<uint32_t>(h->bytes.size()));
+                h->recnos.push_back(recno);
+            }
+            impl->cursor_stale = true;
+            return;
+        }
+        // A key to take out may be one held: those go in first.
+        put_held_keys(a);
+    }
     for (const KeyPlan::Change& c : plan.changes) {
         if (c.remove_old) c.tag->remove(c.old_key, recno);
         if (c.insert_new) c.tag->insert(c.new_key, recno);
+    }
+    impl->cursor_stale = true;
+}
+
+void OrderSet::hold_keys(bool on) { impl->holding = on; }
+
+void OrderSet::put_held_keys(WorkArea&) {
+    std::vector<Impl::Held> held = std::move(impl->held);
+    impl->held.clear();
+    std::vector<std::string_view> keys;
+    for (Impl::Held& h : held) {
+        if (h.recnos.empty() || !h.tag->alive()) continue;
+        keys.clear();
+        for (size_t i = 0, from = 0; i < h.recnos.size(); from = h.ends[i++])
+            keys.emplace_back(h.bytes.data() + from, h.ends[i] - from);
+        h.tag->insert_many(keys, h.recnos);
     }
     impl->cursor_stale = true;
 }

@@ -56,6 +56,12 @@ struct OrderSet {
     // to the new one, and their application after the record was written.
     KeyPlan plan_keys(WorkArea& a, bool old_in_index);
     void apply_keys(WorkArea& a, const KeyPlan& plan, uint32_t recno);
+    // While on (inside an update section), the keys of records added are
+    // held, and put into each tag, sorted, by put_held_keys(). An update
+    // section that ends with keys still held ends as one that was not
+    // clean (the files are rebuilt).
+    void hold_keys(bool on);
+    void put_held_keys(WorkArea& a);
     // The moves answer false (seek: -1) when the controlling order was
     // removed by another station meanwhile (the area is then in natural
     // order and the caller moves that way).

@@ -445,19 +445,24 @@ namespace {
 // pipe once its append (and commit, when asked) has returned.
 // With `section`, the appends run in update sections of that many
 // records, each reported once it returned (its keys reach the index files
-// when its section ends).
+// when its section ends); with `runs`, each section's appends are also a
+// run whose keys go into the tags at its end.
 int appender(const std::string& path, bool shared, bool commit_each, char who, int report_fd, int commit_every,
-             bool once, int section) {
+             bool once, int section, bool runs) {
     auto a = WorkArea::open(path, OpenOptions{shared, false, true, {}});
     std::optional<UpdateSection> run;
     for (int i = 1;; ++i) {
         if (section) {
-            if (!run) run.emplace(*a);
+            if (!run) {
+                run.emplace(*a);
+                if (runs) a->begin_append_run();
+            }
             const std::vector<std::pair<size_t, Value>> v{
                 {1, Value(std::string(1, who))}, {2, Value(i)}, {4, Value(std::string(30, 'y'))}};
             while (!a->append_values(v)) std::this_thread::yield();
             if (::write(report_fd, &i, sizeof i) != sizeof i) return 98;
             if (i % section == 0) {
+                if (runs) a->end_append_run();
                 run->end();
                 run.reset();
             }
@@ -489,7 +494,7 @@ int appender(const std::string& path, bool shared, bool commit_each, char who, i
 }
 
 void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit_every = 0, bool once = false,
-                         int section = 0) {
+                         int section = 0, bool runs = false) {
     TempDir dir;
     std::string p = make_shared_table(dir);
     if (indexed) {
@@ -508,7 +513,8 @@ void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         char who = static_cast<char>('a' + round);
-        pid_t pid = spawn([&] { return appender(p, shared, commit_each, who, fds[1], commit_every, once, section); });
+        pid_t pid =
+            spawn([&] { return appender(p, shared, commit_each, who, fds[1], commit_every, once, section, runs); });
         ::close(fds[1]);
         int want = 50 + static_cast<int>(rng() % 400), got = 0, last = 0;
         while (got < want && ::read(fds[0], &last, sizeof last) == static_cast<ssize_t>(sizeof last)) ++got;
@@ -587,6 +593,11 @@ TEST(Processes, SharedAppenderWritingOnceKilledLeavesEveryReturnedAppend) {
 // records.
 TEST(Processes, AppenderKilledInsideUpdateSectionsLeavesIndexesThatAgree) {
     kill_during_appends(true, true, true, 0, true, 37);
+}
+
+// The same with each section's keys held for a run of appends.
+TEST(Processes, AppenderKilledInsideAppendRunsLeavesIndexesThatAgree) {
+    kill_during_appends(true, true, true, 0, true, 37, true);
 }
 
 // A station that counts the records another one is appending with their

@@ -716,6 +716,26 @@ void WorkArea::end_update_section(bool clean) {
     orders_->end_write(*this, clean);
 }
 
+void WorkArea::begin_append_run() {
+    VRQ_AREA_CHECK
+    if (table().in_update() && orders_->has_tags()) orders_->hold_keys(true);
+}
+
+void WorkArea::end_append_run() {
+    VRQ_AREA_CHECK
+    if (!table().in_update()) return;
+    orders_->begin_write(*this);
+    try {
+        orders_->put_held_keys(*this);
+    } catch (...) {
+        orders_->hold_keys(false);
+        orders_->end_write(*this, false);
+        throw;
+    }
+    orders_->hold_keys(false);
+    orders_->end_write(*this);
+}
+
 void WorkArea::commit() {
     VRQ_AREA_CHECK
     Table& t = table();

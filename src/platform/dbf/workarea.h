@@ -172,6 +172,14 @@ public:
     // the scoped form.
     void begin_update_section();
     void end_update_section(bool clean = true);
+    // A run of appends inside an update section whose index keys are put
+    // into each tag at the run's end, sorted, rather than with a search of
+    // every tag for each record: for many rows added at once. A read of the
+    // orders before the end puts them in first. A section that ends before
+    // the run does ends as one in which a write failed. Outside a section
+    // the keys go in with each record as ever.
+    void begin_append_run();
+    void end_append_run();
     // What is wrong with the area's record buffer and locks, one fault a
     // line; empty when sound. A changed buffer stands on a record, its bytes
     // read, and (shared) under a lock of that record or of the file; an

@@ -710,4 +710,40 @@ TEST(UpdateSection, ASectionLeftByAnErrorLeavesTheIndexToBeRebuilt) {
     st.expect_found(51);
 }
 
+// A run of appends puts its keys into the index at its end; a seek by the
+// order before that finds the rows added so far. A section that ends
+// before its run did leaves the index to be rebuilt, and every row is
+// found.
+TEST(UpdateSection, AnAppendRunsKeysGoInAtItsEndOrBeforeARead) {
+    SectionTable st;
+    auto a = WorkArea::open(st.dbf, OpenOptions{true, false, true, {}});
+    ASSERT_TRUE(a->set_order(Value("CODE")));
+    {
+        UpdateSection s(*a);
+        a->begin_append_run();
+        for (int i = 299; i >= 100; --i) ASSERT_TRUE(a->append_values({{1, Value(SectionTable::code(i))}}));
+        ASSERT_TRUE(a->seek(Value(SectionTable::code(150)), false));
+        EXPECT_EQ(a->recno(), 152u);
+        for (int i = 0; i < 100; ++i) ASSERT_TRUE(a->append_values({{1, Value(SectionTable::code(i))}}));
+        a->end_append_run();
+        s.end();
+    }
+    EXPECT_FALSE(CdxFile::interrupted(st.cdx));
+    ASSERT_TRUE(a->seek(Value(SectionTable::code(0)), false));
+    EXPECT_EQ(a->recno(), 203u);
+    a->close();
+    st.expect_found(300);
+
+    auto b = WorkArea::open(st.dbf, OpenOptions{true, false, true, {}});
+    {
+        UpdateSection s(*b);
+        b->begin_append_run();
+        for (int i = 300; i < 350; ++i) ASSERT_TRUE(b->append_values({{1, Value(SectionTable::code(i))}}));
+        s.end();
+    }
+    EXPECT_TRUE(CdxFile::interrupted(st.cdx));
+    b->close();
+    st.expect_found(350);
+}
+
 }  // namespace dbf_workarea_test
