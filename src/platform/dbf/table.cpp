@@ -1057,6 +1057,9 @@ void Table::unlock_all() {
 
 bool Table::lock_append(int tries) {
     if (!shared_) return true;
+    // Held across many appends since it was taken (hold_append), when the
+    // file was looked at: no other station has added a record since.
+    if (append_held_) return true;
     // The header byte is taken even under a file lock, which does not cover
     // it: other stations add records under it alone.
     if (!append_locked_) {
