@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -40,23 +41,24 @@ std::string undo_folder() {
     return folder;
 }
 
+// A number as it is logged ("N" and its digits) in buf (48 bytes); its length.
+size_t encode_number(double d, char* buf) {
+    constexpr size_t kRoom = 48;
+    buf[0] = 'N';
+    // A whole number is written as "%.17g" writes it, without the
+    // formatter's cost (most logged numbers are whole).
+    if (d == std::trunc(d) && std::fabs(d) < 1e15 && !(d == 0 && std::signbit(d)))
+        return static_cast<size_t>(std::to_chars(buf + 1, buf + kRoom, static_cast<int64_t>(d)).ptr - buf);
+    // Any other number as "%.17g" writes it (to_chars with a precision
+    // writes what printf does), also without the formatter.
+    return static_cast<size_t>(std::to_chars(buf + 1, buf + kRoom, d, std::chars_format::general, 17).ptr - buf);
+}
+
 std::string encode_value(const Value& v) {
     if (v.is_string()) return "C" + rt::string_or_empty(v);
     if (v.is_number()) {
         char buf[48];
-        const double d = v.number_value();
-        // A whole number is written as "%.17g" writes it, without the
-        // formatter's cost (most logged numbers are whole).
-        if (d == std::trunc(d) && std::fabs(d) < 1e15 && !(d == 0 && std::signbit(d))) {
-            buf[0] = 'N';
-            const auto r = std::to_chars(buf + 1, buf + sizeof buf, static_cast<int64_t>(d));
-            return std::string(buf, r.ptr);
-        }
-        // Any other number as "%.17g" writes it (to_chars with a precision
-        // writes what printf does), also without the formatter.
-        buf[0] = 'N';
-        const auto r = std::to_chars(buf + 1, buf + sizeof buf, d, std::chars_format::general, 17);
-        return std::string(buf, r.ptr);
+        return std::string(buf, encode_number(v.number_value(), buf));
     }
     if (v.is_date()) return "D" + (v.date_value() != 0 ? rt::dtos(v.date_value()) : std::string());
     if (v.is_logical()) return v.logical_value() ? "LT" : "LF";
@@ -258,28 +260,54 @@ private:
 };
 
 // The values a staged append gives its row, as its entry holds them: the
-// field's name and its encoded value, in turn.
-// A value as one part, as put_part(out, encode_value(v)) puts it; a text
-// goes in without a copy of its own.
-void put_value(std::string& out, const Value& v) {
-    if (!v.is_string()) {
-        put_part(out, encode_value(v));
-        return;
-    }
-    const std::string_view text = v.string_value();
-    char len[24];
-    const auto r = std::to_chars(len, len + sizeof len, text.size() + 1);
-    out.append(len, r.ptr);
-    out += ":C";
-    out.append(text);
-}
-
+// field's name and its encoded value, in turn, each as put_part puts it.
 std::string encode_row(const std::vector<std::pair<rt::Symbol, Value>>& fields) {
-    std::string out;
-    out.reserve(fields.size() * 24);
+    // The parts found first (a number's text made in `numbers`, which
+    // holds them all without moving), then written in one go.
+    struct Part {
+        char type;  // 0: none before the bytes, else the value's letter
+        std::string_view bytes;
+    };
+    constexpr size_t kNumber = 48;
+    std::vector<Part> parts;
+    parts.reserve(fields.size() * 2);
+    std::string numbers(fields.size() * kNumber, '\0');
+    std::vector<std::string> others;  // values of other kinds, as encode_value writes them
+    size_t size = 0, at = 0;
+    auto digits = [](size_t n) {
+        size_t d = 1;
+        for (; n >= 10; n /= 10) ++d;
+        return d;
+    };
     for (const auto& [field, v] : fields) {
-        put_part(out, field.name());
-        put_value(out, v);
+        parts.push_back({0, field.name()});
+        if (v.is_number()) {
+            char* buf = numbers.data() + at;
+            parts.push_back({0, std::string_view(buf, encode_number(v.number_value(), buf))});
+            at += kNumber;
+        } else if (v.is_string()) {
+            parts.push_back({'C', v.string_value()});
+        } else {
+            others.push_back(encode_value(v));
+            parts.push_back({1, {}});
+        }
+    }
+    size_t next_other = 0;
+    for (Part& p : parts)
+        if (p.type == 1) p = {0, others[next_other++]};
+    for (const Part& p : parts) {
+        const size_t n = p.bytes.size() + (p.type ? 1 : 0);
+        size += digits(n) + 1 + n;
+    }
+    std::string out(size, '\0');
+    char* w = out.data();
+    for (const Part& p : parts) {
+        const size_t n = p.bytes.size() + (p.type ? 1 : 0);
+        w = std::to_chars(w, w + 24, n).ptr;
+        *w++ = ':';
+        if (p.type) *w++ = p.type;
+        std::memcpy(w, p.bytes.data(), p.bytes.size());
+        w += p.bytes.size();
     }
     return out;
 }
