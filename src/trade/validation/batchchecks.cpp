@@ -48,7 +48,10 @@ std::string text(DBFSERVER& t, rt::Symbol f) { return tables::field_text(t, f); 
 long last_record(DBFSERVER& t) { return static_cast<long>(num(rt::access(Value(&t), dbf::msg::LASTREC()))); }
 
 // A lot number is missing when it is 0 or blank.
-bool no_lot(const Value& v) { return v.is_number() ? v.number_value() == 0 : rt::alltrim(rt::string_or_empty(v)).empty(); }
+bool no_lot(const Value& v) {
+    if (v.is_number()) return v.number_value() == 0;
+    return !v.is_string() || rt::trim_view(v.string_value()).empty();
+}
 
 int32_t date_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
@@ -93,6 +96,21 @@ public:
     }
     // The day date_of() reads.
     int32_t day() const { return type_ == 'D' || type_ == 'T' ? area_->field_day(pos_) : date_of(get()); }
+    // Whether no_lot() of the field's value holds, read in place.
+    bool no_lot_here() const {
+        switch (type_) {
+            case 'C':
+                return rt::trim_view(area_->field_bytes(pos_)).empty();
+            case 'N':
+            case 'F':
+            case 'I':
+            case 'B':
+            case 'Y':
+                return area_->field_number(pos_) == 0;
+            default:
+                return no_lot(get());
+        }
+    }
 
 private:
     dbf::WorkArea* area_;
@@ -332,6 +350,15 @@ public:
         else if (p < out_[at->second])
             out_[at->second] = std::move(p);
     }
+    // Whether a line of the document and record would be kept for the
+    // key's batch of that master: none is kept yet, or it comes first.
+    bool takes(const std::string& key, bool expired, std::string_view document, long recno) const {
+        const auto& first = first_[expired ? 1 : 0];
+        const auto at = first.find(key);
+        if (at == first.end()) return true;
+        const Pending& kept = out_[at->second];
+        return document != kept.document ? document < kept.document : recno < kept.recno;
+    }
     void next_product() {
         for (auto& f : first_) f.clear();
     }
@@ -495,7 +522,7 @@ bool CHECKBHNO(size_t held_batches) {
             f_free(*stock, sf::STFREEQTY()), f_repl(*stock, sf::STREPLQTY()), f_out(*stock, sf::STQTYOUT()),
             f_no(*stock, sf::STBHNO()), f_box(*stock, sf::STBOXSIZE()), f_mrp(*stock, sf::STMRP()),
             f_lot(*stock, sf::STLOTNO());
-        std::string shown_code, key, sr, code, room;
+        std::string shown_code, key, sr, code, room, document, series, six;
         uint64_t seen_lines = 0;
         for (stock->go_top(); !stock->eof();) {
             sr.assign(f_sr.text(room));
@@ -541,12 +568,20 @@ bool CHECKBHNO(size_t held_batches) {
             const FoundBatch* expired_batch = quantity && (sr == "B" || !lot) ? in_expired(code, key) : nullptr;
             const bool in_expired_too = expired_batch != nullptr;
             const bool to_expired = quantity && sr == "B" && !in_expired_too;
+            // The line's document is made first: most lines of a missing
+            // batch come after the one kept for it and add nothing.
+            long recno = 0;
             if (to_batches || to_expired) {
-                const std::string series(f_series.text(room));
-                const std::string six = tables::six_digits(f_seqno.get());
+                series.assign(f_series.text(room));
+                six = tables::six_digits(f_seqno.get());
+                document.assign(sr).append(series).append(six);
+                recno = stock->recno();
+            }
+            if ((to_batches && missing.takes(key, false, document, recno)) ||
+                (to_expired && missing.takes(key, true, document, recno))) {
                 Pending p;
-                p.document = sr + series + six;
-                p.recno = stock->recno();
+                p.document = document;
+                p.recno = recno;
                 p.shown = sr + "-" + series + six;
                 p.number = sr + six;
                 p.code = f_code.get();
@@ -567,7 +602,7 @@ bool CHECKBHNO(size_t held_batches) {
                 }
             }
             // The lot number of the line's batch (a batch added here has none).
-            if (lot && !no_lot(*lot) && no_lot(f_lot.get()) && stock->RECLOCK(Value())) {
+            if (lot && !no_lot(*lot) && f_lot.no_lot_here() && stock->RECLOCK(Value())) {
                 log.put(*stock, sf::STLOTNO(), *lot);
                 stock->COMMITANDUNLOCK();
             }
