@@ -306,30 +306,32 @@ Value text_block(TBWINREPORT& r, Args a) {
     return Value(b);
 }
 
-// Adds the block to the working line: a line of TBREPORTTEXTLINE itself
-// takes it directly, a line of any other class (which may answer ADDBLOCK
-// its own way) is sent ADDBLOCK by name.
-void add_block(const Value& line, Value block) {
+// Adds the same-line item to the working line: a line of TBREPORTTEXTLINE
+// itself takes a cell that comes with every part of its kind as plain data,
+// and any other as the block INIT makes; a line of any other class (which
+// may answer ADDBLOCK its own way) is sent ADDBLOCK by name with the block.
+void add_text(const Value& line, TBWINREPORT& r, Args a) {
     rt::Object& o = *line.object_value();
     if (typeid(o) == typeid(TBREPORTTEXTLINE) && &o.rt_class() == &TBREPORTTEXTLINE::static_class()) {
-        static_cast<TBREPORTTEXTLINE&>(o).add(std::move(block));
+        auto& own = static_cast<TBREPORTTEXTLINE&>(o);
+        if (!own.add_cell(Value(&r), a)) own.add(text_block(r, a));
         return;
     }
-    rt::send(line, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(), {block});
+    rt::send(line, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(), {text_block(r, a)});
 }
 
 }  // namespace reportlines_cpp
 
 bool TBWINREPORT::WINQOUT_(Args a) {
     rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
-    if (!a.empty() && OLINE.is_object()) rlines::add_block(OLINE, rlines::text_block(*this, a));
+    if (!a.empty() && OLINE.is_object()) rlines::add_text(OLINE, *this, a);
     return true;
 }
 
 bool TBWINREPORT::WINQQOUT_(Args a) {
     if (!OLINE.is_object()) return true;
     const Value blank[] = {Value(" "), Value(0)};
-    rlines::add_block(OLINE, rlines::text_block(*this, a.empty() ? Args(blank, 2) : a));
+    rlines::add_text(OLINE, *this, a.empty() ? Args(blank, 2) : a);
     return true;
 }
 

@@ -1086,7 +1086,7 @@ TEST_F(ReportWindowsLines, ACellTakesTheFaceTheReportHasWhenTheCellIsMade) {
     auto* line = dynamic_cast<TBREPORTTEXTLINE*>(r->OLINE.object_value());
     ASSERT_NE(line, nullptr);
     std::map<std::string, std::string> face_of;
-    for (const Value& v : line->ABLOCKS)
+    for (const Value& v : line->blocks())
         if (auto* b = dynamic_cast<TBREPORTTEXTBLOCK*>(v.object_value()))
             face_of[rt::alltrim(b->TEXTVALUE)] = b->FONTFACE;
     EXPECT_EQ(face_of["ORS SACHET"], "Times New Roman");
@@ -1184,11 +1184,13 @@ TEST_F(ReportLines, ACellGoesToTheWorkingLineThroughItsClasssOwnAddBlock) {
         auto* l = dynamic_cast<TBREPORTTEXTLINE*>(line.object_value());
         ASSERT_NE(l, nullptr);
         ASSERT_EQ(l->TOTALBLOCKS, 2) << own;
-        ASSERT_EQ(l->ABLOCKS.size(), 2u) << own;
-        auto* first = dynamic_cast<TBREPORTTEXTBLOCK*>(l->ABLOCKS.get(1).object_value());
+        ASSERT_EQ(l->blocks().size(), 2u) << own;
+        auto* first = dynamic_cast<TBREPORTTEXTBLOCK*>(l->blocks().get(1).object_value());
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->TEXTVALUE, "ORS SACHET");
-        if (own) EXPECT_EQ(dynamic_cast<TALLYLINE*>(l)->seen, (std::vector<std::string>{"ORS SACHET", " "}));
+        if (own) {
+            EXPECT_EQ(dynamic_cast<TALLYLINE*>(l)->seen, (std::vector<std::string>{"ORS SACHET", " "}));
+        }
     }
 }
 

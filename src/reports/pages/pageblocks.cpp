@@ -229,6 +229,101 @@ Value value_from(char letter, std::string_view text) {
     }
 }
 
+// The parts of a text block as a row's cell gives them: every part of its
+// kind, a width and an alignment, a font named.
+bool whole_cell(const Value& text, const Value& width, const Value& align, const Value& font, const Value& bar) {
+    const auto counted = [](const Value& v) { return v.is_number() && v.number_value() != 0; };
+    return text.is_string() && counted(width) && counted(align) && font.is_symbol() && !font.symbol_value().is_null() &&
+           (bar.is_nil() || bar.is_string());
+}
+// INIT's arguments (report, text, width, alignment, font name, face,
+// value, bar) so given.
+bool whole_cell(rt::Args a) { return whole_cell(a[1], a[2], a[3], a[4], a[7]); }
+
+// What a text block (or a line's plain cell, which has the same members)
+// takes of such parts.
+template <class B>
+void take_whole_cell(const Value& report, const Value& text, const Value& width, const Value& align, const Value& font,
+                     const Value& face, const Value& value, const Value& bar, B& b) {
+    b.TEXTVALUE.assign(text.string_value());
+    b.CHRS = width.number_value();
+    b.ALIGNMENT = static_cast<int32_t>(align.number_value());
+    b.FONTNAME = font;
+    if (face.is_string())
+        b.FONTFACE.assign(face.string_value());
+    else
+        b.FONTFACE = rt::string_or_text(face.is_nil() ? rt::access(report, ::names::trade::msg::FONTFACE()) : face);
+    b.VALUE = value.is_nil() ? text : value;
+    if (bar.is_nil())
+        b.BARCHR.clear();
+    else
+        b.BARCHR.assign(bar.string_value());
+}
+
+// Whether a block or cell continues the font before it (names none).
+template <class B>
+bool continues(const B& b) {
+    const rt::Symbol s = symbol_of(b.FONTNAME);
+    return !s || s == ::names::reports::value::FONTCONTINUE();
+}
+
+// The alignment reduced to 1, 2 or 3 (4, 5, 6 give 1, 2, 3).
+int32_t base_alignment(int32_t a) {
+    switch (a) {
+        case 4:
+            return 1;
+        case 5:
+            return 2;
+        case 6:
+            return 3;
+        default:
+            return a;
+    }
+}
+
+// The type letter of what a block's or cell's text was made from.
+char letter_of(const TBREPORTTEXTBLOCK& b) { return type_letter(b.VALUE); }
+char letter_of(const TBREPORTTEXTLINE::Cell& c) { return c.value_made ? type_letter(c.VALUE) : c.kind; }
+
+// Before a cell's text is changed for drawing, the value read with it is
+// made from the text as read (a block has it already).
+void keep_value(TBREPORTTEXTBLOCK&) {}
+void keep_value(TBREPORTTEXTLINE::Cell& c) { c.make_value(); }
+
+// One block's or cell's fields written into an element line: its length,
+// type letter, text, width, alignment, font's place and bar.
+template <class B>
+void write_text(const B& b, reports::PageFileWriter& w, const Value& report) {
+    // The text is read back by its length; a line end inside it would cut
+    // the file's line, so it is written as a blank.
+    w.whole(static_cast<int64_t>(b.TEXTVALUE.size()));
+    const char letter = letter_of(b);
+    w.text(std::string_view(&letter, 1));
+    if (b.TEXTVALUE.find('\r') == std::string::npos && b.TEXTVALUE.find('\n') == std::string::npos) {
+        w.text(b.TEXTVALUE);
+    } else {
+        std::string text = b.TEXTVALUE;
+        std::replace(text.begin(), text.end(), '\r', ' ');
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        w.text(text);
+    }
+    w.real(b.CHRS);
+    w.whole(b.ALIGNMENT);
+    int64_t index = 0;
+    if (!continues(b)) index = static_cast<int64_t>(w.font_place(report, symbol_of(b.FONTNAME), b.FONTFACE));
+    w.whole(index);
+    if (b.BARCHR.empty()) {
+        w.text({});
+        return;
+    }
+    // The bar's kind is all that drawing reads of it (solid for the
+    // horizontal box character, dotted for any other); a comma would
+    // shift every later field, so it is kept as another bar character.
+    std::string bar = rt::alltrim(b.BARCHR);
+    std::replace(bar.begin(), bar.end(), ',', '|');
+    w.trimmed(bar);
+}
+
 // The x of a bar at character position p of a rule.
 double bar_x(double p, double total, double margin, double cw) {
     if (p == 1) return margin * cw;
@@ -516,22 +611,8 @@ Value TBREPORTTEXTBLOCK::INIT(rt::Args a) {
     OREPORT = a[0];
     // A block of a row's cell comes with every part of its kind: it takes
     // them as they are.
-    const auto counted = [](const Value& v) { return v.is_number() && v.number_value() != 0; };
-    if (a[1].is_string() && counted(a[2]) && counted(a[3]) && a[4].is_symbol() && !a[4].symbol_value().is_null() &&
-        (a[7].is_nil() || a[7].is_string())) {
-        TEXTVALUE.assign(a[1].string_value());
-        CHRS = a[2].number_value();
-        ALIGNMENT = static_cast<int32_t>(a[3].number_value());
-        FONTNAME = a[4];
-        if (a[5].is_string())
-            FONTFACE.assign(a[5].string_value());
-        else
-            FONTFACE = rt::string_or_text(a[5].is_nil() ? rt::access(OREPORT, ::names::trade::msg::FONTFACE()) : a[5]);
-        VALUE = a[6].is_nil() ? a[1] : a[6];
-        if (a[7].is_nil())
-            BARCHR.clear();
-        else
-            BARCHR.assign(a[7].string_value());
+    if (whole_cell(a)) {
+        take_whole_cell(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], *this);
         return Value(this);
     }
     Value text = a[1], width = a[2], align = a[3], font = a[4], value = a[6], bar = a[7];
@@ -565,101 +646,94 @@ Value TBREPORTTEXTBLOCK::INIT(rt::Args a) {
     return Value(this);
 }
 
-int32_t TBREPORTTEXTBLOCK::BALIGN() const {
-    switch (ALIGNMENT) {
-        case 4: return 1;
-        case 5: return 2;
-        case 6: return 3;
-        default: return ALIGNMENT;
-    }
-}
+int32_t TBREPORTTEXTBLOCK::BALIGN() const { return base_alignment(ALIGNMENT); }
 
-bool TBREPORTTEXTBLOCK::continues_font() const {
-    const rt::Symbol s = symbol_of(FONTNAME);
-    return !s || s == ::names::reports::value::FONTCONTINUE();
-}
+bool TBREPORTTEXTBLOCK::continues_font() const { return continues(*this); }
 
-void TBREPORTTEXTBLOCK::write(PageFileWriter& w) const {
-    // The text is read back by its length; a line end inside it would cut
-    // the file's line, so it is written as a blank.
-    w.whole(static_cast<int64_t>(TEXTVALUE.size()));
-    const char letter = type_letter(VALUE);
-    w.text(std::string_view(&letter, 1));
-    if (TEXTVALUE.find('\r') == std::string::npos && TEXTVALUE.find('\n') == std::string::npos) {
-        w.text(TEXTVALUE);
-    } else {
-        std::string text = TEXTVALUE;
-        std::replace(text.begin(), text.end(), '\r', ' ');
-        std::replace(text.begin(), text.end(), '\n', ' ');
-        w.text(text);
-    }
-    w.real(CHRS);
-    w.whole(ALIGNMENT);
-    int64_t index = 0;
-    if (!continues_font()) index = static_cast<int64_t>(w.font_place(OREPORT, symbol_of(FONTNAME), FONTFACE));
-    w.whole(index);
-    if (BARCHR.empty()) {
-        w.text({});
-        return;
-    }
-    // The bar's kind is all that drawing reads of it (solid for the
-    // horizontal box character, dotted for any other); a comma would
-    // shift every later field, so it is kept as another bar character.
-    std::string bar = rt::alltrim(BARCHR);
-    std::replace(bar.begin(), bar.end(), ',', '|');
-    w.trimmed(bar);
-}
+void TBREPORTTEXTBLOCK::write(PageFileWriter& w) const { write_text(*this, w, OREPORT); }
 
 rt::Ref<TBREPORTTEXTBLOCK> TBREPORTTEXTBLOCK::read(const Value& report, PageFileFields& f) {
     return read(report, rt::access(report, ::names::trade::msg::FONTFACE()),
                 rt::access(report, ::names::reports::TBWINREPORT::AFONTARR()), f);
 }
 
-rt::Ref<TBREPORTTEXTBLOCK> TBREPORTTEXTBLOCK::read(const Value& report, const Value& report_face, const Value& fonts,
-                                                   PageFileFields& f) {
+namespace pageblocks_cpp {
+
+// One block's fields as an element line holds them.
+struct TextFields {
+    char letter = 'C';
+    std::string_view text;
+    double width = 0;
+    int32_t align = 0;
+    Value font;  // the font's name, FONTCONTINUE for none
+    Value face;
+    std::string bar;
+};
+
+// Reads one block's fields from the front of the line; false when the line
+// is damaged there.
+bool read_text(PageFileFields& f, const Value& report_face, const Value& fonts, TextFields& t) {
     const int64_t length = f.whole();
     const std::string_view letter = f.field();
     if (letter.size() != 1 || length < 0) f.damage();
-    if (f.damaged()) return {};
-    const std::string_view text = f.counted(static_cast<size_t>(length));
-    const double width = f.real();
-    const int64_t align = f.whole();
+    if (f.damaged()) return false;
+    t.letter = letter[0];
+    t.text = f.counted(static_cast<size_t>(length));
+    t.width = f.real();
+    t.align = static_cast<int32_t>(f.whole());
     const int64_t index = f.whole();
-    std::string bar = f.trimmed();
-    if (f.damaged()) return {};
-    Value font(::names::reports::value::FONTCONTINUE());
-    Value face = report_face;
+    t.bar = f.trimmed();
+    if (f.damaged()) return false;
+    t.font = Value(::names::reports::value::FONTCONTINUE());
+    t.face = report_face;
     if (index > 0 && fonts.is_array() && static_cast<size_t>(index) <= fonts.array_value().size()) {
         const Value e = fonts.array_value().get(static_cast<size_t>(index));
         if (e.is_array()) {
-            font = e.array_value().get(2);
-            face = e.array_value().get(5);
+            t.font = e.array_value().get(2);
+            t.face = e.array_value().get(5);
         }
     }
+    return true;
+}
+
+// What INIT makes of a block read back with a width, the values being of
+// their kinds here (a block or a line's cell).
+template <class B>
+void take_read(const Value& report, TextFields& t, B& b) {
+    b.TEXTVALUE.assign(t.text);
+    b.CHRS = t.width;
+    b.ALIGNMENT = t.align == 0 ? 1 : t.align;
+    const rt::Symbol name = symbol_of(t.font);
+    b.FONTNAME = Value(name ? name : ::names::reports::value::FONTCONTINUE());
+    if (t.face.is_string())
+        b.FONTFACE.assign(t.face.string_value());
+    else
+        b.FONTFACE = rt::string_or_text(t.face.is_nil() ? rt::access(report, ::names::trade::msg::FONTFACE()) : t.face);
+    b.BARCHR = std::move(t.bar);
+}
+
+// A block of the fields read.
+rt::Ref<TBREPORTTEXTBLOCK> block_of(const Value& report, TextFields& t) {
     rt::Ref<TBREPORTTEXTBLOCK> b(new TBREPORTTEXTBLOCK);
-    const Value value = value_from(letter[0], text);
-    if (width == 0) {
+    const Value value = value_from(t.letter, t.text);
+    if (t.width == 0) {
         // A block without a width takes the report's for its text.
-        b->INIT({report, Value(text), Value(width), Value(static_cast<int32_t>(align)), font, face, value, Value(bar)});
+        b->INIT({report, Value(t.text), Value(t.width), Value(t.align), t.font, t.face, value, Value(t.bar)});
     } else {
-        // What INIT makes of a block read back, the values being of their
-        // kinds here.
         b->OREPORT = report;
-        b->TEXTVALUE.assign(text);
-        b->CHRS = width;
-        const auto alignment = static_cast<int32_t>(align);
-        b->ALIGNMENT = alignment == 0 ? 1 : alignment;
-        const rt::Symbol name = symbol_of(font);
-        b->FONTNAME = Value(name ? name : ::names::reports::value::FONTCONTINUE());
-        if (face.is_string())
-            b->FONTFACE.assign(face.string_value());
-        else
-            b->FONTFACE =
-                rt::string_or_text(face.is_nil() ? rt::access(report, ::names::trade::msg::FONTFACE()) : face);
-        b->BARCHR = std::move(bar);
+        take_read(report, t, *b);
     }
     b->VALUE = value;  // a nil value stays nil
     return b;
+}
+
+}  // namespace pageblocks_cpp
+
+rt::Ref<TBREPORTTEXTBLOCK> TBREPORTTEXTBLOCK::read(const Value& report, const Value& report_face, const Value& fonts,
+                                                   PageFileFields& f) {
+    TextFields t;
+    if (!read_text(f, report_face, fonts, t)) return {};
+    return block_of(report, t);
 }
 
 Value TBREPORTTEXTBLOCK::_FWRITELINE(rt::Args a) {
@@ -685,9 +759,95 @@ Value TBREPORTTEXTLINE::INIT(rt::Args a) {
 }
 
 Value TBREPORTTEXTLINE::REINIT(rt::Args) {
-    ABLOCKS = rt::Array();
+    blocks_ = rt::Array();
+    cells_.clear();
+    objects_ = false;
     TOTALBLOCKS = 0;
     return Value(true);
+}
+
+bool TBREPORTTEXTLINE::Cell::continues_font() const { return continues(*this); }
+
+int32_t TBREPORTTEXTLINE::Cell::BALIGN() const { return base_alignment(ALIGNMENT); }
+
+void TBREPORTTEXTLINE::Cell::make_value() {
+    if (value_made) return;
+    VALUE = value_from(kind, TEXTVALUE);
+    value_made = true;
+}
+
+rt::Array& TBREPORTTEXTLINE::blocks() {
+    if (!objects_) {
+        // The cells become blocks of the line's report, with what they hold.
+        objects_ = true;
+        const bool walked = walking_ > 0;  // the cells are in use: copied, not moved
+        for (Cell& c : cells_) {
+            rt::Ref<TBREPORTTEXTBLOCK> b(new TBREPORTTEXTBLOCK);
+            c.make_value();
+            b->OREPORT = OREPORT;
+            b->CHRS = c.CHRS;
+            b->ALIGNMENT = c.ALIGNMENT;
+            if (walked) {
+                b->TEXTVALUE = c.TEXTVALUE;
+                b->FONTNAME = c.FONTNAME;
+                b->FONTFACE = c.FONTFACE;
+                b->VALUE = c.VALUE;
+                b->BARCHR = c.BARCHR;
+            } else {
+                b->TEXTVALUE = std::move(c.TEXTVALUE);
+                b->FONTNAME = std::move(c.FONTNAME);
+                b->FONTFACE = std::move(c.FONTFACE);
+                b->VALUE = std::move(c.VALUE);
+                b->BARCHR = std::move(c.BARCHR);
+            }
+            blocks_.add(Value(b));
+        }
+        if (!walked) cells_.clear();
+    }
+    return blocks_;
+}
+
+Value TBREPORTTEXTLINE::get_ABLOCKS() { return Value(blocks()); }
+
+Value TBREPORTTEXTLINE::set_ABLOCKS(const Value& v) {
+    blocks();
+    blocks_ = rt::from_value<rt::Array>(v);
+    return v;
+}
+
+bool TBREPORTTEXTLINE::add_cell(const Value& report, rt::Args item) {
+    if (objects_ || !whole_cell(item[0], item[1], item[2], item[3], item[5])) return false;
+    // A row's cells at once (a dozen or so), more as they come.
+    if (cells_.capacity() == 0) cells_.reserve(16);
+    take_whole_cell(report, item[0], item[1], item[2], item[3], item[6], item[4], item[5], cells_.emplace_back());
+    ++TOTALBLOCKS;
+    return true;
+}
+
+template <class F>
+void TBREPORTTEXTLINE::each_text(F&& f) {
+    size_t from = 0;
+    if (!objects_) {
+        // Something that asks for the line's blocks on the way (a report's
+        // own font selection, say) has them made from copies: the cells stay
+        // in place until the walk ends, and the walk goes on with the blocks.
+        ++walking_;
+        for (; from < cells_.size() && !objects_; ++from) f(cells_[from]);
+        if (--walking_ == 0 && objects_) cells_.clear();
+        if (!objects_) return;
+    }
+    for (size_t i = from + 1; i <= blocks_.size(); ++i)
+        if (TBREPORTTEXTBLOCK* b = text_block_of(blocks_.get(i))) f(*b);
+}
+
+template <class F>
+void TBREPORTTEXTLINE::each_text(F&& f) const {
+    if (!objects_) {
+        for (const Cell& c : cells_) f(c);
+        return;
+    }
+    for (const Value& v : blocks_)
+        if (const TBREPORTTEXTBLOCK* b = text_block_of(v)) f(*b);
 }
 
 Value TBREPORTTEXTLINE::ADDBLOCK(rt::Args a) {
@@ -740,34 +900,35 @@ double TBREPORTTEXTLINE::measure(const Value& device, std::vector<Value>* fonts)
     // way is asked every time.
     static const rt::SameEntries own_fonts(TBWINREPORT::static_class(), {},
                                            {::names::reports::TBWINREPORT::SETCURRENTFONT()});
-    const TBREPORTTEXTBLOCK* selected = nullptr;
+    // The font name and face the last selecting cell named.
+    rt::Symbol selected_name;
+    const std::string* selected_face = nullptr;
     int own = -1;  // whether the report selects its fonts its own way: not yet asked
-    for (const Value& v : ABLOCKS) {
-        TBREPORTTEXTBLOCK* b = text_block_of(v);
-        if (!b) continue;
-        const bool selects = !b->continues_font();
+    each_text([&](auto& b) {
+        const bool selects = !b.continues_font();
         if (selects) {
-            const rt::Symbol name = symbol_of(b->FONTNAME);
+            const rt::Symbol name = symbol_of(b.FONTNAME);
             const bool again =
-                printer && selected && symbol_of(selected->FONTNAME) == name && selected->FONTFACE == b->FONTFACE &&
+                printer && selected_face && selected_name == name && *selected_face == b.FONTFACE &&
                 !reports::is_barcode_font(name) &&
                 (own >= 0 ? own == 1 : (own = OREPORT.is_object() && own_fonts.hold(*OREPORT.object_value())) == 1);
             if (!again) {
-                OFONT = select_font(OREPORT, device, b->FONTNAME, b->FONTFACE);
+                OFONT = select_font(OREPORT, device, b.FONTNAME, b.FONTFACE);
                 font_measured = false;
             }
-            selected = b;
+            selected_name = name;
+            selected_face = &b.FONTFACE;
         }
         if (fonts) fonts->push_back(selects ? OFONT : Value());
-        if (font_measured) continue;
-        const std::string_view text = blank(b->TEXTVALUE) ? std::string_view("L") : std::string_view(b->TEXTVALUE);
+        if (font_measured) return;
+        const std::string_view text = blank(b.TEXTVALUE) ? std::string_view("L") : std::string_view(b.TEXTVALUE);
         // A printer knows a text's height without measuring its width.
         if (printer) {
             h = std::max<double>(h, printer->text_height(text, &font_measured));
         } else {
             h = std::max<double>(h, size_text(device, text).height);
         }
-    }
+    });
     return h;
 }
 
@@ -803,7 +964,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
     double h = 0;
     if (reuse_fonts) {
         const Value saved = rt::access(device, gui::msg::FONT());
-        fonts.reserve(ABLOCKS.size());
+        fonts.reserve(objects_ ? blocks_.size() : cells_.size());
         h = measure(device, &fonts);
         rt::assign(device, gui::msg::FONT(), saved);
         if (h == 0) h = num(device, ::names::reports::TBWINREPORT::RLINEHEIGHT());
@@ -826,9 +987,8 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
         }
     }
     size_t block = 0;
-    for (const Value& v : ABLOCKS) {
-        TBREPORTTEXTBLOCK* b = text_block_of(v);
-        if (!b) continue;
+    each_text([&](auto& cell) {
+        auto* b = &cell;
         if (!b->continues_font()) {
             if (reuse_fonts && block < fonts.size()) {
                 OFONT = fonts[block];
@@ -856,6 +1016,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
                 // proportional face measures those past their columns, the
                 // text is drawn condensed to the cell: no word loses letters
                 // the DOS page prints.
+                keep_value(*b);
                 b->TEXTVALUE = align == 1 ? rt::rtrim(b->TEXTVALUE) : rt::alltrim(b->TEXTVALUE);
                 const size_t holds =
                     static_cast<size_t>(std::floor(b->CHRS * reports::chars_per_column(font_name) + 1e-6));
@@ -863,6 +1024,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
                 t = text_width(measurer, device, b->TEXTVALUE);
                 if (t > w) font = condensed(device, OFONT, b->TEXTVALUE, w, t);
             } else if (underlined(OFONT) && t < w && b->ALIGNMENT >= 4 && b->ALIGNMENT <= 6) {
+                keep_value(*b);
                 b->TEXTVALUE = rt::string_or_empty(
                     ADDTEXTTOFITINLEN({Value(b->TEXTVALUE), Value(w), device, Value(align)}));
                 t = text_width(measurer, device, b->TEXTVALUE);
@@ -881,7 +1043,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
             draw_line(device, x + w - 2, whole(y), x + w - 2, whole(y - h), make_pen(!solid, 1));
         }
         x += w;
-    }
+    });
     return y - h;
 }
 
@@ -893,29 +1055,41 @@ Value TBREPORTTEXTLINE::DRAW(rt::Args a) {
 
 Value TBREPORTTEXTLINE::DRAWDOSDATA(rt::Args a) {
     const Value& r = a[0];
-    if (TOTALBLOCKS <= 0 || ABLOCKS.empty()) return Value(true);
-    auto block_text = [](const Value& v) {
-        auto* b = text_block_of(v);
-        return b ? Value(b->TEXTVALUE) : Value("");
-    };
-    const size_t n = ABLOCKS.size();
+    if (TOTALBLOCKS <= 0) return Value(true);
+    // The texts are taken first: the report's own line verbs may ask for
+    // the line's blocks.
+    std::vector<Value> texts;
+    if (objects_) {
+        for (const Value& v : blocks_) {
+            auto* b = text_block_of(v);
+            texts.push_back(b ? Value(b->TEXTVALUE) : Value(""));
+        }
+    } else {
+        for (const Cell& c : cells_) texts.emplace_back(c.TEXTVALUE);
+    }
+    if (texts.empty()) return Value(true);
+    const size_t n = texts.size();
     bool commas = false;
     if (rt::is_true(rt::access(r, ::names::reports::TBWINREPORT::MAILFLAG())) && GOGLOBALCONST.is_object())
         commas =
             rt::alltrim(rt::string_or_empty(rt::access(GOGLOBALCONST, ::names::reports::setting::MAILATTACHMENT()))) ==
             "C";
-    rt::send(r, ::names::reports::TBWINREPORT::__DOSQOUT(), {block_text(ABLOCKS.get(1))});
+    rt::send(r, ::names::reports::TBWINREPORT::__DOSQOUT(), {texts[0]});
     for (size_t i = 2; i <= n; ++i) {
         if (commas && i != n) rt::send(r, ::names::reports::TBWINREPORT::__DOSQQOUT(), {Value(",")});
-        rt::send(r, ::names::reports::TBWINREPORT::__DOSQQOUT(), {block_text(ABLOCKS.get(i))});
+        rt::send(r, ::names::reports::TBWINREPORT::__DOSQQOUT(), {texts[i - 1]});
     }
     return Value(true);
 }
 
 void TBREPORTTEXTLINE::write(PageFileWriter& w) const {
     w.head("TL", TOTALBLOCKS);
-    for (const Value& v : ABLOCKS)
-        if (auto* b = text_block_of(v)) b->write(w);
+    if (objects_) {
+        for (const Value& v : blocks_)
+            if (auto* b = text_block_of(v)) b->write(w);
+        return;
+    }
+    for (const Cell& c : cells_) write_text(c, w, OREPORT);
 }
 
 rt::Ref<TBREPORTTEXTLINE> TBREPORTTEXTLINE::read(const Value& report, int count, PageFileFields& f) {
@@ -924,10 +1098,22 @@ rt::Ref<TBREPORTTEXTLINE> TBREPORTTEXTLINE::read(const Value& report, int count,
     // The report's face and fonts, the same for every block of the line.
     const Value face = rt::access(report, ::names::trade::msg::FONTFACE());
     const Value fonts = rt::access(report, ::names::reports::TBWINREPORT::AFONTARR());
+    // A block's fields take a dozen characters at least: a count the line
+    // cannot hold reserves no more than the line could.
+    line->cells_.reserve(std::min(static_cast<size_t>(std::max(count, 0)), f.rest().size() / 12 + 1));
+    TextFields t;
     for (int i = 0; i < count; ++i) {
-        rt::Ref<TBREPORTTEXTBLOCK> b = TBREPORTTEXTBLOCK::read(report, face, fonts, f);
-        if (!b) return {};
-        line->add(Value(b));
+        if (!read_text(f, face, fonts, t)) return {};
+        if (t.width == 0 || line->objects_) {
+            // A block without a width takes the report's through INIT.
+            line->add(Value(block_of(report, t)));
+            continue;
+        }
+        Cell& c = line->cells_.emplace_back();
+        take_read(report, t, c);
+        c.kind = t.letter;
+        c.value_made = false;
+        ++line->TOTALBLOCKS;
     }
     return line;
 }
@@ -1417,8 +1603,13 @@ const rt::Class& TBREPORTTEXTBLOCK::static_class() {
 
 const rt::Class& TBREPORTTEXTLINE::static_class() {
     using T = TBREPORTTEXTLINE;
+    // ABLOCKS is read and written through the line, which makes its cells
+    // objects when they are asked for; it keeps its place among the
+    // instance variables.
     static const rt::Class& c = rt::ClassDef<T>("TBREPORTTEXTLINE")
                                     .creatable()
+                                    .ivar("OREPORT", &T::OREPORT)
+                                    .ivar("ABLOCKS", &T::get_ABLOCKS, &T::set_ABLOCKS)
                                     .declared()
                                     .build();
     return c;

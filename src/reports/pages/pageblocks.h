@@ -60,15 +60,40 @@ public:
                                            const rt::Value& fonts, reports::PageFileFields& f);
 };
 
-// One printed row of text blocks side by side.
+// One printed row of text blocks side by side. The line keeps its cells as
+// plain data (what a text block holds, without an object of its own) while
+// nothing asks for them as objects: the rows a report makes and the lines
+// read back from the page file are measured, drawn and written from that
+// data. ABLOCKS asked by name, a block object added (ADDBLOCK) or a cell
+// that does not come with every part of its kind turns the line's cells into
+// TBREPORTTEXTBLOCK objects once, and the line then holds those alone.
 class TBREPORTTEXTLINE : public rt::Object {
     RT_CLASS(TBREPORTTEXTLINE)
-    RT_IVAR(OREPORT, ABLOCKS, TOTALBLOCKS, OFONT)
+    RT_IVAR(TOTALBLOCKS, OFONT)
     RT_METHOD(INIT, REINIT, CUTTEXTTOFITINLEN, DRAWDOSDATA, ADDBLOCK, ADDTEXTTOFITINLEN, _FCREATENEW, DRAW, MAXHEIGHT)
     RT_METHOD(_FWRITELINE)
 public:
+    // A cell as plain data: the members a text block has, by the same names.
+    struct Cell {
+        std::string TEXTVALUE;
+        double CHRS = 0;
+        int32_t ALIGNMENT = 1;
+        rt::Value FONTNAME;
+        std::string FONTFACE;
+        // The value the text was made from; a cell read back from the page
+        // file has only its type letter until the value is asked for.
+        rt::Value VALUE;
+        char kind = 'C';
+        bool value_made = true;
+        std::string BARCHR;
+
+        bool continues_font() const;
+        int32_t BALIGN() const;
+        // The value is made from the text as read, before the text changes.
+        void make_value();
+    };
+
     rt::Value OREPORT{};
-    rt::Array ABLOCKS{};
     int32_t TOTALBLOCKS{};
     rt::Value OFONT{};
 
@@ -89,11 +114,24 @@ public:
     rt::Value MAXHEIGHT(rt::Args a);
     rt::Value _FWRITELINE(rt::Args a);
 
+    // ABLOCKS: the line's blocks as objects (its cells made objects first).
+    rt::Array& blocks();
+    rt::Value get_ABLOCKS();
+    rt::Value set_ABLOCKS(const rt::Value& v);
+
     // What ADDBLOCK does: the block goes after the line's others.
     void add(rt::Value block) {
-        ABLOCKS.add(std::move(block));
+        blocks().add(std::move(block));
         ++TOTALBLOCKS;
     }
+    // A cell of the report's from a same-line item (text, width, alignment,
+    // font name, value, bar, face; the missing ones nil) when its parts are
+    // all of their kinds and the line keeps plain cells: what a text block's
+    // INIT would take of them. False (and nothing added) otherwise, for the
+    // caller to add the block INIT makes.
+    bool add_cell(const rt::Value& report, rt::Args item);
+    // The cells kept as plain data (empty once the line holds objects).
+    const std::vector<Cell>& cells() const { return cells_; }
     double height(const rt::Value& device, bool restore_font);
     // The line's height on the device (0 when no block measures), each
     // block's font selected through the report as it names one; with fonts
@@ -103,6 +141,18 @@ public:
     double draw(const rt::Value& device, const rt::Value& report, double y);
     void write(reports::PageFileWriter& w) const;
     static rt::Ref<TBREPORTTEXTLINE> read(const rt::Value& report, int count, reports::PageFileFields& f);
+
+private:
+    // Calls f with each text block or cell of the line, in order.
+    template <class F>
+    void each_text(F&& f);
+    template <class F>
+    void each_text(F&& f) const;
+
+    rt::Array blocks_{};
+    std::vector<Cell> cells_{};
+    bool objects_ = false;  // the line holds block objects (blocks_), no plain cells
+    int walking_ = 0;       // walks of the cells under way (each_text)
 };
 
 // A horizontal rule and/or the vertical bars of a row.

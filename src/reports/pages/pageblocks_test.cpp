@@ -287,7 +287,7 @@ TEST_F(PageDrawing, ARowDrawsItsBlocksSideBySideWithTheirBars) {
     EXPECT_EQ(bars, (std::vector<std::string>{"1348,999-1348,874 style 0", "1798,999-1798,874 style 2",
                                               "2248,999-2248,874 style 2"}));
     // The cut stays with the block: the page drawn again shows it as cut.
-    EXPECT_EQ(elem<TBREPORTTEXTBLOCK>(elem<TBREPORTTEXTLINE>(row).ABLOCKS.get(4)).TEXTVALUE, "ABCD");
+    EXPECT_EQ(elem<TBREPORTTEXTBLOCK>(elem<TBREPORTTEXTLINE>(row).blocks().get(4)).TEXTVALUE, "ABCD");
     // A row without blocks measures one standard line.
     EXPECT_EQ(rt::send(line({}), "MAXHEIGHT"_sym, {device, Value(true), Value(999)}).number_value(), 125);
 }

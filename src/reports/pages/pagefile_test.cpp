@@ -114,7 +114,7 @@ protected:
     // The blocks' texts of a text line.
     static std::vector<std::string> texts(const Value& l) {
         std::vector<std::string> out;
-        for (const Value& b : obj<TBREPORTTEXTLINE>(l).ABLOCKS) out.push_back(obj<TBREPORTTEXTBLOCK>(b).TEXTVALUE);
+        for (const Value& b : obj<TBREPORTTEXTLINE>(l).blocks()) out.push_back(obj<TBREPORTTEXTBLOCK>(b).TEXTVALUE);
         return out;
     }
     std::string contents() { return testkit::read_file(path); }
@@ -158,13 +158,13 @@ TEST_F(PageFile, AStockStatementIsWrittenLineByLineAndItsPagesReadBackInAnyOrder
     EXPECT_EQ(p1.ALINES.get(4).object_value()->class_name(), "TBREPORTVSPACE"_sym);
     EXPECT_EQ(p1.AGRIDLINES.size(), 1u);
     EXPECT_TRUE(p1.ABITMAPS.empty());
-    const auto& title = obj<TBREPORTTEXTBLOCK>(obj<TBREPORTTEXTLINE>(p1.ALINES.get(1)).ABLOCKS.get(1));
+    const auto& title = obj<TBREPORTTEXTBLOCK>(obj<TBREPORTTEXTLINE>(p1.ALINES.get(1)).blocks().get(1));
     EXPECT_EQ(title.FONTNAME.symbol_value(), "FONTLARGE"_sym);
     EXPECT_EQ(title.FONTFACE, "Times New Roman");
     EXPECT_EQ(title.ALIGNMENT, 3);
     EXPECT_DOUBLE_EQ(title.CHRS, 40);
     // A number's text with a comma keeps the fields behind it in place.
-    const auto& amount = obj<TBREPORTTEXTBLOCK>(obj<TBREPORTTEXTLINE>(p1.ALINES.get(3)).ABLOCKS.get(2));
+    const auto& amount = obj<TBREPORTTEXTBLOCK>(obj<TBREPORTTEXTLINE>(p1.ALINES.get(3)).blocks().get(2));
     EXPECT_EQ(amount.TEXTVALUE, "1,250.00");
     ASSERT_TRUE(amount.VALUE.is_number());
     EXPECT_DOUBLE_EQ(amount.VALUE.number_value(), 1250);
@@ -225,7 +225,7 @@ TEST_F(PageFile, EveryElementKindAndValueTypeComesBackThroughAPageSetThatFindsTh
     reader->set_CURRENTPAGENO(Value(1));
     const auto& p1 = obj<TBREPORTONEPAGE>(reader->OCURRENTPAGE);
     ASSERT_EQ(p1.ALINES.size(), 3u);
-    const rt::Array blocks = obj<TBREPORTTEXTLINE>(p1.ALINES.get(1)).ABLOCKS;
+    const rt::Array blocks = obj<TBREPORTTEXTLINE>(p1.ALINES.get(1)).blocks();
     ASSERT_EQ(blocks.size(), 7u);
     auto b = [&](size_t i) -> const TBREPORTTEXTBLOCK& { return obj<TBREPORTTEXTBLOCK>(blocks.get(i)); };
     ASSERT_TRUE(b(1).VALUE.is_date());
