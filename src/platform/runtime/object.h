@@ -599,18 +599,6 @@ public:
         return *this;
     }
 
-    // An instance variable the class keeps its own way: read through get and
-    // written through set (whose result is what the assignment gives). It is
-    // an instance variable as a member's is, in the same place of the list.
-    ClassDef& ivar(std::string_view name, Value (T::*get)(), Value (T::*set)(const Value&)) {
-        add_ivar_name(name);
-        add_getter(
-            name, [get](Object& o) { return (static_cast<T&>(o).*get)(); }, false);
-        add_setter(
-            name, [set](Object& o, const Value& v) { return (static_cast<T&>(o).*set)(v); }, false);
-        return *this;
-    }
-
     // The members T's header marks (RT_METHOD, RT_ACCESS, RT_ASSIGN,
     // RT_IVAR), in the order marked, at this point of the chain.
     ClassDef& declared() {

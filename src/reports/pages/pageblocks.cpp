@@ -1601,17 +1601,41 @@ const rt::Class& TBREPORTTEXTBLOCK::static_class() {
     return c;
 }
 
+namespace pageblocks_cpp {
+
+// The text line's definition, with an instance variable the line keeps
+// its own way: read through get and written through set (whose result is
+// what the assignment gives), an instance variable as a member's is, in
+// its place among them.
+class TextLineDef : public rt::ClassDef<TBREPORTTEXTLINE> {
+public:
+    using ClassDef::ClassDef;
+    using ClassDef::ivar;
+    TextLineDef& ivar(std::string_view name, Value (TBREPORTTEXTLINE::*get)(),
+                      Value (TBREPORTTEXTLINE::*set)(const Value&)) {
+        add_ivar_name(name);
+        add_getter(
+            name, [get](rt::Object& o) { return (static_cast<TBREPORTTEXTLINE&>(o).*get)(); }, false);
+        add_setter(
+            name, [set](rt::Object& o, const Value& v) { return (static_cast<TBREPORTTEXTLINE&>(o).*set)(v); }, false);
+        return *this;
+    }
+};
+
+}  // namespace pageblocks_cpp
+
 const rt::Class& TBREPORTTEXTLINE::static_class() {
     using T = TBREPORTTEXTLINE;
     // ABLOCKS is read and written through the line, which makes its cells
-    // objects when they are asked for; it keeps its place among the
-    // instance variables.
-    static const rt::Class& c = rt::ClassDef<T>("TBREPORTTEXTLINE")
-                                    .creatable()
-                                    .ivar("OREPORT", &T::OREPORT)
-                                    .ivar("ABLOCKS", &T::get_ABLOCKS, &T::set_ABLOCKS)
-                                    .declared()
-                                    .build();
+    // objects when they are asked for.
+    static const rt::Class& c = []() -> const rt::Class& {
+        TextLineDef d("TBREPORTTEXTLINE");
+        d.creatable();
+        d.ivar("OREPORT", &T::OREPORT);
+        d.ivar("ABLOCKS", &T::get_ABLOCKS, &T::set_ABLOCKS);
+        d.declared();
+        return d.build();
+    }();
     return c;
 }
 
