@@ -27,6 +27,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/pages/pagefile.h"
 #include "reports/plotter.h"
 #include "reports/register.h"
 #include "reports/reportfonts.h"
@@ -290,6 +291,72 @@ TEST_F(PageDrawing, ARowDrawsItsBlocksSideBySideWithTheirBars) {
     EXPECT_EQ(elem<TBREPORTTEXTBLOCK>(elem<TBREPORTTEXTLINE>(row).blocks().get(4)).TEXTVALUE, "ABCD");
     // A row without blocks measures one standard line.
     EXPECT_EQ(rt::send(line({}), "MAXHEIGHT"_sym, {device, Value(true), Value(999)}).number_value(), 125);
+}
+
+// A row's same-line items become plain cells of the working line: the line
+// measures, draws and writes as the same row of blocks does (a text cut to
+// its cell, a right-aligned amount, bars); asked for by name, the cells are
+// blocks with their parts, and what is added to that list is the line's.
+TEST_F(PageDrawing, ARowsCellsKeptAsDataDrawAndWriteAsItsBlocksAndAreBlocksByName) {
+    const std::string solid(1, static_cast<char>(196));
+    const std::vector<std::vector<Value>> items{
+        {Value("Cough Syrup 100 ML"), Value(12), Value(1), Value("FONTNORMAL"_sym), Value(), Value("|")},
+        {Value("  1,250.00"), Value(10), Value(2), Value("FONTCONTINUE"_sym), Value(1250.0), Value(solid)},
+        {Value("AB"), Value(8), Value(4), Value("FONTNORMALUL"_sym), Value(), Value("")},
+        {Value("Total"), Value(8), Value(3), Value("FONTNORMAL"_sym), Value(), Value(), Value("Courier New")}};
+    const Value cells(rt::create("TBREPORTTEXTLINE"_sym, {Value(report.get())}));
+    report->OLINE = cells;
+    for (const auto& i : items) rt::send(*report, "__WINQQOUT"_sym, rt::Args(i));
+    auto& own = elem<TBREPORTTEXTLINE>(cells);
+    ASSERT_EQ(own.cells().size(), 4u);
+    ASSERT_EQ(own.TOTALBLOCKS, 4);
+    const Value blocks = line({});
+    for (const auto& i : items)
+        rt::send(blocks, "ADDBLOCK"_sym,
+                 {Value(rt::create("TBREPORTTEXTBLOCK"_sym, {Value(report.get()), i[0], i[1], i[2], i[3],
+                                                             i.size() > 6 ? i[6] : Value(), i[4], i[5]}))});
+    const auto written = [&](const Value& l) {
+        reports::PageFileWriter w(Value(report.get()));
+        elem<TBREPORTTEXTLINE>(l).write(w);
+        return w.line();
+    };
+    EXPECT_EQ(written(cells), written(blocks));
+    EXPECT_EQ(rt::send(cells, "MAXHEIGHT"_sym, {device, Value(true), Value(999)}).number_value(),
+              rt::send(blocks, "MAXHEIGHT"_sym, {device, Value(true), Value(999)}).number_value());
+    EXPECT_EQ(draw(blocks, 999), 874);
+    const std::vector<std::string> by_blocks = described();
+    EXPECT_EQ(draw(cells, 999), 874);
+    std::vector<std::string> both = described();
+    ASSERT_EQ(both.size(), 2 * by_blocks.size());
+    EXPECT_EQ(std::vector<std::string>(both.begin() + static_cast<long>(by_blocks.size()), both.end()), by_blocks);
+    // The cut and the padding drawn stay with the cells, as with blocks.
+    EXPECT_EQ(written(cells), written(blocks));
+
+    const Value named = rt::access(cells, "ABLOCKS"_sym);
+    ASSERT_TRUE(named.is_array());
+    ASSERT_EQ(named.array_value().size(), 4u);
+    EXPECT_TRUE(own.cells().empty());
+    const auto& amount = elem<TBREPORTTEXTBLOCK>(named.array_value().get(2));
+    EXPECT_EQ(amount.TEXTVALUE, "  1,250.00");
+    EXPECT_EQ(amount.VALUE.number_value(), 1250.0);
+    EXPECT_EQ(amount.BARCHR, solid);
+    EXPECT_EQ(elem<TBREPORTTEXTBLOCK>(named.array_value().get(4)).FONTFACE, "Courier New");
+    EXPECT_EQ(elem<TBREPORTTEXTBLOCK>(named.array_value().get(1)).VALUE.string_value(), "Cough Syrup 100 ML");
+    EXPECT_EQ(written(cells), written(blocks));
+    named.array_value().add(block(Value("Stamp"), 6, 1, nullptr));
+    EXPECT_NE(written(cells).find("5,C,Stamp,6.00,1,0,,"), std::string::npos) << written(cells);
+    // A line read back from the page file keeps cells, and its values are
+    // made from their texts when asked for.
+    const std::string stored = written(blocks);
+    reports::PageFileFields f(std::string_view(stored).substr(stored.find(',') + 1));
+    const rt::Ref<TBREPORTTEXTLINE> back = TBREPORTTEXTLINE::read(Value(report.get()), 4, f);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->cells().size(), 4u);
+    reports::PageFileWriter again(Value(report.get()));
+    back->write(again);
+    EXPECT_EQ(again.line(), stored);
+    const Value read_amount = back->blocks().get(2);
+    EXPECT_EQ(elem<TBREPORTTEXTBLOCK>(read_amount).VALUE.number_value(), 1250.0);
 }
 
 TEST_F(PageDrawing, ATextPastItsCellKeepsItsCharactersCondensedToTheCell) {
