@@ -266,7 +266,7 @@ std::vector<std::string> page_set_texts(TBWINREPORT& r) {
     if (!lines.is_array()) return out;
     for (const Value& l : lines.array_value())
         if (auto* line = dynamic_cast<TBREPORTTEXTLINE*>(l.object_value()))
-            for (const Value& b : line->ABLOCKS)
+            for (const Value& b : line->blocks())
                 if (auto* block = dynamic_cast<TBREPORTTEXTBLOCK*>(b.object_value()))
                     if (!rt::alltrim(block->TEXTVALUE).empty()) out.push_back(block->TEXTVALUE);
     return out;
