@@ -470,6 +470,7 @@ void CdxImpl::enter_write(const CdxTag* t) {
     op_freed.clear();
     op_headers.clear();
     op_rising = false;
+    op_many = false;
 }
 
 // ---------------------------------------------------------------- operations
@@ -592,8 +593,10 @@ void CdxImpl::commit() {
     // the highest key of a leaf changed and with it the separators above.
     // Written top-down when it rose and bottom-up when it fell, every moment
     // in between leaves each separator at or above the keys below it, which
-    // readers accept. Anything else that touches several pages is marked.
-    if ((structural && op_pages.size() + op_freed.size() + op_headers.size() > 1) || keep_busy) mark_busy();
+    // readers accept. Anything else that touches several pages is marked,
+    // and so are many entries put in at once (their leaves change together).
+    if (((structural || op_many) && op_pages.size() + op_freed.size() + op_headers.size() > 1) || keep_busy)
+        mark_busy();
     if (!structural && op_rising) std::reverse(op_pages.begin(), op_pages.end());
     for (CdxPage* pg : op_pages) ready(pg);
     // New pages before the pages that link to them.
@@ -634,6 +637,7 @@ void CdxImpl::commit() {
     op_freed.clear();
     op_headers.clear();
     op_rising = false;
+    op_many = false;
     ++epoch;  // pages may have been dropped
 }
 
@@ -664,6 +668,7 @@ void CdxImpl::hold_commit() {
     op_freed.clear();
     op_headers.clear();
     op_rising = false;
+    op_many = false;
     ++epoch;
 }
 

@@ -180,6 +180,7 @@ struct CdxImpl {
     std::vector<CdxTag*> op_headers;
     bool op_rising = false;   // an insert: a leaf's highest key can only rise
     bool op_reshaped = false; // the insert or removal split a page or took one out
+    bool op_many = false;     // many entries in one operation: several pages change at once
     std::vector<CdxStep> op_path;   // the path of an insert or removal (kept for its memory)
 
     // --- errors

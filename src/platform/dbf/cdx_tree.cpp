@@ -513,6 +513,7 @@ bool CdxImpl::insert(CdxTag& t, const uint8_t* key, uint32_t rec) {
 size_t CdxImpl::insert_sorted(CdxTag& t, const uint8_t* keys, const uint32_t* recs, size_t n) {
     const size_t kl = t.key_len_;
     size_t added = 0;
+    op_many = n > 1;
     if (t.unique_) {
         for (size_t i = 0; i < n; ++i) added += insert(t, keys + i * kl, recs[i]) ? 1 : 0;
         return added;
