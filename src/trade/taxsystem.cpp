@@ -6,6 +6,7 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "names/settings.h"
 #include "names/tables_common.h"
 #include "names/trade.h"
 #include "platform/runtime/block.h"
@@ -52,8 +53,8 @@ double up_to_paisa(double t) {
     return static_cast<double>(n / 100) / 100 + 0.01;
 }
 
-bool flag(DBFSERVER* t, const char* field) { return t && rt::is_true(t->get(rt::Symbol(field))); }
-double tnum(DBFSERVER* t, const char* field) { return t ? num(t->get(rt::Symbol(field))) : 0; }
+bool flag(DBFSERVER* t, const rt::Symbol& field) { return t && rt::is_true(t->get(field)); }
+double tnum(DBFSERVER* t, const rt::Symbol& field) { return t ? num(t->get(field)) : 0; }
 
 void seek_code(DBFSERVER* taxes, const Value& code) {
     if (taxes) taxes->seek(code, false);
@@ -71,7 +72,7 @@ double mrp_taxable(rt::Args a, double* free_part, bool vat_backout) {
     DBFSERVER* taxes = tables::table_of(a[0]);
     seek_code(taxes, a[5]);
     const double qty = num(a[2]), free = num(a[3]), rate = num(a[4]);
-    const double q = flag(taxes, "TXFQTYFLAG") ? qty + free : qty;
+    const double q = flag(taxes, names::tables_common::TAXTYPE::field::TXFQTYFLAG()) ? qty + free : qty;
     double mrp = num(a[8]);
     Value mark = a[9];
     if (q == 0 && rate == 0) {
@@ -92,11 +93,12 @@ double mrp_taxable(rt::Args a, double* free_part, bool vat_backout) {
             mark = b ? b->get(names::tables_common::BATCH::field::LT()) : Value("");
         }
         const bool apply = a[10].is_nil() || rt::is_true(a[10]);
-        if (apply && (rt::alltrim(code_text(mark)) == "I" || flag(taxes, "TXLTEFLAG"))) {
-            if (vat_backout && flag(taxes, "TXVATINCL"))
-                mrp = quotient(quotient(mrp * q, 100 + tnum(taxes, "TXRSTRATE")) * 100, q);
+        if (apply &&
+            (rt::alltrim(code_text(mark)) == "I" || flag(taxes, names::tables_common::TAXTYPE::field::TXLTEFLAG()))) {
+            if (vat_backout && flag(taxes, names::tables_common::TAXTYPE::field::TXVATINCL()))
+                mrp = quotient(quotient(mrp * q, 100 + tnum(taxes, names::settings::field::TXRSTRATE())) * 100, q);
             else
-                mrp = mrp - mrp * tnum(taxes, "TXABATERT") / 100;
+                mrp = mrp - mrp * tnum(taxes, names::tables_common::TAXTYPE::field::TXABATERT()) / 100;
         }
     }
     const double s = rate < 0 ? -1 : 1;
@@ -336,7 +338,7 @@ SaleTotals TAXSYSTEM::sale_totals(const Value& taxes_given) {
         const double taxable = SITXTAXABLE();
         if (it.TXMRPFLAG) t.mrp_taxable += taxable;
         seek_code(taxes, it.TXCD);
-        if (!flag(taxes, "TXVATINCL")) {
+        if (!flag(taxes, names::tables_common::TAXTYPE::field::TXVATINCL())) {
             if (it.TXMRPFLAG) {
                 if (it.TAXVAL > 0) it.TAXVAL = up_to_paisa(taxable * it.TAXRT() / 100);
             } else {
@@ -561,7 +563,7 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
     double disc = rate_wise(e.get(9)) ? s * charged * num(e.get(21)) : (v - sch) * num(e.get(21)) / 100;
     double fdisc = 0, fsch = 0;
     if (!o.replacement) {
-        const double abt_rate = tnum(taxes, "TXABTRATE");
+        const double abt_rate = tnum(taxes, names::tables_common::TAXTYPE::field::TXABTRATE());
         double abt = rt::alltrim(code_text(taxes ? taxes->get(names::tables_common::TAXTYPE::field::TXABTFLAG())
                                                  : Value())) == "B"
                          ? round2(v * abt_rate / 100)
@@ -574,8 +576,9 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
                                                                e.get(14), e.get(15), e.get(16), Value(), mrp, mark})
                                      : 0;
         double fabt = 0;
-        const bool ic_free = flag(taxes, "TXICFQFLAG"), taxed_free = flag(taxes, "TXFQTYFLAG"),
-                   given_free = flag(taxes, "TXFQGVFLAG");
+        const bool ic_free = flag(taxes, names::tables_common::TAXTYPE::field::TXICFQFLAG()),
+                   taxed_free = flag(taxes, names::tables_common::TAXTYPE::field::TXFQTYFLAG()),
+                   given_free = flag(taxes, names::tables_common::TAXTYPE::field::TXFQGVFLAG());
         if (free_per > 0) {
             fabt = quotient(abt * free_per, base);
             if (ic_free) {
@@ -584,7 +587,7 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
             }
             if (taxed_free && given_free) fabt = 0;
         }
-        if (flag(taxes, "TXMRPFLAG")) {
+        if (flag(taxes, names::settings::field::TXMRPFLAG())) {
             v = round2(v + abt + promo - disc - sch - lot);
             disc = sch = lot = 0;
             if (series != "P") {
@@ -595,7 +598,7 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
                 o.free_mrp_taxable = s * free_part;
             }
         } else {
-            if (flag(taxes, "TXBEFOREDS")) {
+            if (flag(taxes, names::tables_common::TAXTYPE::field::TXBEFOREDS())) {
                 v = round2(v + abt + promo);
             } else {
                 v = round2(v + abt + promo - disc - sch - lot);

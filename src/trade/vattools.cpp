@@ -22,7 +22,7 @@ namespace vattools_cpp {
 
 int32_t vt_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
-std::string vt_text(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
+std::string vt_text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
 
 // A source table, null when it is not there.
 rt::Ref<DBFSERVER> open_source(const char* cls, const char* order) {
@@ -132,9 +132,12 @@ bool CREATEVATHDRFILE(const Value& first, const Value& last) {
     for (hdr->seek(Value(rt::dtos(vt_day(first))), true);
          !hdr->eof() && vt_day(hdr->get(names::tables_accounts::VATHDR::field::GLDATE())) <= vt_day(last);
          hdr->skip(1)) {
-        const std::string series = vt_text(*hdr, "GLVTSERIES"), no = vt_text(*hdr, "GLVHNO");
+        const std::string series = vt_text(*hdr, names::tables_accounts::VATHDR::field::GLVTSERIES()),
+                          no = vt_text(*hdr, names::tables_accounts::VATHDR::field::GLVHNO());
         for (dtl->seek(Value(series + no), false);
-             !dtl->eof() && vt_text(*dtl, "GLVTSERIES") == series && vt_text(*dtl, "GLVHNO") == no; dtl->skip(1)) {
+             !dtl->eof() && vt_text(*dtl, names::tables_accounts::VATDTL::field::GLVTSERIES()) == series &&
+             vt_text(*dtl, names::tables_accounts::VATDTL::field::GLVHNO()) == no;
+             dtl->skip(1)) {
             if (!dtl->RECLOCK(Value())) continue;
             dtl->delete_record();
             dtl->COMMITANDUNLOCK();
@@ -164,7 +167,9 @@ rt::Array GETGLDETAIL(const Value& series, const Value& number, const Value& sta
     if (!ledger || !ledger->used()) return out;
     const std::string s = rt::padr(rt::string_or_empty(series), 3), n = rt::string_or_empty(number);
     for (ledger->seek(Value(s + n), true);
-         !ledger->eof() && vt_text(*ledger, "GLVTSERIES") == s && vt_text(*ledger, "GLVHNO") == n; ledger->skip(1))
+         !ledger->eof() && vt_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == s &&
+         vt_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()) == n;
+         ledger->skip(1))
         out.add(Value(
             rt::Array{ledger->get(names::tables_accounts::GRLEDGER::field::GLACISNO()),
                       Value(std::fabs(tables::num(ledger->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT())))),
@@ -180,19 +185,20 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
     const bool invert = o.invert && !all;
     if (rt::Ref<DBFSERVER> types = open_source("VNTYPE", "VT_NM"); types && types->used()) {
         for (types->go_top(); !types->eof(); types->skip(1)) {
-            const std::string code = vt_text(*types, "VTSERIES");
+            const std::string code = vt_text(*types, names::tables_accounts::VNTYPE::field::VTSERIES());
             bool offered = true;
             if (!all) {
                 if (o.mode == "C")
                     offered = code.substr(0, 1) == rt::string_or_empty(o.filter).substr(0, 1);
                 else
-                    offered = !rt::alltrim(vt_text(*types, "VTWBLOCK")).empty();
+                    offered = !rt::alltrim(vt_text(*types, names::tables_accounts::VNTYPE::field::VTWBLOCK())).empty();
                 if (offered) offered = kind_admits(o.kind, code);
             }
             if (o.notes && (rt::alltrim(code) == "CN" || rt::alltrim(code) == "DN")) offered = true;
             if (invert) offered = !offered;
             if (!offered) continue;
-            shown.add(Value(rt::Array{Value(vt_text(*types, "VTNAME") + " " + code)}));
+            shown.add(
+                Value(rt::Array{Value(vt_text(*types, names::tables_accounts::VNTYPE::field::VTNAME()) + " " + code)}));
             rows.add(Value(rt::Array{Value(code), Value(choice.find(code + "/") != std::string::npos),
                                      types->get(names::tables_accounts::VNTYPE::field::VTCREDITDY()),
                                      types->get(names::tables_accounts::VNTYPE::field::VTNAME())}));

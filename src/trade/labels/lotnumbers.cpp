@@ -140,8 +140,8 @@ bool empty_value(const Value& v) { return v.is_empty() || (v.is_number() && v.nu
 
 // A write of the record's value: only a value that is not empty, and only
 // over an empty column unless the mode overwrites.
-void put_if(DBFSERVER& t, const char* field, const Value& v, bool overwrite) {
-    t.FIELDPUTCONDITIONAL(Value(rt::Symbol(field)), v, Value(overwrite));
+void put_if(DBFSERVER& t, const rt::Symbol& field, const Value& v, bool overwrite) {
+    t.FIELDPUTCONDITIONAL(Value(field), v, Value(overwrite));
 }
 
 }  // namespace lotnumbers_cpp
@@ -169,40 +169,44 @@ bool BATCHRECORD::UPDATEDATA(const Value& use_given) {
         overwrite = true;
         is_new = true;
     }
-    put_if(*batches, "LT", Value(MLT), overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::LT(), Value(MLT), overwrite);
     const bool exempt = overwrite ? rt::alltrim(MLT) == "E"
                                   : tables::trimmed(*batches, names::tables_common::BATCH::field::LT()) == "E";
     if (exempt)
-        put_if(*batches, "LTRT", Value(MLTRT), overwrite);
+        put_if(*batches, names::tables_common::BATCH::field::LTRT(), Value(MLTRT), overwrite);
     else
         batches->put(names::tables_common::BATCH::field::LTRT(), Value(0));
-    put_if(*batches, "BHMFG", MMFGDATE, overwrite);
-    put_if(*batches, "BHEXPIRY", MEXPIRY, overwrite);
-    put_if(*batches, "BHMRP", Value(MMRP), overwrite);
-    put_if(*batches, "BHTPR", Value(MTPR), overwrite);
-    put_if(*batches, "BHPPRICE", Value(MPURRT), overwrite);
-    put_if(*batches, "PURRTINCTX", Value(MPURRTINCTX), overwrite);
-    put_if(*batches, "BHIPRICE", Value(MWSALRT), overwrite);
-    put_if(*batches, "BHNPRICE", Value(MNETRT), overwrite);
-    put_if(*batches, "BHSPRICE", Value(MSALRT), overwrite);
-    put_if(*batches, "VATPERUNIT", Value(MVATPERUNIT), overwrite);
-    put_if(*batches, "BHTPRICE", Value(MTRADERT), overwrite);
-    put_if(*batches, "BHEXDUTY", Value(MEXDUTY), overwrite);
-    put_if(*batches, "BHLTI", Value(rt::alltrim(MLT) != "E"), overwrite);
-    if (rt::is_true(use_given) && MLOTNO != 0) put_if(*batches, "LOTNO", Value(MLOTNO), overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::BHMFG(), MMFGDATE, overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::BHEXPIRY(), MEXPIRY, overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::BHMRP(), Value(MMRP), overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::BHTPR(), Value(MTPR), overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::BHPPRICE(), Value(MPURRT), overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::PURRTINCTX(), Value(MPURRTINCTX), overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::BHIPRICE(), Value(MWSALRT), overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::BHNPRICE(), Value(MNETRT), overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::BHSPRICE(), Value(MSALRT), overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::VATPERUNIT(), Value(MVATPERUNIT), overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::BHTPRICE(), Value(MTRADERT), overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::BHEXDUTY(), Value(MEXDUTY), overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::BHLTI(), Value(rt::alltrim(MLT) != "E"), overwrite);
+    if (rt::is_true(use_given) && MLOTNO != 0)
+        put_if(*batches, names::tables_common::BATCH::field::LOTNO(), Value(MLOTNO), overwrite);
 
     double lot = tables::num(batches->get(names::tables_common::BATCH::field::LOTNO()));
     products->seek(Value(MPDCD), false);
     const bool product_found = !products->eof();
-    put_if(*batches, "BHSTOCKDT", MSTOCKDATE, overwrite);
-    put_if(*batches, "BHBOXSIZE",
+    put_if(*batches, names::tables_common::BATCH::field::BHSTOCKDT(), MSTOCKDATE, overwrite);
+    put_if(*batches, names::tables_common::BATCH::field::BHBOXSIZE(),
            Value(product_found ? tables::at_least_one(products->get(names::tables_common::PRODUCT::field::PDBOXSIZE()))
                                : 1.0),
            overwrite);
     if (product_found) {
-        put_if(*batches, "BHMFGCD", products->get(names::tables_common::PRODUCT::field::PDGPCODE()), overwrite);
-        put_if(*batches, "BHPTXSEQNO", products->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()), overwrite);
-        put_if(*batches, "BHSTXSEQNO", products->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()), overwrite);
+        put_if(*batches, names::tables_common::BATCH::field::BHMFGCD(),
+               products->get(names::tables_common::PRODUCT::field::PDGPCODE()), overwrite);
+        put_if(*batches, names::tables_common::BATCH::field::BHPTXSEQNO(),
+               products->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()), overwrite);
+        put_if(*batches, names::tables_common::BATCH::field::BHSTXSEQNO(),
+               products->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()), overwrite);
     }
     if (lot == 0) {
         // The number is taken and committed under the lock; the lock file is
@@ -221,9 +225,9 @@ bool BATCHRECORD::UPDATEDATA(const Value& use_given) {
          tables::num(products->get(names::tables_common::BATCH::field::LTRT())) != MLTRT) &&
         util::ui().yes_no_box(GOMAINWINDOW, "Update Batch", "Do you want to change Local Tax in Product Master")) {
         if (products->RECLOCK(Value())) {
-            put_if(*products, "LT", Value(MLT), true);
+            put_if(*products, names::tables_common::PRODUCT::field::LT(), Value(MLT), true);
             if (rt::alltrim(MLT) == "E")
-                put_if(*products, "LTRT", Value(MLTRT), true);
+                put_if(*products, names::tables_common::PRODUCT::field::LTRT(), Value(MLTRT), true);
             else
                 products->put(names::tables_common::BATCH::field::LTRT(), Value(0));
             products->COMMITANDUNLOCK();

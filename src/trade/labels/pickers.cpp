@@ -6,6 +6,8 @@
 
 #include "names/tables_common.h"
 #include "names/tables_qx_masters.h"
+#include "names/trade_inquiryqx.h"
+#include "names/trade_labels.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -24,8 +26,8 @@ using rt::Value;
 
 namespace labels_pickers {
 
-Value fget(const Value& table, const char* field) {
-    return rt::send(table, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))});
+Value fget(const Value& table, const rt::Symbol& field) {
+    return rt::send(table, dbf::msg::FIELDGET(), {Value(field)});
 }
 bool at_end(const Value& table) { return rt::is_true(rt::send(table, dbf::msg::EOF_())); }
 void skip(const Value& table) { rt::send(table, dbf::msg::SKIP(), {Value(1)}); }
@@ -56,8 +58,9 @@ Basis basis_of(const std::string& by) {
 
 // Name, a blank, packing, and the quantity in brackets, as stored.
 std::string product_text(const Value& products) {
-    return rt::string_or_empty(fget(products, "PDNAME")) + " " + rt::string_or_empty(fget(products, "PDPACKING")) +
-           "(" + rt::str(fget(products, "PDCURQTY")) + ")";
+    return rt::string_or_empty(fget(products, names::trade_inquiryqx::field::PDNAME())) + " " +
+           rt::string_or_empty(fget(products, names::tables_common::PRODUCT::field::PDPACKING())) + "(" +
+           rt::str(fget(products, names::tables_common::PRODUCT::field::PDCURQTY())) + ")";
 }
 
 bool in_window_thread() { return gui::model().on_window_thread(); }
@@ -105,7 +108,7 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
         while (!at_end(products)) {
             // A group code is compared without its trailing blanks: a
             // short code given for it still lists its products.
-            const Value field = fget(products, b.field);
+            const Value field = fget(products, rt::Symbol(b.field));
             const bool same = one_group ? rt::rtrim(rt::string_or_empty(field)) == rt::rtrim(rt::string_or_empty(code))
                                         : rt::exact_equal(field, code);
             if (!same) {
@@ -113,19 +116,24 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
                 // tags are read on to the end.
                 if (one_group) break;
             } else {
-                const int32_t dropped = rt::date_or_zero(fget(products, "PDDISDT"));
-                const Value lot = barcoded ? fget(products, "LOTNO") : Value();
+                const int32_t dropped =
+                    rt::date_or_zero(fget(products, names::tables_common::PRODUCT::field::PDDISDT()));
+                const Value lot = barcoded ? fget(products, names::tables_common::PRODUCT::field::LOTNO()) : Value();
                 const bool coded = !barcoded || (lot.is_number() && lot.number_value() != 0);
                 if (coded && (p.discontinued || dropped == 0 || dropped > period_start)) {
-                    const std::string text = barcoded ? rt::string_or_empty(fget(products, "PDNAME")) + " " +
-                                                            rt::string_or_empty(fget(products, "PDPACKING"))
-                                                      : product_text(products);
-                    list.add(Value(
-                        rt::Array{Value(text), Value(p.mark), fget(products, "PDCODE"), fget(products, "PDGPCODE")}));
+                    const std::string text =
+                        barcoded
+                            ? rt::string_or_empty(fget(products, names::trade_inquiryqx::field::PDNAME())) + " " +
+                                  rt::string_or_empty(fget(products, names::tables_common::PRODUCT::field::PDPACKING()))
+                            : product_text(products);
+                    list.add(Value(rt::Array{Value(text), Value(p.mark),
+                                             fget(products, names::trade_labels::field::PDCODE()),
+                                             fget(products, names::tables_common::PRODUCT::field::PDGPCODE())}));
                 }
             }
             skip(products);
-            util::ui().status_text("Please Wait Adding " + rt::string_or_empty(fget(products, "PDCODE")));
+            util::ui().status_text("Please Wait Adding " +
+                                   rt::string_or_empty(fget(products, names::trade_labels::field::PDCODE())));
             if (in_window_thread()) gui::pump_events();
         }
     }
@@ -191,8 +199,8 @@ bool GETGPARR(const Value& groups, rt::Array& display, rt::Array& selection, con
     if (supplier.empty()) {
         rt::send(groups, dbf::msg::SETORDER(), {Value("GP_NM")});
         for (rt::send(groups, dbf::msg::GOTOP()); !at_end(groups); skip(groups)) {
-            display.add(Value(rt::Array{fget(groups, "GPNAME")}));
-            selection.add(Value(rt::Array{fget(groups, "GPCODE"), Value(p.mark)}));
+            display.add(Value(rt::Array{fget(groups, names::tables_common::GROUP::field::GPNAME())}));
+            selection.add(Value(rt::Array{fget(groups, names::tables_common::GROUP::field::GPCODE()), Value(p.mark)}));
         }
     } else {
         rt::send(groups, dbf::msg::SETORDER(), {Value("GP_CD")});
@@ -203,13 +211,13 @@ bool GETGPARR(const Value& groups, rt::Array& display, rt::Array& selection, con
             // The supplier code as given, short or padded to its field.
             while (!at_end(discounts) && rt::rtrim(rt::string_or_empty(rt::access(
                                              discounts, names::tables_common::C_FDDTL::PARTYCD()))) == supplier) {
-                const Value code = fget(discounts, "GPCD");
+                const Value code = fget(discounts, "GPCD"_sym);
                 bool listed = false;
                 for (const Value& r : selection)
                     if (rt::exact_equal(r.as_array().get(1), code)) listed = true;
                 if (!rt::alltrim(rt::string_or_empty(code)).empty() && !listed &&
                     rt::is_true(rt::send(groups, dbf::msg::SEEK(), {code}))) {
-                    display.add(Value(rt::Array{fget(groups, "GPNAME")}));
+                    display.add(Value(rt::Array{fget(groups, names::tables_common::GROUP::field::GPNAME())}));
                     selection.add(Value(rt::Array{code, Value(p.mark)}));
                 }
                 skip(discounts);

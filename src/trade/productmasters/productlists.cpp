@@ -2,7 +2,10 @@
 
 #include <cctype>
 
+#include "names/admin.h"
 #include "names/tables_common.h"
+#include "names/trade_inquiryqx.h"
+#include "names/trade_productmasters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
@@ -13,7 +16,7 @@ namespace trade::productmasters {
 
 namespace lists_detail {
 
-std::string text(DBFSERVER& t, const char* field) { return tables::field_text(t, rt::Symbol(field)); }
+std::string text(DBFSERVER& t, const rt::Symbol& field) { return tables::field_text(t, field); }
 std::string trimmed(const std::string& s) { return rt::alltrim(s); }
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -28,8 +31,13 @@ std::vector<ListedProduct> group_rows(DBFSERVER& products, const std::vector<std
         const std::string code = trimmed(group);
         if (code.empty()) continue;
         products.seek(Value(group), true);
-        for (; !products.eof() && trimmed(text(products, "PDGPCODE")) == code; products.skip(1)) {
-            ListedProduct r{text(products, "PDCODE"), text(products, "PDNAME"), text(products, "PDPACKING"), {}, {}};
+        for (; !products.eof() && trimmed(text(products, names::tables_common::PRODUCT::field::PDGPCODE())) == code;
+             products.skip(1)) {
+            ListedProduct r{text(products, names::trade_productmasters::field::PDCODE()),
+                            text(products, names::trade_inquiryqx::field::PDNAME()),
+                            text(products, names::tables_common::PRODUCT::field::PDPACKING()),
+                            {},
+                            {}};
             fill(r);
             rows.push_back(std::move(r));
         }
@@ -46,16 +54,17 @@ std::vector<ListedProduct> category_rows(DBFSERVER& products, DBFSERVER& categor
     categories.lib_setorder(Value("CT_CD"));
     return group_rows(products, groups, [&](ListedProduct& r) {
         // A blank code would find the first category: it has none.
-        const std::string code = trimmed(text(products, "PDCATCD"));
-        if (!code.empty() && categories.seek(Value(code), false) && trimmed(text(categories, "PDCATCD")) == code)
-            r.value = text(categories, "PDCATNAME");
+        const std::string code = trimmed(text(products, names::admin::field::PDCATCD()));
+        if (!code.empty() && categories.seek(Value(code), false) &&
+            trimmed(text(categories, names::admin::field::PDCATCD())) == code)
+            r.value = text(categories, names::admin::field::PDCATNAME());
     });
 }
 
 std::vector<ListedProduct> upc_rows(DBFSERVER& products, const std::vector<std::string>& groups) {
     return group_rows(products, groups, [&](ListedProduct& r) {
-        r.value = text(products, "UPCPDNAME");
-        r.upc = text(products, "UPC");
+        r.value = text(products, names::tables_common::PRODUCT::field::UPCPDNAME());
+        r.upc = text(products, names::tables_common::PRODUCT::field::UPC());
     });
 }
 
@@ -66,8 +75,8 @@ std::vector<ProductChange> category_changes(DBFSERVER& categories, const std::ve
         const std::string name = upper(trimmed(r.value));
         std::string code;
         if (!name.empty() && categories.seek(Value(name), false) &&
-            upper(trimmed(text(categories, "PDCATNAME"))) == name)
-            code = text(categories, "PDCATCD");
+            upper(trimmed(text(categories, names::admin::field::PDCATNAME()))) == name)
+            code = text(categories, names::admin::field::PDCATCD());
         out.push_back({r.code, {{names::tables_common::PRODUCT::field::PDCATCD(), Value(code)}}});
     }
     return out;
@@ -104,9 +113,9 @@ std::vector<std::pair<std::string, std::string>> upc_candidates(DBFSERVER& catal
     // No prefix down to the key's first character matching, or a blank
     // key, offers nothing.
     while (!catalogue.eof() && n > 0) {
-        const std::string sku = text(catalogue, "SKU");
+        const std::string sku = text(catalogue, names::tables_common::UPC::field::SKU());
         if (upper(sku).substr(0, n) == key.substr(0, n)) {
-            out.emplace_back(sku, text(catalogue, "UPC"));
+            out.emplace_back(sku, text(catalogue, names::tables_common::UPC::field::UPC()));
             catalogue.skip(1);
         } else if (!out.empty() || n == 1) {
             break;
