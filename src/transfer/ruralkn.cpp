@@ -92,18 +92,18 @@ bool RuralExport::export_kn() {
             for (customer->go_top(); !customer->eof(); customer->skip(1)) {
                 util::ui().status_text("Generate Data For Customer " +
                                        tables::field_text(*customer, names::tables_common::CUSTOMER::field::CUCODE()));
-                auto v = [&](const char* field) { return no_commas(customer->get(rt::Symbol(field))); };
+                auto v = [&](const rt::Symbol& field) { return no_commas(customer->get(field)); };
                 f.line({{code, 15},
-                        {v("CUCODE"), 9},
-                        {v("CUNAME"), 30},
-                        {v("CUADDRESS1"), 30},
-                        {v("CUADDRESS2"), 30},
-                        {v("CUADDRESS3"), 30},
-                        {v("CUSTATION"), 15},
-                        {v("CULOCALITY"), 20},
-                        {v("CUPINCODE"), 7},
-                        {v("CUPHONE"), 20},
-                        {v("CUMOBILE"), 50},
+                        {v(names::tables_common::CUSTOMER::field::CUCODE()), 9},
+                        {v(names::tables_common::CUSTOMER::field::CUNAME()), 30},
+                        {v(names::tables_common::CUSTOMER::field::CUADDRESS1()), 30},
+                        {v(names::tables_common::CUSTOMER::field::CUADDRESS2()), 30},
+                        {v(names::tables_common::CUSTOMER::field::CUADDRESS3()), 30},
+                        {v(names::tables_common::CUSTOMER::field::CUSTATION()), 15},
+                        {v(names::tables_common::CUSTOMER::field::CULOCALITY()), 20},
+                        {v(names::tables_common::CUSTOMER::field::CUPINCODE()), 7},
+                        {v(names::tables_common::CUSTOMER::field::CUPHONE()), 20},
+                        {v(names::tables_common::CUSTOMER::field::CUMOBILE()), 50},
                         {"R", 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});

@@ -8,8 +8,10 @@
 #include "core/globaltable.h"
 #include "core/undolog.h"
 #include "names/core.h"
+#include "names/exchange_consolidation.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
+#include "names/tables_second_edition_sales.h"
 #include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -28,7 +30,7 @@ namespace stocklines_cpp {
 using rt::Value;
 using tables::num;
 
-std::string st_text(DBFSERVER& t, const char* field) { return rt::string_or_text(t.get(rt::Symbol(field))); }
+std::string st_text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_text(t.get(field)); }
 
 // Onto the last record before the first key not below `key`.
 void just_before(DBFSERVER& t, const std::string& key) {
@@ -72,14 +74,15 @@ std::string time_of_day() { return tables::time_hhmmss(); }
 long next_invoice_number(DBFSERVER& headers, const std::string& series, bool purchase) {
     Standing keep(headers);
     headers.SETORDER(Value(purchase ? "PH_NO" : "SI_NO"), Value());
-    const char* series_field = purchase ? "PHSSR" : "SISSR";
-    const char* number_field = purchase ? "PHSEQNO" : "SISEQNO";
+    namespace sales = ::names::tables_second_edition_sales;
+    const rt::Symbol& series_field = purchase ? sales::C_PIHDR::field::PHSSR() : sales::C_INVHDR::field::SISSR();
+    const rt::Symbol& number_field = purchase ? sales::C_PIHDR::field::PHSEQNO() : sales::C_INVHDR::field::SISEQNO();
     std::string bound = series.empty() ? std::string(" ") : series;
     bound.back() = static_cast<char>(static_cast<unsigned char>(bound.back()) + 1);
     just_before(headers, bound);
     long n = 1;
     if (!headers.eof() && !headers.bof() && st_text(headers, series_field) == series)
-        n = static_cast<long>(num(headers.get(rt::Symbol(number_field)))) + 1;
+        n = static_cast<long>(num(headers.get(number_field))) + 1;
     return n > 999999 ? 0 : n;
 }
 
@@ -97,8 +100,8 @@ std::string next_line_sequence(DBFSERVER& lines, const std::string& series, cons
     Standing keep(lines);
     lines.SETORDER(Value("ST_NO"), Value());
     just_before(lines, series + sequence_series + rt::padl(std::to_string(number + 1), 6, '0'));
-    if (!lines.bof() && !lines.eof() && st_text(lines, "STSR") == series &&
-        st_text(lines, "STSEQSR") == sequence_series &&
+    if (!lines.bof() && !lines.eof() && st_text(lines, "STSR"_sym) == series &&
+        st_text(lines, "STSEQSR"_sym) == sequence_series &&
         static_cast<long>(num(lines.get(names::tables_exchange::EXSTOCK::field::STSEQNO()))) == number)
         return NEXTISNO(lines.get(names::tables_exchange::EXSTOCK::field::STISEQNO()));
     return std::string{static_cast<char>(128), static_cast<char>(128)};
@@ -364,8 +367,8 @@ bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) 
     // shorter than its field finds its own last batch.
     just_before(batches, tables::after_code(code));
     bool found = false;
-    if (!batches.eof() && !batches.bof() &&
-        rt::alltrim(st_text(batches, "BHPDCODE")) == rt::alltrim(code) && !rt::alltrim(code).empty()) {
+    if (!batches.eof() && !batches.bof() && rt::alltrim(st_text(batches, "BHPDCODE"_sym)) == rt::alltrim(code) &&
+        !rt::alltrim(code).empty()) {
         out.expiry = batches.get(names::tables_common::BATCH::field::BHEXPIRY());
         if (!out.expiry.is_date()) out.expiry = Value::empty_date();
         out.mrp = num(batches.get(names::tables_common::BATCH::field::BHMRP()));
@@ -376,7 +379,7 @@ bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) 
         out.sale_price = num(batches.get(names::tables_common::BATCH::field::BHSPRICE()));
         out.tpr = num(batches.get(names::tables_common::BATCH::field::BHTPR()));
         out.trade_price = num(batches.get(names::tables_common::BATCH::field::BHTPRICE()));
-        out.batch_no = st_text(batches, "BHNO");
+        out.batch_no = st_text(batches, names::exchange_consolidation::field::BHNO());
         found = true;
     }
     batches.go_to(recno);

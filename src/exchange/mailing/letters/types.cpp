@@ -26,9 +26,9 @@ namespace mailing::letters {
 
 namespace {
 
-std::string text(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
-int whole(DBFSERVER& t, const char* field) {
-    const Value v = t.get(rt::Symbol(field));
+std::string text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
+int whole(DBFSERVER& t, const rt::Symbol& field) {
+    const Value v = t.get(field);
     return v.is_number() ? static_cast<int>(v.number_value()) : 0;
 }
 
@@ -99,10 +99,13 @@ std::vector<Parameter> parameters(const std::string& code) {
     rt::Ref<DBFSERVER> rows = tables::open_checked(names::tables_kn_masters::cls::LETDTL(), Value("LD_CD"), true);
     if (!rows) return out;
     const std::string key = rt::padr(rt::alltrim(code), 8);
-    for (rows->seek(Value(key), false); !rows->eof() && text(*rows, "LDLHCODE") == key; rows->skip(1))
-        out.push_back({rt::alltrim(text(*rows, "LDFIELD")), text(*rows, "LDPROMPT"),
-                       rt::upper(rt::alltrim(text(*rows, "LDTYPE"))), whole(*rows, "LDWIDTH"),
-                       whole(*rows, "LDDEC")});
+    for (rows->seek(Value(key), false);
+         !rows->eof() && text(*rows, names::tables_kn_masters::LETDTL::field::LDLHCODE()) == key; rows->skip(1))
+        out.push_back({rt::alltrim(text(*rows, names::tables_kn_masters::LETDTL::field::LDFIELD())),
+                       text(*rows, names::tables_kn_masters::LETDTL::field::LDPROMPT()),
+                       rt::upper(rt::alltrim(text(*rows, names::tables_kn_masters::LETDTL::field::LDTYPE()))),
+                       whole(*rows, names::tables_kn_masters::LETDTL::field::LDWIDTH()),
+                       whole(*rows, names::tables_kn_masters::LETDTL::field::LDDEC())});
     rows->CLOSE();
     return out;
 }
