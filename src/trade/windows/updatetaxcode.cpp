@@ -7,6 +7,7 @@
 #include "names/platform_dbf.h"
 #include "names/platform_gui.h"
 #include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
 #include "names/trade_windows.h"
 #include "names/ui_grid.h"
 #include "platform/dbf/messages.h"
@@ -96,9 +97,9 @@ ui::TBBROWSER* utc_grid(rt::Object& w) {
         ui::control(w, names::trade_windows::CUPDATETAXCODE::control::ODCTAXBROWSER()).object_value());
 }
 
-void utc_editable(rt::Object& w, const char* field, bool on) {
+void utc_editable(rt::Object& w, const rt::Symbol& field, bool on) {
     if (ui::TBBROWSER* g = utc_grid(w))
-        if (gui::BDATACOLUMN* c = g->open_column(Value(rt::Symbol(field)))) c->editable = on;
+        if (gui::BDATACOLUMN* c = g->open_column(Value(field))) c->editable = on;
 }
 
 }  // namespace updatetaxcode_cpp
@@ -144,10 +145,10 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
                                        "TXTAXAC", "TXABTFLAG", "TXMRPFLAG", "TXFLAG"};
     const char* const update_fixed[] = {"TXSEQNO", "NTXCD",     "TXRATE",    "TXSCHRG", "TXPOSTAC",
                                         "TXTAXAC", "TXABTFLAG", "TXMRPFLAG", "REMARK"};
-    for (const char* field : clean ? clean_fixed : update_fixed) utc_editable(*this, field, false);
+    for (const char* field : clean ? clean_fixed : update_fixed) utc_editable(*this, rt::Symbol(field), false);
     if (!clean) {
-        utc_editable(*this, "TXFORM", false);
-        utc_editable(*this, "TXFORMRT", false);
+        utc_editable(*this, names::tables_qx_masters::C_TAXMST::field::TXFORM(), false);
+        utc_editable(*this, names::trade_windows::field::TXFORMRT(), false);
         rt::send(grid, gui::msg::REFRESH());
     }
     TAXMSTTBL = Value(tables::open_checked(names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE(), Value("TX_NO")));
@@ -186,15 +187,15 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
     if (field == names::tables_common::TAXTYPE::field::TXCSTFLAG()) {
         between = rt::is_true(e->VALUE);
         if (between) {
-            utc_editable(*this, "TXFORM", true);
+            utc_editable(*this, names::tables_qx_masters::C_TAXMST::field::TXFORM(), true);
             if (rt::trimmed_string(get("TXFORM")).empty()) {
                 put("TXFORM", Value("C"));
                 if (rt::trimmed_string(get("TXFORMRT")).empty()) put("TXFORMRT", Value("0"));
-                utc_editable(*this, "TXFORMRT", true);
+                utc_editable(*this, names::trade_windows::field::TXFORMRT(), true);
             }
         } else {
-            utc_editable(*this, "TXFORM", false);
-            utc_editable(*this, "TXFORMRT", false);
+            utc_editable(*this, names::tables_qx_masters::C_TAXMST::field::TXFORM(), false);
+            utc_editable(*this, names::trade_windows::field::TXFORMRT(), false);
         }
     } else {
         between = rt::is_true(get("TXCSTFLAG"));
@@ -203,10 +204,10 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
     if (field == names::tables_common::TAXTYPE::field::TXFORM()) {
         form = rt::trimmed_string(e->VALUE);
         if (form == "C") {
-            utc_editable(*this, "TXFORMRT", true);
+            utc_editable(*this, names::trade_windows::field::TXFORMRT(), true);
             if (rt::trimmed_string(get("TXFORMRT")).empty()) put("TXFORMRT", Value("0"));
         } else {
-            utc_editable(*this, "TXFORMRT", false);
+            utc_editable(*this, names::trade_windows::field::TXFORMRT(), false);
         }
     } else {
         form = rt::trimmed_string(get("TXFORM"));

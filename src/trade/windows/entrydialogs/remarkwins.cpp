@@ -3,11 +3,13 @@
 #include <string>
 
 #include "core/fieldtypes.h"
+#include "names/accounts.h"
 #include "names/platform_gui.h"
 #include "names/settings.h"
 #include "names/tables_common.h"
 #include "names/trade_windows_entrydialogs.h"
 #include "names/ui_grid.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -83,8 +85,8 @@ rt::Array rw_field(const char* name, const char* type, int length, int decimals)
     return rt::Array{Value(name), Value(type), Value(length), Value(decimals)};
 }
 
-rt::Array rw_column(const std::string& caption, const char* field, int width, int align) {
-    return rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), Value(align)};
+rt::Array rw_column(const std::string& caption, const rt::Symbol& field, int width, int align) {
+    return rt::Array{Value(caption), Value(field), Value(width), Value(align)};
 }
 
 }  // namespace remarkwins_cpp
@@ -172,10 +174,14 @@ Value AUTOBATCHSELECTIONWINDOW::POSTINIT(rt::Args a) {
     };
     OSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
     const rt::Array columns{
-        Value(rw_column(rw_batch_term(), "BHNO", bw, 1)),    Value(rw_column("Cur Qty", "BHCURQTY", 13, 2)),
-        Value(rw_column("Cur Fr Qty", "BHCURFRQTY", 13, 2)), Value(rw_column("Sold Qty", "BHQTY", 13, 2)),
-        Value(rw_column("Sold Fr Qty", "BHFRQTY", 13, 2)),   Value(rw_column("Sold Repl Qty", "BHREPLQTY", 13, 2)),
-        Value(rw_column("Price", "BHPRICE", 13, 2)),         Value(rw_column("Boxsize", "BHBOXSIZE", 5, 2)),
+        Value(rw_column(rw_batch_term(), names::accounts::field::BHNO(), bw, 1)),
+        Value(rw_column("Cur Qty", names::ui_lookups::field::BHCURQTY(), 13, 2)),
+        Value(rw_column("Cur Fr Qty", "BHCURFRQTY"_sym, 13, 2)),
+        Value(rw_column("Sold Qty", names::trade_windows_entrydialogs::field::BHQTY(), 13, 2)),
+        Value(rw_column("Sold Fr Qty", names::trade_windows_entrydialogs::field::BHFRQTY(), 13, 2)),
+        Value(rw_column("Sold Repl Qty", names::trade_windows_entrydialogs::field::BHREPLQTY(), 13, 2)),
+        Value(rw_column("Price", names::trade_windows_entrydialogs::field::BHPRICE(), 13, 2)),
+        Value(rw_column("Boxsize", "BHBOXSIZE"_sym, 5, 2)),
     };
     rt::send(ui::control(
                  *this,

@@ -182,27 +182,33 @@ Value QUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
 
 rt::Array QUERYFORSALESWINDOW::GETBROWSERCOL() {
     const bool boxes = rt::is_true(util::setting_of(GOSYSCONST, names::util::setting::SALESINBOX(), Value(false)));
-    auto col = [](const std::string& caption, const char* field, int width) {
-        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+    auto col = [](const std::string& caption, const rt::Symbol& field, int width) {
+        return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
-    return rt::Array{col("Type", "STTRNTYPE", 9),
-                     col("No.", "STSEQNO", 7),
-                     col("Date", "STDATE", 11),
-                     col(rt::alltrim(sys_text("BTNAME")), "STBHNO", tables::bhno_width()),
-                     col("MRP", "STMRP", 9),
-                     col("ChrgQty", boxes ? "STCQTYIN" : "STQTYIN", boxes ? 13 : 9),
-                     col("FreeQty", boxes ? "STCFREEQTY" : "STFREEQTY", boxes ? 13 : 9),
-                     col("Rate", "STRATE", 9),
-                     col("Disc.", "STDISCTPR", 6),
-                     col("S.Disc.", "STSDISCOUN", 8),
-                     col("LotDisc.", "STLOTDISC", 8),
-                     col("Amount", "STAMT", 10),
-                     col("Tax Code", "STTXSEQNO", 10),
-                     col("Product Name", "STPDNAME", 50),
-                     col("Party Name", "STNAME", 15),
-                     col("NetDisc", "STDISCOUNT", 10),
-                     col("ReplQty", "STREPLQTY", 9),
-                     col("Party Code", "STCODE", 10)};
+    return rt::Array{
+        col("Type", names::tables_kn_stock::STOCK::STTRNTYPE(), 9),
+        col("No.", "STSEQNO"_sym, 7),
+        col("Date", "STDATE"_sym, 11),
+        col(rt::alltrim(sys_text("BTNAME")), names::tables_kn_stock::STOCK::field::STBHNO(), tables::bhno_width()),
+        col("MRP", names::tables_kn_stock::STOCK::field::STMRP(), 9),
+        col("ChrgQty",
+            boxes ? names::trade_windows_inquiry::field::STCQTYIN() : names::tables_kn_stock::STOCK::field::STQTYIN(),
+            boxes ? 13 : 9),
+        col("FreeQty",
+            boxes ? names::trade_windows_inquiry::field::STCFREEQTY()
+                  : names::tables_kn_stock::STOCK::field::STFREEQTY(),
+            boxes ? 13 : 9),
+        col("Rate", names::tables_kn_stock::STOCK::field::STRATE(), 9),
+        col("Disc.", names::tables_kn_stock::STOCK::field::STDISCTPR(), 6),
+        col("S.Disc.", names::tables_kn_stock::STOCK::field::STSDISCOUN(), 8),
+        col("LotDisc.", names::tables_kn_stock::STOCK::field::STLOTDISC(), 8),
+        col("Amount", names::trade_windows_inquiry::field::STAMT(), 10),
+        col("Tax Code", names::tables_kn_stock::STOCK::field::STTXSEQNO(), 10),
+        col("Product Name", names::trade_windows_inquiry::field::STPDNAME(), 50),
+        col("Party Name", names::trade_windows_inquiry::field::STNAME(), 15),
+        col("NetDisc", names::tables_kn_stock::STOCK::field::STDISCOUNT(), 10),
+        col("ReplQty", names::tables_kn_stock::STOCK::field::STREPLQTY(), 9),
+        col("Party Code", names::trade_windows_inquiry::field::STCODE(), 10)};
 }
 
 Value QUERYFORSALESWINDOW::SHOW(rt::Args a) {

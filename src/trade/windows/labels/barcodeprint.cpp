@@ -3,13 +3,18 @@
 
 #include "names/accounts_bank.h"
 #include "names/accounts_daybooks.h"
+#include "names/admin.h"
 #include "names/core.h"
 #include "names/platform_gui.h"
 #include "names/reports.h"
+#include "names/tables_common.h"
+#include "names/tables_qx_masters.h"
 #include "names/trade.h"
 #include "names/trade_labels.h"
 #include "names/trade_windows.h"
+#include "names/trade_windows_labels.h"
 #include "names/ui_dialogs.h"
+#include "names/ui_lookups.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -28,8 +33,8 @@ using rt::Value;
 
 namespace barcodeprint_cpp {
 
-Value fget(const Value& table, const char* field) {
-    return rt::send(table, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))});
+Value fget(const Value& table, const rt::Symbol& field) {
+    return rt::send(table, dbf::msg::FIELDGET(), {Value(field)});
 }
 bool at_end(const Value& table) { return rt::is_true(rt::send(table, dbf::msg::EOF_())); }
 
@@ -62,8 +67,8 @@ Value list_origin(const Value& window) {
 }
 
 // Every row of a master table read in one order: {text} and {code, tick, text}.
-void list_master(const char* cls, const char* order, const char* code, const char* name, bool tick, rt::Array& display,
-                 rt::Array& selection) {
+void list_master(const char* cls, const char* order, const rt::Symbol& code, const rt::Symbol& name, bool tick,
+                 rt::Array& display, rt::Array& selection) {
     Value t = open_shared(cls, order);
     if (!t.is_object()) return;
     rt::try_send(t, dbf::msg::SUSPENDNOTIFICATION());
@@ -117,25 +122,26 @@ Value BarcodePrintWindow<Base>::EXPOSE(rt::Args) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::DRAWWINDOW(rt::Args a) {
-    auto add = [&](int row, int col, const char* caption, int caption_width, const char* field, int width,
+    auto add = [&](int row, int col, const char* caption, int caption_width, const rt::Symbol& field, int width,
                    const Value& value, const Value& spec, const char* kind, const Value& choices, const char* help) {
-        Value args[14] = {
-            Value(row),   Value(col), Value(caption), Value(caption_width),        Value(rt::Symbol(field)),
-            Value(width), value,      spec,           Value(rt::Symbol(kind)),     choices,
-            Value(),      Value(),    Value(),        help ? Value(help) : Value()};
+        Value args[14] = {Value(row),   Value(col), Value(caption), Value(caption_width),        Value(field),
+                          Value(width), value,      spec,           Value(rt::Symbol(kind)),     choices,
+                          Value(),      Value(),    Value(),        help ? Value(help) : Value()};
         rt::send(*this, ::names::core::msg::ADDPARAM(), rt::Args(args, 14));
     };
     rt::Array modes;
     for (auto [text, code] : {std::pair{"Group Wise", "G"}, std::pair{"Shelf Wise", "S"},
                               std::pair{"Gen.Name Wise", "E"}, std::pair{"Category Wise", "Z"}})
         modes.add(Value(rt::Array{Value(text), Value(code)}));
-    add(1, 2, "Printing By", 15, "PRINTBY", 18, Value(PRINTBY), Value(rt::try_create(::names::core::cls::CHARACTER1())),
-        "TBCOMBOBOX", Value(modes), "Report Parameters, Printing By Products");
-    add(2, 2, "Compa&ny List...", 16, "PBCOMPLIST", 0, Value(), Value(), "TBPUSHBUTTON", Value(),
-        "Report Parameters, Company List");
-    add(2, 20, "P&roduct List...", 13, "PBPRODLIST", 0, Value(), Value(), "TBPUSHBUTTON", Value(),
-        "Report Parameters, Product List");
-    add(3, 2, "BarCode Set&Up", 15, "PBBARCODESETUP", 0, Value(), Value(), "TBPUSHBUTTON", Value(), nullptr);
+    add(1, 2, "Printing By", 15, ::names::trade_windows::control::PRINTBY(), 18, Value(PRINTBY),
+        Value(rt::try_create(::names::core::cls::CHARACTER1())), "TBCOMBOBOX", Value(modes),
+        "Report Parameters, Printing By Products");
+    add(2, 2, "Compa&ny List...", 16, ::names::trade_windows_labels::control::PBCOMPLIST(), 0, Value(), Value(),
+        "TBPUSHBUTTON", Value(), "Report Parameters, Company List");
+    add(2, 20, "P&roduct List...", 13, ::names::trade_windows_labels::control::PBPRODLIST(), 0, Value(), Value(),
+        "TBPUSHBUTTON", Value(), "Report Parameters, Product List");
+    add(3, 2, "BarCode Set&Up", 15, ::names::trade_windows_labels::control::PBBARCODESETUP(), 0, Value(), Value(),
+        "TBPUSHBUTTON", Value(), nullptr);
     return base(::names::accounts_daybooks::BK_PRINTACJ::DRAWWINDOW(), a);
 }
 
@@ -240,27 +246,30 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
             rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {Value(kFirstEdition ? "PD_SH" : "PD_CD")});
             const Value products = PD1MSTTBL;
             rt::send(PD1MSTTBL, dbf::msg::SETFILTER(), {Value(rt::make_block([products](rt::Args) {
-                         return Value(!rt::alltrim(rt::string_or_empty(fget(products, "PDSHELFID"))).empty());
+                         return Value(!rt::alltrim(rt::string_or_empty(fget(products, "PDSHELFID"_sym))).empty());
                      }))});
             for (rt::send(PD1MSTTBL, dbf::msg::GOTOP()); !at_end(PD1MSTTBL);
                  rt::send(PD1MSTTBL, dbf::msg::SKIP(), {Value(1)})) {
-                const std::string shelf = rt::upper(rt::string_or_empty(fget(PD1MSTTBL, "PDSHELFID")));
+                const std::string shelf = rt::upper(rt::string_or_empty(fget(PD1MSTTBL, "PDSHELFID"_sym)));
                 bool listed = false;
                 for (const Value& r : MGPCDARR)
                     if (rt::rtrim(rt::string_or_empty(r.as_array().get(1))) == rt::rtrim(shelf)) listed = true;
                 if (listed) continue;
                 MGPNMARR.add(Value(rt::Array{Value(shelf)}));
-                MGPCDARR.add(
-                    Value(rt::Array{Value(shelf), Value(tick), fget(PD1MSTTBL, "PDNAME"), fget(PD1MSTTBL, "PDCODE")}));
+                MGPCDARR.add(Value(rt::Array{Value(shelf), Value(tick),
+                                             fget(PD1MSTTBL, ::names::tables_qx_masters::C_PD1MST::field::PDNAME()),
+                                             fget(PD1MSTTBL, ::names::trade_windows_labels::field::PDCODE())}));
             }
             rt::send(PD1MSTTBL, dbf::msg::CLEARFILTER());
         }
     } else if (code == "E") {
         caption = Value(generic_caption() + " LIST");
-        list_master("GENMAST", "GEN_NM", "GENCODE", "GENNAME", tick, MGPNMARR, MGPCDARR);
+        list_master("GENMAST", "GEN_NM", ::names::tables_common::GENMAST::field::GENCODE(),
+                    ::names::tables_common::GENMAST::field::GENNAME(), tick, MGPNMARR, MGPCDARR);
     } else {
         caption = Value("CATEGORY LIST");
-        list_master("CATMST", "CT_CD", "PDCATCD", "PDCATNAME", tick, MGPNMARR, MGPCDARR);
+        list_master("CATMST", "CT_CD", ::names::admin::field::PDCATCD(), ::names::admin::field::PDCATNAME(), tick,
+                    MGPNMARR, MGPCDARR);
     }
     if (!MGPCDARR.empty()) labels::remove_unselected(MGPNMARR, MGPCDARR);
     if (show) {
@@ -315,9 +324,12 @@ rt::Array BarcodePrintWindow<Base>::label_records() {
         const Value code = row.as_array().get(3);
         const std::string product = rt::rtrim(rt::string_or_empty(code));
         rt::send(BATCHTBL, dbf::msg::SEEK(), {code});
-        while (!at_end(BATCHTBL) && rt::rtrim(rt::string_or_empty(fget(BATCHTBL, "BHPDCODE"))) == product) {
-            records.add(Value(rt::Array{code, fget(BATCHTBL, "BHNO"), Value(""), fget(BATCHTBL, "BHSTOCKDT"),
-                                        fget(BATCHTBL, "BHCURQTY")}));
+        while (!at_end(BATCHTBL) &&
+               rt::rtrim(rt::string_or_empty(fget(BATCHTBL, ::names::ui_lookups::field::BHPDCODE()))) == product) {
+            records.add(
+                Value(rt::Array{code, fget(BATCHTBL, ::names::tables_qx_masters::C_BATCH::field::BHNO()), Value(""),
+                                fget(BATCHTBL, ::names::tables_qx_masters::C_BATCH::field::BHSTOCKDT()),
+                                fget(BATCHTBL, ::names::ui_lookups::field::BHCURQTY())}));
             rt::send(BATCHTBL, dbf::msg::SKIP(), {Value(1)});
         }
     }

@@ -7,8 +7,10 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "names/admin.h"
+#include "names/formats_functions.h"
 #include "names/tables_accounts.h"
 #include "names/trade_windows.h"
+#include "names/trade_windows_labels.h"
 #include "names/trade_windows_productmasters.h"
 #include "names/ui_controls.h"
 #include "names/ui_grid.h"
@@ -100,8 +102,8 @@ ui::TBBROWSER* uc_grid(rt::Object& w) {
 
 rt::Array uc_field(const char* name, int length) { return rt::Array{Value(name), Value("C"), Value(length), Value(0)}; }
 
-rt::Array uc_column(const char* caption, const char* field, int width, const Value& align) {
-    return rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), align};
+rt::Array uc_column(const char* caption, const rt::Symbol& field, int width, const Value& align) {
+    return rt::Array{Value(caption), Value(field), Value(width), align};
 }
 
 // The listed rows as the product lists hold them.
@@ -160,9 +162,10 @@ Value UPDCATEGORYWIN::PBSHOW() {
     const rt::Array structure{Value(uc_field("PDCODE", 12)), Value(uc_field("PDNAME", 40)),
                               Value(uc_field("PDPACKING", 10)), Value(uc_field("PDCATNM", 30))};
     OARRSERVER = Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
-    const rt::Array columns{
-        Value(uc_column("Code", "PDCODE", 13, Value(1))), Value(uc_column("Product Name", "PDNAME", 40, Value(1))),
-        Value(uc_column("Packing", "PDPACKING", 13, Value(2))), Value(uc_column("CateGory", "PDCATNM", 30, Value()))};
+    const rt::Array columns{Value(uc_column("Code", ::names::trade_windows_labels::field::PDCODE(), 13, Value(1))),
+                            Value(uc_column("Product Name", ::names::formats_functions::field::PDNAME(), 40, Value(1))),
+                            Value(uc_column("Packing", "PDPACKING"_sym, 13, Value(2))),
+                            Value(uc_column("CateGory", ::names::trade_windows::field::PDCATNM(), 30, Value()))};
     const Value grid =
         ui::control(*this, ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCPRODUCTLISTBROWSER());
     rt::send(grid, ::names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});

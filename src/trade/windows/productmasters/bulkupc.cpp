@@ -8,9 +8,11 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "names/formats_functions.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "names/trade_windows.h"
+#include "names/trade_windows_labels.h"
 #include "names/trade_windows_productmasters.h"
 #include "names/ui_grid.h"
 #include "names/ui_lookups.h"
@@ -77,12 +79,12 @@ std::string uu_upper(std::string s) {
 
 rt::Array uu_field(const char* name, int length) { return rt::Array{Value(name), Value("C"), Value(length), Value(0)}; }
 
-rt::Array uu_column(const char* caption, const char* field, int width, int align) {
-    return rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), Value(align)};
+rt::Array uu_column(const char* caption, const rt::Symbol& field, int width, int align) {
+    return rt::Array{Value(caption), Value(field), Value(width), Value(align)};
 }
 
-Value uu_get(const Value& server, const char* field) {
-    return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))});
+Value uu_get(const Value& server, const rt::Symbol& field) {
+    return rt::send(server, dbf::msg::FIELDGET(), {Value(field)});
 }
 
 // The entry of the offered list whose SKU is the text (blank: the blank
@@ -148,10 +150,11 @@ Value UPDUPCWIN::PBSHOW() {
                               Value(uu_field("PDPACKING", 10)), Value(uu_field("PDNM", 150)),
                               Value(uu_field("UPC", 30))};
     OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
-    const rt::Array columns{Value(uu_column("Code", "PDCODE", 12, 1)),
-                            Value(uu_column("Product Name", "PDNAME", 25, 1)),
-                            Value(uu_column("Packing", "PDPACKING", 8, 2)),
-                            Value(uu_column("Imp.Product", "PDNM", 150, 1)), Value(uu_column("UPC", "UPC", 30, 1))};
+    const rt::Array columns{Value(uu_column("Code", names::trade_windows_labels::field::PDCODE(), 12, 1)),
+                            Value(uu_column("Product Name", names::formats_functions::field::PDNAME(), 25, 1)),
+                            Value(uu_column("Packing", "PDPACKING"_sym, 8, 2)),
+                            Value(uu_column("Imp.Product", names::trade_windows::field::PDNM(), 150, 1)),
+                            Value(uu_column("UPC", names::tables_common::cls::UPC(), 30, 1))};
     const Value grid =
         ui::control(*this, names::trade_windows_productmasters::UPDUPCWIN::control::ODCPRODUCTLISTBROWSER());
     rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
@@ -169,7 +172,8 @@ Value UPDUPCWIN::FILLCOMBO() {
     rt::Array list{Value(rt::Array{Value(""), Value("")})};
     auto* catalogue = tables::table_of(UPCTBL);
     if (catalogue && OARRSERVER.is_object())
-        for (const auto& [sku, upc] : pm::upc_candidates(*catalogue, rt::string_or_empty(uu_get(OARRSERVER, "PDNAME"))))
+        for (const auto& [sku, upc] : pm::upc_candidates(
+                 *catalogue, rt::string_or_empty(uu_get(OARRSERVER, names::formats_functions::field::PDNAME()))))
             list.add(Value(rt::Array{Value(sku), Value(upc)}));
     VALUELIST = Value(list);
     rt::send(ui::control(*this, names::trade_windows_productmasters::UPDUPCWIN::control::ODCPRODUCTLISTBROWSER()),

@@ -7,9 +7,11 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/maintlock.h"
+#include "names/formats_functions.h"
 #include "names/platform_gui.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
+#include "names/trade_windows_labels.h"
 #include "names/trade_windows_productmasters.h"
 #include "names/ui_grid.h"
 #include "names/ui_lookups.h"
@@ -71,8 +73,8 @@ rt::Array dw_field(const char* name, const char* type, int length) {
     return rt::Array{Value(name), Value(type), Value(length), Value(0)};
 }
 
-rt::Array dw_column(const char* caption, const char* field, int width, const Value& align) {
-    return rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), align};
+rt::Array dw_column(const char* caption, const rt::Symbol& field, int width, const Value& align) {
+    return rt::Array{Value(caption), Value(field), Value(width), align};
 }
 
 }  // namespace discontinue_cpp
@@ -126,10 +128,11 @@ Value DISCONTINUEWIN::PBSHOW() {
     const rt::Array structure{Value(dw_field("PDCODE", "C", 12)), Value(dw_field("PDNAME", "C", 40)),
                               Value(dw_field("PDPACKING", "C", 10)), Value(dw_field("PDDISDT", "D", 10))};
     OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
-    const rt::Array columns{Value(dw_column("Code", "PDCODE", 13, Value(1))),
-                            Value(dw_column("Product Name", "PDNAME", 40, Value(1))),
-                            Value(dw_column("Packing", "PDPACKING", 13, Value(2))),
-                            Value(dw_column("Discontinue Date", "PDDISDT", 15, Value()))};
+    const rt::Array columns{
+        Value(dw_column("Code", names::trade_windows_labels::field::PDCODE(), 13, Value(1))),
+        Value(dw_column("Product Name", names::formats_functions::field::PDNAME(), 40, Value(1))),
+        Value(dw_column("Packing", "PDPACKING"_sym, 13, Value(2))),
+        Value(dw_column("Discontinue Date", names::tables_common::PRODUCT::field::PDDISDT(), 15, Value()))};
     const Value grid =
         ui::control(*this, names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCPRODUCTLISTBROWSER());
     rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});

@@ -7,12 +7,14 @@
 #include "core/dbfserver.h"
 #include "names/accounts.h"
 #include "names/admin.h"
+#include "names/formats_functions.h"
 #include "names/platform_dbf.h"
 #include "names/reports.h"
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "names/trade_productmasters.h"
 #include "names/trade_windows.h"
+#include "names/trade_windows_labels.h"
 #include "names/trade_windows_productmasters.h"
 #include "names/ui_controls.h"
 #include "names/ui_grid.h"
@@ -227,12 +229,13 @@ Value UPDGENCATEGORYWIN::POSTINIT(rt::Args a) {
 }
 
 Value UPDGENCATEGORYWIN::GETBROWSERCOL() {
-    auto col = [](const char* caption, const char* field, int width) {
-        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), Value(1)});
+    auto col = [](const char* caption, const rt::Symbol& field, int width) {
+        return Value(rt::Array{Value(caption), Value(field), Value(width), Value(1)});
     };
-    return Value(rt::Array{col("Code", "PDCODE", 13), col("Product Name", "PDNAME", 40),
-                           col("Packing", "PDPACKING", 13), col("Code", "PDCATNM", 10),
-                           col("Category/Genric Name", "PDCATNAME", 25)});
+    return Value(rt::Array{col("Code", names::trade_windows_labels::field::PDCODE(), 13),
+                           col("Product Name", names::formats_functions::field::PDNAME(), 40),
+                           col("Packing", "PDPACKING"_sym, 13), col("Code", names::trade_windows::field::PDCATNM(), 10),
+                           col("Category/Genric Name", names::admin::field::PDCATNAME(), 25)});
 }
 
 Value UPDGENCATEGORYWIN::SHOW(rt::Args a) {

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "names/accounts.h"
 #include "names/core.h"
 #include "names/tables_common.h"
 #include "names/trade_windows_productmasters.h"
@@ -96,11 +97,13 @@ bool UNITBROWSER::TBWINDOWATTOP() { return !FOREIGNSLE.is_object(); }
 // ---- UNITARRAYBROWSER, UNITDTLSERVER ------------------------------------------------------
 
 rt::Array UNITARRAYBROWSER::BROWSERCOLS() {
-    auto col = [](const char* caption, const char* field, int width) {
-        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+    auto col = [](const char* caption, const rt::Symbol& field, int width) {
+        return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
-    return rt::Array{col("Upper Unit", "UNIT1", 12), col("Contains", "CONVFACTOR", 10), col("Lower Unit", "UNIT2", 10),
-                     col("Sell Loose", "SELL_LOOSE", 10)};
+    return rt::Array{col("Upper Unit", names::ui_lookups::field::UNIT1(), 12),
+                     col("Contains", names::accounts::field::CONVFACTOR(), 10),
+                     col("Lower Unit", names::ui_lookups::field::UNIT2(), 10),
+                     col("Sell Loose", names::tables_common::C_UNIT::field::SELL_LOOSE(), 10)};
 }
 
 Value UNITARRAYBROWSER::POSTINIT(rt::Args a) {

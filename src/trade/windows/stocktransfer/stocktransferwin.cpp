@@ -65,8 +65,8 @@ rt::Array stw_field(const char* name, const char* type, int length, int decimals
     return rt::Array{Value(name), Value(type), Value(length), Value(decimals)};
 }
 
-rt::Array stw_column(const char* caption, const char* field, int width, int align) {
-    return rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), Value(align)};
+rt::Array stw_column(const char* caption, const rt::Symbol& field, int width, int align) {
+    return rt::Array{Value(caption), Value(field), Value(width), Value(align)};
 }
 
 ui::TBBROWSER* stw_grid(rt::Object& w) {
@@ -127,14 +127,14 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
         rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                    {Value(structure), Value(trade::stocktransfer::GETSTOCKARRAY(MPDCODE, Value(MBHNO), MLOCATION))}));
     const rt::Array columns{
-        Value(stw_column("Location", "LCLOCNAME", 13, 1)),
-        Value(stw_column("Batch", "LCBHNO", 13, 1)),
-        Value(stw_column("CurQty", "CURQTY", 13, 2)),
-        Value(stw_column(LONLYSHOW ? "" : "TranferQty", "TRNQTY", LONLYSHOW ? 0 : 13, 2)),
-        Value(stw_column("", "LCPDCODE", 0, 1)),
-        Value(stw_column(LONLYSHOW ? "MRP" : "", "LCBHMRP", LONLYSHOW ? 13 : 0, 2)),
-        Value(stw_column("", "LCLOCCODE", 0, 1)),
-        Value(stw_column("", "LCBBOXSIZE", 0, 2)),
+        Value(stw_column("Location", names::trade_windows_stocktransfer::field::LCLOCNAME(), 13, 1)),
+        Value(stw_column("Batch", "LCBHNO"_sym, 13, 1)),
+        Value(stw_column("CurQty", "CURQTY"_sym, 13, 2)),
+        Value(stw_column(LONLYSHOW ? "" : "TranferQty", names::formats::var::TRNQTY(), LONLYSHOW ? 0 : 13, 2)),
+        Value(stw_column("", "LCPDCODE"_sym, 0, 1)),
+        Value(stw_column(LONLYSHOW ? "MRP" : "", "LCBHMRP"_sym, LONLYSHOW ? 13 : 0, 2)),
+        Value(stw_column("", "LCLOCCODE"_sym, 0, 1)),
+        Value(stw_column("", "LCBBOXSIZE"_sym, 0, 2)),
     };
     const Value grid =
         ui::control(*this, names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::ODCSTOCKTRANSFERBROWSER());
