@@ -330,8 +330,12 @@ bool TBWINREPORT::WINQOUT_(Args a) {
 
 bool TBWINREPORT::WINQQOUT_(Args a) {
     if (!OLINE.is_object()) return true;
+    if (!a.empty()) {
+        rlines::add_text(OLINE, *this, a);
+        return true;
+    }
     const Value blank[] = {Value(" "), Value(0)};
-    rlines::add_text(OLINE, *this, a.empty() ? Args(blank, 2) : a);
+    rlines::add_text(OLINE, *this, Args(blank, 2));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -294,24 +295,22 @@ void keep_value(TBREPORTTEXTLINE::Cell& c) { c.make_value(); }
 // type letter, text, width, alignment, font's place and bar.
 template <class B>
 void write_text(const B& b, reports::PageFileWriter& w, const Value& report) {
-    // The text is read back by its length; a line end inside it would cut
-    // the file's line, so it is written as a blank.
-    w.whole(static_cast<int64_t>(b.TEXTVALUE.size()));
     const char letter = letter_of(b);
-    w.text(std::string_view(&letter, 1));
-    if (b.TEXTVALUE.find('\r') == std::string::npos && b.TEXTVALUE.find('\n') == std::string::npos) {
-        w.text(b.TEXTVALUE);
-    } else {
+    int64_t index = 0;
+    if (!continues(b)) index = static_cast<int64_t>(w.font_place(report, symbol_of(b.FONTNAME), b.FONTFACE));
+    if (!w.cell(b.TEXTVALUE, letter, b.CHRS, b.ALIGNMENT, index)) {
+        // The text is read back by its length; a line end inside it would
+        // cut the file's line, so it is written as a blank.
+        w.whole(static_cast<int64_t>(b.TEXTVALUE.size()));
+        w.text(std::string_view(&letter, 1));
         std::string text = b.TEXTVALUE;
         std::replace(text.begin(), text.end(), '\r', ' ');
         std::replace(text.begin(), text.end(), '\n', ' ');
         w.text(text);
+        w.real(b.CHRS);
+        w.whole(b.ALIGNMENT);
+        w.whole(index);
     }
-    w.real(b.CHRS);
-    w.whole(b.ALIGNMENT);
-    int64_t index = 0;
-    if (!continues(b)) index = static_cast<int64_t>(w.font_place(report, symbol_of(b.FONTNAME), b.FONTFACE));
-    w.whole(index);
     if (b.BARCHR.empty()) {
         w.text({});
         return;
@@ -414,6 +413,31 @@ void PageFileWriter::real(double d) {
     }
     text(real_text(d));
 }
+bool PageFileWriter::cell(std::string_view text, char letter, double width, int64_t align, int64_t index) {
+    if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos) return false;
+    // The fields after the text: a comma, the width (32 characters at
+    // most), the alignment and the font's place (24 each) with their commas.
+    char after[4 + 32 + 2 * 24];
+    char* p = after;
+    *p++ = ',';
+    p = pagefile_hundredths_chars(width, p);
+    if (!p) return false;
+    *p++ = ',';
+    p = std::to_chars(p, p + 24, align).ptr;
+    *p++ = ',';
+    p = std::to_chars(p, p + 24, index).ptr;
+    *p++ = ',';
+    char before[24 + 4];
+    char* b = std::to_chars(before, before + 24, static_cast<int64_t>(text.size())).ptr;
+    *b++ = ',';
+    *b++ = letter;
+    *b++ = ',';
+    line_.append(before, static_cast<size_t>(b - before));
+    line_.append(text);
+    line_.append(after, static_cast<size_t>(p - after));
+    return true;
+}
+
 size_t PageFileWriter::font_place(const Value& report, rt::Symbol name, const std::string& face) {
     const bool same_report =
         fonts_of_.is_object() && report.is_object() && fonts_of_.object_value() == report.object_value();

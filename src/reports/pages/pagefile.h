@@ -27,6 +27,12 @@ public:
     void real(double d);  // two decimals
     void logical(bool b);
     void symbol(const rt::Value& s);
+    // A text block's fields up to its bar: the text's length, the type
+    // letter, the text, the width (two decimals), the alignment and the
+    // font's place, each followed by a comma. False, and nothing written,
+    // for a text that holds a line end or a width not of whole hundredths
+    // (the fields are then written one by one).
+    bool cell(std::string_view text, char letter, double width, int64_t align, int64_t index);
     // Raw text without a comma (a text block's length-counted text).
     void raw(std::string_view s) { line_ += s; }
 
