@@ -143,8 +143,8 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
 }
 
 namespace pdcprint_cpp {
-Value pp_control(PDCPRINT& r, const char* field) {
-    return rt::send(r, names::reports::TBWINREPORT::GETCONTROL(), {Value(rt::Symbol(field))});
+Value pp_control(PDCPRINT& r, const rt::Symbol& field) {
+    return rt::send(r, names::reports::TBWINREPORT::GETCONTROL(), {Value(field)});
 }
 void pp_enable(const Value& c, bool on) {
     if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
@@ -153,7 +153,7 @@ void pp_enable(const Value& c, bool on) {
 
 Value PDCPRINT::POSTINIT(rt::Args a) {
     if (LSHOWPARAM) {
-        const Value schedule = pp_control(*this, "MSCNAME");
+        const Value schedule = pp_control(*this, names::accounts_bank::PDCPRINT::MSCNAME());
         const Value cls =
             schedule.is_object() && rt::is_access(*schedule.object_value(), names::accounts::var::TBTABLESYM())
                 ? rt::access(schedule, names::accounts::var::TBTABLESYM())
@@ -164,11 +164,11 @@ Value PDCPRINT::POSTINIT(rt::Args a) {
             if (rt::is_assign(*schedule.object_value(), names::reports::var::RETURNVALUE()))
                 rt::assign(schedule, names::reports::var::RETURNVALUE(), Value(MSCISNO));
         }
-        const Value wise = pp_control(*this, "ACCWISE");
+        const Value wise = pp_control(*this, names::accounts_bank::PDCPRINT::ACCWISE());
         if (wise.is_object() && rt::is_assign(*wise.object_value(), gui::msg::VALUE()))
             rt::assign(wise, gui::msg::VALUE(), Value(false));
         pp_enable(schedule, false);
-        pp_enable(pp_control(*this, "PBACLIST"), false);
+        pp_enable(pp_control(*this, names::accounts_bank::PDCPRINT::PBACLIST()), false);
     }
     return TBWINREPORT::POSTINIT(a);
 }
@@ -177,14 +177,14 @@ Value PDCPRINT::BUTTONCLICK(rt::Args a) {
     if (LSHOWPARAM) {
         const bool on = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
                                              {Value(names::accounts_bank::PDCPRINT::ACCWISE())}));
-        pp_enable(pp_control(*this, "MSCNAME"), on);
-        pp_enable(pp_control(*this, "PBACLIST"), on);
+        pp_enable(pp_control(*this, names::accounts_bank::PDCPRINT::MSCNAME()), on);
+        pp_enable(pp_control(*this, names::accounts_bank::PDCPRINT::PBACLIST()), on);
     }
     return TBWINREPORT::BUTTONCLICK(a);
 }
 
 Value PDCPRINT::TBSLEVALID_MSCNAME(rt::Args) {
-    const Value schedule = pp_control(*this, "MSCNAME");
+    const Value schedule = pp_control(*this, names::accounts_bank::PDCPRINT::MSCNAME());
     if (schedule.is_object() && rt::is_access(*schedule.object_value(), names::reports::var::RETURNVALUE()))
         MSCISNO = static_cast<int64_t>(tables::num(rt::access(schedule, names::reports::var::RETURNVALUE())));
     return Value(true);
@@ -231,7 +231,7 @@ Value PDCPRINT::UPDATEPARAM(rt::Args a) {
                 util::ui().error_box(GOMAINWINDOW, "Select Account Name From Account List");
                 return Value(false);
             }
-            const Value schedule = pp_control(*this, "MSCNAME");
+            const Value schedule = pp_control(*this, names::accounts_bank::PDCPRINT::MSCNAME());
             if (schedule.is_object()) {
                 MSCNAME = rt::string_or_empty(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
                                                        {Value(names::accounts_bank::PDCPRINT::MSCNAME())}));

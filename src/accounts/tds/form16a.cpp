@@ -108,8 +108,8 @@ const char* const kStatute[] = {
     "section 196D",
 };
 
-std::string trimmed(DBFSERVER* t, bool found, const char* field) {
-    return found ? rt::alltrim(rt::string_or_empty(t->get(rt::Symbol(field)))) : std::string();
+std::string trimmed(DBFSERVER* t, bool found, const rt::Symbol& field) {
+    return found ? rt::alltrim(rt::string_or_empty(t->get(field))) : std::string();
 }
 std::string six(int64_t n) { return rt::padl(std::to_string(n), 6, '0'); }
 std::string centred(const std::string& s, int width) { return NPADC(Value(s), Value(width)); }
@@ -353,9 +353,9 @@ Value FORMTDS16A::START(rt::Args) {
                                                       {Value(), Value(true), Value(true), Value(), Value("ACADD_SR")});
     DBFSERVER* accounts = table(OACCOUNT);
     const Value company = GOCURCOMPANY;
-    auto company_text = [&](const char* field) {
-        return company.is_object() && rt::is_access(*company.object_value(), rt::Symbol(field))
-                   ? rt::alltrim(rt::string_or_empty(rt::access(company, rt::Symbol(field))))
+    auto company_text = [&](const rt::Symbol& field) {
+        return company.is_object() && rt::is_access(*company.object_value(), field)
+                   ? rt::alltrim(rt::string_or_empty(rt::access(company, field)))
                    : std::string();
     };
 
@@ -384,29 +384,36 @@ Value FORMTDS16A::START(rt::Args) {
         for (const char* line : kStatute) out_row(line, width * 1.7, 1, "_COMPRESS");
 
         rt::send(*this, ::names::reports::TBWINREPORT::PRINTHEADLINE());
-        auto ack = [&](const char* quarter, int w, const char* field) {
+        auto ack = [&](const char* quarter, int w, const rt::Symbol& field) {
             return centred(quarter, w) + centred(trimmed(h, has_header, field), 20);
         };
-        auto deductee = [&](DBFSERVER* t, bool found, const char* field) { return trimmed(t, found, field); };
+        auto deductee = [&](DBFSERVER* t, bool found, const rt::Symbol& field) { return trimmed(t, found, field); };
         auto line = [&](const std::string& a, const std::string& b, const std::string& c) {
             rt::send(*this, ::names::accounts_tds::FORMTDS16A::DETAILLINE(), {Value(a), Value(b), Value(c)});
         };
-        line(company_text("NAME"), centred("Quarter", 21) + centred("Acknowledgement No.", 21),
-             deductee(accounts, has_account, "ACNAME"));
-        line(company_text("ADDRESS1"), "", deductee(addresses.get(), has_address, "ACADDRESS1"));
-        line(company_text("ADDRESS2"), ack("First Quarter", 20, "FRTACKOW"),
-             deductee(addresses.get(), has_address, "ACADDRESS2"));
-        line(company_text("STATION"), ack("Second Quarter", 19, "SECACKOW"),
-             deductee(addresses.get(), has_address, "ACSTATION"));
-        line(company_text("STATE"), ack("Third Quarter", 20, "TRDACKOW"),
-             deductee(addresses.get(), has_address, "ACPINCODE"));
-        line(company_text("PIN"), ack("Fourth Quarter", 19, "FTHACKOW"), "");
+        line(company_text(::names::platform_gui::msg::NAME()),
+             centred("Quarter", 21) + centred("Acknowledgement No.", 21),
+             deductee(accounts, has_account, ::names::util::field::ACNAME()));
+        line(company_text(::names::accounts_tds::var::ADDRESS1()), "",
+             deductee(addresses.get(), has_address, names::tables_accounts::ACADDRES::field::ACADDRESS1()));
+        line(company_text(::names::accounts_tds::var::ADDRESS2()),
+             ack("First Quarter", 20, names::tables_accounts::TFRMHDR::field::FRTACKOW()),
+             deductee(addresses.get(), has_address, names::tables_accounts::ACADDRES::field::ACADDRESS2()));
+        line(company_text(::names::core::var::STATION()),
+             ack("Second Quarter", 19, names::tables_accounts::TFRMHDR::field::SECACKOW()),
+             deductee(addresses.get(), has_address, ::names::util::field::ACSTATION()));
+        line(company_text(::names::core::var::STATE()),
+             ack("Third Quarter", 20, names::tables_accounts::TFRMHDR::field::TRDACKOW()),
+             deductee(addresses.get(), has_address, names::tables_accounts::ACADDRES::field::ACPINCODE()));
+        line(company_text(::names::core::var::PIN()),
+             ack("Fourth Quarter", 19, names::tables_accounts::TFRMHDR::field::FTHACKOW()), "");
         line("", "", "");
         rt::send(*this, ::names::reports::TBWINREPORT::QOUTCOLHZLINE());
         line("TAX DEDUCTION A/C NO.", "NATURE OF PAYMENT", "PAN NO. OF THE PAYEE");
         line("OF THE DEDUCTOR", "", "");
-        line(company_text("TDSACNO"), trimmed(h, has_header, "NATURE"),
-             deductee(addresses.get(), has_address, "ACPAN"));
+        line(company_text(::names::accounts_tds::var::TDSACNO()),
+             trimmed(h, has_header, names::tables_accounts::TFRMHDR::field::NATURE()),
+             deductee(addresses.get(), has_address, names::tables_accounts::ACADDRES::field::ACPAN()));
         rt::send(*this, ::names::reports::TBWINREPORT::QOUTCOLHZLINE());
         line("PAN NO. OF THE DEDUCTOR", "", "For the Period");
 
@@ -450,7 +457,7 @@ Value FORMTDS16A::START(rt::Args) {
         }
         const std::string period = LDIRECT && first != 0 ? rt::dtoc(first) + " To " + rt::dtoc(last)
                                                          : rt::dtoc(from) + " To " + rt::dtoc(upto);
-        line(company_text("PANNO"), "", period);
+        line(company_text(::names::accounts_tds::var::PANNO()), "", period);
         rt::send(*this, ::names::reports::TBWINREPORT::QOUTCOLHZLINE(),
                  {Value(), Value(::names::reports::value::NONE())});
         rt::send(*this, ::names::reports::TBWINREPORT::CLEARCOLUMNLIST());
@@ -488,8 +495,10 @@ Value FORMTDS16A::START(rt::Args) {
                        : std::string();
         const std::pair<std::string, std::string> signature[] = {
             {"", "Signature of person responsible for the deuction of Tax"},
-            {"Place:" + trimmed(h, has_header, "TFRPLACE"), "Full Name   :" + trimmed(h, has_header, "TFRNAME")},
-            {"Date:" + issued, "Designation :" + trimmed(h, has_header, "TFRDESIG")},
+            {"Place:" + trimmed(h, has_header, names::tables_accounts::TFRMHDR::field::TFRPLACE()),
+             "Full Name   :" + trimmed(h, has_header, names::tables_accounts::TFRMHDR::field::TFRNAME())},
+            {"Date:" + issued,
+             "Designation :" + trimmed(h, has_header, names::tables_accounts::TFRMHDR::field::TFRDESIG())},
         };
         for (const auto& [left, right] : signature) {
             out_row(left, 30, 1, "");

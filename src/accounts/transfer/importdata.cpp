@@ -103,7 +103,7 @@ public:
     void lock(DBFSERVER& t) {
         if (!t.RECLOCK(Value())) throw Refused{t.class_name().name()};
     }
-    void put(DBFSERVER& t, const char* field, const Value& v) { log_.put(t, rt::Symbol(field), v); }
+    void put(DBFSERVER& t, const rt::Symbol& field, const Value& v) { log_.put(t, field, v); }
     void remove(DBFSERVER& t) { log_.remove(t); }
     // The row is written: committed and unlocked.
     void done(DBFSERVER& t) {
@@ -122,7 +122,7 @@ private:
 // Copies the fields from the source row into the current row (appended and
 // locked by the caller).
 void copy_fields(Writer& w, DBFSERVER& to, DBFSERVER& from, std::initializer_list<const char*> fields) {
-    for (const char* f : fields) w.put(to, f, from.get(rt::Symbol(f)));
+    for (const char* f : fields) w.put(to, rt::Symbol(f), from.get(rt::Symbol(f)));
 }
 
 // Appends a copy of the source row with every field of the current layout
@@ -132,7 +132,7 @@ void copy_row(Writer& w, DBFSERVER& to, DBFSERVER& from) {
     for (const Value& row : to.FIELDCOPYARRAY()) {
         const Value name = row.array_value().get(1);
         const rt::Symbol f = name.is_symbol() ? name.symbol_value() : rt::Symbol(rt::string_or_empty(name));
-        if (from.ISFIELDEXIST(Value(f))) w.put(to, f.name().c_str(), from.get(f));
+        if (from.ISFIELDEXIST(Value(f))) w.put(to, f, from.get(f));
     }
 }
 
@@ -158,11 +158,11 @@ void put_narration(Writer& w, DBFSERVER& parts, const Value& series, const Value
     text = rt::rtrim(text);
     for (int piece = 1; !text.empty(); ++piece) {
         w.append(parts);
-        w.put(parts, "GPVTSERIES", series);
-        w.put(parts, "GPVHNO", number);
-        w.put(parts, "GPISNO", item);
-        w.put(parts, "GPSEQNO", Value(rt::padl(std::to_string(piece), 3, '0')));
-        w.put(parts, "GPPART", Value(text.substr(0, 40)));
+        w.put(parts, names::tables_accounts::GLPART::field::GPVTSERIES(), series);
+        w.put(parts, names::tables_accounts::GLPART::field::GPVHNO(), number);
+        w.put(parts, names::tables_accounts::GLPART::field::GPISNO(), item);
+        w.put(parts, names::tables_accounts::GLPART::field::GPSEQNO(), Value(rt::padl(std::to_string(piece), 3, '0')));
+        w.put(parts, names::tables_accounts::GLPART::field::GPPART(), Value(text.substr(0, 40)));
         w.done(parts);
         text.erase(0, std::min<size_t>(40, text.size()));
     }
@@ -184,8 +184,8 @@ Value company(const char* name) {
     return GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, rt::Symbol(name)) : Value();
 }
 
-Value control(const Value& dialog, const char* field) {
-    return dialog.is_object() ? rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))}) : Value();
+Value control(const Value& dialog, const rt::Symbol& field) {
+    return dialog.is_object() ? rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(field)}) : Value();
 }
 
 // The company list's row of a code: its folder; "" when there is none.
@@ -348,8 +348,9 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
         const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
         return Value(rt::rtrim(rt::string_or_empty(name)) != own_name && im_day(end) == last_day);
     }));
-    FILLUSINGCOMPANY(control(dialog, "MCOMPANY"), Value(), Value(), only_last_year);
-    const Value folder = control(dialog, "CDIR");
+    FILLUSINGCOMPANY(control(dialog, names::accounts_transfer::IMPORTDATA::MCOMPANY()), Value(), Value(),
+                     only_last_year);
+    const Value folder = control(dialog, names::accounts_transfer::IMPORTDATA::CDIR());
     if (folder.is_object()) rt::send(folder, gui::msg::DISABLE());
     const std::string kind = rt::string_or_empty(MSR);
     if (kind == "S" || kind == "A") {
@@ -359,7 +360,7 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
             for (sc->go_top(); !sc->eof(); sc->skip(1))
                 entries.add(Value(rt::Array{sc->get(names::tables_accounts::SCHEDULE::field::SCNAME()),
                                             sc->get(names::tables_accounts::SCHEDULE::field::SCISNO())}));
-        const Value list = control(dialog, "MSCISNO");
+        const Value list = control(dialog, names::accounts_transfer::IMPORTDATA::MSCISNO());
         if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
     } else if (kind == "P") {
         rt::Array entries;
@@ -368,7 +369,7 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
             for (vt->go_top(); !vt->eof(); vt->skip(1))
                 entries.add(Value(rt::Array{vt->get(names::tables_accounts::VNTYPE::field::VTNAME()),
                                             vt->get(names::tables_accounts::VNTYPE::field::VTSERIES())}));
-        const Value list = control(dialog, "MVTSERIES");
+        const Value list = control(dialog, names::accounts_transfer::IMPORTDATA::MVTSERIES());
         if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
     }
     return Value();
@@ -376,7 +377,7 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
 
 bool IMPORTDATA::EDITFOCUSCHANGE(rt::Args a) {
     const Value dialog = a[0], ctl = a[1];
-    const Value list = control(dialog, "MCOMPANY");
+    const Value list = control(dialog, names::accounts_transfer::IMPORTDATA::MCOMPANY());
     if (rt::is_true(a[2]) || !list.is_object() || !ctl.is_object() || ctl.object_value() != list.object_value())
         return true;
     check_source(dialog);
@@ -384,13 +385,13 @@ bool IMPORTDATA::EDITFOCUSCHANGE(rt::Args a) {
 }
 
 bool IMPORTDATA::check_source(const Value& dialog) {
-    const Value list = control(dialog, "MCOMPANY");
+    const Value list = control(dialog, names::accounts_transfer::IMPORTDATA::MCOMPANY());
     if (!list.is_object()) return false;
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
     if (code.empty()) return false;
     std::string found;
     CDIR = Value(company_folder(code, &found));
-    const Value folder = control(dialog, "CDIR");
+    const Value folder = control(dialog, names::accounts_transfer::IMPORTDATA::CDIR());
     if (folder.is_object()) rt::assign(folder, gui::msg::VALUE(), CDIR);
     auto refuse = [&](const std::string& caption, const std::string& text) {
         core::ui().info_box(GOMAINWINDOW, caption, text);
@@ -413,7 +414,7 @@ bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
     const Value chosen = get("MCOMPANY");
     if (rt::alltrim(rt::string_or_empty(chosen)).empty()) {
         core::ui().error_box(dialog, "Select Source Company");
-        const Value list = control(dialog, "MCOMPANY");
+        const Value list = control(dialog, names::accounts_transfer::IMPORTDATA::MCOMPANY());
         if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
         return false;
     }
@@ -437,7 +438,7 @@ bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
     FDATE = get("FDATE");
     if (rt::alltrim(rt::string_or_empty(MVTSERIES)).empty()) {
         core::ui().error_box(dialog, "Select Voucher Type");
-        const Value list = control(dialog, "MVTSERIES");
+        const Value list = control(dialog, names::accounts_transfer::IMPORTDATA::MVTSERIES());
         if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
         return false;
     }
@@ -475,7 +476,7 @@ bool IMPORTDATA::START() {
         if (kind != k.code) continue;
         std::string title = k.title;
         if (kind == "C") {
-            const Value status = control(OPARAMWINDOW, "CCAPTION");
+            const Value status = control(OPARAMWINDOW, names::accounts_transfer::IMPORTDATA::CCAPTION());
             title += status.is_object() ? rt::rtrim(rt::string_or_empty(rt::access(status, gui::msg::CAPTION())))
                                         : std::string("Post Dated Cheques");
         }
@@ -514,7 +515,7 @@ bool IMPORTDATA::START() {
 // ---- Progress and the end of an operation ------------------------------------------------------
 
 void IMPORTDATA::say(const std::string& text) {
-    const Value status = control(OPARAMWINDOW, "CCAPTION");
+    const Value status = control(OPARAMWINDOW, names::accounts_transfer::IMPORTDATA::CCAPTION());
     if (status.is_object() && rt::is_access(*status.object_value(), gui::msg::CAPTION()))
         rt::assign(status, gui::msg::CAPTION(), Value(text));
     core::ui().status_text(text);
@@ -662,7 +663,9 @@ bool IMPORTDATA::_IMPORTVT() {
             copy_fields(w, *cur, *src,
                         {"VTSERIES", "VTNAME", "VTSTDPART", "VTSTDEPART", "VTACISNO", "VTACDRCRFL", "VTACEDITFL",
                          "VTPARTCONT", "VTPRNPART", "VTPRNEPART", "VTCREDITDY", "VTWBLOCK"});
-            if (tally) w.put(*cur, "VTTALLYID", src->get(names::admin::field::VTTALLYID()));
+            if (tally)
+                w.put(*cur, names::tables_accounts::VNTYPE::field::VTTALLYID(),
+                      src->get(names::admin::field::VTTALLYID()));
             w.done(*cur);
         }
     });
@@ -835,7 +838,8 @@ bool IMPORTDATA::_IMPORTBR() {
             const int32_t cleared = im_day(src->get(names::tables_accounts::BLEDGER::field::GLBDATE()));
             if (cleared != 0 && cleared <= closing) continue;
             copy_row(w, *cur, *src);
-            w.put(*cur, "GLVHNO", Value(NEWVHNOTOIMPORT(src->get(names::tables_accounts::BLEDGER::field::GLVHNO()))));
+            w.put(*cur, names::tables_accounts::BLEDGER::field::GLVHNO(),
+                  Value(NEWVHNOTOIMPORT(src->get(names::tables_accounts::BLEDGER::field::GLVHNO()))));
             w.done(*cur);
         }
     });
@@ -863,8 +867,9 @@ bool IMPORTDATA::_IMPORTOB() {
                 const double opening = im_num(*cur, "ACOPBAL");
                 if (opening == 0) continue;
                 w.lock(*cur);
-                w.put(*cur, "ACCURBAL", Value(tables::accounts::round2(im_num(*cur, "ACCURBAL") - opening)));
-                w.put(*cur, "ACOPBAL", Value(0.0));
+                w.put(*cur, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
+                      Value(tables::accounts::round2(im_num(*cur, "ACCURBAL") - opening)));
+                w.put(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(0.0));
                 w.done(*cur);
             }
             cur->lib_setorder(Value("AC_SR"));
@@ -877,9 +882,9 @@ bool IMPORTDATA::_IMPORTOB() {
             say(kWait + " Replacing " + im_text(*cur, "ACNAME"));
             const double closing = im_num(*src, "ACCURBAL");
             w.lock(*cur);
-            w.put(*cur, "ACCURBAL",
+            w.put(*cur, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
                   Value(tables::accounts::round2(im_num(*cur, "ACCURBAL") + closing - im_num(*cur, "ACOPBAL"))));
-            w.put(*cur, "ACOPBAL", Value(closing));
+            w.put(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(closing));
             w.done(*cur);
         }
     });
@@ -950,13 +955,13 @@ bool IMPORTDATA::_IMPORTPV() {
             const std::string narration =
                 narration_of(*src_parts, series + im_text(*src, "GLVHNO") + im_text(*src, "GLISNO"));
             w.append(*cur);
-            w.put(*cur, "GLVTSERIES", Value(series));
-            w.put(*cur, "GLVHNO", Value(number));
-            w.put(*cur, "GLISNO", Value(item));
+            w.put(*cur, names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(series));
+            w.put(*cur, names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(number));
+            w.put(*cur, names::tables_accounts::GRLEDGER::field::GLISNO(), Value(item));
             copy_fields(w, *cur, *src, {"GLREFVNO", "GLDATE", "GLDUEDATE", "GLACISNO"});
-            w.put(*cur, "GLAMOUNT", Value(pending));
-            w.put(*cur, "GLLINK", Value(0.0));
-            w.put(*cur, "GLLINKED", Value(0.0));
+            w.put(*cur, names::tables_accounts::GRLEDGER::field::GLAMOUNT(), Value(pending));
+            w.put(*cur, names::tables_accounts::GRLEDGER::field::GLLINK(), Value(0.0));
+            w.put(*cur, names::tables_accounts::GRLEDGER::field::GLLINKED(), Value(0.0));
             w.done(*cur);
             put_narration(w, *parts, Value(series), Value(number), Value(item), narration);
         }
@@ -1004,7 +1009,7 @@ bool IMPORTDATA::_IMPORTPV() {
                         const std::string text = narration_of(*parts, key);
                         drop_narration(key);
                         w.lock(*cur);
-                        w.put(*cur, "GLISNO", Value(blank_item));
+                        w.put(*cur, names::tables_accounts::GRLEDGER::field::GLISNO(), Value(blank_item));
                         w.done(*cur);
                         put_narration(w, *parts, cur->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
                                       cur->get(names::tables_accounts::GRLEDGER::field::GLVHNO()), Value(blank_item),
@@ -1106,9 +1111,9 @@ bool IMPORTDATA::IMPORTAC() {
             const double closing = im_num(*src_ac, "ACCURBAL");
             say(kWait + " Importing " + im_text(*src_ac, "ACNAME"));
             w.lock(*ac);
-            w.put(*ac, "ACCURBAL",
+            w.put(*ac, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
                   Value(tables::accounts::round2(im_num(*ac, "ACCURBAL") - im_num(*ac, "ACOPBAL") + closing)));
-            w.put(*ac, "ACOPBAL", Value(closing));
+            w.put(*ac, names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(closing));
             w.done(*ac);
             if (im_num(*ac, "ACCREDITDY") > 0) {
                 // The opening bills of an earlier run.
@@ -1152,11 +1157,11 @@ bool IMPORTDATA::IMPORTAC() {
                     const std::string new_no = rt::space(p + 1) + rt::right(no, 5 - p);
                     const std::string text = narration_of(*src_parts, sr + no + im_text(*src_gl, "GLISNO"));
                     w.append(*gl);
-                    w.put(*gl, "GLVTSERIES", Value(sr));
-                    w.put(*gl, "GLVHNO", Value(new_no));
+                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(sr));
+                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(new_no));
                     copy_fields(w, *gl, *src_gl, {"GLISNO", "GLDATE", "GLREFVNO", "GLDUEDATE", "GLACISNO"});
-                    w.put(*gl, "GLAMOUNT", Value(amount));
-                    w.put(*gl, "GLLINKED", Value(cheque));
+                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLAMOUNT(), Value(amount));
+                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLLINKED(), Value(cheque));
                     w.done(*gl);
                     put_narration(w, *parts, Value(sr), Value(new_no),
                                   src_gl->get(names::tables_accounts::BLEDGER::field::GLISNO()), text);
@@ -1168,13 +1173,14 @@ bool IMPORTDATA::IMPORTAC() {
                 const std::string no = " " + rt::padl(std::to_string(++balancing), 5, '0');
                 const std::string item(2, static_cast<char>(128));
                 w.append(*gl);
-                w.put(*gl, "GLVTSERIES", Value("OD "));
-                w.put(*gl, "GLVHNO", Value(no));
-                w.put(*gl, "GLISNO", Value(item));
-                w.put(*gl, "GLDATE", Value::date(last));
-                w.put(*gl, "GLDUEDATE", Value::date(last));
-                w.put(*gl, "GLAMOUNT", Value(tables::accounts::round2(balance + std::abs(last_cheque))));
-                w.put(*gl, "GLACISNO", Value(code));
+                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value("OD "));
+                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(no));
+                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLISNO(), Value(item));
+                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLDATE(), Value::date(last));
+                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLDUEDATE(), Value::date(last));
+                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLAMOUNT(),
+                      Value(tables::accounts::round2(balance + std::abs(last_cheque))));
+                w.put(*gl, names::tables_accounts::GRLEDGER::field::GLACISNO(), Value(code));
                 w.done(*gl);
                 put_narration(w, *parts, Value("OD "), Value(no), Value(item), "On A/c Opening Balance");
             }
@@ -1196,7 +1202,7 @@ void copy_all(Writer& w, DBFSERVER& to, DBFSERVER& from) {
     for (const Value& row : to.FIELDCOPYARRAY()) {
         const Value name = row.array_value().get(1);
         const rt::Symbol f = name.is_symbol() ? name.symbol_value() : rt::Symbol(rt::string_or_empty(name));
-        if (from.ISFIELDEXIST(Value(f))) w.put(to, f.name().c_str(), from.get(f));
+        if (from.ISFIELDEXIST(Value(f))) w.put(to, f, from.get(f));
     }
 }
 
@@ -1242,8 +1248,8 @@ bool IMPORTDATA::_IMPORTPDC() {
                 w.append(*hdr);
             }
             copy_all(w, *hdr, *src_hdr);
-            w.put(*hdr, "PDCSR", Value(s));
-            w.put(*hdr, "PDCSEQNO", Value(static_cast<double>(m)));
+            w.put(*hdr, names::tables_accounts::PDCHDR::field::PDCSR(), Value(s));
+            w.put(*hdr, names::tables_accounts::PDCHDR::field::PDCSEQNO(), Value(static_cast<double>(m)));
             w.done(*hdr);
             // Its bills, each with its ledger line.
             std::string line_no = NEXTISNO(Value("  "));
@@ -1255,10 +1261,10 @@ bool IMPORTDATA::_IMPORTPDC() {
                 const std::string v2 = NEWVHNOTOIMPORT(Value(v));
                 w.append(*dtl);
                 copy_all(w, *dtl, *src_dtl);
-                w.put(*dtl, "PD2SEQNO", Value(static_cast<double>(m)));
-                w.put(*dtl, "PD2SR", Value(s));
-                w.put(*dtl, "PD2ISNO", Value(line_no));
-                w.put(*dtl, "PD2GLVHNO", Value(v2));
+                w.put(*dtl, names::tables_accounts::PDCDTL::field::PD2SEQNO(), Value(static_cast<double>(m)));
+                w.put(*dtl, names::tables_accounts::PDCDTL::field::PD2SR(), Value(s));
+                w.put(*dtl, names::tables_accounts::PDCDTL::field::PD2ISNO(), Value(line_no));
+                w.put(*dtl, names::tables_accounts::PDCDTL::field::PD2GLVHNO(), Value(v2));
                 if (src_gl->seek(Value(b + v + i), false)) {
                     const std::string i2 =
                         GETGLISNO(src_gl->get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(i));
@@ -1276,12 +1282,14 @@ bool IMPORTDATA::_IMPORTPDC() {
                     else
                         w.append(*gl);
                     copy_all(w, *gl, *src_gl);
-                    w.put(*gl, "GLLINKED", Value(tables::accounts::round2(im_num(*src_gl, "GLLINKED") - others)));
-                    w.put(*gl, "GLAMOUNT", Value(tables::accounts::round2(im_num(*src_gl, "GLAMOUNT") + others)));
-                    w.put(*gl, "GLVHNO", Value(v2));
-                    w.put(*gl, "GLISNO", Value(i2));
+                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLLINKED(),
+                          Value(tables::accounts::round2(im_num(*src_gl, "GLLINKED") - others)));
+                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLAMOUNT(),
+                          Value(tables::accounts::round2(im_num(*src_gl, "GLAMOUNT") + others)));
+                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(v2));
+                    w.put(*gl, names::tables_accounts::GRLEDGER::field::GLISNO(), Value(i2));
                     w.done(*gl);
-                    w.put(*dtl, "PD2GLISNO", Value(i2));
+                    w.put(*dtl, names::tables_accounts::PDCDTL::field::PD2GLISNO(), Value(i2));
                 }
                 w.done(*dtl);
                 line_no = NEXTISNO(Value(line_no));
@@ -1312,9 +1320,9 @@ bool IMPORTDATA::_IMPORTPDC() {
                 else
                     w.append(*links);
                 copy_all(w, *links, *src_links);
-                w.put(*links, "LINKGLVN", Value(wno));
-                w.put(*links, "LINKEDGLVN", Value(v2));
-                w.put(*links, "LINKEDGLIS", Value(i2));
+                w.put(*links, names::tables_accounts::LINK::field::LINKGLVN(), Value(wno));
+                w.put(*links, names::tables_accounts::LINK::field::LINKEDGLVN(), Value(v2));
+                w.put(*links, names::tables_accounts::LINK::field::LINKEDGLIS(), Value(i2));
                 w.done(*links);
             }
         }

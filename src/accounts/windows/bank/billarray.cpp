@@ -37,8 +37,8 @@ double field_number(BILLARRAYSERVER& s, rt::Symbol f) {
 std::string field_string(BILLARRAYSERVER& s, rt::Symbol f) {
     return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(f)}));
 }
-Value column(const char* caption, const char* field, int width) {
-    return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+Value column(const char* caption, const rt::Symbol& field, int width) {
+    return Value(rt::Array{Value(caption), Value(field), Value(width)});
 }
 
 }  // namespace billarray_cpp
@@ -80,12 +80,16 @@ int32_t BILLARRAYSERVER::COUNT() {
 }
 
 rt::Array BILLARRAYSERVER::BROWSERCOL() {
-    rt::Array cols{column("Bill No", "PRNBILLNO", 14), column("Date", "VHDATE", 11),
-                   column("Customer", "CUNAME", 20),   column("Bill Amount", "ABSAMOUNT", 14),
-                   column("  ", "AMOUNTCRDR", 3),      column("Due Amount", "ABSDUEAMT", 14),
-                   column("  ", "DUEAMTCRDR", 3),      column("Due Date", "DUEDATE", 11)};
+    rt::Array cols{column("Bill No", names::accounts_windows_bank::BILLARRAYSERVER::PRNBILLNO(), 14),
+                   column("Date", names::accounts_windows_bank::field::VHDATE(), 11),
+                   column("Customer", names::accounts_windows_bank::field::CUNAME(), 20),
+                   column("Bill Amount", names::accounts_windows_bank::BILLARRAYSERVER::ABSAMOUNT(), 14),
+                   column("  ", names::accounts_windows_bank::BILLARRAYSERVER::AMOUNTCRDR(), 3),
+                   column("Due Amount", names::accounts_windows_bank::BILLARRAYSERVER::ABSDUEAMT(), 14),
+                   column("  ", names::accounts_windows_bank::BILLARRAYSERVER::DUEAMTCRDR(), 3),
+                   column("Due Date", names::accounts_windows_bank::field::DUEDATE(), 11)};
     if (rt::is_true(core::setting(GOGLOBALCONST, names::accounts_windows::setting::SHOWDISCRCPT())))
-        cols.add(column("Disc.Amt", "DISCOUNT", 14));
+        cols.add(column("Disc.Amt", names::accounts_windows_bank::field::DISCOUNT(), 14));
     return cols;
 }
 

@@ -265,14 +265,17 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
     if (auto* g = ui::as<ui::TBBROWSER>(grid)) {
         rt::Ref<BILLARRAYSERVER> rows =
             rt::ref_cast<BILLARRAYSERVER>(rt::create(names::accounts_windows_bank::cls::BILLARRAYSERVER()));
-        auto col = [](const char* caption, const char* field, int width) {
-            return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+        auto col = [](const char* caption, const rt::Symbol& field, int width) {
+            return Value(rt::Array{Value(caption), Value(field), Value(width)});
         };
         g->USEWITHFS({Value(rows), Value(), Value(), Value(),
-                      Value(rt::Array{col("Bill No.", "PRNBILLNO", 16), col("Bill Date", "VHDATE", 11),
-                                      col("Bill Amt.", "ABSAMOUNT", 15), col("Due Amt.", "ABSDUEAMT", 13),
-                                      col("Amt.Recd.", "AMTRECD", 13), col("Rebate", "REBATE", 13),
-                                      col("Interest", "INTR", 13)})});
+                      Value(rt::Array{col("Bill No.", names::accounts_windows_bank::BILLARRAYSERVER::PRNBILLNO(), 16),
+                                      col("Bill Date", names::accounts_windows_bank::field::VHDATE(), 11),
+                                      col("Bill Amt.", names::accounts_windows_bank::BILLARRAYSERVER::ABSAMOUNT(), 15),
+                                      col("Due Amt.", names::accounts_windows_bank::BILLARRAYSERVER::ABSDUEAMT(), 13),
+                                      col("Amt.Recd.", names::accounts_windows_bank::field::AMTRECD(), 13),
+                                      col("Rebate", names::accounts_windows_bank::field::REBATE(), 13),
+                                      col("Interest", names::accounts_windows_bank::field::INTR(), 13)})});
         TOTBILLAMTCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(3)});
         TOTDUEAMTCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(4)});
         TOTRECDAMTCOL = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});

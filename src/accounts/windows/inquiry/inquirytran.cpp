@@ -303,8 +303,8 @@ void it_footer(const Value& column, const Value& text) {
         c->footer = text;
 }
 
-rt::Array it_col(const char* caption, const char* field, int width, int align = 0) {
-    rt::Array r{Value(caption), Value(rt::Symbol(field)), Value(width)};
+rt::Array it_col(const char* caption, const rt::Symbol& field, int width, int align = 0) {
+    rt::Array r{Value(caption), Value(field), Value(width)};
     if (align) r.add(Value(align));
     return r;
 }
@@ -496,12 +496,12 @@ Value INQUIRETRANWINDOW::SHOW(rt::Args a) {
 namespace inquirytran_cpp {
 
 rt::Array it_line_columns() {
-    return rt::Array{Value(it_col("Date", "GLDATE", 12)),
-                     Value(it_col("Voucher No.", "GLVOUCHERNO", 12)),
-                     Value(it_col("Ref.Vh.No.", "GLREFVNO", 13)),
-                     Value(it_col("Debit Amt.", "GLDRAMOUNT", 15, 2)),
-                     Value(it_col("Credit Amt.", "GLCRAMOUNT", 15, 2)),
-                     Value(it_col("Narration", "GLNARRATION", 120))};
+    return rt::Array{Value(it_col("Date", ::names::accounts_windows_inquiry::field::GLDATE(), 12)),
+                     Value(it_col("Voucher No.", ::names::accounts_windows_inquiry::field::GLVOUCHERNO(), 12)),
+                     Value(it_col("Ref.Vh.No.", ::names::accounts_windows_inquiry::field::GLREFVNO(), 13)),
+                     Value(it_col("Debit Amt.", ::names::accounts_windows_inquiry::field::GLDRAMOUNT(), 15, 2)),
+                     Value(it_col("Credit Amt.", ::names::accounts_windows_inquiry::field::GLCRAMOUNT(), 15, 2)),
+                     Value(it_col("Narration", ::names::accounts_windows_inquiry::field::GLNARRATION(), 120))};
 }
 
 // One row of the rows server: the line's record number and the grid's columns.
@@ -753,9 +753,11 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
         const Value rows = it_rows(v.rows);
         BALARRAY = rows.array_value();
         show_balance_rows(
-            rt::Array{Value(it_col("Date", "Col1", 27)), Value(it_col("Opening Bal.", "Col2", 24, 2)),
-                      Value(it_col("Total Debit", "Col3", 24, 2)), Value(it_col("Total Credit", "Col4", 24, 2)),
-                      Value(it_col("Closing Bal.", "Col5", 24, 2))},
+            rt::Array{Value(it_col("Date", ::names::accounts_windows_inquiry::field::COL1(), 27)),
+                      Value(it_col("Opening Bal.", ::names::accounts_windows_inquiry::field::COL2(), 24, 2)),
+                      Value(it_col("Total Debit", ::names::accounts_windows_inquiry::field::COL3(), 24, 2)),
+                      Value(it_col("Total Credit", ::names::accounts_windows_inquiry::field::COL4(), 24, 2)),
+                      Value(it_col("Closing Bal.", ::names::accounts_windows_inquiry::field::COL5(), 24, 2))},
             rows, 3, 4, v.debit, v.credit);
     } else {
         iq::View v;
@@ -764,9 +766,11 @@ bool INQUIRETRANWINDOW::FILLBALANCE(const Value& kind) {
                                    rt::date_or_zero(core::setting(GOGLOBALCONST, ::names::core::setting::SDATE())),
                                    rt::date_or_zero(core::setting(GOCURCOMPANY, ::names::core::var::STARTDT())));
         MNARRAY = it_rows(v.rows);
-        show_balance_rows(rt::Array{Value(it_col("Month", "Col1", 73)), Value(it_col("Debit Amount", "Col2", 24, 2)),
-                                    Value(it_col("Credit Amount", "Col3", 24, 2))},
-                          MNARRAY, 2, 3, v.debit, v.credit);
+        show_balance_rows(
+            rt::Array{Value(it_col("Month", ::names::accounts_windows_inquiry::field::COL1(), 73)),
+                      Value(it_col("Debit Amount", ::names::accounts_windows_inquiry::field::COL2(), 24, 2)),
+                      Value(it_col("Credit Amount", ::names::accounts_windows_inquiry::field::COL3(), 24, 2))},
+            MNARRAY, 2, 3, v.debit, v.credit);
     }
     return true;
 }
@@ -780,8 +784,10 @@ bool INQUIRETRANWINDOW::CLASSIFIED_TOTALS(const Value& by_account) {
     MNACARRAY = it_rows(ac.rows);
     const Value rows = accounts ? MNACARRAY : it_rows(v.rows);
     show_balance_rows(
-        rt::Array{Value(it_col(accounts ? "A/c Name" : "Schedule Name", "Col1", 75)),
-                  Value(it_col("Debit Amount", "Col2", 24, 2)), Value(it_col("Credit Amount", "Col3", 24, 2))},
+        rt::Array{Value(it_col(accounts ? "A/c Name" : "Schedule Name",
+                               ::names::accounts_windows_inquiry::field::COL1(), 75)),
+                  Value(it_col("Debit Amount", ::names::accounts_windows_inquiry::field::COL2(), 24, 2)),
+                  Value(it_col("Credit Amount", ::names::accounts_windows_inquiry::field::COL3(), 24, 2))},
         rows, 2, 3, v.debit, v.credit);
     return true;
 }

@@ -270,19 +270,20 @@ Value CHEQUERETURN::PUSHOKBUTTON(rt::Args a) {
     read_rows();
     if (!VALIDVTSERIES()) return Value(false);
     Value self(this);
-    auto refuse = [&](const char* message, const char* field) {
+    auto refuse = [&](const char* message, const rt::Symbol& field) {
         core::ui().error_box(self, message);
-        rt::send(rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {Value(rt::Symbol(field))}),
+        rt::send(rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {Value(field)}),
                  gui::msg::SETFOCUS());
         return Value(false);
     };
-    if (rt::alltrim(cr_text(BANKNAME)).empty()) return refuse("Select Bank Account", "BANKNAME");
-    if (rt::alltrim(cr_text(ACNAME)).empty()) return refuse("Select Party Account", "ACNAME");
-    if (rt::alltrim(cr_text(VTSERIES)).empty()) return refuse("Select Voucher Type", "VTSERIES");
+    if (rt::alltrim(cr_text(BANKNAME)).empty())
+        return refuse("Select Bank Account", names::accounts_windows_vouchers::CHEQUERETURN::BANKNAME());
+    if (rt::alltrim(cr_text(ACNAME)).empty()) return refuse("Select Party Account", names::util::field::ACNAME());
+    if (rt::alltrim(cr_text(VTSERIES)).empty()) return refuse("Select Voucher Type", names::admin::field::VTSERIES());
     bool marked = false;
     for (size_t k = 1; k <= VHRNGARRAY.size(); ++k)
         marked = marked || rt::is_true(VHRNGARRAY.get(k).array_value().get(2));
-    if (!marked) return refuse("Select Voucher", "VOUCHERLIST");
+    if (!marked) return refuse("Select Voucher", names::accounts_windows_vouchers::CHEQUERETURN::VOUCHERLIST());
     rt::Value saved[] = {BANKAC, VTSERIES, DATEFROM};
     SAVEPARAMSREP(Value(kParams), rt::Args(saved, 3));
     POSTVOUCHER();

@@ -135,12 +135,10 @@ namespace voucherlines_cpp {
 double line_num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 bool no_date(const Value& v) { return !v.is_date() || v.date_value() == 0; }
 
-void set_row(const Value& s, const char* field, const Value& v) {
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(field)), v});
+void set_row(const Value& s, const rt::Symbol& field, const Value& v) {
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v});
 }
-Value line_field(const Value& s, const char* field) {
-    return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))});
-}
+Value line_field(const Value& s, const rt::Symbol& field) { return rt::send(s, dbf::msg::FIELDGET(), {Value(field)}); }
 
 }  // namespace voucherlines_cpp
 
@@ -246,21 +244,23 @@ Value VOUCHERDETAILWINDOW::TBINIT(rt::Args a) {
 Value VOUCHERDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     VOUCHERWINDOW* h = header();
-    const std::string code = rt::string_or_empty(line_field(s, "GLACISNO"));
+    const std::string code = rt::string_or_empty(line_field(s, ::names::ui_lookups::field::GLACISNO()));
     put("ODCMGLACISNO", Value(code));
-    put("ODCMGLACNAME", line_field(s, "GLACNAME"));
+    put("ODCMGLACNAME", line_field(s, ::names::accounts_windows_vouchers::field::GLACNAME()));
     rt::send(ctl("ODCMGLDUEDATE"), gui::msg::DISABLE());
-    const double amount = line_num(line_field(s, "GLAMOUNT"));
+    const double amount = line_num(line_field(s, ::names::ui_lookups::field::GLAMOUNT()));
     put("ODCMDRAMT", Value(amount < 0 ? -amount : 0.0));
     put("ODCMCRAMT", Value(amount < 0 ? 0.0 : amount));
     const bool master = h && !rt::alltrim(h->MACISNO).empty();
     rt::send(ctl("ODCMDRAMT"), !master || !h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
     rt::send(ctl("ODCMCRAMT"), !master || h->MACDRFLAG ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    put("ODCMVDTLPART", line_field(s, "GLNARR"));
+    put("ODCMVDTLPART", line_field(s, ::names::accounts_windows_vouchers::field::GLNARR()));
     SETREFVNO();
-    if (h) rt::assign(ODCMGLREFVNO(), gui::msg::VALUE(), h->REFVALUE(line_field(s, "GLREFVNO")));
-    put("ODCMGLDUEDATE", line_field(s, "GLDUEDATE"));
-    if (cheque_voucher()) put("ODCMCHEQUELIST", line_field(s, "GLREFVNO"));
+    if (h)
+        rt::assign(ODCMGLREFVNO(), gui::msg::VALUE(),
+                   h->REFVALUE(line_field(s, ::names::accounts_windows_vouchers::field::GLREFVNO())));
+    put("ODCMGLDUEDATE", line_field(s, ::names::accounts_windows_vouchers::field::GLDUEDATE()));
+    if (cheque_voucher()) put("ODCMCHEQUELIST", line_field(s, ::names::accounts_windows_vouchers::field::GLREFVNO()));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -374,13 +374,15 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
     if (!h) return ui::TBFORM::TBUPDATE(a);
     const std::string no = h->number_text();
     std::string item;
-    if (APPENDRECORD || rt::string_or_empty(line_field(s, "GLISNO")).find_first_not_of(' ') == std::string::npos) {
+    if (APPENDRECORD ||
+        rt::string_or_empty(line_field(s, ::names::ui_lookups::field::GLISNO())).find_first_not_of(' ') ==
+            std::string::npos) {
         item = NEXTISNO(Value(h->MVSISNO1));
         h->MVSISNO1 = item;
     } else {
-        item = rt::string_or_empty(line_field(s, "GLISNO"));
-        h->take_off_line(line_num(line_field(s, "GLAMOUNT")));
-        h->UPDATEREFNO(line_field(s, "GLREFVNO"), Value(-1));
+        item = rt::string_or_empty(line_field(s, ::names::ui_lookups::field::GLISNO()));
+        h->take_off_line(line_num(line_field(s, ::names::ui_lookups::field::GLAMOUNT())));
+        h->UPDATEREFNO(line_field(s, ::names::accounts_windows_vouchers::field::GLREFVNO()), Value(-1));
     }
     const double dr = line_num(value("ODCMDRAMT")), cr = line_num(value("ODCMCRAMT"));
     const double amount = tables::accounts::round2(std::fabs(cr) > 0 ? cr : -dr);
@@ -392,19 +394,21 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
     const Value ref_value = cheque ? value("ODCMCHEQUELIST") : rt::access(ODCMGLREFVNO(), gui::msg::VALUE());
     const std::string ref =
         h->MRVTYPE == "N" && !cheque ? rt::transform(ref_value, h->MRVPICT) : rt::alltrim(ref_value.to_text());
-    set_row(s, "GLVTSERIES", Value(h->series()));
-    set_row(s, "GLVHNO", Value(no));
-    set_row(s, "GLISNO", Value(item));
-    set_row(s, "GLACISNO", Value(code));
-    set_row(s, "GLACNAME", Value(name));
-    set_row(s, "GLAMOUNT", Value(amount));
-    set_row(s, "GLDRAMOUNT", Value(amount < 0 ? -amount : 0.0));
-    set_row(s, "GLCRAMOUNT", Value(amount > 0 ? amount : 0.0));
-    set_row(s, "GLNARR", Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART")))));
-    set_row(s, "GLREFVNO", Value(ref));
+    set_row(s, ::names::ui_lookups::field::GLVTSERIES(), Value(h->series()));
+    set_row(s, ::names::ui_lookups::field::GLVHNO(), Value(no));
+    set_row(s, ::names::ui_lookups::field::GLISNO(), Value(item));
+    set_row(s, ::names::ui_lookups::field::GLACISNO(), Value(code));
+    set_row(s, ::names::accounts_windows_vouchers::field::GLACNAME(), Value(name));
+    set_row(s, ::names::ui_lookups::field::GLAMOUNT(), Value(amount));
+    set_row(s, ::names::accounts_windows_vouchers::field::GLDRAMOUNT(), Value(amount < 0 ? -amount : 0.0));
+    set_row(s, ::names::accounts_windows_vouchers::field::GLCRAMOUNT(), Value(amount > 0 ? amount : 0.0));
+    set_row(s, ::names::accounts_windows_vouchers::field::GLNARR(),
+            Value(rt::alltrim(rt::string_or_empty(value("ODCMVDTLPART")))));
+    set_row(s, ::names::accounts_windows_vouchers::field::GLREFVNO(), Value(ref));
     const Value due = value("ODCMGLDUEDATE");
-    set_row(s, "GLDUEDATE", due.is_date() ? due : Value::empty_date());
-    set_row(s, "GLCHEQUE", Value(cheque ? rt::alltrim(ref_value.to_text()) : std::string()));
+    set_row(s, ::names::accounts_windows_vouchers::field::GLDUEDATE(), due.is_date() ? due : Value::empty_date());
+    set_row(s, ::names::accounts_windows_vouchers::field::GLCHEQUE(),
+            Value(cheque ? rt::alltrim(ref_value.to_text()) : std::string()));
     rt::send(s, dbf::msg::COMMIT());
     h->add_line(amount);
     h->UPDATEREFNO(ref_value, Value(1));
@@ -422,11 +426,14 @@ Value VOUCHERDETAILWINDOW::TBDELETE(rt::Args a) {
     VOUCHERWINDOW* h = header();
     const Value s = server_value();
     if (rt::is_true(rt::access(s, dbf::msg::EOF_()))) return Value(false);
-    if (!CHKVNADJ(line_field(s, "GLVTSERIES"), line_field(s, "GLVHNO"), line_field(s, "GLISNO"))) return Value(false);
+    if (!CHKVNADJ(line_field(s, ::names::ui_lookups::field::GLVTSERIES()),
+                  line_field(s, ::names::ui_lookups::field::GLVHNO()),
+                  line_field(s, ::names::ui_lookups::field::GLISNO())))
+        return Value(false);
     if (h && (a[0].is_nil() || rt::is_true(a[0]))) {
-        h->take_off_line(line_num(line_field(s, "GLAMOUNT")));
+        h->take_off_line(line_num(line_field(s, ::names::ui_lookups::field::GLAMOUNT())));
         h->UPDATEFOOTER();
-        h->UPDATEREFNO(line_field(s, "GLREFVNO"), Value(-1));
+        h->UPDATEREFNO(line_field(s, ::names::accounts_windows_vouchers::field::GLREFVNO()), Value(-1));
     }
     // The row leaves the voucher; the ledger follows when the voucher is written.
     rt::send(s, dbf::msg::DELETE());
