@@ -117,6 +117,15 @@ private:
         return p.chars ? std::string(ledger_->area()->field_bytes(p.pos)) : rt::string_or_empty(get(f));
     }
     double amount() { return number_of(get(names::tables_accounts::BLEDGER::field::GLAMOUNT())); }
+    // The current line's voucher number as the ledger prints it, from the
+    // fields read in place and PRINTVNO read once a run.
+    bool own_number_ = false;
+    std::string voucher_number() {
+        return ledger_->voucher_number_to_print(own_number_,
+                                                field(names::tables_accounts::BLEDGER::field::GLVTSERIES()),
+                                                field(names::tables_accounts::BLEDGER::field::GLVHNO()),
+                                                field(names::tables_accounts::BLEDGER::field::GLREFVNO()));
+    }
     int32_t line_date() { return date_of(get(names::tables_accounts::BLEDGER::field::GLDATE())); }
     bool holds();
     bool countable();
@@ -203,6 +212,7 @@ void Walk::page_start(bool first_of_month) {
 void Walk::run() {
     account_ = r_.account_book();
     cash_ = r_.cash_book();
+    own_number_ = core::flag(GOGLOBALCONST, names::settings::setting::PRINTVNO());
     r_.LPRINTLINE = false;
     const int32_t from = date_of(r_.DATEFROM);
     upto_ = date_of(r_.DATEUPTO);
@@ -349,7 +359,7 @@ void Walk::entry_journal() {
         day_acc_ += std::fabs(a);
         if (std::fabs(a) > eps_) {
             const std::string own = texts.line(field(names::tables_accounts::BLEDGER::field::GLISNO()));
-            bk(get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(ledger_->VOUCHERNUMBERTOPRINT()),
+            bk(get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(voucher_number()),
                print_name(field(names::tables_accounts::BLEDGER::field::GLACISNO())),
                number_of(ABSIFNEGATIVE(Value(a))), number_of(ABSIFPOSITIVE(Value(a))), first, credit_prefix_,
                credit_suffix_, own != voucher_narration ? Value(own) : Value(), false);
@@ -408,8 +418,8 @@ void Walk::entry_account() {
     const bool plain = !same_sign && opposite == 1;
     if (!plain && !r_.PRINTSEPARATE) {
         if (std::fabs(entry) > eps_)
-            cb(Value::date(current_), Value(ledger_->VOUCHERNUMBERTOPRINT()), ledger_->GLPREFIX(Value(entry)),
-               narration, number_of(ABSIFNEGATIVE(Value(entry))), number_of(ABSIFPOSITIVE(Value(entry))), "", Value());
+            cb(Value::date(current_), Value(voucher_number()), ledger_->GLPREFIX(Value(entry)), narration,
+               number_of(ABSIFNEGATIVE(Value(entry))), number_of(ABSIFPOSITIVE(Value(entry))), "", Value());
         contra_summary(contras, same_sign && number == rt::dtos(current_).substr(2));
     } else {
         contra_separate(entry, narration, texts, series, number);
@@ -448,7 +458,7 @@ void Walk::contra_separate(double entry, const std::string& entry_narration, con
             Value station;
             const std::string name = print_name(code);
             if (account_at(code)) station = r_.GETSTATION(Value(accounts_.get()), Value());
-            cb(get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(ledger_->VOUCHERNUMBERTOPRINT()),
+            cb(get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(voucher_number()),
                ledger_->GLPREFIX(Value(part)), name, number_of(ABSIFNEGATIVE(Value(part))),
                number_of(ABSIFPOSITIVE(Value(part))),
                std::fabs(a) <= std::fabs(entry) ? texts.line(field(names::tables_accounts::BLEDGER::field::GLISNO()))
@@ -469,7 +479,7 @@ void Walk::cash_voucher(double entry, const std::string& entry_narration) {
         rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::settings::setting::CASH())));
     const long neighbour = from_cash ? saved - 1 : saved + 1;
     if (std::fabs(entry) > eps_) {
-        Value date = get(names::tables_accounts::BLEDGER::field::GLDATE()), vno(ledger_->VOUCHERNUMBERTOPRINT());
+        Value date = get(names::tables_accounts::BLEDGER::field::GLDATE()), vno(voucher_number());
         Value station;
         std::string name;
         if (neighbour >= 1) {
@@ -477,7 +487,7 @@ void Walk::cash_voucher(double entry, const std::string& entry_narration) {
             if (!ledger_->eof() && !ledger_->bof()) {
                 name = ACCOUNTNAME(get(names::tables_accounts::BLEDGER::field::GLACISNO()), &station);
                 date = get(names::tables_accounts::BLEDGER::field::GLDATE());
-                vno = Value(ledger_->VOUCHERNUMBERTOPRINT());
+                vno = Value(voucher_number());
             }
         }
         // Without a neighbour (the voucher's line at either end of the

@@ -351,10 +351,15 @@ std::string GRLEDGER::VOUCHERNUMBER() {
 }
 
 std::string GRLEDGER::VOUCHERNUMBERTOPRINT() {
-    const bool own_number = core::flag(GOGLOBALCONST, names::settings::setting::PRINTVNO());
-    const std::string ref = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO());
-    const std::string series = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
-    std::string no = own_number ? tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()) : ref;
+    return voucher_number_to_print(core::flag(GOGLOBALCONST, names::settings::setting::PRINTVNO()),
+                                   tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                                   tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()),
+                                   tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO()));
+}
+
+std::string GRLEDGER::voucher_number_to_print(bool own_number, const std::string& series, const std::string& number,
+                                              const std::string& ref) {
+    std::string no = own_number ? number : ref;
     if (series.size() > 1 && series[1] == 'C') {
         const Value date = get(names::tables_accounts::GRLEDGER::field::GLDATE());
         const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);

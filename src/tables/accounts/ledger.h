@@ -83,6 +83,11 @@ public:
     // with PRINTVNO, else the reference; posted sales of letter C by their
     // invoice number).
     std::string VOUCHERNUMBERTOPRINT();
+    // The same of the current line from its series, number and reference as
+    // the fields hold them, PRINTVNO given: a walk that has read them, and
+    // the setting once, asks for nothing again.
+    std::string voucher_number_to_print(bool own_number, const std::string& series, const std::string& number,
+                                        const std::string& ref);
     // The open amount (amount + link totals) as text with its side.
     std::string GLDUEAMTCRDR();
 
