@@ -9,6 +9,8 @@
 #include "names/tables_kn_stock.h"
 #include "names/util.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -71,7 +73,49 @@ void from_product(DBFSERVER& product, const std::string& code, ItemRates& r) {
     r.lotno = product.get(names::tables_common::BATCH::field::LOTNO());
 }
 
+// The batch table's fields as GETRATES reads them: where the caller found
+// them for this table and work area, in place; else by name.
+class BatchReader {
+public:
+    using Field = BatchRateFields::Field;
+    BatchReader(DBFSERVER& t, const BatchRateFields* fields)
+        : b_(t), f_(fields && fields->table == &t && fields->area && fields->area == t.area() ? fields : nullptr) {}
+    Value get(Field i, rt::Symbol name) const {
+        if (!f_) return b_.get(name);
+        return f_->pos[i] ? f_->area->get(f_->pos[i]) : Value();
+    }
+    double number(Field i, rt::Symbol name) const {
+        if (f_ && f_->pos[i]) switch (f_->type[i]) {
+                case 'N':
+                case 'F':
+                case 'I':
+                case 'B':
+                case 'Y':
+                    return f_->area->field_number(f_->pos[i]);
+                default:
+                    break;
+            }
+        return tables::num(get(i, name));
+    }
+
+private:
+    DBFSERVER& b_;
+    const BatchRateFields* f_;
+};
+
 }  // namespace batchrates_cpp
+
+BatchRateFields::BatchRateFields(DBFSERVER& batches) : table(&batches), area(batches.area()) {
+    namespace field = names::tables_common::BATCH::field;
+    const rt::Symbol wanted[COUNT] = {field::BHPDCODE(), field::BHBOXSIZE(), field::BHMRP(),    field::BHEXPIRY(),
+                                      field::BHMFG(),    field::BHMFGCD(),   field::LOTNO(),    field::BHTPRICE(),
+                                      field::BHSPRICE(), field::BHIPRICE(),  field::BHNPRICE(), field::BHPPRICE(),
+                                      field::BHEXDUTY(), field::BHTPR(),     field::BHLTI()};
+    for (size_t i = 0; i < COUNT; ++i) {
+        pos[i] = area ? batches.field_pos(Value(wanted[i])) : 0;
+        if (pos[i]) type[i] = area->table().fields()[pos[i] - 1].type;
+    }
+}
 
 bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
     using batchrates_cpp::div0;
@@ -89,12 +133,15 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
         return true;
 
     batchrates_cpp::Keep keep_batch(b, false);
+    using F = BatchRateFields;
+    namespace field = names::tables_common::BATCH::field;
+    const batchrates_cpp::BatchReader read(b, r.fields);
+    auto code_here = [&] { return rt::alltrim(rt::string_or_empty(read.get(F::PDCODE, field::BHPDCODE()))); };
     bool borrowed = true, mrp_matched = true;
     const bool mrp_given = !batchrates_cpp::empty_value(r.line_mrp);
     const double line_mrp = tables::num(r.line_mrp);
     auto unit_mrp = [&] {
-        return round_to(div0(tables::num(b.get(names::tables_common::BATCH::field::BHMRP())) * f21,
-                             tables::num(b.get(names::tables_common::BATCH::field::BHBOXSIZE()))),
+        return round_to(div0(read.number(F::MRP, field::BHMRP()) * f21, read.number(F::BOXSIZE, field::BHBOXSIZE())),
                         2);
     };
     if (r.batch_no.is_nil()) {
@@ -113,12 +160,10 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
             b.SETORDER(Value("BH_PX"), Value());
             b.seek(Value(rt::left(r.code, 11) + "z"), true);
             b.skip(-1);
-            if (tables::trimmed(b, names::tables_common::BATCH::field::BHPDCODE()) == rt::alltrim(r.code) &&
-                mrp_given) {
+            if (code_here() == rt::alltrim(r.code) && mrp_given) {
                 mrp_matched = false;
                 const long last = b.recno();
-                while (!b.bof() &&
-                       tables::trimmed(b, names::tables_common::BATCH::field::BHPDCODE()) == rt::alltrim(r.code)) {
+                while (!b.bof() && code_here() == rt::alltrim(r.code)) {
                     if (round_to(std::fabs(unit_mrp() - line_mrp), 2) < 0.01) {
                         mrp_matched = true;
                         break;
@@ -131,8 +176,7 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
     }
 
     const double p = tables::num(r.pprice);
-    if (b.eof() || b.bof() ||
-        tables::trimmed(b, names::tables_common::BATCH::field::BHPDCODE()) != rt::alltrim(r.code)) {
+    if (b.eof() || b.bof() || code_here() != rt::alltrim(r.code)) {
         // The product has no batch.
         if (!product) return true;
         batchrates_cpp::Keep keep_product(*product, true);
@@ -143,38 +187,34 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
         return true;
     }
 
-    const double box = tables::num(b.get(names::tables_common::BATCH::field::BHBOXSIZE()));
+    const double box = read.number(F::BOXSIZE, field::BHBOXSIZE());
     if (!borrowed) {
-        r.expiry = b.get(names::tables_common::BATCH::field::BHEXPIRY());
-        r.mfg = b.get(names::tables_common::BATCH::field::BHMFG());
-        r.mfgcd = b.get(names::tables_common::BATCH::field::BHMFGCD());
-        r.lotno = b.get(names::tables_common::BATCH::field::LOTNO());
+        r.expiry = read.get(F::EXPIRY, field::BHEXPIRY());
+        r.mfg = read.get(F::MFG, field::BHMFG());
+        r.mfgcd = read.get(F::MFGCD, field::BHMFGCD());
+        r.lotno = read.get(F::LOTNO, field::LOTNO());
     }
     double ratio = 1;
     if (!mrp_given || mrp_matched)
         r.mrp = Value(unit_mrp());
     else
-        ratio = div0(line_mrp * box, tables::num(b.get(names::tables_common::BATCH::field::BHMRP())) * f21);
-    auto sale_price = [&](rt::Symbol field) {
-        return Value(round_to(div0(tables::num(b.get(field)) * ratio * f21, box), 2));
+        ratio = div0(line_mrp * box, read.number(F::MRP, field::BHMRP()) * f21);
+    auto sale_price = [&](F::Field i, rt::Symbol name) {
+        return Value(round_to(div0(read.number(i, name) * ratio * f21, box), 2));
     };
     auto with_margin = [&](double margin) { return Value(round_to(div0(p + p * margin / 100 * ratio * f21, box), 2)); };
-    r.tprice = borrowed && r.trade_margin > 0 ? with_margin(r.trade_margin)
-                                              : sale_price(names::tables_common::BATCH::field::BHTPRICE());
-    r.sprice = borrowed && r.sale_margin > 0 ? with_margin(r.sale_margin)
-                                             : sale_price(names::tables_common::BATCH::field::BHSPRICE());
-    r.iprice = borrowed && r.inst_margin > 0 ? with_margin(r.inst_margin)
-                                             : sale_price(names::tables_common::BATCH::field::BHIPRICE());
-    r.nprice = sale_price(names::tables_common::BATCH::field::BHNPRICE());
+    r.tprice = borrowed && r.trade_margin > 0 ? with_margin(r.trade_margin) : sale_price(F::TPRICE, field::BHTPRICE());
+    r.sprice = borrowed && r.sale_margin > 0 ? with_margin(r.sale_margin) : sale_price(F::SPRICE, field::BHSPRICE());
+    r.iprice = borrowed && r.inst_margin > 0 ? with_margin(r.inst_margin) : sale_price(F::IPRICE, field::BHIPRICE());
+    r.nprice = sale_price(F::NPRICE, field::BHNPRICE());
     const double share =
         r.net_of_free && r.scheme_base > 0 && r.scheme_free > 0 ? r.scheme_base / (r.scheme_base + r.scheme_free) : 1;
     const int decimals = tables::global_int(names::core::setting::PR3DECIMAL(), 2) == 2 ? 2 : 3;
-    r.pprice = Value(round_to(
-        div0(tables::num(b.get(names::tables_common::BATCH::field::BHPPRICE())) * ratio * f19, box) * share, decimals));
-    r.exduty = Value(round_to(div0(tables::num(b.get(names::tables_common::BATCH::field::BHEXDUTY())) * f19, box), 4));
-    r.tpr = Value(round_to(div0(tables::num(b.get(names::tables_common::BATCH::field::BHTPR())) * f19, box), 2));
+    r.pprice = Value(round_to(div0(read.number(F::PPRICE, field::BHPPRICE()) * ratio * f19, box) * share, decimals));
+    r.exduty = Value(round_to(div0(read.number(F::EXDUTY, field::BHEXDUTY()) * f19, box), 4));
+    r.tpr = Value(round_to(div0(read.number(F::TPR, field::BHTPR()) * f19, box), 2));
     if (!borrowed || !product) {
-        r.lti = Value(rt::is_true(b.get(names::tables_common::BATCH::field::BHLTI())) ? "I" : "E");
+        r.lti = Value(rt::is_true(read.get(F::LTI, field::BHLTI())) ? "I" : "E");
         return true;
     }
     batchrates_cpp::Keep keep_product(*product, true);

@@ -2,9 +2,43 @@
 // unit rate at which a credit/debit-note line is valued (GETCDPRICE).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "core/dbfserver.h"
+
+namespace dbf {
+class WorkArea;
+}
+
+// The batch table's fields GETRATES reads, found by name once for a run of
+// look-ups in one open table and then read where the work area holds them
+// (as get() reads them). Used only while the table keeps the same work area.
+struct BatchRateFields {
+    explicit BatchRateFields(DBFSERVER& batches);
+    enum Field {
+        PDCODE,
+        BOXSIZE,
+        MRP,
+        EXPIRY,
+        MFG,
+        MFGCD,
+        LOTNO,
+        TPRICE,
+        SPRICE,
+        IPRICE,
+        NPRICE,
+        PPRICE,
+        EXDUTY,
+        TPR,
+        LTI,
+        COUNT
+    };
+    const DBFSERVER* table;
+    dbf::WorkArea* area;
+    size_t pos[COUNT] = {};  // 0: the table has no such field
+    char type[COUNT] = {};
+};
 
 // What GETRATES reads and fills. The inputs come first; the values after
 // them go in as the caller holds them and are changed only where the
@@ -15,6 +49,7 @@ struct ItemRates {
     rt::Value line_mrp;               // MRP of the line per unit, or NIL / empty
     rt::Value batch_no, prev_batch;   // NIL batch number: the product's last batch
     long batch_record = 0;            // the batch's record, when the caller found it by its key
+    const BatchRateFields* fields = nullptr;  // the batch table's fields, when the caller found them
     rt::Value pfactor, prev_pfactor;  // purchase unit factor (NIL: 1) and the previous one (NIL: the new)
     rt::Value sfactor, prev_sfactor;  // the same for the sale side
     double scheme_base = 0, scheme_free = 0;

@@ -146,6 +146,62 @@ TEST_F(BatchRates, NewBatchNumbersBorrowAnotherBatchsRates) {
     EXPECT_EQ(shown(r.lti), "I");
 }
 
+// Fields found once for the batch table are read in place: every look-up
+// gives what the reads by name give; fields found for another table are
+// not used for this one.
+TEST_F(BatchRates, FieldsFoundOnceRateAsReadsByName) {
+    batch("P1", "B1",
+          {{"BHTPRICE", Value(120)},
+           {"BHSPRICE", Value(110.555)},
+           {"BHIPRICE", Value(101)},
+           {"BHNPRICE", Value(95)},
+           {"BHPPRICE", Value(90)},
+           {"BHMRP", Value(150)},
+           {"BHBOXSIZE", Value(12)},
+           {"BHEXPIRY", date(2027, 1, 31)},
+           {"BHLTI", Value(true)},
+           {"LOTNO", Value(5)},
+           {"BHEXDUTY", Value(3.3333)},
+           {"BHTPR", Value(7)}});
+    batch("P1", "B2", {{"BHTPRICE", Value(80)}, {"BHMRP", Value(90)}, {"BHBOXSIZE", Value(0)}, {"LOTNO", Value(6)}});
+    batch("P2", "C1", {{"BHTPRICE", Value(40)}, {"BHMRP", Value(45)}, {"BHBOXSIZE", Value(3)}});
+    set_global("SALESINBOX"_sym, Value(true));
+    const BatchRateFields here(*batches), elsewhere(*products);
+    struct Case {
+        const char* code;
+        Value batch_no, line_mrp;
+    };
+    const Case cases[] = {
+        {"P1", Value("B1"), Value()},     // found by number
+        {"P1", Value(), Value()},         // the product's last batch
+        {"P1", Value("NEW"), Value(15)},  // borrowed, the MRP matched among the product's batches
+        {"P1", Value("NEW"), Value(99)},  // borrowed, no MRP matches
+        {"P1", Value("B2"), Value(7)},    // a box size of 0
+        {"P9", Value("X"), Value()},      // a product without batches
+    };
+    for (const Case& c : cases) {
+        auto ask = [&](const BatchRateFields* fields) {
+            ItemRates r = query(c.code, c.batch_no, c.line_mrp);
+            r.sfactor = Value(12);
+            r.pfactor = Value(2);
+            r.trade_margin = 10;
+            r.fields = fields;
+            batches->go_top();
+            EXPECT_TRUE(GETRATES(products.get(), *batches, r));
+            std::string all;
+            for (const Value* v : {&r.pprice, &r.mrp, &r.tprice, &r.sprice, &r.iprice, &r.nprice, &r.expiry, &r.mfg,
+                                   &r.lti, &r.exduty, &r.tpr, &r.mfgcd, &r.lotno})
+                all += shown(*v) + "|";
+            return all;
+        };
+        const std::string by_name = ask(nullptr);
+        SCOPED_TRACE(std::string(c.code) + " " + shown(c.batch_no) + ": " + by_name);
+        EXPECT_EQ(ask(&here), by_name);
+        EXPECT_EQ(ask(&elsewhere), by_name);
+    }
+    set_global("SALESINBOX"_sym, Value(false));
+}
+
 TEST_F(BatchRates, NoteLineRates) {
     check("CRDRDTL");
     auto lines = open("CRDRDTL");

@@ -428,13 +428,29 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
         r.batch_no = batch_no;
         // Read where the walk found it, as a seek of its key finds it.
         if (known && known->in_others && !staged_in_others) r.batch_record = known->others_record;
+        if (staged) r.fields = &staged->rate_fields(others);
         GETRATES(&products, others, r);
     } else {
         if (staged_here && staged_here->products.count(product)) log.write_staged();
+        if (staged) r.fields = &staged->rate_fields(batches);
         GETRATES(&products, batches, r);
     }
     if (!dynamic_cast<BATCH*>(&batches)) return false;
     const bool found = !products.eof();
+    const rt::Symbol product_names[3] = {names::tables_common::PRODUCT::field::PDSTXSEQNO(),
+                                         names::tables_common::PRODUCT::field::PDPTXSEQNO(),
+                                         names::tables_common::PRODUCT::field::PDGPCODE()};
+    StagedBatches::ProductFields* pf = staged ? &staged->product_fields : nullptr;
+    if (pf && (pf->table != &products || pf->area != products.area())) {
+        pf->table = &products;
+        pf->area = products.area();
+        for (size_t i = 0; i < 3; ++i) pf->pos[i] = pf->area ? products.field_pos(Value(product_names[i])) : 0;
+    }
+    auto product_value = [&](size_t i) {
+        if (!found) return Value();
+        if (!pf) return products.get(product_names[i]);
+        return pf->pos[i] ? pf->area->get(pf->pos[i]) : Value();
+    };
     const std::vector<Value> a{code,
                                Value(rt::alltrim(rt::string_or_empty(batch_no))),
                                r.sprice,
@@ -450,10 +466,10 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
                                Value(0),
                                box,
                                Value::empty_date(),
-                               found ? products.get(names::tables_common::PRODUCT::field::PDSTXSEQNO()) : Value(),
-                               found ? products.get(names::tables_common::PRODUCT::field::PDPTXSEQNO()) : Value(),
+                               product_value(0),
+                               product_value(1),
                                Value(""),
-                               found ? products.get(names::tables_common::PRODUCT::field::PDGPCODE()) : Value()};
+                               product_value(2)};
     // Logged with the row's number and values before the row is added.
     log.stage_append(batches, BATCH::new_batch_fields(rt::Args(a.data(), a.size())));
     if (staged) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -17,8 +18,7 @@
 #include <vector>
 
 #include "platform/runtime/value.h"
-
-class DBFSERVER;
+#include "tables/kn-masters/batchrates.h"
 
 namespace core {
 class UndoLog;
@@ -45,8 +45,23 @@ struct StagedBatches {
         tables.push_back(Staged{t, {}, {}});
         return tables.back();
     }
+    // The fields the pricing of a new batch reads in the table, found once
+    // a run (again if the table has another work area by then).
+    const BatchRateFields& rate_fields(DBFSERVER& t) {
+        for (const BatchRateFields& f : fields)
+            if (f.table == &t && f.area == t.area()) return f;
+        return fields.emplace_back(t);
+    }
     // One for each table that takes batches (the two masters).
     std::vector<Staged> tables;
+    std::deque<BatchRateFields> fields;
+    // The product's fields a new batch takes, found once a run: the sales
+    // and purchase tax codes and the group.
+    struct ProductFields {
+        const DBFSERVER* table = nullptr;
+        dbf::WorkArea* area = nullptr;
+        size_t pos[3] = {};  // 0: the table has no such field
+    } product_fields;
 };
 
 // What a caller's own reading of both batch tables found for a batch, as
