@@ -22,6 +22,7 @@ function(folder_library)
   vrq_split_tests("${_all}" _src _tests)
   vrq_split_qt_tests("${_tests}" _tests _qt_tests)
   add_library(${F_NAME} STATIC ${_src})
+  vrq_archive_when_changed(${F_NAME})
   vrq_unity(${F_NAME})
   vrq_checked_library(${F_NAME})
   vrq_library_pch(${F_NAME})
@@ -43,6 +44,20 @@ function(folder_library)
   if(_qt_tests)
     vrq_qt_tests(${F_NAME}_qt_tests ${_qt_tests} LIBS ${F_NAME} ${F_TEST_DEPS} ${F_QT_TEST_DEPS})
   endif()
+endfunction()
+
+# A static library's file is replaced only when its contents change
+# (cmake/archive, made the archive rule in the root CMakeLists.txt), and
+# ninja looks at the file again after the step: a header changed without
+# changing the objects of a library (a declaration added, a comment) then
+# relinks none of the programs that link it. Ninja looks again after a link
+# step only when the step has a byproduct, hence the stamp.
+function(vrq_archive_when_changed target)
+  set(_stamp ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/archived.stamp)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
+    BYPRODUCTS ${_stamp}
+    VERBATIM)
 endfunction()
 
 # A test binary of windows on the Qt backend: the files given, linked with
