@@ -21,10 +21,19 @@ batch costs its files and the headers they share once), and further while
 the target has more batches than batches of one sub-folder each would make:
 the cold build compiles no more units than before. Two files whose private
 helpers share a name (private_names) never share a batch.
+
+That count of batches is then parted again, choosing the merges by what
+they cost each hub's rebuild against the whole of that rebuild: a unit of
+files more in the rebuild of a header that forty files include counts more
+than a unit less in that of a header that a thousand include, whose rebuild
+is long whatever the batches. The target keeps the number of batches the
+first parting gives (or fewer), so the cold build compiles no more units.
 """
 
 import argparse
 import collections
+import functools
+import math
 import os
 import re
 import sys
@@ -88,18 +97,19 @@ DEFINITIONS = [
 NOT_NAMES = {"if", "for", "while", "return", "switch", "sizeof", "static_class", "rt_class"}
 
 
-def private_names(path):
-    """The names a file declares at file level for itself that the files
-    after it in a batch see too: those of its anonymous namespaces, its
-    static functions, and those of its own namespaces that it opens with
-    `using namespace` at file level. Read from the text, not compiled: a
-    name found is a name two files of one batch must not share."""
+@functools.lru_cache(maxsize=None)
+def namespace_definitions(path):
+    """The names a file defines at the first level of each of its named
+    namespaces, the namespaces those open with `using namespace` at that
+    level, and the file's own file-level helpers and using-directives, read
+    from the text: (by_namespace, nested, used)."""
     try:
         with open(path, encoding="utf-8", errors="replace") as f:
             lines = f.read().split("\n")
     except OSError:
-        return frozenset()
+        lines = []
     by_namespace = collections.defaultdict(set)
+    nested = collections.defaultdict(set)
     used = set()
     current = None
     depth = 0
@@ -117,17 +127,47 @@ def private_names(path):
                 by_namespace[""].add(m.group(1))
             continue
         if depth == 1 and line and not line[0].isspace() and not line.startswith("}"):
-            for pattern in DEFINITIONS:
-                m = pattern.match(line)
-                if m and m.group(1) not in NOT_NAMES:
-                    by_namespace[current].add(m.group(1))
-                    break
+            m = USING_NAMESPACE.match(line)
+            if m:
+                nested[current].add(m.group(1))
+            else:
+                for pattern in DEFINITIONS:
+                    m = pattern.match(line)
+                    if m and m.group(1) not in NOT_NAMES:
+                        by_namespace[current].add(m.group(1))
+                        break
         depth += line.count("{") - line.count("}")
         if depth <= 0:
             current = None
-    seen = set(by_namespace[""])
-    for ns in used:
-        seen |= by_namespace.get(ns, set())
+    return by_namespace, nested, used
+
+
+def private_names(path, includes=None):
+    """The names a file makes visible at file level that the files after it
+    in a batch see too, each with its owner: those of its anonymous
+    namespaces, its static functions and those of its own namespaces that
+    it opens with `using namespace` at file level (owned by the file), and
+    those of a project header's namespace that such a directive opens,
+    directly or through a namespace of the file (owned by that namespace:
+    two files that open the same one share its names without a clash).
+    Read from the text, not compiled: one name of two owners is a name two
+    files of one batch must not share."""
+    by_namespace, nested, used = namespace_definitions(path)
+    visible = set(used)
+    todo = list(used)
+    while todo:
+        for ns in nested.get(todo.pop(), ()):
+            if ns not in visible:
+                visible.add(ns)
+                todo.append(ns)
+    seen = {(name, path) for name in by_namespace[""]}
+    headers = sorted(includes.closure(path)) if includes is not None else []
+    for ns in visible:
+        seen |= {(name, path) for name in by_namespace.get(ns, ())}
+        for h in headers:
+            for name in namespace_definitions(h)[0].get(ns, ()):
+                if (name, path) not in seen:
+                    seen.add((name, "namespace " + ns))
     return frozenset(seen)
 
 
@@ -150,12 +190,17 @@ class Batch:
         self.hubs = frozenset(hubs)
         self.files = list(files)
         self.cost = sum(costs[f] for f in files)
-        self.names = frozenset().union(*(names[f] for f in files)) if files else frozenset()
+        self.names = {}
+        for f in files:
+            self.names.update(names[f])
 
     def takes(self, other, size):
-        """Whether the files of other can join: room, and no private name
-        of one file met in another."""
-        return len(self.files) + len(other.files) <= size and not (self.names & other.names)
+        """Whether the files of other can join: room, and no name visible
+        at file level in one of them that another owns in the other."""
+        if len(self.files) + len(other.files) > size:
+            return False
+        small, large = sorted((self.names, other.names), key=len)
+        return all(large.get(name, owner) == owner for name, owner in small.items())
 
 
 # What compiling a batch costs, in files of average size: the headers every
@@ -178,17 +223,60 @@ def merge_gain(a, b):
     return apart - together
 
 
-def best_pair(batches, size):
+def weighted_loss(a, b, weights):
+    """How much more the hubs' rebuilds cost when a and b are one batch,
+    each hub's change counted against the size of its whole rebuild
+    (below zero when they cost less)."""
+    together = batch_cost(a.cost + b.cost)
+    loss = 0.0
+    for h in a.hubs | b.hubs:
+        apart = (batch_cost(a.cost) if h in a.hubs else 0) + (batch_cost(b.cost) if h in b.hubs else 0)
+        loss += weights[h] * (together - apart)
+    return loss
+
+
+def best_pair(batches, size, weights=None):
     best = None
     for i in range(len(batches)):
         for j in range(i + 1, len(batches)):
             a, b = batches[i], batches[j]
             if not a.takes(b, size):
                 continue
-            key = (-merge_gain(a, b), i, j)
+            loss = -merge_gain(a, b) if weights is None else weighted_loss(a, b, weights)
+            key = (loss, i, j)
             if best is None or key < best:
                 best = key
     return best
+
+
+def hub_weights(per_target, hub_paths):
+    """Each hub's weight: one over the number of files that reach it,
+    rounded to a power of two, so that a file more or less among a hub's
+    users changes no weight unless the count crosses a power of two (then
+    the targets may be parted anew once)."""
+    users = collections.Counter()
+    for batches in per_target.values():
+        for b in batches:
+            for h in b.hubs:
+                users[h] += len(b.files)
+    return {h: 2.0 ** -round(math.log2(users[h])) if users[h] else 1.0 for h in hub_paths}
+
+
+def merged(batches, size, costs, names, until, weights=None):
+    """The batches merged, the pair that loses least first, while there are
+    more than until, and then while a merge is a gain."""
+    batches = list(batches)
+    while True:
+        pair = best_pair(batches, size, weights)
+        if pair is None:
+            break
+        loss, i, j = pair
+        if len(batches) <= until and loss >= 0:
+            break
+        a, b = batches[i], batches[j]
+        batches[i] = Batch(a.hubs | b.hubs, sorted(a.files + b.files), costs, names)
+        del batches[j]
+    return batches
 
 
 def part(targets, limits, hubs, size, src):
@@ -205,7 +293,7 @@ def part(targets, limits, hubs, size, src):
     # measure, not the mean of today's files: with the mean, one file's
     # edit would move batches in every target.
     costs = {s: n / FILE_BYTES for s, n in sizes.items()}
-    names = {s: private_names(s) for s in sizes}
+    names = {s: dict(private_names(s, includes)) for s in sizes}
     per_target = collections.OrderedDict()
     for target, sources in targets.items():
         by_hubs = collections.defaultdict(list)
@@ -223,7 +311,7 @@ def part(targets, limits, hubs, size, src):
                     if b.takes(alone, size):
                         b.files.append(f)
                         b.cost += alone.cost
-                        b.names = b.names | alone.names
+                        b.names.update(alone.names)
                         break
                 else:
                     group.append(alone)
@@ -232,19 +320,17 @@ def part(targets, limits, hubs, size, src):
 
     # Within each target, merge the pair that gains most: while the target
     # has more batches than its budget, and after that while a merge still
-    # makes the hubs' rebuilds cheaper. Each target is parted on its own, so
-    # that a file that changes its includes moves batches in its target only.
+    # makes the hubs' rebuilds cheaper in all. That gives the target's count
+    # of batches; the merges are then chosen again with each hub's cost
+    # weighed against its whole rebuild, down to that count (the first
+    # parting stays when the second cannot reach it). Each target is parted
+    # on its own, so that a file that changes its includes moves batches in
+    # its target only (and, rarely, a hub's weight: hub_weights).
+    weights = hub_weights(per_target, hub_paths)
     for target, batches in per_target.items():
-        while True:
-            pair = best_pair(batches, size)
-            if pair is None:
-                break
-            loss, i, j = pair
-            if len(batches) <= limits[target] and loss >= 0:
-                break
-            a, b = batches[i], batches[j]
-            batches[i] = Batch(a.hubs | b.hubs, sorted(a.files + b.files), costs, names)
-            del batches[j]
+        plain = merged(batches, size, costs, names, limits[target])
+        weighed = merged(batches, size, costs, names, len(plain), weights)
+        per_target[target] = weighed if len(weighed) <= len(plain) else plain
     return per_target
 
 

@@ -92,6 +92,26 @@ class UnityBatches(unittest.TestCase):
         self.assertEqual(len(batches["lib"]), 2)
         self.assertIn(["lib/none.cpp"], batches["lib"])
 
+    def test_a_merge_spares_the_rebuild_of_a_header_few_files_include(self):
+        # One merge is needed. Counting every hub alike, the file that
+        # includes only the wide header joins the narrow header's user
+        # (one batch less in the wide header's rebuild); weighed against
+        # each rebuild, it joins the file that includes neither instead,
+        # and the narrow header's rebuild stays its one file.
+        files = {"wide.h": "", "narrow.h": "",
+                 "lib/n.cpp": '#include "narrow.h"\n#include "wide.h"\n',
+                 "lib/w.cpp": '#include "wide.h"\n' + "int w;\n" * 700,
+                 "lib/z.cpp": "int z;\n" * 100}
+        rows = [("lib", 2, "lib/n.cpp"), ("lib", 2, "lib/w.cpp"), ("lib", 2, "lib/z.cpp")]
+        for i in range(15):
+            files["other/o%02d.cpp" % i] = '#include "wide.h"\n'
+            rows.append(("other", 2, "other/o%02d.cpp" % i))
+        with tempfile.TemporaryDirectory() as d:
+            tree = Tree(d, files)
+            batches, _ = run(d, tree, rows, ["wide.h", "narrow.h"])
+        self.assertEqual(sorted(batches["lib"]), [["lib/n.cpp"], ["lib/w.cpp", "lib/z.cpp"]])
+        self.assertEqual(len(batches["other"]), 2)
+
     def test_batches_hold_at_most_size_files_in_path_order(self):
         files = {"lib/x%02d.cpp" % i: "" for i in range(20)}
         rows = [("lib", 3, rel) for rel in files]
@@ -148,6 +168,24 @@ class UnityBatches(unittest.TestCase):
             ["lib/a/one.cpp", "lib/c/three.cpp", "lib/d/four.cpp"],
             ["lib/b/two.cpp"],
         ])
+
+    def test_a_helper_of_a_header_namespace_a_file_opens_meets_a_private_one(self):
+        files = {
+            "kit/forms.h": "#pragma once\nnamespace forms {\n\ninline int ctl(int i) { return i; }\n\n}  // namespace forms\n",
+            # A private ctl seen by the files after it.
+            "lib/a.cpp": "namespace a_cpp {\nint ctl(int i) { return i; }\n}  // namespace a_cpp\n"
+                         "using namespace a_cpp;\n",
+            # The header's ctl opened through a namespace of the file, and
+            # directly: the two files see the same ctl and may share a batch.
+            "lib/b.cpp": '#include "kit/forms.h"\nnamespace b_cpp {\nusing namespace forms;\nint b();\n}\n'
+                         "using namespace b_cpp;\n",
+            "lib/c.cpp": '#include "kit/forms.h"\nusing namespace forms;\n',
+        }
+        rows = [("lib", 1, rel) for rel in ("lib/a.cpp", "lib/b.cpp", "lib/c.cpp")]
+        with tempfile.TemporaryDirectory() as d:
+            tree = Tree(d, files)
+            batches, _ = run(d, tree, rows, [])
+        self.assertEqual(sorted(batches["lib"]), [["lib/a.cpp"], ["lib/b.cpp", "lib/c.cpp"]])
 
     def test_include_cycles_and_missing_headers_are_walked_through(self):
         files = {"a.h": '#include "b.h"\n#include "gone.h"\n', "b.h": '#include "a.h"\n#include "hub.h"\n',

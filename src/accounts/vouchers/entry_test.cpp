@@ -12,7 +12,6 @@
 
 #include "accounts/testkit.h"
 #include "core/globaltable.h"
-#include "tables/accounts/ledger.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/vouchers.h"
 
