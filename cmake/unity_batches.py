@@ -146,15 +146,20 @@ def private_names(path, includes=None):
     """The names a file makes visible at file level that the files after it
     in a batch see too, each with its owner: those of its anonymous
     namespaces, its static functions and those of its own namespaces that
-    it opens with `using namespace` at file level (owned by the file), and
+    it opens with `using namespace` at file level or in one of its
+    namespaces (owned by the file), and
     those of a project header's namespace that such a directive opens,
     directly or through a namespace of the file (owned by that namespace:
     two files that open the same one share its names without a clash).
     Read from the text, not compiled: one name of two owners is a name two
     files of one batch must not share."""
     by_namespace, nested, used = namespace_definitions(path)
-    visible = set(used)
-    todo = list(used)
+    # A directive inside one of the file's namespaces counts as one at file
+    # level: the functions of that namespace see the names it opens, and
+    # with them those that files before it in the batch left at file level.
+    opened = set(used).union(*nested.values()) if nested else set(used)
+    visible = set(opened)
+    todo = list(opened)
     while todo:
         for ns in nested.get(todo.pop(), ()):
             if ns not in visible:

@@ -180,12 +180,16 @@ class UnityBatches(unittest.TestCase):
             "lib/b.cpp": '#include "kit/forms.h"\nnamespace b_cpp {\nusing namespace forms;\nint b();\n}\n'
                          "using namespace b_cpp;\n",
             "lib/c.cpp": '#include "kit/forms.h"\nusing namespace forms;\n',
+            # A ctl of its own opened only inside another of its namespaces:
+            # the functions there see it beside the one a.cpp leaves.
+            "lib/d.cpp": "namespace d_cpp {\nint ctl(int i) { return i; }\n}  // namespace d_cpp\n"
+                         "namespace lib {\nusing namespace d_cpp;\nint d() { return ctl(1); }\n}  // namespace lib\n",
         }
-        rows = [("lib", 1, rel) for rel in ("lib/a.cpp", "lib/b.cpp", "lib/c.cpp")]
+        rows = [("lib", 1, rel) for rel in ("lib/a.cpp", "lib/b.cpp", "lib/c.cpp", "lib/d.cpp")]
         with tempfile.TemporaryDirectory() as d:
             tree = Tree(d, files)
             batches, _ = run(d, tree, rows, [])
-        self.assertEqual(sorted(batches["lib"]), [["lib/a.cpp"], ["lib/b.cpp", "lib/c.cpp"]])
+        self.assertEqual(sorted(batches["lib"]), [["lib/a.cpp"], ["lib/b.cpp", "lib/c.cpp"], ["lib/d.cpp"]])
 
     def test_include_cycles_and_missing_headers_are_walked_through(self):
         files = {"a.h": '#include "b.h"\n#include "gone.h"\n', "b.h": '#include "a.h"\n#include "hub.h"\n',
