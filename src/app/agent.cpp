@@ -15,6 +15,8 @@
 #include "names/settings.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_masters.h"
+#include "names/trade.h"
+#include "names/ui_core.h"
 #include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -202,12 +204,12 @@ bool assign_settings(Principal p) {
 
 // ---- dates ----------------------------------------------------------------------------------
 
-int32_t date_of(const char* field) {
-    Value v = core::setting(GOGLOBALCONST, rt::Symbol(field));
+int32_t date_of(const rt::Symbol& field) {
+    Value v = core::setting(GOGLOBALCONST, field);
     return v.is_date() ? v.date_value() : 0;
 }
 
-void set_date(const char* field, int32_t day) { rt::assign(GOGLOBALCONST, rt::Symbol(field), Value::date(day)); }
+void set_date(const rt::Symbol& field, int32_t day) { rt::assign(GOGLOBALCONST, field, Value::date(day)); }
 
 int32_t first_of_month(int32_t day) {
     const rt::Ymd d = rt::day_to_ymd(day);
@@ -234,32 +236,33 @@ bool month_of_last_invoice(int32_t& start) {
         rt::is_true(rt::send(t, dbf::msg::EOF_())) ? Value() : rt::send(t, dbf::msg::FIELDGET(), {Value("SIDATE")});
     rt::send(t, dbf::msg::CLOSE());
     const int32_t day = last.is_date() ? last.date_value() : 0;
-    start = first_of_month(day != 0 ? day : date_of("CURRENTDATE"));
+    start = first_of_month(day != 0 ? day : date_of(::names::util::setting::CURRENTDATE()));
     return true;
 }
 
 void working_period() {
-    const int32_t lock = date_of("LOCKDATE"), end = date_of("ENDFY");
+    const int32_t lock = date_of(::names::settings::setting::LOCKDATE()),
+                  end = date_of(::names::core::setting::ENDFY());
     if (lock != 0 && lock >= end) return;
     const bool head_office = core::flag(GOKNCONST, ::names::core::setting::CNFHOFLAG());
     auto in_company = [](const char* f) {
         return os::exists(rt::string_or_empty(
             rt::send(GOKNCONST, ::names::settings::KNCONSTCLASS::DEFAULTDIRFILENAME(), {Value(f)})));
     };
-    int32_t start = date_of("IDATE");
+    int32_t start = date_of(::names::ui_core::setting::IDATE());
     if (lock != 0) {
         start = lock + 1;
     } else if (head_office || !in_company("SIHDR.DBF")) {
-        start = date_of("SDATE");
+        start = date_of(::names::core::setting::SDATE());
     } else if (in_company("SIHDR.CDX")) {
         month_of_last_invoice(start);
     }
-    set_date("IDATE", start);
+    set_date(::names::ui_core::setting::IDATE(), start);
     if (!head_office) {
         const int32_t last = last_of_month(start);
-        set_date("LDATE", last);
-        set_date("ENDFY", last);
-        set_date("STARTFY", start);
+        set_date(::names::trade::setting::LDATE(), last);
+        set_date(::names::core::setting::ENDFY(), last);
+        set_date(::names::core::setting::STARTFY(), start);
     }
 }
 

@@ -95,11 +95,11 @@ int32_t file_date(const std::string& name) {
     return rt::ymd_to_day(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
-Value param(const Value& win, const char* field) {
-    return rt::send(win, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
+Value param(const Value& win, const rt::Symbol& field) {
+    return rt::send(win, names::trade::msg::GETCONTROL(), {Value(field)});
 }
-std::string param_text(const Value& win, const char* field) {
-    return rt::string_or_empty(rt::send(win, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(field))}));
+std::string param_text(const Value& win, const rt::Symbol& field) {
+    return rt::string_or_empty(rt::send(win, names::trade::msg::GETPARAMVALUE(), {Value(field)}));
 }
 
 std::string restore_backup_app() {
@@ -366,36 +366,37 @@ Value BACKUPDATA::POSTINIT(rt::Args) {
             drives.add(Value(rt::Array{Value(std::string(1, l)), Value(std::string(1, l))}));
     }
     if (BACKUP == 1 || BACKUP == 2) {
-        Value combo = param(OPARAMWIN, "DRIVEL");
+        Value combo = param(OPARAMWIN, names::app::BACKUPDATA::DRIVEL());
         rt::send(combo, gui::msg::FILLUSING(), {Value(drives)});
         rt::assign(combo, gui::msg::VALUE(), Value(DRIVEL));
-        Value path = param(OPARAMWIN, "PATH");
+        Value path = param(OPARAMWIN, names::app::BACKUPDATA::PATH());
         rt::assign(path, gui::msg::VALUE(), Value(PATH));
         const bool removable = DRIVEL.size() == 1 && os::drive_type(DRIVEL[0]) == os::DriveType::Removable;
         rt::send(path, removable ? gui::msg::DISABLE() : gui::msg::ENABLE());
     }
     if (ASKCOMPANY) {
-        Value c = param(OPARAMWIN, "MCOMPANY");
+        Value c = param(OPARAMWIN, names::app::BACKUPDATA::MCOMPANY());
         if (c.is_object() && rt::is_method(*c.object_value(), names::reports::msg::CREATETABLE()))
             rt::send(c, names::reports::msg::CREATETABLE());
         rt::assign(c, gui::msg::TEXTVALUE(), Value(std::string(40, ' ')));
     } else {
-        rt::send(param(OPARAMWIN, "MCOMPANYNAME"), gui::msg::DISABLE());
+        rt::send(param(OPARAMWIN, names::app::control::MCOMPANYNAME()), gui::msg::DISABLE());
     }
     if (LASKMNTH && BACKUP != 3) {
-        rt::assign(param(OPARAMWIN, "DRIVEL"), gui::msg::VALUE(), Value(DRIVEL));
-        rt::send(param(OPARAMWIN, "MSTATION"), gui::msg::DISABLE());
-        rt::try_send(param(OPARAMWIN, "MMONTH"), names::platform_gui::LISTBOX::SELECTITEM(), {Value(MMONTH)});
+        rt::assign(param(OPARAMWIN, names::app::BACKUPDATA::DRIVEL()), gui::msg::VALUE(), Value(DRIVEL));
+        rt::send(param(OPARAMWIN, names::core::var::MSTATION()), gui::msg::DISABLE());
+        rt::try_send(param(OPARAMWIN, names::app::BACKUPDATA::MMONTH()), names::platform_gui::LISTBOX::SELECTITEM(),
+                     {Value(MMONTH)});
     }
     return Value(true);
 }
 
 Value BACKUPDATA::LISTBOXSELECT(rt::Args) {
-    Value combo = param(OPARAMWIN, "DRIVEL");
+    Value combo = param(OPARAMWIN, names::app::BACKUPDATA::DRIVEL());
     if (!combo.is_object()) return Value(true);
     const std::string d = rt::alltrim(rt::string_or_empty(rt::access(combo, gui::msg::VALUE())));
     rt::assign(combo, gui::msg::VALUE(), Value(d));
-    Value path = param(OPARAMWIN, "PATH");
+    Value path = param(OPARAMWIN, names::app::BACKUPDATA::PATH());
     rt::assign(path, gui::msg::VALUE(), Value(d + ":\\Backup\\" + rt::alltrim(MDATADIR)));
     rt::send(path, gui::msg::ENABLE());
     return Value(true);
@@ -403,7 +404,7 @@ Value BACKUPDATA::LISTBOXSELECT(rt::Args) {
 
 Value BACKUPDATA::TBSLEVALID_MCOMPANY(rt::Args) {
     if (!ASKCOMPANY) return Value(true);
-    Value c = param(OPARAMWIN, "MCOMPANY");
+    Value c = param(OPARAMWIN, names::app::BACKUPDATA::MCOMPANY());
     Value server = rt::is_access(*c.object_value(), names::accounts::var::TBSERVER())
                        ? rt::access(c, names::accounts::var::TBSERVER())
                        : Value();
@@ -411,12 +412,13 @@ Value BACKUPDATA::TBSLEVALID_MCOMPANY(rt::Args) {
         return server.is_object() ? rt::send(server, dbf::msg::FIELDGET(), {Value(f)}) : Value();
     };
     MDATADIR = rt::alltrim(rt::string_or_empty(field("CODIR")));
-    if (LASKMNTH) rt::assign(param(OPARAMWIN, "MSTATION"), gui::msg::VALUE(), field("COSTATION"));
+    if (LASKMNTH) rt::assign(param(OPARAMWIN, names::core::var::MSTATION()), gui::msg::VALUE(), field("COSTATION"));
     if (BACKUP == 1 || BACKUP == 2) {
-        const std::string d =
-            rt::alltrim(rt::string_or_empty(rt::access(param(OPARAMWIN, "DRIVEL"), gui::msg::VALUE())));
+        const std::string d = rt::alltrim(
+            rt::string_or_empty(rt::access(param(OPARAMWIN, names::app::BACKUPDATA::DRIVEL()), gui::msg::VALUE())));
         if (!MDATADIR.empty() && !d.empty() && !is_diskette(d))
-            rt::assign(param(OPARAMWIN, "PATH"), gui::msg::VALUE(), Value(d + ":\\Backup\\" + MDATADIR));
+            rt::assign(param(OPARAMWIN, names::app::BACKUPDATA::PATH()), gui::msg::VALUE(),
+                       Value(d + ":\\Backup\\" + MDATADIR));
     }
     return Value(true);
 }
@@ -426,7 +428,7 @@ Value BACKUPDATA::UPDATEPARAM(rt::Args) {
         // A company picked from the list accepts the window at once, before
         // the edit is left: its folder is read here, so that the folder
         // backed up is always the one of the company shown.
-        Value c = param(OPARAMWIN, "MCOMPANY");
+        Value c = param(OPARAMWIN, names::app::BACKUPDATA::MCOMPANY());
         Value server = c.is_object() && rt::is_access(*c.object_value(), names::accounts::var::TBSERVER())
                            ? rt::access(c, names::accounts::var::TBSERVER())
                            : Value();
@@ -436,15 +438,15 @@ Value BACKUPDATA::UPDATEPARAM(rt::Args) {
         MCOMPANY = rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
     }
     if (BACKUP == 1 || BACKUP == 2) {
-        DRIVEL = rt::alltrim(param_text(OPARAMWIN, "DRIVEL"));
-        PATH = param_text(OPARAMWIN, "PATH");
+        DRIVEL = rt::alltrim(param_text(OPARAMWIN, names::app::BACKUPDATA::DRIVEL()));
+        PATH = param_text(OPARAMWIN, names::app::BACKUPDATA::PATH());
         if (rt::alltrim(PATH).empty()) {
             util::ui().error_box(OPARAMWIN, "Enter Path");
             return Value(false);
         }
         if (LASKMNTH) {
-            MSTATION = param_text(OPARAMWIN, "MSTATION");
-            Value combo = param(OPARAMWIN, "MMONTH");
+            MSTATION = param_text(OPARAMWIN, names::core::var::MSTATION());
+            Value combo = param(OPARAMWIN, names::app::BACKUPDATA::MMONTH());
             MMONTH = rt::string_or_empty(rt::access(combo, gui::msg::TEXTVALUE()));
             MDATE = rt::access(combo, gui::msg::VALUE());
         }
@@ -513,7 +515,7 @@ bool BACKUPDATA::RUN7ZIP() {
             return false;
         }
     }
-    if (ASKCOMPANY) rt::try_send(param(OPARAMWIN, "MCOMPANY"), names::app::msg::CLOSESERVER());
+    if (ASKCOMPANY) rt::try_send(param(OPARAMWIN, names::app::BACKUPDATA::MCOMPANY()), names::app::msg::CLOSESERVER());
     const std::string archive = archive_path();
     if (BACKUP != 3 && MAKEDIR(Value(rt::alltrim(PATH))) != 0) return false;
     const std::string data = BACKUP == 3 && rt::alltrim(MDATADIR).empty() ? std::string() : MDATADIR;

@@ -68,9 +68,7 @@ void rows(const char* cls, std::initializer_list<Fields> list, bool cancelled = 
     t->CLOSE();
 }
 
-std::string trimmed(DBFSERVER& t, const char* field) {
-    return rt::alltrim(rt::string_or_empty(t.get(rt::Symbol(field))));
-}
+std::string trimmed(DBFSERVER& t, const rt::Symbol& field) { return rt::alltrim(rt::string_or_empty(t.get(field))); }
 
 Value scrambled(const char* password) { return Value(ENCRYPT(Value(rt::padr(password, 8)))); }
 
@@ -85,9 +83,9 @@ CompanyRow find_rows(DBFSERVER& t) {
     CompanyRow r;
     t.lib_setorder(Value(0));
     for (t.go_top(); !t.eof(); t.skip(1)) {
-        const std::string dir = rt::upper(trimmed(t, "CODIR"));
-        const std::string code = rt::upper(trimmed(t, "COISNO"));
-        const std::string name = trimmed(t, "CONAME");
+        const std::string dir = rt::upper(trimmed(t, names::admin::COMPANY::field::CODIR()));
+        const std::string code = rt::upper(trimmed(t, names::admin::COMPANY::field::COISNO()));
+        const std::string name = trimmed(t, names::admin::COMPANY::field::CONAME());
         const bool ours = dir == app::SampleCompany::kFolder && name == app::SampleCompany::kName &&
                           code == app::SampleCompany::kCode;
         if (ours)

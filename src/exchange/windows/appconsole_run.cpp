@@ -152,12 +152,12 @@ std::string APPCONSOLE::UPDATETABLES() {
 
 Value APPCONSOLE::PUSHOKBUTTON(rt::Args) {
     rt::Ref<APPCONSOLE> keep(this);
-    auto ticked_box = [this](const char* field) {
-        const Value c = control_named(Value(rt::Symbol(field)));
+    auto ticked_box = [this](const rt::Symbol& field) {
+        const Value c = control_named(Value(field));
         return c.is_object() && rt::is_true(rt::access(c, gui::msg::VALUE()));
     };
-    GENACCOUNT = ticked_box("GENACCOUNT");
-    GENTAX = ticked_box("GENTAX");
+    GENACCOUNT = ticked_box(names::exchange_windows::APPCONSOLE::GENACCOUNT());
+    GENTAX = ticked_box(names::exchange_windows::APPCONSOLE::GENTAX());
     if (LHOFLAG)
         run_head_office();
     else

@@ -62,11 +62,12 @@ Value CONSLOGWIN::POSTINIT(rt::Args a) {
 }
 
 Value CONSLOGWIN::GETBROWSERCOL() {
-    auto column = [](const char* caption, const char* field, int width) {
-        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+    auto column = [](const char* caption, const rt::Symbol& field, int width) {
+        return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
-    return Value(rt::Array{column("Description", "DESCRIPTION", 40), column("Start Time", "STARTTIME", 15),
-                           column("End Time ", "ENDTIME", 15)});
+    return Value(rt::Array{column("Description", names::platform_gui::msg::DESCRIPTION(), 40),
+                           column("Start Time", names::exchange_windows::field::STARTTIME(), 15),
+                           column("End Time ", names::exchange_windows::field::ENDTIME(), 15)});
 }
 
 Value CONSLOGWIN::PBOK() {

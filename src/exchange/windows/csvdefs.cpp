@@ -11,6 +11,7 @@
 #include "names/core.h"
 #include "names/exchange_windows.h"
 #include "names/formats.h"
+#include "names/tables_common.h"
 #include "names/ui_framework.h"
 #include "names/ui_window.h"
 #include "platform/dbf/messages.h"
@@ -106,8 +107,8 @@ void csvdefs_bold(rt::Object& w, std::initializer_list<const char*> members) {
 
 std::string csvdefs_text(const Value& v) { return rt::string_or_text(v); }
 
-std::string csvdefs_field(const Value& server, const char* field) {
-    return rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))}));
+std::string csvdefs_field(const Value& server, const rt::Symbol& field) {
+    return rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value(field)}));
 }
 
 // The key a definition's lines are found by: Upper(FNAME).
@@ -460,12 +461,12 @@ Value IMPORTCSVDTL::TBINIT(rt::Args a) {
 
 Value IMPORTCSVDTL::TBREAD(rt::Args a) {
     const Value s = server_value();
-    csvdefs_choose(ctl("ODCMLINK"), csvdefs_field(s, "LINEID"), false);
+    csvdefs_choose(ctl("ODCMLINK"), csvdefs_field(s, names::admin::field::LINEID()), false);
     FILLCOMBO();
-    csvdefs_choose(ctl("ODCMMRWLFIELD"), csvdefs_field(s, "MRWLFLD"), false);
+    csvdefs_choose(ctl("ODCMMRWLFIELD"), csvdefs_field(s, names::admin::field::MRWLFLD()), false);
     fill_formats(false);
-    csvdefs_choose(ctl("ODCMMAPFIELD"), csvdefs_field(s, "MAPFLD"), true);
-    csvdefs_choose(ctl("ODCMFORMAT"), csvdefs_field(s, "FORMATID"), false);
+    csvdefs_choose(ctl("ODCMMAPFIELD"), csvdefs_field(s, names::admin::field::MAPFLD()), true);
+    csvdefs_choose(ctl("ODCMFORMAT"), csvdefs_field(s, names::admin::field::FORMATID()), false);
     ui::read_fields(*this, icd::kFields, s);
     Value r = ui::TBFORM::TBREAD(a);
     rt::send(ctl("ODCMLINK"), gui::msg::SETFOCUS());
@@ -503,18 +504,16 @@ Value IMPORTCSVDTL::TBVALIDATERECORD(rt::Args) {
 Value IMPORTCSVDTL::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     IMPORTCSVWIN* h = header();
-    auto put = [&](const char* field, const Value& v) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(field)), v});
-    };
-    put("FNAME", Value(h ? h->name_box() : std::string()));
-    put("SEPARATOR", Value(h ? h->separator_box() : std::string()));
-    put("LINEID", Value(rt::string_or_text(csvdefs_chosen(ctl("ODCMLINK")).value)));
-    put("MRWLFLD", Value(rt::string_or_text(csvdefs_chosen(ctl("ODCMMRWLFIELD")).value)));
+    auto put = [&](const rt::Symbol& field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
+    put(names::tables_common::IMCSVHDR::field::FNAME(), Value(h ? h->name_box() : std::string()));
+    put(names::admin::field::SEPARATOR(), Value(h ? h->separator_box() : std::string()));
+    put(names::admin::field::LINEID(), Value(rt::string_or_text(csvdefs_chosen(ctl("ODCMLINK")).value)));
+    put(names::admin::field::MRWLFLD(), Value(rt::string_or_text(csvdefs_chosen(ctl("ODCMMRWLFIELD")).value)));
     const Chosen column = csvdefs_chosen(ctl("ODCMMAPFIELD"));
-    put("MAPFLD", Value(column.text));
-    put("MAPVAL", column.value.is_number() ? column.value : Value(0));
+    put(names::admin::field::MAPFLD(), Value(column.text));
+    put(names::admin::field::MAPVAL(), column.value.is_number() ? column.value : Value(0));
     const std::string format = rt::alltrim(rt::string_or_text(csvdefs_chosen(ctl("ODCMFORMAT")).value));
-    put("FORMATID", Value(format.empty() ? std::string("Z") : format));
+    put(names::admin::field::FORMATID(), Value(format.empty() ? std::string("Z") : format));
     ui::write_fields(*this, icd::kFields, s);
     return ui::TBFORM::TBUPDATE(a);
 }

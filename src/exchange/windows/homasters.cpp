@@ -106,8 +106,8 @@ rt::Ref<DBFSERVER> hm_open(rt::Symbol cls, const char* order, bool readonly = fa
     return t && t->used() ? t : nullptr;
 }
 
-std::string hm_text(DBFSERVER& t, const char* field) { return rt::string_or_text(t.get(rt::Symbol(field))); }
-double hm_number(DBFSERVER& t, const char* field) { return tables::num(t.get(rt::Symbol(field))); }
+std::string hm_text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_text(t.get(field)); }
+double hm_number(DBFSERVER& t, const rt::Symbol& field) { return tables::num(t.get(field)); }
 
 // The head-office schedule as the first three characters of the account
 // order's key ("017" for 17).
@@ -143,7 +143,7 @@ MapRows hm_rows_of(const std::string& number, long edited) {
     if (!view) return rows;
     const std::string key = hm_number_key(number);
     for (bool found = view->seek(Value(key), false); found && !view->eof(); view->skip(1)) {
-        if (hm_number_key(hm_text(*view, "ACNEWISNO")) != key) break;
+        if (hm_number_key(hm_text(*view, ::names::tables_exchange::ACCMAST::field::ACNEWISNO())) != key) break;
         const long r = view->recno();
         rows.records.push_back(r);
         if (!rows.first_other && r != edited) rows.first_other = r;
@@ -304,7 +304,7 @@ bool SHOWVELMORAMASTER::check_value(rt::Symbol grid, rt::Symbol field, const Val
                 return false;
             }
         }
-        number = hm::hm_text(*edited, "ACNEWISNO");
+        number = hm::hm_text(*edited, names::tables_exchange::ACCMAST::field::ACNEWISNO());
         // Rows without a head-office number are not one account.
         if (rt::alltrim(number).empty()) return true;
     } else {
@@ -339,7 +339,7 @@ void SHOWVELMORAMASTER::spread(rt::Symbol grid, rt::Symbol) {
     if (!accounts || !edited) return;
     // The grid may have moved on from a row whose key the value changed.
     edited->go_to(edited_recno_);
-    const std::string number = hm::hm_text(*edited, "ACNEWISNO");
+    const std::string number = hm::hm_text(*edited, names::tables_exchange::ACCMAST::field::ACNEWISNO());
     if (rt::alltrim(number).empty()) return;
     Value name = edited->get(::names::tables_exchange::ACCMAST::field::ACNEWNAME());
     Value schedule = edited->get(::names::tables_exchange::ACCMAST::field::SCNEWISNO());
@@ -358,7 +358,8 @@ void SHOWVELMORAMASTER::spread(rt::Symbol grid, rt::Symbol) {
     for (long r : held_) {
         accounts->go_to(r);
         // A row another station re-mapped before it was locked is left.
-        if (hm::hm_number_key(hm::hm_text(*accounts, "ACNEWISNO")) != key) continue;
+        if (hm::hm_number_key(hm::hm_text(*accounts, names::tables_exchange::ACCMAST::field::ACNEWISNO())) != key)
+            continue;
         accounts->put(::names::tables_exchange::ACCMAST::field::ACNEWNAME(), name);
         accounts->put(::names::tables_exchange::ACCMAST::field::SCNEWISNO(), schedule);
     }
@@ -426,7 +427,8 @@ Value SHOWVELMORAMASTER::CELLEDIT(rt::Args a) {
             if (accounts && schedules && account > 0 && !schedules->eof()) {
                 const long top = accounts->recno();
                 accounts->go_to(account);
-                if (hm::hm_number(*accounts, "SCNEWISNO") != hm::hm_number(*schedules, "SCNEWISNO"))
+                if (hm::hm_number(*accounts, names::tables_exchange::ACCMAST::field::SCNEWISNO()) !=
+                    hm::hm_number(*schedules, names::tables_exchange::SCHMAST::field::SCNEWISNO()))
                     accounts->go_to(top);
                 follow(1);
             }

@@ -16,6 +16,7 @@
 #include "names/accounts.h"
 #include "names/core.h"
 #include "names/exchange_windows.h"
+#include "names/formats.h"
 #include "names/platform_gui.h"
 #include "names/reports.h"
 #include "names/tables_accounts.h"
@@ -119,14 +120,14 @@ Value pi_get(rt::Object& w, const char* member) { return rt::access(pi_ctl(w, me
 void pi_put(rt::Object& w, const char* member, const Value& v) { rt::assign(pi_ctl(w, member), gui::msg::VALUE(), v); }
 
 // The parameter window's control of a field.
-Value pi_param(const Value& window, const char* field) {
-    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
+Value pi_param(const Value& window, const rt::Symbol& field) {
+    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(field)});
 }
-Value pi_value(const Value& window, const char* field) {
-    return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(field))});
+Value pi_value(const Value& window, const rt::Symbol& field) {
+    return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(field)});
 }
 void pi_caption(const Value& window, const std::string& text) {
-    const Value c = pi_param(window, "CCAPTION");
+    const Value c = pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::CCAPTION());
     if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), Value(text));
 }
 
@@ -177,22 +178,22 @@ std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& suppli
 // The checks of OK shared by both importers: a supplier, a series and a
 // date of the financial year. FALSE with the box shown.
 bool pi_checked(const Value& window, std::string& supplier, std::string& series, Value& date) {
-    supplier = rt::rtrim(rt::string_or_text(pi_value(window, "MPARTYCD")));
+    supplier = rt::rtrim(rt::string_or_text(pi_value(window, ::names::exchange_windows::CIMPORTPURCHASE::MPARTYCD())));
     if (rt::alltrim(supplier).empty()) {
         util::ui().error_box(GOMAINWINDOW, "Select Party Name");
-        rt::send(pi_param(window, "MPARTYCD"), gui::msg::SETFOCUS());
+        rt::send(pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MPARTYCD()), gui::msg::SETFOCUS());
         return false;
     }
-    series = rt::alltrim(rt::string_or_text(pi_value(window, "MSR")));
+    series = rt::alltrim(rt::string_or_text(pi_value(window, ::names::exchange_windows::CIMPORTPURCHASE::MSR())));
     if (series.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Series");
-        rt::send(pi_param(window, "MSR"), gui::msg::SETFOCUS());
+        rt::send(pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MSR()), gui::msg::SETFOCUS());
         return false;
     }
-    date = pi_value(window, "MDATE");
+    date = pi_value(window, ::names::exchange_windows::CIMPORTPURCHASE::MDATE());
     // Every invoice, stock line and note takes this date.
     if (!VALIDDATE(date)) {
-        rt::send(pi_param(window, "MDATE"), gui::msg::SETFOCUS());
+        rt::send(pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MDATE()), gui::msg::SETFOCUS());
         return false;
     }
     return true;
@@ -509,9 +510,9 @@ Value CIMPORTPURCHASE::IMPORTPOSTINIT(rt::Args a) {
     SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true));
     PD1MSTTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
     PDLINKTBL = Value(tables::open_checked(names::tables_common::cls::PDLINK(), Value("PDL_SP")));
-    const Value box = pi_param(window, "MPARTYCD");
+    const Value box = pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MPARTYCD());
     if (box.is_object()) rt::send(box, gui::msg::FILLUSING(), {Value(pi_suppliers(SUPMSTTBL))});
-    const Value number = pi_param(window, "MINVSEQNO");
+    const Value number = pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MINVSEQNO());
     if (number.is_object()) rt::send(number, gui::msg::DISABLE());
     AFIELDSMAPED = purchimport::caption_map();
     return Value(true);
@@ -597,7 +598,7 @@ Value CIMPORTPURCHASE::UPDATEPURINV(rt::Args) {
         r.series = MSR;
         r.numbered = [this](long n) {
             MINVSEQNO = std::to_string(n);
-            const Value c = pi_param(OPARAMWINDOW, "MINVSEQNO");
+            const Value c = pi_param(OPARAMWINDOW, ::names::exchange_windows::CIMPORTPURCHASE::MINVSEQNO());
             if (c.is_object()) rt::assign(c, gui::msg::VALUE(), Value(n));
         };
         util::ui().run_progress(GOMAINWINDOW, "Import Purchase Inv.", true, [&](util::Progress& p) {
@@ -647,9 +648,9 @@ Value PIIMPORT::IMPORTPOSTINIT(rt::Args a) {
     SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true));
     PD1MSTTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true));
     PDRELTBL = Value(tables::open_checked(names::tables_qx_masters::cls::PRODREL(), Value("PDREL_CD"), true));
-    const Value box = pi_param(window, "MPARTYCD");
+    const Value box = pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MPARTYCD());
     if (box.is_object()) rt::send(box, gui::msg::FILLUSING(), {Value(pi_suppliers(SUPMSTTBL))});
-    const Value number = pi_param(window, "MINVSEQNO");
+    const Value number = pi_param(window, ::names::exchange_windows::CIMPORTPURCHASE::MINVSEQNO());
     if (number.is_object()) {
         rt::send(number, gui::msg::DISABLE());
         rt::send(number, gui::msg::HIDE());
@@ -662,7 +663,7 @@ Value PIIMPORT::IMPORTUPDATEPARAM(rt::Args a) {
     std::string supplier, series;
     Value date;
     if (!pi_checked(window, supplier, series, date)) return Value(false);
-    std::string path = rt::alltrim(rt::string_or_text(pi_value(window, "MPATH")));
+    std::string path = rt::alltrim(rt::string_or_text(pi_value(window, ::names::formats::var::MPATH())));
     if (path.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Please Specify Path");
         return Value(false);

@@ -28,12 +28,12 @@ Charges sale_charges() {
                    {Value(), Value(), Value(), Value(), Value("TX_NO"), Value(), Value(), Value(true)}));
     if (!taxes || !taxes->used()) return c;
     taxes->lib_setorder(Value("TX_NO"));
-    auto rate = [&](const char* field) { return tables::num(taxes->get(rt::Symbol(field))); };
+    auto rate = [&](const rt::Symbol& field) { return tables::num(taxes->get(field)); };
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
         if (rt::string_or_empty(taxes->get(names::tables_common::TAXTYPE::field::TXFLAG())) != "S") continue;
-        if (rate("TXABTRATE") > 0) c.incidental = true;
-        if (rate("TXSCHRG") > 0) c.surcharge = true;
-        if (rate("TXADSCHRG") > 0) c.additional = true;
+        if (rate(names::tables_common::TAXTYPE::field::TXABTRATE()) > 0) c.incidental = true;
+        if (rate(names::tables_common::TAXTYPE::field::TXSCHRG()) > 0) c.surcharge = true;
+        if (rate(names::tables_common::TAXTYPE::field::TXADSCHRG()) > 0) c.additional = true;
     }
     taxes->CLOSE();
     return c;

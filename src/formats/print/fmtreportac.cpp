@@ -118,18 +118,18 @@ bool TBWINFMTREPORTAC::update_for_format() {
 }
 
 bool TBWINFMTREPORTAC::UPDATEFMTPARAM() {
-    auto param = [this](const char* field) {
-        return rt::send(*this, ::names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(rt::Symbol(field))});
+    auto param = [this](const rt::Symbol& field) {
+        return rt::send(*this, ::names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(field)});
     };
     if (ASKFILENAME) {
-        TSTATIONARY = ac::whole(param("TSTATIONARY"), TSTATIONARY);
-        MFMTDESC = rt::string_or_empty(param("MFMTDESC"));
+        TSTATIONARY = ac::whole(param(::names::formats_print::TBWINFMTREPORTAC::TSTATIONARY()), TSTATIONARY);
+        MFMTDESC = rt::string_or_empty(param(::names::formats_print::TBWINFMTREPORTAC::MFMTDESC()));
     }
-    FIRSTNO = param("FIRSTNO");
-    LASTNO = param("LASTNO");
-    NOOFCOPIES = ac::whole(param("NOOFCOPIES"), NOOFCOPIES);
-    PAGEWIDTH = ac::whole(param("PAGEWIDTH"), PAGEWIDTH);
-    PAGELENGTH = ac::whole(param("PAGELENGTH"), PAGELENGTH);
+    FIRSTNO = param(::names::formats_print::TBWINFMTREPORTAC::FIRSTNO());
+    LASTNO = param(::names::formats_print::TBWINFMTREPORTAC::LASTNO());
+    NOOFCOPIES = ac::whole(param(::names::formats_print::TBWINFMTREPORTAC::NOOFCOPIES()), NOOFCOPIES);
+    PAGEWIDTH = ac::whole(param(::names::reports::TBWINREPORT::PAGEWIDTH()), PAGEWIDTH);
+    PAGELENGTH = ac::whole(param(::names::reports::TBWINREPORT::PAGELENGTH()), PAGELENGTH);
     if (OPRINTINGDEVICE.is_object() &&
         rt::is_true(rt::access(OPRINTINGDEVICE, ::names::platform_gui::PRINTER::ISVALID())))
         NORIENTATION =

@@ -230,19 +230,20 @@ bool TBWINFMTREPORTKN::update_for_format() {
 }
 
 bool TBWINFMTREPORTKN::UPDATEFMTPARAM() {
-    auto param = [this](const char* field) {
-        return rt::send(*this, ::names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(rt::Symbol(field))});
+    auto param = [this](const rt::Symbol& field) {
+        return rt::send(*this, ::names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(field)});
     };
     if (ASKFILENAME) {
-        TSTATIONARY = whole(param("TSTATIONARY"), TSTATIONARY);
-        MFMTDESC = rt::string_or_empty(param("MFMTDESC"));
+        TSTATIONARY = whole(param(::names::formats_print::TBWINFMTREPORTKN::TSTATIONARY()), TSTATIONARY);
+        MFMTDESC = rt::string_or_empty(param(::names::formats_print::TBWINFMTREPORTKN::MFMTDESC()));
     }
-    if (core::flag(GOSYSCONST, ::names::admin::setting::MULTISERIES())) MSERIES = rt::string_or_empty(param("MSERIES"));
-    FIRSTNO = param("FIRSTNO");
-    LASTNO = param("LASTNO");
-    NOOFCOPIES = whole(param("NOOFCOPIES"), NOOFCOPIES);
-    PAGEWIDTH = whole(param("PAGEWIDTH"), PAGEWIDTH);
-    PAGELENGTH = whole(param("PAGELENGTH"), PAGELENGTH);
+    if (core::flag(GOSYSCONST, ::names::admin::setting::MULTISERIES()))
+        MSERIES = rt::string_or_empty(param(::names::formats_print::TBWINFMTREPORTKN::MSERIES()));
+    FIRSTNO = param(::names::formats_print::TBWINFMTREPORTKN::FIRSTNO());
+    LASTNO = param(::names::formats_print::TBWINFMTREPORTKN::LASTNO());
+    NOOFCOPIES = whole(param(::names::formats_print::TBWINFMTREPORTKN::NOOFCOPIES()), NOOFCOPIES);
+    PAGEWIDTH = whole(param(::names::reports::TBWINREPORT::PAGEWIDTH()), PAGEWIDTH);
+    PAGELENGTH = whole(param(::names::reports::TBWINREPORT::PAGELENGTH()), PAGELENGTH);
     if (OPRINTINGDEVICE.is_object() &&
         rt::is_true(rt::access(OPRINTINGDEVICE, ::names::platform_gui::PRINTER::ISVALID())))
         NORIENTATION =
