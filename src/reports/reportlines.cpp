@@ -320,6 +320,37 @@ void add_text(const Value& line, TBWINREPORT& r, Args a) {
     rt::send(line, names::reports_pages::TBREPORTTEXTLINE::ADDBLOCK(), {text_block(r, a)});
 }
 
+// A plain column's cell made straight into the working line, as the block
+// of its same-line item (its text and extra data space, width, alignment,
+// font, value, bar and the report's face) would hold it: when the line is
+// of TBREPORTTEXTLINE itself, keeps plain cells and the column's parts are
+// whole (a width, an alignment, a font named). False otherwise, for the
+// item to go as before.
+bool add_column_cell(const Value& line, TBWINREPORT& r, TBREPORTCOL& c, const Value& face) {
+    if (!line.is_object()) return false;
+    rt::Object& o = *line.object_value();
+    if (typeid(o) != typeid(TBREPORTTEXTLINE) || &o.rt_class() != &TBREPORTTEXTLINE::static_class()) return false;
+    auto& own = static_cast<TBREPORTTEXTLINE&>(o);
+    if (!own.keeps_cells() || c.NWIDTH == 0 || c.ALIGNMENT == 0 || c.FONTNAME.is_null()) return false;
+    TBREPORTTEXTLINE::Cell cell;
+    const std::string& text = c.text_value();
+    const size_t extra = static_cast<size_t>(std::max<int32_t>(c.EXTRADATAWIDTH(), 0));
+    cell.TEXTVALUE.reserve(text.size() + extra);
+    cell.TEXTVALUE = text;
+    cell.TEXTVALUE.append(extra, ' ');
+    cell.CHRS = c.NWIDTH;
+    cell.ALIGNMENT = c.ALIGNMENT;
+    cell.FONTNAME = Value(c.FONTNAME);
+    if (face.is_string())
+        cell.FONTFACE.assign(face.string_value());
+    else
+        cell.FONTFACE = rt::string_or_text(face.is_nil() ? rt::access(r, names::trade::msg::FONTFACE()) : face);
+    const Value value = c.VALUE();
+    cell.VALUE = value.is_nil() ? Value(cell.TEXTVALUE) : value;
+    cell.BARCHR = c.BARCHR(Value(false));
+    return own.add_cell(std::move(cell));
+}
+
 }  // namespace reportlines_cpp
 
 bool TBWINREPORT::WINQOUT_(Args a) {
@@ -499,9 +530,10 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
                 if (own->LPRINTABLE) {
                     if (!face_known) face = rt::access(*this, names::trade::msg::FONTFACE());
                     face_known = true;
-                    WINQQOUT_({rlines::cell_text(*own), rt::to_value(own->NWIDTH), rt::to_value(own->ALIGNMENT),
-                               rt::to_value(own->FONTNAME), own->VALUE(), rt::to_value(own->BARCHR(Value(false))),
-                               face});
+                    if (!rlines::add_column_cell(OLINE, *this, *own, face))
+                        WINQQOUT_({rlines::cell_text(*own), rt::to_value(own->NWIDTH), rt::to_value(own->ALIGNMENT),
+                                   rt::to_value(own->FONTNAME), own->VALUE(), rt::to_value(own->BARCHR(Value(false))),
+                                   face});
                 }
                 continue;
             }

@@ -848,6 +848,14 @@ bool TBREPORTTEXTLINE::add_cell(const Value& report, rt::Args item) {
     return true;
 }
 
+bool TBREPORTTEXTLINE::add_cell(Cell&& cell) {
+    if (objects_) return false;
+    if (cells_.capacity() == 0) cells_.reserve(16);
+    cells_.push_back(std::move(cell));
+    ++TOTALBLOCKS;
+    return true;
+}
+
 template <class F>
 void TBREPORTTEXTLINE::each_text(F&& f) {
     size_t from = 0;

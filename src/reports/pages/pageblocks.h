@@ -130,6 +130,11 @@ public:
     // INIT would take of them. False (and nothing added) otherwise, for the
     // caller to add the block INIT makes.
     bool add_cell(const rt::Value& report, rt::Args item);
+    // A cell made whole by the caller (every part of its kind) while the
+    // line keeps plain cells; false (and nothing added) otherwise.
+    bool add_cell(Cell&& cell);
+    // Whether the line keeps plain cells (no block objects yet).
+    bool keeps_cells() const { return !objects_; }
     // The cells kept as plain data (empty once the line holds objects).
     const std::vector<Cell>& cells() const { return cells_; }
     double height(const rt::Value& device, bool restore_font);
