@@ -69,7 +69,7 @@ void add_param_rows(const rt::Value& window, std::span<const ParamRow> rows) {
 }
 
 void add_date_range_rows(const rt::Value& window, const rt::Value& from, const rt::Value& upto) {
-    auto row = [](int col, const char* text, const char* field, const rt::Value& value) {
+    auto row = [](int col, const char* text, const rt::Symbol& field, const rt::Value& value) {
         return ParamRow{.row = 1,
                         .col = col,
                         .caption = rt::Value(text),
@@ -81,7 +81,8 @@ void add_date_range_rows(const rt::Value& window, const rt::Value& from, const r
                         .help = rt::Value("Date Range"),
                         .editor = ParamEditor::Date};
     };
-    add_param_rows(window, {row(2, "From :", "MDATEFROM", from), row(20, "UpTo :", "MDATEUPTO", upto)});
+    add_param_rows(window, {row(2, "From :", names::core::control::MDATEFROM(), from),
+                            row(20, "UpTo :", names::core::control::MDATEUPTO(), upto)});
 }
 
 }  // namespace core

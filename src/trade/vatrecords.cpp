@@ -140,7 +140,7 @@ private:
 // records of the current header and answers its number, or "" when the
 // header is left out.
 bool run_frame(rt::Args a, const std::vector<std::string>& missing, char letter, DBFSERVER* headers, DBFSERVER* stock,
-               const char* date_field, const std::function<std::string(const std::string&, Writer&)>& build) {
+               const rt::Symbol& date_field, const std::function<std::string(const std::string&, Writer&)>& build) {
     if (!rt::is_true(a[6])) return false;
     if (!missing.empty()) {
         core::ui().error_box(GOMAINWINDOW, trade::vat_source_message(missing.front()));
@@ -164,7 +164,7 @@ bool run_frame(rt::Args a, const std::vector<std::string>& missing, char letter,
         const std::string series = c.substr(2, 1);
         if (!done.insert(series).second) continue;
         for (headers->seek(Value(rt::dtos(vr_day(a[0]))), true);
-             !headers->eof() && vr_day(headers->get(rt::Symbol(date_field))) <= vr_day(a[1]); headers->skip(1)) {
+             !headers->eof() && vr_day(headers->get(date_field)) <= vr_day(a[1]); headers->skip(1)) {
             const std::string no = build(series, w);
             if (!no.empty()) tables::send_status(std::string("Updating r") + letter + "-" + series + no);
         }
@@ -308,7 +308,8 @@ bool UPDVATDATAFROMSI(rt::Args a) {
     if (t.missing.empty()) ts = tax_system(*t.taxes, "S"), rts = tax_system(*t.taxes, "S");
     const std::string secret = tables::sys_text(names::trade::setting::SECRETESR());
     const bool done = run_frame(
-        a, t.missing, 'S', t.headers.get(), t.stock.get(), "SHDATE", [&](const std::string& letter, Writer& w) {
+        a, t.missing, 'S', t.headers.get(), t.stock.get(), names::tables_second_edition_sales::C_SIHDR::field::SHDATE(),
+        [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
             const std::string sr = vr_text(h, "SHSSR");
             if (sr != letter || secret.find(sr) != std::string::npos) return std::string();
@@ -365,7 +366,8 @@ bool UPDVATDATAFROMSR(rt::Args a) {
     rt::Ref<TAXSYSTEM> ts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "S");
     const bool done = run_frame(
-        a, t.missing, 'R', t.headers.get(), t.stock.get(), "SRDATE", [&](const std::string& letter, Writer& w) {
+        a, t.missing, 'R', t.headers.get(), t.stock.get(), names::tables_second_edition_sales::C_SRHDR::field::SRDATE(),
+        [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
             const std::string sr = vr_text(h, "SRSSR"), flag = vr_text(h, "POSTFLAG");
             if (vr_text(h, "SRSERIES") != "R" || (flag != "C" && flag != "A") || sr != letter) return std::string();
@@ -430,7 +432,8 @@ bool UPDVATDATAFROMPI(rt::Args a) {
     if (t.missing.empty()) ts = tax_system(*t.taxes, "P");
     const std::string secret = tables::sys_text(names::trade::setting::SECRETEPURSR());
     const bool done = run_frame(
-        a, t.missing, 'P', t.headers.get(), t.stock.get(), "PHDATE", [&](const std::string& letter, Writer& w) {
+        a, t.missing, 'P', t.headers.get(), t.stock.get(), names::tables_second_edition_sales::C_PIHDR::field::PHDATE(),
+        [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
             const std::string sr = vr_text(h, "PHSSR");
             if (vr_num(h, "NETAMT") == 0 || secret.find(sr) != std::string::npos || sr != letter) return std::string();
@@ -560,7 +563,9 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
     if (t.missing.empty()) ts = tax_system(*t.taxes, purchase ? "P" : "S");
     const double epsilon = eps();
     const bool done = run_frame(
-        a, t.missing, purchase ? 'T' : 'o', t.headers.get(), t.stock.get(), purchase ? "CNDATE" : "SRETDATE",
+        a, t.missing, purchase ? 'T' : 'o', t.headers.get(), t.stock.get(),
+        purchase ? names::tables_second_edition_sales::C_CNHDR::field::CNDATE()
+                 : names::tables_second_edition_sales::C_RETHDR::field::SRETDATE(),
         [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
             const std::string sr = rt::string_or_empty(rt::access(h, names::trade::field::RETSSR()));

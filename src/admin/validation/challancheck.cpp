@@ -307,7 +307,7 @@ Value CHLNSTCHECK::EXPOSE(rt::Args) { return TBWINREPORT::EXPOSE({Value("Check P
 
 std::vector<core::ParamRow> CHLNSTCHECK::request_rows() {
     const Value logical = DBFSERVER::spec("LOGICALFS");
-    auto box = [&](double row, const char* caption, const char* field, bool value) {
+    auto box = [&](double row, const char* caption, const rt::Symbol& field, bool value) {
         return core::ParamRow{.row = row,
                               .caption = Value(caption),
                               .caption_width = 30,
@@ -317,9 +317,10 @@ std::vector<core::ParamRow> CHLNSTCHECK::request_rows() {
                               .spec = logical,
                               .kind = core::ParamKind::CheckBox};
     };
-    return {box(1, "Recalculate Pending Challan", "RECALCPENDINGCHALLAN", RECALCPENDINGCHALLAN),
-            box(2, "Update Challan No in Detail", "LUPDATEDTL", LUPDATEDTL),
-            box(3, "Update Inv.No", "LUPDATEINV", LUPDATEINV)};
+    return {box(1, "Recalculate Pending Challan", ::names::admin_validation::CHLNSTCHECK::RECALCPENDINGCHALLAN(),
+                RECALCPENDINGCHALLAN),
+            box(2, "Update Challan No in Detail", ::names::admin_validation::CHLNSTCHECK::LUPDATEDTL(), LUPDATEDTL),
+            box(3, "Update Inv.No", ::names::admin_validation::CHLNSTCHECK::LUPDATEINV(), LUPDATEINV)};
 }
 
 void CHLNSTCHECK::take_request(const reports::Request& q) {

@@ -1,13 +1,14 @@
 #include "exchange/mailing/imports.h"
 
 #include <cstdio>
-#include <iterator>
 #include <map>
 
 #include "core/dbfserver.h"
 #include "names/core.h"
 #include "names/tables_accounts.h"
+#include "names/tables_common.h"
 #include "names/tables_kn_masters.h"
+#include "names/tables_qx_masters.h"
 #include "platform/os/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -18,9 +19,9 @@ namespace mailing {
 
 namespace {
 
-std::string text(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
-long number(DBFSERVER& t, const char* field) {
-    const Value v = t.get(rt::Symbol(field));
+std::string text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
+long number(DBFSERVER& t, const rt::Symbol& field) {
+    const Value v = t.get(field);
     return v.is_number() ? static_cast<long>(v.as_long()) : 0;
 }
 std::string digits3(long n) {
@@ -74,7 +75,9 @@ public:
         if (!book_ || !codes_ || !places_ || !cats_) return false;
         // The parties already there, by category, station and name.
         for (book_->go_top(); !book_->eof(); book_->skip(1))
-            known_.emplace(key(text(*book_, "CSPFCD"), text(*book_, "CSPLNAME"), text(*book_, "CSNAME")),
+            known_.emplace(key(text(*book_, names::tables_kn_masters::NAME::field::CSPFCD()),
+                               text(*book_, names::tables_kn_masters::NAME::field::CSPLNAME()),
+                               text(*book_, names::tables_kn_masters::NAME::field::CSNAME())),
                            book_->recno());
         return true;
     }
@@ -99,7 +102,7 @@ public:
         std::string code = proposed;
         cats_->lib_setorder(Value("PF_NM"));
         if (cats_->seek(Value(rt::upper(rt::padr(name, 30))), false)) {
-            code = text(*cats_, "PFCD");
+            code = text(*cats_, names::tables_kn_masters::PROF::field::PFCD());
         } else if (cats_->APPEND(Value())) {
             cats_->put(names::tables_kn_masters::PROF::field::PFCD(), Value(proposed));
             cats_->put(names::tables_kn_masters::PROF::field::PFNAME(), Value(name));
@@ -124,7 +127,7 @@ public:
         ++report.stations_added;
     }
 
-    using Fields = std::vector<std::pair<const char*, Value>>;
+    using Fields = std::vector<std::pair<rt::Symbol, Value>>;
     // The party of the key: a new row with a new code (prefix, counter),
     // or, when `rewrite`, the row there brought up to date.
     void party(const std::string& k, const std::string& prefix, long& n, bool rewrite, const Fields& fields) {
@@ -136,7 +139,7 @@ public:
                 ++report.not_written;
                 return;
             }
-            for (const auto& [f, v] : fields) book_->put(rt::Symbol(f), v);
+            for (const auto& [f, v] : fields) book_->put(f, v);
             book_->COMMITANDUNLOCK();
             ++report.parties_updated;
             return;
@@ -147,7 +150,7 @@ public:
             return;
         }
         book_->put(names::tables_kn_masters::NAME::field::CSCD(), Value(code));
-        for (const auto& [f, v] : fields) book_->put(rt::Symbol(f), v);
+        for (const auto& [f, v] : fields) book_->put(f, v);
         book_->COMMITANDUNLOCK();
         known_.emplace(k, book_->recno());
         ++report.parties_added;
@@ -199,7 +202,7 @@ ImportReport import_accounts(const std::string& dir, const std::vector<std::pair
     }
     long n = 1;
     for (; !accounts->eof(); accounts->skip(1)) {
-        const long sc = number(*accounts, "ACSCISNO");
+        const long sc = number(*accounts, names::tables_accounts::ACCOUNT::field::ACSCISNO());
         const std::pair<int, std::string>* schedule = nullptr;
         for (const auto& s : schedules)
             if (s.first == sc) {
@@ -209,23 +212,25 @@ ImportReport import_accounts(const std::string& dir, const std::vector<std::pair
         if (!schedule) continue;
         run.say("Please Wait... Appending Account No." + std::to_string(n));
         const std::string cat = run.category("PF" + digits3(schedule->first), schedule->second);
-        std::string st = rt::alltrim(text(*accounts, "ACSTATION")).empty() ? "EMPTY" : text(*accounts, "ACSTATION");
+        std::string st = rt::alltrim(text(*accounts, names::tables_accounts::ACCOUNT::field::ACSTATION())).empty()
+                             ? "EMPTY"
+                             : text(*accounts, names::tables_accounts::ACCOUNT::field::ACSTATION());
         const std::string station = rt::padr(rt::upper(st), 20);
         run.station(station);
-        const std::string name = text(*accounts, "ACNAME");
+        const std::string name = text(*accounts, names::tables_accounts::ACCOUNT::field::ACNAME());
         run.party(Run::key(cat, station, name), "A", n, false,
-                  {{"CSPFCD", Value(cat)},
-                   {"CSNAME", Value(rt::upper(name))},
-                   {"CSPNAME", Value(rt::proper(name))},
-                   {"CSADDR1", Value("")},
-                   {"CSADDR2", Value("")},
-                   {"CSADDR3", Value("")},
-                   {"CSADDR4", Value("")},
-                   {"CSPLNAME", Value(station)},
-                   {"CSPIN", Value("")},
-                   {"CSPHONE1", Value("")},
-                   {"CSPHONE2", Value("")},
-                   {"CSFAX", Value("")}});
+                  {{names::tables_kn_masters::NAME::field::CSPFCD(), Value(cat)},
+                   {names::tables_kn_masters::NAME::field::CSNAME(), Value(rt::upper(name))},
+                   {names::tables_kn_masters::NAME::field::CSPNAME(), Value(rt::proper(name))},
+                   {names::tables_kn_masters::NAME::field::CSADDR1(), Value("")},
+                   {names::tables_kn_masters::NAME::field::CSADDR2(), Value("")},
+                   {names::tables_kn_masters::NAME::field::CSADDR3(), Value("")},
+                   {names::tables_kn_masters::NAME::field::CSADDR4(), Value("")},
+                   {names::tables_kn_masters::NAME::field::CSPLNAME(), Value(station)},
+                   {names::tables_kn_masters::NAME::field::CSPIN(), Value("")},
+                   {names::tables_kn_masters::NAME::field::CSPHONE1(), Value("")},
+                   {names::tables_kn_masters::NAME::field::CSPHONE2(), Value("")},
+                   {names::tables_kn_masters::NAME::field::CSFAX(), Value("")}});
         ++n;
     }
     run.say("");
@@ -245,29 +250,37 @@ ImportReport import_customers(const std::string& dir, const StatusLine& status) 
     Run run(status);
     if (!run.open()) return refused("The address book could not be opened.");
     run.say("Please Wait... Appending Stations");
-    for (; !stations->eof(); stations->skip(1)) run.station(text(*stations, "SNNAME"));
+    for (; !stations->eof(); stations->skip(1))
+        run.station(text(*stations, names::tables_accounts::STATION::field::SNNAME()));
     long n = 1;
     for (; !customers->eof(); customers->skip(1), ++n) {
         run.say("Please Wait... Appending Customer No." + std::to_string(n));
-        const long sc = number(*customers, "CUSCISNO");
+        const long sc = number(*customers, names::tables_common::CUSTOMER::field::CUSCISNO());
         std::string schedule_name;
-        if (schedules->seek(Value(static_cast<double>(sc)), false)) schedule_name = text(*schedules, "SCNAME");
+        if (schedules->seek(Value(static_cast<double>(sc)), false))
+            schedule_name = text(*schedules, names::tables_accounts::SCHEDULE::field::SCNAME());
         const std::string cat = run.category("PF" + digits3(sc), schedule_name);
-        const std::string station = text(*customers, "CUSTATION");
-        const std::string name = text(*customers, "CUNAME");
+        const std::string station = text(*customers, names::tables_common::CUSTOMER::field::CUSTATION());
+        const std::string name = text(*customers, names::tables_common::CUSTOMER::field::CUNAME());
         run.party(Run::key(cat, station, name), "C", n, true,
-                  {{"CSPFCD", Value(cat)},
-                   {"CSNAME", Value(rt::upper(name))},
-                   {"CSPNAME", Value(rt::proper(name))},
-                   {"CSADDR1", Value(text(*customers, "CUADDRESS1"))},
-                   {"CSADDR2", Value(text(*customers, "CUADDRESS2"))},
-                   {"CSADDR3", Value("")},
-                   {"CSADDR4", Value("")},
-                   {"CSPLNAME", Value(station)},
-                   {"CSPIN", Value(text(*customers, "CUPINCODE"))},
-                   {"CSPHONE1", Value(rt::alltrim(text(*customers, "CUPHONE")))},
-                   {"CSPHONE2", Value(rt::alltrim(text(*customers, "CURESPHONE")))},
-                   {"CSFAX", Value(rt::alltrim(text(*customers, "CUFAX")))}});
+                  {{names::tables_kn_masters::NAME::field::CSPFCD(), Value(cat)},
+                   {names::tables_kn_masters::NAME::field::CSNAME(), Value(rt::upper(name))},
+                   {names::tables_kn_masters::NAME::field::CSPNAME(), Value(rt::proper(name))},
+                   {names::tables_kn_masters::NAME::field::CSADDR1(),
+                    Value(text(*customers, names::tables_common::CUSTOMER::field::CUADDRESS1()))},
+                   {names::tables_kn_masters::NAME::field::CSADDR2(),
+                    Value(text(*customers, names::tables_common::CUSTOMER::field::CUADDRESS2()))},
+                   {names::tables_kn_masters::NAME::field::CSADDR3(), Value("")},
+                   {names::tables_kn_masters::NAME::field::CSADDR4(), Value("")},
+                   {names::tables_kn_masters::NAME::field::CSPLNAME(), Value(station)},
+                   {names::tables_kn_masters::NAME::field::CSPIN(),
+                    Value(text(*customers, names::tables_common::CUSTOMER::field::CUPINCODE()))},
+                   {names::tables_kn_masters::NAME::field::CSPHONE1(),
+                    Value(rt::alltrim(text(*customers, names::tables_common::CUSTOMER::field::CUPHONE())))},
+                   {names::tables_kn_masters::NAME::field::CSPHONE2(),
+                    Value(rt::alltrim(text(*customers, names::tables_common::CUSTOMER::field::CURESPHONE())))},
+                   {names::tables_kn_masters::NAME::field::CSFAX(),
+                    Value(rt::alltrim(text(*customers, names::tables_common::CUSTOMER::field::CUFAX())))}});
     }
     run.say("");
     run.report.ran = true;
@@ -289,18 +302,21 @@ ImportReport import_doctors(const std::string& dir, const StatusLine& status) {
     long n = 1;
     for (; !doctors->eof(); doctors->skip(1), ++n) {
         run.say("Please Wait... Appending Doctor No." + std::to_string(n));
-        const std::string name = text(*doctors, "DTNAME");
+        const std::string name = text(*doctors, names::tables_qx_masters::C_DOCTOR::field::DTNAME());
         run.party(Run::key(cat, station, name), "D", n, true,
-                  {{"CSPFCD", Value(cat)},
-                   {"CSNAME", Value(rt::upper(name))},
-                   {"CSPNAME", Value(rt::proper(name))},
-                   {"CSADDR1", Value(text(*doctors, "ADDRESS1"))},
-                   {"CSADDR2", Value(text(*doctors, "ADDRESS2"))},
-                   {"CSADDR3", Value("")},
-                   {"CSADDR4", Value("")},
-                   {"CSPLNAME", Value(station)},
-                   {"CSPIN", Value("")},
-                   {"CSPHONE1", Value(text(*doctors, "PHONE"))}});
+                  {{names::tables_kn_masters::NAME::field::CSPFCD(), Value(cat)},
+                   {names::tables_kn_masters::NAME::field::CSNAME(), Value(rt::upper(name))},
+                   {names::tables_kn_masters::NAME::field::CSPNAME(), Value(rt::proper(name))},
+                   {names::tables_kn_masters::NAME::field::CSADDR1(),
+                    Value(text(*doctors, names::tables_qx_masters::C_DOCTOR::field::ADDRESS1()))},
+                   {names::tables_kn_masters::NAME::field::CSADDR2(),
+                    Value(text(*doctors, names::tables_qx_masters::C_DOCTOR::field::ADDRESS2()))},
+                   {names::tables_kn_masters::NAME::field::CSADDR3(), Value("")},
+                   {names::tables_kn_masters::NAME::field::CSADDR4(), Value("")},
+                   {names::tables_kn_masters::NAME::field::CSPLNAME(), Value(station)},
+                   {names::tables_kn_masters::NAME::field::CSPIN(), Value("")},
+                   {names::tables_kn_masters::NAME::field::CSPHONE1(),
+                    Value(text(*doctors, names::tables_qx_masters::C_DOCTOR::field::PHONE()))}});
     }
     run.report.ran = true;
     return run.report;
@@ -314,12 +330,25 @@ ImportReport import_own_masters(const std::vector<std::string>& table_classes) {
     rt::Ref<DBFSERVER> cats = tables::open_checked(m::PROF(), Value("PF_CD"));
     tables::ClosedAtEnd closed{&book, &places, &cats};
     if (!book || !places || !cats) return refused("The address book could not be opened.");
-    static const char* const kFields[] = {"CSCD",    "CSPFCD",  "CSNAME",   "CSPNAME", "CSADDR1",  "CSADDR2",
-                                          "CSADDR3", "CSADDR4", "CSPLNAME", "CSPIN",   "CSPHONE1", "CSPHONE2",
-                                          "CSFAX",   "CSPAGER", "CSMOBILE", "CSEMAIL", "CSWEB"};
-    static const char* const kRecord[] = {"CSCD",    "CSPFCD",  "CSNAME",    "CSPNAME",   "CSADDR1",  "CSADDR2",
-                                          "CSADDR3", "CSADDR4", "CSSTATION", "CSPINCODE", "CSPHONE1", "CSPHONE2",
-                                          "CSFAX",   "CSPAGER", "CSMOBILE",  "CSEMAIL",   "CSWEB"};
+    // The address book's fields and the party record's members they take.
+    static const std::pair<rt::Symbol, rt::Symbol> kFields[] = {
+        {names::tables_kn_masters::NAME::field::CSCD(), names::tables_common::PAIMPORT::CSCD()},
+        {names::tables_kn_masters::NAME::field::CSPFCD(), names::tables_common::PAIMPORT::CSPFCD()},
+        {names::tables_kn_masters::NAME::field::CSNAME(), names::tables_common::PAIMPORT::CSNAME()},
+        {names::tables_kn_masters::NAME::field::CSPNAME(), names::tables_common::PAIMPORT::CSPNAME()},
+        {names::tables_kn_masters::NAME::field::CSADDR1(), names::tables_common::PAIMPORT::CSADDR1()},
+        {names::tables_kn_masters::NAME::field::CSADDR2(), names::tables_common::PAIMPORT::CSADDR2()},
+        {names::tables_kn_masters::NAME::field::CSADDR3(), names::tables_common::PAIMPORT::CSADDR3()},
+        {names::tables_kn_masters::NAME::field::CSADDR4(), names::tables_common::PAIMPORT::CSADDR4()},
+        {names::tables_kn_masters::NAME::field::CSPLNAME(), names::tables_common::PAIMPORT::CSSTATION()},
+        {names::tables_kn_masters::NAME::field::CSPIN(), names::tables_common::PAIMPORT::CSPINCODE()},
+        {names::tables_kn_masters::NAME::field::CSPHONE1(), names::tables_common::PAIMPORT::CSPHONE1()},
+        {names::tables_kn_masters::NAME::field::CSPHONE2(), names::tables_common::PAIMPORT::CSPHONE2()},
+        {names::tables_kn_masters::NAME::field::CSFAX(), names::tables_common::PAIMPORT::CSFAX()},
+        {names::tables_kn_masters::NAME::field::CSPAGER(), names::tables_common::PAIMPORT::CSPAGER()},
+        {names::tables_kn_masters::NAME::field::CSMOBILE(), names::tables_common::PAIMPORT::CSMOBILE()},
+        {names::tables_kn_masters::NAME::field::CSEMAIL(), names::tables_common::PAIMPORT::CSEMAIL()},
+        {names::tables_kn_masters::NAME::field::CSWEB(), names::tables_common::PAIMPORT::CSWEB()}};
     for (const std::string& cls : table_classes) {
         const rt::Symbol name(rt::upper(rt::alltrim(cls)));
         if (!rt::is_class(name)) {
@@ -334,23 +363,22 @@ ImportReport import_own_masters(const std::vector<std::string>& table_classes) {
         for (table->go_top(); !table->eof(); table->skip(1)) {
             const Value r = rt::send(*table, names::tables_accounts::ACCOUNT::PAIMPORT());
             if (!r.is_object()) continue;
-            auto field = [&](const char* f) { return rt::string_or_empty(rt::access(r, rt::Symbol(f))); };
-            const std::string code = rt::alltrim(field("CSCD"));
+            auto field = [&](const rt::Symbol& f) { return rt::string_or_empty(rt::access(r, f)); };
+            const std::string code = rt::alltrim(field(names::tables_common::PAIMPORT::CSCD()));
             // A code the address book's five characters cannot hold whole
             // would be taken for another party's: it is named, not cut.
             if (code.size() > 5) {
                 report.codes_too_long.push_back(code);
             } else if (!code.empty() && !book->seek(Value(rt::padr(code, 5)), false)) {
                 if (book->APPEND(Value())) {
-                    for (size_t i = 0; i < std::size(kFields); ++i)
-                        book->put(rt::Symbol(kFields[i]), Value(field(kRecord[i])));
+                    for (const auto& [to, from] : kFields) book->put(to, Value(field(from)));
                     book->COMMITANDUNLOCK();
                     ++report.parties_added;
                 } else {
                     ++report.not_written;
                 }
             }
-            const std::string station = field("CSSTATION");
+            const std::string station = field(names::tables_common::PAIMPORT::CSSTATION());
             if (!rt::alltrim(station).empty() && !places->seek(Value(rt::upper(rt::padr(station, 20))), false)) {
                 if (places->APPEND(Value())) {
                     places->put(names::tables_kn_masters::PLACE::field::PLNAME(), Value(station));
@@ -360,11 +388,12 @@ ImportReport import_own_masters(const std::vector<std::string>& table_classes) {
                     ++report.not_written;
                 }
             }
-            const std::string category = field("CSPFCD");
+            const std::string category = field(names::tables_common::PAIMPORT::CSPFCD());
             if (!rt::alltrim(category).empty() && !cats->seek(Value(rt::padr(category, 5)), false)) {
                 if (cats->APPEND(Value())) {
                     cats->put(names::tables_kn_masters::PROF::field::PFCD(), Value(category));
-                    cats->put(names::tables_kn_masters::PROF::field::PFNAME(), Value(field("CSPFNAME")));
+                    cats->put(names::tables_kn_masters::PROF::field::PFNAME(),
+                              Value(field(names::tables_common::PAIMPORT::CSPFNAME())));
                     cats->COMMITANDUNLOCK();
                     ++report.categories_added;
                 } else {

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
+#include "names/core.h"
 #include "names/exchange_mailing.h"
 #include "names/platform_gui.h"
 #include "names/reports.h"
@@ -294,7 +295,7 @@ Value CSQRYPRINT::EXPOSE(rt::Args a) {
 
 std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
     using core::ParamKind;
-    auto edit = [](double row, const char* caption, const char* field, int64_t value, const char* spec) {
+    auto edit = [](double row, const char* caption, const rt::Symbol& field, int64_t value, const char* spec) {
         return core::ParamRow{.row = row,
                               .col = 2,
                               .caption = Value(caption),
@@ -336,7 +337,8 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .kind = ParamKind::RadioGroup,
                     .extra = Value(rt::Array{Value("L"), Value("M")}),
                     .extra_lines = 1.1});
-    rows.push_back(edit(3, "No. of labels to print", "NOOFLBLS", NOOFLBLS, "NUMERIC3"));
+    rows.push_back(
+        edit(3, "No. of labels to print", ::names::exchange_mailing::CSQRYPRINT::NOOFLBLS(), NOOFLBLS, "NUMERIC3"));
     rows.push_back({.row = 4,
                     .col = 2,
                     .caption = Value("Select Label Layout   "),
@@ -347,9 +349,12 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .spec = DBFSERVER::spec("NUMERIC2"),
                     .kind = ParamKind::ComboBox,
                     .extra = FILLLABELLIST({})});
-    rows.push_back(edit(5, "Margin from Left      ", "LMARGIN", LMARGIN, "NUMERIC3"));
-    rows.push_back(edit(6, "Margin from Top       ", "TMARGIN", TMARGIN, "NUMERIC3"));
-    rows.push_back(edit(7, "Forward Movement      ", "BMARGIN", BMARGIN, "NUMERIC3"));
+    rows.push_back(
+        edit(5, "Margin from Left      ", ::names::exchange_mailing::CSQRYPRINT::LMARGIN(), LMARGIN, "NUMERIC3"));
+    rows.push_back(
+        edit(6, "Margin from Top       ", ::names::exchange_mailing::CSQRYPRINT::TMARGIN(), TMARGIN, "NUMERIC3"));
+    rows.push_back(
+        edit(7, "Forward Movement      ", ::names::exchange_mailing::CSQRYPRINT::BMARGIN(), BMARGIN, "NUMERIC3"));
     rows.push_back({.row = 8,
                     .col = 2,
                     .caption = Value("Print Book Post       "),
@@ -359,11 +364,14 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .value = Value(PRINTBKPOST),
                     .spec = DBFSERVER::spec("LOGICFS"),
                     .kind = ParamKind::CheckBox});
-    rows.push_back(edit(9, "Total No.Of Lines     ", "TOTALLINES", TOTALLINES, "NUMERIC3"));
-    rows.push_back(edit(10, "No of Label Across    ", "NUMACROSS", NUMACROSS, "NUMERIC2"));
-    rows.push_back(edit(11, "No of Char. Per Label ", "WIDTH", WIDTH, "NUMERIC2"));
-    rows.push_back(edit(12, "No of Lines Per Label ", "HEIGHT", HEIGHT, "NUMERIC2"));
-    rows.push_back(edit(13, "Space between Two Label ", "VERTSPACE", VERTSPACE, "NUMERIC2"));
+    rows.push_back(
+        edit(9, "Total No.Of Lines     ", ::names::exchange_mailing::CSQRYPRINT::TOTALLINES(), TOTALLINES, "NUMERIC3"));
+    rows.push_back(
+        edit(10, "No of Label Across    ", ::names::exchange_mailing::CSQRYPRINT::NUMACROSS(), NUMACROSS, "NUMERIC2"));
+    rows.push_back(edit(11, "No of Char. Per Label ", ::names::core::msg::WIDTH(), WIDTH, "NUMERIC2"));
+    rows.push_back(edit(12, "No of Lines Per Label ", ::names::core::msg::HEIGHT(), HEIGHT, "NUMERIC2"));
+    rows.push_back(edit(13, "Space between Two Label ", ::names::exchange_mailing::CSQRYPRINT::VERTSPACE(), VERTSPACE,
+                        "NUMERIC2"));
     for (auto [row, caption] : {std::pair{5.0, "Characters            "}, std::pair{6.0, "Lines                 "},
                                 std::pair{7.0, "Lines                 "}})
         rows.push_back({.row = row,

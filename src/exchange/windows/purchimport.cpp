@@ -15,6 +15,7 @@
 #include "exchange/windows/ticks.h"
 #include "names/accounts.h"
 #include "names/core.h"
+#include "names/exchange_consolidation.h"
 #include "names/exchange_windows.h"
 #include "names/formats.h"
 #include "names/platform_gui.h"
@@ -383,7 +384,9 @@ Value MappingForm::TBREAD(rt::Args a) {
         own = field("NEWPDCD");
     }
     pi_put(*this, "ODCMNEWPDCD", Value(own));
-    pi_put(*this, "ODCMNEWPDNAME", Value(tables::held_field(products_, "PD_CD", own, "PDCODE", "PDNAME")));
+    pi_put(*this, "ODCMNEWPDNAME",
+           Value(tables::held_field(products_, "PD_CD", own, ::names::exchange_consolidation::field::PDCODE(),
+                                    ::names::exchange_consolidation::field::PDNAME())));
     const Value r = ui::TBFORM::TBREAD(a);
     if (copy().focus_name) rt::send(pi_ctl(*this, "ODCMNEWPDNAME"), gui::msg::SETFOCUS());
     return r;
@@ -391,13 +394,17 @@ Value MappingForm::TBREAD(rt::Args a) {
 
 Value MappingForm::TBSLEVALID_MNEWPDCD(rt::Args) {
     const std::string code = rt::string_or_text(pi_get(*this, "ODCMNEWPDCD"));
-    pi_put(*this, "ODCMNEWPDNAME", Value(tables::held_field(products_, "PD_CD", code, "PDCODE", "PDNAME")));
+    pi_put(*this, "ODCMNEWPDNAME",
+           Value(tables::held_field(products_, "PD_CD", code, ::names::exchange_consolidation::field::PDCODE(),
+                                    ::names::exchange_consolidation::field::PDNAME())));
     return Value(true);
 }
 
 Value MappingForm::TBSLEVALID_MNEWPDNAME(rt::Args) {
     const std::string name = rt::upper(rt::string_or_text(pi_get(*this, "ODCMNEWPDNAME")));
-    const std::string code = tables::held_field(products_, "PD_NM", name, "PDNAME", "PDCODE");
+    const std::string code =
+        tables::held_field(products_, "PD_NM", name, ::names::exchange_consolidation::field::PDNAME(),
+                           ::names::exchange_consolidation::field::PDCODE());
     if (!code.empty()) pi_put(*this, "ODCMNEWPDCD", Value(code));
     return Value(true);
 }
@@ -414,7 +421,9 @@ Value MappingForm::EDITFOCUSCHANGE(gui::EVENT* e) {
 
 Value MappingForm::TBVALIDATERECORD(rt::Args) {
     const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, "ODCMNEWPDCD")));
-    if (code.empty() || tables::held_field(products_, "PD_CD", code, "PDCODE", "PDCODE").empty()) {
+    if (code.empty() || tables::held_field(products_, "PD_CD", code, ::names::exchange_consolidation::field::PDCODE(),
+                                           ::names::exchange_consolidation::field::PDCODE())
+                            .empty()) {
         rt::send(pi_ctl(*this, "ODCMNEWPDCD"), gui::msg::SETFOCUS());
         return Value("Empty Product Code");
     }

@@ -49,10 +49,9 @@ std::string type_block_fault(const std::string& series, const std::string& text)
     return error.description.empty() ? error.text() : error.description;
 }
 
-std::string type_block_refusal(const std::string& series, const char* field, const std::string& fault,
+std::string type_block_refusal(const std::string& series, const char* part, const std::string& fault,
                                const std::string& outcome) {
-    return "Voucher type " + rt::alltrim(series) + ": its " + field + " does not compile (" + fault + ").\r\n" +
-           outcome;
+    return "Voucher type " + rt::alltrim(series) + ": its " + part + " does not compile (" + fault + ").\r\n" + outcome;
 }
 
 bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {

@@ -23,7 +23,7 @@ bool open_voucher_of_line(DBFSERVER& ledger, const rt::Value& window);
 std::string type_block_fault(const std::string& series, const std::string& text);
 // The message of such a block when it is to run: "Voucher type JV: its
 // Code Block does not compile (...)." followed by `outcome`.
-std::string type_block_refusal(const std::string& series, const char* field, const std::string& fault,
+std::string type_block_refusal(const std::string& series, const char* part, const std::string& fault,
                                const std::string& outcome);
 
 // The last step of it alone: the line's voucher in the voucher list, or

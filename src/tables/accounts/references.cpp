@@ -146,25 +146,36 @@ Value ACCOUNT::PAIMPORT() {
         tables::open_table(::names::util::upper::ACADDRES(), {Value(), Value(), Value(), Value(), Value("ACADD_SR")});
     rt::Ref<DBFSERVER> schedules = tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
                                                       {Value(), Value(), Value(), Value(), Value("SC_SR")});
-    auto set = [&](const char* field, const Value& v) { rt::assign(*record, rt::Symbol(field), v); };
-    set("CSCD", get(::names::tables_accounts::ACADDRES::field::ACISNO()));
-    set("CSPFCD", Value(tables::accounts::zero_padded(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()), 5)));
-    set("CSNAME", get(::names::tables_accounts::ACCOUNT::field::ACNAME()));
-    set("CSPNAME", get(::names::tables_accounts::ACCOUNT::field::ACPNAME()));
-    const std::pair<const char*, const char*> from_address[] = {
-        {"CSADDR1", "ACADDRESS1"},  {"CSADDR2", "ACADDRESS2"},  {"CSADDR3", "ACADDRESS3"}, {"CSADDR4", "ACPERSON"},
-        {"CSSTATION", "ACSTATION"}, {"CSPINCODE", "ACPINCODE"}, {"CSPHONE1", "ACPHONE1"},  {"CSPHONE2", "ACPHONE2"},
-        {"CSFAX", "ACFAX"},         {"CSPAGER", "ACPAGER"},     {"CSMOBILE", "ACMOBILE"},  {"CSEMAIL", "ACEMAIL"},
-        {"CSWEB", "ACWEB"}};
+    auto set = [&](const rt::Symbol& field, const Value& v) { rt::assign(*record, field, v); };
+    set(::names::tables_common::PAIMPORT::CSCD(), get(::names::tables_accounts::ACADDRES::field::ACISNO()));
+    set(::names::tables_common::PAIMPORT::CSPFCD(),
+        Value(tables::accounts::zero_padded(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()), 5)));
+    set(::names::tables_common::PAIMPORT::CSNAME(), get(::names::tables_accounts::ACCOUNT::field::ACNAME()));
+    set(::names::tables_common::PAIMPORT::CSPNAME(), get(::names::tables_accounts::ACCOUNT::field::ACPNAME()));
+    const std::pair<rt::Symbol, rt::Symbol> from_address[] = {
+        {::names::tables_common::PAIMPORT::CSADDR1(), ::names::tables_accounts::ACADDRES::field::ACADDRESS1()},
+        {::names::tables_common::PAIMPORT::CSADDR2(), ::names::tables_accounts::ACADDRES::field::ACADDRESS2()},
+        {::names::tables_common::PAIMPORT::CSADDR3(), ::names::tables_accounts::ACADDRES::field::ACADDRESS3()},
+        {::names::tables_common::PAIMPORT::CSADDR4(), ::names::tables_accounts::ACADDRES::field::ACPERSON()},
+        {::names::tables_common::PAIMPORT::CSSTATION(), ::names::tables_accounts::ACCOUNT::field::ACSTATION()},
+        {::names::tables_common::PAIMPORT::CSPINCODE(), ::names::tables_accounts::ACADDRES::field::ACPINCODE()},
+        {::names::tables_common::PAIMPORT::CSPHONE1(), ::names::tables_accounts::ACADDRES::field::ACPHONE1()},
+        {::names::tables_common::PAIMPORT::CSPHONE2(), ::names::tables_accounts::ACADDRES::field::ACPHONE2()},
+        {::names::tables_common::PAIMPORT::CSFAX(), ::names::tables_accounts::ACADDRES::field::ACFAX()},
+        {::names::tables_common::PAIMPORT::CSPAGER(), ::names::tables_accounts::ACADDRES::field::ACPAGER()},
+        {::names::tables_common::PAIMPORT::CSMOBILE(), ::names::tables_accounts::ACADDRES::field::ACMOBILE()},
+        {::names::tables_common::PAIMPORT::CSEMAIL(), ::names::tables_accounts::ACADDRES::field::ACEMAIL()},
+        {::names::tables_common::PAIMPORT::CSWEB(), ::names::tables_accounts::ACADDRES::field::ACWEB()}};
     const bool has_address =
         addresses && addresses->seek(get(::names::tables_accounts::ACADDRES::field::ACISNO()), false);
     for (const auto& [to, from] : from_address) {
-        Value v = has_address ? addresses->get(rt::Symbol(from)) : Value("");
+        Value v = has_address ? addresses->get(from) : Value("");
         set(to, v.is_string() ? v : Value(""));
     }
     const bool has_schedule =
         schedules && schedules->seek(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()), false);
-    set("CSPFNAME", has_schedule ? schedules->get(::names::tables_accounts::SCHEDULE::field::SCNAME()) : Value(""));
+    set(::names::tables_common::PAIMPORT::CSPFNAME(),
+        has_schedule ? schedules->get(::names::tables_accounts::SCHEDULE::field::SCNAME()) : Value(""));
     tables::close_table(addresses);
     tables::close_table(schedules);
     return Value(record);

@@ -184,21 +184,23 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
         core::erase_file(side);
         tables::send_status("", 1);
     }
-    auto fill = [&](const char* field, const char* text, const std::function<Value()>& value,
+    auto fill = [&](const rt::Symbol& field, const char* text, const std::function<Value()>& value,
                     const std::function<bool()>& condition) {
-        if (tables::had_field(old, field) || !tables::open_self_natural(*this)) return;
+        if (tables::had_field(old, field.name()) || !tables::open_self_natural(*this)) return;
         tables::send_status(text, 4);
-        tables::replace_all(*this, rt::Symbol(field), value, condition);
+        tables::replace_all(*this, field, value, condition);
         tables::close_self(*this);
         tables::send_status("", 4);
     };
     const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
     fill(
-        "INVSEQSR", "Updating C_FDDTL Please Wait... ", [&] { return Value(sub_series); },
+        names::tables_common::C_FDDTL::field::INVSEQSR(), "Updating C_FDDTL Please Wait... ",
+        [&] { return Value(sub_series); },
         [this] { return !get(names::tables_common::C_FDDTL::field::INVSEQNO()).is_empty(); });
     const std::string principal = tables::kn_text(names::core::DBFSERVER::PCOMP(), "1");
     fill(
-        "FDPCCODE", "Updating C_FDDTL FDPCCODE Please Wait... ", [&] { return Value(principal); },
+        names::tables_common::C_FDDTL::field::FDPCCODE(), "Updating C_FDDTL FDPCCODE Please Wait... ",
+        [&] { return Value(principal); },
         [this] { return tables::trimmed(*this, names::tables_common::C_FDDTL::field::FDPCCODE()).empty(); });
     return Value(true);
 }

@@ -428,10 +428,10 @@ bool SUPPLIER::CHKSTATUS(const Value& status) {
     return true;
 }
 
-rt::Array party_browser_cols(bool name_first, const char* name_field, const char* code_field,
+rt::Array party_browser_cols(bool name_first, const rt::Symbol& name_field, const rt::Symbol& code_field,
                              const PartyColumn (&rest)[18]) {
-    auto entry = [](const char* caption, const char* field, int width, int align) {
-        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), Value(align)});
+    auto entry = [](const char* caption, const rt::Symbol& field, int width, int align) {
+        return Value(rt::Array{Value(caption), Value(field), Value(width), Value(align)});
     };
     rt::Array cols;
     const Value name = entry("Name", name_field, 30, 1), code = entry("Code", code_field, 8, 1);
@@ -443,14 +443,27 @@ rt::Array party_browser_cols(bool name_first, const char* name_field, const char
 
 rt::Array SUPPLIER::PARTYBROWSERCOLS(const Value& name_first) {
     static const PartyColumn rest[18] = {
-        {"D.L.No.", "SUDLNO", 20, 2},      {"Food Lic No.", "SUFOODLIC", 20, 2}, {"Address1", "SUADDRESS1", 20, 1},
-        {"Address2", "SUADDRESS2", 20, 1}, {"Address3", "SUADDRESS3", 20, 1},    {"Station", "SUSTATION", 15, 1},
-        {"Phone", "SUPHONE", 15, 2},       {"Mobile No.", "SUMOBILE", 18, 2},    {"Pager No", "PAGERNO", 18, 2},
-        {"Email", "SUEMAIL", 30, 2},       {"Posting A/c", "SUACISNO", 12, 1},   {"CreditDay", "SUCREDITDY", 10, 2},
-        {"Status", "SUSTATUS", 10, 2},     {"CST.No.", "SUCSTNO", 20, 2},        {"TIN No.", "SUSTNO", 20, 2},
-        {"TIN Date", "SUSTDT", 12, 1},     {"Round Off", "RNDOFF", 12, 3},       {"Ombrel ID", "ESUP", 20, 2},
+        {"D.L.No.", ::names::tables_common::SUPPLIER::field::SUDLNO(), 20, 2},
+        {"Food Lic No.", ::names::tables_common::SUPPLIER::field::SUFOODLIC(), 20, 2},
+        {"Address1", ::names::tables_common::SUPPLIER::field::SUADDRESS1(), 20, 1},
+        {"Address2", ::names::tables_common::SUPPLIER::field::SUADDRESS2(), 20, 1},
+        {"Address3", ::names::tables_common::SUPPLIER::field::SUADDRESS3(), 20, 1},
+        {"Station", ::names::tables_common::SUPPLIER::field::SUSTATION(), 15, 1},
+        {"Phone", ::names::tables_common::SUPPLIER::field::SUPHONE(), 15, 2},
+        {"Mobile No.", ::names::tables_common::SUPPLIER::field::SUMOBILE(), 18, 2},
+        {"Pager No", ::names::tables_common::SUPPLIER::field::PAGERNO(), 18, 2},
+        {"Email", ::names::tables_common::SUPPLIER::field::SUEMAIL(), 30, 2},
+        {"Posting A/c", ::names::tables_common::SUPPLIER::field::SUACISNO(), 12, 1},
+        {"CreditDay", ::names::tables_common::SUPPLIER::field::SUCREDITDY(), 10, 2},
+        {"Status", ::names::tables_common::SUPPLIER::field::SUSTATUS(), 10, 2},
+        {"CST.No.", ::names::tables_common::SUPPLIER::field::SUCSTNO(), 20, 2},
+        {"TIN No.", ::names::tables_common::SUPPLIER::field::SUSTNO(), 20, 2},
+        {"TIN Date", ::names::tables_common::SUPPLIER::field::SUSTDT(), 12, 1},
+        {"Round Off", ::names::tables_common::SUPPLIER::field::RNDOFF(), 12, 3},
+        {"Ombrel ID", ::names::tables_common::SUPPLIER::field::ESUP(), 20, 2},
     };
-    return party_browser_cols(rt::is_true(name_first), "SUNAME", "SUCODE", rest);
+    return party_browser_cols(rt::is_true(name_first), ::names::tables_common::SUPPLIER::field::SUNAME(),
+                              ::names::tables_common::SUPPLIER::field::SUCODE(), rest);
 }
 
 std::string CUSTOMER::CUSTDCODE() {

@@ -80,13 +80,13 @@ rt::Value party_import_record(DBFSERVER& row, const char* const (*fields)[2], si
 // alignment 1 left, 2 right, 3 centred.
 struct PartyColumn {
     const char* caption;
-    const char* field;
+    rt::Symbol field;
     int width;
     int align;
 };
 // The 20 columns of a party pick list from the 18 after name and code:
 // "Name" and "Code" first in the order asked.
-rt::Array party_browser_cols(bool name_first, const char* name_field, const char* code_field,
+rt::Array party_browser_cols(bool name_first, const rt::Symbol& name_field, const rt::Symbol& code_field,
                              const PartyColumn (&rest)[18]);
 
 class PAIMPORT : public rt::Object {

@@ -21,7 +21,7 @@ void close_held(rt::Value& held);
 // be that key but for case (so that a seek that stops on the next row, or
 // on a longer key, finds nothing). "" when the table is not open, the key
 // is blank or no row has it. The table stays in that order.
-std::string held_field(const rt::Value& table, const char* order, const std::string& key, const char* key_field,
-                       const char* field);
+std::string held_field(const rt::Value& table, const char* order, const std::string& key, const rt::Symbol& key_field,
+                       const rt::Symbol& field);
 
 }  // namespace tables

@@ -409,16 +409,16 @@ void close_held(Value& held) {
     held = Value();
 }
 
-std::string held_field(const Value& table, const char* order, const std::string& key, const char* key_field,
-                       const char* field) {
+std::string held_field(const Value& table, const char* order, const std::string& key, const rt::Symbol& key_field,
+                       const rt::Symbol& field) {
     DBFSERVER* t = table_of(table);
     const std::string wanted = rt::rtrim(key);
     if (!t || !t->used() || rt::alltrim(wanted).empty()) return "";
     t->lib_setorder(Value(order));
     if (!t->seek(Value(wanted), false) ||
-        rt::upper(rt::rtrim(rt::string_or_text(t->get(rt::Symbol(key_field))))) != rt::upper(wanted))
+        rt::upper(rt::rtrim(rt::string_or_text(t->get(key_field)))) != rt::upper(wanted))
         return "";
-    return rt::rtrim(rt::string_or_text(t->get(rt::Symbol(field))));
+    return rt::rtrim(rt::string_or_text(t->get(field)));
 }
 
 void let_window_events_run() {

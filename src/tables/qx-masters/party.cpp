@@ -275,26 +275,37 @@ Value C_SUPMST::POSTCHANGE(rt::Args) {
 rt::Array PARTYMAST::PARTYBROWSERCOLS(const rt::Value& name_first, const rt::Value& supplier) {
     const bool sup = rt::is_true(supplier);
     const PartyColumn rest[18] = {
-        {"D.L.No.", "DLNO", 20, 2},
-        {"Food Lic No.", sup ? "SUFOODLIC" : "CUFOODLIC", 20, 2},
-        {"Address1", "ADDRESS1", 20, 1},
-        {"Address2", "ADDRESS2", 20, 1},
-        {"Address3", "ADDRESS3", 20, 1},
-        {"Station", "STATION", 15, 1},
-        {"Phone", "PHONE", 15, 2},
-        {"Mobile No.", "MOBILENO", 18, 2},
-        {"Pager No", "PAGERNO", 18, 2},
-        {"Email", "EMAIL", 30, 2},
-        {"Posting A/c", "ACISNO", 12, 1},
-        {"CreditDay", "CREDITDAY", 10, 2},
-        {"Status", sup ? "SUPSTATUS" : "CUSTATUS", 10, 2},
-        {"CST.No.", "CSTNO", 20, 2},
-        {"TIN No.", "STNO", 20, 2},
-        {"TIN Date", "STDT", 12, 1},
-        {"Round Off", "RNDOFF", 12, 3},
-        {"Ombrel ID", sup ? "ESUP" : "ECUST", 20, 2},
+        {"D.L.No.", names::tables_qx_masters::C_CUMST::field::DLNO(), 20, 2},
+        {"Food Lic No.",
+         sup ? names::tables_common::SUPPLIER::field::SUFOODLIC() : names::tables_common::CUSTOMER::field::CUFOODLIC(),
+         20, 2},
+        {"Address1", names::tables_qx_masters::C_CUMST::field::ADDRESS1(), 20, 1},
+        {"Address2", names::tables_qx_masters::C_CUMST::field::ADDRESS2(), 20, 1},
+        {"Address3", names::tables_qx_masters::C_CUMST::field::ADDRESS3(), 20, 1},
+        {"Station", names::tables_qx_masters::C_CUMST::field::STATION(), 15, 1},
+        {"Phone", names::tables_qx_masters::C_CUMST::field::PHONE(), 15, 2},
+        {"Mobile No.", names::tables_qx_masters::C_CUMST::field::MOBILENO(), 18, 2},
+        {"Pager No", names::tables_qx_masters::C_CUMST::field::PAGERNO(), 18, 2},
+        {"Email", names::tables_qx_masters::C_CUMST::field::EMAIL(), 30, 2},
+        {"Posting A/c", names::tables_qx_masters::C_CUMST::field::ACISNO(), 12, 1},
+        {"CreditDay", names::tables_qx_masters::C_CUMST::field::CREDITDAY(), 10, 2},
+        {"Status",
+         sup ? names::tables_qx_masters::C_SUPMST::field::SUPSTATUS()
+             : names::tables_qx_masters::C_CUMST::field::CUSTATUS(),
+         10, 2},
+        {"CST.No.", names::tables_qx_masters::C_CUMST::field::CSTNO(), 20, 2},
+        {"TIN No.", names::tables_qx_masters::C_CUMST::field::STNO(), 20, 2},
+        {"TIN Date", names::tables_qx_masters::C_CUMST::field::STDT(), 12, 1},
+        {"Round Off", names::tables_qx_masters::C_CUMST::field::RNDOFF(), 12, 3},
+        {"Ombrel ID",
+         sup ? names::tables_qx_masters::C_SUPMST::field::ESUP() : names::tables_qx_masters::C_CUMST::field::ECUST(),
+         20, 2},
     };
-    return party_browser_cols(rt::is_true(name_first), sup ? "SUNAME" : "CUNAME", sup ? "SUPCD" : "CUCD", rest);
+    return party_browser_cols(
+        rt::is_true(name_first),
+        sup ? names::tables_qx_masters::C_SUPMST::field::SUNAME() : names::tables_qx_masters::C_CUMST::field::CUNAME(),
+        sup ? names::tables_qx_masters::C_SUPMST::field::SUPCD() : names::tables_qx_masters::C_CUMST::field::CUCD(),
+        rest);
 }
 
 const rt::Class& PARTYMAST::static_class() {

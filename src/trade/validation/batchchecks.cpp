@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -147,12 +148,12 @@ void failed(const std::string& what, const std::string& why, const std::string& 
 // Merges the duplicates of one table in its current order; the count. With
 // a date field (the date of the order by date) records of one batch on
 // different dates are not duplicates.
-int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const char* date_field) {
+int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const std::optional<rt::Symbol>& date_field) {
     int merged = 0;
     auto key_of = [&] {
         std::string k = text(t, names::tables_common::BATCH::field::BHPDCODE()) +
                         text(t, names::tables_common::BATCH::field::BHNO());
-        if (date_field) k += std::to_string(date_of(t.get(rt::Symbol(date_field))));
+        if (date_field) k += std::to_string(date_of(t.get(*date_field)));
         return k;
     };
     t.go_top();
@@ -691,9 +692,11 @@ bool CHECKDUPLICATEBH(int* merged_batches, int* merged_expired) {
         return false;
     }
     try {
-        const int a = merge_duplicates(log, *batches, nullptr);
-        const int b = merge_duplicates(
-            log, *expired, tables::sys_int(names::tables::setting::STOCKBASIS(), 2) == 1 ? "BHEXPIRY" : "BHSTOCKDT");
+        const int a = merge_duplicates(log, *batches, std::nullopt);
+        const int b = merge_duplicates(log, *expired,
+                                       tables::sys_int(names::tables::setting::STOCKBASIS(), 2) == 1
+                                           ? names::tables_common::BATCH::field::BHEXPIRY()
+                                           : names::tables_common::BATCH::field::BHSTOCKDT());
         log.commit();
         if (merged_batches) *merged_batches = a;
         if (merged_expired) *merged_expired = b;

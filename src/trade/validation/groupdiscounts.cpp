@@ -19,15 +19,15 @@ using rt::Value;
 
 namespace groupdiscounts_cpp {
 
-std::string field_of(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+std::string field_of(DBFSERVER& t, const rt::Symbol& f) { return rt::string_or_empty(t.get(f)); }
 
 // Whether the number is stored whole by the numeric column (its width and
 // decimals as the file holds them).
-bool fits(DBFSERVER& t, const char* field, double v) {
+bool fits(DBFSERVER& t, const rt::Symbol& field, double v) {
     dbf::WorkArea* area = t.area();
     if (!area) return true;
     for (const dbf::Field& f : area->table().fields()) {
-        if (f.name != field) continue;
+        if (f.name != field.name()) continue;
         char text[64];
         const int n = std::snprintf(text, sizeof text, "%.*f", static_cast<int>(f.dec), v);
         return n > 0 && static_cast<uint32_t>(n) <= f.len;
@@ -58,24 +58,28 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
                                                " could not be opened.");
         return out;
     }
-    const std::pair<const char*, double> columns[] = {{"MDCASH", values.cash},
-                                                      {"MDCREDIT", values.credit},
-                                                      {"MDLESS", values.less},
-                                                      {"MDSPCOMRT", values.commission},
-                                                      {"MDSCHDISC", values.scheme}};
+    const std::pair<rt::Symbol, double> columns[] = {
+        {names::tables_kn_masters::DISCMAS::field::MDCASH(), values.cash},
+        {names::tables_kn_masters::DISCMAS::field::MDCREDIT(), values.credit},
+        {names::tables_kn_masters::DISCMAS::field::MDLESS(), values.less},
+        {names::tables_kn_masters::DISCMAS::field::MDSPCOMRT(), values.commission},
+        {names::tables_kn_masters::DISCMAS::field::MDSCHDISC(), values.scheme}};
     for (const auto& [field, v] : columns)
         if (!fits(*discounts, field, v)) {
             char text[64];
             std::snprintf(text, sizeof text, "%.2f", v);
-            core::ui().error_box(GOMAINWINDOW, what + ": " + text + " is too large for the column " + field + ".");
+            core::ui().error_box(GOMAINWINDOW,
+                                 what + ": " + text + " is too large for the column " + field.name() + ".");
             return out;
         }
     const std::vector<std::string> list = customers.empty() ? std::vector<std::string>{""} : customers;
     const std::string master = rt::alltrim(master_group);
     for (const std::string& customer : list) {
-        for (groups->seek(Value(master_group), true); !groups->eof() && rt::alltrim(field_of(*groups, "GPMGPCODE")) == master;
+        for (groups->seek(Value(master_group), true);
+             !groups->eof() &&
+             rt::alltrim(field_of(*groups, names::tables_common::GROUP::field::GPMGPCODE())) == master;
              groups->skip(1)) {
-            const std::string group = field_of(*groups, "GPCODE");
+            const std::string group = field_of(*groups, names::tables_common::GROUP::field::GPCODE());
             // The customer, a blank category, the group: any row of that
             // group keeps it from a second one.
             if (discounts->seek(Value(rt::padr(customer, 7) + "   " + group), false)) continue;

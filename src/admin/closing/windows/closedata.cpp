@@ -51,7 +51,7 @@ Value CLOSEDATA::SHOW(rt::Args a) {
     const Value logical = DBFSERVER::spec("LOGICFS");
     const Value end = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
     if (!MCLOSINGDATE.is_date()) MCLOSINGDATE = end.is_date() ? end : Value::empty_date();
-    auto box = [&](double row, const char* caption, int width, const char* field, bool value) {
+    auto box = [&](double row, const char* caption, int width, const rt::Symbol& field, bool value) {
         return core::ParamRow{.row = row,
                               .col = 2,
                               .caption = Value(caption),
@@ -72,17 +72,25 @@ Value CLOSEDATA::SHOW(rt::Args a) {
          .value = MCLOSINGDATE,
          .spec = DBFSERVER::spec("DATEFS"),
          .kind = core::ParamKind::Edit},
-        box(2, "Re-Calculate Product Balances  ", 20, "LRECALCPRODBAL", LRECALCPRODBAL),
-        box(3, "C/F Discontinued Customers     ", 20, "MDISCONTINUED", MDISCONTINUED),
-        box(4, "Transfer Pending Sales Challans", 20, "MTRANSPKSLIP", MTRANSPKSLIP),
-        box(5, "Transfer Stock as Opening Balance", 25, "MTRANSSTOCK", MTRANSSTOCK),
-        box(6, "Transfer Pending Purchase Returns", 25, "MTRANSPRET", MTRANSPRET),
-        box(7, "Transfer Hold And Release", 25, "MTRANSHOLD", MTRANSHOLD),
-        box(8, "Transfer Cr./Dr Note (Posting=False,Adj=False)", 35, "MTRANSCRNOTE", MTRANSCRNOTE),
-        box(9, "Do You Want to Delete Packing slip in Last Year?", 35, "MDELPACK", MDELPACK),
+        box(2, "Re-Calculate Product Balances  ", 20, names::admin_closing_windows::CLOSEDATA::LRECALCPRODBAL(),
+            LRECALCPRODBAL),
+        box(3, "C/F Discontinued Customers     ", 20, names::admin_closing_windows::CLOSEDATA::MDISCONTINUED(),
+            MDISCONTINUED),
+        box(4, "Transfer Pending Sales Challans", 20, names::admin_closing_windows::CLOSEDATA::MTRANSPKSLIP(),
+            MTRANSPKSLIP),
+        box(5, "Transfer Stock as Opening Balance", 25, names::admin_closing_windows::CLOSEDATA::MTRANSSTOCK(),
+            MTRANSSTOCK),
+        box(6, "Transfer Pending Purchase Returns", 25, names::admin_closing_windows::CLOSEDATA::MTRANSPRET(),
+            MTRANSPRET),
+        box(7, "Transfer Hold And Release", 25, names::admin_closing_windows::CLOSEDATA::MTRANSHOLD(), MTRANSHOLD),
+        box(8, "Transfer Cr./Dr Note (Posting=False,Adj=False)", 35,
+            names::admin_closing_windows::CLOSEDATA::MTRANSCRNOTE(), MTRANSCRNOTE),
+        box(9, "Do You Want to Delete Packing slip in Last Year?", 35,
+            names::admin_closing_windows::CLOSEDATA::MDELPACK(), MDELPACK),
     };
     if (tables::sys_flag(names::admin_closing::setting::SPOUTSTANDING()))
-        rows.push_back(box(10, "Transfer Unpaid Bills of Sales Person", 25, "MTRANSUNPAIDBILLS", MTRANSUNPAIDBILLS));
+        rows.push_back(box(10, "Transfer Unpaid Bills of Sales Person", 25,
+                           names::admin_closing_windows::CLOSEDATA::MTRANSUNPAIDBILLS(), MTRANSUNPAIDBILLS));
     // The two progress lines one under the other (on one row they would
     // cover each other): the closing's steps, then the balance runs'.
     double at = 11;

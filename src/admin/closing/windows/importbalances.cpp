@@ -136,7 +136,7 @@ core::ParamRow ib_company_row(const char* caption, int width) {
             .kind = core::ParamKind::ComboBox};
 }
 
-core::ParamRow ib_check_row(double row, const std::string& caption, const char* field, bool value) {
+core::ParamRow ib_check_row(double row, const std::string& caption, const rt::Symbol& field, bool value) {
     return {.row = row,
             .col = 2,
             .caption = Value(caption),
@@ -160,7 +160,8 @@ Value IMPPTBAL::SHOW(rt::Args a) {
     OWNERWIN = a.size() > 0 ? a[0] : Value();
     OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {OWNERWIN}));
     core::add_param_rows(OPARAMWINDOW, {ib_company_row("Source Company:", 15),
-                                        ib_check_row(2, "Update A/c Balances", "LUPDATE", LUPDATE)});
+                                        ib_check_row(2, "Update A/c Balances",
+                                                     names::admin_closing_windows::IMPPTBAL::LUPDATE(), LUPDATE)});
     rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
              {Value("Import " + ib_patient_word() + " Balance"), Value(rt::Array{Value(0), Value(0)}), Value(this)});
     return rt::send(OPARAMWINDOW, gui::msg::SHOW());
@@ -233,9 +234,11 @@ Value CIMPPDBAL::SHOW(rt::Args a) {
     OPARAMWINDOW = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {OWNERWIN}));
     const std::string batch = ib_batch_word();
     std::vector<core::ParamRow> rows = {ib_company_row("Source Company :", 18),
-                                        ib_check_row(2, "Transfer Nil balance " + batch + "?", "MZEROBALANCE", false)};
+                                        ib_check_row(2, "Transfer Nil balance " + batch + "?",
+                                                     names::admin_closing_windows::CIMPPDBAL::MZEROBALANCE(), false)};
     if (tables::sys_text(names::admin_closing_windows::setting::CONTROLSTOCK()) == "3")
-        rows.push_back(ib_check_row(3, "Transfer -ve balance " + batch + "?", "MNEGATIVEBAL", false));
+        rows.push_back(ib_check_row(3, "Transfer -ve balance " + batch + "?",
+                                    names::admin_closing_windows::CIMPPDBAL::MNEGATIVEBAL(), false));
     core::add_param_rows(OPARAMWINDOW, rows);
     rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
              {Value("Import Product Op. Balance"), Value(rt::Array{Value(0), Value(0)}), Value(this)});

@@ -59,7 +59,7 @@ Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
     const std::string patient = tables::sys_text(names::admin_closing_windows::setting::PTPRMPT(), "Patient");
     if (!MDATE.is_date() || MDATE.date_value() == 0) MDATE = Value::date(util::current_date());
     double row = 0;
-    auto box = [&](const std::string& caption, int width, const char* field, bool value) {
+    auto box = [&](const std::string& caption, int width, const rt::Symbol& field, bool value) {
         return core::ParamRow{.row = ++row,
                               .col = 2,
                               .caption = Value(caption),
@@ -79,19 +79,31 @@ Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
                                          .value = MDATE,
                                          .spec = DBFSERVER::spec("DATEFS"),
                                          .kind = core::ParamKind::Edit}};
-    rows.push_back(box("Transfer Nil balance " + batch, 28, "ZEROBALANCE", ZEROBALANCE));
+    rows.push_back(
+        box("Transfer Nil balance " + batch, 28, names::admin_closing_windows::CCLOSEDATA::ZEROBALANCE(), ZEROBALANCE));
     // The object's own default (keep the negative batches), not unticked:
     // a closing run with the window's defaults keeps what the object says.
-    rows.push_back(box("Transfer Negative balance " + batch, 28, "NEGATIVEBAL", NEGATIVEBAL));
-    rows.push_back(box("Transfer Stock as Opening Balance", 28, "TRANSFERSTOCK", true));
-    rows.push_back(box("Transfer" + patient + "Opening Balance", 28, "TRANSFERPTBAL", true));
-    rows.push_back(box("Transfer Pending Purchase Challan", 35, "TRANSFERPHCHLN", false));
-    if (wholesale()) rows.push_back(box("Transfer Pending Wholesale Challan", 35, "TRANSFERWHCHLN", false));
-    rows.push_back(box("Transfer Pending Purchase Return/Repl", 35, "TRANSFERPHRTN", false));
-    if (wholesale()) rows.push_back(box("Transfer Cr./Dr Note (Posting=False,Adj=False)", 35, "TRANSFERWHRTN", false));
-    rows.push_back(box("Transfer Discontinue Patient", 35, "TRANSFERDISCONTCUST", true));
-    rows.push_back(box("Transfer Discontinue Product", 35, "TRANSFERDISCONTPROD", true));
-    rows.push_back(box("Update Product Balances", 35, "LUPDATEBALANCES", false));
+    rows.push_back(box("Transfer Negative balance " + batch, 28,
+                       names::admin_closing_windows::CCLOSEDATA::NEGATIVEBAL(), NEGATIVEBAL));
+    rows.push_back(
+        box("Transfer Stock as Opening Balance", 28, names::admin_closing_windows::CCLOSEDATA::TRANSFERSTOCK(), true));
+    rows.push_back(box("Transfer" + patient + "Opening Balance", 28,
+                       names::admin_closing_windows::CCLOSEDATA::TRANSFERPTBAL(), true));
+    rows.push_back(box("Transfer Pending Purchase Challan", 35,
+                       names::admin_closing_windows::CCLOSEDATA::TRANSFERPHCHLN(), false));
+    if (wholesale())
+        rows.push_back(box("Transfer Pending Wholesale Challan", 35,
+                           names::admin_closing_windows::CCLOSEDATA::TRANSFERWHCHLN(), false));
+    rows.push_back(box("Transfer Pending Purchase Return/Repl", 35,
+                       names::admin_closing_windows::CCLOSEDATA::TRANSFERPHRTN(), false));
+    if (wholesale())
+        rows.push_back(box("Transfer Cr./Dr Note (Posting=False,Adj=False)", 35,
+                           names::admin_closing_windows::CCLOSEDATA::TRANSFERWHRTN(), false));
+    rows.push_back(
+        box("Transfer Discontinue Patient", 35, names::admin_closing_windows::CCLOSEDATA::TRANSFERDISCONTCUST(), true));
+    rows.push_back(
+        box("Transfer Discontinue Product", 35, names::admin_closing_windows::CCLOSEDATA::TRANSFERDISCONTPROD(), true));
+    rows.push_back(box("Update Product Balances", 35, names::admin_closing_windows::control::LUPDATEBALANCES(), false));
     core::add_param_rows(PWINDOW, rows);
     rt::send(PWINDOW, names::core::msg::DRAWPARAM(),
              {Value("Close Financial Year"), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(true)});

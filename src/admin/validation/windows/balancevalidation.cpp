@@ -77,7 +77,7 @@ Value BALANCEVALIDATION::SHOW(rt::Args a) {
     INITALIZEVALUES();
     const Value logical = DBFSERVER::spec("LOGICALFS");
     const std::string word = batch_word();
-    auto box = [&](double row, const std::string& caption, int width, const char* field, bool value) {
+    auto box = [&](double row, const std::string& caption, int width, const rt::Symbol& field, bool value) {
         return core::ParamRow{.row = row,
                               .caption = Value(caption),
                               .caption_width = width,
@@ -98,10 +98,14 @@ Value BALANCEVALIDATION::SHOW(rt::Args a) {
          .kind = core::ParamKind::Edit,
          .actual = "EPRODUCTNAMESLE"},
         {.row = 1.6, .caption = Value(" Empty from Start (All)  "), .caption_width = 20, .kind = core::ParamKind::Text},
-        box(3, "Do you want to Check " + word + " in Master?  ", 35, "MCHECKBHNO", MCHECKBHNO),
-        box(4, "Do you want to Correct Duplicate " + word + "?", 35, "MCHECKDBHNO", MCHECKDBHNO),
-        box(5, "Do you want to Validate Product Balances?", 35, "MCHECKBAL", MCHECKBAL),
-        box(6, "Don't want to Update Current Balances(Update Adjustment Qty.)?", 50, "MUPDATEADJQTY", MUPDATEADJQTY),
+        box(3, "Do you want to Check " + word + " in Master?  ", 35,
+            names::admin_validation_windows::BALANCEVALIDATION::MCHECKBHNO(), MCHECKBHNO),
+        box(4, "Do you want to Correct Duplicate " + word + "?", 35,
+            names::admin_validation_windows::BALANCEVALIDATION::MCHECKDBHNO(), MCHECKDBHNO),
+        box(5, "Do you want to Validate Product Balances?", 35,
+            names::admin_validation_windows::BALANCEVALIDATION::MCHECKBAL(), MCHECKBAL),
+        box(6, "Don't want to Update Current Balances(Update Adjustment Qty.)?", 50,
+            names::admin_validation_windows::BALANCEVALIDATION::MUPDATEADJQTY(), MUPDATEADJQTY),
     };
     core::add_param_rows(OPARAMWIN, rows);
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),

@@ -132,7 +132,7 @@ std::string gu_upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
-std::string gu_text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+std::string gu_text(DBFSERVER& t, const rt::Symbol& f) { return rt::string_or_empty(t.get(f)); }
 
 bool gu_plain_escape(gui::KEYEVENT* e) {
     const gui::Model& m = gui::model();
@@ -159,8 +159,8 @@ void gu_fill_entries(UPDGENCATEGORYWIN& w, const std::string& mode) {
 }
 
 // The code of a generic or category by its name; "" when none.
-std::string gu_code_by_name(const Value& table, const char* order, const std::string& name, const char* code_field,
-                            const char* name_field) {
+std::string gu_code_by_name(const Value& table, const char* order, const std::string& name,
+                            const rt::Symbol& code_field, const rt::Symbol& name_field) {
     auto* t = tables::table_of(table);
     const std::string wanted = gu_upper(rt::alltrim(name));
     if (!t || wanted.empty()) return "";
@@ -269,7 +269,8 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
     rows->use(rt::Array());
     const std::string m = mode(), value = entry();
     auto scan = [&](const std::string& code, const std::string& name) {
-        const char* key = m == "C" ? "PDCATCD" : "PDGENCODE";
+        const rt::Symbol& key = m == "C" ? names::tables_common::PRODUCT::field::PDCATCD()
+                                         : names::tables_common::PRODUCT::field::PDGENCODE();
         products->go_top();
         products->seek(Value(code), true);
         while (!products->eof() && rt::alltrim(gu_text(*products, key)) == rt::alltrim(code)) {
@@ -284,7 +285,9 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         std::string code, name;
         if (auto* t = tables::table_of(CATTBL)) {
             t->lib_setorder(Value("CT_NM"));
-            if (t->seek(Value(gu_upper(value)), false)) code = gu_text(*t, "PDCATCD"), name = gu_text(*t, "PDCATNAME");
+            if (t->seek(Value(gu_upper(value)), false))
+                code = gu_text(*t, names::tables_common::CATMST::field::PDCATCD()),
+                name = gu_text(*t, names::tables_common::CATMST::field::PDCATNAME());
         }
         products->lib_setorder(Value("PD1_CT"));
         scan(code, name);
@@ -292,7 +295,9 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         std::string code, name;
         if (auto* t = tables::table_of(GENTBL)) {
             t->lib_setorder(Value("GEN_NM"));
-            if (t->seek(Value(gu_upper(value)), false)) code = gu_text(*t, "GENCODE"), name = gu_text(*t, "GENNAME");
+            if (t->seek(Value(gu_upper(value)), false))
+                code = gu_text(*t, names::tables_common::GENMAST::field::GENCODE()),
+                name = gu_text(*t, names::tables_common::GENMAST::field::GENNAME());
         }
         products->lib_setorder(Value("PD_GN"));
         scan(code, name);
@@ -302,9 +307,11 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         products->lib_setorder(Value("PD_GN"));
         t->lib_setorder(Value("GEN_SHD"));
         t->seek(Value(value), false);
-        while (!t->eof() && gu_text(*t, "GENSHDCD") == rt::padr(value, gu_text(*t, "GENSHDCD").size())) {
+        while (!t->eof() && gu_text(*t, names::tables_common::GENMAST::field::GENSHDCD()) ==
+                                rt::padr(value, gu_text(*t, names::tables_common::GENMAST::field::GENSHDCD()).size())) {
             const long at = t->recno();
-            scan(gu_text(*t, "GENCODE"), gu_text(*t, "GENNAME"));
+            scan(gu_text(*t, names::tables_common::GENMAST::field::GENCODE()),
+                 gu_text(*t, names::tables_common::GENMAST::field::GENNAME()));
             t->go_to(at);
             t->skip(1);
         }
@@ -520,8 +527,11 @@ Value UPDDETAIL::PBOK() {
                               : Value("");
     const bool category = mode == "C";
     const std::string value = rt::trimmed_string(gu_value(*this, category ? "ODCMPDCATNAME" : "ODCMPDGENNAME"));
-    const std::string key = category ? gu_code_by_name(owner->CATTBL, "CT_NM", value, "PDCATCD", "PDCATNAME")
-                                     : gu_code_by_name(owner->GENTBL, "GEN_NM", value, "GENCODE", "GENNAME");
+    const std::string key =
+        category ? gu_code_by_name(owner->CATTBL, "CT_NM", value, names::tables_common::CATMST::field::PDCATCD(),
+                                   names::tables_common::CATMST::field::PDCATNAME())
+                 : gu_code_by_name(owner->GENTBL, "GEN_NM", value, names::tables_common::GENMAST::field::GENCODE(),
+                                   names::tables_common::GENMAST::field::GENNAME());
     rows->UPDATEDATA({Value(LADDFLAG), Value(code), name, packing, Value(key), Value(value)});
     pm::ProductSet set = pm::ProductSet::Written;
     if (category)

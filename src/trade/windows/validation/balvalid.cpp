@@ -12,6 +12,7 @@
 #include "names/tables_common.h"
 #include "names/trade.h"
 #include "names/trade_windows.h"
+#include "names/trade_windows_validation.h"
 #include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -68,7 +69,7 @@ Value BALVALID::SHOW(rt::Args a) {
     const bool balances = tables::sys_text(names::tables::setting::STOCKCTRL(), "1") != "3";
     const Value logical = DBFSERVER::spec("LOGICALFS");
     std::vector<core::ParamRow> rows;
-    auto box = [&](const std::string& caption, int width, const char* field, bool value) {
+    auto box = [&](const std::string& caption, int width, const rt::Symbol& field, bool value) {
         rows.push_back({.row = static_cast<double>(rows.size() + 1),
                         .caption = Value(caption),
                         .caption_width = width,
@@ -78,17 +79,24 @@ Value BALVALID::SHOW(rt::Args a) {
                         .spec = logical,
                         .kind = core::ParamKind::CheckBox});
     };
-    box("Repost Cr. Notes In Stock", 20, "LREPOSTCRNOTE", LREPOSTCRNOTE);
-    if (by_batch) box(batch_word() + " To Be Checked", 20, "LCHECKBHNO", LCHECKBHNO);
-    box("Correct Duplicate " + batch_word(), 20, "LCHECKDUPLICATEBH", LCHECKDUPLICATEBH);
-    if (balances) box("Validate Item Balances       ", 20, "LVALIDATEBAL", LVALIDATEBAL);
-    box("Update Date and Stockist In Stock", 25, "LCHECKDATES", LCHECKDATES);
+    box("Repost Cr. Notes In Stock", 20, names::trade_windows_validation::BALVALID::LREPOSTCRNOTE(), LREPOSTCRNOTE);
+    if (by_batch)
+        box(batch_word() + " To Be Checked", 20, names::trade_windows_validation::BALVALID::LCHECKBHNO(), LCHECKBHNO);
+    box("Correct Duplicate " + batch_word(), 20, names::trade_windows_validation::BALVALID::LCHECKDUPLICATEBH(),
+        LCHECKDUPLICATEBH);
+    if (balances)
+        box("Validate Item Balances       ", 20, names::trade_windows_validation::BALVALID::LVALIDATEBAL(),
+            LVALIDATEBAL);
+    box("Update Date and Stockist In Stock", 25, names::trade_windows_validation::BALVALID::LCHECKDATES(), LCHECKDATES);
     box(std::string("Validate ") + (tables::sys_flag(names::tables::setting::USEEXPIRY()) ? "Exp.Brkg" : "Breakage") +
             " Balances",
-        20, "LVALIDATEEXBAL", LVALIDATEEXBAL);
-    if (balances) box("Auto Create Shortage/Surplus.(Stock is diff.)", 25, "SSYN", LCHECKDATES);
+        20, names::trade_windows_validation::BALVALID::LVALIDATEEXBAL(), LVALIDATEEXBAL);
+    if (balances)
+        box("Auto Create Shortage/Surplus.(Stock is diff.)", 25, names::trade_windows_validation::BALVALID::SSYN(),
+            LCHECKDATES);
     if (tables::sys_flag(names::tables::setting::MULTIGODOWN()))
-        box("Update Stock Location Wise", 20, "LLOCATIONWISE", LLOCATIONWISE);
+        box("Update Stock Location Wise", 20, names::trade_windows_validation::BALVALID::LLOCATIONWISE(),
+            LLOCATIONWISE);
     if (!MSGCONTROL.is_object())
         rows.push_back({.row = static_cast<double>(rows.size() + 1),
                         .col = 1,

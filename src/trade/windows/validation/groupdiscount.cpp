@@ -28,7 +28,7 @@ namespace trade_windows {
 
 Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {a[0]}));
-    auto number = [](double row, const char* caption, const char* field, double value, const char* spec) {
+    auto number = [](double row, const char* caption, const rt::Symbol& field, double value, const char* spec) {
         return core::ParamRow{.row = row,
                               .col = 2,
                               .caption = Value(caption),
@@ -39,29 +39,35 @@ Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
                               .spec = DBFSERVER::spec(spec),
                               .kind = core::ParamKind::Edit};
     };
-    core::add_param_rows(OPARAMWIN, {{.row = 1,
-                                      .col = 2,
-                                      .caption = Value("Master Group"),
-                                      .caption_width = 20,
-                                      .field = "MMGCODE",
-                                      .field_width = 22,
-                                      .value = Value(std::string(7, ' ')),
-                                      .spec = DBFSERVER::spec("CHARACTER7"),
-                                      .kind = core::ParamKind::Edit,
-                                      .actual = "EMSGROUPSLE",
-                                      .help = Value("Report Parameters, Master Group Name")},
-                                     {.row = 2,
-                                      .col = 2,
-                                      .caption = Value("&Customer List..."),
-                                      .caption_width = 11,
-                                      .field = "PBCUSTOMERLIST",
-                                      .kind = core::ParamKind::PushButton,
-                                      .help = Value("Report Parameters, Customer List")},
-                                     number(3, "Cash Discount", "MCASH", MCASH, "NUMERIC5_2"),
-                                     number(4, "Credit Discount", "MCREDIT", MCREDIT, "NUMERIC5_2"),
-                                     number(5, "Less By", "MLESS", MLESS, "NUMERIC5_2"),
-                                     number(6, "Sales Mas Comm.", "MSPCOMRT", MSPCOMRT, "NUMERIC5_2"),
-                                     number(7, "Scheme Discount", "MSCHDISC", MSCHDISC, "NUMERIC7_2")});
+    core::add_param_rows(
+        OPARAMWIN,
+        {{.row = 1,
+          .col = 2,
+          .caption = Value("Master Group"),
+          .caption_width = 20,
+          .field = "MMGCODE",
+          .field_width = 22,
+          .value = Value(std::string(7, ' ')),
+          .spec = DBFSERVER::spec("CHARACTER7"),
+          .kind = core::ParamKind::Edit,
+          .actual = "EMSGROUPSLE",
+          .help = Value("Report Parameters, Master Group Name")},
+         {.row = 2,
+          .col = 2,
+          .caption = Value("&Customer List..."),
+          .caption_width = 11,
+          .field = "PBCUSTOMERLIST",
+          .kind = core::ParamKind::PushButton,
+          .help = Value("Report Parameters, Customer List")},
+         number(3, "Cash Discount", names::trade_windows_validation::CREATEMASTERGROUPDISCOUNT::MCASH(), MCASH,
+                "NUMERIC5_2"),
+         number(4, "Credit Discount", names::trade_windows_validation::CREATEMASTERGROUPDISCOUNT::MCREDIT(), MCREDIT,
+                "NUMERIC5_2"),
+         number(5, "Less By", names::trade_windows_validation::CREATEMASTERGROUPDISCOUNT::MLESS(), MLESS, "NUMERIC5_2"),
+         number(6, "Sales Mas Comm.", names::trade_windows_validation::CREATEMASTERGROUPDISCOUNT::MSPCOMRT(), MSPCOMRT,
+                "NUMERIC5_2"),
+         number(7, "Scheme Discount", names::trade_windows_validation::CREATEMASTERGROUPDISCOUNT::MSCHDISC(), MSCHDISC,
+                "NUMERIC7_2")});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("MASTER GROUP WISE DISCOUNT MASTER INFORMATION (**ALL GROUP***)"), gui::make_point({0, 0}),
               Value(this)});
