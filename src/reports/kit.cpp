@@ -85,15 +85,15 @@ using namespace kit_cpp;
 
 namespace reports {
 
-Value Request::value(const char* field) const {
-    return rt::send(r_, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(field))});
+Value Request::value(const rt::Symbol& field) const {
+    return rt::send(r_, names::trade::msg::GETPARAMVALUE(), {Value(field)});
 }
-std::string Request::text(const char* field) const {
+std::string Request::text(const rt::Symbol& field) const {
     const Value v = value(field);
     return v.is_string() ? rt::alltrim(std::string(v.string_value())) : std::string();
 }
-bool Request::flag(const char* field) const { return rt::is_true(value(field)); }
-double Request::number(const char* field) const {
+bool Request::flag(const rt::Symbol& field) const { return rt::is_true(value(field)); }
+double Request::number(const rt::Symbol& field) const {
     const Value v = value(field);
     return v.is_number() ? v.number_value() : 0.0;
 }

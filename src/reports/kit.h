@@ -9,7 +9,7 @@
 //   public:
 //       const reports::ReportDecl* declared_report() const override { return &kDecl; }
 //       std::vector<core::ParamRow> request_rows() override;  // the window's own rows
-//       void take_request(const reports::Request& q) override { group = q.text("MGROUP"); }
+//       void take_request(const reports::Request& q) override { group = q.text("MGROUP"_sym); }
 //       void produce(reports::Rows& rows) override;           // the data loop
 //   };
 //
@@ -65,10 +65,10 @@ struct ReportDecl {
 class Request {
 public:
     explicit Request(TBWINREPORT& r) : r_(r) {}
-    rt::Value value(const char* field) const;
-    std::string text(const char* field) const;  // trimmed
-    bool flag(const char* field) const;
-    double number(const char* field) const;
+    rt::Value value(const rt::Symbol& field) const;
+    std::string text(const rt::Symbol& field) const;  // trimmed
+    bool flag(const rt::Symbol& field) const;
+    double number(const rt::Symbol& field) const;
 
 private:
     TBWINREPORT& r_;

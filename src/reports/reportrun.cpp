@@ -2,6 +2,7 @@
 // window's reading, one run from PRINTON to the delivery of the output, the
 // wait window and its Quit, and the release of the object.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "core/context.h"
@@ -46,15 +47,30 @@ Value run_global(rt::Symbol name) { return core::setting(GOGLOBALCONST, name); }
 struct SavedOption {
     const char* name;
 };
-constexpr const char* kSavedOptions[16] = {
-    "PRINTMODE", "PRINTCOMP",     "PRINTDATE",   "PRINTPAGE",  "PRINTERTYPE",  "PGMARGIN",     "HEADERFILE", "FOOTERFILE",
-    "DOSBASED",  "F2PRINTERPORT", "OPTREPONAME", "LEFTMARGIN", "VALROUNDEDBY", "FONTFACE", "FONTFAMILY", "FONTSIZE"};
+const std::array<rt::Symbol, 16>& saved_options() {
+    static const std::array<rt::Symbol, 16> options = {names::reports::TBWINREPORT::PRINTMODE(),
+                                                       names::reports::TBWINREPORT::PRINTCOMP(),
+                                                       names::reports::TBWINREPORT::PRINTDATE(),
+                                                       names::reports::TBWINREPORT::PRINTPAGE(),
+                                                       names::settings::setting::PRINTERTYPE(),
+                                                       names::trade::msg::PGMARGIN(),
+                                                       names::reports::TBWINREPORT::HEADERFILE(),
+                                                       names::reports::TBWINREPORT::FOOTERFILE(),
+                                                       names::reports::TBWINREPORT::DOSBASED(),
+                                                       names::settings::setting::F2PRINTERPORT(),
+                                                       names::reports::TBWINREPORT::OPTREPONAME(),
+                                                       names::reports::TBWINREPORT::LEFTMARGIN(),
+                                                       names::reports::TBWINREPORT::VALROUNDEDBY(),
+                                                       names::trade::msg::FONTFACE(),
+                                                       names::trade::msg::FONTFAMILY(),
+                                                       names::trade::msg::FONTSIZE()};
+    return options;
+}
 
 // A value the file holds goes into the field only when it is of the
 // field's kind (a field of any kind takes anything but NIL).
-void take_saved_option(TBWINREPORT& r, const char* field, const Value& v) {
+void take_saved_option(TBWINREPORT& r, const rt::Symbol& name, const Value& v) {
     if (v.is_nil()) return;
-    const rt::Symbol name = rt::Symbol(field);
     const Value now = rt::access(r, name);
     const bool fits = now.is_nil() || (now.is_string() && v.is_string()) || (now.is_number() && v.is_number()) ||
                       (now.is_logical() && v.is_logical()) || (now.is_date() && v.is_date());
@@ -172,7 +188,7 @@ rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
     // The saved options start from the settings just taken and the
     // report's own current values.
     std::vector<Value> saved(16);
-    for (int i = 0; i < 16; ++i) saved[i] = rt::access(*this, rt::Symbol(kSavedOptions[i]));
+    for (int i = 0; i < 16; ++i) saved[i] = rt::access(*this, saved_options()[i]);
 
     DATEFROM = run_global(names::tables_qx_masters::C_SCHMST::field::IDATE());
     DATEUPTO = run_global(names::trade::setting::LDATE());
@@ -198,7 +214,7 @@ rt::Value TBWINREPORT::INITFROMGLOBALCONST(rt::Args) {
     std::vector<Value*> slots;
     for (Value& v : saved) slots.push_back(&v);
     RESTPARAMSREP(Value("F2" + class_name().name()), slots);
-    for (int i = 0; i < 16; ++i) take_saved_option(*this, kSavedOptions[i], saved[i]);
+    for (int i = 0; i < 16; ++i) take_saved_option(*this, saved_options()[i], saved[i]);
     return Value(true);
 }
 

@@ -116,28 +116,28 @@ bool TBREPORT::ADDPRINTMENU(rt::Args a) {
     const double col = param_number(a[1], 2);
     const std::string current = PRINTOPT == 1 ? "D" : PRINTOPT == 2 ? "P" : "F";
     const std::string printer = std::string("Printer (") + (PAGEWIDTH <= 80 ? "80" : "132") + " Cols)";
-    auto radio = [&](double dc, const char* caption, double width, const char* field, const char* code) {
+    auto radio = [&](double dc, const char* caption, double width, const rt::Symbol& field, const char* code) {
         add_param_args(
-            w, {Value(row + 1), Value(col + dc), Value(caption), Value(width), tbreport_param_sym(field), Value(0),
+            w, {Value(row + 1), Value(col + dc), Value(caption), Value(width), Value(field), Value(0),
                 Value(current == code), param_spec("LOGICALFS"), reports::param_kind(core::ParamKind::RadioButton),
                 Value(), Value(), Value(), Value(), Value("Output To")});
     };
-    radio(0, "Screen", 7.9, "ZZONSCREEN", "D");
-    radio(8, printer.c_str(), 13.5, "ZZONPRINTER", "P");
-    radio(22, "Print to File", 9.8, "ZZONFILE", "F");
+    radio(0, "Screen", 7.9, names::reports::control::ZZONSCREEN(), "D");
+    radio(8, printer.c_str(), 13.5, names::reports::control::ZZONPRINTER(), "P");
+    radio(22, "Print to File", 9.8, names::reports::control::ZZONFILE(), "F");
     add_param_args(
         w, {Value(row), Value(col), Value("Output to"), Value(10), tbreport_param_sym("ZZPRINTOPT"), Value(23),
             Value(current), param_spec("CHARACTERFS", {Value(1)}), reports::param_kind(core::ParamKind::RadioGroup),
             Value(rt::Array{Value("D"), Value("P"), Value("F")}), Value(1.0), Value(), Value(), Value("")});
-    auto button = [&](double dc, const char* caption, const char* field, const char* help) {
-        add_param_args(w, {Value(row + 2.1), Value(col + dc), Value(caption), Value(8), tbreport_param_sym(field),
-                           Value(0), Value(), Value(), reports::param_kind(core::ParamKind::PushButton), Value(),
-                           Value(0.0), Value(), Value(), Value(help)});
+    auto button = [&](double dc, const char* caption, const rt::Symbol& field, const char* help) {
+        add_param_args(
+            w, {Value(row + 2.1), Value(col + dc), Value(caption), Value(8), Value(field), Value(0), Value(), Value(),
+                reports::param_kind(core::ParamKind::PushButton), Value(), Value(0.0), Value(), Value(), Value(help)});
     };
-    button(17, "&OK", "PUSHREPOKBUTTON", "OK");
-    button(25.5, "E&xit", "PUSHREPEXITBUTTON", "Cancel");
-    button(0, "O&ptions", "F2OPTIONS", "Options");
-    button(8.5, "&Setup", "PRINTINGDEVICESETUP", "Setup");
+    button(17, "&OK", names::reports::TBREPORT::PUSHREPOKBUTTON(), "OK");
+    button(25.5, "E&xit", names::reports::TBREPORT::PUSHREPEXITBUTTON(), "Cancel");
+    button(0, "O&ptions", names::reports::TBREPORT::F2OPTIONS(), "Options");
+    button(8.5, "&Setup", names::reports::TBREPORT::PRINTINGDEVICESETUP(), "Setup");
     return true;
 }
 

@@ -318,18 +318,22 @@ Value TBWINREPORTQX::list_origin() {
 Value TBWINREPORTQX::COMPANYPRODUCTADDPARAM(rt::Args a) {
     const double row = a[0].is_number() ? a[0].number_value() : 1;
     const double col = a[1].is_number() ? a[1].number_value() : 2;
-    auto add = [&](double r, double c, const char* caption, const char* field, int width, const Value& value,
+    auto add = [&](double r, double c, const char* caption, const rt::Symbol& field, int width, const Value& value,
                    const Value& spec, core::ParamKind kind, const char* help) {
-        Value args[14] = {Value(r), Value(c), Value(caption), Value(12), Value(rt::Symbol(field)), Value(width), value,
-                          spec, reports::param_kind(kind), Value(), Value(), Value(), Value(), Value(help)};
+        Value args[14] = {Value(r),  Value(c),     Value(caption),
+                          Value(12), Value(field), Value(width),
+                          value,     spec,         reports::param_kind(kind),
+                          Value(),   Value(),      Value(),
+                          Value(),   Value(help)};
         rt::send(*this, names::reports::TBWINREPORT::ADDPARAM(), rt::Args(args, 14));
     };
-    add(row, col, "Selected Product", "SELECTEDPD", 1, SELECTEDPD, Value(rt::try_create(names::core::cls::LOGICALFS())),
-        core::ParamKind::CheckBox, "Report Parameters, Selected Products");
-    add(row + 1, col, "Compa&ny List", "PBCOMPLIST", 0, Value(), Value(), core::ParamKind::PushButton,
-        "Report Parameters, Company List");
-    add(row + 1, col + 20, "P&roduct List", "PBPRODLIST", 0, Value(), Value(), core::ParamKind::PushButton,
-        "Report Parameters, Product List");
+    add(row, col, "Selected Product", names::reports::control::SELECTEDPD(), 1, SELECTEDPD,
+        Value(rt::try_create(names::core::cls::LOGICALFS())), core::ParamKind::CheckBox,
+        "Report Parameters, Selected Products");
+    add(row + 1, col, "Compa&ny List", names::reports::TBWINREPORTQX::PBCOMPLIST(), 0, Value(), Value(),
+        core::ParamKind::PushButton, "Report Parameters, Company List");
+    add(row + 1, col + 20, "P&roduct List", names::reports::TBWINREPORTQX::PBPRODLIST(), 0, Value(), Value(),
+        core::ParamKind::PushButton, "Report Parameters, Product List");
     return Value();
 }
 

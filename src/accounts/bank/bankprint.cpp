@@ -223,8 +223,8 @@ Value BANKRECONCILEPRINT::TBSLEVALID_MACNAME(rt::Args) {
 }
 
 void BANKRECONCILEPRINT::take_request(const reports::Request& q) {
-    if (LASKACCOUNT) CACCOUNT = q.text("MACISNO");
-    const double type = q.number("MSELECT");
+    if (LASKACCOUNT) CACCOUNT = q.text(names::accounts::control::MACISNO());
+    const double type = q.number(names::accounts::control::MSELECT());
     NREPTYPE = type == 2 ? 2 : 1;
 }
 

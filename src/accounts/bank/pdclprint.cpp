@@ -172,7 +172,7 @@ Value PDCLPRINT::PBACLIST(rt::Args) {
 
 void PDCLPRINT::take_request(const reports::Request& q) {
     if (!LWIN) return;
-    CONSENTDT = q.flag("CONSENTDT");
+    CONSENTDT = q.flag(::names::accounts_bank::PDCLPRINT::CONSENTDT());
 }
 
 Value PDCLPRINT::UPDATEPARAM_(rt::Args a) {

@@ -216,8 +216,8 @@ Value PDCPRINT::PBACLIST(rt::Args) {
 
 void PDCPRINT::take_request(const reports::Request& q) {
     if (!LSHOWPARAM) return;
-    CONSENTDT = q.flag("CONSENTDT");
-    LPRINTDTL = q.flag("LPRINTDTL");
+    CONSENTDT = q.flag(names::accounts_bank::PDCPRINT::CONSENTDT());
+    LPRINTDTL = q.flag(names::accounts_bank::PDCPRINT::LPRINTDTL());
 }
 
 Value PDCPRINT::UPDATEPARAM(rt::Args a) {

@@ -4,6 +4,7 @@
 
 #include "accounts/cashbook/cashbook.h"
 #include "core/fieldtypes.h"
+#include "names/accounts_cashbook.h"
 #include "names/admin.h"
 #include "names/reports.h"
 #include "names/tables_accounts.h"
@@ -140,7 +141,9 @@ std::vector<core::ParamRow> CASHBOOKPRINT::request_rows() {
              .kind = core::ParamKind::CheckBox}};
 }
 
-void CASHBOOKPRINT::take_request(const reports::Request& q) { PGSKIP = q.flag("PGSKIP"); }
+void CASHBOOKPRINT::take_request(const reports::Request& q) {
+    PGSKIP = q.flag(names::accounts_cashbook::CASHBOOKPRINT::PGSKIP());
+}
 
 Value CASHBOOKPRINT::EXPOSE(rt::Args a) {
     DATEFROM = a[0].is_date() ? a[0] : Value::empty_date();

@@ -636,9 +636,9 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
 void BK_PRINTCOL::take_request(const reports::Request& q) {
     BK_PRINTCOLLINK* w = worker();
     if (!w) return;
-    const double mode = q.number("MBKMODE");
+    const double mode = q.number(::names::accounts_daybooks::BK_PRINTCOLLINK::MBKMODE());
     if (mode >= 1 && mode <= 3) w->MBKMODE = static_cast<int64_t>(mode);
-    w->MPAGEBREAK = w->MBKMODE == 1 && q.flag("MPAGEBREAK");
+    w->MPAGEBREAK = w->MBKMODE == 1 && q.flag(::names::accounts_daybooks::BK_PRINTCOLLINK::MPAGEBREAK());
 }
 
 Value BK_PRINTCOL::BUTTONCLICK(rt::Args a) {

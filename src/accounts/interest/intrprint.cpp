@@ -4,6 +4,7 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/accounts_interest.h"
 #include "names/reports.h"
 #include "names/tables_accounts.h"
 #include "platform/dbf/messages.h"
@@ -147,7 +148,7 @@ std::vector<core::ParamRow> INTRPRINT::request_rows() {
 }
 
 void INTRPRINT::take_request(const reports::Request& q) {
-    NPGWIDTH = q.number("PGWIDTH") == 2 ? 2 : 1;
+    NPGWIDTH = q.number(names::accounts_interest::control::PGWIDTH()) == 2 ? 2 : 1;
     PAGEWIDTH = wide() ? 132 : 79;
 }
 

@@ -149,7 +149,7 @@ Value ACLISTPRINT::BUTTONCLICK_(rt::Args a) {
 }
 
 void ACLISTPRINT::take_request(const reports::Request& q) {
-    MORDER = static_cast<int32_t>(q.number("SCNO"));
+    MORDER = static_cast<int32_t>(q.number(names::accounts_masters::control::SCNO()));
     if (MORDER < 1 || MORDER > 3) MORDER = 1;
     Value edit = GETCONTROL({Value(names::accounts_masters::ACLISTPRINT::MSCNAME())});
     MSCNAME.clear();

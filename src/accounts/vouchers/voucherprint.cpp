@@ -10,6 +10,7 @@
 #include "names/accounts.h"
 #include "names/accounts_bank.h"
 #include "names/accounts_daybooks.h"
+#include "names/accounts_vouchers.h"
 #include "names/admin.h"
 #include "names/platform_gui.h"
 #include "names/reports.h"
@@ -209,11 +210,11 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
 }
 
 void VOUCHERPRINT::take_request(const reports::Request& q) {
-    from_number = q.number("INO");
-    to_number = q.number("LNO");
+    from_number = q.number(::names::accounts_vouchers::control::INO());
+    to_number = q.number(::names::accounts_vouchers::control::LNO());
     Value lookup = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
                             {Value(::names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
-    const std::string shown = q.text("MACNAME");
+    const std::string shown = q.text(::names::accounts_daybooks::BK_PRINTACJ::MACNAME());
     if (shown.empty()) {
         account_name.clear();
         account_code = std::string(7, ' ');
@@ -222,8 +223,8 @@ void VOUCHERPRINT::take_request(const reports::Request& q) {
         Value code = lookup.is_object() ? rt::access(lookup, ::names::reports::var::RETURNVALUE()) : Value();
         account_code = rt::padr(code.is_string() ? rt::string_or_empty(code) : std::string(), 7);
     }
-    PRINTRVNO = q.flag("PRINTRVNO");
-    MPRINTADJ = q.flag("MPRINTADJ");
+    PRINTRVNO = q.flag(::names::accounts_vouchers::VOUCHERPRINT::PRINTRVNO());
+    MPRINTADJ = q.flag(::names::accounts_vouchers::VOUCHERPRINT::MPRINTADJ());
     read_type();
 }
 

@@ -324,9 +324,9 @@ std::vector<core::ParamRow> CHLNSTCHECK::request_rows() {
 }
 
 void CHLNSTCHECK::take_request(const reports::Request& q) {
-    RECALCPENDINGCHALLAN = q.flag("RECALCPENDINGCHALLAN");
-    LUPDATEDTL = q.flag("LUPDATEDTL");
-    LUPDATEINV = q.flag("LUPDATEINV");
+    RECALCPENDINGCHALLAN = q.flag(::names::admin_validation::CHLNSTCHECK::RECALCPENDINGCHALLAN());
+    LUPDATEDTL = q.flag(::names::admin_validation::CHLNSTCHECK::LUPDATEDTL());
+    LUPDATEINV = q.flag(::names::admin_validation::CHLNSTCHECK::LUPDATEINV());
 }
 
 void CHLNSTCHECK::produce(reports::Rows& rows) {

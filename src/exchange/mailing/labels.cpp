@@ -459,24 +459,24 @@ Value CSQRYPRINT::ENABLEDISABLECTRLS(rt::Args) {
 }
 
 void CSQRYPRINT::take_request(const reports::Request& q) {
-    const std::string opt = q.text("OPT");
+    const std::string opt = q.text(::names::exchange_mailing::CSQRYPRINT::OPT());
     OPT = opt == "M" ? "M" : "L";
-    auto take = [&](const char* field, int64_t& into) {
+    auto take = [&](const rt::Symbol& field, int64_t& into) {
         const Value v = q.value(field);
         if (v.is_number()) into = static_cast<int64_t>(v.number_value());
     };
-    take("NOOFLBLS", NOOFLBLS);
-    take("LABTYPE", LABTYPE);
-    take("LMARGIN", LMARGIN);
-    take("TMARGIN", TMARGIN);
-    take("BMARGIN", BMARGIN);
-    const Value book_post = q.value("PRINTBKPOST");
+    take(::names::exchange_mailing::CSQRYPRINT::NOOFLBLS(), NOOFLBLS);
+    take(::names::exchange_mailing::CSQRYPRINT::LABTYPE(), LABTYPE);
+    take(::names::exchange_mailing::CSQRYPRINT::LMARGIN(), LMARGIN);
+    take(::names::exchange_mailing::CSQRYPRINT::TMARGIN(), TMARGIN);
+    take(::names::exchange_mailing::CSQRYPRINT::BMARGIN(), BMARGIN);
+    const Value book_post = q.value(::names::exchange_mailing::CSQRYPRINT::PRINTBKPOST());
     if (book_post.is_logical()) PRINTBKPOST = book_post.logical_value();
-    take("TOTALLINES", TOTALLINES);
-    take("NUMACROSS", NUMACROSS);
-    take("WIDTH", WIDTH);
-    take("HEIGHT", HEIGHT);
-    take("VERTSPACE", VERTSPACE);
+    take(::names::exchange_mailing::CSQRYPRINT::TOTALLINES(), TOTALLINES);
+    take(::names::exchange_mailing::CSQRYPRINT::NUMACROSS(), NUMACROSS);
+    take(::names::core::msg::WIDTH(), WIDTH);
+    take(::names::core::msg::HEIGHT(), HEIGHT);
+    take(::names::exchange_mailing::CSQRYPRINT::VERTSPACE(), VERTSPACE);
 }
 
 Value CSQRYPRINT::UPDATEPARAM(rt::Args a) {
