@@ -56,8 +56,8 @@ int32_t local_date(int64_t mtime) {
     return rt::ymd_to_day(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
-Value row_control(const Value& win, const char* field) {
-    return rt::send(win, ::names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
+Value row_control(const Value& win, const rt::Symbol& field) {
+    return rt::send(win, ::names::trade::msg::GETCONTROL(), {Value(field)});
 }
 
 }  // namespace restore_parts
@@ -256,8 +256,8 @@ Value RESTOREDATA::SHOW(rt::Args a) {
     DRAWPARAM({Value("Restore Backup"), Value(rt::Array{Value(0), Value(0)}), Value(), Value(), Value(""), Value(),
                gui::make_font(bold)});
     MDATE = Value::date(util::current_date() - 1);
-    rt::assign(row_control(Value(this), "MDATE"), gui::msg::VALUE(), MDATE);
-    Value file = row_control(Value(this), "MBACKUPFILE");
+    rt::assign(row_control(Value(this), ::names::app::RESTOREDATA::MDATE()), gui::msg::VALUE(), MDATE);
+    Value file = row_control(Value(this), ::names::app::RESTOREDATA::MBACKUPFILE());
     rt::assign(file, gui::msg::VALUE(), Value(""));
     if (file.is_object() && rt::is_assign(*file.object_value(), dbf::msg::FILTER())) {
         rt::assign(file, gui::msg::CAPTION(), Value("Backup File Name"));
@@ -309,7 +309,7 @@ Value RESTOREDATA::GETFILENAMES(rt::Args) {
     return Value(true);
 }
 
-Value RESTOREDATA::refuse(const char* text, const char* field) {
+Value RESTOREDATA::refuse(const char* text, const rt::Symbol& field) {
     util::ui().info_box(Value(this), "Restore data", text);
     rt::send(row_control(Value(this), field), gui::msg::SETFOCUS());
     return Value(false);
@@ -324,13 +324,16 @@ Value RESTOREDATA::PUSHOKBUTTON(rt::Args a) {
     MBACKUPFILE =
         Value(rt::alltrim(rt::string_or_empty(rt::send(*this, ::names::ui_dialogs::PARAMETERWINDOW::GETPARAMVALUE(),
                                                        {Value(::names::app::RESTOREDATA::MBACKUPFILE())}))));
-    if (!MDATE.is_date() || MDATE.date_value() == 0) return refuse("Enter Backup Date", "MDATE");
-    if (rt::string_or_empty(MBACKUPFILE).empty()) return refuse("Enter Backup File Name", "MBACKUPFILE");
+    if (!MDATE.is_date() || MDATE.date_value() == 0)
+        return refuse("Enter Backup Date", ::names::app::RESTOREDATA::MDATE());
+    if (rt::string_or_empty(MBACKUPFILE).empty())
+        return refuse("Enter Backup File Name", ::names::app::RESTOREDATA::MBACKUPFILE());
     const std::string archive = completed_archive();
     auto info = os::file_info(archive);
-    if (!info.ok() || info.value.is_dir) return refuse("Backup File Not Found", "MBACKUPFILE");
+    if (!info.ok() || info.value.is_dir)
+        return refuse("Backup File Not Found", ::names::app::RESTOREDATA::MBACKUPFILE());
     if (local_date(info.value.mtime) != MDATE.date_value())
-        return refuse("Date of Backup file is not matching", "MBACKUPFILE");
+        return refuse("Date of Backup file is not matching", ::names::app::RESTOREDATA::MBACKUPFILE());
     RUN();
     return ui::PARAMETERWINDOW::PUSHOKBUTTON(a);
 }

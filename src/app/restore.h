@@ -54,6 +54,6 @@ public:
     rt::Value GETFILES(rt::Args a);
 
 private:
-    rt::Value refuse(const char* text, const char* field);
+    rt::Value refuse(const char* text, const rt::Symbol& field);
     std::string completed_archive() const;
 };

@@ -41,15 +41,16 @@ struct Refused : std::runtime_error {
 std::string key_of(const Value& code) { return rt::padr(rt::string_or_empty(code), 7).substr(0, 7); }
 
 // One master's parties into the address table.
-void post_parties(DBFSERVER& parties, DBFSERVER& addresses, core::UndoLog& log, bool overwrite, const char* code_field,
-                  const char* name_field, const char* const (&fields)[14], const std::string& what) {
+void post_parties(DBFSERVER& parties, DBFSERVER& addresses, core::UndoLog& log, bool overwrite,
+                  const rt::Symbol& code_field, const rt::Symbol& name_field, const char* const (&fields)[14],
+                  const std::string& what) {
     for (parties.go_top(); !parties.eof(); parties.skip(1)) {
-        const Value code = parties.get(rt::Symbol(code_field));
+        const Value code = parties.get(code_field);
         const bool found = addresses.seek(Value(key_of(code)), false);
         if (found && !overwrite &&
             !rt::alltrim(tables::field_text(addresses, names::tables_accounts::ACADDRES::field::ACADDRESS1())).empty())
             continue;
-        util::ui().status_text("Updating " + what + " " + tables::field_text(parties, rt::Symbol(name_field)));
+        util::ui().status_text("Updating " + what + " " + tables::field_text(parties, name_field));
         std::vector<Value> values;
         for (const char* f : fields) values.push_back(parties.get(rt::Symbol(f)));
         if (!ACADDRESSPOSTNEW(addresses, code, values, &log))
@@ -110,8 +111,10 @@ bool update_account_addresses(bool overwrite, std::string* error) {
     customers->lib_setorder(Value(0));
     suppliers->lib_setorder(Value(0));
     try {
-        post_parties(*customers, *addresses, log, overwrite, "CUCODE", "CUNAME", kCustomerFields, "Customer");
-        post_parties(*suppliers, *addresses, log, overwrite, "SUCODE", "SUNAME", kSupplierFields, "Supplier");
+        post_parties(*customers, *addresses, log, overwrite, names::tables_common::CUSTOMER::field::CUCODE(),
+                     names::tables_common::CUSTOMER::field::CUNAME(), kCustomerFields, "Customer");
+        post_parties(*suppliers, *addresses, log, overwrite, names::tables_common::SUPPLIER::field::SUCODE(),
+                     names::tables_common::SUPPLIER::field::SUNAME(), kSupplierFields, "Supplier");
     } catch (const Refused& r) {
         log.roll_back();
         close_all();

@@ -11,6 +11,7 @@
 #include "names/settings.h"
 #include "names/tables_common.h"
 #include "names/tables_kn_documents.h"
+#include "names/tables_kn_stock.h"
 #include "names/trade.h"
 #include "names/util.h"
 #include "platform/runtime/convert.h"
@@ -93,10 +94,9 @@ struct PrincipalTables {
     }
 };
 
-bool any_holds(DBFSERVER& t, const char* field, const std::string& code) {
-    const rt::Symbol f(field);
+bool any_holds(DBFSERVER& t, const rt::Symbol& field, const std::string& code) {
     for (t.go_top(); !t.eof(); t.skip(1))
-        if (rt::string_or_empty(t.get(f)) == code) return true;
+        if (rt::string_or_empty(t.get(field)) == code) return true;
     return false;
 }
 
@@ -114,12 +114,11 @@ std::string after_changes(std::string v, const std::vector<Change>& changes) {
     return v;
 }
 
-void plan_field(accounts::Rewrite& run, DBFSERVER& t, const char* field, const std::vector<Change>& changes) {
-    const rt::Symbol f(field);
+void plan_field(accounts::Rewrite& run, DBFSERVER& t, const rt::Symbol& field, const std::vector<Change>& changes) {
     tables::each_record_natural(t, [&] {
-        const std::string was = rt::string_or_empty(t.get(f));
+        const std::string was = rt::string_or_empty(t.get(field));
         const std::string now = after_changes(was, changes);
-        if (rt::rtrim(now) != rt::rtrim(was)) run.change(t, f, Value(now));
+        if (rt::rtrim(now) != rt::rtrim(was)) run.change(t, field, Value(now));
     });
 }
 
@@ -192,26 +191,26 @@ bool TAXCLEANUP() {
     struct Use {
         const char* suffix;
         const char* table;
-        const char* field;
+        rt::Symbol field;
     };
     static const Use uses[] = {
-        {" In Stock", "STOCK", "STTXSEQNO"},
-        {" In Product", "PRODUCT", "PDSTXSEQNO"},
-        {" In Product", "PRODUCT", "PDPTXSEQNO"},
-        {" In Batch", "BATCH", "BHSTXSEQNO"},
-        {" In Batch", "BATCH", "BHPTXSEQNO"},
-        {" In ExBatch", "EXBATCH", "BHSTXSEQNO"},
-        {" In ExBatch", "EXBATCH", "BHPTXSEQNO"},
-        {" In Invoice", "CMHDR", "SITXSEQNO"},
-        {" In Invoice", "SIHDR", "SITXSEQNO"},
-        {" In Invoice", "SI2HDR", "SITXSEQNO"},
-        {" In Invoice", "TOHDR", "SITXSEQNO"},
-        {" In Packing Slip", "PACKING", "PKTXSEQNO"},
-        {" In Stock Valuation", "SVDTL2", "SV2TXSEQNO"},
-        {" In Credit Debit Note ", "CRDRDTL", "CDTXSEQNO"},
-        {" In Credit Debit Note ", "CR2DTL", "CDTXSEQNO"},
-        {" In TaxType ", "TAXTYPE", "TXCSTSEQNO"},
-        {" In Tax Type ", "TAXTYPE", "TXNTSEQNO"},
+        {" In Stock", "STOCK", ::names::tables_kn_stock::STOCK::field::STTXSEQNO()},
+        {" In Product", "PRODUCT", ::names::tables_common::PRODUCT::field::PDSTXSEQNO()},
+        {" In Product", "PRODUCT", ::names::tables_common::PRODUCT::field::PDPTXSEQNO()},
+        {" In Batch", "BATCH", ::names::tables_common::BATCH::field::BHSTXSEQNO()},
+        {" In Batch", "BATCH", ::names::tables_common::BATCH::field::BHPTXSEQNO()},
+        {" In ExBatch", "EXBATCH", ::names::tables_common::BATCH::field::BHSTXSEQNO()},
+        {" In ExBatch", "EXBATCH", ::names::tables_common::BATCH::field::BHPTXSEQNO()},
+        {" In Invoice", "CMHDR", names::tables_kn_documents::field::SITXSEQNO()},
+        {" In Invoice", "SIHDR", names::tables_kn_documents::field::SITXSEQNO()},
+        {" In Invoice", "SI2HDR", names::tables_kn_documents::field::SITXSEQNO()},
+        {" In Invoice", "TOHDR", names::tables_kn_documents::field::SITXSEQNO()},
+        {" In Packing Slip", "PACKING", ::names::tables_kn_stock::PACKING::field::PKTXSEQNO()},
+        {" In Stock Valuation", "SVDTL2", ::names::tables_kn_documents::SVDTL2::field::SV2TXSEQNO()},
+        {" In Credit Debit Note ", "CRDRDTL", ::names::tables_kn_stock::CRDRDTL::field::CDTXSEQNO()},
+        {" In Credit Debit Note ", "CR2DTL", ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()},
+        {" In TaxType ", "TAXTYPE", ::names::tables_common::TAXTYPE::field::TXCSTSEQNO()},
+        {" In Tax Type ", "TAXTYPE", ::names::tables_common::TAXTYPE::field::TXNTSEQNO()},
     };
     util::ui().run_progress(GOMAINWINDOW, "", false, [&](util::Progress& progress) {
         progress.update(1, 15, "Checking Tax Type. . .", false);
@@ -277,27 +276,27 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
     struct Step {
         const char* text;
         const char* table;
-        const char* field;
+        rt::Symbol field;
     };
     static const Step steps[] = {
-        {"Changing TaxType In Product", "PRODUCT", "PDSTXSEQNO"},
-        {"Changing TaxType In Product", "PRODUCT", "PDPTXSEQNO"},
-        {"Changing TaxType In Product", "BATCH", "BHSTXSEQNO"},
-        {"Changing TaxType In Product", "BATCH", "BHPTXSEQNO"},
-        {"Changing TaxType In Product", "EXBATCH", "BHSTXSEQNO"},
-        {"Changing TaxType In Product", "EXBATCH", "BHPTXSEQNO"},
-        {"Changing TaxType In Whole Sale Invoice", "CMHDR", "SITXSEQNO"},
-        {"Changing TaxType In Distribution Invoice", "SIHDR", "SITXSEQNO"},
-        {"Changing TaxType In Third Type Invoice", "SI2HDR", "SITXSEQNO"},
-        {"Changing TaxType In Transfer Out Invoice", "TOHDR", "SITXSEQNO"},
-        {"Changing TaxType In Packing Slip", "PACKING", "PKTXSEQNO"},
-        {"Changing TaxType In Stock", "STOCK", "STTXSEQNO"},
-        {"Changing TaxType In Cr/Dr. Note", "CRDRDTL", "CDTXSEQNO"},
-        {"Changing TaxType In Cr/Dr. Note", "CR2DTL", "CDTXSEQNO"},
-        {"Changing TaxType In Stock Valuation", "SVDTL2", "SV2TXSEQNO"},
-        {"Changing TaxType In Tax ", "TAXTYPE", "TXCSTSEQNO"},
-        {"Changing TaxType In Tax ", "TAXTYPE", "TXNTSEQNO"},
-        {"Changing TaxType In Tax ", "TAXTYPE", "TXSEQNO"},
+        {"Changing TaxType In Product", "PRODUCT", ::names::tables_common::PRODUCT::field::PDSTXSEQNO()},
+        {"Changing TaxType In Product", "PRODUCT", ::names::tables_common::PRODUCT::field::PDPTXSEQNO()},
+        {"Changing TaxType In Product", "BATCH", ::names::tables_common::BATCH::field::BHSTXSEQNO()},
+        {"Changing TaxType In Product", "BATCH", ::names::tables_common::BATCH::field::BHPTXSEQNO()},
+        {"Changing TaxType In Product", "EXBATCH", ::names::tables_common::BATCH::field::BHSTXSEQNO()},
+        {"Changing TaxType In Product", "EXBATCH", ::names::tables_common::BATCH::field::BHPTXSEQNO()},
+        {"Changing TaxType In Whole Sale Invoice", "CMHDR", names::tables_kn_documents::field::SITXSEQNO()},
+        {"Changing TaxType In Distribution Invoice", "SIHDR", names::tables_kn_documents::field::SITXSEQNO()},
+        {"Changing TaxType In Third Type Invoice", "SI2HDR", names::tables_kn_documents::field::SITXSEQNO()},
+        {"Changing TaxType In Transfer Out Invoice", "TOHDR", names::tables_kn_documents::field::SITXSEQNO()},
+        {"Changing TaxType In Packing Slip", "PACKING", ::names::tables_kn_stock::PACKING::field::PKTXSEQNO()},
+        {"Changing TaxType In Stock", "STOCK", ::names::tables_kn_stock::STOCK::field::STTXSEQNO()},
+        {"Changing TaxType In Cr/Dr. Note", "CRDRDTL", ::names::tables_kn_stock::CRDRDTL::field::CDTXSEQNO()},
+        {"Changing TaxType In Cr/Dr. Note", "CR2DTL", ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()},
+        {"Changing TaxType In Stock Valuation", "SVDTL2", ::names::tables_kn_documents::SVDTL2::field::SV2TXSEQNO()},
+        {"Changing TaxType In Tax ", "TAXTYPE", ::names::tables_common::TAXTYPE::field::TXCSTSEQNO()},
+        {"Changing TaxType In Tax ", "TAXTYPE", ::names::tables_common::TAXTYPE::field::TXNTSEQNO()},
+        {"Changing TaxType In Tax ", "TAXTYPE", ::names::tables_common::TAXTYPE::field::TXSEQNO()},
     };
     for (const std::string& principal : principals) {
         std::vector<std::pair<std::string, DBFSERVER*>> open;

@@ -25,6 +25,7 @@
 #include "names/admin_closing.h"
 #include "names/core.h"
 #include "names/tables_common.h"
+#include "names/tables_exchange.h"
 #include "names/tables_kn_masters.h"
 #include "names/tables_kn_stock.h"
 #include "names/trade.h"
@@ -156,10 +157,10 @@ bool has_row(DBFSERVER& companies, const std::string& code) {
 
 // Drops the rows of a new year's table that a test picks out, and packs
 // it: nothing when the table is absent or nothing is picked out.
-void drop_rows(const std::string& path, const char* field, const std::function<bool(const Value&)>& drops) {
+void drop_rows(const std::string& path, const rt::Symbol& field, const std::function<bool(const Value&)>& drops) {
     if (!os::is_file(path)) return;
     auto t = dbf::Table::open(os::resolve(path), false, false);
-    const size_t pos = t->field_pos(field);
+    const size_t pos = t->field_pos(field.name());
     if (pos == 0) return;
     std::vector<char> rec(t->record_length());
     bool any = false;
@@ -514,9 +515,9 @@ bool CLOSEDATA::build() {
     if (os::is_file(lines) && !os::copy_file(lines, os::join_path(build_dir_, "INV_DTL.DBF")).ok())
         return fail("INV_DTL.DBF could not be copied into the new year");
     try {
-        drop_rows(os::join_path(build_dir_, "INV_DTL.DBF"), "VERIFY",
+        drop_rows(os::join_path(build_dir_, "INV_DTL.DBF"), names::tables_exchange::INV_DTL::field::VERIFY(),
                   [](const Value& v) { return v.is_logical() && v.logical_value(); });
-        drop_rows(os::join_path(build_dir_, "PAYINFO.DBF"), "PAYMENTID",
+        drop_rows(os::join_path(build_dir_, "PAYINFO.DBF"), names::tables_exchange::PAYINFO::field::PAYMENTID(),
                   [](const Value& v) { return !rt::alltrim(rt::string_or_empty(v)).empty(); });
     } catch (const rt::Error& e) {
         return fail("The online service's tables could not be carried into the new year: " + e.text());

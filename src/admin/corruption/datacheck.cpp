@@ -187,7 +187,7 @@ bool CHECKCORRUPTION(const std::string& prefix) {
          [&](DBFSERVER& t, std::string& x, rt::Array& a) {
              // The supplier codes of a supplier table the check did not scan.
              if (!suppliers_read && supplier) {
-                 suppliers = codes_of(*supplier, "SUCODE");
+                 suppliers = codes_of(*supplier, names::tables_common::SUPPLIER::field::SUCODE());
                  suppliers_read = true;
              }
              return CHECKCORRUPTIONINCPURCHASE(t, suppliers, x, a);

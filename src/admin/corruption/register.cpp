@@ -7,6 +7,7 @@
 #include "admin/corruption/removal.h"
 #include "admin/corruption/scans.h"
 #include "names/admin_corruption.h"
+#include "names/tables_common.h"
 #include "names/trade.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -39,7 +40,7 @@ Value by_name(rt::Args a) {
 int kind(rt::Args a, size_t i) { return a[i].is_number() ? static_cast<int>(a[i].as_int()) : 0; }
 
 // The codes of a master passed as an argument (none when it is not a table).
-Codes codes_arg(rt::Args a, size_t i, const char* field) {
+Codes codes_arg(rt::Args a, size_t i, const rt::Symbol& field) {
     auto* t = a[i].is_object() ? dynamic_cast<DBFSERVER*>(a[i].object_value()) : nullptr;
     if (!t) return {};
     const long at = t->recno();
@@ -100,13 +101,13 @@ bool checkcorruptioninlink(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args)
     return CHECKCORRUPTIONINLINK(t, x, r);
 }
 bool checkcorruptionincstock(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) {
-    return CHECKCORRUPTIONINCSTOCK(t, codes_arg(a, 1, "PDCODE"), x, r);
+    return CHECKCORRUPTIONINCSTOCK(t, codes_arg(a, 1, names::tables_common::PRODUCT::field::PDCODE()), x, r);
 }
 bool checkcorruptionincsales(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
     return CHECKCORRUPTIONINCSALES(t, x, r);
 }
 bool checkcorruptionincpurchase(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args a) {
-    return CHECKCORRUPTIONINCPURCHASE(t, codes_arg(a, 1, "SUCODE"), x, r);
+    return CHECKCORRUPTIONINCPURCHASE(t, codes_arg(a, 1, names::tables_common::SUPPLIER::field::SUCODE()), x, r);
 }
 bool checkcorruptioninccrdrhdr(DBFSERVER& t, std::string& x, rt::Array& r, rt::Args) {
     return CHECKCORRUPTIONINCCRDRHDR(t, x, r);

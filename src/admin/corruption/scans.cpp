@@ -825,11 +825,10 @@ void Codes::place(uint32_t i, uint64_t h) noexcept {
     slots_[at] = {i + 1, static_cast<uint32_t>(h >> 32)};
 }
 
-Codes codes_of(DBFSERVER& t, const char* f) {
+Codes codes_of(DBFSERVER& t, const rt::Symbol& field) {
     Codes out;
-    const rt::Symbol s(f);
     for (t.go_top(); !t.eof(); t.skip(1)) {
-        Value v = t.get(s);
+        Value v = t.get(field);
         if (v.is_string()) out.insert(rt::rtrim(v.string_value()));
     }
     return out;

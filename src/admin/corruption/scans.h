@@ -142,6 +142,6 @@ bool CHECKCORRUPTIONINCCRDRDTL(DBFSERVER& t, std::string& text, rt::Array& rows)
 
 // The codes of a field over a whole table (visible records), trailing
 // blanks removed; the table is left at its end.
-Codes codes_of(DBFSERVER& t, const char* field);
+Codes codes_of(DBFSERVER& t, const rt::Symbol& field);
 
 }  // namespace corruption

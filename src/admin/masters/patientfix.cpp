@@ -37,7 +37,7 @@ namespace patientfix_cpp {
 const std::string kRegPrefix = "\xff\xff";  // a registered patient's code begins so
 const std::string kNoDoctor = "ZZZZZZZ";
 
-std::string pf_text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+std::string pf_text(DBFSERVER& t, const rt::Symbol& f) { return rt::string_or_empty(t.get(f)); }
 
 struct pf_Table {
     rt::Ref<DBFSERVER> t;
@@ -51,7 +51,7 @@ struct pf_Table {
 
 // The row of a master whose name field reads `name` (trimmed, in upper
 // case) in the order on that name; FALSE when none does.
-bool pf_seek_name(DBFSERVER& t, const char* order, const char* field, const std::string& name) {
+bool pf_seek_name(DBFSERVER& t, const char* order, const rt::Symbol& field, const std::string& name) {
     const std::string wanted = rt::upper(rt::alltrim(name));
     if (wanted.empty()) return false;
     t.lib_setorder(Value(order));
@@ -105,32 +105,33 @@ InvoicePatient load_invoice(const std::string& series, long number) {
     DBFSERVER& h = *headers.t;
     out.found = true;
     out.date = h.get(names::tables_kn_documents::SVHDR::field::SHDATE());
-    const std::string patient = pf_text(h, "PATIENT");
+    const std::string patient = pf_text(h, names::tables_second_edition_sales::C_SIHDR::field::PATIENT());
     if (patient.rfind(kRegPrefix, 0) == 0) {
         pf_Table patients("C_PATMST", "PT_CD");
         if (patients.t && patients.t->seek(Value(patient.substr(0, 5)), false))
-            out.patient = rt::rtrim(pf_text(*patients.t, "PTNAME"));
+            out.patient = rt::rtrim(pf_text(*patients.t, names::tables_qx_masters::C_PATMST::field::PTNAME()));
     } else {
         out.patient = rt::rtrim(patient);
     }
-    const std::string reg = rt::alltrim(pf_text(h, "REGNO"));
+    const std::string reg = rt::alltrim(pf_text(h, names::tables_second_edition_sales::C_SIHDR::field::REGNO()));
     out.reg_no = reg == "Walk_In" ? "" : reg;
-    out.doctor_code = pf_text(h, "DTCD");
+    out.doctor_code = pf_text(h, names::tables_second_edition_sales::C_SIHDR::field::DTCD());
     if (out.doctor_code == kNoDoctor) {
-        out.doctor = rt::rtrim(pf_text(h, "DTNAME"));
+        out.doctor = rt::rtrim(pf_text(h, names::tables_second_edition_sales::C_SIHDR::field::DTNAME()));
     } else {
         pf_Table doctors("C_DOCTOR", "DT_CD");
         if (doctors.t && !rt::alltrim(out.doctor_code).empty() && doctors.t->seek(Value(out.doctor_code), false))
-            out.doctor = rt::rtrim(pf_text(*doctors.t, "DTNAME"));
+            out.doctor = rt::rtrim(pf_text(*doctors.t, names::tables_qx_masters::C_DOCTOR::field::DTNAME()));
     }
-    out.card_account = rt::alltrim(pf_text(h, "POSTAC"));
+    out.card_account = rt::alltrim(pf_text(h, names::tables_second_edition_sales::C_SIHDR::field::POSTAC()));
     return out;
 }
 
 std::string doctor_code_for(const std::string& name, const InvoicePatient& old) {
     if (rt::alltrim(name) == rt::alltrim(old.doctor)) return old.doctor_code;
     pf_Table doctors("C_DOCTOR", "DT_NM");
-    if (doctors.t && pf_seek_name(*doctors.t, "DT_NM", "DTNAME", name)) return pf_text(*doctors.t, "DTCD");
+    if (doctors.t && pf_seek_name(*doctors.t, "DT_NM", names::tables_qx_masters::C_DOCTOR::field::DTNAME(), name))
+        return pf_text(*doctors.t, names::tables_qx_masters::C_DOCTOR::field::DTCD());
     return kNoDoctor;
 }
 
@@ -173,8 +174,8 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     std::vector<std::pair<rt::Symbol, Value>> fields;
     if (rt::alltrim(c.old.patient) != rt::alltrim(c.patient)) {
         // The registered patient is the one of that name in the master.
-        if (pf_seek_name(*patients.t, "PT_NM", "PTNAME", c.patient)) {
-            out.patient_code = pf_text(*patients.t, "PTCD").substr(0, 5);
+        if (pf_seek_name(*patients.t, "PT_NM", names::tables_qx_masters::C_PATMST::field::PTNAME(), c.patient)) {
+            out.patient_code = pf_text(*patients.t, names::tables_qx_masters::C_PATMST::field::PTCD()).substr(0, 5);
             fields.push_back({names::tables_second_edition_sales::C_NCHDR::field::PATIENT(), Value(out.patient_code)});
             fields.push_back({names::tables_qx_masters::C_DOCTOR::field::REGNO(), Value(c.reg_no)});
         } else {

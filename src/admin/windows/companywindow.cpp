@@ -1,7 +1,11 @@
 #include "admin/windows/companywindow.h"
 
+#include <array>
+#include <utility>
+
 #include "core/context.h"
 #include "core/serverhelp.h"
+#include "names/admin.h"
 #include "names/admin_windows.h"
 #include "names/core.h"
 #include "names/ui_framework.h"
@@ -435,7 +439,12 @@ constexpr ui::FieldsDecl kFields{"COMPANY", kBindings};
 namespace {
 
 // The passwords, kept scrambled.
-constexpr const char* kPasswords[] = {"COPASSWORD", "COSUPERPWD"};
+// The passwords' fields and the controls that show them.
+std::array<std::pair<rt::Symbol, rt::Symbol>, 2> password_fields() {
+    return {
+        {{names::admin::COMPANY::field::COPASSWORD(), names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD()},
+         {names::admin::COMPANY::field::COSUPERPWD(), names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD()}}};
+}
 
 std::string exec_path(const std::string& folder) {
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
@@ -446,12 +455,12 @@ std::string exec_path(const std::string& folder) {
 
 }  // namespace
 
-Value COMPANYWINDOW::ctl(const char* field) { return ui::control(*this, rt::Symbol(std::string("ODCM") + field)); }
-Value COMPANYWINDOW::value(const char* field) { return rt::access(ctl(field), gui::msg::VALUE()); }
-std::string COMPANYWINDOW::text(const char* field) {
-    return rt::string_or_empty(rt::access(ctl(field), gui::msg::TEXTVALUE()));
+Value COMPANYWINDOW::ctl(const rt::Symbol& control) { return ui::control(*this, control); }
+Value COMPANYWINDOW::value(const rt::Symbol& control) { return rt::access(ctl(control), gui::msg::VALUE()); }
+std::string COMPANYWINDOW::text(const rt::Symbol& control) {
+    return rt::string_or_empty(rt::access(ctl(control), gui::msg::TEXTVALUE()));
 }
-void COMPANYWINDOW::put(const char* field, const Value& v) { rt::assign(ctl(field), gui::msg::VALUE(), v); }
+void COMPANYWINDOW::put(const rt::Symbol& control, const Value& v) { rt::assign(ctl(control), gui::msg::VALUE(), v); }
 
 Value COMPANYWINDOW::INIT(rt::Args a) {
     begin(COMPANYWINDOW_decl::kWindow, a);
@@ -477,7 +486,7 @@ Value COMPANYWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value COMPANYWINDOW::TBINIT(rt::Args) {
-    rt::send(ctl("COISNO"), gui::msg::ENABLE());
+    rt::send(ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO()), gui::msg::ENABLE());
     CONTINUE = false;
     for (const ui::FieldBinding& b : COMPANYWINDOW_decl::kBindings) {
         Value blank = b.flags & ui::kOwnValue                                            ? Value(std::string(8, ' '))
@@ -485,37 +494,44 @@ Value COMPANYWINDOW::TBINIT(rt::Args) {
                                                                                        : Value(std::string());
         rt::assign(ui::control(*this, rt::Symbol(b.member)), gui::msg::VALUE(), blank);
     }
-    put("COSUPERPWDCONFIRM", Value(std::string()));
-    put("COPASSWORDCONFIRM", Value(std::string()));
+    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWDCONFIRM(), Value(std::string()));
+    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORDCONFIRM(), Value(std::string()));
     Value list = TBMASTERBROWSER;
     std::string folder =
         list.is_object() ? rt::string_or_empty(rt::access(list, names::admin_windows::COMPANYBROWSER::DEFAULTDATADIR()))
                          : "";
-    put("CODIR", Value(rt::padr(folder, 10)));
-    rt::send(ctl("CODIR"), rt::alltrim(folder).empty() ? gui::msg::ENABLE() : gui::msg::DISABLE());
+    put(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR(), Value(rt::padr(folder, 10)));
+    rt::send(ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR()),
+             rt::alltrim(folder).empty() ? gui::msg::ENABLE() : gui::msg::DISABLE());
     rt::Ymd today = rt::day_to_ymd(util::current_date());
     int first_year = today.month >= 4 ? today.year : today.year - 1;
-    put("COSTARTDT", Value::date(rt::ymd_to_day(first_year, 4, 1)));
-    put("COENDDT", Value::date(rt::ymd_to_day(first_year + 1, 3, 31)));
-    rt::send(ctl("CONAME"), gui::msg::SETFOCUS());
+    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOSTARTDT(), Value::date(rt::ymd_to_day(first_year, 4, 1)));
+    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOENDDT(),
+        Value::date(rt::ymd_to_day(first_year + 1, 3, 31)));
+    rt::send(ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCONAME()), gui::msg::SETFOCUS());
     return Value();
 }
 
 Value COMPANYWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, COMPANYWINDOW_decl::kFields, s);
-    for (const char* pw : kPasswords) put(pw, Value(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value(pw)}))));
-    rt::send(ctl("COISNO"), gui::msg::DISABLE());
-    rt::send(ctl("CODIR"), gui::msg::DISABLE());
-    rt::send(ctl("CONAME"), gui::msg::SETFOCUS());
+    for (const auto& [field, control] : password_fields())
+        put(control, Value(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value(field.name())}))));
+    rt::send(ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO()), gui::msg::DISABLE());
+    rt::send(ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR()), gui::msg::DISABLE());
+    rt::send(ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCONAME()), gui::msg::SETFOCUS());
     return Value();
 }
 
 Value COMPANYWINDOW::TBFORMAT(rt::Args a) {
-    put("COPASSWORD", Value(rt::alltrim(text("COPASSWORD"))));
-    put("COPASSWORDCONFIRM", Value(rt::alltrim(text("COPASSWORD"))));
-    put("COSUPERPWD", Value(rt::alltrim(text("COSUPERPWD"))));
-    put("COSUPERPWDCONFIRM", Value(rt::alltrim(text("COSUPERPWD"))));
+    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD(),
+        Value(rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD()))));
+    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORDCONFIRM(),
+        Value(rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD()))));
+    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD(),
+        Value(rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD()))));
+    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWDCONFIRM(),
+        Value(rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD()))));
     return ui::TBFORM::TBFORMAT(a);
 }
 
@@ -544,69 +560,96 @@ std::string COMPANYWINDOW::GETDATADIR(const Value& name, const Value& first_date
 
 bool COMPANYWINDOW::TBVALID_MCONAME(rt::Args a) {
     Value name(rt::upper(rt::string_or_empty(a[0])));
-    if (!UNIQUECHECKNEW(name, ctl("CONAME"), server_value(), Value("CO_NM"), Value(true))) return false;
-    if (rt::alltrim(text("COISNO")).empty())
-        put("COISNO", Value(GETDATADIR(Value(text("CONAME")), value("COSTARTDT"))));
-    if (rt::alltrim(text("CODIR")).empty()) put("CODIR", Value(text("COISNO")));
+    if (!UNIQUECHECKNEW(name, ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCONAME()), server_value(),
+                        Value("CO_NM"), Value(true)))
+        return false;
+    if (rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO())).empty())
+        put(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO(),
+            Value(GETDATADIR(Value(text(names::admin_windows::COMPANYWINDOW::control::ODCMCONAME())),
+                             value(names::admin_windows::COMPANYWINDOW::control::ODCMCOSTARTDT()))));
+    if (rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR())).empty())
+        put(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR(),
+            Value(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO())));
     return true;
 }
 
 bool COMPANYWINDOW::TBVALID_MCOISNO(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], ctl("COISNO"), server_value(), Value("CO_SR"), Value(true))) return false;
-    if (rt::alltrim(text("CODIR")).empty()) put("CODIR", Value(text("COISNO")));
+    if (!UNIQUECHECKNEW(a[0], ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO()), server_value(),
+                        Value("CO_SR"), Value(true)))
+        return false;
+    if (rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR())).empty())
+        put(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR(),
+            Value(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO())));
     return true;
 }
 
 bool COMPANYWINDOW::TBVALID_MCODIR(rt::Args a) { return CHECKDIR(a[0], Value(true)); }
 
 bool COMPANYWINDOW::TBVALID_MCOSUPERPWDCONFIRM(rt::Args) {
-    if (text("COSUPERPWDCONFIRM") == text("COSUPERPWD")) return true;
+    if (text(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWDCONFIRM()) ==
+        text(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD()))
+        return true;
     util::error_box("Supervisor Password Mismatch");
     return false;
 }
 
 bool COMPANYWINDOW::TBVALID_MCOPASSWORDCONFIRM(rt::Args) {
-    const std::string confirm = text("COPASSWORDCONFIRM");
-    if (confirm.empty() || confirm == text("COPASSWORD")) return true;
+    const std::string confirm = text(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORDCONFIRM());
+    if (confirm.empty() || confirm == text(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD())) return true;
     util::error_box("Operator Password Mismatch");
     return false;
 }
 
 Value COMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
-    auto refuse = [this](const char* field, const char* message) {
-        if (field) rt::send(ctl(field), gui::msg::SETFOCUS());
+    auto refuse = [this](const rt::Symbol& control, const char* message) {
+        if (control) rt::send(ctl(control), gui::msg::SETFOCUS());
         return Value(message);
     };
-    auto blank = [this](const char* field) { return rt::alltrim(text(field)).empty(); };
-    auto empty_date = [this](const char* field) {
-        Value d = value(field);
+    auto blank = [this](const rt::Symbol& control) { return rt::alltrim(text(control)).empty(); };
+    auto empty_date = [this](const rt::Symbol& control) {
+        Value d = value(control);
         return !d.is_date() || d.date_value() == 0;
     };
     // Where the message calls the field otherwise than its label, a second
     // line gives the label the user finds it by.
-    if (blank("CONAME")) return refuse("CONAME", "Blank Company Name");
-    if (blank("COISNO")) return refuse("COISNO", "Blank Alias Name");
-    if (blank("COADDRESS")) return refuse("COADDRESS", "Blank Company Address\r\n(Address For Report)");
-    if (empty_date("COSTARTDT")) return refuse("COSTARTDT", "Blank Start Date\r\n(Books From)");
-    if (empty_date("COENDDT")) return refuse("COENDDT", "Blank End Date \r\n(Books UpTo)");
-    if (blank("CODIR")) return refuse("CODIR", "Blank Data Dir");
-    const std::string dir = rt::alltrim(text("CODIR"));
-    if (LAPPENDMODE && !CHECKDIR(Value(dir), Value(false))) return refuse(nullptr, "Directory Already Exist");
+    if (blank(names::admin_windows::COMPANYWINDOW::control::ODCMCONAME()))
+        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCONAME(), "Blank Company Name");
+    if (blank(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO()))
+        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO(), "Blank Alias Name");
+    if (blank(names::admin_windows::COMPANYWINDOW::control::ODCMCOADDRESS()))
+        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOADDRESS(),
+                      "Blank Company Address\r\n(Address For Report)");
+    if (empty_date(names::admin_windows::COMPANYWINDOW::control::ODCMCOSTARTDT()))
+        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOSTARTDT(),
+                      "Blank Start Date\r\n(Books From)");
+    if (empty_date(names::admin_windows::COMPANYWINDOW::control::ODCMCOENDDT()))
+        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOENDDT(), "Blank End Date \r\n(Books UpTo)");
+    if (blank(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR()))
+        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR(), "Blank Data Dir");
+    const std::string dir = rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR()));
+    if (LAPPENDMODE && !CHECKDIR(Value(dir), Value(false))) return refuse(rt::Symbol(), "Directory Already Exist");
     if (LAPPENDMODE && dir.find(':') != std::string::npos && (dir.size() < 3 || dir[2] != '\\'))
-        return refuse("CODIR", "Please Enter as C:\\A0102");
-    if (blank("COSUPERPWD")) return refuse("COSUPERPWD", "Blank Supervisior Password");
-    if (blank("COPASSWORD")) return refuse("COPASSWORD", "Blank Operator Password");
-    if (text("COSUPERPWDCONFIRM") != text("COSUPERPWD")) return refuse("COSUPERPWD", "Supervisor Password Mismatch");
-    if (text("COPASSWORDCONFIRM") != text("COPASSWORD")) return refuse("COPASSWORD", "Operator Password Mismatch");
+        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR(), "Please Enter as C:\\A0102");
+    if (blank(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD()))
+        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD(), "Blank Supervisior Password");
+    if (blank(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD()))
+        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD(), "Blank Operator Password");
+    if (text(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWDCONFIRM()) !=
+        text(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD()))
+        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD(), "Supervisor Password Mismatch");
+    if (text(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORDCONFIRM()) !=
+        text(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD()))
+        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD(), "Operator Password Mismatch");
     return Value("");
 }
 
 Value COMPANYWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, COMPANYWINDOW_decl::kFields, s);
-    for (const char* pw : kPasswords)
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(pw)), Value(ENCRYPT(Value(rt::padr(text(pw), 8))))});
-    if (LAPPENDMODE) (void)os::make_dir(exec_path(rt::alltrim(text("CODIR"))));
+    for (const auto& [field, control] : password_fields())
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(field), Value(ENCRYPT(Value(rt::padr(text(control), 8))))});
+    if (LAPPENDMODE)
+        (void)os::make_dir(exec_path(rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR()))));
     ui::TBFORM::TBUPDATE(a);
     return Value(true);
 }

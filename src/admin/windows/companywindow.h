@@ -33,8 +33,9 @@ public:
     bool TBVALID_MCOPASSWORDCONFIRM(rt::Args a);
 
 private:
-    rt::Value ctl(const char* field);
-    rt::Value value(const char* field);
-    std::string text(const char* field);
-    void put(const char* field, const rt::Value& v);
+    // The form's controls, by their declared names.
+    rt::Value ctl(const rt::Symbol& control);
+    rt::Value value(const rt::Symbol& control);
+    std::string text(const rt::Symbol& control);
+    void put(const rt::Symbol& control, const rt::Value& v);
 };

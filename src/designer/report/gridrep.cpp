@@ -57,15 +57,17 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
     client_ = rt::string_or_empty(a[3]);
     if (!a[3].is_string() && mast && mast->used()) {
         for (mast->go_top(); !mast->eof(); mast->skip(1))
-            if (rt::alltrim(rc::text(*mast, "REPCODE")) == rt::alltrim(MREPCODE)) {
-                client_ = rc::text(*mast, "REPCLCODE");
+            if (rt::alltrim(rc::text(*mast, names::designer_report::REPMAST::field::REPCODE())) ==
+                rt::alltrim(MREPCODE)) {
+                client_ = rc::text(*mast, names::designer_report::REPMAST::field::REPCLCODE());
                 break;
             }
         mast->go_top();
     }
     auto texts = designer::definition_scope("report", MREPCODE, client_);
     const std::string k = rc::key(client_, MREPCODE);
-    if (mast && mast->used() && mast->seek(Value(k), false)) CAPTION = rt::alltrim(rc::text(*mast, "REPNAME"));
+    if (mast && mast->used() && mast->seek(Value(k), false))
+        CAPTION = rt::alltrim(rc::text(*mast, names::designer_report::REPMAST::field::REPNAME()));
     NOTETBL = Value(rc::open_table(names::designer_report::cls::REPNOTE(), "Rep_No"));
     rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), "Rep_Cd");
     rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), "Rep_Cd");
@@ -82,7 +84,7 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
             cols->seek(Value(k), false);
             while (rc::same_definition(*cols, MREPCODE, client_)) {
                 DTLARRAY.add(Value(rc::detail_row(*this, client_, *cols)));
-                width += rc::number(*cols, "WIDTH");
+                width += rc::number(*cols, names::designer_report::REPDTL::field::WIDTH());
                 cols->skip(1);
             }
         }

@@ -93,7 +93,8 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
     const std::string k = rc::key(MREPCLCODE, MREPCODE);
     rt::Ref<DBFSERVER> mast = rc::open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
     REPONAME.clear();
-    if (mast && mast->used() && mast->seek(Value(k), false)) REPONAME = rt::alltrim(rc::text(*mast, "REPNAME"));
+    if (mast && mast->used() && mast->seek(Value(k), false))
+        REPONAME = rt::alltrim(rc::text(*mast, names::designer_report::REPMAST::field::REPNAME()));
     LPRINTLINE = false;
     NOTETBL = Value(rc::open_table(names::designer_report::cls::REPNOTE(), "Rep_No"));
     rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), "Rep_Cd");

@@ -115,7 +115,7 @@ Value REP_PRINT::EXPOSE(rt::Args a) {
     rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
     REPONAME.clear();
     if (mast && mast->used() && mast->seek(Value(key(MREPCLCODE, MREPCODE)), false))
-        REPONAME = rt::alltrim(text(*mast, "REPNAME"));
+        REPONAME = rt::alltrim(text(*mast, names::designer_report::REPMAST::field::REPNAME()));
     LPRINTLINE = false;
     auto* m = dynamic_cast<REPMAST*>(mast.get());
     SYMFONTNAME = Value(m && m->used() && !m->eof() ? m->SYMFONTNAME() : REPMAST::font_symbol(""));
@@ -150,12 +150,12 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
         params->seek(Value(key(MREPCLCODE, MREPCODE)), false);
         int buttons = 0;
         while (same_definition(*params, MREPCODE, MREPCLCODE) && CONTINUED) {
-            const std::string type_text = text(*params, "VARTYPE");
+            const std::string type_text = text(*params, names::designer_report::REPPARAM::field::VARTYPE());
             const std::string type = rt::alltrim(type_text);
-            const std::string spec = rt::alltrim(text(*params, "FIELDSPC"));
-            const std::string extra = text(*params, "UEXTRA");
-            const std::string act = rt::alltrim(text(*params, "ACTCLASS"));
-            std::string name = rt::alltrim(text(*params, "VARNAME"));
+            const std::string spec = rt::alltrim(text(*params, names::designer_report::REPPARAM::field::FIELDSPC()));
+            const std::string extra = text(*params, names::designer_report::REPPARAM::field::UEXTRA());
+            const std::string act = rt::alltrim(text(*params, names::designer_report::REPPARAM::field::ACTCLASS()));
+            std::string name = rt::alltrim(text(*params, names::designer_report::REPPARAM::field::VARNAME()));
             if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
             Value initial;
             if (spec == "DATEFS")
@@ -172,11 +172,11 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
             const bool lookup = type == "TBSingleLineEdit" && !act.empty();
             rt::Array entry{Value(whole(params->get(names::designer_report::REPPARAM::field::ROW()))),
                             Value(whole(params->get(names::designer_report::REPPARAM::field::COLUMN()))),
-                            Value(rt::alltrim(text(*params, "CAPTION"))),
+                            Value(rt::alltrim(text(*params, names::designer_report::REPPARAM::field::CAPTION()))),
                             Value(name),
                             Value(rt::Symbol(name)),
                             Value(type_text),
-                            Value(number(*params, "WIDTH")),
+                            Value(number(*params, names::designer_report::REPPARAM::field::WIDTH())),
                             initial,
                             fs,
                             choices,
@@ -184,7 +184,7 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
                             Value(extra),
                             lookup ? params->get(names::designer_report::REPPARAM::field::LRETVAL()) : Value(),
                             (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? Value(1.2) : Value(),
-                            Value(number(*params, "CAPWIDTH"))};
+                            Value(number(*params, names::designer_report::REPPARAM::field::CAPWIDTH()))};
             PARAMARRAY.add(Value(entry));
             if (owns_value(type)) set_variable(rt::Symbol(name), initial);
             params->skip(1);
@@ -299,14 +299,16 @@ Value REP_PRINT::DEFINECOLUMNS(rt::Args) {
     int p = 0;
     while (same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
         ++p;
-        const rt::Array captions = designer::str_extract(rt::rtrim(text(*cols, "CAPTION")));
-        const std::string type = text(*cols, "TYPE");
-        const std::string column_note = note("C", number(*cols, "COLUMNNO"));
-        Value evaluator =
-            type == "F" ? evaluate(rt::alltrim(text(*cols, "CDBLOCK"))) : Value(MYCOMPILER::make(column_note));
-        const std::string picture = rt::alltrim(text(*cols, "PICTBLOCK"));
+        const rt::Array captions =
+            designer::str_extract(rt::rtrim(text(*cols, names::designer_report::REPDTL::field::CAPTION())));
+        const std::string type = text(*cols, names::designer_report::REPDTL::field::TYPE());
+        const std::string column_note = note("C", number(*cols, names::designer_report::REPDTL::field::COLUMNNO()));
+        Value evaluator = type == "F"
+                              ? evaluate(rt::alltrim(text(*cols, names::designer_report::REPDTL::field::CDBLOCK())))
+                              : Value(MYCOMPILER::make(column_note));
+        const std::string picture = rt::alltrim(text(*cols, names::designer_report::REPDTL::field::PICTBLOCK()));
         Value pict = picture.empty() ? Value() : evaluate(picture);
-        const std::string print_text = rt::alltrim(text(*cols, "PRINT"));
+        const std::string print_text = rt::alltrim(text(*cols, names::designer_report::REPDTL::field::PRINT()));
         Value print(true);
         if (!print_text.empty()) {
             Value block = evaluate(print_text);
@@ -317,10 +319,10 @@ Value REP_PRINT::DEFINECOLUMNS(rt::Args) {
                 print = block;
             }
         }
-        const std::string value_text = rt::alltrim(text(*cols, "VALBLOCK"));
+        const std::string value_text = rt::alltrim(text(*cols, names::designer_report::REPDTL::field::VALBLOCK()));
         Value valblock = value_text.empty() ? Value() : evaluate(value_text);
-        const std::string role = rt::alltrim(text(*cols, "SHOWINGR"));
-        const std::string cls = rt::alltrim(text(*cols, "SYMTBCOL"));
+        const std::string role = rt::alltrim(text(*cols, names::designer_report::REPDTL::field::SHOWINGR()));
+        const std::string cls = rt::alltrim(text(*cols, names::designer_report::REPDTL::field::SYMTBCOL()));
         char name[16];
         std::snprintf(name, sizeof name, "Col%04d", p);
         Value column = rt::send(*this, names::reports::TBWINREPORT::ADDCOLUMN(),

@@ -14,6 +14,7 @@
 #include "designer/report/runwatch.h"
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -32,9 +33,9 @@ inline DBFSERVER* table(const rt::Value& v) {
 inline MYCOMPILER* compiler(const rt::Value& v) {
     return v.is_object() ? dynamic_cast<MYCOMPILER*>(v.object_value()) : nullptr;
 }
-inline std::string text(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
-inline int number(DBFSERVER& t, const char* field) {
-    rt::Value v = t.get(rt::Symbol(field));
+inline std::string text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
+inline int number(DBFSERVER& t, const rt::Symbol& field) {
+    rt::Value v = t.get(field);
     return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : 0;
 }
 inline int whole(const rt::Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
@@ -46,8 +47,8 @@ inline std::string key(const std::string& client, const std::string& rep) {
     return rt::padr(rt::rtrim(client), 6) + rt::padr(rt::rtrim(rep), 6);
 }
 inline bool same_definition(DBFSERVER& t, const std::string& rep, const std::string& client) {
-    return !t.eof() && rt::alltrim(text(t, "REPCODE")) == rt::alltrim(rep) &&
-           rt::alltrim(text(t, "REPCLCODE")) == rt::alltrim(client);
+    return !t.eof() && rt::alltrim(text(t, "REPCODE"_sym)) == rt::alltrim(rep) &&
+           rt::alltrim(text(t, "REPCLCODE"_sym)) == rt::alltrim(client);
 }
 inline rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order) {
     rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(cls));
@@ -130,7 +131,7 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
         return t.empty() ? rt::Value() : rt::Value(MYCOMPILER::make(t));
     };
     while (same_definition(files, r.MREPCODE, client)) {
-        const std::string name = rt::alltrim(text(files, "FILENAME"));
+        const std::string name = rt::alltrim(text(files, "FILENAME"_sym));
         const rt::Value order = files.get(rt::Symbol("INDEXORDER"));
         if (!name.empty()) {
             const rt::Class* c = rt::find_class(rt::Symbol(name));
@@ -150,7 +151,7 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
             rt::assign(r, rt::Symbol(name), rt::Value(obj));
         }
         if (on(files.get(rt::Symbol("ISLOOP")))) {
-            const int level = number(files, "LOOPLEVEL");
+            const int level = number(files, "LOOPLEVEL"_sym);
             r.LOOPARRAY.add(rt::Value(rt::Array{rt::Value(name), order, rt::Value(level), script("R", level),
                                                 script("L", level), script("S", level)}));
         }
@@ -161,35 +162,35 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
 // One column row of ten elements read from the current REPDTL row.
 template <class R>
 rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
-    const std::string type = text(cols, "TYPE");
-    const std::string caption = text(cols, "CAPTION");
+    const std::string type = text(cols, "TYPE"_sym);
+    const std::string caption = text(cols, gui::msg::CAPTION());
     std::string source, name;
     rt::Value evaluator;
     if (type == "F") {
-        source = rt::alltrim(text(cols, "CDBLOCK"));
+        source = rt::alltrim(text(cols, "CDBLOCK"_sym));
         evaluator = evaluate(source);
-        const std::string field = text(cols, "FIELDNAME");
+        const std::string field = text(cols, "FIELDNAME"_sym);
         const size_t at = field.find("->");
         name = rt::alltrim(at == std::string::npos ? field : field.substr(at + 2));
     } else {
-        source = note(r, client, "C", number(cols, "COLUMNNO"));
+        source = note(r, client, "C", number(cols, "COLUMNNO"_sym));
         evaluator = rt::Value(MYCOMPILER::make(source));
         for (char ch : caption)
             if (ch != ' ') name += ch;
         name = rt::alltrim(name);
     }
-    const std::string print = text(cols, "PRINT");
+    const std::string print = text(cols, "PRINT"_sym);
     const std::string print_text = rt::alltrim(print);
     return rt::Array{rt::Value(caption),
                      rt::Value(source),
-                     rt::Value(number(cols, "WIDTH")),
-                     rt::Value(number(cols, "DECIMALS")),
+                     rt::Value(number(cols, "WIDTH"_sym)),
+                     rt::Value(number(cols, dbf::msg::DECIMALS())),
                      rt::Value(print),
                      evaluator,
                      print_text.empty() ? rt::Value() : evaluate(print_text),
                      rt::Value(type),
                      rt::Value(name),
-                     rt::Value(rt::alltrim(text(cols, "FIELDTYPE")))};
+                     rt::Value(rt::alltrim(text(cols, "FIELDTYPE"_sym)))};
 }
 
 // Whether a column's print block lets it through (a missing or non-logical
@@ -261,12 +262,12 @@ void parameter_rows(R& r, const std::string& client) {
         return t != "TBPushButton" && t != "TBRadioButtonGroup" && t != "TBGroupBox";
     };
     while (same_definition(*params, r.MREPCODE, client)) {
-        const std::string type_text = text(*params, "VARTYPE");
+        const std::string type_text = text(*params, "VARTYPE"_sym);
         const std::string type = rt::alltrim(type_text);
-        const std::string spec = rt::alltrim(text(*params, "FIELDSPC"));
-        const std::string extra = text(*params, "UEXTRA");
-        const std::string act = rt::alltrim(text(*params, "ACTCLASS"));
-        std::string name = rt::alltrim(text(*params, "VARNAME"));
+        const std::string spec = rt::alltrim(text(*params, "FIELDSPC"_sym));
+        const std::string extra = text(*params, "UEXTRA"_sym);
+        const std::string act = rt::alltrim(text(*params, "ACTCLASS"_sym));
+        std::string name = rt::alltrim(text(*params, "VARNAME"_sym));
         if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
         rt::Value initial;
         if (spec == "DATEFS")
@@ -282,11 +283,11 @@ void parameter_rows(R& r, const std::string& client) {
         const bool lookup = type == "TBSingleLineEdit" && !act.empty();
         rt::Array entry{rt::Value(whole(params->get(rt::Symbol("ROW")))),
                         rt::Value(whole(params->get(rt::Symbol("COLUMN")))),
-                        rt::Value(rt::alltrim(text(*params, "CAPTION"))),
+                        rt::Value(rt::alltrim(text(*params, gui::msg::CAPTION()))),
                         rt::Value(name),
                         rt::Value(rt::Symbol(name)),
                         rt::Value(type_text),
-                        rt::Value(number(*params, "WIDTH")),
+                        rt::Value(number(*params, "WIDTH"_sym)),
                         initial,
                         fs,
                         choices,
@@ -294,7 +295,7 @@ void parameter_rows(R& r, const std::string& client) {
                         rt::Value(extra),
                         lookup ? params->get(rt::Symbol("LRETVAL")) : rt::Value(),
                         (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? rt::Value(1.2) : rt::Value(),
-                        rt::Value(number(*params, "CAPWIDTH"))};
+                        rt::Value(number(*params, "CAPWIDTH"_sym))};
         r.PARAMARRAY.add(rt::Value(entry));
         if (owns_value(type)) rt::assign(r, rt::Symbol(name), initial);
         params->skip(1);

@@ -7,6 +7,7 @@
 #include "core/paramrows.h"
 #include "exchange/windows/exportcsv.h"
 #include "names/admin.h"
+#include "names/exchange_windows.h"
 #include "names/ui_controls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -35,9 +36,9 @@ namespace exchange_windows {
 
 using namespace exportinv_cpp;
 
-Value EXPORTINV::field_control(const char* field) { return control_named(Value(rt::Symbol(field))); }
+Value EXPORTINV::field_control(const rt::Symbol& field) { return control_named(Value(field)); }
 
-void EXPORTINV::set_field(const char* field, const Value& v) {
+void EXPORTINV::set_field(const rt::Symbol& field, const Value& v) {
     const Value c = field_control(field);
     if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
 }
@@ -156,7 +157,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                 .help = Value("Report Parameters, Export Batch")}});
     DRAWPARAM({Value("Export Purchase "), Value(), Value()});
     FILLDRIVEL();
-    if (several_series()) set_field("MSERIES", Value(series_of_type(INVSR)));
+    if (several_series()) set_field(names::exchange_windows::EXPORTINV::MSERIES(), Value(series_of_type(INVSR)));
     return ui::PARAMETERWINDOW::SHOW(a);
 }
 
@@ -168,11 +169,11 @@ bool EXPORTINV::FILLDRIVEL() {
         choices.add(Value(rt::Array{Value(std::string(1, l)), Value(std::string(1, l))}));
     }
     choices.add(Value(rt::Array{Value("E-Mail"), Value("E-Mail")}));
-    const Value drive = field_control("DRIVEL");
+    const Value drive = field_control(names::exchange_windows::EXPORTINV::DRIVEL());
     if (drive.is_object()) rt::send(drive, gui::msg::FILLUSING(), {Value(choices)});
-    set_field("DRIVEL", Value("A"));
-    set_field("PATH", Value("A:"));
-    const Value path = field_control("PATH");
+    set_field(names::exchange_windows::EXPORTINV::DRIVEL(), Value("A"));
+    set_field(names::exchange_windows::EXPORTINV::PATH(), Value("A:"));
+    const Value path = field_control(names::exchange_windows::EXPORTINV::PATH());
     if (path.is_object()) rt::send(path, gui::msg::DISABLE());
     return true;
 }
@@ -184,49 +185,53 @@ Value EXPORTINV::LISTBOXSELECT(gui::EVENT* e) {
     if (!ce || !alive()) return Value();
     const std::string name = ce->NAMESYM().is_null() ? std::string() : ce->NAMESYM().name();
     if (name == "DRIVEL") {
-        const std::string d = rt::alltrim(rt::string_or_text(rt::access(field_control("DRIVEL"), gui::msg::VALUE())));
-        const Value path = field_control("PATH");
+        const std::string d = rt::alltrim(rt::string_or_text(
+            rt::access(field_control(names::exchange_windows::EXPORTINV::DRIVEL()), gui::msg::VALUE())));
+        const Value path = field_control(names::exchange_windows::EXPORTINV::PATH());
         if (d.size() == 1 && os::drive_type(d[0]) == os::DriveType::Removable) {
-            set_field("PATH", Value(d + ":"));
+            set_field(names::exchange_windows::EXPORTINV::PATH(), Value(d + ":"));
             rt::send(path, gui::msg::DISABLE());
         } else if (d == "E-Mail") {
-            set_field("PATH", Value("C:\\KNEXPORT"));
+            set_field(names::exchange_windows::EXPORTINV::PATH(), Value("C:\\KNEXPORT"));
         } else {
-            set_field("PATH", Value(d + ":\\KNEXPORT"));
+            set_field(names::exchange_windows::EXPORTINV::PATH(), Value(d + ":\\KNEXPORT"));
             rt::send(path, gui::msg::ENABLE());
         }
     } else if (name == "INVSR" && several_series()) {
-        const std::string t = rt::alltrim(rt::string_or_text(rt::access(field_control("INVSR"), gui::msg::VALUE())));
-        set_field("MSERIES", Value(series_of_type(t)));
+        const std::string t = rt::alltrim(rt::string_or_text(
+            rt::access(field_control(names::exchange_windows::EXPORTINV::INVSR()), gui::msg::VALUE())));
+        set_field(names::exchange_windows::EXPORTINV::MSERIES(), Value(series_of_type(t)));
     }
     return Value();
 }
 
 Value EXPORTINV::PUSHOKBUTTON(rt::Args a) {
     rt::Ref<EXPORTINV> keep(this);
-    auto value = [&](const char* f) { return rt::access(field_control(f), gui::msg::VALUE()); };
-    auto whole = [&](const char* f) {
+    auto value = [&](const rt::Symbol& f) { return rt::access(field_control(f), gui::msg::VALUE()); };
+    auto whole = [&](const rt::Symbol& f) {
         const Value v = value(f);
         if (v.is_number()) return static_cast<int32_t>(v.number_value());
         return static_cast<int32_t>(std::atol(rt::alltrim(rt::string_or_text(v)).c_str()));
     };
-    FIRST = whole("FIRST");
-    LAST = whole("LAST");
-    INVSR = rt::alltrim(rt::string_or_text(value("INVSR")));
-    MSERIES = several_series() ? rt::string_or_text(value("MSERIES")) : series_of_type(INVSR);
+    FIRST = whole(names::exchange_windows::EXPORTINV::FIRST());
+    LAST = whole(names::exchange_windows::EXPORTINV::LAST());
+    INVSR = rt::alltrim(rt::string_or_text(value(names::exchange_windows::EXPORTINV::INVSR())));
+    MSERIES = several_series() ? rt::string_or_text(value(names::exchange_windows::EXPORTINV::MSERIES()))
+                               : series_of_type(INVSR);
     if (FIRST > LAST) {
         util::ui().error_box(Value(), "Last  No Must be >= First  No");
         return Value(false);
     }
-    const std::string path = rt::alltrim(rt::string_or_text(rt::access(field_control("PATH"), gui::msg::TEXTVALUE())));
+    const std::string path = rt::alltrim(rt::string_or_text(
+        rt::access(field_control(names::exchange_windows::EXPORTINV::PATH()), gui::msg::TEXTVALUE())));
     if (path.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Path");
         return Value(false);
     }
-    DRIVEL = rt::alltrim(rt::string_or_text(value("DRIVEL")));
+    DRIVEL = rt::alltrim(rt::string_or_text(value(names::exchange_windows::EXPORTINV::DRIVEL())));
     PATH = path;
-    LSENDMAIL = rt::is_true(value("LSENDMAIL"));
-    LEXPORTBATCH = rt::is_true(value("LEXPORTBATCH"));
+    LSENDMAIL = rt::is_true(value(names::exchange_windows::EXPORTINV::LSENDMAIL()));
+    LEXPORTBATCH = rt::is_true(value(names::exchange_windows::EXPORTINV::LEXPORTBATCH()));
     if (INVSR == "O")
         EXPORTPURCHASEORDER();
     else

@@ -50,8 +50,8 @@ public:
 
 private:
     bool run(csvexport::PurchaseOutcome (*writer)(csvexport::PurchaseRequest&));
-    rt::Value field_control(const char* field);
-    void set_field(const char* field, const rt::Value& v);
+    rt::Value field_control(const rt::Symbol& field);
+    void set_field(const rt::Symbol& field, const rt::Value& v);
     csvexport::PurchaseOutcome outcome_;
 };
 

@@ -35,8 +35,8 @@ std::string branch_code() {
 
 }  // namespace
 
-Value TRANSFERTOHO::param(const char* field) {
-    const Value c = control_named(Value(rt::Symbol(field)));
+Value TRANSFERTOHO::param(const rt::Symbol& field) {
+    const Value c = control_named(Value(field));
     return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
 }
 
@@ -91,9 +91,9 @@ Value TRANSFERTOHO::SHOW(rt::Args a) {
 
 Value TRANSFERTOHO::PUSHOKBUTTON(rt::Args) {
     rt::Ref<TRANSFERTOHO> keep(this);
-    COPYACCOUNT = rt::is_true(param("COPYACCOUNT"));
-    COPYTAX = rt::is_true(param("COPYTAX"));
-    PATH = rt::alltrim(rt::string_or_empty(param("PATH")));
+    COPYACCOUNT = rt::is_true(param(names::exchange_windows::TRANSFERTOHO::COPYACCOUNT()));
+    COPYTAX = rt::is_true(param(names::exchange_windows::TRANSFERTOHO::COPYTAX()));
+    PATH = rt::alltrim(rt::string_or_empty(param(names::exchange_windows::TRANSFERTOHO::PATH())));
     copied_.clear();
     not_copied_.clear();
     // The entries are the user's whatever the copies do.

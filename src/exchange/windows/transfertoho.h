@@ -35,7 +35,7 @@ public:
     const std::vector<std::string>& not_copied() const { return not_copied_; }
 
 private:
-    rt::Value param(const char* field);
+    rt::Value param(const rt::Symbol& field);
     std::vector<std::string> copied_, not_copied_;
 };
 

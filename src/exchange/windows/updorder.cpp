@@ -131,13 +131,13 @@ std::optional<rt::Array> current_row(const Value& s) {
     return row.array_value();
 }
 
-Value get(const Value& s, const char* field) {
+Value get(const Value& s, const rt::Symbol& field) {
     gui::BARRAYSERVER* a = array_server(s);
     if (!a || a->eof()) return Value();
-    return a->field(a->field_index(rt::Symbol(field)));
+    return a->field(a->field_index(field));
 }
 
-std::string text_of(const Value& s, const char* field) { return rt::string_or_empty(get(s, field)); }
+std::string text_of(const Value& s, const rt::Symbol& field) { return rt::string_or_empty(get(s, field)); }
 
 double number_of(const rt::Array& row, size_t i) { return row.get(i).is_number() ? row.get(i).number_value() : 0.0; }
 
@@ -421,18 +421,24 @@ Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
         FILLUPCINFORMATION();
         FILLPRICELISTFROMNET({});
         PBSELECT();
-    } else if (from == updorder_cpp::name_of(updorder_cpp::upc_grid(*this)) && !rt::alltrim(updorder_cpp::text_of(OUPCARRSERVER, "UPC")).empty()) {
-        const Value upc(updorder_cpp::text_of(OUPCARRSERVER, "UPC"));
+    } else if (from == updorder_cpp::name_of(updorder_cpp::upc_grid(*this)) &&
+               !rt::alltrim(updorder_cpp::text_of(OUPCARRSERVER, names::tables_common::cls::UPC())).empty()) {
+        const Value upc(updorder_cpp::text_of(OUPCARRSERVER, names::tables_common::cls::UPC()));
         if (gui::BARRAYSERVER* p = updorder_cpp::array_server(OPRICEARRSERVER)) p->use(rt::Array());
         FILLPRICELISTFROMNET({upc});
-    } else if (from == updorder_cpp::name_of(updorder_cpp::price_grid(*this)) && !rt::alltrim(updorder_cpp::text_of(OPRICEARRSERVER, "SUPPLIERID")).empty()) {
+    } else if (from == updorder_cpp::name_of(updorder_cpp::price_grid(*this)) &&
+               !rt::alltrim(updorder_cpp::text_of(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID()))
+                    .empty()) {
         if (std::optional<rt::Array> row = updorder_cpp::current_row(OORDERARRSERVER)) {
-            const double price = tables::num(updorder_cpp::get(OPRICEARRSERVER, "PRICE"));
-            row->at(exchange_online::kRowSupplierId) = updorder_cpp::get(OPRICEARRSERVER, "SUPPLIERID");
-            row->at(exchange_online::kRowUpc) = updorder_cpp::get(OPRICEARRSERVER, "UPC");
+            const double price =
+                tables::num(updorder_cpp::get(OPRICEARRSERVER, names::exchange_windows::field::PRICE()));
+            row->at(exchange_online::kRowSupplierId) =
+                updorder_cpp::get(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID());
+            row->at(exchange_online::kRowUpc) = updorder_cpp::get(OPRICEARRSERVER, names::tables_common::cls::UPC());
             row->at(exchange_online::kRowPrice) = Value(price);
             row->at(exchange_online::kRowAmount) = Value(std::round(price * updorder_cpp::number_of(*row, exchange_online::kRowQuantity) * 100) / 100);
-            row->at(exchange_online::kRowSupplier) = updorder_cpp::get(OPRICEARRSERVER, "SUPPLIER");
+            row->at(exchange_online::kRowSupplier) =
+                updorder_cpp::get(OPRICEARRSERVER, names::tables_common::cls::SUPPLIER());
             rt::try_send(OORDERARRSERVER, dbf::msg::COMMIT());
             updorder_cpp::refresh(updorder_cpp::order_grid(*this));
         }
@@ -444,7 +450,8 @@ Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
 }
 
 Value UPDORDER::CELLSELECT(rt::Args a) {
-    if (updorder_cpp::grid_name(a[0]) == updorder_cpp::name_of(updorder_cpp::price_grid(*this)) && !rt::alltrim(updorder_cpp::text_of(OPRICEARRSERVER, "SUPPLIERID")).empty())
+    if (updorder_cpp::grid_name(a[0]) == updorder_cpp::name_of(updorder_cpp::price_grid(*this)) &&
+        !rt::alltrim(updorder_cpp::text_of(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID())).empty())
         EDISPDETAILS();
     return Value(true);
 }
@@ -477,7 +484,7 @@ Value UPDORDER::FILLPRICELISTFROMNET(rt::Args) {
     // The offers of the UPC list's current row; none without one.
     gui::BARRAYSERVER* u = updorder_cpp::array_server(OUPCARRSERVER);
     if (u && !u->eof()) {
-        const std::string upc = updorder_cpp::text_of(OUPCARRSERVER, "UPC");
+        const std::string upc = updorder_cpp::text_of(OUPCARRSERVER, names::tables_common::cls::UPC());
         for (const exchange_online::PriceRow& p : exchange_online::offers_for_upc(upc, item, util::current_date(), updorder_cpp::hour_now())) {
             rt::Array v = p.values();
             std::vector<Value> args{Value(true)};
@@ -563,7 +570,8 @@ void UPDORDER::show_panel(const rt::Array* entry) {
 }
 
 Value UPDORDER::EDISPDETAILS() {
-    const std::string id = updorder_cpp::text_of(OPRICEARRSERVER, "SUPPLIERID"), upc = updorder_cpp::text_of(OPRICEARRSERVER, "UPC");
+    const std::string id = updorder_cpp::text_of(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID()),
+                      upc = updorder_cpp::text_of(OPRICEARRSERVER, names::tables_common::cls::UPC());
     std::string supplier, product;
     if (auto* s = tables::table_of(SUPMSTTBL); s && s->used() && !rt::alltrim(id).empty() && s->seek(Value(id), false))
         supplier = rt::string_or_empty(s->get(names::tables_common::SUPPLIER::field::SUCODE()));

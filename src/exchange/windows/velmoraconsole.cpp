@@ -7,6 +7,7 @@
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "names/core.h"
+#include "names/exchange_windows.h"
 #include "names/ui_core.h"
 #include "names/util.h"
 #include "platform/gui/messages.h"
@@ -32,8 +33,8 @@ Value working_date() { return core::setting(GOGLOBALCONST, ::names::util::settin
 
 }  // namespace
 
-Value VELMORACONSOLE::param(const char* field) {
-    const Value c = control_named(Value(rt::Symbol(field)));
+Value VELMORACONSOLE::param(const rt::Symbol& field) {
+    const Value c = control_named(Value(field));
     return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
 }
 
@@ -117,7 +118,7 @@ Value VELMORACONSOLE::SHOW(rt::Args a) {
 
 Value VELMORACONSOLE::PUSHOKBUTTON(rt::Args a) {
     rt::Ref<VELMORACONSOLE> keep(this);
-    const Value from = param("MDATEFROM"), upto = param("MDATEUPTO");
+    const Value from = param(names::core::control::MDATEFROM()), upto = param(names::core::control::MDATEUPTO());
     const bool accounts = accounts_user();
     consolidation::PeriodCheck check = consolidation::check_period(from, upto, PDATE, accounts);
     auto focus_from = [&] {
@@ -140,7 +141,7 @@ Value VELMORACONSOLE::PUSHOKBUTTON(rt::Args a) {
     }
     MDATEFROM = check.from;
     MDATEUPTO = check.upto;
-    COLLECTADJ = !accounts && rt::is_true(param("COLLECTADJ"));
+    COLLECTADJ = !accounts && rt::is_true(param(names::exchange_windows::VELMORACONSOLE::COLLECTADJ()));
     EXPORTACCOUNT = accounts;
     // A run that stopped may have lost the connection with it: connect again.
     if (!head_office_.is_open() || !report_.problem.empty()) OPENCONNECTION();

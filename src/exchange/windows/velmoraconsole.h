@@ -45,7 +45,7 @@ public:
     const std::string& connection_problem() const { return connection_problem_; }
 
 private:
-    rt::Value param(const char* field);
+    rt::Value param(const rt::Symbol& field);
     consolidation::HeadOffice head_office_;
     consolidation::RunReport report_;
     std::string connection_problem_;

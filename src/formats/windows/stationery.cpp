@@ -2,6 +2,7 @@
 
 #include "core/paramrows.h"
 #include "names/core.h"
+#include "names/formats_windows.h"
 #include "names/trade.h"
 #include "names/ui_dialogs.h"
 #include "platform/gui/messages.h"
@@ -18,9 +19,9 @@ Value spec(const char* cls) { return Value(rt::create(rt::Symbol(cls))); }
 
 }  // namespace stationery_cpp
 
-Value STATIONARYCLASS::control(const char* field) const {
+Value STATIONARYCLASS::control(const rt::Symbol& field) const {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
+    return rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(field)});
 }
 
 Value STATIONARYCLASS::INIT(rt::Args a) {
@@ -72,31 +73,32 @@ bool STATIONARYCLASS::SHOW() {
 }
 
 Value STATIONARYCLASS::POSTINIT(const Value&) {
-    const Value first = control("FIRST");
+    const Value first = control(names::formats_windows::STATIONARYCLASS::FIRST());
     if (first.is_object()) rt::send(first, gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value STATIONARYCLASS::LISTBOXSELECT(rt::Args) {
-    const Value box = control("MSTATIONARY");
+    const Value box = control(names::formats_windows::STATIONARYCLASS::MSTATIONARY());
     if (!box.is_object()) return Value(true);
     const std::string chosen = rt::string_or_empty(rt::access(box, gui::msg::VALUE()));
     if (chosen != PSTATIONARY) {
-        rt::assign(control("MFMTFILE"), gui::msg::VALUE(), Value(chosen == "P" ? STANDPLAIN : STANDPRINTED));
+        rt::assign(control(names::formats_windows::STATIONARYCLASS::MFMTFILE()), gui::msg::VALUE(),
+                   Value(chosen == "P" ? STANDPLAIN : STANDPRINTED));
         PSTATIONARY = chosen;
     }
     return Value(true);
 }
 
 bool STATIONARYCLASS::UPDATEPARAM(const Value&) {
-    auto value = [this](const char* field) { return rt::access(control(field), gui::msg::VALUE()); };
+    auto value = [this](const rt::Symbol& field) { return rt::access(control(field), gui::msg::VALUE()); };
     if (LPRINTFILE) {
-        MSTATIONARY = rt::string_or_empty(value("MSTATIONARY"));
-        MFMTFILE = rt::string_or_empty(value("MFMTFILE"));
+        MSTATIONARY = rt::string_or_empty(value(names::formats_windows::STATIONARYCLASS::MSTATIONARY()));
+        MFMTFILE = rt::string_or_empty(value(names::formats_windows::STATIONARYCLASS::MFMTFILE()));
     }
-    FIRST = stationery_cpp::whole(value("FIRST"));
-    LAST = stationery_cpp::whole(value("LAST"));
-    COPIES = stationery_cpp::whole(value("COPIES"));
+    FIRST = stationery_cpp::whole(value(names::formats_windows::STATIONARYCLASS::FIRST()));
+    LAST = stationery_cpp::whole(value(names::formats_windows::STATIONARYCLASS::LAST()));
+    COPIES = stationery_cpp::whole(value(names::formats_windows::STATIONARYCLASS::COPIES()));
     return true;
 }
 

@@ -44,5 +44,5 @@ public:
     bool UPDATEPARAM(const rt::Value& window);
 
 private:
-    rt::Value control(const char* field) const;
+    rt::Value control(const rt::Symbol& field) const;
 };

@@ -33,8 +33,8 @@ namespace {
 
 using rt::Value;
 
-Value param_control(const Value& win, const char* field) {
-    return rt::send(win, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
+Value param_control(const Value& win, const rt::Symbol& field) {
+    return rt::send(win, names::trade::msg::GETCONTROL(), {Value(field)});
 }
 
 struct Mode {
@@ -111,20 +111,20 @@ Value TRANSFERFILESVRQ::POSTINIT(rt::Args) {
             list.add(Value(rt::Array{Value(std::string(1, d)), Value(std::string(1, d))}));
     }
     list.add(Value(rt::Array{Value("E-Mail"), Value("E-Mail")}));
-    Value combo = param_control(OPARAMWIN, "DRIVEL");
+    Value combo = param_control(OPARAMWIN, names::transfer_windows::TRANSFERFILESVRQ::DRIVEL());
     rt::send(combo, gui::msg::FILLUSING(), {Value(list)});
     rt::assign(combo, gui::msg::VALUE(), Value("A"));
-    Value path = param_control(OPARAMWIN, "PATH");
+    Value path = param_control(OPARAMWIN, names::transfer_windows::TRANSFERFILESVRQ::PATH());
     rt::send(path, gui::msg::DISABLE());
     rt::assign(path, gui::msg::VALUE(), Value("A:"));
     return Value(true);
 }
 
 Value TRANSFERFILESVRQ::LISTBOXSELECT(rt::Args) {
-    Value combo = param_control(OPARAMWIN, "DRIVEL");
+    Value combo = param_control(OPARAMWIN, names::transfer_windows::TRANSFERFILESVRQ::DRIVEL());
     const std::string d = rt::alltrim(rt::string_or_empty(rt::access(combo, gui::msg::VALUE())));
     rt::assign(combo, gui::msg::VALUE(), Value(d));
-    Value path = param_control(OPARAMWIN, "PATH");
+    Value path = param_control(OPARAMWIN, names::transfer_windows::TRANSFERFILESVRQ::PATH());
     if (d.size() == 1 && os::drive_type(d[0]) == os::DriveType::Removable) {
         rt::assign(path, gui::msg::VALUE(), Value(d + ":"));
         rt::send(path, gui::msg::DISABLE());

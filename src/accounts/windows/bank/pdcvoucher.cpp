@@ -79,14 +79,14 @@ const rt::Class& PDCNUMBERCONTROL::static_class() {
 
 bool PDCVOUCHER::deposit() const { return rt::alltrim(MPDCMSR) == "Rp"; }
 
-Value PDCVOUCHER::control(const char* field) {
+Value PDCVOUCHER::control(const rt::Symbol& field) {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
+    return rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(field)});
 }
 
-Value PDCVOUCHER::param(const char* field) {
+Value PDCVOUCHER::param(const rt::Symbol& field) {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(field))});
+    return rt::send(OPARAMWINDOW, names::trade::msg::GETPARAMVALUE(), {Value(field)});
 }
 
 Value PDCVOUCHER::SHOW(rt::Args a) {
@@ -224,10 +224,12 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     GRLEDGER = Value(pv_open("GRLEDGER", "GL_SR"));
     VHTBL = Value(pv_open("VHEADER", "VH_SR"));
 
-    const Value vt = control("VTSERIES");
+    const Value vt = control(names::admin::field::VTSERIES());
     pv_create_list(vt, Value());
     pv_set(vt, "TBFILTER", Value("Empty(VTWBLOCK)"));
-    const Value bank = control("BANKNAME"), rebate = control("REBATEACNAME"), intr = control("INTRACNAME");
+    const Value bank = control(names::accounts_windows_bank::PDCVOUCHER::BANKNAME()),
+                rebate = control(names::accounts_windows_bank::PDCVOUCHER::REBATEACNAME()),
+                intr = control(names::accounts_windows_bank::PDCVOUCHER::INTRACNAME());
     if (deposit()) {
         pv_create_list(bank, Value());
         pv_create_list(rebate, pv_get(bank, "TBTABLE"));
@@ -236,7 +238,7 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
         pv_create_list(rebate, Value());
         pv_create_list(intr, Value());
     }
-    VHNOCTRL = control("VHNO");
+    VHNOCTRL = control(names::accounts_windows_bank::PDCVOUCHER::VHNO());
     pv_call(VHNOCTRL, gui::msg::DISABLE());
 
     VTSERIES = "   ";
@@ -257,7 +259,7 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
 Value PDCVOUCHER::TBSLEVALID_VTSERIES(rt::Args) { return Value(VALIDVTSERIES()); }
 
 bool PDCVOUCHER::VALIDVTSERIES() {
-    const Value vt = control("VTSERIES");
+    const Value vt = control(names::admin::field::VTSERIES());
     const Value server = pv_get(vt, "TBSERVER");
     if (server.is_object()) {
         VTMAC = rt::string_or_empty(
@@ -268,7 +270,7 @@ bool PDCVOUCHER::VALIDVTSERIES() {
         BANKNAME.clear(), BANKAC.clear();
         return true;
     }
-    const Value bank = control("BANKNAME");
+    const Value bank = control(names::accounts_windows_bank::PDCVOUCHER::BANKNAME());
     BANKNAME = rt::string_or_empty(pv_get(bank, "DISPLAYVALUE"));
     BANKAC = rt::string_or_empty(pv_get(bank, "RETURNVALUE"));
     if (!rt::alltrim(VTMAC).empty() && !VTEDITMAC && rt::alltrim(VTMAC) != rt::alltrim(BANKAC)) {
@@ -315,14 +317,15 @@ void PDCVOUCHER::fill_cheques(const Value& cutoff, bool show_all, const std::str
 }
 
 Value PDCVOUCHER::PDCLIST(rt::Args) {
-    const Value show_all_ctrl = control("SHOWALL");
+    const Value show_all_ctrl = control(names::accounts_windows_bank::PDCVOUCHER::SHOWALL());
     const bool show_all = show_all_ctrl.is_object() ? rt::is_true(pv_get(show_all_ctrl, "CHECKED")) : SHOWALL;
     std::string bank;
     if (deposit())
-        bank = rt::string_or_empty(pv_get(control("BANKNAME"), "RETURNVALUE"));
+        bank =
+            rt::string_or_empty(pv_get(control(names::accounts_windows_bank::PDCVOUCHER::BANKNAME()), "RETURNVALUE"));
     else
         bank = BANKAC;
-    fill_cheques(param("PDCDATE"), show_all, bank);
+    fill_cheques(param(names::accounts_windows_bank::PDCVOUCHER::PDCDATE()), show_all, bank);
     rt::Ref<rt::Object> w = rt::try_create(names::ui_dialogs::cls::SELECTIONWINDOW(), {OPARAMWINDOW});
     if (w) {
         const Value size = pv_get(OPARAMWINDOW, "SIZE");
@@ -361,32 +364,33 @@ Value PDCVOUCHER::PDCLIST(rt::Args) {
     return Value(true);
 }
 
-bool PDCVOUCHER::refuse(const char* message, const char* field) {
+bool PDCVOUCHER::refuse(const char* message, const rt::Symbol& field) {
     util::ui().error_box(OPARAMWINDOW, message);
     pv_call(control(field), gui::msg::SETFOCUS());
     return false;
 }
 
 Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
-    PDCDATE = param("PDCDATE");
-    VTSERIES = rt::padr(rt::string_or_empty(param("VTSERIES")), 3).substr(0, 3);
+    PDCDATE = param(names::accounts_windows_bank::PDCVOUCHER::PDCDATE());
+    VTSERIES = rt::padr(rt::string_or_empty(param(names::admin::field::VTSERIES())), 3).substr(0, 3);
     if (!deposit()) {
         BANKNAME.clear(), BANKAC.clear();
-        LMODIFY = rt::is_true(param("LMODIFY"));
+        LMODIFY = rt::is_true(param(names::accounts_windows_bank::PDCVOUCHER::LMODIFY()));
     } else {
-        const Value bank = control("BANKNAME");
+        const Value bank = control(names::accounts_windows_bank::PDCVOUCHER::BANKNAME());
         BANKNAME = rt::string_or_empty(pv_get(bank, "DISPLAYVALUE"));
         BANKAC = rt::string_or_empty(pv_get(bank, "RETURNVALUE"));
         LMODIFY = false;
     }
-    const Value rebate = control("REBATEACNAME"), intr = control("INTRACNAME");
+    const Value rebate = control(names::accounts_windows_bank::PDCVOUCHER::REBATEACNAME()),
+                intr = control(names::accounts_windows_bank::PDCVOUCHER::INTRACNAME());
     REBATEACNAME = rt::string_or_empty(pv_get(rebate, "DISPLAYVALUE"));
     REBATEAC = rt::string_or_empty(pv_get(rebate, "RETURNVALUE"));
     INTRACNAME = rt::string_or_empty(pv_get(intr, "DISPLAYVALUE"));
     INTRAC = rt::string_or_empty(pv_get(intr, "RETURNVALUE"));
-    SHOWALL = rt::is_true(param("SHOWALL"));
-    PRINTPDC = rt::is_true(param("PRINTPDC"));
-    VPDCDATE = param("VPDCDATE");
+    SHOWALL = rt::is_true(param(names::accounts_windows_bank::PDCVOUCHER::SHOWALL()));
+    PRINTPDC = rt::is_true(param(names::accounts_windows_bank::PDCVOUCHER::PRINTPDC()));
+    VPDCDATE = param(names::accounts_windows_bank::PDCVOUCHER::VPDCDATE());
 
     bool any = false, bad_amount = false;
     for (const Value& row : PDCRNGARRAY) {
@@ -395,12 +399,18 @@ Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
         any = true;
         if (!deposit() && !(s.amount > 0)) bad_amount = true;
     }
-    if (!any) return Value(refuse("Please Select Cheques", "PDCLIST"));
-    if (bad_amount) return Value(refuse("Please Check Cheque Amount, Amount Should Be Greater than 0", "PDCLIST"));
-    if (rt::alltrim(VTSERIES).empty()) return Value(refuse("Please Select Voucher Type", "VTSERIES"));
-    if (deposit() && rt::alltrim(BANKAC).empty()) return Value(refuse("Please Select Bank", "BANKNAME"));
-    if (rt::alltrim(REBATEAC).empty()) return Value(refuse("Please Select Rebate A/c", "REBATEACNAME"));
-    if (rt::alltrim(INTRAC).empty()) return Value(refuse("Please Select Interest A/c", "INTRACNAME"));
+    if (!any) return Value(refuse("Please Select Cheques", names::accounts_windows_bank::PDCVOUCHER::PDCLIST()));
+    if (bad_amount)
+        return Value(refuse("Please Check Cheque Amount, Amount Should Be Greater than 0",
+                            names::accounts_windows_bank::PDCVOUCHER::PDCLIST()));
+    if (rt::alltrim(VTSERIES).empty())
+        return Value(refuse("Please Select Voucher Type", names::admin::field::VTSERIES()));
+    if (deposit() && rt::alltrim(BANKAC).empty())
+        return Value(refuse("Please Select Bank", names::accounts_windows_bank::PDCVOUCHER::BANKNAME()));
+    if (rt::alltrim(REBATEAC).empty())
+        return Value(refuse("Please Select Rebate A/c", names::accounts_windows_bank::PDCVOUCHER::REBATEACNAME()));
+    if (rt::alltrim(INTRAC).empty())
+        return Value(refuse("Please Select Interest A/c", names::accounts_windows_bank::PDCVOUCHER::INTRACNAME()));
 
     SAVEPARAMSREP(Value("PDCTOVH.REP"), {Value(BANKAC), Value(REBATEAC), Value(INTRAC)});
     PDCDATE = VPDCDATE;
@@ -409,7 +419,9 @@ Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
         rt::Ref<rt::Object> r =
             rt::try_create(names::accounts_bank::cls::PDCPRINT(), {GOMAINWINDOW, Value(false), Value(false)});
         if (r)
-            rt::send(*r, gui::msg::EXPOSE(), {Value(MPDCMSR), Value(PDCRNGARRAY), param("PDCDATE"), Value(BANKNAME)});
+            rt::send(*r, gui::msg::EXPOSE(),
+                     {Value(MPDCMSR), Value(PDCRNGARRAY), param(names::accounts_windows_bank::PDCVOUCHER::PDCDATE()),
+                      Value(BANKNAME)});
     }
     PDCRNGARRAY = rt::Array();
     PDCARRAY = rt::Array();

@@ -75,10 +75,10 @@ public:
 
 private:
     bool deposit() const;
-    rt::Value control(const char* field);
-    rt::Value param(const char* field);
+    rt::Value control(const rt::Symbol& field);
+    rt::Value param(const rt::Symbol& field);
     // Refuses OK: the message and the focus to the row's control.
-    bool refuse(const char* message, const char* field);
+    bool refuse(const char* message, const rt::Symbol& field);
 };
 
 // OPENPDCISSUE(owner, series, entry number, size window, search 1, search

@@ -298,8 +298,8 @@ Value VOUCHERDETAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
 
 // An amount below zero, or one the ledger cannot hold, is refused where it
 // is typed, with the rule it breaks.
-bool VOUCHERDETAILWINDOW::amount_allowed(const char* field, const Value& amount) {
-    const std::string why = accounts::vouchers::amount_refusal(field, line_num(amount));
+bool VOUCHERDETAILWINDOW::amount_allowed(const char* caption, const Value& amount) {
+    const std::string why = accounts::vouchers::amount_refusal(caption, line_num(amount));
     if (why.empty()) return true;
     core::ui().error_box(self(), why);
     return false;

@@ -40,7 +40,7 @@ public:
     rt::Value TBDELETEALL_(rt::Args a);
     bool TBVALID_MDRAMT(rt::Args a);
     bool TBVALID_MCRAMT(rt::Args a);
-    bool amount_allowed(const char* field, const rt::Value& amount);
+    bool amount_allowed(const char* caption, const rt::Value& amount);
     bool TBSLEVALID_MGLACISNO(rt::Args a);
     bool TBSLEVALID_MGLACNAME(rt::Args a);
     bool TBSLEVALID_MCHEQUELIST(rt::Args a);

@@ -34,12 +34,12 @@ namespace importbalances_cpp {
 // The program folder (the application's EXECUTABLEDIR), with its backslash.
 std::string ib_program_folder() { return os::slash_ended(admin::program_folder()); }
 
-Value ib_control(const Value& window, const char* field) {
-    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
+Value ib_control(const Value& window, const rt::Symbol& field) {
+    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(field)});
 }
 
-Value ib_param(const Value& window, const char* field) {
-    return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(field))});
+Value ib_param(const Value& window, const rt::Symbol& field) {
+    return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(field)});
 }
 
 std::string ib_patient_word() {
@@ -68,14 +68,14 @@ void ib_fill(const Value& window, bool by_name) {
         const bool own = by_name ? name == own_name : code == own_code;
         return Value(!own && end.is_date() && end.date_value() == last_day);
     }));
-    const Value list = ib_control(window, "MCOMPANY");
+    const Value list = ib_control(window, names::admin_closing_windows::CIMPPDBAL::MCOMPANY());
     if (list.is_object()) FILLUSINGCOMPANY(list, Value(), Value(), last_year);
 }
 
 // The company chosen looked up; FALSE (the choice cleared) when its folder
 // lacks the table that shows it is installed.
 bool ib_check(const Value& window, const char* table, std::string& dir, std::string& alias, std::string& name) {
-    const Value list = ib_control(window, "MCOMPANY");
+    const Value list = ib_control(window, names::admin_closing_windows::CIMPPDBAL::MCOMPANY());
     if (!list.is_object()) return false;
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
     if (code.empty()) return true;
@@ -109,17 +109,17 @@ bool ib_check(const Value& window, const char* table, std::string& dir, std::str
 
 bool ib_focus_change(rt::Args a) {
     const Value window = a.size() > 0 ? a[0] : Value(), ctl = a.size() > 1 ? a[1] : Value();
-    const Value list = ib_control(window, "MCOMPANY");
+    const Value list = ib_control(window, names::admin_closing_windows::CIMPPDBAL::MCOMPANY());
     return !((a.size() > 2 && rt::is_true(a[2])) || !list.is_object() || !ctl.is_object() ||
              ctl.object_value() != list.object_value());
 }
 
 // No company chosen: said, the focus back on the list.
 bool ib_chosen(const Value& window, std::string& code) {
-    code = rt::alltrim(rt::string_or_empty(ib_param(window, "MCOMPANY")));
+    code = rt::alltrim(rt::string_or_empty(ib_param(window, names::admin_closing_windows::CIMPPDBAL::MCOMPANY())));
     if (!code.empty()) return true;
     util::ui().error_box(window, "Select Source Company");
-    const Value list = ib_control(window, "MCOMPANY");
+    const Value list = ib_control(window, names::admin_closing_windows::CIMPPDBAL::MCOMPANY());
     if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
     return false;
 }
@@ -179,7 +179,7 @@ bool IMPPTBAL::EDITFOCUSCHANGE(rt::Args a) {
 
 bool IMPPTBAL::UPDATEPARAM(const Value& window) {
     if (!ib_chosen(window, MCOMPANY)) return false;
-    LUPDATE = rt::is_true(ib_param(window, "LUPDATE"));
+    LUPDATE = rt::is_true(ib_param(window, names::admin_closing_windows::IMPPTBAL::LUPDATE()));
     // OK may come before the list lost the focus: the choice is checked
     // here too.
     if (!ib_check(window, "C_PatMst.DBF", MOLDDIR, MOLDCOALIAS, MOLDCOMP)) return false;
@@ -257,9 +257,9 @@ bool CIMPPDBAL::EDITFOCUSCHANGE(rt::Args a) {
 
 bool CIMPPDBAL::UPDATEPARAM(const Value& window) {
     if (!ib_chosen(window, MCOMPANY)) return false;
-    MZEROBALANCE = rt::is_true(ib_param(window, "MZEROBALANCE"));
+    MZEROBALANCE = rt::is_true(ib_param(window, names::admin_closing_windows::CIMPPDBAL::MZEROBALANCE()));
     if (tables::sys_text(names::admin_closing_windows::setting::CONTROLSTOCK()) == "3")
-        MNEGATIVEBAL = rt::is_true(ib_param(window, "MNEGATIVEBAL"));
+        MNEGATIVEBAL = rt::is_true(ib_param(window, names::admin_closing_windows::CIMPPDBAL::MNEGATIVEBAL()));
     if (!ib_check(window, "Product.DBF", MOLDDIR, MOLDCOALIAS, MOLDCOMP)) return false;
     if (MOLDDIR.empty() || MOLDCOALIAS.empty() || MOLDCOMP.empty()) return false;
     if (util::ui().ok_cancel_box(GOMAINWINDOW, "Import Product Balance", kContinue)) CIMPPDBAL_();

@@ -44,8 +44,8 @@ void open_import_window(rt::Object& list, const char* kind) {
     rt::send(list, gui::msg::DISABLE());
 }
 
-std::string field_text(const Value& server, const char* field) {
-    return rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value(field)}));
+std::string field_text(const Value& server, const rt::Symbol& field) {
+    return rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value(field.name())}));
 }
 
 bool has_field(const rt::Array& structure, const char* name) {
@@ -68,13 +68,16 @@ void map_products(List& list) {
     if (list.ODATASERVER.is_object()) {
         // The sending party: the header's supplier code where the documents
         // carry one, else the party they were given.
-        const char* party = has_field(list.AHEADFIELD, "SUPCD") ? "SUPCD" : "PARTYCD";
+        const rt::Symbol party = has_field(list.AHEADFIELD, "SUPCD")
+                                     ? names::admin_corruption_windows::field::SUPCD()
+                                     : names::admin_corruption_windows::field::PARTYCD();
         const Value& h = list.ODATASERVER;
         rt::send(h, dbf::msg::GOTOP());
         while (!rt::is_true(rt::access(h, dbf::msg::EOF_()))) {
             if (rt::is_true(rt::send(h, dbf::msg::FIELDGET(), {Value("SELECTED")})))
-                chosen.push_back(
-                    {field_text(h, "RECSR"), field_text(h, "RECSEQNO"), rt::rtrim(field_text(h, party))});
+                chosen.push_back({field_text(h, names::admin_corruption_windows::field::RECSR()),
+                                  field_text(h, names::admin_corruption_windows::field::RECSEQNO()),
+                                  rt::rtrim(field_text(h, party))});
             rt::send(h, dbf::msg::SKIP(), {Value(1)});
         }
     }

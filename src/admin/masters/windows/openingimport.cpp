@@ -37,8 +37,8 @@ namespace openingimport_win {
 
 std::string oiw_program_folder() { return os::slash_ended(admin::program_folder()); }
 
-Value oiw_control(const Value& window, const char* field) {
-    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
+Value oiw_control(const Value& window, const rt::Symbol& field) {
+    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(field)});
 }
 
 std::string oiw_batch_caption() {
@@ -113,13 +113,13 @@ Value IMPPDBAL::POSTINIT(const Value& window) {
         const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
         return Value(code != own && end.is_date() && end.date_value() == last_day);
     }));
-    const Value list = oiw_control(window, "MCOMPANY");
+    const Value list = oiw_control(window, names::admin_masters_windows::IMPPDBAL::MCOMPANY());
     if (list.is_object()) FILLUSINGCOMPANY(list, Value(), Value(), last_year);
     return Value();
 }
 
 bool IMPPDBAL::check_source(const Value& window) {
-    const Value list = oiw_control(window, "MCOMPANY");
+    const Value list = oiw_control(window, names::admin_masters_windows::IMPPDBAL::MCOMPANY());
     if (!list.is_object()) return false;
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
     if (code.empty()) return true;
@@ -151,7 +151,7 @@ bool IMPPDBAL::check_source(const Value& window) {
 
 bool IMPPDBAL::EDITFOCUSCHANGE(rt::Args a) {
     const Value window = a.size() > 0 ? a[0] : Value(), ctl = a.size() > 1 ? a[1] : Value();
-    const Value list = oiw_control(window, "MCOMPANY");
+    const Value list = oiw_control(window, names::admin_masters_windows::IMPPDBAL::MCOMPANY());
     if ((a.size() > 2 && rt::is_true(a[2])) || !list.is_object() || !ctl.is_object() ||
         ctl.object_value() != list.object_value())
         return true;
@@ -178,7 +178,7 @@ bool IMPPDBAL::UPDATEPARAM(const Value& window) {
     MCOMPANY = rt::alltrim(rt::string_or_empty(get("MCOMPANY")));
     if (MCOMPANY.empty()) {
         util::ui().error_box(window, "Select Source Company");
-        const Value list = oiw_control(window, "MCOMPANY");
+        const Value list = oiw_control(window, names::admin_masters_windows::IMPPDBAL::MCOMPANY());
         if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
         return false;
     }
@@ -210,7 +210,9 @@ bool IMPPDBAL::IMPPDBAL_() {
                     "No principal is chosen in the Principle List: no balance was imported.");
         return true;
     }
-    const Value progress = OPARAMWINDOW.is_object() ? oiw_control(OPARAMWINDOW, "MPROGRESS2") : Value();
+    const Value progress = OPARAMWINDOW.is_object()
+                               ? oiw_control(OPARAMWINDOW, names::admin_masters_windows::control::MPROGRESS2())
+                               : Value();
     const masters::OpeningImport r =
         masters::import_opening_balances(oiw_program_folder() + MOLDDIR + "\\", principals, [&](const std::string&) {
             rt::Ref<rt::Object> check = rt::try_create(names::admin_masters_windows::upper::BALVALID());

@@ -269,16 +269,20 @@ Value MAILINGLISTWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value MAILINGLISTWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    auto put = [&](const char* field, const Value& v) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(field)), v});
-    };
-    put("CSCD", Value(text("ODCMCSCD")));
-    put("CSPFCD", Value(text("ODCMCSPFCD")));
-    put("CSNAME", Value(text("ODCMCSNAME")));
-    put("CSPNAME", Value(rt::proper(text("ODCMCSNAME"))));
-    for (const char* f : {"CSADDR1", "CSADDR2", "CSADDR3", "CSADDR4", "CSPLNAME", "CSPIN", "CSPHONE1", "CSPHONE2",
-                          "CSFAX", "CSPAGER", "CSMOBILE", "CSEMAIL", "CSWEB"})
-        put(f, rt::access(ctl(("ODCM" + std::string(f)).c_str()), gui::msg::VALUE()));
+    auto put = [&](const rt::Symbol& field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
+    put(names::tables_kn_masters::NAME::field::CSCD(), Value(text("ODCMCSCD")));
+    put(names::tables_kn_masters::NAME::field::CSPFCD(), Value(text("ODCMCSPFCD")));
+    put(names::tables_kn_masters::NAME::field::CSNAME(), Value(text("ODCMCSNAME")));
+    put(names::tables_kn_masters::NAME::field::CSPNAME(), Value(rt::proper(text("ODCMCSNAME"))));
+    for (const rt::Symbol& f :
+         {names::tables_kn_masters::NAME::field::CSADDR1(), names::tables_kn_masters::NAME::field::CSADDR2(),
+          names::tables_kn_masters::NAME::field::CSADDR3(), names::tables_kn_masters::NAME::field::CSADDR4(),
+          names::tables_kn_masters::NAME::field::CSPLNAME(), names::tables_kn_masters::NAME::field::CSPIN(),
+          names::tables_kn_masters::NAME::field::CSPHONE1(), names::tables_kn_masters::NAME::field::CSPHONE2(),
+          names::tables_kn_masters::NAME::field::CSFAX(), names::tables_kn_masters::NAME::field::CSPAGER(),
+          names::tables_kn_masters::NAME::field::CSMOBILE(), names::tables_kn_masters::NAME::field::CSEMAIL(),
+          names::tables_kn_masters::NAME::field::CSWEB()})
+        put(f, rt::access(ctl(("ODCM" + f.name()).c_str()), gui::msg::VALUE()));
     // A value never entered on the extra page leaves the field as it is.
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& rv : extra) {
@@ -545,14 +549,15 @@ Value VIEWINFORMATIONWINDOW::SHOW(rt::Args a) {
         return s.is_object() ? rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}))
                              : std::string();
     };
-    auto put = [&](const char* member, const std::string& text) {
-        rt::assign(ui::control(*this, rt::Symbol(member)), gui::msg::CAPTION(), Value(text));
+    auto put = [&](const rt::Symbol& member, const std::string& text) {
+        rt::assign(ui::control(*this, member), gui::msg::CAPTION(), Value(text));
     };
     for (const char* f : {"CSNAME", "CSADDR1", "CSADDR2", "CSADDR3", "CSADDR4", "CSPHONE1", "CSPHONE2", "CSPAGER",
                           "CSMOBILE", "CSFAX", "CSEMAIL", "CSWEB"})
-        put(("ODCTXT" + std::string(f)).c_str(), field(f));
+        put(rt::Symbol("ODCTXT" + std::string(f)), field(f));
     const std::string pin = field("CSPIN");
-    put("ODCTXTCSPLNAME", rt::alltrim(field("CSPLNAME")) + (rt::alltrim(pin).empty() ? "" : " - " + pin));
+    put(names::exchange_windows_mailing::MAILINGLISTWINDOW::control::ODCTXTCSPLNAME(),
+        rt::alltrim(field("CSPLNAME")) + (rt::alltrim(pin).empty() ? "" : " - " + pin));
     return ui::TBDIALOGWINDOW::SHOW({a.size() > 0 ? a[0] : Value()});
 }
 

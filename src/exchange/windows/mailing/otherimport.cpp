@@ -6,6 +6,8 @@
 #include "names/accounts.h"
 #include "names/admin.h"
 #include "names/core.h"
+#include "names/exchange_windows.h"
+#include "names/exchange_windows_mailing.h"
 #include "names/platform_gui.h"
 #include "names/reports.h"
 #include "names/tables_accounts.h"
@@ -30,18 +32,18 @@ namespace mailing_windows {
 
 namespace {
 
-Value control_of(const Value& window, const char* field) {
+Value control_of(const Value& window, const rt::Symbol& field) {
     if (!window.is_object()) return Value();
-    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(field))});
+    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(field)});
 }
 
-std::string shown(const Value& window, const char* field, const std::string& otherwise) {
+std::string shown(const Value& window, const rt::Symbol& field, const std::string& otherwise) {
     const Value c = control_of(window, field);
     if (!c.is_object()) return otherwise;
     return rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
 }
 
-void enable(const Value& window, const char* field, bool on) {
+void enable(const Value& window, const rt::Symbol& field, bool on) {
     const Value c = control_of(window, field);
     if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
@@ -91,16 +93,17 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
 }
 
 void post_init(OtherCompany o, bool schedule) {
-    enable(o.window, "COMPANY", false);
-    if (schedule) enable(o.window, "PBSCHEDULE", false);
+    enable(o.window, names::exchange_windows::upper::COMPANY(), false);
+    if (schedule) enable(o.window, names::exchange_windows_mailing::IMPORTDATAAC::PBSCHEDULE(), false);
 }
 
 // The folder typed: its company list opened for the company row.
 bool validate_path(OtherCompany o) {
-    const std::string path = rt::alltrim(shown(o.window, "PATH", o.path));
+    const std::string path =
+        rt::alltrim(shown(o.window, names::exchange_windows_mailing::IMPORTDATAAC::PATH(), o.path));
     if (path.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Enter Path to Import Data");
-        const Value c = control_of(o.window, "PATH");
+        const Value c = control_of(o.window, names::exchange_windows_mailing::IMPORTDATAAC::PATH());
         if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
         return false;
     }
@@ -110,7 +113,7 @@ bool validate_path(OtherCompany o) {
         return false;
     }
     o.path = path;
-    enable(o.window, "COMPANY", true);
+    enable(o.window, names::exchange_windows::upper::COMPANY(), true);
     tables::close_held(o.companies);
     rt::Ref<DBFSERVER> companies =
         tables::table_by_name(names::core::cls::DBFSERVER(),
@@ -120,7 +123,7 @@ bool validate_path(OtherCompany o) {
         return false;
     }
     o.companies = Value(companies);
-    const Value company = control_of(o.window, "COMPANY");
+    const Value company = control_of(o.window, names::exchange_windows::upper::COMPANY());
     if (company.is_object()) {
         std::string& folder = rt::settings().default_dir;
         const std::string before = folder;
@@ -136,8 +139,8 @@ bool validate_path(OtherCompany o) {
 
 // The company chosen: its name and its data folder.
 void resolve_company(OtherCompany o) {
-    o.company = rt::alltrim(shown(o.window, "COMPANY", o.company));
-    const Value row = control_of(o.window, "COMPANY");
+    o.company = rt::alltrim(shown(o.window, names::exchange_windows::upper::COMPANY(), o.company));
+    const Value row = control_of(o.window, names::exchange_windows::upper::COMPANY());
     const Value serial = row.is_object() && rt::is_access(*row.object_value(), names::reports::var::RETURNVALUE())
                              ? rt::access(row, names::reports::var::RETURNVALUE())
                              : Value();
@@ -151,7 +154,9 @@ void resolve_company(OtherCompany o) {
 }
 
 bool company_chosen(OtherCompany o) {
-    if (o.companies.is_object() && !rt::alltrim(shown(o.window, "COMPANY", o.company)).empty()) return true;
+    if (o.companies.is_object() &&
+        !rt::alltrim(shown(o.window, names::exchange_windows::upper::COMPANY(), o.company)).empty())
+        return true;
     util::ui().error_box(GOMAINWINDOW, "Select Company");
     return false;
 }
@@ -201,7 +206,7 @@ Value IMPORTDATAAC::EDITFOCUSCHANGE(rt::Args a) {
         rt::is_true(rt::access(window, names::ui_framework::TBDATAWINDOW::EDITFOCUSCHANGEISDISABLE()));
     if (named && !disabled) {
         mw::resolve_company(other());
-        mw::enable(OPARAMWIN, "PBSCHEDULE", true);
+        mw::enable(OPARAMWIN, names::exchange_windows_mailing::IMPORTDATAAC::PBSCHEDULE(), true);
     }
     return Value(true);
 }
