@@ -114,8 +114,8 @@ bool UPDATEDATAINKNSALEORDER() {
                     {"ORDSSR", "ORDSEQNO", "DOCNAME", "ORDDATE", "REFNO", "REFDATE", "ADDR1", "ADDR2", "RATEFLAG",
                      "AL1TYPE", "AL1DESC", "AL1AMT", "AL1RSPER", "AL2TYPE", "AL2DESC", "AL2AMT", "AL2RSPER"},
                     r);
-                put_given(*headers, "ORDCUCODE", old.get("CUCD", &r));
-                put_given(*headers, "URCODE", old.get("URCD", &r));
+                put_given(*headers, names::tables_kn_documents::POHDR::field::ORDCUCODE(), old.get("CUCD", &r));
+                put_given(*headers, names::tables_kn_documents::POHDR::field::URCODE(), old.get("URCD", &r));
                 headers->put(names::tables_kn_documents::POHDR::field::ORDLOCCODE(), default_location());
                 headers->put(names::tables_kn_documents::POHDR::field::ORDTIME(), Value(tables::time_hhmm()));
                 headers->put(names::tables_kn_documents::POHDR::field::ORDCASELOT(), Value(true));
@@ -136,16 +136,19 @@ bool UPDATEDATAINKNSALEORDER() {
                 const RowWrite row;
                 const Value qty = old.get("QTY1", &r);
                 lines->put(names::tables_kn_documents::PORDER::field::POORDSR(), Value("G"));
-                put_given(*lines, "POORDSSR", old.get("ORDSSR", &r));
-                put_given(*lines, "POSEQNO", old.get("ORDSEQNO", &r));
-                put_given(*lines, "PODATE", old.get("ORDDATE", &r));
-                put_given(*lines, "POCUCODE", old.get("CUCD", &r));
-                put_given(*lines, "POPDCODE", old.get("PDCD", &r));
-                for (const char* f : {"POORDQTY", "POCASES", "POQTY3"}) put_given(*lines, f, qty);
+                put_given(*lines, names::tables_kn_documents::PORDER::field::POORDSSR(), old.get("ORDSSR", &r));
+                put_given(*lines, names::tables_kn_documents::PORDER::field::POSEQNO(), old.get("ORDSEQNO", &r));
+                put_given(*lines, names::tables_kn_documents::PORDER::field::PODATE(), old.get("ORDDATE", &r));
+                put_given(*lines, names::tables_kn_documents::PORDER::field::POCUCODE(), old.get("CUCD", &r));
+                put_given(*lines, names::tables_kn_documents::PORDER::field::POPDCODE(), old.get("PDCD", &r));
+                for (const rt::Symbol& f : {::names::tables_kn_documents::PORDER::field::POORDQTY(),
+                                            ::names::tables_kn_documents::PORDER::field::POCASES(),
+                                            ::names::tables_kn_documents::PORDER::field::POQTY3()})
+                    put_given(*lines, f, qty);
                 lines->put(names::tables_kn_documents::PORDER::field::PODUEQTY(),
                            rt::is_true(old.get("SUPPLIED", &r)) ? Value(0) : qty);
-                put_given(*lines, "POISEQNO", old.get("ORDISEQNO", &r));
-                put_given(*lines, "PORATE", old.get("RATE", &r));
+                put_given(*lines, names::tables_kn_documents::PORDER::field::POISEQNO(), old.get("ORDISEQNO", &r));
+                put_given(*lines, names::tables_kn_documents::PORDER::field::PORATE(), old.get("RATE", &r));
                 const std::string key =
                     "G" + rt::string_or_empty(old.get("ORDSSR", &r)) + tables::six_digits(old.get("ORDSEQNO", &r));
                 lines->put(names::tables_kn_documents::PORDER::field::POORDNO(),
@@ -200,16 +203,16 @@ bool UPDATEDATAINKNPACKING() {
                     return;
                 }
                 const RowWrite row;
-                put_given(*headers, "PHSERIES", old.get("PKSSR", &r));
+                put_given(*headers, names::tables_kn_stock::PKHDR::field::PHSERIES(), old.get("PKSSR", &r));
                 headers->put(names::tables_kn_stock::PKHDR::field::PHLOCCODE(), default_location());
-                put_given(*headers, "PHSEQNO", old.get("PKSEQNO", &r));
-                put_given(*headers, "PHDATE", old.get("PKDATE", &r));
+                put_given(*headers, names::tables_kn_stock::PKHDR::field::PHSEQNO(), old.get("PKSEQNO", &r));
+                put_given(*headers, names::tables_kn_stock::PKHDR::field::PHDATE(), old.get("PKDATE", &r));
                 const Value chalan_date = old.get("CHALANDT", &r);
                 headers->put(names::tables_kn_stock::PKHDR::field::PHREMARKS(),
                              Value("ChallanNo:" + trimmed(old.get("CHALANNO", &r)) + ";ChallanDt:" +
                                    (chalan_date.is_date() ? rt::dtos(chalan_date.date_value()) : std::string())));
-                put_given(*headers, "PHSTOCKIST", old.get("CUCD", &r));
-                put_given(*headers, "PHURCODE", old.get("URCD", &r));
+                put_given(*headers, names::tables_kn_stock::PKHDR::field::PHSTOCKIST(), old.get("CUCD", &r));
+                put_given(*headers, names::tables_kn_stock::PKHDR::field::PHURCODE(), old.get("URCD", &r));
                 headers->put(names::tables_kn_stock::PKHDR::field::PHTIME(), Value(tables::time_hhmm()));
                 headers->put(names::tables_kn_stock::PKHDR::field::PHPRINTED(), Value(false));
                 headers->put(names::tables_kn_stock::PKHDR::field::PHCASHCR(), Value("R"));
@@ -248,33 +251,33 @@ bool UPDATEDATAINKNPACKING() {
                     return;
                 }
                 const RowWrite row;
-                put_given(*packing, "PKSERIES", series);
-                put_given(*packing, "PKSEQNO", slip);
-                put_given(*packing, "PKDATE", old.get("PKDATE", &r));
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKSERIES(), series);
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKSEQNO(), slip);
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKDATE(), old.get("PKDATE", &r));
                 packing->put(names::tables_kn_stock::PACKING::field::PKISEQNO(), Value(line_no));
-                put_given(*packing, "PKPART", old.get("CHALANNO", &r));
-                put_given(*packing, "PKSTOCKIST", old.get("CUCD", &r));
-                put_given(*packing, "PKPDCODE", code);
-                put_given(*packing, "PKBHNO", batch_no);
-                put_given(*packing, "PKQTY", qty);
-                put_given(*packing, "PKFREEQTY", free);
-                put_given(*packing, "PKTXSEQNO", old.get("TXCD", &r));
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKPART(), old.get("CHALANNO", &r));
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKSTOCKIST(), old.get("CUCD", &r));
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKPDCODE(), code);
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKBHNO(), batch_no);
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKQTY(), qty);
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKFREEQTY(), free);
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKTXSEQNO(), old.get("TXCD", &r));
                 packing->put(names::tables_kn_stock::PACKING::field::PKBOXSIZE(),
                              Value(tables::at_least_one(old.get("CONVFACTOR", &r))));
-                put_given(*packing, "PKRATE", old.get("RATE", &r));
-                put_given(*packing, "PKDISCOUNT", old.get("DISCRT", &r));
-                put_given(*packing, "PKDISCTPR", old.get("NETDISCRT", &r));
-                put_given(*packing, "PKDISCTYPE", old.get("DISCTYPE", &r));
-                put_given(*packing, "PKSDISCOUN", old.get("SDISCRT", &r));
-                put_given(*packing, "PKSDISCTYP", old.get("SDISCTYPE", &r));
-                put_given(*packing, "PKLOTDISC", old.get("LOTDISC", &r));
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKRATE(), old.get("RATE", &r));
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKDISCOUNT(), old.get("DISCRT", &r));
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKDISCTPR(), old.get("NETDISCRT", &r));
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKDISCTYPE(), old.get("DISCTYPE", &r));
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKSDISCOUN(), old.get("SDISCRT", &r));
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKSDISCTYP(), old.get("SDISCTYPE", &r));
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKLOTDISC(), old.get("LOTDISC", &r));
                 if (invoiced) {
                     packing->put(names::tables_kn_stock::PACKING::field::PKSTSR(), Value("C"));
                     packing->put(names::tables_kn_stock::PACKING::field::PKSTSEQNO(), number_in(invoice));
-                    put_given(*packing, "PKSTSERIES", series);
+                    put_given(*packing, names::tables_kn_stock::PACKING::field::PKSTSERIES(), series);
                 }
                 packing->put(names::tables_kn_stock::PACKING::field::PKLOCCODE(), default_location());
-                put_given(*packing, "PKMRP", mrp);
+                put_given(*packing, names::tables_kn_stock::PACKING::field::PKMRP(), mrp);
                 packing->COMMITANDUNLOCK();
                 if (!stock->APPEND(Value())) {
                     ++failed_lines;
@@ -282,31 +285,31 @@ bool UPDATEDATAINKNPACKING() {
                     return;
                 }
                 stock->put(names::tables_kn_stock::STOCK::field::STSR(), Value(invoiced ? "C" : "K"));
-                put_given(*stock, "STSERIES", series);
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STSERIES(), series);
                 stock->put(names::tables_kn_stock::STOCK::field::STSEQNO(), invoiced ? number_in(invoice) : slip);
                 if (invoiced) {
-                    put_given(*stock, "STCHSERIES", series);
-                    put_given(*stock, "STCHSEQNO", slip);
+                    put_given(*stock, names::tables_kn_stock::STOCK::field::STCHSERIES(), series);
+                    put_given(*stock, names::tables_kn_stock::STOCK::field::STCHSEQNO(), slip);
                 }
                 stock->put(names::tables_kn_stock::STOCK::field::STLOCCODE(), default_location());
-                put_given(*stock, "STDATE", old.get("PKDATE", &r));
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STDATE(), old.get("PKDATE", &r));
                 stock->put(names::tables_kn_stock::STOCK::field::STOSEQNO(), Value(line_no));
-                put_given(*stock, "STPDCODE", code);
-                put_given(*stock, "STBHNO", batch_no);
-                put_given(*stock, "STRATE", old.get("RATE", &r));
-                put_given(*stock, "STQTYIN", qty);
-                put_given(*stock, "STFREEQTY", free);
-                put_given(*stock, "STTXSEQNO", old.get("TXCD", &r));
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STPDCODE(), code);
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STBHNO(), batch_no);
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STRATE(), old.get("RATE", &r));
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STQTYIN(), qty);
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STFREEQTY(), free);
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STTXSEQNO(), old.get("TXCD", &r));
                 stock->put(names::tables_kn_stock::STOCK::field::STBOXSIZE(), Value(1));
-                put_given(*stock, "STDISCOUNT", old.get("DISCRT", &r));
-                put_given(*stock, "STDISCTPR", old.get("NETDISCRT", &r));
-                put_given(*stock, "STDISCTYPE", old.get("DISCTYPE", &r));
-                put_given(*stock, "STSDISCTYP", old.get("SDISCTYPE", &r));
-                put_given(*stock, "STSDISCOUN", old.get("SDISCRT", &r));
-                put_given(*stock, "STLOTDISC", old.get("LOTDISC", &r));
-                put_given(*stock, "STSTOCKIST", old.get("CUCD", &r));
-                put_given(*stock, "STMRP", mrp);
-                put_given(*stock, "STLOTNO", lot);
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STDISCOUNT(), old.get("DISCRT", &r));
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STDISCTPR(), old.get("NETDISCRT", &r));
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STDISCTYPE(), old.get("DISCTYPE", &r));
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STSDISCTYP(), old.get("SDISCTYPE", &r));
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STSDISCOUN(), old.get("SDISCRT", &r));
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STLOTDISC(), old.get("LOTDISC", &r));
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STSTOCKIST(), old.get("CUCD", &r));
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STMRP(), mrp);
+                put_given(*stock, names::tables_kn_stock::STOCK::field::STLOTNO(), lot);
                 stock->COMMITANDUNLOCK();
                 if (!r.written(old.recno(), row, "PACKING and STOCK")) ++failed_lines;
             });
@@ -391,25 +394,25 @@ bool UPDATEDATAINKNINVOICE() {
         const RowWrite row;
         const Value mode = old.get("PYMTMODE", &r), net = old.get("NETAMT", &r);
         memos->put(names::tables::field::SILOCCODE(), default_location());
-        put_given(*memos, "SISERIES", old.get("SISSR", &r));
-        put_given(*memos, "SINO", old.get("SISEQNO", &r));
-        put_given(*memos, "SIDATE", old.get("SIDATE", &r));
-        put_given(*memos, "SICASHCR", mode);
+        put_given(*memos, names::tables::field::SISERIES(), old.get("SISSR", &r));
+        put_given(*memos, names::tables_kn_documents::field::SINO(), old.get("SISEQNO", &r));
+        put_given(*memos, names::admin_company_setup::field::SIDATE(), old.get("SIDATE", &r));
+        put_given(*memos, names::tables_kn_documents::field::SICASHCR(), mode);
         memos->put(names::tables_kn_documents::field::SICASHAMT(), trimmed(mode) == "C" ? net : Value(0));
-        put_given(*memos, "SIDDBANK", old.get("BANKNM", &r));
-        put_given(*memos, "SIDDNO", old.get("CHEQUENO", &r));
-        put_given(*memos, "SIDDDT", old.get("CHEQUEDT", &r));
-        put_given(*memos, "SISTOCKIST", old.get("CUCD", &r));
-        put_given(*memos, "SINETAMT", net);
-        put_given(*memos, "SIDUEDATE", old.get("DUEDT", &r));
-        put_given(*memos, "SITXSEQNO", old.get("TXCD", &r));
-        put_given(*memos, "SIOTHADJ", old.get("OTHADJ", &r));
-        put_given(*memos, "SIDISCTPR", old.get("DISCRT", &r));
-        put_given(*memos, "SIURCODE", old.get("URCD", &r));
+        put_given(*memos, names::admin_company_setup::field::SIDDBANK(), old.get("BANKNM", &r));
+        put_given(*memos, names::admin_company_setup::field::SIDDNO(), old.get("CHEQUENO", &r));
+        put_given(*memos, names::admin_company_setup::field::SIDDDT(), old.get("CHEQUEDT", &r));
+        put_given(*memos, names::tables_kn_documents::field::SISTOCKIST(), old.get("CUCD", &r));
+        put_given(*memos, names::tables_kn_documents::field::SINETAMT(), net);
+        put_given(*memos, names::accounts::field::SIDUEDATE(), old.get("DUEDT", &r));
+        put_given(*memos, names::tables_kn_documents::field::SITXSEQNO(), old.get("TXCD", &r));
+        put_given(*memos, names::tables_kn_documents::field::SIOTHADJ(), old.get("OTHADJ", &r));
+        put_given(*memos, names::tables_kn_documents::field::SIDISCTPR(), old.get("DISCRT", &r));
+        put_given(*memos, names::admin_company_setup::field::SIURCODE(), old.get("URCD", &r));
         memos->put(names::admin_company_setup::field::SITIME(), Value(tables::time_hhmm()));
-        put_given(*memos, "SIPRINTED", old.get("PRINTED", &r));
-        put_given(*memos, "SICRDRSR", old.get("SRETSR", &r));
-        put_given(*memos, "SICRDRNO", old.get("SRETSEQNO", &r));
+        put_given(*memos, names::admin_company_setup::field::SIPRINTED(), old.get("PRINTED", &r));
+        put_given(*memos, names::admin_company_setup::field::SICRDRSR(), old.get("SRETSR", &r));
+        put_given(*memos, names::admin_company_setup::field::SICRDRNO(), old.get("SRETSEQNO", &r));
         memos->COMMITANDUNLOCK();
         r.written(old.recno(), row, "CMHDR");
     });

@@ -120,28 +120,28 @@ bool UPDATEDATAINKNSRETURN() {
                     return;
                 }
                 const RowWrite row;
-                put_given(*headers, "CHSSR", old.get("SRETSSR", &r));
+                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHSSR(), old.get("SRETSSR", &r));
                 headers->put(names::tables_kn_stock::CRDRHDR::field::CHSERIES(), Value(series));
-                put_given(*headers, "CHSEQNO", old.get("SRETSEQNO", &r));
-                put_given(*headers, "CHDATE", old.get("SRETDATE", &r));
-                put_given(*headers, "CHREFNO", old.get("REFNO", &r));
-                put_given(*headers, "CHREFDATE", old.get("REFDATE", &r));
-                put_given(*headers, "CHREPLDATE", old.get("REPLDATE", &r));
-                put_given(*headers, "CHPOSTING", old.get("POSTAC", &r));
-                put_given(*headers, "CHADJ", old.get("ADJ", &r));
-                put_given(*headers, "CHSTOCKIST", old.get("CUCD", &r));
+                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHSEQNO(), old.get("SRETSEQNO", &r));
+                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHDATE(), old.get("SRETDATE", &r));
+                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHREFNO(), old.get("REFNO", &r));
+                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHREFDATE(), old.get("REFDATE", &r));
+                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHREPLDATE(), old.get("REPLDATE", &r));
+                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHPOSTING(), old.get("POSTAC", &r));
+                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHADJ(), old.get("ADJ", &r));
+                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHSTOCKIST(), old.get("CUCD", &r));
                 const Value invoice = old.get("SISEQNO", &r);
                 if (number(invoice) != 0) {
-                    put_given(*headers, "CHSICMSERI", old.get("SISSR", &r));
+                    put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHSICMSERI(), old.get("SISSR", &r));
                     headers->put(names::tables_kn_stock::CRDRHDR::field::CHSICMSR(), Value("C"));
                     headers->put(names::tables_kn_stock::CRDRHDR::field::CHSICMNO(), invoice);
                 }
-                put_given(*headers, "CHNETAMT", old.get("NETAMT", &r));
-                put_given(*headers, "CHURCODE", old.get("URCD", &r));
+                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHNETAMT(), old.get("NETAMT", &r));
+                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHURCODE(), old.get("URCD", &r));
                 headers->put(names::tables_kn_stock::CRDRHDR::field::CHTIME(), Value(tables::time_hhmm()));
                 headers->put(names::tables_kn_stock::CRDRHDR::field::CHPRINTED(), Value(false));
                 headers->put(names::tables_kn_stock::CRDRHDR::field::CHLOCCODE(), default_location());
-                put_given(*headers, "CHREPLBAL", old.get("REPLBALMAT", &r));
+                put_given(*headers, names::tables_kn_stock::CRDRHDR::field::CHREPLBAL(), old.get("REPLBALMAT", &r));
                 headers->put(names::tables_kn_stock::CRDRHDR::field::CHMODIFYDT(),
                              core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
                 headers->put(names::tables_kn_stock::CRDRHDR::field::CHMODIFYTM(), Value(tables::time_hhmmss()));
@@ -174,22 +174,37 @@ bool UPDATEDATAINKNSRETURN() {
                 continue;
             }
             const RowWrite row;
-            for (const char* f : {"CDSSR", "CDSEQNO", "CDDATE", "CDRTTYPE"}) put_given(*lines, f, o.get(rt::Symbol(f)));
+            for (const rt::Symbol& f : {::names::tables_kn_stock::CRDRDTL::field::CDSSR(),
+                                        ::names::tables_kn_stock::CRDRDTL::field::CDSEQNO(),
+                                        ::names::tables_kn_stock::CRDRDTL::field::CDDATE(),
+                                        ::names::tables_kn_stock::CRDRDTL::field::CDRTTYPE()})
+                put_given(*lines, f, o.get(f));
             lines->put(names::tables_kn_stock::CRDRDTL::field::CDSERIES(),
                        Value(note_series(trimmed(o.get(names::tables_exchange::CNDTLLP::field::CNSERIES())))));
             lines->put(names::tables_kn_stock::CRDRDTL::field::CDTYPE(),
                        Value(rt::upper(rt::string_or_empty(o.get(names::tables_common::BRAND::field::TYPE())))));
-            put_given(*lines, "CDLOWUNIT", o.get(names::tables_exchange::CNDTLLP::field::LOWUNIT()));
-            put_given(*lines, "CDBASEQTY", o.get(names::tables_exchange::CNDTLLP::field::BASEQTY()));
-            put_given(*lines, "CDFREEQTY", o.get(names::tables_exchange::CNDTLLP::field::FREEQTY()));
-            put_given(*lines, "CDAMOUNT", o.get(names::admin_company_setup::field::AMOUNT()));
-            put_given(*lines, "CDPOSTAC", o.get(names::admin_company_setup::field::POSTAC()));
-            put_given(*lines, "CDTAXAC", o.get(names::tables_exchange::CNDTLLP::field::TAXAC()));
-            put_given(*lines, "CDLESSBY", o.get(names::tables_exchange::CNDTLLP::field::LESSBY()));
-            put_given(*lines, "CDMRP", o.get(names::admin_company_setup::field::MRP()));
-            put_given(*lines, "CDTPR", o.get(names::tables_exchange::CNDTLLP::field::TPR()));
-            put_given(*lines, "CDSTOCKIST", o.get(names::tables_exchange::CNDTLLP::field::CDPARTYCD()));
-            put_given(*lines, "CDREMARKS", o.get(names::admin_company_setup::field::REMARKS()));
+            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDLOWUNIT(),
+                      o.get(names::tables_exchange::CNDTLLP::field::LOWUNIT()));
+            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDBASEQTY(),
+                      o.get(names::tables_exchange::CNDTLLP::field::BASEQTY()));
+            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDFREEQTY(),
+                      o.get(names::tables_exchange::CNDTLLP::field::FREEQTY()));
+            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDAMOUNT(),
+                      o.get(names::admin_company_setup::field::AMOUNT()));
+            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDPOSTAC(),
+                      o.get(names::admin_company_setup::field::POSTAC()));
+            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDTAXAC(),
+                      o.get(names::tables_exchange::CNDTLLP::field::TAXAC()));
+            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDLESSBY(),
+                      o.get(names::tables_exchange::CNDTLLP::field::LESSBY()));
+            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDMRP(),
+                      o.get(names::admin_company_setup::field::MRP()));
+            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDTPR(),
+                      o.get(names::tables_exchange::CNDTLLP::field::TPR()));
+            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST(),
+                      o.get(names::tables_exchange::CNDTLLP::field::CDPARTYCD()));
+            put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDREMARKS(),
+                      o.get(names::admin_company_setup::field::REMARKS()));
             lines->put(names::tables_kn_stock::CRDRDTL::field::CDLOCCODE(), default_location());
             lines->put(names::tables_kn_stock::CRDRDTL::field::CDTXMETHOD(), Value("T"));
             // The note line's own stock line.
@@ -199,24 +214,40 @@ bool UPDATEDATAINKNSRETURN() {
                                     rt::string_or_empty(o.get(names::tables_exchange::CNDTLLP::field::CDISEQNO()));
             if (old_stock->seek(Value(key), false)) {
                 DBFSERVER& s = *old_stock;
-                put_given(*lines, "CDPART", s.get(names::admin_company_setup::field::PART()));
-                put_given(*lines, "CDPRICE", s.get(names::admin_company_setup::field::RATE()));
-                put_given(*lines, "CDQTY", s.get(names::admin_company_setup::field::TOTQTY1()));
-                put_given(*lines, "CDBHNO", s.get(names::admin_company_setup::field::BHNO()));
-                put_given(*lines, "CDPDCODE", s.get(names::admin_company_setup::field::PDCD()));
-                put_given(*lines, "CDTXSEQNO", s.get(names::tables_exchange::EXINVDTL::field::TXCD()));
-                put_given(*lines, "CDBOXSIZE", s.get(names::admin_company_setup::field::CONVFACTOR()));
-                put_given(*lines, "CDDISCOUNT", s.get(names::admin_company_setup::field::DISCRT()));
-                put_given(*lines, "CDDISCTPR", s.get(names::admin_company_setup::field::DISCRT()));
-                put_given(*lines, "CDLOTDISC", s.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
-                put_given(*lines, "CDDISCTYPE", s.get(names::admin_company_setup::field::DISCTYPE()));
-                put_given(*lines, "CDSDISCOUN", s.get(names::tables_exchange::EXINVDTL::field::SDISCRT()));
-                put_given(*lines, "CDSDISCTYP", s.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
-                put_given(*lines, "CDLOTNO", s.get(names::tables_common::BATCH::field::LOTNO()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDPART(),
+                          s.get(names::admin_company_setup::field::PART()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDPRICE(),
+                          s.get(names::admin_company_setup::field::RATE()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDQTY(),
+                          s.get(names::admin_company_setup::field::TOTQTY1()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDBHNO(),
+                          s.get(names::admin_company_setup::field::BHNO()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDPDCODE(),
+                          s.get(names::admin_company_setup::field::PDCD()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDTXSEQNO(),
+                          s.get(names::tables_exchange::EXINVDTL::field::TXCD()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDBOXSIZE(),
+                          s.get(names::admin_company_setup::field::CONVFACTOR()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDDISCOUNT(),
+                          s.get(names::admin_company_setup::field::DISCRT()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDDISCTPR(),
+                          s.get(names::admin_company_setup::field::DISCRT()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDLOTDISC(),
+                          s.get(names::tables_exchange::EXINVDTL::field::LOTDISC()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDDISCTYPE(),
+                          s.get(names::admin_company_setup::field::DISCTYPE()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDSDISCOUN(),
+                          s.get(names::tables_exchange::EXINVDTL::field::SDISCRT()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDSDISCTYP(),
+                          s.get(names::tables_exchange::EXINVDTL::field::SDISCTYPE()));
+                put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDLOTNO(),
+                          s.get(names::tables_common::BATCH::field::LOTNO()));
                 if (!trimmed(o.get(names::tables_exchange::CNDTLLP::field::CDINVSTSR())).empty()) {
                     lines->put(names::tables_kn_stock::CRDRDTL::field::CDSICMSR(), Value("C"));
-                    put_given(*lines, "CDSICMNO", o.get(names::admin_company_setup::field::CDINVNO()));
-                    put_given(*lines, "CDSICMSERI", s.get(names::tables_exchange::EXSTOCK::field::STSEQSR()));
+                    put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDSICMNO(),
+                              o.get(names::admin_company_setup::field::CDINVNO()));
+                    put_given(*lines, names::tables_kn_stock::CRDRDTL::field::CDSICMSERI(),
+                              s.get(names::tables_exchange::EXSTOCK::field::STSEQSR()));
                 }
                 if (taxes && taxes->seek(s.get(names::tables_exchange::EXINVDTL::field::TXCD()), false)) {
                     lines->put(names::tables_kn_stock::CRDRDTL::field::CDPOSTAC(),

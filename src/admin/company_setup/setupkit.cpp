@@ -37,8 +37,8 @@ std::string trimmed(const Value& v) {
 
 double number(const Value& v) { return tables::num(v); }
 
-void put_given(DBFSERVER& t, const char* field, const Value& v) {
-    if (!v.is_nil()) t.put(rt::Symbol(field), v);
+void put_given(DBFSERVER& t, const rt::Symbol& field, const Value& v) {
+    if (!v.is_nil()) t.put(field, v);
 }
 
 Value default_location() { return Value(tables::sys_text(names::tables::setting::DEFLOCATION())); }

@@ -26,7 +26,7 @@ std::string padded(const std::string& code, size_t width);
 std::string trimmed(const rt::Value& v);
 double number(const rt::Value& v);
 // Writes the field unless the value is NIL.
-void put_given(DBFSERVER& t, const char* field, const rt::Value& v);
+void put_given(DBFSERVER& t, const rt::Symbol& field, const rt::Value& v);
 // The default location of the system settings (DEFLOCATION).
 rt::Value default_location();
 

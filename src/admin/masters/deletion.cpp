@@ -16,6 +16,13 @@
 #include "names/core.h"
 #include "names/tables.h"
 #include "names/tables_accounts.h"
+#include "names/tables_common.h"
+#include "names/tables_kn_documents.h"
+#include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
+#include "names/tables_qx_masters.h"
+#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
 #include "names/util.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -72,7 +79,7 @@ struct Open {
     DBFSERVER& operator*() const { return *t; }
 };
 
-std::string text(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
+std::string text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
 
 // Texts compared as stored, trailing blanks aside (fields of one code are
 // of one width, so this is the stored comparison).
@@ -86,7 +93,7 @@ bool seek_finds(const char* cls, const std::string& principal, const char* order
 }
 
 // A soft seek of the code, then the row reached compared by a field.
-bool soft_seek_meets(const char* cls, const std::string& principal, const char* order, const char* field,
+bool soft_seek_meets(const char* cls, const std::string& principal, const char* order, const rt::Symbol& field,
                      const std::string& code) {
     Open t(cls, principal, order);
     if (!t) return false;
@@ -95,12 +102,11 @@ bool soft_seek_meets(const char* cls, const std::string& principal, const char* 
 }
 
 // The table read from its first row for one whose field holds the code.
-bool scan_finds(const char* cls, const std::string& principal, const char* field, const std::string& code) {
+bool scan_finds(const char* cls, const std::string& principal, const rt::Symbol& field, const std::string& code) {
     Open t(cls, principal, nullptr);
     if (!t) return false;
-    const rt::Symbol f(field);
     for (t->go_top(); !t->eof(); t->skip(1))
-        if (same(rt::string_or_empty(t->get(f)), code)) return true;
+        if (same(rt::string_or_empty(t->get(field)), code)) return true;
     return false;
 }
 
@@ -197,8 +203,9 @@ bool finish(accounts::Rewrite& run, const std::string& done_text = "Completed") 
 
 // The whole pattern over one master table, with the kind's usage test
 // (TRUE when the master is used) on its code as stored.
-void run_pattern(const Texts& k, const char* cls, const char* order, const char* code_field, const char* name_field,
-                 const rt::Array& chosen, const Place& place, const std::function<bool(const std::string&)>& used,
+void run_pattern(const Texts& k, const char* cls, const char* order, const rt::Symbol& code_field,
+                 const rt::Symbol& name_field, const rt::Array& chosen, const Place& place,
+                 const std::function<bool(const std::string&)>& used,
                  const std::function<bool(DBFSERVER&)>& eligible = {}) {
     Open master(cls, "", order);
     if (!master) {
@@ -233,21 +240,10 @@ void run_pattern(const Texts& k, const char* cls, const char* order, const char*
 struct Seek {
     const char* cls;
     const char* order;  // null: read in full for the field
-    const char* field;
+    rt::Symbol field;
 };
 
-// The tables whose keys begin with a customer's code, in the order sought.
-constexpr Seek kFirstCustomer[] = {
-    {"SIHDR", "SI_ST", nullptr},   {"CMHDR", "CM_ST", nullptr},    {"SI2HDR", "S2_ST", nullptr},
-    {"CRDRHDR", "CH_ST", nullptr}, {"TOHDR", "TO_ST", nullptr},    {"DISCMAS", "MD_CD", nullptr},
-    {"CURATES", "CU_RT", nullptr}, {"GRLEDGER", "GL_AC", nullptr}, {"RCDTL1", nullptr, "RD1CUCODE"},
-    {"ADJHDR", nullptr, "ADACCD"},
-};
-constexpr Seek kSecondCustomer[] = {
-    {"DISCMAS", "MD_CD", nullptr}, {"PKHDR", "PH_ST", nullptr},  {"CMHDR", "CM_ST", nullptr},
-    {"CRDRHDR", "CH_ST", nullptr}, {"PORDER", "PO_CU", nullptr},
-};
-// Company-wide among them (opened once, whatever the principal).
+// Company-wide among the tables of a customer's codes (opened once, whatever the principal).
 bool company_wide(const char* cls) { return std::string(cls) == "GRLEDGER" || std::string(cls) == "RCDTL1"; }
 
 // One usage pass over one principal's tables: the customers of `free`
@@ -255,6 +251,23 @@ bool company_wide(const char* cls) { return std::string(cls) == "GRLEDGER" || st
 // have no tag on the customer: their codes are read once into a set
 // instead of a tag being added to an index other stations have open.
 void customer_pass(Edition ed, const std::string& principal, std::vector<std::string>& free) {
+    // The tables whose keys begin with a customer's code, in the order sought.
+    static const Seek kFirstCustomer[] = {
+        {"SIHDR", "SI_ST", rt::Symbol()},
+        {"CMHDR", "CM_ST", rt::Symbol()},
+        {"SI2HDR", "S2_ST", rt::Symbol()},
+        {"CRDRHDR", "CH_ST", rt::Symbol()},
+        {"TOHDR", "TO_ST", rt::Symbol()},
+        {"DISCMAS", "MD_CD", rt::Symbol()},
+        {"CURATES", "CU_RT", rt::Symbol()},
+        {"GRLEDGER", "GL_AC", rt::Symbol()},
+        {"RCDTL1", nullptr, ::names::tables_kn_documents::RCDTL1::field::RD1CUCODE()},
+        {"ADJHDR", nullptr, ::names::tables_kn_documents::ADJHDR::field::ADACCD()},
+    };
+    static const Seek kSecondCustomer[] = {
+        {"DISCMAS", "MD_CD", rt::Symbol()}, {"PKHDR", "PH_ST", rt::Symbol()},  {"CMHDR", "CM_ST", rt::Symbol()},
+        {"CRDRHDR", "CH_ST", rt::Symbol()}, {"PORDER", "PO_CU", rt::Symbol()},
+    };
     const Seek* begin = ed == Edition::First ? std::begin(kFirstCustomer) : std::begin(kSecondCustomer);
     const Seek* end = ed == Edition::First ? std::end(kFirstCustomer) : std::end(kSecondCustomer);
     std::vector<std::unique_ptr<Open>> tables;
@@ -265,8 +278,7 @@ void customer_pass(Edition ed, const std::string& principal, std::vector<std::st
         std::set<std::string> codes;
         if (s->field && *tables.back()) {
             DBFSERVER& t = **tables.back();
-            const rt::Symbol f(s->field);
-            for (t.go_top(); !t.eof(); t.skip(1)) codes.insert(rt::rtrim(rt::string_or_empty(t.get(f))));
+            for (t.go_top(); !t.eof(); t.skip(1)) codes.insert(rt::rtrim(rt::string_or_empty(t.get(s->field))));
         }
         read.push_back(std::move(codes));
     }
@@ -298,17 +310,20 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
     if (customers && !principals.empty()) {
         // Every live customer of the company, in code order.
         std::vector<std::string> free;
-        for (customers->go_top(); !customers->eof(); customers->skip(1)) free.push_back(text(*customers, "CUCODE"));
+        for (customers->go_top(); !customers->eof(); customers->skip(1))
+            free.push_back(text(*customers, ::names::tables_common::CUSTOMER::field::CUCODE()));
         for (const std::string& p : principals) customer_pass(ed, p, free);
         for (const std::string& code : free) {
             if (!wanted.count(rt::alltrim(code)) || !customers->seek(Value(code), false)) continue;
-            c.add(code, text(*customers, "CUNAME"));
+            c.add(code, text(*customers, ::names::tables_common::CUSTOMER::field::CUNAME()));
         }
     }
     if (offer(kCustomer, c, place)) {
         accounts::Rewrite run;
         for (const Pick& p : confirmed(c)) {
-            if (!customers->seek(Value(p.code), false) || !same(text(*customers, "CUCODE"), p.code)) continue;
+            if (!customers->seek(Value(p.code), false) ||
+                !same(text(*customers, ::names::tables_common::CUSTOMER::field::CUCODE()), p.code))
+                continue;
             status(std::string(kCustomer.deleting) + p.third + " Please Wait.. ");
             run.remove(*customers);
         }
@@ -322,34 +337,48 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
 bool group_used(Edition ed, DBFSERVER* products, const std::string& code) {
     if (products && products->seek(Value(code), false)) return true;
     status("Checking Customer DISCOUNT :" + code + " Information Please Wait.. ");
-    if (scan_finds("DISCMAS", "", "MDGPCODE", code)) return true;
+    if (scan_finds("DISCMAS", "", ::names::tables_kn_masters::DISCMAS::field::MDGPCODE(), code)) return true;
     status("Checking Customer DISCOUNT :" + code + " Information Please Wait.. ");
-    return ed == Edition::First ? scan_finds("DISCSUP", "", "MDGPCODE", code)
-                                : scan_finds("C_DISMST", "", "GPCD", code);
+    return ed == Edition::First
+               ? scan_finds("DISCSUP", "", ::names::tables_kn_masters::DISCSUP::field::MDGPCODE(), code)
+               : scan_finds("C_DISMST", "", ::names::tables_qx_masters::C_DISMST::field::GPCD(), code);
 }
 
 // ---- Products
 
 // Opening stock kept by the product: a row of the walk from a soft seek of
 // the code whose quantity is above zero.
-bool opening_stock(DBFSERVER& t, const char* code_field, const char* qty_field, const std::string& code) {
+bool opening_stock(DBFSERVER& t, const rt::Symbol& code_field, const rt::Symbol& qty_field, const std::string& code) {
     t.seek(Value(code), true);
     for (; !t.eof() && same(rt::alltrim(text(t, code_field)), rt::alltrim(code)); t.skip(1))
-        if (t.get(rt::Symbol(qty_field)).number_value() > 0) return true;
+        if (t.get(qty_field).number_value() > 0) return true;
     return false;
 }
 
 bool note_line(DBFSERVER* t, const std::string& code) {
     if (!t) return false;
     t->seek(Value(code), false);
-    return !t->eof() && rt::alltrim(text(*t, "CDPDCODE")) == rt::alltrim(code);
+    return !t->eof() &&
+           rt::alltrim(text(*t, ::names::tables_kn_stock::CRDRDTL::field::CDPDCODE())) == rt::alltrim(code);
 }
 
-constexpr std::pair<const char*, const char*> kSecondProductTables[] = {
-    {"C_CATDTL", "PDCD"}, {"SCHMAS", "SMPDCODE"},  {"C_PDDTL", "PDCD"},    {"PERDTL", "PDCD"},
-    {"C_SCHMST", "PDCD"}, {"C_SRTSTK", "PDCD"},    {"C_SVDTL1", "PDCD"},   {"C_SVDTL2", "PDCD"},
-    {"C_PKDTL", "PDCD"},  {"PACKING", "PKPDCODE"}, {"PORDER", "POPDCODE"}, {"C_FDDTL", "PDCD"},
-};
+// The second edition's tables that name a product, and their product field.
+const std::vector<std::pair<const char*, rt::Symbol>>& second_product_tables() {
+    static const std::vector<std::pair<const char*, rt::Symbol>> tables = {
+        {"C_CATDTL", ::names::tables_qx_masters::C_CATDTL::field::PDCD()},
+        {"SCHMAS", ::names::tables_kn_masters::SCHMAS::field::SMPDCODE()},
+        {"C_PDDTL", ::names::tables_qx_masters::C_PDDTL::field::PDCD()},
+        {"PERDTL", ::names::tables_second_edition_sales::PERDTL::field::PDCD()},
+        {"C_SCHMST", ::names::tables_qx_masters::C_SCHMST::field::PDCD()},
+        {"C_SRTSTK", ::names::tables_second_edition_stock::C_SRTSTK::field::PDCD()},
+        {"C_SVDTL1", ::names::tables_second_edition_stock::C_SVDTL1::field::PDCD()},
+        {"C_SVDTL2", ::names::tables_second_edition_stock::C_SVDTL2::field::PDCD()},
+        {"C_PKDTL", ::names::tables_second_edition_stock::C_PKDTL::field::PDCD()},
+        {"PACKING", ::names::tables_kn_stock::PACKING::field::PKPDCODE()},
+        {"PORDER", ::names::tables_kn_documents::PORDER::field::POPDCODE()},
+        {"C_FDDTL", ::names::tables_common::C_FDDTL::field::PDCD()}};
+    return tables;
+}
 
 void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
     Open products("PRODUCT", "", "PD_CD");
@@ -361,13 +390,18 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
     Open notes2(first ? "CR2DTL" : nullptr, "", "CD2_DT");
     const bool locations = first && tables::sys_flag(names::tables::setting::MULTIGODOWN());
     auto used = [&](const std::string& code) {
-        if (batches && opening_stock(*batches, "BHPDCODE", "BHOPQTY", code)) return true;
+        if (batches && opening_stock(*batches, ::names::tables_common::BATCH::field::BHPDCODE(),
+                                     ::names::tables_common::BATCH::field::BHOPQTY(), code))
+            return true;
         if (first) {
-            if (locations && issues && opening_stock(*issues, "LCPDCODE", "OPQTY", code)) return true;
+            if (locations && issues &&
+                opening_stock(*issues, ::names::tables_kn_stock::STKLOC::field::LCPDCODE(),
+                              ::names::tables_kn_stock::STKLOC::field::OPQTY(), code))
+                return true;
             if (note_line(notes.t.get(), code) || note_line(notes2.t.get(), code)) return true;
             return stock && stock->seek(Value(code), false);
         }
-        for (const auto& [cls, field] : kSecondProductTables)
+        for (const auto& [cls, field] : second_product_tables())
             if (scan_finds(cls, "", field, code)) return true;
         return (stock && stock->seek(Value(code), false)) || (issues && issues->seek(Value(code), false));
     };
@@ -381,11 +415,14 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
         accounts::Rewrite run;
         for (const Pick& p : confirmed(c)) {
             status(std::string(kProduct.deleting) + p.third + " Please Wait.. ");
-            if (!products || !products->seek(Value(p.code), false) || !same(text(*products, "PDCODE"), p.code))
+            if (!products || !products->seek(Value(p.code), false) ||
+                !same(text(*products, ::names::tables_common::PRODUCT::field::PDCODE()), p.code))
                 continue;
             if (batches) {
                 batches->seek(Value(p.code), true);
-                for (; !batches->eof() && rt::alltrim(text(*batches, "BHPDCODE")) == rt::alltrim(p.code);
+                for (;
+                     !batches->eof() && rt::alltrim(text(*batches, ::names::tables_common::BATCH::field::BHPDCODE())) ==
+                                            rt::alltrim(p.code);
                      batches->skip(1))
                     run.remove(*batches);
             }
@@ -410,7 +447,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
     if (principals) {
         for (const Pick& p : ticked(chosen)) {
             if (!principals->seek(Value(p.code), false)) continue;
-            const std::string code = text(*principals, "PCCODE");
+            const std::string code = text(*principals, ::names::admin::PCOMPANY::field::PCCODE());
             if (rt::alltrim(code) == current) continue;
             const std::string prefix = rt::alltrim(code) == "1" ? std::string() : rt::alltrim(code);
             const std::string stock = rt::settings().default_dir + "\\" + prefix + "STOCK.DBF";
@@ -420,7 +457,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
                 free = !lines || rt::send(*lines, dbf::msg::RECCOUNT()).as_int() == 0;
             }
             if (free) {
-                const std::string name = text(*principals, "PCNAME");
+                const std::string name = text(*principals, ::names::admin::PCOMPANY::field::PCNAME());
                 c.display.add(Value(rt::Array{Value(code), Value(name)}));
                 c.selection.add(Value(rt::Array{Value(code), Value(true), Value(name)}));
             }
@@ -488,8 +525,10 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
 void delete_people(bool patients, const rt::Array& chosen, const Place& place) {
     const Texts& k = patients ? kPatient : kDoctor;
     Open master(patients ? "C_PATMST" : "C_DOCTOR", "", patients ? "PT_CD" : "DT_CD");
-    const char* code_field = patients ? "PTCD" : "DTCD";
-    const char* name_field = patients ? "PTNAME" : "DTNAME";
+    const rt::Symbol& code_field = patients ? ::names::tables_qx_masters::C_PATMST::field::PTCD()
+                                            : ::names::tables_qx_masters::C_DOCTOR::field::DTCD();
+    const rt::Symbol& name_field = patients ? ::names::tables_qx_masters::C_PATMST::field::PTNAME()
+                                            : ::names::tables_qx_masters::C_DOCTOR::field::DTNAME();
     Candidates c;
     if (master) {
         for (const Pick& p : ticked(chosen)) {
@@ -545,17 +584,23 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
         const char* labels[] = {"DISCOUNT", "FDDTL", "Purchase", "FHHDR", "C_PKHDR"};
         for (size_t i = 0; i < 5 && out.size() == 0; ++i)
             if (seek_finds(seeks[i].first, "", seeks[i].second, code)) out.add(label(labels[i]));
-        if (out.size() == 0 && scan_finds("C_OPSTK", "", "SUPCD", code)) out.add(label("C_OPSTK"));
+        if (out.size() == 0 &&
+            scan_finds("C_OPSTK", "", ::names::tables_second_edition_stock::C_OPSTK::field::SUPCD(), code))
+            out.add(label("C_OPSTK"));
         return out;
     }
     for (const std::string& p : principals) {
         status("Checking Supplier :" + code + " Information " + (p == "1" ? std::string() : "In " + p) +
                " Please Wait.. ");
         if (seek_finds("DISCSUP", p, "MD_CD", code)) out.add(label("DISCOUNT MASTER"));
-        if (out.size() == 0 && scan_finds("PKHDR", p, "PHSTOCKIST", code)) out.add(label("PACKING SLIP/CHALLAN"));
-        if (out.size() == 0 && scan_finds("PIHDR", p, "PISPCD", code)) out.add(label("PURCHASE INVOICE"));
-        if (out.size() == 0 && scan_finds("TIHDR", p, "PISPCD", code)) out.add(label("TRANSFER IN"));
-        if (out.size() == 0 && soft_seek_meets("CHLNDTL", p, "LD_ST", "LDSPCODE", code))
+        if (out.size() == 0 && scan_finds("PKHDR", p, ::names::tables_kn_stock::PKHDR::field::PHSTOCKIST(), code))
+            out.add(label("PACKING SLIP/CHALLAN"));
+        if (out.size() == 0 && scan_finds("PIHDR", p, ::names::tables_kn_documents::PIHDR::field::PISPCD(), code))
+            out.add(label("PURCHASE INVOICE"));
+        if (out.size() == 0 && scan_finds("TIHDR", p, ::names::tables_kn_documents::PIHDR::field::PISPCD(), code))
+            out.add(label("TRANSFER IN"));
+        if (out.size() == 0 &&
+            soft_seek_meets("CHLNDTL", p, "LD_ST", ::names::tables_kn_stock::CHLNDTL::field::LDSPCODE(), code))
             out.add(label("PURCHASE CHALLAN"));
         if (out.size() > 0) break;
     }
@@ -564,10 +609,14 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
 
 rt::Array account_uses(const std::string& account) {
     rt::Array out;
-    if (soft_seek_meets("CUSTOMER", "", "CU_CD", "CUCODE", account)) out.add(label("Customer"));
-    if (soft_seek_meets("SUPPLIER", "", "SU_CD", "SUCODE", account)) out.add(label("Supplier"));
-    if (soft_seek_meets("GRLEDGER", "", "GL_AC", "GLACISNO", account)) out.add(label("Accounts"));
-    if (soft_seek_meets("TFRMHDR", "", "TFR_AC", "TFRMACISNO", account)) out.add(label("Accounts"));
+    if (soft_seek_meets("CUSTOMER", "", "CU_CD", ::names::tables_common::CUSTOMER::field::CUCODE(), account))
+        out.add(label("Customer"));
+    if (soft_seek_meets("SUPPLIER", "", "SU_CD", ::names::tables_common::SUPPLIER::field::SUCODE(), account))
+        out.add(label("Supplier"));
+    if (soft_seek_meets("GRLEDGER", "", "GL_AC", ::names::tables_accounts::GRLEDGER::field::GLACISNO(), account))
+        out.add(label("Accounts"));
+    if (soft_seek_meets("TFRMHDR", "", "TFR_AC", ::names::tables_accounts::TFRMHDR::field::TFRMACISNO(), account))
+        out.add(label("Accounts"));
     return out;
 }
 
@@ -575,13 +624,13 @@ rt::Array master_group_uses(const std::string& code, bool groups_only) {
     rt::Array out;
     if (seek_finds("GROUP", "", "GP_GP", code)) out.add(label("GROUP MASTER"));
     if (groups_only) return out;
-    if (scan_finds("MSR", "", "MRMGCODE", code)) {
+    if (scan_finds("MSR", "", ::names::tables_kn_masters::MSR::field::MRMGCODE(), code)) {
         out.add(label("MSR MASTER"));
     } else {
         Open shares("MS", "", nullptr);
         if (shares)
             for (shares->go_top(); !shares->eof(); shares->skip(1))
-                if (same(text(*shares, "MSMGCODE"), code)) {
+                if (same(text(*shares, ::names::tables_kn_masters::MS::field::MSMGCODE()), code)) {
                     out.add(label("MS MASTER"));
                     break;
                 }
@@ -594,14 +643,18 @@ rt::Array patient_uses(const std::string& code) {
     struct Test {
         const char* cls;
         const char* order;
-        const char* field;
+        rt::Symbol field;
         const char* label;
     };
     const Test tests[] = {
-        {"C_SIHDR", "SH_PD", nullptr, "Sales"},         {"C_SRHDR", "SR_PD", nullptr, "Sales Return"},
-        {"C_RCDTL", "RCD_PT", nullptr, "Receipt Dtl"},  {"PANMST", "PA_CD", nullptr, "PanMst"},
-        {"C_NCHDR", "SH_PD", nullptr, "NAC"},           {"C_PERHDR", "SH_PD", nullptr, "Performa"},
-        {"C_RCHDR", nullptr, "PTCD", "Receipt Header"}, {"C_PATREM", nullptr, "PTCD", "Remainder"},
+        {"C_SIHDR", "SH_PD", rt::Symbol(), "Sales"},
+        {"C_SRHDR", "SR_PD", rt::Symbol(), "Sales Return"},
+        {"C_RCDTL", "RCD_PT", rt::Symbol(), "Receipt Dtl"},
+        {"PANMST", "PA_CD", rt::Symbol(), "PanMst"},
+        {"C_NCHDR", "SH_PD", rt::Symbol(), "NAC"},
+        {"C_PERHDR", "SH_PD", rt::Symbol(), "Performa"},
+        {"C_RCHDR", nullptr, ::names::tables_second_edition_sales::C_RCHDR::field::PTCD(), "Receipt Header"},
+        {"C_PATREM", nullptr, ::names::tables_qx_masters::C_PATREM::field::PTCD(), "Remainder"},
     };
     rt::Array out;
     for (const Test& t : tests)
@@ -623,7 +676,8 @@ rt::Array doctor_uses(const std::string& code) {
             out.add(label(labels[i]));
             return out;
         }
-    if (scan_finds("C_PATMST", "", "DTCD", code)) out.add(label("Patient"));
+    if (scan_finds("C_PATMST", "", ::names::tables_qx_masters::C_PATMST::field::DTCD(), code))
+        out.add(label("Patient"));
     return out;
 }
 
@@ -643,12 +697,13 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             return true;
         case Kind::Supplier: {
             const std::vector<std::string> principals = first ? principal_codes() : std::vector<std::string>{};
-            run_pattern(kSupplier, "SUPPLIER", "SU_CD", "SUCODE", "SUNAME", chosen, place, [&](const std::string& c) {
-                // No principal at the program's version: nothing can be
-                // shown free, so nothing is offered.
-                if (first && principals.empty()) return true;
-                return supplier_uses(ed, c, principals).size() > 0;
-            });
+            run_pattern(kSupplier, "SUPPLIER", "SU_CD", ::names::tables_common::SUPPLIER::field::SUCODE(),
+                        ::names::tables_common::SUPPLIER::field::SUNAME(), chosen, place, [&](const std::string& c) {
+                            // No principal at the program's version: nothing can be
+                            // shown free, so nothing is offered.
+                            if (first && principals.empty()) return true;
+                            return supplier_uses(ed, c, principals).size() > 0;
+                        });
             return true;
         }
         case Kind::Account: {
@@ -657,7 +712,8 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             const int customers = tables::sys_int(
                 first ? names::admin_masters::setting::SCH_CUST() : names::admin_masters::setting::CUST_SCH(), 0);
             run_pattern(
-                kAccount, "ACCOUNT", "AC_SR", "ACISNO", "ACNAME", chosen, place,
+                kAccount, "ACCOUNT", "AC_SR", ::names::tables_accounts::ACCOUNT::field::ACISNO(),
+                ::names::tables_accounts::ACCOUNT::field::ACNAME(), chosen, place,
                 [](const std::string& c) { return account_uses(c).size() > 0; },
                 [&](DBFSERVER& t) {
                     const long schedule = static_cast<long>(t.get(names::admin::field::ACSCISNO()).number_value());
@@ -668,12 +724,14 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
         }
         case Kind::Group: {
             Open products("PRODUCT", "", "PD_GP");
-            run_pattern(kGroup, "GROUP", "GP_CD", "GPCODE", "GPNAME", chosen, place,
+            run_pattern(kGroup, "GROUP", "GP_CD", ::names::tables_common::GROUP::field::GPCODE(),
+                        ::names::tables_common::GROUP::field::GPNAME(), chosen, place,
                         [&](const std::string& c) { return group_used(ed, products.t.get(), c); });
             return true;
         }
         case Kind::MasterGroup:
-            run_pattern(kMasterGroup, "MSGROUP", "MG_CD", "MGCODE", "MGNAME", chosen, place,
+            run_pattern(kMasterGroup, "MSGROUP", "MG_CD", ::names::tables_kn_masters::MSGROUP::field::MGCODE(),
+                        ::names::tables_kn_masters::MSGROUP::field::MGNAME(), chosen, place,
                         [](const std::string& c) { return master_group_uses(c).size() > 0; });
             return true;
         case Kind::Product:

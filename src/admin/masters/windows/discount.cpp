@@ -168,15 +168,14 @@ bool dw_plain_escape(gui::KEYEVENT* e) {
 
 // A field of the table's row whose key in `order` is `key` (trimmed); ""
 // when there is none.
-std::string dw_lookup(const Value& table, const char* order, const std::string& key, const char* key_field,
-                      const char* field) {
+std::string dw_lookup(const Value& table, const char* order, const std::string& key, const rt::Symbol& key_field,
+                      const rt::Symbol& field) {
     auto* t = tables::table_of(table);
     const std::string wanted = rt::alltrim(key);
     if (!t || wanted.empty()) return "";
     t->lib_setorder(Value(order));
-    if (!t->seek(Value(wanted), false) || rt::alltrim(rt::string_or_empty(t->get(rt::Symbol(key_field)))) != wanted)
-        return "";
-    return rt::string_or_empty(t->get(rt::Symbol(field)));
+    if (!t->seek(Value(wanted), false) || rt::alltrim(rt::string_or_empty(t->get(key_field))) != wanted) return "";
+    return rt::string_or_empty(t->get(field));
 }
 
 // The code of the category a category look-up shows; "" when it shows
@@ -184,7 +183,8 @@ std::string dw_lookup(const Value& table, const char* order, const std::string& 
 std::string dw_category(CREATEDISCOUNTWIN& w, const char* name) {
     const std::string shown = rt::upper(dw_text(w, name));
     if (shown.empty()) return "";
-    return rt::alltrim(dw_lookup(w.CATTBL, "CT_NM", shown, "PDCATNAME", "PDCATCD"));
+    return rt::alltrim(dw_lookup(w.CATTBL, "CT_NM", shown, names::tables_common::CATMST::field::PDCATNAME(),
+                                 names::tables_common::CATMST::field::PDCATCD()));
 }
 
 masters::DiscountChoices dw_choices(CREATEDISCOUNTWIN& w) {
@@ -349,7 +349,7 @@ Value CREATEDISCOUNTWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
         std::string typed = dw_text(*this, p.lost);
         if (typed.empty()) break;
         if (std::string(p.order) == "CU_NM") typed = rt::upper(typed);
-        const std::string found = dw_lookup(*p.table, p.order, typed, p.key_field, p.field);
+        const std::string found = dw_lookup(*p.table, p.order, typed, rt::Symbol(p.key_field), rt::Symbol(p.field));
         if (!found.empty()) dw_set(*this, p.partner, Value(found));
         break;
     }
@@ -400,11 +400,12 @@ Value CREATEDISCOUNTWIN::ENABLEDISABLECONTROL(rt::Args a) {
 }
 
 Value CREATEDISCOUNTWIN::GETBROWSERCOL() {
-    auto col = [](const char* caption, const char* field, int width) {
-        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+    auto col = [](const char* caption, const rt::Symbol& field, int width) {
+        return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
-    return Value(rt::Array{col("Particular", "PART", 25), col("Old Discount", "DISCRATE", 15),
-                           col("New Discount", "NEWDISC", 15)});
+    return Value(rt::Array{col("Particular", "PART"_sym, 25),
+                           col("Old Discount", names::admin_masters_windows::field::DISCRATE(), 15),
+                           col("New Discount", names::admin_masters_windows::field::NEWDISC(), 15)});
 }
 
 Value CREATEDISCOUNTWIN::PBSHOW() {
