@@ -614,8 +614,9 @@ gui::Size QtBackend::text_extent(const gui::FontSpec& font, std::string_view tex
     MeasuredFonts& all = measured_fonts();
     std::lock_guard<std::mutex> lock(all.mutex);
     MeasuredFont& m = measured(all, font);
-    if (m.glyphs && m.glyphs->covers(text))
-        return {gui::stretched_width(font, GlyphTable::rounded(m.glyphs->advance_of(text))), m.height};
+    if (m.glyphs)
+        if (const int64_t advance = m.glyphs->advance_if_covered(text); advance >= 0)
+            return {gui::stretched_width(font, GlyphTable::rounded(advance)), m.height};
     std::string key(text);
     auto w = m.widths.find(key);
     if (w == m.widths.end()) {

@@ -42,6 +42,17 @@ struct GlyphTable {
         for (char c : s) w += advance[static_cast<uint8_t>(c)];
         return w;
     }
+    // The text's advance when covers() holds, else -1: both in one walk.
+    int64_t advance_if_covered(std::string_view s) const {
+        if (!usable) return -1;
+        int64_t w = 0;
+        for (char c : s) {
+            const auto b = static_cast<uint8_t>(c);
+            if (!alone[b]) return -1;
+            w += advance[b];
+        }
+        return w;
+    }
     // The width Qt's font metrics give: the advance rounded.
     static int rounded(int64_t advance64) { return static_cast<int>((advance64 + 32) >> 6); }
 };

@@ -43,31 +43,41 @@ const std::array<Sixty4th, 64> kSixty4ths = [] {
     return t;
 }();
 
+// The digits of a whole number below 10^9, written from p on; the end.
+char* put_whole(char* p, uint32_t w) {
+    if (w < 10) {
+        *p++ = static_cast<char>('0' + w);
+        return p;
+    }
+    char digits[10];
+    int d = 0;
+    for (; w; w /= 10) digits[d++] = static_cast<char>('0' + w % 10);
+    while (d) *p++ = digits[--d];
+    return p;
+}
+
+}  // namespace
+
 // A whole number of 64ths (most places on a page are): the same digits
 // from integers.
-void put_64ths(std::string& out, int64_t n) {
-    if (n > -64000 && n < 64000) {
-        // Below 1000 the nine digits hold every decimal of a 64th: the
-        // whole part and the fraction's digits from the table.
-        char buf[16];
-        char* p = buf;
+char* put_64ths(char* p, int64_t n) {
+    if (n > -64000000000 && n < 64000000000 && ((n & 63) == 0 || (n > -64000 && n < 64000))) {
+        // Whole numbers, and below 1000 every decimal of a 64th (the nine
+        // digits hold them all): the whole part, then the fraction's
+        // digits from the table.
         if (n < 0) {
             *p++ = '-';
             n = -n;
         }
-        const auto whole = static_cast<uint32_t>(n >> 6);
-        if (whole >= 100) *p++ = static_cast<char>('0' + whole / 100);
-        if (whole >= 10) *p++ = static_cast<char>('0' + whole / 10 % 10);
-        *p++ = static_cast<char>('0' + whole % 10);
-        const Sixty4th& f = kSixty4ths[static_cast<size_t>(n & 63)];
-        std::memcpy(p, f.text, f.size);
-        p += f.size;
+        p = put_whole(p, static_cast<uint32_t>(n >> 6));
+        if (const size_t k = static_cast<size_t>(n & 63)) {
+            const Sixty4th& f = kSixty4ths[k];
+            std::memcpy(p, f.text, sizeof f.text);
+            p += f.size;
+        }
         *p++ = ' ';
-        out.append(buf, static_cast<size_t>(p - buf));
-        return;
+        return p;
     }
-    char buf[32];
-    char* p = buf;
     if (n < 0) {
         *p++ = '-';
         n = -n;
@@ -93,16 +103,22 @@ void put_64ths(std::string& out, int64_t n) {
         for (int k = 0; k < shown; ++k) *p++ = f[k];
     }
     *p++ = ' ';
-    out.append(buf, static_cast<size_t>(p - buf));
+    return p;
 }
 
-}  // namespace
+void put_64ths(std::string& out, int64_t n) {
+    char buf[kMost64ths];
+    out.append(buf, static_cast<size_t>(put_64ths(buf, n) - buf));
+}
 
 void put_number(std::string& out, double v) {
     const double scaled = v * 64;
-    if (scaled == std::floor(scaled) && std::fabs(scaled) < 6.4e10) {
-        put_64ths(out, static_cast<int64_t>(scaled));
-        return;
+    if (std::fabs(scaled) < 6.4e10) {
+        const auto n = static_cast<int64_t>(scaled);
+        if (static_cast<double>(n) == scaled) {
+            put_64ths(out, n);
+            return;
+        }
     }
     char buf[32];
     char* p = buf;

@@ -18,6 +18,11 @@ namespace qtgui::pdf {
 // A number the way the pages write it: at most nine significant digits,
 // the rest cut off, no point for a whole number; a space after it.
 void put_number(std::string& out, double v);
+// The same for a number of 64ths (n / 64), below 10^9 either way; or
+// written from p on (at most kMost64ths characters), giving the end.
+void put_64ths(std::string& out, int64_t n);
+constexpr size_t kMost64ths = 32;
+char* put_64ths(char* p, int64_t n);
 // A glyph number as four hexadecimal digits.
 void put_glyph(std::string& out, uint16_t glyph);
 

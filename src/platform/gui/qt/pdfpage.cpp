@@ -79,8 +79,16 @@ struct Face {
     // the general road writes them; made once.
     bool quick = false;
     std::string opening{};
-    std::array<std::string, 256> shown{};
+    // Each character's text in a room of a fixed size, so that it is
+    // copied whole (size 0: a character the table does not draw alone).
+    struct Shown {
+        char text[32];
+        size_t size;
+    };
+    std::array<Shown, 256> shown{};
     static constexpr size_t kShownAlone = 10;  // "<GGGG> Tj\n"
+    // The characters whose glyphs the file was told of (drawn once).
+    mutable std::array<bool, 256> told{};
 };
 
 class PdfJob;
@@ -255,13 +263,19 @@ Face PdfJob::made(const gui::FontSpec& spec) {
         f.opening += "0 0 -1 0 0 Tm\n";
         for (size_t b = 0; b < 256; ++b) {
             if (!f.table.alone[b]) continue;
-            std::string& t = f.shown[b];
-            t = "<";
+            std::string t = "<";
             pdf::put_glyph(t, f.table.glyph[b]);
             t += "> Tj\n";
             pdf::put_number(t, static_cast<double>(f.table.advance[b]) / 64.0);
             pdf::put_number(t, 0.0);
             t += "Td ";
+            if (t.size() > sizeof f.shown[b].text) {
+                // No room for it: the face takes the general road.
+                f.quick = false;
+                break;
+            }
+            std::memcpy(f.shown[b].text, t.data(), t.size());
+            f.shown[b].size = t.size();
         }
     }
     return f;
@@ -314,7 +328,8 @@ std::string PdfJob::image(const std::string& file, QSize& size) {
 gui::Size PdfCanvas::text_extent(std::string_view s) const {
     if (font_.ean13_bars) return gui::ean13_extent(font_, s, kResolution);
     const Face& f = job_.face(font_);
-    const int width = f.table.covers(s) ? GlyphTable::rounded(f.table.advance_of(s)) : f.metrics.horizontalAdvance(qs(s));
+    const int64_t advance = f.table.advance_if_covered(s);
+    const int width = advance >= 0 ? GlyphTable::rounded(advance) : f.metrics.horizontalAdvance(qs(s));
     return {gui::stretched_width(font_, width), f.height};
 }
 
@@ -439,8 +454,17 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
     const bool condensed = font_.stretch > 0 && font_.stretch != 100;
     const bool turned = font_.angle || condensed;
     double x0 = at.x, baseline = y - f.descent;
-    out_ += "q\n";
-    if (turned) {
+    // Nearly every text of a page is in one colour: its operator made once,
+    // after the saving of the graphics state that opens every text.
+    if (shown_text_color_.empty() || text_color_ != shown_for_) {
+        shown_text_color_ = "q\n";
+        put_color(shown_text_color_, text_color_, "rg");
+        shown_for_ = text_color_;
+    }
+    if (!turned) {
+        out_ += shown_text_color_;
+    } else {
+        out_.append("q\n", 2);
         // Turned by the escapement, narrowed by the stretch: the glyphs keep
         // their height (their point size), only their width shrinks.
         QTransform m;
@@ -450,49 +474,71 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         put_matrix(out_, m);
         x0 = 0;
         baseline = -f.descent;
+        out_.append(shown_text_color_, 2);
     }
-    // Nearly every text of a page is in one colour: its operator made once.
-    if (shown_text_color_.empty() || text_color_ != shown_for_) {
-        shown_text_color_.clear();
-        put_color(shown_text_color_, text_color_, "rg");
-        shown_for_ = text_color_;
-    }
-    out_ += shown_text_color_;
     int64_t advance = 0;
-    if (f.quick && f.embedded && f.table.covers(s)) {
+    bool drawn = false;
+    if (f.quick && f.embedded) {
         // Each glyph from the one before it by that one's advance: the
-        // texts made once for the face.
-        out_ += f.opening;
-        const int64_t x = std::llround(x0 * 64), y = std::llround(baseline * 64);
-        pdf::put_number(out_, static_cast<double>(x) / 64.0);
-        pdf::put_number(out_, static_cast<double>(-y) / 64.0);
-        out_ += "Td ";
-        // The room for the glyphs taken at once, then each glyph's text
-        // copied into it.
-        const size_t last = s.size() - 1;
-        size_t room = Face::kShownAlone;
-        for (size_t i = 0; i < last; ++i) room += f.shown[static_cast<uint8_t>(s[i])].size();
+        // texts made once for the face, copied into room taken at once
+        // (each character's whole room, the next one written over the
+        // rest); a character the face does not draw alone takes the text
+        // back to the general road.
         const size_t from = out_.size();
-        out_.resize(from + room);
-        char* to = out_.data() + from;
-        for (size_t i = 0; i <= last; ++i) {
-            const auto b = static_cast<uint8_t>(s[i]);
-            f.embedded->use(f.table.glyph[b]);
+        out_.resize(from + f.opening.size() + 2 * pdf::kMost64ths + 3 + s.size() * sizeof(Face::Shown::text) + 5);
+        char* const start = out_.data();
+        char* to = start + from;
+        std::memcpy(to, f.opening.data(), f.opening.size());
+        to += f.opening.size();
+        to = pdf::put_64ths(to, std::llround(x0 * 64));
+        to = pdf::put_64ths(to, -std::llround(baseline * 64));
+        std::memcpy(to, "Td ", 3);
+        to += 3;
+        drawn = true;
+        bool untold = false;
+        for (const char c : s) {
+            const auto b = static_cast<uint8_t>(c);
+            const Face::Shown& t = f.shown[b];
+            if (t.size == 0) {
+                drawn = false;
+                break;
+            }
+            untold |= !f.told[b];
             advance += f.table.advance[b];
-            const std::string& t = f.shown[b];
-            const size_t n = i == last ? Face::kShownAlone : t.size();
-            std::memcpy(to, t.data(), n);
-            to += n;
+            std::memcpy(to, t.text, sizeof t.text);
+            to += t.size;
         }
-        out_ += "ET\n";
-    } else {
+        if (drawn && untold) {
+            // Glyphs the file has not drawn before, told of once the whole
+            // text is drawn from the table.
+            for (const char c : s) {
+                const auto b = static_cast<uint8_t>(c);
+                if (f.told[b]) continue;
+                f.told[b] = true;
+                f.embedded->use(f.table.glyph[b]);
+            }
+        }
+        if (drawn) {
+            // The last glyph moves on to nothing; a text without rules
+            // is closed at once.
+            to -= f.shown[static_cast<uint8_t>(s.back())].size - Face::kShownAlone;
+            const bool ruled = f.spec.underline || f.spec.strikeout;
+            std::memcpy(to, "ET\nQ\n", 5);
+            out_.resize(static_cast<size_t>(to + (ruled ? 3 : 5) - start));
+            if (!ruled) return;
+        } else {
+            advance = 0;
+            out_.resize(from);
+        }
+    }
+    if (!drawn) {
         std::vector<Placed> g;
         g.reserve(s.size());
         advance = glyphs_of(f, s, std::llround(x0 * 64), std::llround(baseline * 64), g);
         put_glyphs(g);
     }
     decorate(f, x0, baseline, static_cast<double>(advance) / 64.0);
-    out_ += "Q\n";
+    out_.append("Q\n", 2);
 }
 
 void PdfCanvas::bars(gui::Point at, std::string_view s) {
