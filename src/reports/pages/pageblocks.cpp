@@ -460,7 +460,11 @@ void PageFileWriter::symbol(const Value& s) {
 }
 
 std::string_view PageFileFields::field() {
-    const size_t comma = rest_.find(',');
+    // An empty field or one of a single character (a block's type letter,
+    // its bar) is seen without a search.
+    const size_t comma = !rest_.empty() && rest_[0] == ','     ? 0
+                         : rest_.size() > 1 && rest_[1] == ',' ? 1
+                                                               : rest_.find(',');
     if (comma == std::string_view::npos) {
         damaged_ = true;
         rest_ = {};
@@ -692,6 +696,10 @@ struct TextFields {
     Value font;  // the font's name, FONTCONTINUE for none
     Value face;
     std::string bar;
+    // The font list's place the font and face were found for, once
+    // found: the blocks of a line read one after the other mostly share it.
+    bool placed = false;
+    int64_t place = 0;
 };
 
 // Reads one block's fields from the front of the line; false when the line
@@ -708,6 +716,9 @@ bool read_text(PageFileFields& f, const Value& report_face, const Value& fonts, 
     const int64_t index = f.whole();
     t.bar = f.trimmed();
     if (f.damaged()) return false;
+    if (t.placed && index == t.place) return true;
+    t.placed = true;
+    t.place = index;
     t.font = Value(::names::reports::value::FONTCONTINUE());
     t.face = report_face;
     if (index > 0 && fonts.is_array() && static_cast<size_t>(index) <= fonts.array_value().size()) {
