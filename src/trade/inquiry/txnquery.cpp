@@ -9,6 +9,7 @@
 #include "names/admin.h"
 #include "names/core.h"
 #include "names/tables.h"
+#include "names/tables_common.h"
 #include "names/tables_exchange.h"
 #include "names/tables_kn_stock.h"
 #include "names/trade.h"
@@ -44,19 +45,19 @@ Table open_in(const char* cls, const char* order, const std::string& folder) {
     return t;
 }
 
-std::string text(DBFSERVER& t, const char* f) { return rt::string_or_text(t.get(rt::Symbol(f))); }
-std::string rtrimmed(DBFSERVER& t, const char* f) { return rt::rtrim(text(t, f)); }
-double number(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+std::string text(DBFSERVER& t, const rt::Symbol& f) { return rt::string_or_text(t.get(f)); }
+std::string rtrimmed(DBFSERVER& t, const rt::Symbol& f) { return rt::rtrim(text(t, f)); }
+double number(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 
 // The stored width of a field, for keys of codes shorter than their field.
-int width_of(DBFSERVER& t, const char* f) {
+int width_of(DBFSERVER& t, const rt::Symbol& f) {
     dbf::WorkArea* area = t.area();
     if (!area) return 0;
-    const size_t pos = area->field_pos(f);
+    const size_t pos = area->field_pos(f.name());
     return pos ? static_cast<int>(area->table().fields()[pos - 1].len) : 0;
 }
 
-std::string key_part(DBFSERVER& t, const char* f, const std::string& value) {
+std::string key_part(DBFSERVER& t, const rt::Symbol& f, const std::string& value) {
     return rt::padr(value, std::max(width_of(t, f), static_cast<int>(value.size())));
 }
 
@@ -99,31 +100,32 @@ struct Pass {
             body();
         }
     }
-    bool party_ok(DBFSERVER& t, const char* field, const char* every_party_kind) {
+    bool party_ok(DBFSERVER& t, const rt::Symbol& field, const char* every_party_kind) {
         return q.all_parties || q.party_kind == every_party_kind || rtrimmed(t, field) == rt::rtrim(q.party);
     }
-    bool line_ok(DBFSERVER& t, const char* date, const char* pdcode, const char* bhno) {
-        const int32_t d = rt::date_or_zero(t.get(rt::Symbol(date)));
+    bool line_ok(DBFSERVER& t, const rt::Symbol& date, const rt::Symbol& pdcode, const rt::Symbol& bhno) {
+        const int32_t d = rt::date_or_zero(t.get(date));
         if (d < first || d > last) return false;
         return common_ok(t, pdcode, bhno);
     }
-    bool common_ok(DBFSERVER& t, const char* pdcode, const char* bhno) {
+    bool common_ok(DBFSERVER& t, const rt::Symbol& pdcode, const rt::Symbol& bhno) {
         const std::string product = rt::alltrim(q.product);
         if (!product.empty() && rt::alltrim(text(t, pdcode)) != product) return false;
         const std::string batch = product.empty() ? std::string() : rt::alltrim(q.batch);
         return batch.empty() || rt::alltrim(text(t, bhno)) == batch;
     }
     // The product scope of an order on product code + date.
-    std::string product_scope(DBFSERVER& t, const char* pdcode) {
+    std::string product_scope(DBFSERVER& t, const rt::Symbol& pdcode) {
         return rt::alltrim(q.product).empty() ? std::string() : key_part(t, pdcode, q.product);
     }
-    void add(const char* kind, DBFSERVER& line, const char* pdcode, double box, const char* party_field, double amount,
-             const std::string& reference) {
+    void add(const char* kind, DBFSERVER& line, const rt::Symbol& pdcode, double box, const rt::Symbol& party_field,
+             double amount, const std::string& reference) {
         std::string code, name, pack;
         if (product) {
-            product->seek(Value(key_part(*product, "PDCODE", text(line, pdcode))), false);
-            code = text(*product, "PDCODE");
-            name = text(*product, "PDNAME");
+            product->seek(Value(key_part(*product, names::tables_common::PRODUCT::field::PDCODE(), text(line, pdcode))),
+                          false);
+            code = text(*product, names::tables_common::PRODUCT::field::PDCODE());
+            name = text(*product, names::tables_common::PRODUCT::field::PDNAME());
             pack = rt::string_or_text(rt::send(Value(product), names::tables::msg::GETPACKSIZE(),
                                                {Value(), Value(std::max(box, 1.0)), Value()}));
         }
@@ -131,7 +133,8 @@ struct Pass {
         std::string party_name;
         if (party) {
             party->seek(Value(party_code), false);
-            party_name = text(*party, sales ? "CUNAME" : "SUNAME");
+            party_name = text(*party, sales ? names::tables_common::CUSTOMER::field::CUNAME()
+                                            : names::tables_common::SUPPLIER::field::SUNAME());
         }
         trade::KNFILLSTARRSERVER({Value(kind), q.rows, Value(), Value(&line), Value(code), Value(name), Value(pack),
                                 Value(amount), Value(reference), Value(stock), Value(party_code), Value(party_name)});
@@ -146,29 +149,35 @@ struct Pass {
         const char* order = "ST_DT";
         if (by_party) {
             order = "ST_ST";
-            scope = key_part(t, "STSTOCKIST", q.party);
-            if (!rt::alltrim(q.product).empty()) scope += key_part(t, "STPDCODE", q.product);
+            scope = key_part(t, names::tables_kn_stock::STOCK::field::STSTOCKIST(), q.party);
+            if (!rt::alltrim(q.product).empty())
+                scope += key_part(t, names::tables_kn_stock::STOCK::field::STPDCODE(), q.product);
         } else {
-            scope = product_scope(t, "STPDCODE");
+            scope = product_scope(t, names::tables_kn_stock::STOCK::field::STPDCODE());
         }
         auto* ledger = dynamic_cast<STOCK*>(stock.get());
         walk(t, order, scope, [&] {
-            if (!party_ok(t, "STSTOCKIST", one_party_kind)) return;
+            if (!party_ok(t, names::tables_kn_stock::STOCK::field::STSTOCKIST(), one_party_kind)) return;
             const int32_t d = rt::date_or_zero(t.get(names::tables_exchange::EXSTOCK::field::STDATE()));
             if (d < first || d > last) return;
-            const std::string sr = text(t, "STSR");
+            const std::string sr = text(t, names::tables_kn_stock::STOCK::field::STSR());
             if (sr.size() != 1 || !has(kinds, sr)) return;
-            if (!common_ok(t, "STPDCODE", "STBHNO")) return;
-            const double box = number(t, "STBOXSIZE");
+            if (!common_ok(t, names::tables_kn_stock::STOCK::field::STPDCODE(),
+                           names::tables_kn_stock::STOCK::field::STBHNO()))
+                return;
+            const double box = number(t, names::tables_kn_stock::STOCK::field::STBOXSIZE());
             double amount = 0;
             std::string ref;
             if (sales) {
                 const std::string challan = doc_number(t.get(names::tables_kn_stock::STOCK::field::STCHSEQNO()));
-                if (sr == "K" && !challan.empty()) ref = "K" + text(t, "STCHSERIES") + challan;
+                if (sr == "K" && !challan.empty())
+                    ref = "K" + text(t, names::tables_kn_stock::STOCK::field::STCHSERIES()) + challan;
             } else if (ledger) {
-                amount = tables::num(ledger->STCHARGEDQTY()) * number(t, "STRATE") / std::max(box, 1.0);
+                amount = tables::num(ledger->STCHARGEDQTY()) *
+                         number(t, names::tables_kn_stock::STOCK::field::STRATE()) / std::max(box, 1.0);
             }
-            add("ST", t, "STPDCODE", box, "STSTOCKIST", amount, ref);
+            add("ST", t, names::tables_kn_stock::STOCK::field::STPDCODE(), box,
+                names::tables_kn_stock::STOCK::field::STSTOCKIST(), amount, ref);
         });
     }
 
@@ -181,21 +190,31 @@ struct Pass {
         const char* repl_type = sales ? "M" : "T";
         const bool by_product = q.party_kind == one_party_kind || q.all_parties;
         const char* order = sales ? (by_product ? "CD_DT" : "CD_ST") : (by_product ? "CD2_DT" : "CD2_ST");
-        const std::string scope = by_product ? product_scope(t, "CDPDCODE") : key_part(t, "CDSTOCKIST", q.party);
+        const std::string scope = by_product
+                                      ? product_scope(t, names::tables_kn_stock::CRDRDTL::field::CDPDCODE())
+                                      : key_part(t, names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST(), q.party);
         const bool returns_offered = offered(returns, q.series);
         const bool repl_offered = offered(repl, q.series);
         walk(t, order, scope, [&] {
-            if (!party_ok(t, "CDSTOCKIST", one_party_kind)) return;
-            if (!line_ok(t, "CDDATE", "CDPDCODE", "CDBHNO")) return;
-            const std::string type = rt::alltrim(text(t, "CDTYPE"));
+            if (!party_ok(t, names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST(), one_party_kind)) return;
+            if (!line_ok(t, names::tables_kn_stock::CRDRDTL::field::CDDATE(),
+                         names::tables_kn_stock::CRDRDTL::field::CDPDCODE(),
+                         names::tables_kn_stock::CRDRDTL::field::CDBHNO()))
+                return;
+            const std::string type = rt::alltrim(text(t, names::tables_kn_stock::CRDRDTL::field::CDTYPE()));
             const bool taken = (returns_offered && has(return_type, type) && q.include_returns) ||
                                (has("B/E", type) && type != "/" && q.include_exp_break) ||
                                (repl_offered && type == repl_type);
             if (!taken) return;
             const std::string invoice = doc_number(t.get(names::tables_kn_stock::CR2DTL::field::CDSICMNO()));
-            const std::string ref =
-                invoice.empty() ? std::string() : text(t, "CDSICMSR") + text(t, "CDSICMSERI") + invoice;
-            add(sales ? "CD" : "CD2", t, "CDPDCODE", number(t, "CDBOXSIZE"), "CDSTOCKIST", number(t, "CDAMOUNT"), ref);
+            const std::string ref = invoice.empty()
+                                        ? std::string()
+                                        : text(t, names::tables_kn_stock::CRDRDTL::field::CDSICMSR()) +
+                                              text(t, names::tables_kn_stock::CRDRDTL::field::CDSICMSERI()) + invoice;
+            add(sales ? "CD" : "CD2", t, names::tables_kn_stock::CRDRDTL::field::CDPDCODE(),
+                number(t, names::tables_kn_stock::CRDRDTL::field::CDBOXSIZE()),
+                names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST(),
+                number(t, names::tables_kn_stock::CRDRDTL::field::CDAMOUNT()), ref);
         });
     }
 };
@@ -262,7 +281,8 @@ bool SETCOMPANY(const Value& number, Value& folder, Value& start, Value& end) {
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     t->SETORDER(Value("CO_SR"), Value());
     // The number padded to its field, so that "1" does not stand on "10".
-    t->seek(Value(key_part(*t, "COISNO", rt::alltrim(rt::string_or_text(number)))), false);
+    t->seek(Value(key_part(*t, names::admin::COMPANY::field::COISNO(), rt::alltrim(rt::string_or_text(number)))),
+            false);
     folder = t->get(names::admin::COMPANY::field::CODIR());
     start = t->get(names::admin::COMPANY::field::COSTARTDT());
     end = t->get(names::admin::COMPANY::field::COENDDT());
