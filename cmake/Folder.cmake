@@ -185,17 +185,23 @@ endfunction()
 # change in the house's own headers recompiles no more than it did. A
 # checked library of a build of checked libraries is compiled with other
 # flags and parses the headers itself.
+#
+# The header is made in the first library's folder in every build, checked
+# or not: its path is part of each user's command line, so a build of
+# checked libraries, whose first library is checked, gets the other
+# libraries' objects back from the compiler cache only when the path is the
+# one the main build gave them.
 set(VRQ_LIBRARY_PCH_HEADERS
   <algorithm> <array> <atomic> <functional> <limits> <memory> <optional> <ostream>
   <span> <string> <string_view> <tuple> <unordered_map> <utility> <vector>)
 
 function(vrq_library_pch target)
-  if(target IN_LIST VRQ_CHECKED_LIBRARIES)
-    return()
-  endif()
   if(NOT TARGET vrq_lib_pch)
     add_library(vrq_lib_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/lib_pch.cpp)
     target_precompile_headers(vrq_lib_pch PRIVATE ${VRQ_LIBRARY_PCH_HEADERS})
+  endif()
+  if(target IN_LIST VRQ_CHECKED_LIBRARIES)
+    return()
   endif()
   target_precompile_headers(${target} REUSE_FROM vrq_lib_pch)
 endfunction()
