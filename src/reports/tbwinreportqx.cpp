@@ -25,10 +25,10 @@ using rt::Value;
 
 namespace tbwinreportqx_cpp {
 
-Value fget(const Value& table, const char* field) {
-    return rt::send(table, dbf::msg::FIELDGET(), {Value(rt::Symbol(field))});
+Value fget(const Value& table, const rt::Symbol& field) {
+    return rt::send(table, dbf::msg::FIELDGET(), {Value(field)});
 }
-std::string ftext(const Value& table, const char* field) { return rt::string_or_empty(fget(table, field)); }
+std::string ftext(const Value& table, const rt::Symbol& field) { return rt::string_or_empty(fget(table, field)); }
 bool at_end(const Value& table) { return rt::is_true(rt::send(table, dbf::msg::EOF_())); }
 void pump() {
     if (gui::model().on_window_thread()) gui::pump_events();
@@ -102,25 +102,33 @@ rt::Array remove_unselected(const rt::Array& rows) {
 
 bool GETDTLIST(const Value& table, rt::Array& display, rt::Array& selection, const PickList& p) {
     return simple_list(
-        table, "DT_NM", Value(), [&] { return Value(rt::Array{fget(table, "DTNAME")}); },
-        [&] { return Value(rt::Array{fget(table, "DTCD"), Value(p.mark)}); }, display, selection, p,
-        p.caption.is_nil() ? prompt_caption("DTPRMPT") : p.caption);
+        table, "DT_NM", Value(),
+        [&] { return Value(rt::Array{fget(table, names::tables_qx_masters::C_DOCTOR::field::DTNAME())}); },
+        [&] {
+            return Value(rt::Array{fget(table, names::tables_qx_masters::C_DOCTOR::field::DTCD()), Value(p.mark)});
+        },
+        display, selection, p, p.caption.is_nil() ? prompt_caption("DTPRMPT") : p.caption);
 }
 
 bool CGETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, const PickList& p) {
     return simple_list(
-        table, "GEN_NM", Value(), [&] { return Value(rt::Array{fget(table, "GENNAME")}); },
-        [&] { return Value(rt::Array{fget(table, "GENCODE"), Value(p.mark)}); }, display, selection, p,
-        p.caption.is_nil() ? prompt_caption("GENERICPRMPT") : p.caption);
+        table, "GEN_NM", Value(),
+        [&] { return Value(rt::Array{fget(table, names::tables_common::GENMAST::field::GENNAME())}); },
+        [&] {
+            return Value(rt::Array{fget(table, names::tables_common::GENMAST::field::GENCODE()), Value(p.mark)});
+        },
+        display, selection, p, p.caption.is_nil() ? prompt_caption("GENERICPRMPT") : p.caption);
 }
 
 bool GETSUPLIST(const Value& table, rt::Array& display, rt::Array& selection, const Value& row_maker,
                 const PickList& p) {
     return simple_list(
-        table, "SU_NM", active_filter(table), [&] { return Value(rt::Array{fget(table, "SUNAME")}); },
+        table, "SU_NM", active_filter(table),
+        [&] { return Value(rt::Array{fget(table, names::tables_common::SUPPLIER::field::SUNAME())}); },
         [&] {
-            return row_maker.is_block() ? rt::eval(row_maker, {table, Value(p.mark)})
-                                        : Value(rt::Array{fget(table, "SUCODE"), Value(p.mark)});
+            return row_maker.is_block()
+                       ? rt::eval(row_maker, {table, Value(p.mark)})
+                       : Value(rt::Array{fget(table, names::tables_common::SUPPLIER::field::SUCODE()), Value(p.mark)});
         },
         display, selection, p, p.caption.is_nil() ? Value("SUPPLIER LIST") : p.caption);
 }
@@ -128,10 +136,12 @@ bool GETSUPLIST(const Value& table, rt::Array& display, rt::Array& selection, co
 bool GETCULIST(const Value& table, rt::Array& display, rt::Array& selection, const Value& row_maker,
                const PickList& p) {
     return simple_list(
-        table, "CU_NM", active_filter(table), [&] { return Value(rt::Array{fget(table, "CUNAME")}); },
+        table, "CU_NM", active_filter(table),
+        [&] { return Value(rt::Array{fget(table, names::tables_qx_masters::C_CUMST::field::CUNAME())}); },
         [&] {
-            return row_maker.is_block() ? rt::eval(row_maker, {table, Value(p.mark)})
-                                        : Value(rt::Array{fget(table, "CUCD"), Value(p.mark)});
+            return row_maker.is_block()
+                       ? rt::eval(row_maker, {table, Value(p.mark)})
+                       : Value(rt::Array{fget(table, names::tables_qx_masters::C_CUMST::field::CUCD()), Value(p.mark)});
         },
         display, selection, p, p.caption.is_nil() ? Value("CUSTOMER LIST") : p.caption);
 }
@@ -148,14 +158,17 @@ bool GETPTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
     rt::send(table, dbf::msg::GOTOP());
     while (!at_end(table)) {
         // A blank account offers every patient; any other is compared exactly.
-        if (rt::alltrim(acc).empty() || ftext(table, "ACISNO") == acc) {
+        if (rt::alltrim(acc).empty() || ftext(table, names::tables_qx_masters::C_PATMST::field::ACISNO()) == acc) {
             display.add(Value(rt::Array{
                 text_maker.is_block()
                     ? rt::eval(text_maker, {table})
-                    : Value(rt::alltrim(ftext(table, "PTNAME")) + " (" + rt::alltrim(ftext(table, "REGNO")) + ")")}));
-            selection.add(Value(rt::Array{
-                code_maker.is_block() ? rt::eval(code_maker, {table}) : Value(rt::padr(ftext(table, "PTCD"), 40)),
-                Value(p.mark)}));
+                    : Value(rt::alltrim(ftext(table, names::tables_qx_masters::C_PATMST::field::PTNAME())) + " (" +
+                            rt::alltrim(ftext(table, names::tables_qx_masters::C_PATMST::field::REGNO())) + ")")}));
+            selection.add(Value(
+                rt::Array{code_maker.is_block()
+                              ? rt::eval(code_maker, {table})
+                              : Value(rt::padr(ftext(table, names::tables_qx_masters::C_PATMST::field::PTCD()), 40)),
+                          Value(p.mark)}));
         }
         rt::send(table, dbf::msg::SKIP(), {Value(1)});
     }
@@ -184,13 +197,17 @@ bool GETPRODLIST(const Value& table, rt::Array& list, const rt::Array& companies
         if (!c.is_array() || !rt::is_true(c.as_array().get(2))) continue;
         const Value code = c.as_array().get(1);
         rt::send(table, dbf::msg::SEEK(), {code});
-        while (!at_end(table) && ftext(table, "PDGPCODE") == rt::string_or_empty(code)) {
-            const int32_t dropped = rt::date_or_zero(fget(table, "PDDISDT"));
+        while (!at_end(table) &&
+               ftext(table, names::tables_common::PRODUCT::field::PDGPCODE()) == rt::string_or_empty(code)) {
+            const int32_t dropped = rt::date_or_zero(fget(table, names::tables_common::PRODUCT::field::PDDISDT()));
             if (discontinued || dropped == 0 || dropped > period_start)
-                list.add(Value(rt::Array{Value(ftext(table, "PDNAME") + " " + ftext(table, "PDPACKING")), Value(p.mark),
-                                         fget(table, "PDCODE"), fget(table, "PDGPCODE")}));
+                list.add(Value(rt::Array{Value(ftext(table, names::tables_common::PRODUCT::field::PDNAME()) + " " +
+                                               ftext(table, names::tables_common::PRODUCT::field::PDPACKING())),
+                                         Value(p.mark), fget(table, names::tables_common::PRODUCT::field::PDCODE()),
+                                         fget(table, names::tables_common::PRODUCT::field::PDGPCODE())}));
             rt::send(table, dbf::msg::SKIP(), {Value(1)});
-            util::ui().status_text("Please Wait Adding " + ftext(table, "PDCODE"));
+            util::ui().status_text("Please Wait Adding " +
+                                   ftext(table, names::tables_common::PRODUCT::field::PDCODE()));
             pump();
         }
         marked = true;
@@ -233,9 +250,10 @@ bool GETGENPRODLIST(const Value& table, rt::Array& list, const rt::Array& generi
         if (!g.is_array() || !rt::is_true(g.as_array().get(2))) continue;
         const std::string code = rt::string_or_empty(g.as_array().get(1));
         for (rt::send(table, dbf::msg::GOTOP()); !at_end(table); rt::send(table, dbf::msg::SKIP(), {Value(1)}))
-            if (ftext(table, "PDGENCODE") == code)
-                list.add(Value(
-                    rt::Array{fget(table, "PDNAME"), Value(p.mark), fget(table, "PDCODE"), fget(table, "PDGENCODE")}));
+            if (ftext(table, names::tables_common::PRODUCT::field::PDGENCODE()) == code)
+                list.add(Value(rt::Array{fget(table, names::tables_common::PRODUCT::field::PDNAME()), Value(p.mark),
+                                         fget(table, names::tables_common::PRODUCT::field::PDCODE()),
+                                         fget(table, names::tables_common::PRODUCT::field::PDGENCODE())}));
         marked = true;
     }
     rt::send(table, dbf::msg::SETORDER(), {order});
@@ -258,8 +276,8 @@ bool GETGPARR(const Value& table, rt::Array& display, rt::Array& selection, cons
     const Value record = rt::send(table, dbf::msg::RECNO());
     const Value order = rt::send(table, dbf::msg::INDEXORD());
     auto add_current = [&] {
-        display.add(Value(rt::Array{fget(table, "GPNAME")}));
-        selection.add(Value(rt::Array{fget(table, "GPCODE"), Value(p.mark)}));
+        display.add(Value(rt::Array{fget(table, names::tables_common::GROUP::field::GPNAME())}));
+        selection.add(Value(rt::Array{fget(table, names::tables_common::GROUP::field::GPCODE()), Value(p.mark)}));
     };
     if (rt::alltrim(supplier).empty()) {
         rt::send(table, dbf::msg::SETORDER(), {Value("GP_NM")});
@@ -272,8 +290,11 @@ bool GETGPARR(const Value& table, rt::Array& display, rt::Array& selection, cons
         rt::send(table, dbf::msg::SETORDER(), {Value("GP_CD")});
         rt::Array seen;
         rt::send(dis, dbf::msg::SEEK(), {Value(supplier)});
-        while (!at_end(dis) && ftext(dis, "PARTYCD") == supplier) {
-            const Value code = fget(dis, "GPCD");
+        // The row's party is the table's accessor over its supplier code: the
+        // table has no field of that name.
+        while (!at_end(dis) &&
+               rt::string_or_empty(rt::access(dis, names::tables_qx_masters::C_DISMST::PARTYCD())) == supplier) {
+            const Value code = fget(dis, names::tables_qx_masters::C_DISMST::field::GPCD());
             if (rt::ascan(seen, code) == 0 && rt::is_true(rt::send(table, dbf::msg::SEEK(), {code}))) {
                 seen.add(code);
                 add_current();
@@ -464,8 +485,9 @@ Value TBWINREPORTQX::PBPDTYPELIST(rt::Args a) {
     rt::Array display, selection;
     const Value& table = PDTYPETBL;
     for (rt::send(table, dbf::msg::GOTOP()); !at_end(table); rt::send(table, dbf::msg::SKIP(), {Value(1)})) {
-        display.add(Value(rt::Array{fget(table, "PDCATNAME")}));
-        selection.add(Value(rt::Array{fget(table, "PDCATCD"), Value(mark), fget(table, "PDCATNAME")}));
+        display.add(Value(rt::Array{fget(table, names::tables_common::CATMST::field::PDCATNAME())}));
+        selection.add(Value(rt::Array{fget(table, names::tables_common::CATMST::field::PDCATCD()), Value(mark),
+                                      fget(table, names::tables_common::CATMST::field::PDCATNAME())}));
     }
     bool ok = true;
     if (show) {
