@@ -112,33 +112,43 @@ bool reads_unchanged(const UndoLog::Entry& e) {
     return e.after == e.before || (logged_blank(e.before) && e.after == encode_value(decode_value(e.before)));
 }
 
-void put_part(std::string& out, std::string_view part) {
-    char len[24];
-    const auto r = std::to_chars(len, len + sizeof len, part.size());
-    out.append(len, r.ptr);
-    out += ':';
-    out.append(part);
-}
-
-// The length put_part gives a part of n characters.
+// A part of a log entry is its length, a colon and its bytes: the size of
+// one of n bytes.
 size_t part_size(size_t n) {
     char len[24];
     return static_cast<size_t>(std::to_chars(len, len + sizeof len, n).ptr - len) + 1 + n;
 }
 
 // An entry at the end of `out`: its parts as one part, then a new line.
-void append_entry(std::string& out, const UndoLog::Entry& e) {
+void append_entry(std::string& out, char kind, std::string_view cls, long recno_value, std::string_view field,
+                  std::string_view before, std::string_view after) {
     char number[24];
     const std::string_view recno(
-        number, static_cast<size_t>(std::to_chars(number, number + sizeof number, e.recno).ptr - number));
-    const std::string_view parts[] = {std::string_view(&e.kind, 1), e.cls, recno, e.field, e.before, e.after};
+        number, static_cast<size_t>(std::to_chars(number, number + sizeof number, recno_value).ptr - number));
+    const std::string_view parts[] = {std::string_view(&kind, 1), cls, recno, field, before, after};
     size_t body = 0;
     for (std::string_view part : parts) body += part_size(part.size());
     char len[24];
-    out.append(len, std::to_chars(len, len + sizeof len, body).ptr);
-    out += ':';
-    for (std::string_view part : parts) put_part(out, part);
-    out += '\n';
+    const size_t head = static_cast<size_t>(std::to_chars(len, len + sizeof len, body).ptr - len);
+    // Written in one go into room made for it: the length, the parts, the
+    // new line.
+    const size_t start = out.size();
+    out.resize(start + head + 1 + body + 1);
+    char* w = out.data() + start;
+    std::memcpy(w, len, head);
+    w += head;
+    *w++ = ':';
+    for (std::string_view part : parts) {
+        w = std::to_chars(w, w + sizeof len, part.size()).ptr;
+        *w++ = ':';
+        std::memcpy(w, part.data(), part.size());
+        w += part.size();
+    }
+    *w = '\n';
+}
+
+void append_entry(std::string& out, const UndoLog::Entry& e) {
+    append_entry(out, e.kind, e.cls, e.recno, e.field, e.before, e.after);
 }
 
 std::string encode_entry(const UndoLog::Entry& e) {
@@ -260,65 +270,45 @@ private:
 };
 
 // The values a staged append gives its row, as its entry holds them: the
-// field's name and its encoded value, in turn, each as put_part puts it.
-std::string encode_row(const std::vector<std::pair<rt::Symbol, Value>>& fields) {
-    // The parts found first (a number's text made in `numbers`, which
-    // holds them all without moving), then written in one go.
-    struct Part {
-        char type;  // 0: none before the bytes, else the value's letter
-        std::string_view bytes;
+// field's name and its encoded value, in turn, each as a part (its length,
+// a colon, its bytes), written at the end of `out` in one go into room made
+// for the longest such text.
+void append_row(std::string& out, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
+    // A part's length has at most 20 digits; a number, a date, a logical
+    // or nothing encodes in under 48 bytes.
+    constexpr size_t kLength = 21, kShort = 48;
+    size_t room = 0;
+    for (const auto& [field, v] : fields)
+        room += 2 * kLength + field.name().size() + (v.is_string() ? v.string_value().size() + 1 : kShort);
+    const size_t start = out.size();
+    out.resize(start + room);
+    char* w = out.data() + start;
+    auto part = [&w](char type, std::string_view bytes) {
+        const size_t n = bytes.size() + (type ? 1 : 0);
+        w = std::to_chars(w, w + kLength, n).ptr;
+        *w++ = ':';
+        if (type) *w++ = type;
+        std::memcpy(w, bytes.data(), bytes.size());
+        w += bytes.size();
     };
-    constexpr size_t kNumber = 48;
-    std::vector<Part> parts;
-    parts.reserve(fields.size() * 2);
-    std::string numbers(fields.size() * kNumber, '\0');
-    std::vector<std::string> others;  // values of other kinds, as encode_value writes them
-    size_t size = 0, at = 0;
-    auto digits = [](size_t n) {
-        size_t d = 1;
-        for (; n >= 10; n /= 10) ++d;
-        return d;
-    };
+    char buf[kShort];
     for (const auto& [field, v] : fields) {
-        parts.push_back({0, field.name()});
+        part(0, field.name());
         if (v.is_number()) {
-            char* buf = numbers.data() + at;
-            parts.push_back({0, std::string_view(buf, encode_number(v.number_value(), buf))});
-            at += kNumber;
+            part(0, std::string_view(buf, encode_number(v.number_value(), buf)));
         } else if (v.is_string()) {
-            parts.push_back({'C', v.string_value()});
+            part('C', v.string_value());
+        } else if (v.is_date()) {
+            // As encode_value writes it: no digits for no day.
+            const int32_t day = v.date_value();
+            part('D', std::string_view(buf, day != 0 ? rt::dtos(day, buf) : 0));
+        } else if (v.is_logical()) {
+            part('L', v.logical_value() ? "T" : "F");
         } else {
-            others.push_back(encode_value(v));
-            parts.push_back({1, {}});
+            part('U', {});
         }
     }
-    size_t next_other = 0;
-    for (Part& p : parts)
-        if (p.type == 1) p = {0, others[next_other++]};
-    for (const Part& p : parts) {
-        const size_t n = p.bytes.size() + (p.type ? 1 : 0);
-        size += digits(n) + 1 + n;
-    }
-    std::string out(size, '\0');
-    char* w = out.data();
-    for (const Part& p : parts) {
-        const size_t n = p.bytes.size() + (p.type ? 1 : 0);
-        w = std::to_chars(w, w + 24, n).ptr;
-        *w++ = ':';
-        if (p.type) *w++ = p.type;
-        std::memcpy(w, p.bytes.data(), p.bytes.size());
-        w += p.bytes.size();
-    }
-    return out;
-}
-
-// A number as a put into the field rounds it (half away from zero, to the
-// field's decimals); any other value as it is.
-Value stored_value(dbf::WorkArea& a, size_t pos, const Value& v) {
-    const dbf::Field& f = a.table().fields()[pos - 1];
-    if (!v.is_number() || (f.type != 'N' && f.type != 'F')) return v;
-    return f.dec > 0 ? Value::number(rt::round_half_away(v.number_value(), f.dec), f.dec)
-                     : Value(static_cast<int64_t>(rt::round_half_away(v.number_value(), 0)));
+    out.resize(static_cast<size_t>(w - out.data()));
 }
 
 // The current row reads as the values logged for it: a number as the
@@ -645,13 +635,22 @@ long UndoLog::write_staged() {
             run.locked = area && (run.had || t.flock());
             if (run.locked) {
                 run.first = last_record(t) + 1;
+                const std::string cls = logged_class(t);
+                std::string row;
                 for (size_t i = run.from; i < run.to; ++i) {
+                    const long recno = run.first + static_cast<long>(i - run.from);
+                    row.clear();
+                    append_row(row, adds[i].fields);
+                    append_entry(text, 'N', cls, recno, {}, {}, row);
+                    // Without a log file the entries are kept here; with
+                    // one they are only counted.
                     Entry e;
                     e.kind = 'N';
-                    e.cls = logged_class(t);
-                    e.recno = run.first + static_cast<long>(i - run.from);
-                    e.after = encode_row(adds[i].fields);
-                    append_entry(text, e);
+                    if (fd_ < 0) {
+                        e.cls = cls;
+                        e.recno = recno;
+                        e.after = row;
+                    }
                     entries.push_back(std::move(e));
                     entry_table.push_back(adds[i].table);
                 }
@@ -696,6 +695,7 @@ long UndoLog::write_staged() {
             // The rows of a run name mostly the same fields: each found by
             // name once for the run.
             undolog_FieldPlaces positions;
+            std::vector<std::pair<size_t, Value>> values;
             for (size_t i = run.from; i < run.to; ++i) {
                 // The rows before this one have been added.
                 if (i > run.from) rt::fault_step("staged append");
@@ -706,14 +706,12 @@ long UndoLog::write_staged() {
                     t.COMMITANDUNLOCK();
                     continue;
                 }
-                // Written whole in one write, its keys those of its values
-                // (numbers rounded to their fields as a put rounds them).
+                // Written whole in one write, its keys those of what is
+                // written (the record's numbers rounded to their fields).
                 dbf::WorkArea* area = t.area();
-                std::vector<std::pair<size_t, Value>> values;
-                values.reserve(adds[i].fields.size());
+                values.clear();
                 for (const auto& [field, v] : adds[i].fields)
-                    if (const size_t pos = positions.of(t, field))
-                        values.emplace_back(pos, stored_value(*area, pos, v));
+                    if (const size_t pos = positions.of(t, field)) values.emplace_back(pos, v);
                 if (!area->append_values(values) || t.recno() != run.first + static_cast<long>(i - run.from))
                     throw rt::Error::file(0, t.class_name().name(), "A row could not be added where it was logged");
             }
