@@ -28,6 +28,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
 #include "tables/kit/events.h"
+#include "tables/kit/fieldnumber.h"
 #include "tables/kit/held.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/oldstructure.h"
@@ -123,6 +124,10 @@ Value next_number_rule(const rt::Symbol& field) {
 // ---- Values and their text forms
 
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+
+double field_num(dbf::WorkArea& a, size_t pos, char type) {
+    return number_in_place(type) ? a.field_number(pos) : num(a.get(pos));
+}
 
 double at_least_one(const Value& box) { return std::max(num(box), 1.0); }
 

@@ -20,6 +20,7 @@
 #include "tables/common/batch.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/fieldnumber.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -85,17 +86,8 @@ public:
         return f_->pos[i] ? f_->area->get(f_->pos[i]) : Value();
     }
     double number(Field i, rt::Symbol name) const {
-        if (f_ && f_->pos[i]) switch (f_->type[i]) {
-                case 'N':
-                case 'F':
-                case 'I':
-                case 'B':
-                case 'Y':
-                    return f_->area->field_number(f_->pos[i]);
-                default:
-                    break;
-            }
-        return tables::num(get(i, name));
+        if (!f_) return tables::num(b_.get(name));
+        return f_->pos[i] ? tables::field_num(*f_->area, f_->pos[i], f_->type[i]) : 0;
     }
 
 private:

@@ -32,6 +32,7 @@
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/fieldnumber.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -83,34 +84,14 @@ public:
         return room;
     }
     // The number num() reads.
-    double number() const {
-        switch (type_) {
-            case 'N':
-            case 'F':
-            case 'I':
-            case 'B':
-            case 'Y':
-                return area_->field_number(pos_);
-            default:
-                return num(get());
-        }
-    }
+    double number() const { return pos_ ? tables::field_num(*area_, pos_, type_) : 0; }
     // The day date_of() reads.
     int32_t day() const { return type_ == 'D' || type_ == 'T' ? area_->field_day(pos_) : date_of(get()); }
     // Whether no_lot() of the field's value holds, read in place.
     bool no_lot_here() const {
-        switch (type_) {
-            case 'C':
-                return rt::trim_view(area_->field_bytes(pos_)).empty();
-            case 'N':
-            case 'F':
-            case 'I':
-            case 'B':
-            case 'Y':
-                return area_->field_number(pos_) == 0;
-            default:
-                return no_lot(get());
-        }
+        if (type_ == 'C') return rt::trim_view(area_->field_bytes(pos_)).empty();
+        if (tables::number_in_place(type_)) return area_->field_number(pos_) == 0;
+        return no_lot(get());
     }
 
 private:
