@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -81,6 +83,15 @@ public:
     std::string_view text(std::string& room) const {
         if (type_ == 'C') return area_->field_bytes(pos_);
         room = rt::string_or_empty(get());
+        return room;
+    }
+    // The text of the field's value when it is a text (a character field's
+    // bytes in place, valid as text() says), else nothing: what a batch key
+    // takes of a batch number.
+    std::string_view text_value(std::string& room) const {
+        if (type_ == 'C') return area_->field_bytes(pos_);
+        const Value v = get();
+        room.assign(v.is_string() ? v.string_value() : std::string_view());
         return room;
     }
     // The number num() reads.
@@ -180,16 +191,37 @@ int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const std::optional<rt::S
 // The key tables::batch_key makes (the code, then the batch number without
 // its outer blanks padded on the left to the width, cut to it when longer),
 // made in `out`, whose room serves the next key.
+// The width is one a key is made for here (else tables::batch_key makes it).
+bool batchchecks_plain_width(int width) { return width >= 0 && width <= 255; }
+
+// The same of the batch number's text (nothing for a number that is no
+// text), for a width batchchecks_plain_width takes.
+void batchchecks_key_into(std::string& out, std::string_view code, std::string_view batch_no, int width) {
+    const std::string_view no = rt::trim_view(batch_no);
+    const size_t w = static_cast<size_t>(width), copy = std::min(no.size(), w);
+    out.resize(code.size() + w);
+    char* at = out.data();
+    std::memcpy(at, code.data(), code.size());
+    at += code.size();
+    std::memset(at, ' ', w - copy);
+    std::memcpy(at + (w - copy), no.data(), copy);
+}
+
 void batchchecks_key_into(std::string& out, std::string_view code, const Value& batch_no, int width) {
-    if (width < 0 || width > 255) {
+    if (!batchchecks_plain_width(width)) {
         out = tables::batch_key(std::string(code), batch_no, width);
         return;
     }
-    const std::string_view no = rt::trim_view(batch_no.is_string() ? batch_no.string_value() : std::string_view());
-    const size_t w = static_cast<size_t>(width), copy = std::min(no.size(), w);
-    out.assign(code);
-    out.append(w - copy, ' ');
-    out.append(no.data(), copy);
+    batchchecks_key_into(out, code, batch_no.is_string() ? batch_no.string_value() : std::string_view(), width);
+}
+
+// The key of a batch number field of the current record (read in place).
+void batchchecks_key_into(std::string& out, std::string_view code, const BatchWalkField& batch_no, int width,
+                          std::string& room) {
+    if (batchchecks_plain_width(width))
+        batchchecks_key_into(out, code, batch_no.text_value(room), width);
+    else
+        batchchecks_key_into(out, code, batch_no.get(), width);
 }
 
 // A batch a walk found: its lot number and its record.
@@ -256,9 +288,9 @@ public:
         const BatchWalkField code_field(t, names::tables_common::BATCH::field::BHPDCODE()),
             no_field(t, names::tables_common::BATCH::field::BHNO()),
             lot_field(t, names::tables_common::BATCH::field::LOTNO());
-        std::string k, room;
+        std::string k, room, no_room;
         for (t.go_top(); !t.eof(); t.skip(1)) {
-            batchchecks_key_into(k, code_field.text(room), no_field.get(), width);
+            batchchecks_key_into(k, code_field.text(room), no_field, width, no_room);
             // A longer key (a number longer than the width) is found by a
             // seek of a shorter one: such a table is walked by product.
             if (k.size() != length_) return false;
@@ -274,17 +306,36 @@ public:
     const FoundBatch* find(std::string_view key) const {
         if (places_.empty() || key.size() != length_) return nullptr;
         const size_t mask = places_.size() - 1;
-        for (size_t i = std::hash<std::string_view>()(key) & mask;; i = (i + 1) & mask) {
+        for (size_t i = hash(key) & mask;; i = (i + 1) & mask) {
             const uint32_t at = places_[i];
             if (at == 0) return nullptr;
-            if (std::string_view(keys_).substr(size_t(at - 1) * length_, length_) == key) return &lots_[at - 1];
+            if (std::memcmp(keys_.data() + size_t(at - 1) * length_, key.data(), length_) == 0) return &lots_[at - 1];
         }
     }
 
 private:
+    // The keys' hash, eight bytes at a time (a look-up a line: the keys are
+    // short and all of one length).
+    static size_t hash(std::string_view key) {
+        const size_t n = key.size();
+        uint64_t h = n * 0x9e3779b97f4a7c15ull, word = 0;
+        if (n < 8) {
+            std::memcpy(&word, key.data(), n);
+        } else {
+            for (size_t at = 0; at + 8 < n; at += 8) {
+                std::memcpy(&word, key.data() + at, 8);
+                h = (h ^ word) * 0xff51afd7ed558ccdull;
+                h ^= h >> 32;
+            }
+            // The last eight bytes (over the end of the word before).
+            std::memcpy(&word, key.data() + n - 8, 8);
+        }
+        h = (h ^ word) * 0xc4ceb9fe1a85ec53ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
     void place(std::string_view key, uint32_t index) {
         const size_t mask = places_.size() - 1;
-        size_t i = std::hash<std::string_view>()(key) & mask;
+        size_t i = hash(key) & mask;
         while (places_[i] != 0) i = (i + 1) & mask;
         places_[i] = index + 1;
     }
@@ -520,7 +571,7 @@ bool CHECKBHNO(size_t held_batches) {
             f_free(*stock, sf::STFREEQTY()), f_repl(*stock, sf::STREPLQTY()), f_out(*stock, sf::STQTYOUT()),
             f_no(*stock, sf::STBHNO()), f_box(*stock, sf::STBOXSIZE()), f_mrp(*stock, sf::STMRP()),
             f_lot(*stock, sf::STLOTNO());
-        std::string shown_code, key, sr, code, room, document, series, six;
+        std::string shown_code, key, sr, code, room, no_room, document, series, six;
         uint64_t seen_lines = 0;
         for (stock->go_top(); !stock->eof();) {
             sr.assign(f_sr.text(room));
@@ -554,8 +605,7 @@ bool CHECKBHNO(size_t held_batches) {
                 stock->skip(1);
                 continue;
             }
-            const Value no = f_no.get();
-            batchchecks_key_into(key, code, no, width);
+            batchchecks_key_into(key, code, f_no, width, no_room);
             const FoundBatch* in_master = in_batches(code, key);
             const Value* lot = in_master ? &in_master->lot : nullptr;
             // Only a line with quantity adds a batch; a breakage line's
@@ -563,9 +613,10 @@ bool CHECKBHNO(size_t held_batches) {
             const bool to_batches = quantity && !lot;
             // The expired batches are looked up for a breakage line and for
             // a line whose batch the batches lack (where it would be priced).
-            const FoundBatch* expired_batch = quantity && (sr == "B" || !lot) ? in_expired(code, key) : nullptr;
+            const bool breakage = sr.size() == 1 && sr[0] == 'B';
+            const FoundBatch* expired_batch = quantity && (breakage || !lot) ? in_expired(code, key) : nullptr;
             const bool in_expired_too = expired_batch != nullptr;
-            const bool to_expired = quantity && sr == "B" && !in_expired_too;
+            const bool to_expired = quantity && breakage && !in_expired_too;
             // The line's document is made first: most lines of a missing
             // batch come after the one kept for it and add nothing.
             long recno = 0;
@@ -583,7 +634,7 @@ bool CHECKBHNO(size_t held_batches) {
                 p.shown = sr + "-" + series + six;
                 p.number = sr + six;
                 p.code = f_code.get();
-                p.no = no;
+                p.no = f_no.get();
                 p.box = f_box.get();
                 p.mrp = f_mrp.get();
                 if (to_batches && to_expired) {
