@@ -360,6 +360,7 @@ struct Pending {
     bool expired = false;  // the expired-batch master, else the batches
     bool in_others = false;  // the other master has the batch
     long others_record = 0;  // and its record there
+    std::string key;         // the batch's key
     std::string shown;     // the line's document as the status shows it
     std::string number;    // its kind and number
     Value code, no, box, mrp;
@@ -426,6 +427,39 @@ bool walk_answers_seeks(DBFSERVER& stock, std::initializer_list<DBFSERVER*> tabl
     return true;
 }
 
+// The place of the product code when the products stand in an order by the
+// code alone (its key the code field, no condition, ascending), else 0.
+size_t products_by_code(DBFSERVER& products) {
+    dbf::WorkArea* a = products.area();
+    const rt::Symbol code = names::tables_common::PRODUCT::field::PDCODE();
+    if (!a || a->order() == 0 || !a->order_for(a->order()).empty() || a->order_descending(a->order())) return 0;
+    std::string k;
+    for (char c : a->order_key(a->order()))
+        if (c != ' ') k += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const size_t pos = products.field_pos(Value(code));
+    return k == code.name() && pos && a->table().fields()[pos - 1].type == 'C' ? pos : 0;
+}
+
+// The products stand on the product of the code, as a seek of the code
+// finds it; with `staged` (products in an order by the code alone) a product
+// found before in the run is gone to again instead, while its record still
+// holds that code and is not deleted.
+void seek_product(DBFSERVER& products, const Value& code, const std::string& product, trade::StagedBatches* staged) {
+    if (!staged) {
+        products.seek(code, false);
+        return;
+    }
+    dbf::WorkArea* a = products.area();
+    const size_t pos = staged->product_fields.code;
+    if (const auto at = staged->product_records.find(product); at != staged->product_records.end()) {
+        products.go_to(at->second);
+        if (!products.eof() && !a->deleted() && a->field_bytes(pos) == product) return;
+        staged->product_records.erase(at);
+    }
+    if (products.seek(code, false) && !products.eof() && a->field_bytes(pos) == product)
+        staged->product_records.emplace(product, products.recno());
+}
+
 }  // namespace batchchecks_cpp
 
 namespace trade {
@@ -435,18 +469,33 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
                        const std::string&, const Value& mrp, StagedBatches* staged, const KnownBatch* known) {
     using namespace batchchecks_cpp;
     const std::string product = rt::string_or_empty(code);
-    const std::string key_text = tables::batch_key(product, batch_no);
+    const std::string key_text =
+        staged && known && !known->key.empty() ? std::string(known->key) : tables::batch_key(product, batch_no);
     const Value key(key_text);
     // The batch as the master is sought for it, and as a new batch is
-    // (its number trimmed): either found, nothing is added.
+    // (its number trimmed): either found, nothing is added. (For a code of
+    // twelve characters both are one key: the key trims the number too.)
     const std::string add_key =
-        rt::padr(product, 12) + tables::batch_key("", Value(rt::alltrim(rt::string_or_empty(batch_no))));
+        product.size() == 12
+            ? key_text
+            : rt::padr(product, 12) + tables::batch_key("", Value(rt::alltrim(rt::string_or_empty(batch_no))));
     const StagedBatches::Staged* staged_here = staged ? staged->of(&batches) : nullptr;
     if (staged_here && (staged_here->keys.count(key_text) || staged_here->keys.count(add_key))) return false;
     if (!staged) known = nullptr;
     if (!known && (batches.seek(key, false) || (add_key != key_text && batches.seek(Value(add_key), false))))
         return false;
-    products.seek(code, false);
+    const rt::Symbol product_names[3] = {names::tables_common::PRODUCT::field::PDSTXSEQNO(),
+                                         names::tables_common::PRODUCT::field::PDPTXSEQNO(),
+                                         names::tables_common::PRODUCT::field::PDGPCODE()};
+    StagedBatches::ProductFields* pf = staged ? &staged->product_fields : nullptr;
+    if (pf && (pf->table != &products || pf->area != products.area())) {
+        pf->table = &products;
+        pf->area = products.area();
+        for (size_t i = 0; i < 3; ++i) pf->pos[i] = pf->area ? products.field_pos(Value(product_names[i])) : 0;
+        pf->code = pf->area ? products_by_code(products) : 0;
+        staged->product_records.clear();
+    }
+    seek_product(products, code, product, pf && pf->code ? staged : nullptr);
     ItemRates r;
     r.code = product;
     r.line_mrp = mrp;
@@ -470,15 +519,6 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
     }
     if (!dynamic_cast<BATCH*>(&batches)) return false;
     const bool found = !products.eof();
-    const rt::Symbol product_names[3] = {names::tables_common::PRODUCT::field::PDSTXSEQNO(),
-                                         names::tables_common::PRODUCT::field::PDPTXSEQNO(),
-                                         names::tables_common::PRODUCT::field::PDGPCODE()};
-    StagedBatches::ProductFields* pf = staged ? &staged->product_fields : nullptr;
-    if (pf && (pf->table != &products || pf->area != products.area())) {
-        pf->table = &products;
-        pf->area = products.area();
-        for (size_t i = 0; i < 3; ++i) pf->pos[i] = pf->area ? products.field_pos(Value(product_names[i])) : 0;
-    }
     auto product_value = [&](size_t i) {
         if (!found) return Value();
         if (!pf) return products.get(product_names[i]);
@@ -635,6 +675,7 @@ bool CHECKBHNO(size_t held_batches) {
                 p.number = sr + six;
                 p.code = f_code.get();
                 p.no = f_no.get();
+                p.key = key;
                 p.box = f_box.get();
                 p.mrp = f_mrp.get();
                 if (to_batches && to_expired) {
@@ -672,7 +713,7 @@ bool CHECKBHNO(size_t held_batches) {
                 shown_document = p.document;
                 tables::status_message("Check Stock " + p.shown, 4);
             }
-            const trade::KnownBatch found{p.in_others, p.others_record};
+            const trade::KnownBatch found{p.in_others, p.others_record, p.key};
             if (p.expired)
                 CHECKBHNOOFCURREC(log, *products, *expired, *batches, p.code, p.no, p.box, Value::empty_date(),
                                   p.number, p.mrp, &staged, known ? &found : nullptr);

@@ -13,6 +13,8 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -61,7 +63,14 @@ struct StagedBatches {
         const DBFSERVER* table = nullptr;
         dbf::WorkArea* area = nullptr;
         size_t pos[3] = {};  // 0: the table has no such field
+        // The code's place, where the table stands in an order by the code
+        // alone (0: it does not, and each product is sought).
+        size_t code = 0;
     } product_fields;
+    // The products' records found by their codes in the run: a product
+    // found is gone to again while its record still holds the code and is
+    // not deleted, as a seek of the code finds it; else sought.
+    std::unordered_map<std::string, long> product_records;
 };
 
 // What a caller's own reading of both batch tables found for a batch, as
@@ -70,6 +79,7 @@ struct StagedBatches {
 struct KnownBatch {
     bool in_others = false;
     long others_record = 0;  // the batch's record in `others`, when it has it
+    std::string_view key;    // its key as tables::batch_key makes it (empty: made here)
 };
 
 // (products, batches, other batches, product code, batch number, box size,

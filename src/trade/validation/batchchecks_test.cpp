@@ -2,10 +2,14 @@
 // folder: duplicate batches merged, missing batches added, stock lines
 // without quantity removed; each whole or undone after kill -9, the batches
 // added many at a time included.
+#include "trade/validation/batchchecks.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "core/undolog.h"
-#include "trade/validation/batchchecks.h"
 #include "trade/validation/itemchecks.h"
 #include "trade/validation/testkit.h"
 
@@ -246,4 +250,34 @@ TEST_P(BatchCheckWalks, ABatchOnlyTheExpiredBatchesHoldIsPricedFromThere) {
     EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHPPRICE"),
               (std::vector<std::string>{"P1|B1|4.0", "P1|N 4|4.0", "P1|E 9|8.0"}));
     EXPECT_EQ(read("EXBATCH.DBF", "BHPDCODE,BHNO").size(), 1u);
+}
+
+// New batches of two products in turn, several of each: every new batch
+// takes its own product's tax types and group (a product found for its
+// first new batch is gone to again for the later ones).
+TEST_P(BatchCheckWalks, NewBatchesTakeTheirOwnProductsTaxTypesAndGroup) {
+    for (const auto& [code, tax, group] : {std::tuple{"P1", "S5", "G1"}, std::tuple{"P2", "S12", "G2"}})
+        add(*products, {{"PDCODE", Value(code)},
+                        {"PDNAME", Value(code)},
+                        {"PDSTXSEQNO", Value(tax)},
+                        {"PDPTXSEQNO", Value(std::string("P") + (tax + 1))},
+                        {"PDGPCODE", Value(group)},
+                        {"PDOPQTY", Value(0)},
+                        {"PDOPFRQTY", Value(0)},
+                        {"PDCURQTY", Value(0)},
+                        {"PDCURFRQTY", Value(0)},
+                        {"PDPRINTORD", Value(0)}});
+    batch_row("P1", "B1", {{"BHBOXSIZE", Value(1)}});
+    batch_row("P2", "B1", {{"BHBOXSIZE", Value(1)}});
+    const Value day = date(2026, 5, 1);
+    stock_line("S", 1, "P1", "N1", day, {{"STQTYIN", Value(1)}});
+    stock_line("S", 2, "P2", "N1", day, {{"STQTYIN", Value(1)}});
+    stock_line("S", 3, "P1", "N2", day, {{"STQTYIN", Value(1)}});
+    stock_line("S", 4, "P2", "N2", day, {{"STQTYIN", Value(1)}});
+    stock_line("S", 5, "P1", "N3", day, {{"STQTYIN", Value(1)}});
+    commit();
+    ASSERT_TRUE(check());
+    EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO,BHSTXSEQNO,BHPTXSEQNO,BHMFGCD"),
+              (std::vector<std::string>{"P1|B1|||", "P2|B1|||", "P1|N1|S5|P5|G1", "P2|N1|S12|P12|G2", "P1|N2|S5|P5|G1",
+                                        "P2|N2|S12|P12|G2", "P1|N3|S5|P5|G1"}));
 }
