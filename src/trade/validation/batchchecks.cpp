@@ -105,6 +105,32 @@ public:
         return no_lot(get());
     }
 
+    // The same read from the current record's bytes `rec` (the work area's
+    // record_bytes(), taken once for the fields of a record), where the
+    // field's bytes are what is read; other reads as above.
+    std::string_view text(const char* rec, std::string& room) const {
+        return type_ == 'C' ? area_->table().raw(rec, pos_ - 1) : text(room);
+    }
+    std::string_view text_value(const char* rec, std::string& room) const {
+        return type_ == 'C' ? area_->table().raw(rec, pos_ - 1) : text_value(room);
+    }
+    double number(const char* rec) const {
+        double n = 0;
+        if (tables::number_in_place(type_) && area_->table().number_in(rec, pos_ - 1, n)) return n;
+        return number();
+    }
+    int32_t day(const char* rec) const {
+        int32_t d = 0;
+        if ((type_ == 'D' || type_ == 'T') && area_->table().day_in(rec, pos_ - 1, d)) return d;
+        return day();
+    }
+    bool no_lot_here(const char* rec) const {
+        double n = 0;
+        if (type_ == 'C') return rt::trim_view(area_->table().raw(rec, pos_ - 1)).empty();
+        if (tables::number_in_place(type_) && area_->table().number_in(rec, pos_ - 1, n)) return n == 0;
+        return no_lot_here();
+    }
+
 private:
     dbf::WorkArea* area_;
     size_t pos_ = 0;
@@ -216,10 +242,11 @@ void batchchecks_key_into(std::string& out, std::string_view code, const Value& 
 }
 
 // The key of a batch number field of the current record (read in place).
-void batchchecks_key_into(std::string& out, std::string_view code, const BatchWalkField& batch_no, int width,
-                          std::string& room) {
+// (`rec`: the record's bytes, as BatchWalkField reads them.)
+void batchchecks_key_into(std::string& out, std::string_view code, const BatchWalkField& batch_no, const char* rec,
+                          int width, std::string& room) {
     if (batchchecks_plain_width(width))
-        batchchecks_key_into(out, code, batch_no.text_value(room), width);
+        batchchecks_key_into(out, code, batch_no.text_value(rec, room), width);
     else
         batchchecks_key_into(out, code, batch_no.get(), width);
 }
@@ -244,8 +271,8 @@ public:
     // The batch of the key (batch_key of the product's code as the lines
     // hold it), read from the table when the code is not the last one
     // asked for; null when the product has no such batch.
-    const FoundBatch* find(const std::string& code, const std::string& key) {
-        if (!read_ || code != code_) load(code);
+    const FoundBatch* find(std::string_view code, const std::string& key) {
+        if (!read_ || code != code_) load(std::string(code));
         for (const auto& [k, found] : rows_)
             if (k.compare(0, key.size(), key) == 0) return &found;
         return nullptr;
@@ -290,7 +317,8 @@ public:
             lot_field(t, names::tables_common::BATCH::field::LOTNO());
         std::string k, room, no_room;
         for (t.go_top(); !t.eof(); t.skip(1)) {
-            batchchecks_key_into(k, code_field.text(room), no_field, width, no_room);
+            const char* rec = t.area()->record_bytes().data();
+            batchchecks_key_into(k, code_field.text(rec, room), no_field, rec, width, no_room);
             // A longer key (a number longer than the width) is found by a
             // seek of a shorter one: such a table is walked by product.
             if (k.size() != length_) return false;
@@ -594,10 +622,10 @@ bool CHECKBHNO(size_t held_batches) {
             tables::field_width(*batches, names::tables_common::BATCH::field::BHPDCODE()) == code_width &&
             tables::field_width(*expired, names::tables_common::BATCH::field::BHPDCODE()) == code_width &&
             all_batches.read(*batches, width, held_batches) && all_expired.read(*expired, width, held_batches);
-        auto in_batches = [&](const std::string& code, const std::string& key) {
+        auto in_batches = [&](std::string_view code, const std::string& key) {
             return whole ? all_batches.find(key) : product_batches.find(code, key);
         };
-        auto in_expired = [&](const std::string& code, const std::string& key) {
+        auto in_expired = [&](std::string_view code, const std::string& key) {
             return whole ? all_expired.find(key) : product_expired.find(code, key);
         };
         if (whole) stock->lib_setorder(Value(0));
@@ -611,31 +639,34 @@ bool CHECKBHNO(size_t held_batches) {
             f_free(*stock, sf::STFREEQTY()), f_repl(*stock, sf::STREPLQTY()), f_out(*stock, sf::STQTYOUT()),
             f_no(*stock, sf::STBHNO()), f_box(*stock, sf::STBOXSIZE()), f_mrp(*stock, sf::STMRP()),
             f_lot(*stock, sf::STLOTNO());
-        std::string shown_code, key, sr, code, room, no_room, document, series, six;
+        std::string shown_code, key, sr_room, code_room, room, no_room, document, series, six;
         uint64_t seen_lines = 0;
         for (stock->go_top(); !stock->eof();) {
-            sr.assign(f_sr.text(room));
-            code.assign(f_code.text(room));
+            // The line's fields are read from its record's bytes, taken
+            // once, and its kind and code kept there: the record does not
+            // change until the line is locked, after the last of them is read.
+            const char* rec = stock->area()->record_bytes().data();
+            const std::string_view sr = f_sr.text(rec, sr_room), code = f_code.text(rec, code_room);
             // The status shows the line's document: when the product changes
             // in a walk by product, every thousandth line in record order.
             bool show = false;
             if (whole) {
                 show = seen_lines++ % 1000 == 0;
             } else if (code != shown_code) {
-                shown_code = code;
+                shown_code.assign(code);
                 missing.next_product();
                 show = true;
             }
             if (show)
-                tables::status_message(
-                    "Check Stock " + sr + "-" + std::string(f_series.text(room)) + tables::six_digits(f_seqno.get()),
-                    4);
-            if (!year.holds(f_date.day())) {
+                tables::status_message("Check Stock " + std::string(sr) + "-" + std::string(f_series.text(room)) +
+                                           tables::six_digits(f_seqno.get()),
+                                       4);
+            if (!year.holds(f_date.day(rec))) {
                 stock->skip(1);
                 continue;
             }
-            const bool quantity = f_in.number() > 0 || f_free.number() > 0 || f_repl.number() > 0;
-            if (!quantity && f_out.number() == 0) {
+            const bool quantity = f_in.number(rec) > 0 || f_free.number(rec) > 0 || f_repl.number(rec) > 0;
+            if (!quantity && f_out.number(rec) == 0) {
                 // A line that holds no quantity at all.
                 if (stock->RECLOCK(Value())) {
                     log.remove(*stock);
@@ -645,7 +676,7 @@ bool CHECKBHNO(size_t held_batches) {
                 stock->skip(1);
                 continue;
             }
-            batchchecks_key_into(key, code, f_no, width, no_room);
+            batchchecks_key_into(key, code, f_no, rec, width, no_room);
             const FoundBatch* in_master = in_batches(code, key);
             const Value* lot = in_master ? &in_master->lot : nullptr;
             // Only a line with quantity adds a batch; a breakage line's
@@ -661,7 +692,7 @@ bool CHECKBHNO(size_t held_batches) {
             // batch come after the one kept for it and add nothing.
             long recno = 0;
             if (to_batches || to_expired) {
-                series.assign(f_series.text(room));
+                series.assign(f_series.text(rec, room));
                 six = tables::six_digits(f_seqno.get());
                 document.assign(sr).append(series).append(six);
                 recno = stock->recno();
@@ -671,8 +702,8 @@ bool CHECKBHNO(size_t held_batches) {
                 Pending p;
                 p.document = document;
                 p.recno = recno;
-                p.shown = sr + "-" + series + six;
-                p.number = sr + six;
+                p.shown = std::string(sr) + "-" + series + six;
+                p.number = std::string(sr) + six;
                 p.code = f_code.get();
                 p.no = f_no.get();
                 p.key = key;
@@ -692,7 +723,7 @@ bool CHECKBHNO(size_t held_batches) {
                 }
             }
             // The lot number of the line's batch (a batch added here has none).
-            if (lot && !no_lot(*lot) && f_lot.no_lot_here() && stock->RECLOCK(Value())) {
+            if (lot && !no_lot(*lot) && f_lot.no_lot_here(rec) && stock->RECLOCK(Value())) {
                 log.put(*stock, sf::STLOTNO(), *lot);
                 stock->COMMITANDUNLOCK();
             }
