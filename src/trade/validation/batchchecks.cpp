@@ -388,7 +388,6 @@ struct Pending {
     bool expired = false;  // the expired-batch master, else the batches
     bool in_others = false;  // the other master has the batch
     long others_record = 0;  // and its record there
-    std::string key;         // the batch's key
     std::string shown;     // the line's document as the status shows it
     std::string number;    // its kind and number
     Value code, no, box, mrp;
@@ -706,7 +705,6 @@ bool CHECKBHNO(size_t held_batches) {
                 p.number = std::string(sr) + six;
                 p.code = f_code.get();
                 p.no = f_no.get();
-                p.key = key;
                 p.box = f_box.get();
                 p.mrp = f_mrp.get();
                 if (to_batches && to_expired) {
@@ -738,13 +736,15 @@ bool CHECKBHNO(size_t held_batches) {
         // seeking it again.
         trade::StagedBatches staged;
         const bool known = walk_answers_seeks(*stock, {batches, expired});
-        std::string shown_document;
+        std::string shown_document, pending_key;
         for (const Pending& p : pending) {
             if (p.document != shown_document) {
                 shown_document = p.document;
                 tables::status_message("Check Stock " + p.shown, 4);
             }
-            const trade::KnownBatch found{p.in_others, p.others_record, p.key};
+            // The batch's key, made again as the walk made it.
+            batchchecks_key_into(pending_key, rt::string_or_empty(p.code), p.no, width);
+            const trade::KnownBatch found{p.in_others, p.others_record, pending_key};
             if (p.expired)
                 CHECKBHNOOFCURREC(log, *products, *expired, *batches, p.code, p.no, p.box, Value::empty_date(),
                                   p.number, p.mrp, &staged, known ? &found : nullptr);
