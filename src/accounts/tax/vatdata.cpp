@@ -9,12 +9,17 @@
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "names/accounts.h"
+#include "names/accounts_tax.h"
+#include "names/admin.h"
 #include "names/core.h"
 #include "names/reports.h"
 #include "names/settings.h"
+#include "names/tables.h"
+#include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
+#include "names/tables_kn_masters.h"
 #include "names/tables_kn_stock.h"
 #include "names/tables_second_edition_sales.h"
 #include "names/trade.h"
@@ -57,8 +62,8 @@ constexpr const char* kReferredClasses = "SV1/SV2/SV3/SV4/SM1/SM2/SM3/SM4/SV0/SM
 
 int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 double num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
-std::string text(DBFSERVER& t, const char* f) { return tables::field_text(t, rt::Symbol(f)); }
-std::string trim(DBFSERVER& t, const char* f) { return rt::alltrim(text(t, f)); }
+std::string text(DBFSERVER& t, const rt::Symbol& f) { return tables::field_text(t, f); }
+std::string trim(DBFSERVER& t, const rt::Symbol& f) { return rt::alltrim(text(t, f)); }
 std::string six(const Value& n) { return tables::six_digits(n); }
 double vat_round2(double x) { return tables::accounts::round2(x); }
 bool nonzero(double x) { return std::fabs(x) >= 0.000001; }
@@ -77,7 +82,7 @@ void close(rt::Ref<DBFSERVER>& t) {
 
 // The table left on the row whose field holds the code (blanks at the end
 // not counted); FALSE when there is none.
-bool seek_code(DBFSERVER* t, const char* field, const std::string& code) {
+bool seek_code(DBFSERVER* t, const rt::Symbol& field, const std::string& code) {
     if (!t || rt::rtrim(code).empty()) return false;
     return t->seek(Value(rt::rtrim(code)), true) && !t->eof() && rt::rtrim(text(*t, field)) == rt::rtrim(code);
 }
@@ -102,7 +107,9 @@ bool without_settings(const std::string& principal) {
     if (!t || !t->used()) return true;
     t->lib_setorder(Value("PP_FP"));
     int count = 0;
-    for (t->seek(Value(code), true); !t->eof() && text(*t, "PPCODE") == code; t->skip(1)) ++count;
+    for (t->seek(Value(code), true); !t->eof() && text(*t, ::names::settings::KNPARAM::field::PPCODE()) == code;
+         t->skip(1))
+        ++count;
     t->CLOSE();
     return count < 2;
 }
@@ -140,6 +147,22 @@ struct Party {
     std::string account, name, station, tin;
 };
 
+// The fields of a party master the tax records read: code, posting account,
+// name, station, tax number and its date.
+struct PartyFields {
+    rt::Symbol code, posting, name, station, tin, tin_date;
+};
+PartyFields customer_fields() {
+    return {::names::tables_common::CUSTOMER::field::CUCODE(), ::names::tables_common::CUSTOMER::field::CUACISNO(),
+            ::names::tables_common::CUSTOMER::field::CUNAME(), ::names::tables_common::CUSTOMER::field::CUSTATION(),
+            ::names::tables_common::CUSTOMER::field::CUSTNO(), ::names::tables_common::CUSTOMER::field::CUSTDT()};
+}
+PartyFields supplier_fields() {
+    return {::names::tables_common::SUPPLIER::field::SUCODE(), ::names::tables_common::SUPPLIER::field::SUACISNO(),
+            ::names::tables_common::SUPPLIER::field::SUNAME(), ::names::tables_common::SUPPLIER::field::SUSTATION(),
+            ::names::tables_common::SUPPLIER::field::SUSTNO(), ::names::tables_common::SUPPLIER::field::SUSTDT()};
+}
+
 struct PartyTables {
     rt::Ref<DBFSERVER> accounts, addresses;
     PartyTables() : accounts(source("ACCOUNT", "AC_SR")), addresses(source("ACADDRES", "ACADD_SR")) {}
@@ -150,28 +173,26 @@ struct PartyTables {
     PartyTables(const PartyTables&) = delete;
     PartyTables& operator=(const PartyTables&) = delete;
 
-    // prefix "CU" (customers) or "SU" (suppliers).
-    Party of(DBFSERVER* masters, const char* prefix, const std::string& code, int32_t date) {
-        const std::string p(prefix);
+    Party of(DBFSERVER* masters, const PartyFields& f, const std::string& code, int32_t date) {
         Party out;
         out.account = rt::rtrim(code);
-        if (seek_code(masters, (p + "CODE").c_str(), code)) {
-            const std::string posting = trim(*masters, (p + "ACISNO").c_str());
+        if (seek_code(masters, f.code, code)) {
+            const std::string posting = trim(*masters, f.posting);
             if (!posting.empty()) out.account = posting;
         }
         Value tin_date;
-        if (seek_code(masters, (p + "CODE").c_str(), out.account)) {
-            out.name = text(*masters, (p + "NAME").c_str());
-            out.station = text(*masters, (p + "STATION").c_str());
-            out.tin = text(*masters, (p + "STNO").c_str());
-            tin_date = masters->get(rt::Symbol(p + "STDT"));
+        if (seek_code(masters, f.code, out.account)) {
+            out.name = text(*masters, f.name);
+            out.station = text(*masters, f.station);
+            out.tin = text(*masters, f.tin);
+            tin_date = masters->get(f.tin_date);
         } else {
-            if (seek_code(accounts.get(), "ACISNO", out.account)) {
-                out.name = text(*accounts, "ACNAME");
-                out.station = text(*accounts, "ACSTATION");
+            if (seek_code(accounts.get(), ::names::tables_accounts::ACCOUNT::field::ACISNO(), out.account)) {
+                out.name = text(*accounts, ::names::tables_accounts::ACCOUNT::field::ACNAME());
+                out.station = text(*accounts, ::names::tables_accounts::ACCOUNT::field::ACSTATION());
             }
-            if (seek_code(addresses.get(), "ACISNO", out.account)) {
-                out.tin = text(*addresses, "ACTIN");
+            if (seek_code(addresses.get(), ::names::tables_accounts::ACADDRES::field::ACISNO(), out.account)) {
+                out.tin = text(*addresses, ::names::tables_accounts::ACADDRES::field::ACTIN());
                 tin_date = addresses->get(::names::util::field::ACTINDT());
             }
         }
@@ -338,7 +359,7 @@ struct SaleGroup {
     SaleGroup& operator=(const SaleGroup&) = delete;
 };
 
-bool in_vat_list(const std::string& list, DBFSERVER& line, const char* field) {
+bool in_vat_list(const std::string& list, DBFSERVER& line, const rt::Symbol& field) {
     return list.find("/" + trim(line, field) + "/") != std::string::npos;
 }
 
@@ -360,7 +381,8 @@ bool UPDVATSIDATA(rt::Args a) {
             const std::string pcomp = current_principal();
             if (run.multi()) {
                 auto pc = source("PCOMPANY", "PC_CD");
-                if (seek_code(pc.get(), "PCCODE", codes[first].substr(0, 1))) g.alias = trim(*pc, "PCALIAS");
+                if (seek_code(pc.get(), ::names::admin::PCOMPANY::field::PCCODE(), codes[first].substr(0, 1)))
+                    g.alias = trim(*pc, ::names::admin::PCOMPANY::field::PCALIAS());
                 close(pc);
             }
             if (!g.engine || !g.stock) return;
@@ -377,10 +399,11 @@ bool UPDVATSIDATA(rt::Args a) {
                 for (h.seek(Value(rt::dtos(from) + s), true);
                      !h.eof() && day_of(h.get(::names::tables_second_edition_sales::C_INVHDR::field::SIDATE())) <= to;
                      h.skip(1)) {
-                    if (text(h, "SISERIES") != s) continue;
+                    if (text(h, ::names::tables::field::SISERIES()) != s) continue;
                     if (letter == 'O' && !rt::is_true(h.get(::names::trade::field::SIPOSTING())) && !include) continue;
                     const int32_t date = day_of(h.get(::names::tables_second_edition_sales::C_INVHDR::field::SIDATE()));
-                    const Party party = parties.of(g.customers.get(), "CU", text(h, "SISTOCKIST"), date);
+                    const Party party = parties.of(g.customers.get(), customer_fields(),
+                                                   text(h, ::names::tables_kn_documents::field::SISTOCKIST()), date);
                     const Value no = h.get(::names::tables_kn_documents::field::SINO());
                     const std::string key = std::string(1, letter) + s + six(no);
                     // The VAT and MRP parts of a split invoice.
@@ -396,15 +419,16 @@ bool UPDVATSIDATA(rt::Args a) {
                             vat_amount = num(*v, "VIHVATAMT"), mrp_amount = num(*v, "VIHMRPAMT");
                             vat_part = tables::num(vat_no) != 0 && vat_amount != 0;
                             mrp_part = tables::num(mrp_no) != 0 && mrp_amount != 0;
-                            vat_list = trim(*v, "VIHTXSEQNO");
+                            vat_list = trim(*v, ::names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO());
                         }
                     }
                     for (int pass = 1; pass <= (split_on ? 2 : 1); ++pass) {
                         double base = num(h, "SINETAMT"), other = num(h, "SIOTHADJ");
                         const double header_discount =
                             tables::num(rt::access(h, ::names::tables_kn_stock::msg::SIHDRDISC()));
-                        std::string cash_credit =
-                            letter == 'C' ? (num(h, "SICASHAMT") > 0 ? "C" : "R") : trim(h, "SICASHCR");
+                        std::string cash_credit = letter == 'C'
+                                                      ? (num(h, "SICASHAMT") > 0 ? "C" : "R")
+                                                      : trim(h, ::names::tables_kn_documents::field::SICASHCR());
                         std::string part_letter(1, letter);
                         Value part_no = no;
                         if (split_on && pass == 1) {
@@ -419,30 +443,40 @@ bool UPDVATSIDATA(rt::Args a) {
                         g.engine->INITWITHZERO();
                         DBFSERVER& st = *g.stock;
                         for (st.seek(Value(key), false);
-                             !st.eof() && text(st, "STSR") == std::string(1, letter) && text(st, "STSERIES") == s &&
+                             !st.eof() &&
+                             text(st, ::names::tables_kn_stock::STOCK::field::STSR()) == std::string(1, letter) &&
+                             text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) == s &&
                              num(st, "STSEQNO") == tables::num(no);
                              st.skip(1)) {
-                            if (split_on && in_vat_list(vat_list, st, "STTXSEQNO") != (pass == 1)) continue;
+                            if (split_on &&
+                                in_vat_list(vat_list, st, ::names::tables_kn_stock::STOCK::field::STTXSEQNO()) !=
+                                    (pass == 1))
+                                continue;
                             rt::send(
                                 st, ::names::tables_kn_stock::PACKING::CALCITVALUE(),
                                 {Value(g.engine), Value(g.taxes), g.batches ? Value(g.batches) : Value(), Value(1)});
                         }
                         if (DBFSERVER* nl = g.note_lines.get()) {
                             for (nl->seek(Value(key), false);
-                                 !nl->eof() && text(*nl, "CDSICMSR") == std::string(1, letter) &&
-                                 text(*nl, "CDSICMSERI") == s && num(*nl, "CDSICMNO") == tables::num(no);
+                                 !nl->eof() &&
+                                 text(*nl, ::names::tables_kn_stock::CRDRDTL::field::CDSICMSR()) ==
+                                     std::string(1, letter) &&
+                                 text(*nl, ::names::tables_kn_stock::CRDRDTL::field::CDSICMSERI()) == s &&
+                                 num(*nl, "CDSICMNO") == tables::num(no);
                                  nl->skip(1)) {
-                                const std::string type = trim(*nl, "CDTYPE");
+                                const std::string type = trim(*nl, ::names::tables_kn_stock::CRDRDTL::field::CDTYPE());
                                 const bool on_account = type == "C" || type == "D";
                                 bool taken = true;
                                 if (split_on) {
-                                    const bool listed = in_vat_list(vat_list, *nl, "CDTXSEQNO");
+                                    const bool listed = in_vat_list(
+                                        vat_list, *nl, ::names::tables_kn_stock::CRDRDTL::field::CDTXSEQNO());
                                     if (pass == 1)
                                         taken = on_account ? !mrp_part : listed;
                                     else
                                         taken = on_account || !listed;
                                 }
-                                if (!taken || trim(*nl, "CDRTTYPE") == "M") continue;
+                                if (!taken || trim(*nl, ::names::tables_kn_stock::CRDRDTL::field::CDRTTYPE()) == "M")
+                                    continue;
                                 tables::CALCCDRECAMT({Value(g.note_lines),
                                                       g.note_headers ? Value(g.note_headers) : Value(), Value(g.taxes),
                                                       g.batches ? Value(g.batches) : Value(), Value(2), Value(g.engine),
@@ -458,9 +492,9 @@ bool UPDVATSIDATA(rt::Args a) {
                             const std::string code = rt::string_or_empty(it->TAXCD);
                             double rate = 0;
                             std::string seqno = code;
-                            if (seek_code(g.taxes.get(), "TXSEQNO", code)) {
+                            if (seek_code(g.taxes.get(), ::names::tables_common::TAXTYPE::field::TXSEQNO(), code)) {
                                 rate = num(*g.taxes, "TXRSTRATE") + num(*g.taxes, "TXABTRATE");
-                                seqno = text(*g.taxes, "TXSEQNO");
+                                seqno = text(*g.taxes, ::names::tables_common::TAXTYPE::field::TXSEQNO());
                             }
                             const double value = in_list(kVatClasses, seqno.substr(0, 3) + "/") && seqno.size() >= 3
                                                      ? it->DISTDISC
@@ -481,7 +515,9 @@ bool UPDVATSIDATA(rt::Args a) {
                         r.party = party;
                         r.amount = base + other;
                         r.cash_credit = cash_credit;
-                        r.ref_no = Value(letter == 'C' ? std::string(10, ' ') : rt::padr(text(h, "SIMTRNO"), 10));
+                        r.ref_no =
+                            Value(letter == 'C' ? std::string(10, ' ')
+                                                : rt::padr(text(h, ::names::accounts_tax::field::SIMTRNO()), 10));
                         r.ref_date = letter == 'C' ? Value::empty_date() : h.get(::names::accounts::field::SIMTRDATE());
                         const std::string prefix = split_on                       ? pcomp + part_letter
                                                    : run.multi() && letter != 'C' ? g.alias
@@ -541,13 +577,14 @@ bool UPDVATPIDATA(rt::Args a) {
                 DBFSERVER& h = *headers;
                 for (h.seek(Value(rt::dtos(from) + s), true);
                      !h.eof() && day_of(h.get(::names::tables_kn_documents::PIHDR::field::PIDATE())) <= to; h.skip(1)) {
-                    if (text(h, "PISERIES") != s) continue;
+                    if (text(h, ::names::tables_kn_documents::PIHDR::field::PISERIES()) != s) continue;
                     if (num(h, "PINETAMT") == 0) continue;
                     if (letter == 'I' && !rt::is_true(h.get(::names::tables_kn_documents::PIHDR::field::PIPOSTING())) &&
                         !include)
                         continue;
                     const int32_t date = day_of(h.get(::names::tables_kn_documents::PIHDR::field::PIDATE()));
-                    const Party party = parties.of(suppliers.get(), "SU", text(h, "PISPCD"), date);
+                    const Party party = parties.of(suppliers.get(), supplier_fields(),
+                                                   text(h, ::names::tables_kn_documents::PIHDR::field::PISPCD()), date);
                     Value info = types ? rt::send(*types, ::names::tables_common::msg::GETPMINFO(),
                                                   {h.get(::names::tables_kn_documents::PIHDR::field::PIPMNAME())})
                                        : Value();
@@ -558,8 +595,10 @@ bool UPDVATPIDATA(rt::Args a) {
                     const std::string key = l + s + six(no);
                     engine->INITWITHZERO();
                     DBFSERVER& st = *stock;
-                    for (st.seek(Value(key), false); !st.eof() && text(st, "STSR") == l &&
-                                                     num(st, "STSEQNO") == tables::num(no) && text(st, "STSERIES") == s;
+                    for (st.seek(Value(key), false);
+                         !st.eof() && text(st, ::names::tables_kn_stock::STOCK::field::STSR()) == l &&
+                         num(st, "STSEQNO") == tables::num(no) &&
+                         text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) == s;
                          st.skip(1)) {
                         const double box = std::max(1.0, num(st, "STBOXSIZE"));
                         const Value line(&st);
@@ -582,10 +621,11 @@ bool UPDVATPIDATA(rt::Args a) {
                     if (letter == 'P')
                         if (DBFSERVER* nl = note_lines.get())
                             for (nl->seek(Value(key), false);
-                                 !nl->eof() && text(*nl, "CDSICMSR") == l && num(*nl, "CDSICMNO") == tables::num(no) &&
-                                 text(*nl, "CDSICMSERI") == s;
+                                 !nl->eof() && text(*nl, ::names::tables_kn_stock::CR2DTL::field::CDSICMSR()) == l &&
+                                 num(*nl, "CDSICMNO") == tables::num(no) &&
+                                 text(*nl, ::names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) == s;
                                  nl->skip(1)) {
-                                if (trim(*nl, "CDRTTYPE") == "M") continue;
+                                if (trim(*nl, ::names::tables_kn_stock::CR2DTL::field::CDRTTYPE()) == "M") continue;
                                 tables::CALCCDRECAMT({Value(note_lines), note_headers ? Value(note_headers) : Value(),
                                                       Value(taxes), batch_value, Value(6), Value(engine), info,
                                                       Value()});
@@ -599,9 +639,10 @@ bool UPDVATPIDATA(rt::Args a) {
                         if (!it) continue;
                         engine->set_curitemno(n);
                         const std::string code = rt::string_or_empty(it->TAXCD);
-                        const double rate = seek_code(taxes.get(), "TXSEQNO", code)
-                                                ? num(*taxes, "TXABTRATE") + num(*taxes, "TXRSTRATE")
-                                                : 0;
+                        const double rate =
+                            seek_code(taxes.get(), ::names::tables_common::TAXTYPE::field::TXSEQNO(), code)
+                                ? num(*taxes, "TXABTRATE") + num(*taxes, "TXRSTRATE")
+                                : 0;
                         double goods = it->PIGAMT - it->CDVAL - it->PIHDAMT;
                         double tax = it->PITXAMT;
                         const double sc = it->PISCAMT;
@@ -654,13 +695,15 @@ bool UPDVATPIDATA(rt::Args a) {
                     rec.ref_date = rec.inv_date = h.get(::names::tables_kn_documents::PIHDR::field::PIINVDATE());
                     rec.permit = h.get(::names::tables_kn_documents::PIHDR::field::PIPERMITNO());
                     if (letter == 'P') {
-                        rec.part = "Bill No. " + trim(h, "PIINVNO");
+                        rec.part = "Bill No. " + trim(h, ::names::tables_kn_documents::PIHDR::field::PIINVNO());
                         if (day_of(h.get(::names::tables_kn_documents::PIHDR::field::PIINVDATE())) != 0)
                             rec.part +=
                                 " Dated " + DTOC2(h.get(::names::tables_kn_documents::PIHDR::field::PIINVDATE()));
                     } else {
                         rec.part = "Transfer In ";
-                        if (!trim(h, "PIINVNO").empty()) rec.part += " Document No. " + text(h, "PIINVNO");
+                        if (!trim(h, ::names::tables_kn_documents::PIHDR::field::PIINVNO()).empty())
+                            rec.part +=
+                                " Document No. " + text(h, ::names::tables_kn_documents::PIHDR::field::PIINVNO());
                     }
                     for (const TaxRow& t : rows) rec.lines.add(tax_row(t.code, t.posting, t.tax, t.taxable, t.rate));
                     w.write(rec);
@@ -680,7 +723,7 @@ bool GETTAXAC(const Value& kinds, rt::Array& rows) {
     auto t = source("TAXTYPE", nullptr);
     if (!t) return true;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const std::string flag = text(*t, "TXFLAG");
+        const std::string flag = text(*t, ::names::tables_common::TAXTYPE::field::TXFLAG());
         if (rt::alltrim(flag).empty() || k.find(rt::alltrim(flag)) == std::string::npos) continue;
         rows.add(Value(rt::Array{t->get(::names::tables_common::TAXTYPE::field::TXSEQNO()),
                                  t->get(::names::tables_common::TAXTYPE::field::TXPOSTAC()),
@@ -740,32 +783,38 @@ bool UPDVATCRDRDATA(rt::Args a) {
                      !h.eof() && day_of(h.get(::names::tables_kn_stock::CR2HDR::field::CHDATE())) <= to; h.skip(1)) {
                     const double net = num(h, "CHNETAMT");
                     if (net == 0 || !rt::is_true(h.get(::names::tables_kn_stock::CR2HDR::field::CHPOSTING())) ||
-                        text(h, "CHSERIES") != l || text(h, "CHSSR") != s)
+                        text(h, ::names::tables_kn_stock::CR2HDR::field::CHSERIES()) != l ||
+                        text(h, ::names::tables_kn_stock::CR2HDR::field::CHSSR()) != s)
                         continue;
                     const int32_t date = day_of(h.get(::names::tables_kn_stock::CR2HDR::field::CHDATE()));
                     Value info = types ? rt::send(*types, ::names::tables_common::msg::GETPMINFO(),
                                                   {h.get(::names::tables_kn_stock::CR2HDR::field::CHPMNAME())})
                                        : Value();
                     if (!info.is_object()) info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
-                    const Party party = parties.of(returns ? suppliers.get() : customers.get(), returns ? "SU" : "CU",
-                                                   text(h, "CHSTOCKIST"), date);
+                    const Party party = parties.of(
+                        returns ? suppliers.get() : customers.get(), returns ? supplier_fields() : customer_fields(),
+                        text(h, ::names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()), date);
                     const Value no = h.get(::names::tables_kn_stock::CR2HDR::field::CHSEQNO());
                     std::string part = returns ? "Ret.to Sup." : net > 0 ? "Cr." : "Dr.";
                     part += " Note No. " + GETPCODE(Value(pcomp)) + s + six(no);
-                    if (!trim(h, "CHREFNO").empty())
-                        part += " Ref.No." + text(h, "CHREFNO") + " dt." +
+                    if (!trim(h, ::names::tables_kn_stock::CR2HDR::field::CHREFNO()).empty())
+                        part += " Ref.No." + text(h, ::names::tables_kn_stock::CR2HDR::field::CHREFNO()) + " dt." +
                                 rt::dtoc(day_of(h.get(::names::tables_kn_stock::CR2HDR::field::CHREFDATE())));
                     std::vector<LedgerRow> ledger = ledger_rows(pcomp + l + s, no);
                     std::vector<NoteTax> note_taxes;
                     std::vector<Referred> referred;
                     DBFSERVER& d = *lines;
                     for (d.seek(Value(l + s + six(no)), false);
-                         !d.eof() && text(d, "CDSERIES") == l && num(d, "CDSEQNO") == tables::num(no) &&
-                         text(d, "CDSSR") == s;
+                         !d.eof() && text(d, ::names::tables_kn_stock::CR2DTL::field::CDSERIES()) == l &&
+                         num(d, "CDSEQNO") == tables::num(no) &&
+                         text(d, ::names::tables_kn_stock::CR2DTL::field::CDSSR()) == s;
                          d.skip(1)) {
-                        const std::string type = trim(d, "CDTYPE"), method = trim(d, "CDTXMETHOD");
+                        const std::string type = trim(d, ::names::tables_kn_stock::CR2DTL::field::CDTYPE()),
+                                          method = trim(d, ::names::tables_kn_stock::CR2DTL::field::CDTXMETHOD());
                         const bool on_account = type == "C" || type == "D";
-                        if (trim(d, "CDRTTYPE") == "M" || method == "R" || (method == "N" && !on_account)) continue;
+                        if (trim(d, ::names::tables_kn_stock::CR2DTL::field::CDRTTYPE()) == "M" || method == "R" ||
+                            (method == "N" && !on_account))
+                            continue;
                         std::string code, post_account, tax_account;
                         double goods = 0, tax = 0, sc = 0, taxable = 0;
                         if (!on_account) {
@@ -773,13 +822,14 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                                                   batch_value, Value(option), Value(), info, Value()});
                             auto* amounts = v.is_object() ? dynamic_cast<CDAMTINFO*>(v.object_value()) : nullptr;
                             if (!amounts) continue;
-                            code = text(d, "CDTXSEQNO");
+                            code = text(d, ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO());
                             goods = amounts->DISCOUNTEDAMT(), tax = amounts->MTAXAMT, sc = amounts->MSCAMT;
                             taxable = amounts->MTAXABLEAMT;
-                            if (seek_code(taxes.get(), "TXSEQNO", code))
-                                post_account = trim(*taxes, "TXPOSTAC"), tax_account = trim(*taxes, "TXTAXAC");
+                            if (seek_code(taxes.get(), ::names::tables_common::TAXTYPE::field::TXSEQNO(), code))
+                                post_account = trim(*taxes, ::names::tables_common::TAXTYPE::field::TXPOSTAC()),
+                                tax_account = trim(*taxes, ::names::tables_common::TAXTYPE::field::TXTAXAC());
                         } else {
-                            const std::string account = trim(d, "CDPOSTAC");
+                            const std::string account = trim(d, ::names::tables_kn_stock::CR2DTL::field::CDPOSTAC());
                             bool found = false, by_post = true;
                             for (int pass = 0; pass < 2 && !found; ++pass)
                                 for (const Value& r : accounts) {
@@ -799,11 +849,15 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                 tax = amount, tax_account = account, post_account = std::string(7, ' ');
                         }
                         double rate = 0;
-                        if (seek_code(taxes.get(), "TXSEQNO", code))
+                        if (seek_code(taxes.get(), ::names::tables_common::TAXTYPE::field::TXSEQNO(), code))
                             rate = num(*taxes, "TXABTRATE") + num(*taxes, "TXRSTRATE");
-                        if (nonzero(goods)) allocate(ledger, text(d, "CDPOSTAC"), goods, text(d, "CDTXSEQNO"));
+                        if (nonzero(goods))
+                            allocate(ledger, text(d, ::names::tables_kn_stock::CR2DTL::field::CDPOSTAC()), goods,
+                                     text(d, ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()));
                         if (nonzero(tax))
-                            if (LedgerRow* r = allocate(ledger, text(d, "CDTAXAC"), tax, text(d, "CDTXSEQNO")))
+                            if (LedgerRow* r =
+                                    allocate(ledger, text(d, ::names::tables_kn_stock::CR2DTL::field::CDTAXAC()), tax,
+                                             text(d, ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO())))
                                 r->tax_line = true;
                         if (!nonzero(goods) && !nonzero(tax) && !nonzero(taxable)) continue;
                         const double line_tax = surcharge ? tax + sc : tax;
@@ -818,8 +872,9 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                 break;
                             }
                         if (!added) note_taxes.push_back({Value(code), share, line_tax, taxable, rate});
-                        if (in_list(kReferredClasses, trim(d, "CDTXSEQNO").substr(0, 3) + "/") &&
-                            trim(d, "CDTXSEQNO").size() >= 3) {
+                        if (in_list(kReferredClasses,
+                                    trim(d, ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()).substr(0, 3) + "/") &&
+                            trim(d, ::names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()).size() >= 3) {
                             const Value ref = d.get(::names::tables_kn_stock::CR2DTL::field::CDREFINVNO()),
                                         ref_date = d.get(::names::tables_kn_stock::CR2DTL::field::CDREFINVDT());
                             added = false;
@@ -934,7 +989,7 @@ Value KNTRNDATATOVATHDR(TBWINREPORT& report, rt::Args a) {
             if (series)
                 for (series->go_top(); !series->eof(); series->skip(1))
                     for (char p : principals) {
-                        const std::string sr = trim(*series, "SRSERIES");
+                        const std::string sr = trim(*series, ::names::tables_kn_masters::SERIES::field::SRSERIES());
                         report.TRNVATSERIES += std::string(1, p) + "V" + sr + "/" + std::string(1, p) + "M" + sr + "/";
                     }
             close(series);
