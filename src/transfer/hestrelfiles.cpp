@@ -195,9 +195,9 @@ bool HestrelExport::export_transaction() {
     const Series series;
     ProgressSteps progress(7);
     RunFiles files;
-    vrq::PeriodFiles period(folder, {{"Sales.TXT", nullptr, true},
-                                     {"Inventory.TXT", nullptr, true},
-                                     {"Disteffe.TXT", nullptr, true}});
+    vrq::PeriodFiles period(folder, {{"Sales.TXT", rt::Symbol(), true},
+                                     {"Inventory.TXT", rt::Symbol(), true},
+                                     {"Disteffe.TXT", rt::Symbol(), true}});
     std::string nothing;  // what a period without sales says
     long found = 0;
     try {
@@ -459,9 +459,9 @@ bool HestrelExport::export_master_data() {
     RunFiles files;
     // The customers are the rows that count: without any, customer files
     // on disk are replaced only when the user says so.
-    vrq::PeriodFiles period(folder, {{"Custmast.TXT", nullptr, true},
-                                     {"SalesTeam.TXT", nullptr, true},
-                                     {"Routmast.TXT", nullptr, true}});
+    vrq::PeriodFiles period(folder, {{"Custmast.TXT", rt::Symbol(), true},
+                                     {"SalesTeam.TXT", rt::Symbol(), true},
+                                     {"Routmast.TXT", rt::Symbol(), true}});
     const std::string nothing = "No customers found";
     long found = 0;
     ProgressSteps progress(3);

@@ -88,7 +88,7 @@ bool HestrelExport::export_scheme() {
     const bool disc_less_ex = tables::sys_flag(names::transfer::setting::DISCLESSEX());
     ProgressSteps progress(4);
     TextOut out(folder + "\\OrdSche.TXT");
-    vrq::PeriodFiles period(folder, {{"OrdSche.TXT", nullptr, true}});
+    vrq::PeriodFiles period(folder, {{"OrdSche.TXT", rt::Symbol(), true}});
     const std::string nothing =
         "No scheme lines found from " + rt::dtoc(from, "DD/MM/YYYY") + " to " + rt::dtoc(upto, "DD/MM/YYYY");
     try {

@@ -251,8 +251,9 @@ Value RetailSalesExport::run() {
     month_asked.month_day = first;
     month_asked.every_group = true;  // the retail database has no group list
     const std::string nothing = vrq::no_sales_text(month_asked);
-    vrq::PeriodFiles files(trans_out.folder(),
-                           {{"S" + base, "STK_CODE"}, {"P" + base, "STK_CODE"}, {"C" + base, "STK_CODE"}});
+    vrq::PeriodFiles files(trans_out.folder(), {{"S" + base, names::transfer::VRQSST::field::STK_CODE()},
+                                                {"P" + base, names::transfer::VRQSPD::field::STK_CODE()},
+                                                {"C" + base, names::transfer::VRQSCU::field::STK_CODE()}});
     // The three files whole before any takes its name; a month without
     // sales replaces the month's files on disk that hold rows only when the
     // user says so.
@@ -356,7 +357,8 @@ Value RetailPurchaseExport::run() {
     trans = nullptr;
     master = nullptr;
     const std::string nothing = vrq::no_purchases_text({stockist, from.date_value(), upto.date_value()});
-    vrq::PeriodFiles files(trans_out.folder(), {{"T" + base, "STKCODE"}, {"D" + base, "STKCODE"}});
+    vrq::PeriodFiles files(trans_out.folder(), {{"T" + base, names::transfer::VRQPST::field::STKCODE()},
+                                                {"D" + base, names::transfer::VRQPPD::field::STKCODE()}});
     // Both files whole before either takes its name; a period without
     // purchases replaces the files on disk that hold rows only when the
     // user says so.

@@ -42,15 +42,17 @@ namespace {
 struct FileKind {
     const char* letter;
     const char* cls;
-    const char* code_field;  // the stockist code, "9999" in the closing row
+    rt::Symbol code_field;  // the stockist code, "9999" in the closing row
 };
-constexpr FileKind kSalesFiles[] = {
-    {"S", "VRQSST", "STK_CODE"}, {"P", "VRQSPD", "STK_CODE"}, {"C", "VRQSCU", "STK_CODE"}};
-constexpr FileKind kPurchaseFiles[] = {{"T", "VRQPST", "STKCODE"}, {"D", "VRQPPD", "STKCODE"}};
 
 std::span<const FileKind> files_of(bool sales) {
-    if (sales) return kSalesFiles;
-    return kPurchaseFiles;
+    static const FileKind sales_files[] = {{"S", "VRQSST", names::transfer::VRQSST::field::STK_CODE()},
+                                           {"P", "VRQSPD", names::transfer::VRQSPD::field::STK_CODE()},
+                                           {"C", "VRQSCU", names::transfer::VRQSCU::field::STK_CODE()}};
+    static const FileKind purchase_files[] = {{"T", "VRQPST", names::transfer::VRQPST::field::STKCODE()},
+                                              {"D", "VRQPPD", names::transfer::VRQPPD::field::STKCODE()}};
+    if (sales) return sales_files;
+    return purchase_files;
 }
 
 std::string stem(const std::string& name) { return name.substr(0, name.find('.')); }
@@ -182,16 +184,15 @@ bool install_files(bool sales, const std::string& suffix) {
     return true;
 }
 
-long rows_of_file(const std::string& file, const char* code_field) {
+long rows_of_file(const std::string& file, const rt::Symbol& code_field) {
     if (!core::file_exists(file)) return 0;
     auto t =
         rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(file), Value(true), Value(true)}));
     if (!t || !t->used()) return 0;
     long rows = 0;
-    const rt::Symbol code(code_field ? code_field : "");
-    if (!code_field || t->ISFIELDEXIST(Value(code)))
+    if (!code_field || t->ISFIELDEXIST(Value(code_field)))
         for (t->go_top(); !t->eof(); t->skip(1))
-            if (!code_field || rt::alltrim(tables::field_text(*t, code)) != "9999") ++rows;
+            if (!code_field || rt::alltrim(tables::field_text(*t, code_field)) != "9999") ++rows;
     t->CLOSE();
     return rows;
 }

@@ -66,7 +66,7 @@ bool install_files(bool sales, const std::string& suffix);
 // The rows of a table file whose stockist code (`code_field`) is not the
 // closing rows' 9999, or every row without a code field named; 0 when
 // there is none or it cannot be read.
-long rows_of_file(const std::string& file, const char* code_field);
+long rows_of_file(const std::string& file, const rt::Symbol& code_field);
 
 // What a sales run that found no rows says: "No sales found for 03/2024 in
 // the chosen groups" (without the groups when every group is read).

@@ -45,7 +45,7 @@ rt::Ref<DBFSERVER> output(const char* cls, const std::string& name);
 // row, every row counts); a text file (text) counts its lines.
 struct PeriodFile {
     std::string name;
-    const char* code_field = nullptr;
+    rt::Symbol code_field{};
     bool text = false;
 };
 
