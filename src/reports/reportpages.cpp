@@ -17,6 +17,8 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/pages/pageblocks.h"
+#include "reports/pages/pageset.h"
 #include "reports/reportdef.h"
 #include "util/words.h"
 
@@ -85,11 +87,32 @@ void print_row(TBWINREPORT& r, const Value& row) {
 
 // The line output of the page layer: DOS text, grid and export count lines.
 bool line_output(TBWINREPORT& r) {
+    if (r.own_page_entries()) return r.DOSBASED || r.ONGRID() || r.ONEXPORT();
     return r.DOSBASED || is_set(rt::access(r, names::reports::TBWINREPORT::ONGRID())) ||
            is_set(rt::access(r, names::reports::TBWINREPORT::ONEXPORT()));
 }
 
-double line_height(TBWINREPORT& r) { return number(rt::access(r, names::reports::TBWINREPORT::LINEHEIGHT())); }
+double line_height(TBWINREPORT& r) {
+    if (r.own_page_entries()) return r.LINEHEIGHT();
+    return number(rt::access(r, names::reports::TBWINREPORT::LINEHEIGHT()));
+}
+
+// The element as a text line of TBREPORTTEXTLINE itself whose class keeps
+// its own line count and measure (nullptr otherwise).
+TBREPORTTEXTLINE* own_text_line(const Value& e) {
+    if (!e.is_object()) return nullptr;
+    rt::Object& o = *e.object_value();
+    if (typeid(o) != typeid(TBREPORTTEXTLINE) || &o.rt_class() != &TBREPORTTEXTLINE::static_class()) return nullptr;
+    return static_cast<TBREPORTTEXTLINE*>(&o);
+}
+
+// The report's pages as a page set of TBREPORTPAGESET itself, whose class
+// adds lines its own way (nullptr otherwise).
+TBREPORTPAGESET* own_page_set(const Value& pages) {
+    rt::Object& o = *pages.object_value();
+    if (typeid(o) != typeid(TBREPORTPAGESET) || &o.rt_class() != &TBREPORTPAGESET::static_class()) return nullptr;
+    return static_cast<TBREPORTPAGESET*>(&o);
+}
 
 }  // namespace reportpages_cpp
 
@@ -291,9 +314,21 @@ double TBWINREPORT::FOOTLINEHEIGHT() {
     return rpages::line_height(*this);
 }
 
+bool TBWINREPORT::own_page_entries() const {
+    namespace win = names::reports::TBWINREPORT;
+    static const rt::SameEntries own(
+        TBWINREPORT::static_class(),
+        {win::ONSCREEN(), win::ONFILE(), win::ONPDF(), win::ONGRID(), win::ONEXPORT(), win::PRINTOPT(),
+         names::reports_pages::TBREPORTPAGESET::PTRHANDLE(), win::LINEHEIGHT(), win::FOOTLINEHEIGHT()},
+        {win::CHECKPAGE(), win::CHECKOUTOFPAGE()});
+    return own.hold(*this);
+}
+
 bool TBWINREPORT::CHECKOUTOFPAGE() {
     const double lh = rpages::line_height(*this);
-    const double foot = rpages::number(rt::access(*this, names::reports::TBWINREPORT::FOOTLINEHEIGHT()));
+    const double foot = own_page_entries()
+                            ? FOOTLINEHEIGHT()
+                            : rpages::number(rt::access(*this, names::reports::TBWINREPORT::FOOTLINEHEIGHT()));
     const int margin = PAGEPGMARGIN != 0 ? PAGEPGMARGIN : PGMARGIN;
     const double reserve = std::min(foot, (PAGELENGTH - PGMARGIN) + lh) + margin * lh;
     if (rpages::line_output(*this)) return PAGELENGTH - reserve - LINECOUNT <= 0;
@@ -313,6 +348,10 @@ void switch_range(TBWINREPORT& r) {
 }  // namespace reportpages_cpp
 
 bool TBWINREPORT::CHECKPAGE() {
+    if (own_page_entries()) {
+        if (ONEXPORT() || NCHECKPAGESKIP != 0 || !CHECKOUTOFPAGE()) return true;
+        return break_page_with_heading();
+    }
     if (rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT())) || NCHECKPAGESKIP != 0 ||
         !rpages::is_set(rt::send(*this, names::reports::TBWINREPORT::CHECKOUTOFPAGE())))
         return true;
@@ -429,19 +468,32 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
         rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
         line = a[0];
     }
-    if (!line.is_object() || rpages::number(rt::access(line, names::reports_pages::TBREPORTHZLINE::TOTALBLOCKS())) <= 0)
+    // A text line of the class's own (the rows' working lines) is measured
+    // and counted directly; any other element by name.
+    TBREPORTTEXTLINE* text_line = rpages::own_text_line(line);
+    if (!line.is_object() ||
+        (text_line ? text_line->TOTALBLOCKS
+                   : rpages::number(rt::access(line, names::reports_pages::TBREPORTHZLINE::TOTALBLOCKS()))) <= 0)
         return true;
     RLINEXPOS = 0;
-    const double h = rpages::number(rt::send(line, names::reports_pages::TBREPORTHZLINE::MAXHEIGHT(),
-                                             {OPRINTER, Value(false), Value(RREMAINHEIGHT)}));
+    const double h = text_line ? text_line->height(OPRINTER, false)
+                               : rpages::number(rt::send(line, names::reports_pages::TBREPORTHZLINE::MAXHEIGHT(),
+                                                         {OPRINTER, Value(false), Value(RREMAINHEIGHT)}));
     RREMAINHEIGHT -= h;
-    if (!rpages::is_set(rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE()))) {
+    const bool same_page =
+        own_page_entries() ? CHECKPAGE() : rpages::is_set(rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE()));
+    if (!same_page) {
         // A new page has begun: the line is charged to it, after the
         // heading's last line, which is still pending in the working line.
         RREMAINHEIGHT -= h;
         rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
     }
-    if (LSETPRINTON && OPAGE.is_object()) rt::send(OPAGE, names::reports_pages::TBREPORTONEPAGE::ADDLINE(), {line});
+    if (LSETPRINTON && OPAGE.is_object()) {
+        if (TBREPORTPAGESET* pages = rpages::own_page_set(OPAGE))
+            pages->ADDLINE({line});
+        else
+            rt::send(OPAGE, names::reports_pages::TBREPORTONEPAGE::ADDLINE(), {line});
+    }
     ++LINECOUNT;
     return true;
 }

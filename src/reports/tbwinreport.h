@@ -336,6 +336,12 @@ public:
     bool PRINTREPORTFOOTER();
     // PRINTGROUPHEADING(lHeadLine = TRUE, lFullHeading = FALSE).
     bool PRINTGROUPHEADING(rt::Args a);
+    // Whether the report's class answers its output target (ONSCREEN,
+    // ONFILE, ONPDF, ONGRID, ONEXPORT, PRINTOPT), its page file's handle,
+    // its line heights and the page-end test (CHECKPAGE, CHECKOUTOFPAGE)
+    // with this class's own members: these may then be read from its
+    // fields and called directly, with what they give by name.
+    bool own_page_entries() const;
     // FALSE when it started a new page.
     bool CHECKPAGE();
     bool CHECKOUTOFPAGE();

@@ -9,6 +9,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/pages/pageblocks.h"
 #include "reports/pages/pagefile.h"
+#include "reports/tbwinreport.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -41,8 +42,23 @@ using namespace pageset_cpp;
 
 // ---- Mode, file and failures --------------------------------------------------
 
+TBWINREPORT* TBREPORTPAGESET::own_report() const {
+    if (!OREPORT.is_object()) return nullptr;
+    rt::Object& r = *OREPORT.object_value();
+    // The cast is remembered for the object and class at hand.
+    if (&r != cast_from_ || &r.rt_class() != cast_class_) {
+        cast_from_ = &r;
+        cast_class_ = &r.rt_class();
+        cast_ = typeid(r) == typeid(TBWINREPORT) ? static_cast<TBWINREPORT*>(&r) : dynamic_cast<TBWINREPORT*>(&r);
+    }
+    // The target and the handle are then read from the report's fields, as
+    // they stand at each call.
+    return cast_ && cast_->own_page_entries() ? cast_ : nullptr;
+}
+
 bool TBREPORTPAGESET::spool_mode() const {
     if (!OREPORT.is_object()) return false;
+    if (const TBWINREPORT* own = own_report()) return own->ONSCREEN() || own->ONFILE() || own->ONPDF();
     rt::Object& r = *OREPORT.object_value();
     // A PDF run keeps its pages in the screen's page file too, and prints
     // them all when it ends.
@@ -56,6 +72,8 @@ bool TBREPORTPAGESET::spool_mode() const {
 }
 
 int TBREPORTPAGESET::handle() const {
+    if (const TBWINREPORT* own = own_report())
+        return own->PTRHANDLE.is_number() ? static_cast<int>(own->PTRHANDLE.number_value()) : -1;
     const Value h =
         OREPORT.is_object() ? rt::access(OREPORT, names::reports_pages::TBREPORTPAGESET::PTRHANDLE()) : Value();
     return h.is_number() ? static_cast<int>(h.number_value()) : -1;

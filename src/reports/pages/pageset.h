@@ -22,6 +22,8 @@
 
 #include "platform/runtime/object.h"
 
+class TBWINREPORT;
+
 class TBREPORTPAGESET : public rt::Object {
     RT_CLASS(TBREPORTPAGESET)
     RT_IVAR(OREPORT, OCURRENTPAGE, TOTALPAGE, AFONTNAMELIST, OTMPTEXTLINE, OTMPTEXTBLOCK, OTMPHZLINE, OTMPVSPACE)
@@ -80,6 +82,9 @@ public:
     bool spool_mode() const;
 
 private:
+    // The report when its class answers the target and the page file's
+    // handle with TBWINREPORT's own members (nullptr otherwise).
+    TBWINREPORT* own_report() const;
     int handle() const;
     // True when the data went to the file.
     bool write(std::string_view data);
@@ -99,4 +104,7 @@ private:
     bool failed_ = false;
     bool scanned_ = false;  // APAGEPOS was rebuilt from the file since the last page was added
     bool names_read_ = false;  // the file's font list was looked for
+    mutable const rt::Object* cast_from_ = nullptr;  // the report own_report() cast last, and its class
+    mutable const rt::Class* cast_class_ = nullptr;
+    mutable TBWINREPORT* cast_ = nullptr;
 };
