@@ -332,23 +332,28 @@ bool add_column_cell(const Value& line, TBWINREPORT& r, TBREPORTCOL& c, const Va
     if (typeid(o) != typeid(TBREPORTTEXTLINE) || &o.rt_class() != &TBREPORTTEXTLINE::static_class()) return false;
     auto& own = static_cast<TBREPORTTEXTLINE&>(o);
     if (!own.keeps_cells() || c.NWIDTH == 0 || c.ALIGNMENT == 0 || c.FONTNAME.is_null()) return false;
-    TBREPORTTEXTLINE::Cell cell;
+    // The report's face first (asked by name when the row gives none).
+    const std::string asked =
+        face.is_string() ? std::string()
+                         : rt::string_or_text(face.is_nil() ? rt::access(r, names::trade::msg::FONTFACE()) : face);
+    TBREPORTTEXTLINE::Cell* cell = own.new_cell();
+    if (!cell) return false;
+    // The cell is made where it stays in the line.
     const std::string& text = c.text_value();
     const size_t extra = static_cast<size_t>(std::max<int32_t>(c.EXTRADATAWIDTH(), 0));
-    cell.TEXTVALUE.reserve(text.size() + extra);
-    cell.TEXTVALUE = text;
-    cell.TEXTVALUE.append(extra, ' ');
-    cell.CHRS = c.NWIDTH;
-    cell.ALIGNMENT = c.ALIGNMENT;
-    cell.FONTNAME = Value(c.FONTNAME);
+    cell->TEXTVALUE.reserve(text.size() + extra);
+    cell->TEXTVALUE = text;
+    cell->TEXTVALUE.append(extra, ' ');
+    cell->CHRS = c.NWIDTH;
+    cell->ALIGNMENT = c.ALIGNMENT;
+    cell->FONTNAME = Value(c.FONTNAME);
     if (face.is_string())
-        cell.FONTFACE.assign(face.string_value());
+        cell->FONTFACE.assign(face.string_value());
     else
-        cell.FONTFACE = rt::string_or_text(face.is_nil() ? rt::access(r, names::trade::msg::FONTFACE()) : face);
-    const Value value = c.VALUE();
-    cell.VALUE = value.is_nil() ? Value(cell.TEXTVALUE) : value;
-    cell.BARCHR = c.BARCHR(Value(false));
-    return own.add_cell(std::move(cell));
+        cell->FONTFACE = asked;
+    cell->VALUE = c.UVALUE.is_nil() ? Value(cell->TEXTVALUE) : c.UVALUE;
+    cell->BARCHR = c.BARCHR(Value(false));
+    return true;
 }
 
 }  // namespace reportlines_cpp

@@ -859,6 +859,13 @@ bool TBREPORTTEXTLINE::add_cell(const Value& report, rt::Args item) {
     return true;
 }
 
+TBREPORTTEXTLINE::Cell* TBREPORTTEXTLINE::new_cell() {
+    if (objects_) return nullptr;
+    if (cells_.capacity() == 0) cells_.reserve(16);
+    ++TOTALBLOCKS;
+    return &cells_.emplace_back();
+}
+
 bool TBREPORTTEXTLINE::add_cell(Cell&& cell) {
     if (objects_) return false;
     if (cells_.capacity() == 0) cells_.reserve(16);
@@ -931,7 +938,12 @@ Value TBREPORTTEXTLINE::ADDTEXTTOFITINLEN(rt::Args a) {
 }
 
 double TBREPORTTEXTLINE::measure(const Value& device, std::vector<Value>* fonts) {
-    auto* printer = device.is_object() ? dynamic_cast<gui::PRINTER*>(device.object_value()) : nullptr;
+    // The report's own printer needs no cast through the class tree.
+    gui::PRINTER* printer = nullptr;
+    if (device.is_object()) {
+        rt::Object& d = *device.object_value();
+        printer = typeid(d) == typeid(TBPRINTER) ? static_cast<TBPRINTER*>(&d) : dynamic_cast<gui::PRINTER*>(&d);
+    }
     double h = 0;
     // The printer's font is measured already, and gives one height whatever
     // the text: the cells after it in that font are not measured again.

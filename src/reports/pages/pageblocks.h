@@ -133,6 +133,10 @@ public:
     // A cell made whole by the caller (every part of its kind) while the
     // line keeps plain cells; false (and nothing added) otherwise.
     bool add_cell(Cell&& cell);
+    // A new empty cell at the end of the line, for the caller to fill in
+    // place with every part of its kind, while the line keeps plain cells;
+    // nullptr (and nothing added) otherwise.
+    Cell* new_cell();
     // Whether the line keeps plain cells (no block objects yet).
     bool keeps_cells() const { return !objects_; }
     // The cells kept as plain data (empty once the line holds objects).
