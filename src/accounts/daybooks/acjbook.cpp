@@ -368,10 +368,10 @@ void Walk::entry_journal() {
         ledger_->skip(1);
     }
     if (!blank(voucher_narration)) {
-        for (int l = 1; l <= 2; ++l) {
-            const std::string part = rt::memoline(voucher_narration, 51, l);
-            if (l == 2 && blank(part)) break;
-            text_row("[ " + part + "]");
+        const std::vector<std::string> parts = rt::memolines(voucher_narration, 51, 2);
+        for (size_t l = 0; l < parts.size(); ++l) {
+            if (l == 1 && blank(parts[l])) break;
+            text_row("[ " + parts[l] + "]");
         }
         if (r_.PRINTMODE == "S") empty_row();
     }

@@ -387,6 +387,20 @@ std::string memoline(std::string_view text, int64_t width, int64_t line, int64_t
     return {};
 }
 
+std::vector<std::string> memolines(std::string_view text, int64_t width, int64_t count, int64_t tab_size, bool wrap) {
+    check_memo_args("MEMOLINE", width, tab_size);
+    std::vector<std::string> lines;
+    if (count < 1) return lines;
+    lines.reserve(static_cast<size_t>(std::min<int64_t>(count, 64)));
+    LineBreaker lb(text, static_cast<size_t>(width), static_cast<size_t>(tab_size), wrap);
+    for (int64_t k = 1; k <= count && !lb.done(); ++k) {
+        lines.push_back(lb.next());
+        lines.back().resize(static_cast<size_t>(width), ' ');
+    }
+    lines.resize(static_cast<size_t>(count));
+    return lines;
+}
+
 int64_t mlcount(std::string_view text, int64_t width, int64_t tab_size, bool wrap) {
     check_memo_args("MLCOUNT", width, tab_size);
     LineBreaker lb(text, static_cast<size_t>(width), static_cast<size_t>(tab_size), wrap);

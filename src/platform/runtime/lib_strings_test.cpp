@@ -193,6 +193,32 @@ TEST(Strings, MemoLinesWrapAtBlanks) {
     EXPECT_EQ(text("MEMOLINE", {Value("x")}).size(), 79u);
 }
 
+TEST(Strings, MemoLinesAtOnceAreTheLinesOneByOne) {
+    struct Case {
+        std::string text;
+        int64_t width, count;
+        bool wrap;
+    };
+    const Case cases[] = {
+        {"The quick brown fox\r\njumps overthelazydog\r\n\r\nend", 10, 9, true},
+        {"PAID AGAINST BILL 1234 DATED 01/04/2025 TOWARDS FREIGHT AND CARTAGE CHARGES OF MARCH", 51, 2, true},
+        {"short", 51, 2, true},
+        {"", 51, 2, true},
+        {"a\tb\tc", 5, 3, true},
+        {"abcdefgh", 3, 4, false},
+        {"soft\x8d\nbreak\rlone cr\nlone lf", 6, 6, true},
+        {std::string(120, 'x'), 51, 3, true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> all = memolines(c.text, c.width, c.count, 4, c.wrap);
+        ASSERT_EQ(all.size(), static_cast<size_t>(c.count)) << c.text;
+        for (int64_t l = 1; l <= c.count; ++l)
+            EXPECT_EQ(all[static_cast<size_t>(l - 1)], memoline(c.text, c.width, l, 4, c.wrap))
+                << c.text << " line " << l;
+    }
+    EXPECT_TRUE(memolines("text", 10, 0).empty());
+}
+
 TEST(Strings, CryptIsItsOwnInverse) {
     const std::string plain = "secret Pass 123 \x80\xfe~!";
     std::string c1 = text("CRYPT", {Value(plain), Value("key")});

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -74,6 +75,10 @@ int64_t rat(std::string_view search, std::string_view s);
 // padded with blanks to the width; a line that does not exist gives "".
 std::string memoline(std::string_view text, int64_t width = 79, int64_t line = 1, int64_t tab_size = 4,
                      bool wrap = true);
+// Lines 1 .. count of such a text in one walk: what memoline gives for each
+// (a line that does not exist is "").
+std::vector<std::string> memolines(std::string_view text, int64_t width, int64_t count, int64_t tab_size = 4,
+                                   bool wrap = true);
 // The number of such lines (0 for an empty text).
 int64_t mlcount(std::string_view text, int64_t width = 79, int64_t tab_size = 4, bool wrap = true);
 
