@@ -463,7 +463,16 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
         // The pending line goes to the page as it is; the report carries on
         // with a fresh working line of the same class.
         line = OLINE;
-        OLINE = Value(rt::create(OLINE.object_value()->class_name(), {Value(this)}));
+        if (rpages::own_text_line(line) && spare_line_.is_object()) {
+            OLINE = std::move(spare_line_);
+            spare_line_ = Value();
+            // As new: INIT empties it; the font it last took goes too.
+            auto* fresh = static_cast<TBREPORTTEXTLINE*>(OLINE.object_value());
+            fresh->OFONT = Value();
+            fresh->INIT({Value(this)});
+        } else {
+            OLINE = Value(rt::create(OLINE.object_value()->class_name(), {Value(this)}));
+        }
     } else {
         rt::send(*this, names::reports::TBWINREPORT::__ADDTEXTLINE());
         line = a[0];
@@ -495,6 +504,10 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
             rt::send(OPAGE, names::reports_pages::TBREPORTONEPAGE::ADDLINE(), {line});
     }
     ++LINECOUNT;
+    // A line the page set wrote to its file and let go serves again.
+    if (text_line && text_line->ref_count() == 1 && !spare_line_.is_object() &&
+        TBREPORTTEXTLINE::static_class().slot_count() == 0)
+        spare_line_ = std::move(line);
     return true;
 }
 

@@ -615,6 +615,10 @@ protected:
     bool fixed_measures_ = false;
     // A standard font's size from FONTSIZE, scaled to the fitted normal size.
     int fitted_size(int standard) const;
+    // A text line of TBREPORTTEXTLINE itself that went to the page set and
+    // that nothing else holds: the next working line is made of it (INIT
+    // again) instead of a new one.
+    rt::Value spare_line_;
 };
 
 // The first edition's report base: the file a report writes when asked to

@@ -172,6 +172,7 @@ bool TBREPORTPAGESET::line_of(const Value& e, std::string& line) const {
     if (!e.is_object()) return false;
     const rt::Class& c = e.object_value()->rt_class();
     reports::PageFileWriter w(OREPORT);
+    w.raw("\r\n");  // the line begins the file's next line
     if (&c == &TBREPORTTEXTLINE::static_class()) as<TBREPORTTEXTLINE>(e)->write(w);
     else if (&c == &TBREPORTHZLINE::static_class()) as<TBREPORTHZLINE>(e)->write(w);
     else if (&c == &TBREPORTVSPACE::static_class()) as<TBREPORTVSPACE>(e)->write(w);
@@ -179,7 +180,7 @@ bool TBREPORTPAGESET::line_of(const Value& e, std::string& line) const {
     else if (&c == &TBREPORTIMAGE::static_class()) as<TBREPORTIMAGE>(e)->write(w);
     else if (&c == &TBREPORTGRIDLINE::static_class()) as<TBREPORTGRIDLINE>(e)->write(w);
     else return false;
-    line = "\r\n" + w.line();
+    line = std::move(w.line());
     return true;
 }
 
