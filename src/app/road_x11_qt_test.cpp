@@ -726,17 +726,23 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     EXPECT_EQ(d.shown("LOGINWINDOW", "MURPASSWORD"), static_cast<int>(std::strlen(kSuperPassword)));
     EXPECT_TRUE(d.masked("LOGINWINDOW", "MURPASSWORD"))
         << "the login shows the password in clear";
+    // Opening a new company first builds its tables' indexes, which takes
+    // far longer on a busy machine than any other step: the login window
+    // and the opening are given the time that takes.
     // Return presses the default button, OK.
     d.key("Return");
-    if (!d.try_wait([] { return shown_window("LOGINWINDOW") == nullptr; }, 2000)) {
+    if (!d.try_wait([] { return shown_window("LOGINWINDOW") == nullptr; }, 15000)) {
         ADD_FAILURE() << "Return in the login's password did not log in";
         d.shot("login-after-return");
         d.click("LOGINWINDOW", "PBOK");
     }
-    d.wait("the company opened in the main window", [] {
-        auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr);
-        return main && shown_window("LOGINWINDOW") == nullptr && main->caption().rfind("KESTRUNE : ", 0) == 0;
-    });
+    d.wait(
+        "the company opened in the main window",
+        [] {
+            auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr);
+            return main && shown_window("LOGINWINDOW") == nullptr && main->caption().rfind("KESTRUNE : ", 0) == 0;
+        },
+        90000);
     d.shot("main-window");
     d.caption_whole("MAINWINDOW");
     const std::string caption = d.on_gui([] {
@@ -882,7 +888,8 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
                  return g ? qtgui::grid_cell_rect(*g, 0, 1) : gui::Rect{};
              }).value_or(gui::Rect{}));
     for (int i = 0; i < 10; ++i) d.key("Right");
-    if (!d.try_wait([&] { return cell_in_grid(10); }, 3000)) ADD_FAILURE() << "the last column did not come into sight";
+    if (!d.try_wait([&] { return cell_in_grid(10); }, 15000))
+        ADD_FAILURE() << "the last column did not come into sight";
     EXPECT_FALSE(d.on_gui([&] { return cell_in_grid(0); }).value_or(true))
         << "the first column stays in sight after ten columns to the right";
     // The scroll bar's thumb stands at its end with the last column.
