@@ -507,7 +507,8 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
             ? key_text
             : rt::padr(product, 12) + tables::batch_key("", Value(rt::alltrim(rt::string_or_empty(batch_no))));
     const StagedBatches::Staged* staged_here = staged ? staged->of(&batches) : nullptr;
-    if (staged_here && (staged_here->keys.count(key_text) || staged_here->keys.count(add_key))) return false;
+    if (staged_here && (staged_here->keys.count(key_text) || (add_key != key_text && staged_here->keys.count(add_key))))
+        return false;
     if (!staged) known = nullptr;
     if (!known && (batches.seek(key, false) || (add_key != key_text && batches.seek(Value(add_key), false))))
         return false;
