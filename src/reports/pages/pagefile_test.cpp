@@ -607,3 +607,38 @@ TEST_F(PageFile, AnAmountsCellReadsBackAsTheCLibraryReadsItsDigits) {
         EXPECT_EQ(b->TEXTVALUE, text);
     }
 }
+
+// The report's working line, once it has gone to the page file, serves as
+// the next working line only when nothing else holds it: a line the
+// report's code keeps keeps its cells, and the file gets every row once, in
+// order, each on a line of its own.
+TEST_F(PageFile, AWrittenWorkingLineServesAgainOnlyWhenNothingElseHoldsIt) {
+    report->OPAGE = Value(pages);
+    report->OLINE = Value(rt::create("TBREPORTTEXTLINE"_sym, {Value(report.get())}));
+    report->LSETPRINTON = true;
+    report->NCHECKPAGESKIP = 1;  // the page-end test is not this test's
+    // The printer the lines are measured on, with the report's fonts.
+    report->OPRINTER = Value(rt::create("TBPRINTER"_sym, {Value(report.get())}));
+    rt::send(*report, "__ADDFONTSTOPLOTTER"_sym, {report->OPRINTER});
+    auto row = [&](const char* text) { rt::send(*report, "QOUTROW"_sym, {Value(text), Value(20)}); };
+    row("ALPHA");
+    row("BETA");
+    const Value held = report->OLINE;  // the line of BETA, kept by the report's code
+    for (const char* t : {"GAMMA", "DELTA", "EPSILON", "ZETA"}) row(t);
+    rt::send(*report, "__ADDTEXTLINE"_sym);
+    close();
+
+    EXPECT_EQ(obj<TBREPORTTEXTLINE>(held).TOTALBLOCKS, 1);
+    EXPECT_EQ(texts(held), std::vector<std::string>{"BETA"});
+    EXPECT_NE(report->OLINE.object_value(), held.object_value());
+    EXPECT_EQ(obj<TBREPORTTEXTLINE>(report->OLINE).TOTALBLOCKS, 0) << "the working line begins empty";
+    EXPECT_EQ(report->LINECOUNT, 6);
+
+    const Value p = page(1);
+    std::vector<std::vector<std::string>> rows;
+    for (const Value& l : obj<TBREPORTONEPAGE>(p).ALINES) rows.push_back(texts(l));
+    const std::vector<std::vector<std::string>> want = {{"ALPHA"}, {"BETA"},    {"GAMMA"},
+                                                        {"DELTA"}, {"EPSILON"}, {"ZETA"}};
+    EXPECT_EQ(rows, want);
+    EXPECT_EQ(refusals(), 0u);
+}
