@@ -182,9 +182,10 @@ endfunction()
 # precompiled: a cold build parsed them once per batch, about two seconds of
 # the compiler's time each. One precompiled header serves every library,
 # so it is made once (vrq_lib_pch); it holds only standard headers, so a
-# change in the house's own headers recompiles no more than it did. A
-# checked library of a build of checked libraries is compiled with other
-# flags and parses the headers itself.
+# change in the house's own headers recompiles no more than it did. The
+# checked libraries of a build of checked libraries are compiled with other
+# flags: they share a header of their own, made with those flags
+# (vrq_checked_lib_pch).
 #
 # The header is made in the first library's folder in every build, checked
 # or not: its path is part of each user's command line, so a build of
@@ -201,6 +202,12 @@ function(vrq_library_pch target)
     target_precompile_headers(vrq_lib_pch PRIVATE ${VRQ_LIBRARY_PCH_HEADERS})
   endif()
   if(target IN_LIST VRQ_CHECKED_LIBRARIES)
+    if(NOT TARGET vrq_checked_lib_pch)
+      add_library(vrq_checked_lib_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/lib_pch.cpp)
+      vrq_checked_flags(vrq_checked_lib_pch)
+      target_precompile_headers(vrq_checked_lib_pch PRIVATE ${VRQ_LIBRARY_PCH_HEADERS})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vrq_checked_lib_pch)
     return()
   endif()
   target_precompile_headers(${target} REUSE_FROM vrq_lib_pch)
