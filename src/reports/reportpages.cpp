@@ -505,9 +505,12 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
     }
     ++LINECOUNT;
     // A line the page set wrote to its file and let go serves again.
+    // It lets go of the report while it waits, so that it holds nothing.
     if (text_line && text_line->ref_count() == 1 && !spare_line_.is_object() &&
-        TBREPORTTEXTLINE::static_class().slot_count() == 0)
+        TBREPORTTEXTLINE::static_class().slot_count() == 0) {
+        text_line->OREPORT = Value();
         spare_line_ = std::move(line);
+    }
     return true;
 }
 

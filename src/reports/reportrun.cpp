@@ -603,6 +603,7 @@ rt::Value TBWINREPORT::DESTRUCT(rt::Args) {
     OSCREEN = Value();
     OPAGE = Value();
     OLINE = Value();
+    spare_line_ = Value();
     GRIDWINDOW = Value();
     GRIDDATALIST = Value();
     GRIDPROPERTYLIST = Value();
