@@ -48,9 +48,11 @@ int whole(double d) { return static_cast<int>(std::lround(d)); }
 // be asked directly; null for any other device (the screen's preview).
 gui::PRINTER* own_measure(const Value& device) {
     static const rt::SameEntries own(gui::PRINTER::static_class(), {}, {::names::platform_gui::PRINTER::SIZETEXT()});
-    if (device.is_object() && own.hold(*device.object_value()))
-        return dynamic_cast<gui::PRINTER*>(device.object_value());
-    return nullptr;
+    if (!device.is_object()) return nullptr;
+    rt::Object& d = *device.object_value();
+    if (!own.hold(d)) return nullptr;
+    // The report's own printer needs no cast through the class tree.
+    return typeid(d) == typeid(TBPRINTER) ? static_cast<TBPRINTER*>(&d) : dynamic_cast<gui::PRINTER*>(&d);
 }
 
 // What SIZETEXT gives for the text on the device; measurer is the device's
