@@ -141,7 +141,9 @@ void append_entry(std::string& out, char kind, std::string_view cls, long recno_
     for (std::string_view part : parts) {
         w = std::to_chars(w, w + sizeof len, part.size()).ptr;
         *w++ = ':';
-        std::memcpy(w, part.data(), part.size());
+        // An empty part may be a view of nothing (a null pointer), which
+        // memcpy must not be given even for no bytes.
+        if (!part.empty()) std::memcpy(w, part.data(), part.size());
         w += part.size();
     }
     *w = '\n';
@@ -288,7 +290,7 @@ void append_row(std::string& out, const std::vector<std::pair<rt::Symbol, Value>
         w = std::to_chars(w, w + kLength, n).ptr;
         *w++ = ':';
         if (type) *w++ = type;
-        std::memcpy(w, bytes.data(), bytes.size());
+        if (!bytes.empty()) std::memcpy(w, bytes.data(), bytes.size());
         w += bytes.size();
     };
     char buf[kShort];
