@@ -28,6 +28,7 @@
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "trade/vatwork.h"
+#include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
 

@@ -17,6 +17,7 @@
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
+#include "util/context.h"
 
 using rt::Value;
 

@@ -24,6 +24,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "trade/sales.h"
+#include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
 

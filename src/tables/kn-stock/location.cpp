@@ -11,6 +11,7 @@
 #include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"

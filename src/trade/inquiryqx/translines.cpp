@@ -20,6 +20,7 @@
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "trade/inquiryqx/dispqty.h"
+#include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
 

@@ -32,6 +32,7 @@
 #include "trade/discounts.h"
 #include "trade/netrates.h"
 #include "trade/taxline.h"
+#include "util/context.h"
 
 class BATCH;
 

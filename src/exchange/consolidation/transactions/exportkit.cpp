@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "util/context.h"

@@ -21,6 +21,7 @@
 #include "tables/kit/settings.h"
 #include "trade/validation/batchupdates.h"
 #include "ui/lookups/grouplist.h"
+#include "util/context.h"
 
 using rt::Value;
 

@@ -21,6 +21,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "trade/validation/groupdiscounts.h"
+#include "util/context.h"
 
 using rt::Value;
 
