@@ -24,12 +24,12 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
-#include "tables/kit/values.h"
+#include "tables/kit/docnumbers.h"
 #include "trade/lastpurchase.h"
+#include "transfer/vrqnames.h"
 #include "transfer/windows/hestrel.h"
 #include "transfer/windows/obrix.h"
 #include "transfer/windows/register.h"
-#include "transfer/vrqnames.h"
 #include "util/context.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
-#include "tables/kit/values.h"
-#include "transfer/windows/register.h"
+#include "tables/kit/docnumbers.h"
 #include "transfer/vrqrun.h"
+#include "transfer/windows/register.h"
 #include "util/context.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "seed/generics.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "util/files.h"
 

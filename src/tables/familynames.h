@@ -7,6 +7,7 @@
 
 #include "core/dbfserver.h"
 #include "platform/runtime/object.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 
 namespace tables {

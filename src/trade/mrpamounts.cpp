@@ -11,8 +11,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
-#include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "trade/discounts.h"
 

@@ -12,7 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/common/taxtype.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/context.h"

@@ -8,7 +8,7 @@
 #include "names/tables_common.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/values.h"
 #include "trade/codesuggest.h"
 #include "util/context.h"

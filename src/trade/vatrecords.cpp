@@ -21,7 +21,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/vat.h"
 #include "tables/accounts/walks.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"

@@ -11,7 +11,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/vat.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "trade/vatwork.h"

@@ -10,6 +10,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"

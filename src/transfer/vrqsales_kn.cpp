@@ -13,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "transfer/vrqfiles.h"

@@ -19,6 +19,7 @@
 #include "tables/accounts/posting.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "util/seqno.h"
 #include "util/ui.h"

@@ -13,7 +13,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/values.h"
 #include "util/helpers.h"
 

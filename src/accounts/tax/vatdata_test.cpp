@@ -18,7 +18,7 @@
 #include "platform/dbf/table.h"
 #include "reports/tbwinreport.h"
 #include "tables/accounts/vat.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "trade/vatwork.h"
 #include "util/params.h"

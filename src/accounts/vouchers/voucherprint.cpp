@@ -33,6 +33,7 @@
 #include "tables/accounts/links.h"
 #include "tables/accounts/vouchers.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"

@@ -19,6 +19,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
+#include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/challan.h"
 #include "util/context.h"

@@ -22,7 +22,7 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/values.h"
+#include "tables/kit/times.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"

@@ -33,7 +33,9 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/accounts/links.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
+#include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 

@@ -15,7 +15,7 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 #include "tables/kit/status.h"
 #include "util/context.h"
 

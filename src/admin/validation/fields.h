@@ -11,6 +11,7 @@
 #include "platform/runtime/object.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 
 namespace validation::fields {

@@ -22,6 +22,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/sihdr.h"

@@ -10,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 
 namespace csvformats {
 

@@ -20,7 +20,8 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/values.h"
+#include "tables/kit/closedatend.h"
+#include "tables/kit/times.h"
 #include "util/context.h"
 
 namespace docimport {

@@ -16,6 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 
 namespace docimport {
 

@@ -12,6 +12,7 @@
 #include "platform/os/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 
 using rt::Value;
 

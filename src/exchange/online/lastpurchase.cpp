@@ -18,6 +18,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 

@@ -18,6 +18,8 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 

@@ -35,6 +35,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "trade/labels/lotnumbers.h"

@@ -18,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/challan.h"
 #include "util/context.h"

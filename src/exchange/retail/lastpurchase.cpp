@@ -19,8 +19,8 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
-#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;

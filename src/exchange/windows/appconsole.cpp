@@ -24,6 +24,7 @@
 #include "tables/accounts/chart.h"
 #include "tables/accounts/vat.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "trade/vatwork.h"

@@ -17,6 +17,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -21,6 +21,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
 #include "trade/codesuggest.h"
 #include "ui/fonts.h"

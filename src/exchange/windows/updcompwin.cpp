@@ -19,6 +19,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 #include "tables/kit/held.h"
 #include "ui/fonts.h"
 #include "ui/lookups/grouplist.h"

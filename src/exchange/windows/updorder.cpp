@@ -28,7 +28,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/held.h"
 #include "tables/kit/values.h"
 #include "ui/fonts.h"

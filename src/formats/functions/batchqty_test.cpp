@@ -18,7 +18,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "tables/kit/batchkey.h"
-#include "tables/kit/values.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/testkit.h"
 
 using rt::Value;

@@ -13,7 +13,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
-#include "tables/kit/values.h"
+#include "tables/kit/times.h"
 #include "util/words.h"
 
 using rt::Args;

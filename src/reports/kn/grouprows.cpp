@@ -20,6 +20,7 @@
 #include "reports/kn/pickers.h"
 #include "reports/runwindows.h"
 #include "reports/tbwinreport.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "util/context.h"

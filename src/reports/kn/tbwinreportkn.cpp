@@ -17,7 +17,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/pickers.h"
 #include "reports/tbwinreport.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/events.h"
 #include "util/arrays.h"
 #include "util/context.h"

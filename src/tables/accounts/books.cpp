@@ -13,6 +13,7 @@
 #include "tables/accounts/series.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tables/common/crdrarray.h"
-#include "tables/kit/values.h"
+#include "tables/kit/quantities.h"
 #include "tables/kn-masters/schemetext.h"
 #include "tables/testkit.h"
 

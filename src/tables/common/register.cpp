@@ -6,7 +6,7 @@
 #include "platform/runtime/functions.h"
 #include "tables/common/product.h"
 #include "tables/common/views/stockviews.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 
 using rt::Value;
 

@@ -1,11 +1,11 @@
 // Other tables by class name: opened, made with the structure check, read
-// before their class is registered, attached masters and their fields,
-// order names translated between twin tables.
+// before their class is registered; order names translated between twin
+// tables. The masters a table attached and their fields: attached.h; closing
+// the tables of a run at its end: closedatend.h.
 #pragma once
 
 #include <initializer_list>
 #include <utility>
-#include <vector>
 
 #include "core/dbfserver.h"
 #include "platform/runtime/value.h"
@@ -32,31 +32,6 @@ rt::Ref<DBFSERVER> checked_table(rt::Symbol cls, bool exclusive);
 rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args args);
 // Closes a table when there is one.
 void close_table(const rt::Ref<DBFSERVER>& table);
-// Closes the tables the references hold when it goes out of scope (what
-// each holds then, so a table opened or dropped later is seen).
-class ClosedAtEnd {
-public:
-    ClosedAtEnd(std::initializer_list<rt::Ref<DBFSERVER>*> tables) : tables_(tables) {}
-    ~ClosedAtEnd() {
-        for (const rt::Ref<DBFSERVER>* t : tables_) close_table(*t);
-    }
-    ClosedAtEnd(const ClosedAtEnd&) = delete;
-    ClosedAtEnd& operator=(const ClosedAtEnd&) = delete;
-
-private:
-    std::vector<rt::Ref<DBFSERVER>*> tables_;
-};
-// The table an instance variable holds (a master its owner attached); null
-// when it holds none.
-rt::Ref<DBFSERVER> attached(const rt::Value& holder);
-// A field of the row an exact seek for the key finds in an attached master,
-// in the order its owner selected; the master stays where the seek left it
-// (at its end when the key is missing, where every field reads blank). NIL
-// when no master is attached.
-rt::Value attached_field(const rt::Value& master, const rt::Value& key, rt::Symbol field);
-// attached() as a plain pointer (the value keeps the table alive); null
-// for anything that is not a table.
-DBFSERVER* table_of(const rt::Value& v);
 // An order name translated for a table whose tags carry other names than
 // those of its twin: a text is trimmed and upper-cased and, when it is one
 // of the names given, replaced by its counterpart ({from, to} pairs); an

@@ -24,17 +24,22 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 #include "tables/kit/declare.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/events.h"
 #include "tables/kit/fieldnumber.h"
 #include "tables/kit/held.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/oldstructure.h"
+#include "tables/kit/quantities.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
+#include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "util/boxloose.h"
 #include "util/context.h"
@@ -402,6 +407,12 @@ rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args a
 
 void close_table(const rt::Ref<DBFSERVER>& table) {
     if (table) table->CLOSE();
+}
+
+ClosedAtEnd::ClosedAtEnd(std::initializer_list<rt::Ref<DBFSERVER>*> tables) : tables_(tables) {}
+
+ClosedAtEnd::~ClosedAtEnd() {
+    for (const rt::Ref<DBFSERVER>* t : tables_) close_table(*t);
 }
 
 Value open_held(const char* cls, const char* order) {

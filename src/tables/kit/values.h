@@ -1,6 +1,7 @@
 // Values and their text forms as the table classes write them: numbers
-// without blanks, quantities as boxes and loose units, document numbers in
-// keys, the discount type of a line, months and times of day, field texts.
+// without blanks, the discount type of a line, field texts. Quantities as
+// boxes and loose units: quantities.h; document numbers in keys:
+// docnumbers.h; months and times of day: times.h.
 #pragma once
 
 #include <string>
@@ -29,33 +30,10 @@ std::string number_text_or_empty(const rt::Value& n);
 std::string pair_text(DBFSERVER& s, rt::Symbol first, int first_width, rt::Symbol second, int second_width);
 // The same of two values written by STR with the decimals they carry, trimmed.
 std::string pair_text_with_decimals(const rt::Value& first, int first_width, const rt::Value& second, int second_width);
-// GETBOXLOOSEQTY (util/boxloose.h) of the quantity and box size (0 for
-// anything that is not a number): the quantity as boxes and loose units, as
-// the lists show it.
-std::string box_loose_qty(const rt::Value& qty, const rt::Value& box, int decimals = 0, int width = 13);
-// A quantity written as boxes.loose (the two decimals hold loose units) in
-// decimal boxes: rounded to 2 decimals, its fraction read as loose units of
-// the box size given (none or 0 counts as 100, leaving the quantity as it is).
-double boxes_of_box_loose(const rt::Value& qty, const rt::Value& units);
 // The discount type of an entry line: the line's own type letter when the
 // system settings' DISCTYPE is "R" or "W" or EDTDISCTYPE is on, otherwise
 // "%"; any letter but "%", "R" and "W" reads as "%".
 std::string line_disc_type(const rt::Value& own_type);
-// The last five characters of the date's day/month/two-digit-year text: MM/YY.
-std::string month_year2(const rt::Value& date);
-// The time of day as the upgrades write it: "hh:mm" and "hh:mm:ss".
-std::string time_hhmm();
-std::string time_hhmmss();
-
-// A document number as keys write it: the value (a number as its text with
-// the decimals it carries, or a text as it stands) padded on the left with
-// "0" to six characters.
-std::string six_digits(const rt::Value& number);
-// The same of a number written by number_text_or_empty ("000000" for
-// anything that is not a number).
-std::string six_digits_of_number(const rt::Value& number);
-// six_digits read as a number: what the family setters of entry numbers store.
-rt::Value entry_number(const rt::Value& number);
 
 // The text of a field of the current row (empty for other kinds) and its
 // trimmed form.

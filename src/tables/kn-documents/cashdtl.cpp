@@ -6,7 +6,8 @@
 #include "names/tables_second_edition_sales.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 
 using rt::Value;

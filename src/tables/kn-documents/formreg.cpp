@@ -4,7 +4,7 @@
 #include "names/tables_common.h"
 #include "names/tables_kn_documents.h"
 #include "platform/runtime/convert.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 
 using rt::Value;
 

@@ -8,6 +8,7 @@
 #include "names/tables_kn_masters.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/events.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"

@@ -8,11 +8,13 @@
 #include "names/tables_kn_stock.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
+#include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 

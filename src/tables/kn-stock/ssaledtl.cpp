@@ -8,8 +8,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/oldstructure.h"
+#include "tables/kit/quantities.h"
 #include "tables/kit/selftable.h"
-#include "tables/kit/values.h"
 
 using rt::Value;
 

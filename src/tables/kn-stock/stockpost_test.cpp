@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "tables/kit/quantities.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/testkit.h"

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tables/kit/batchkey.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/testkit.h"

@@ -3,7 +3,7 @@
 #include "core/tabledecl.h"
 #include "names/tables_common.h"
 #include "names/tables_qx_masters.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 
 using rt::Value;
 

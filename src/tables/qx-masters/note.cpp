@@ -5,6 +5,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 

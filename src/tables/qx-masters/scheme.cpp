@@ -6,7 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/values.h"
 #include "util/words.h"
 

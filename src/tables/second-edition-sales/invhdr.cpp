@@ -9,6 +9,7 @@
 #include "tables/familynames.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
+#include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 

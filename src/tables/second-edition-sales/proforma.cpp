@@ -3,7 +3,7 @@
 #include "core/tabledecl.h"
 #include "names/tables_second_edition_sales.h"
 #include "tables/kit/selftable.h"
-#include "tables/kit/values.h"
+#include "tables/kit/times.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
 using rt::Value;

@@ -6,7 +6,9 @@
 #include "names/tables_second_edition_sales.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/selftable.h"
+#include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 

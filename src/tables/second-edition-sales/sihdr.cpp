@@ -7,7 +7,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
-#include "tables/kit/values.h"
+#include "tables/kit/times.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
 using rt::Value;

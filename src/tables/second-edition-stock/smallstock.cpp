@@ -7,6 +7,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/selftable.h"
+#include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 #include "util/words.h"

@@ -23,6 +23,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "trade/inquiry/txnquery.h"

@@ -25,6 +25,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/inquiryqx/translines.h"

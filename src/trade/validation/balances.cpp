@@ -30,6 +30,7 @@
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
+#include "tables/kit/times.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/kn-stock/stockcheck.h"
 #include "tables/second-edition-stock/cstock.h"

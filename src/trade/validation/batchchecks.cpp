@@ -34,6 +34,7 @@
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/fieldnumber.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"

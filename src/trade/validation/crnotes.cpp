@@ -8,6 +8,7 @@
 #include "names/tables_kn_stock.h"
 #include "names/trade_validation.h"
 #include "platform/runtime/faultstep.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kn-stock/stock.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/repostkit.h"

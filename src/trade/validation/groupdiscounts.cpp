@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -19,6 +19,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "trade/codesuggest.h"
 #include "trade/taxcodeupdate.h"

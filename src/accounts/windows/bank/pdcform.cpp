@@ -28,6 +28,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/formdecl.h"

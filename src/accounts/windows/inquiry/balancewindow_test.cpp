@@ -11,7 +11,7 @@
 #include "platform/gui/winconst.h"
 #include "reports/register.h"
 #include "reports/windows/register.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 

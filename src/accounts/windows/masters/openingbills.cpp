@@ -25,6 +25,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/formdecl.h"

@@ -22,6 +22,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/returns.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"

@@ -31,6 +31,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"

@@ -21,7 +21,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/exchange/consolidation.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 #include "util/context.h"
 
 namespace consolidation {

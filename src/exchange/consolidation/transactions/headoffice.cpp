@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 
 namespace consolidation {
 

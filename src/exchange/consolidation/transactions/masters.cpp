@@ -15,7 +15,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 
 namespace consolidation {
 

@@ -23,6 +23,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 #include "util/context.h"
 #include "util/params.h"
 

@@ -24,7 +24,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/symbol.h"
 #include "tables/exchange/consolidation.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/closedatend.h"
 
 namespace consolidation {
 

@@ -2,7 +2,7 @@
 
 #include "names/tables_common.h"
 #include "tables/common/views/stockviews.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 
 using rt::Value;
 

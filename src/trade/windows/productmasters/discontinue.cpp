@@ -23,6 +23,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "trade/productmasters/productwrite.h"
 #include "trade/windows/productmasters/bulkkit.h"

@@ -18,7 +18,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
-#include "tables/kit/byname.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.h"
