@@ -16,6 +16,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/kit/byname.h"
 #include "util/seqno.h"
 

@@ -24,6 +24,7 @@
 #include "tables/exchange/consolidation.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
+#include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"

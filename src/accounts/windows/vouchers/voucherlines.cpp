@@ -4,6 +4,7 @@
 
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/vouchers/voucherform.h"
+#include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "names/accounts.h"
