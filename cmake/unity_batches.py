@@ -87,6 +87,9 @@ class Includes:
 
 NAMESPACE_OPEN = re.compile(r"^namespace\s*(\w*)\s*\{\s*(//.*)?$")
 USING_NAMESPACE = re.compile(r"^using namespace (\w+);")
+# A directive inside a function or a block: its names meet those the files
+# before it left in the enclosing namespace.
+USING_IN_BLOCK = re.compile(r"^\s+using namespace (\w+);")
 STATIC_FUNCTION = re.compile(r"^static\s+[\w:<>,*&\s]+?\b(\w+)\s*\(")
 DEFINITIONS = [
     re.compile(r"^(?:static\s+|inline\s+|constexpr\s+|const\s+)*[A-Za-z_][\w:<>,*&\s]*?\b(\w+)\s*\("),
@@ -101,8 +104,9 @@ NOT_NAMES = {"if", "for", "while", "return", "switch", "sizeof", "static_class",
 def namespace_definitions(path):
     """The names a file defines at the first level of each of its named
     namespaces, the namespaces those open with `using namespace` at that
-    level, and the file's own file-level helpers and using-directives, read
-    from the text: (by_namespace, nested, used)."""
+    level, the file's own file-level helpers and using-directives, and the
+    namespaces it opens only inside a function or a block, read from the
+    text: (by_namespace, nested, used, in_block)."""
     try:
         with open(path, encoding="utf-8", errors="replace") as f:
             lines = f.read().split("\n")
@@ -111,6 +115,7 @@ def namespace_definitions(path):
     by_namespace = collections.defaultdict(set)
     nested = collections.defaultdict(set)
     used = set()
+    in_block = set()
     current = None
     depth = 0
     for line in lines:
@@ -122,11 +127,17 @@ def namespace_definitions(path):
             m = USING_NAMESPACE.match(line)
             if m:
                 used.add(m.group(1))
+            m = USING_IN_BLOCK.match(line)
+            if m:
+                in_block.add(m.group(1))
             m = STATIC_FUNCTION.match(line)
             if m:
                 by_namespace[""].add(m.group(1))
             continue
-        if depth == 1 and line and not line[0].isspace() and not line.startswith("}"):
+        m = USING_IN_BLOCK.match(line)
+        if m:
+            in_block.add(m.group(1))
+        elif depth == 1 and line and not line[0].isspace() and not line.startswith("}"):
             m = USING_NAMESPACE.match(line)
             if m:
                 nested[current].add(m.group(1))
@@ -139,7 +150,38 @@ def namespace_definitions(path):
         depth += line.count("{") - line.count("}")
         if depth <= 0:
             current = None
-    return by_namespace, nested, used
+    return by_namespace, nested, used, in_block
+
+
+def _owned_names(path, opened, nested, by_namespace, includes, own_helpers):
+    """The names of the namespaces opened (and those they open in turn),
+    each with its owner: the file for its own namespaces, the namespace for
+    a project header's."""
+    visible = set(opened)
+    todo = list(opened)
+    while todo:
+        for ns in nested.get(todo.pop(), ()):
+            if ns not in visible:
+                visible.add(ns)
+                todo.append(ns)
+    seen = {(name, path) for name in by_namespace[""]} if own_helpers else set()
+    headers = sorted(includes.closure(path)) if includes is not None else []
+    for ns in visible:
+        seen |= {(name, path) for name in by_namespace.get(ns, ())}
+        for h in headers:
+            for name in namespace_definitions(h)[0].get(ns, ()):
+                if (name, path) not in seen:
+                    seen.add((name, "namespace " + ns))
+    return frozenset(seen)
+
+
+def block_names(path, includes=None):
+    """The names a file sees only inside its functions, through a `using
+    namespace` there, each with its owner as private_names gives it: they
+    meet the names files before it in a batch left in view, but the files
+    after it do not see them."""
+    by_namespace, nested, _, in_block = namespace_definitions(path)
+    return _owned_names(path, in_block, nested, by_namespace, includes, False)
 
 
 def private_names(path, includes=None):
@@ -153,27 +195,12 @@ def private_names(path, includes=None):
     two files that open the same one share its names without a clash).
     Read from the text, not compiled: one name of two owners is a name two
     files of one batch must not share."""
-    by_namespace, nested, used = namespace_definitions(path)
+    by_namespace, nested, used, _ = namespace_definitions(path)
     # A directive inside one of the file's namespaces counts as one at file
     # level: the functions of that namespace see the names it opens, and
     # with them those that files before it in the batch left at file level.
     opened = set(used).union(*nested.values()) if nested else set(used)
-    visible = set(opened)
-    todo = list(opened)
-    while todo:
-        for ns in nested.get(todo.pop(), ()):
-            if ns not in visible:
-                visible.add(ns)
-                todo.append(ns)
-    seen = {(name, path) for name in by_namespace[""]}
-    headers = sorted(includes.closure(path)) if includes is not None else []
-    for ns in visible:
-        seen |= {(name, path) for name in by_namespace.get(ns, ())}
-        for h in headers:
-            for name in namespace_definitions(h)[0].get(ns, ()):
-                if (name, path) not in seen:
-                    seen.add((name, "namespace " + ns))
-    return frozenset(seen)
+    return _owned_names(path, opened, nested, by_namespace, includes, True)
 
 
 def read_sources(path):
@@ -196,16 +223,34 @@ class Batch:
         self.files = list(files)
         self.cost = sum(costs[f] for f in files)
         self.names = {}
+        self.met = {}
         for f in files:
-            self.names.update(names[f])
+            self.names.update(names[f][0])
+            self.met.update(names[f][1])
+
+    def add(self, other):
+        self.files += other.files
+        self.cost += other.cost
+        self.names.update(other.names)
+        self.met.update(other.met)
 
     def takes(self, other, size):
         """Whether the files of other can join: room, and no name visible
-        at file level in one of them that another owns in the other."""
+        at file level in one of them that another owns in the other, nor
+        one that the other sees inside its functions."""
         if len(self.files) + len(other.files) > size:
             return False
-        small, large = sorted((self.names, other.names), key=len)
-        return all(large.get(name, owner) == owner for name, owner in small.items())
+        return (
+            _agree(self.names, other.names)
+            and _agree(self.names, other.met)
+            and _agree(self.met, other.names)
+        )
+
+
+def _agree(a, b):
+    """No name of two owners between the two."""
+    small, large = sorted((a, b), key=len)
+    return all(large.get(name, owner) == owner for name, owner in small.items())
 
 
 # What compiling a batch costs, in files of average size: the headers every
@@ -298,7 +343,9 @@ def part(targets, limits, hubs, size, src):
     # measure, not the mean of today's files: with the mean, one file's
     # edit would move batches in every target.
     costs = {s: n / FILE_BYTES for s, n in sizes.items()}
-    names = {s: dict(private_names(s, includes)) for s in sizes}
+    # Each file's names: those it leaves in view and those it sees only
+    # inside its functions.
+    names = {s: (dict(private_names(s, includes)), dict(block_names(s, includes))) for s in sizes}
     per_target = collections.OrderedDict()
     for target, sources in targets.items():
         by_hubs = collections.defaultdict(list)
@@ -314,9 +361,7 @@ def part(targets, limits, hubs, size, src):
                 alone = Batch(key, [f], costs, names)
                 for b in group:
                     if b.takes(alone, size):
-                        b.files.append(f)
-                        b.cost += alone.cost
-                        b.names.update(alone.names)
+                        b.add(alone)
                         break
                 else:
                     group.append(alone)

@@ -184,12 +184,20 @@ class UnityBatches(unittest.TestCase):
             # the functions there see it beside the one a.cpp leaves.
             "lib/d.cpp": "namespace d_cpp {\nint ctl(int i) { return i; }\n}  // namespace d_cpp\n"
                          "namespace lib {\nusing namespace d_cpp;\nint d() { return ctl(1); }\n}  // namespace lib\n",
+            # One opened only inside a function: the call there sees it
+            # beside the ctl the files before it left in view.
+            "lib/e.cpp": "namespace e_cpp {\nint ctl(int i) { return i; }\n}  // namespace e_cpp\n"
+                         "namespace lib {\nint e() {\n    using namespace e_cpp;\n    return ctl(1);\n}\n}  // namespace lib\n",
+            # Another such: neither leaves its ctl in view, so the two may
+            # share a batch.
+            "lib/f.cpp": "namespace f_cpp {\nint ctl(int i) { return i; }\n}  // namespace f_cpp\n"
+                         "int f() {\n    using namespace f_cpp;\n    return ctl(1);\n}\n",
         }
-        rows = [("lib", 1, rel) for rel in ("lib/a.cpp", "lib/b.cpp", "lib/c.cpp", "lib/d.cpp")]
+        rows = [("lib", 1, rel) for rel in ("lib/a.cpp", "lib/b.cpp", "lib/c.cpp", "lib/d.cpp", "lib/e.cpp", "lib/f.cpp")]
         with tempfile.TemporaryDirectory() as d:
             tree = Tree(d, files)
             batches, _ = run(d, tree, rows, [])
-        self.assertEqual(sorted(batches["lib"]), [["lib/a.cpp"], ["lib/b.cpp", "lib/c.cpp"], ["lib/d.cpp"]])
+        self.assertEqual(sorted(batches["lib"]), [["lib/a.cpp"], ["lib/b.cpp", "lib/c.cpp"], ["lib/d.cpp"], ["lib/e.cpp", "lib/f.cpp"]])
 
     def test_include_cycles_and_missing_headers_are_walked_through(self):
         files = {"a.h": '#include "b.h"\n#include "gone.h"\n', "b.h": '#include "a.h"\n#include "hub.h"\n',
