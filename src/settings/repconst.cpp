@@ -1,5 +1,6 @@
 #include "settings/repconst.h"
 
+#include "core/context.h"
 #include "core/globalconst.h"
 #include "names/settings.h"
 #include "names/util.h"

@@ -28,6 +28,7 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "util/context.h"
 #include "util/seqno.h"
 #include "util/words.h"
 

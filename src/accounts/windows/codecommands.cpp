@@ -10,6 +10,7 @@
 #include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
+#include "util/context.h"
 
 using rt::Value;
 

@@ -18,10 +18,12 @@
 #include "core/context.h"
 #include "names/core.h"
 #include "platform/os/pathjoin.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
+#include "util/context.h"
 
 using closing::rows::open_new;
 using closing::rows::Rows;

@@ -31,6 +31,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "util/context.h"
 #include "util/ui.h"
 
 using rt::Value;

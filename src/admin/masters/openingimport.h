@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+class DBFSERVER;
+
 namespace masters {
 
 struct OpeningImport {
@@ -51,7 +53,6 @@ std::string write_opening_report(const std::vector<std::string>& lines);
 // This year's charged, free and replacement quantities of one batch in the
 // stock table (order ST_PB), received (series of the receipt series) and
 // issued (every other series), from the first to the last day of the year.
-void PDQTYISRD(class DBFSERVER& stock, const std::string& code, const std::string& batch, double& issued,
-               double& received);
+void PDQTYISRD(DBFSERVER& stock, const std::string& code, const std::string& batch, double& issued, double& received);
 
 }  // namespace masters

@@ -151,7 +151,7 @@ FormatContent stored_content(FORMAT& t, int id) {
     return from_map(blocks);
 }
 
-FormatContent array_content(const Value& format_array) {
+FormatContent array_content(const rt::Value& format_array) {
     using namespace formatguard_cpp;
     std::map<std::string, std::vector<std::string>> blocks;
     if (!format_array.is_array()) return {};
@@ -171,7 +171,7 @@ FormatContent array_content(const Value& format_array) {
     return from_map(blocks);
 }
 
-rt::Array regroup_lines(const Value& block_rows, const Value& lines) {
+rt::Array regroup_lines(const rt::Value& block_rows, const rt::Value& lines) {
     using namespace formatguard_cpp;
     rt::Array out;
     const rt::Array all = lines.is_array() ? lines.array_value() : rt::Array();

@@ -31,6 +31,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/format.h"
 #include "tables/testkit.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"

@@ -2,6 +2,7 @@
 // default prompts, the standard message and doctor, the product-code
 // block, the prompts the edition's windows show, the memo series of a
 // pensioners' shop and the SQL data-source settings.
+#include "core/context.h"
 #include "names/settings_pages.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -9,6 +10,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "settings/edconst.h"
 #include "settings/pages/qxpages.h"
 #include "util/context.h"

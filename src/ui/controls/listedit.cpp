@@ -9,6 +9,7 @@
 #include "names/ui_controls.h"
 #include "names/ui_dialogs.h"
 #include "names/ui_grid.h"
+#include "platform/gui/backend.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"

@@ -6,6 +6,7 @@
 #include "names/platform_gui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
+#include "platform/gui/gridserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/ole/sheet.h"

@@ -4,6 +4,7 @@
 // edition's expiry and patient labels.
 #include "ui/picklists/panels.h"
 
+#include "platform/gui/control.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/types.h"
 #include "platform/gui/winconst.h"

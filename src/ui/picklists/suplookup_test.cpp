@@ -8,6 +8,7 @@
 #include "ui/framework/datawin.h"
 #include "ui/picklists/testkit.h"
 #include "ui/windecl.h"
+#include "ui/window/table.h"
 
 using namespace picktest;
 

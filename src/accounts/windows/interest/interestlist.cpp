@@ -11,6 +11,7 @@
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "util/context.h"
 
 using rt::Value;
 

@@ -5,6 +5,7 @@
 #include "names/trade.h"
 #include "platform/gui/messages.h"
 #include "ui/windecl.h"
+#include "util/context.h"
 
 using rt::Value;
 

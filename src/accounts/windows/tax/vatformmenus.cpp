@@ -13,6 +13,7 @@
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "tables/kit/settings.h"
 #include "trade/windows/vatforms.h"

@@ -2,6 +2,7 @@
 
 #include "exchange/purchimport/productcode.h"
 #include "platform/runtime/object.h"
+#include "util/context.h"
 #include "util/ui.h"
 
 namespace corruption_windows {

@@ -19,6 +19,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"

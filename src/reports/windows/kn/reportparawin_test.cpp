@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/control.h"
 #include "platform/gui/robot.h"
 #include "reports/windows/register.h"
 #include "tables/testkit.h"

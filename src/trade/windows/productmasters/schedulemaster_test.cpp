@@ -4,6 +4,7 @@
 // refused before either saves.
 #include "trade/windows/productmasters/schedulemaster.h"
 
+#include "platform/gui/control.h"
 #include "tables/kit/values.h"
 #include "trade/windows/productmasters/masters_testkit.h"
 
