@@ -206,7 +206,9 @@ public:
 
     // Waits until a condition (checked on the GUI thread) holds; a picture
     // and the windows shown go into the report when it does not in time.
-    void wait(const std::string& what, std::function<bool()> cond, int ms = 15000) {
+    // The time is that of a machine running other tests on every core: a
+    // road that holds goes on the moment the screen shows what it waits for.
+    void wait(const std::string& what, std::function<bool()> cond, int ms = 60000) {
         if (!try_wait(cond, ms)) stop("the screen did not show " + what);
     }
     bool try_wait(std::function<bool()> cond, int ms) {
@@ -442,7 +444,7 @@ public:
         // A list that opens late (a loaded machine, other tests beside
         // this one on every core) is waited for, not closed again by the
         // next click.
-        for (int attempt = 0; attempt < 4 && r.width == 0; ++attempt) {
+        for (int attempt = 0; attempt < 6 && r.width == 0; ++attempt) {
             // A click on a window that is not the active one may only
             // activate it: the window is let become active first.
             try_wait(
@@ -457,7 +459,7 @@ public:
                     r = qtgui::popup_item_rect(item);
                     return r.width > 0;
                 },
-                5000);
+                10000);
         }
         if (r.width == 0) stop("the list of " + cls + "." + combo + " with " + item);
         click(r);
@@ -1154,7 +1156,7 @@ TEST(RoadOnX, ANewCompanyFromItsFormToADeliveredMail) {
         ASSERT_TRUE(wm.up()) << "openbox did not start (scripts/setup installs it)";
         ::setenv(kRoadDirVar, root.str().c_str(), 1);
         const auto started = std::chrono::steady_clock::now();
-        status = x11kit::run_child("RoadOnXServer.*", x.display(), kRoadChildFlag, 200);
+        status = x11kit::run_child("RoadOnXServer.*", x.display(), kRoadChildFlag, 280);
         EXPECT_EQ(status, 0) << "the road did not end well (its pictures are in " << here << ")";
         ::unsetenv(kRoadDirVar);
         std::printf("[ road     ] %.1f s on the X server\n",
