@@ -167,14 +167,28 @@ function(vrq_test_target_options target)
   if(T_QT_FLAGS)
     target_precompile_headers(${target} PRIVATE ${VRQ_TEST_PCH_HEADERS})
   else()
-    if(NOT TARGET vrq_test_pch)
-      add_library(vrq_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
-      target_link_libraries(vrq_test_pch PRIVATE GTest::gtest)
-      vrq_test_flags(vrq_test_pch)
-      target_precompile_headers(vrq_test_pch PRIVATE ${VRQ_TEST_PCH_HEADERS})
-    endif()
-    target_precompile_headers(${target} REUSE_FROM vrq_test_pch)
+    vrq_shared_pch(${target} vrq_test_pch cmake/test_pch.cpp VRQ_TEST_PCH_HEADERS
+                   LIBS GTest::gtest FLAGS vrq_test_flags)
   endif()
+endfunction()
+
+# Points a target at a precompiled header that many targets share: made once,
+# as an object library of one source (under cmake/), given first the
+# libraries and then the flags function named, with the headers of the list
+# variable named.
+function(vrq_shared_pch target pch source headers)
+  cmake_parse_arguments(P "" "FLAGS" "LIBS" ${ARGN})
+  if(NOT TARGET ${pch})
+    add_library(${pch} OBJECT ${PROJECT_SOURCE_DIR}/${source})
+    if(P_LIBS)
+      target_link_libraries(${pch} PRIVATE ${P_LIBS})
+    endif()
+    if(P_FLAGS)
+      cmake_language(CALL ${P_FLAGS} ${pch})
+    endif()
+    target_precompile_headers(${pch} PRIVATE ${${headers}})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
 # Library code is compiled with the standard headers that nearly every file
@@ -198,19 +212,15 @@ set(VRQ_LIBRARY_PCH_HEADERS
 
 function(vrq_library_pch target)
   if(NOT TARGET vrq_lib_pch)
+    # Made first in every build, checked or not (see above).
     add_library(vrq_lib_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/lib_pch.cpp)
     target_precompile_headers(vrq_lib_pch PRIVATE ${VRQ_LIBRARY_PCH_HEADERS})
   endif()
   if(target IN_LIST VRQ_CHECKED_LIBRARIES)
-    if(NOT TARGET vrq_checked_lib_pch)
-      add_library(vrq_checked_lib_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/lib_pch.cpp)
-      vrq_checked_flags(vrq_checked_lib_pch)
-      target_precompile_headers(vrq_checked_lib_pch PRIVATE ${VRQ_LIBRARY_PCH_HEADERS})
-    endif()
-    target_precompile_headers(${target} REUSE_FROM vrq_checked_lib_pch)
-    return()
+    vrq_shared_pch(${target} vrq_checked_lib_pch cmake/lib_pch.cpp VRQ_LIBRARY_PCH_HEADERS FLAGS vrq_checked_flags)
+  else()
+    vrq_shared_pch(${target} vrq_lib_pch cmake/lib_pch.cpp VRQ_LIBRARY_PCH_HEADERS)
   endif()
-  target_precompile_headers(${target} REUSE_FROM vrq_lib_pch)
 endfunction()
 
 # A library named in VRQ_CHECKED_LIBRARIES is compiled checked (see the root
