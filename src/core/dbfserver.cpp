@@ -1,6 +1,8 @@
 #include "core/dbfserver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -530,15 +532,16 @@ rt::Array DBFSERVER::LISINDEXVIEW() {
 Value DBFSERVER::get(rt::Symbol field) { return field_get(Value(field)); }
 void DBFSERVER::put(rt::Symbol field, const Value& v) { FIELDPUT(Value(field), v); }
 bool DBFSERVER::seek(const Value& key, bool soft) { return rt::is_true(library(dbf::msg::SEEK(), {key, Value(soft)})); }
-bool DBFSERVER::eof() { return !used() || rt::is_true(library(dbf::msg::EOF_())); }
-bool DBFSERVER::bof() { return !used() || rt::is_true(library(dbf::msg::BOF())); }
-void DBFSERVER::skip(long n) { library(dbf::msg::SKIP(), {Value(static_cast<int64_t>(n))}); }
+// The moves and the place are the work the library's row messages do
+// (EOF, BOF, SKIP, GOTO, RECNO), called directly: a walk makes them once a
+// row, where finding the message and packing its arguments cost more than
+// the move itself.
+bool DBFSERVER::eof() { return !used() || rows_eof(); }
+bool DBFSERVER::bof() { return !used() || rows_bof(); }
+void DBFSERVER::skip(long n) { rows_skip(static_cast<int64_t>(n), nullptr); }
 void DBFSERVER::go_top() { library(dbf::msg::GOTOP()); }
-void DBFSERVER::go_to(long n) { library(dbf::msg::GOTO(), {Value(static_cast<int64_t>(n))}); }
-long DBFSERVER::recno() {
-    Value r = library(dbf::msg::RECNO());
-    return r.is_number() ? static_cast<long>(r.number_value()) : 0;
-}
+void DBFSERVER::go_to(long n) { rows_goto(static_cast<uint32_t>(std::clamp<long>(n, 0, UINT32_MAX)), nullptr); }
+long DBFSERVER::recno() { return static_cast<long>(rows_recno()); }
 bool DBFSERVER::flock() { return rt::is_true(library(::names::core::msg::FLOCK())); }
 void DBFSERVER::unlock() { library(dbf::msg::UNLOCK()); }
 bool DBFSERVER::commit() { return rt::is_true(library(dbf::msg::COMMIT())); }
