@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -55,6 +57,42 @@ double system_seconds() {
     rusage u{};
     ::getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_stime.tv_sec) + static_cast<double>(u.ru_stime.tv_usec) / 1e6;
+}
+
+// A field read in place from a record's bytes at its place found once
+// before a walk, the engine's fastest read: a character field's first and
+// last byte (its bytes are touched, no text made), a number's or a date's
+// value without a value made.
+class InPlace {
+public:
+    InPlace(dbf::WorkArea& a, const char* name) : table_(a.table()), index_(a.field_pos(name) - 1) {}
+    double at(const char* rec) const {
+        double n = 0;
+        int32_t d = 0;
+        if (table_.number_in(rec, index_, n)) return n;
+        if (table_.day_in(rec, index_, d)) return d;
+        const std::string_view b = table_.raw(rec, index_);
+        return b.empty() ? 0 : static_cast<unsigned char>(b.front()) + static_cast<unsigned char>(b.back());
+    }
+
+private:
+    const dbf::Table& table_;
+    size_t index_;
+};
+
+// The engine's plain walk of a table in its current order by the work
+// area's own moves, summing the fields named; the rows read.
+uint64_t walk_in_place(DBFSERVER& t, std::initializer_list<const char*> names, double& sum) {
+    dbf::WorkArea& a = *t.area();
+    std::vector<InPlace> fields;
+    for (const char* n : names) fields.emplace_back(a, n);
+    uint64_t rows = 0;
+    for (a.go_top(); !a.eof(); a.skip(1)) {
+        const char* rec = a.record_bytes().data();
+        for (const InPlace& f : fields) sum += f.at(rec);
+        ++rows;
+    }
+    return rows;
 }
 
 std::string code_of(uint32_t p) {
@@ -201,7 +239,12 @@ int main(int argc, char** argv) {
         }
         report("write and index the invoice and cash memo headers", 2.0 * invoices, "headers", seconds_since(t));
     }
-    double walk_stock = 0, walk_cpu = 0;
+    // The walk of the lines above through the tables' messages, each field
+    // found by name at each row (the walk the figures before were taken
+    // against), then the same walks in the engine's fastest form: the
+    // fields found once and read from the record's bytes, the rows moved by
+    // the work area itself. The steps are set against the fastest walks.
+    double named_cpu = 0;
     {
         benchkit::reset_peak();
         auto t = Clock::now();
@@ -219,13 +262,60 @@ int main(int argc, char** argv) {
         for (auto* h : {&si, &cm})
             for ((*h)->go_top(); !(*h)->eof(); (*h)->skip(1)) sum += (*h)->get(rt::Symbol(std::string(*h == si ? "SI" : "CM") + "DATE")).date_value();
         for (bh->go_top(); !bh->eof(); bh->skip(1)) sum += tables::field_text(*bh, "BHNO"_sym).size();
+        named_cpu = cpu_seconds() - c0;
+        std::printf("  processor %.3f s\n", named_cpu);
+        report("walk of stock lines, headers and batches, fields by name", lines, "lines", seconds_since(t));
+        std::printf("  (checksum %.0f) peak resident %ld KB\n", sum, benchkit::status_kb("VmHWM:"));
+        for (auto* s : {&st, &si, &cm, &bh}) (*s)->CLOSE();
+    }
+    double walk_stock = 0, walk_cpu = 0;
+    {
+        benchkit::reset_peak();
+        auto t = Clock::now();
+        const double c0 = cpu_seconds();
+        auto st = open_table("STOCK"), si = open_table("SIHDR"), cm = open_table("CMHDR"), bh = open_table("BATCH");
+        st->lib_setorder(Value(0));
+        si->lib_setorder(Value("SI_NO"));
+        cm->lib_setorder(Value("CM_NO"));
+        bh->lib_setorder(Value("BH_PB"));
+        double sum = 0;
+        walk_in_place(*st, {"STSR", "STSERIES", "STSEQNO", "STDATE", "STPDCODE", "STBHNO"}, sum);
+        walk_in_place(*si, {"SIDATE"}, sum);
+        walk_in_place(*cm, {"CMDATE"}, sum);
+        walk_in_place(*bh, {"BHNO"}, sum);
         walk_stock = seconds_since(t);
         walk_cpu = cpu_seconds() - c0;
-        std::printf("  processor %.3f s\n", walk_cpu);
+        std::printf("  processor %.3f s (%.2f x by name)\n", walk_cpu, walk_cpu / named_cpu);
         report("plain walk of stock lines, headers and batches", lines, "lines", walk_stock);
         std::printf("  (checksum %.0f) peak resident %ld KB\n", sum, benchkit::status_kb("VmHWM:"));
         for (auto* s : {&st, &si, &cm, &bh}) (*s)->CLOSE();
     }
+    // The tables the batch numbers step reads, as it reads them: the lines
+    // in record order (the fields it reads of each), both batch masters by
+    // product and batch number, the products by code; each once.
+    double batch_walk_cpu = 0;
+    auto walk_batch_tables = [&] {
+        const double c0 = cpu_seconds();
+        auto st = open_table("STOCK"), bh = open_table("BATCH"), ex = open_table("EXBATCH"), pd = open_table("PRODUCT");
+        st->lib_setorder(Value(0));
+        bh->lib_setorder(Value("BH_PB"));
+        ex->lib_setorder(Value("BH_PB"));
+        pd->lib_setorder(Value("PD_CD"));
+        double sum = 0;
+        const uint64_t read =
+            walk_in_place(
+                *st,
+                {"STSR", "STPDCODE", "STDATE", "STQTYIN", "STFREEQTY", "STREPLQTY", "STQTYOUT", "STBHNO", "STLOTNO"},
+                sum) +
+            walk_in_place(*bh, {"BHPDCODE", "BHNO", "LOTNO"}, sum) +
+            walk_in_place(*ex, {"BHPDCODE", "BHNO", "LOTNO"}, sum) + walk_in_place(*pd, {"PDCODE"}, sum);
+        batch_walk_cpu = cpu_seconds() - c0;
+        std::printf(
+            "plain walk of the batch numbers' tables (lines, both batch masters, products): %lu rows, "
+            "processor %.3f s (checksum %.0f)\n",
+            static_cast<unsigned long>(read), batch_walk_cpu, sum);
+        for (auto* s : {&st, &bh, &ex, &pd}) (*s)->CLOSE();
+    };
     trade_windows::BALVALID::static_class();
     const char* steps[] = {"batch numbers", "item balances", "duplicate batches", "dates and parties",
                            "credit notes reposted", "expired and breakage balances"};
@@ -244,10 +334,12 @@ int main(int argc, char** argv) {
             "the lines; peak %ld KB\n",
             command->all_done ? "done" : "NOT DONE", cpu, sys, cpu / plain_cpu, cpu / walk_cpu,
             benchkit::status_kb("VmHWM:"));
+        if (only == 0) std::printf("  %.2f x the walk of its tables\n", cpu / batch_walk_cpu);
         return cpu;
     };
     for (int round = 0; round < 2; ++round) {
         std::printf("round %d\n", round + 1);
+        walk_batch_tables();
         double sum = 0;
         for (int k = 0; k < 6; ++k) sum += run(k, (std::string("BALVALID, only ") + steps[k]).c_str());
         const double whole = run(-1, "BALVALID, every step");
