@@ -300,7 +300,10 @@ void write_text(const B& b, reports::PageFileWriter& w, const Value& report) {
     const char letter = letter_of(b);
     int64_t index = 0;
     if (!continues(b)) index = static_cast<int64_t>(w.font_place(report, symbol_of(b.FONTNAME), b.FONTFACE));
-    if (!w.cell(b.TEXTVALUE, letter, b.CHRS, b.ALIGNMENT, index)) {
+    const bool no_bar = b.BARCHR.empty();
+    if (w.cell(b.TEXTVALUE, letter, b.CHRS, b.ALIGNMENT, index, no_bar)) {
+        if (no_bar) return;
+    } else {
         // The text is read back by its length; a line end inside it would
         // cut the file's line, so it is written as a blank.
         w.whole(static_cast<int64_t>(b.TEXTVALUE.size()));
@@ -415,11 +418,17 @@ void PageFileWriter::real(double d) {
     }
     text(real_text(d));
 }
-bool PageFileWriter::cell(std::string_view text, char letter, double width, int64_t align, int64_t index) {
+bool PageFileWriter::cell(std::string_view text, char letter, double width, int64_t align, int64_t index,
+                          bool empty_bar) {
     if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos) return false;
-    // The fields after the text: a comma, the width (32 characters at
-    // most), the alignment and the font's place (24 each) with their commas.
-    char after[4 + 32 + 2 * 24];
+    // The length and type letter, the text, then the width (32 characters
+    // at most), the alignment and the font's place (24 each) and the empty
+    // bar's comma, written straight into the line's room.
+    constexpr size_t kBefore = 24 + 4, kAfter = 4 + 32 + 2 * 24 + 2;
+    const size_t at = line_.size();
+    if (line_.capacity() < at + kBefore + text.size() + kAfter)
+        line_.reserve(std::max(2 * line_.capacity(), at + kBefore + text.size() + kAfter));
+    char after[kAfter];
     char* p = after;
     *p++ = ',';
     p = pagefile_hundredths_chars(width, p);
@@ -429,14 +438,18 @@ bool PageFileWriter::cell(std::string_view text, char letter, double width, int6
     *p++ = ',';
     p = std::to_chars(p, p + 24, index).ptr;
     *p++ = ',';
-    char before[24 + 4];
+    if (empty_bar) *p++ = ',';
+    char before[kBefore];
     char* b = std::to_chars(before, before + 24, static_cast<int64_t>(text.size())).ptr;
     *b++ = ',';
     *b++ = letter;
     *b++ = ',';
-    line_.append(before, static_cast<size_t>(b - before));
-    line_.append(text);
-    line_.append(after, static_cast<size_t>(p - after));
+    const size_t head = static_cast<size_t>(b - before), tail = static_cast<size_t>(p - after);
+    line_.resize(at + head + text.size() + tail);
+    char* out = line_.data() + at;
+    std::memcpy(out, before, head);
+    if (!text.empty()) std::memcpy(out + head, text.data(), text.size());
+    std::memcpy(out + head + text.size(), after, tail);
     return true;
 }
 

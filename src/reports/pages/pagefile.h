@@ -29,10 +29,11 @@ public:
     void symbol(const rt::Value& s);
     // A text block's fields up to its bar: the text's length, the type
     // letter, the text, the width (two decimals), the alignment and the
-    // font's place, each followed by a comma. False, and nothing written,
-    // for a text that holds a line end or a width not of whole hundredths
-    // (the fields are then written one by one).
-    bool cell(std::string_view text, char letter, double width, int64_t align, int64_t index);
+    // font's place, each followed by a comma, and with empty_bar the empty
+    // bar's field as well. False, and nothing written, for a text that
+    // holds a line end or a width not of whole hundredths (the fields are
+    // then written one by one).
+    bool cell(std::string_view text, char letter, double width, int64_t align, int64_t index, bool empty_bar = false);
     // Raw text without a comma (a text block's length-counted text).
     void raw(std::string_view s) { line_ += s; }
 
