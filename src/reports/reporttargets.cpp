@@ -358,8 +358,11 @@ rt::Value TBWINREPORT::OUTPUTFILEOPEN(rt::Args a) {
         } else {
             PTRHANDLE = Value(h);
             // DOS text comes a cell at a time and is read only once the file
-            // is closed: it is written in large pieces.
-            if (DOSBASED) rt::file_gather_writes(h);
+            // is closed: it is written in large pieces. So are a PDF run's
+            // pages, a line at a time: the page set writes out what is held
+            // at each page's end and before it reads a page back, and any
+            // other call on the handle writes it first.
+            if (DOSBASED || ONPDF()) rt::file_gather_writes(h);
         }
     }
 

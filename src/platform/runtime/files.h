@@ -61,6 +61,10 @@ bool file_flush(int handle);
 // end test, flush, close) writes what is gathered first; a write that fell
 // short there makes the next flush or close answer FALSE with its error.
 bool file_gather_writes(int handle);
+// Writes what the handle has gathered; FALSE, with the error, when the file
+// took less now or at an earlier piece since the last flush (that error is
+// then reported once). TRUE at once for a handle that does not gather.
+bool file_write_gathered(int handle);
 int file_error();
 std::string file_error_text(int code);
 

@@ -296,6 +296,18 @@ bool file_gather_writes(int handle) {
     return true;
 }
 
+bool file_write_gathered(int handle) {
+    std::shared_ptr<OpenFile> f = find_handle(handle);
+    if (!f) {
+        t_file_error = os::kInvalidHandle;
+        return false;
+    }
+    std::lock_guard lock(f->mutex);
+    drain(*f);
+    t_file_error = 0;
+    return report_deferred(*f);
+}
+
 int file_error() { return t_file_error; }
 
 std::string file_error_text(int code) { return os::error_text(code); }

@@ -122,6 +122,7 @@ TEST_F(FileFunctions, GatheredWritesReachTheFileBeforeAnyOtherCallAndAtTheClose)
     h = file_create("C:\\KN\\Plain.TXT");
     file_write(h, "at once");
     EXPECT_EQ(slurp(c + "/KN/Plain.TXT"), "at once");
+    EXPECT_TRUE(file_write_gathered(h));
     file_close(h);
     EXPECT_FALSE(file_gather_writes(h));
     EXPECT_EQ(file_error(), 6);
@@ -129,18 +130,28 @@ TEST_F(FileFunctions, GatheredWritesReachTheFileBeforeAnyOtherCallAndAtTheClose)
 
 TEST_F(FileFunctions, AGatheredWriteThatFellShortFailsTheFlushOrTheClose) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    for (bool by_flush : {true, false}) {
-        SCOPED_TRACE(by_flush);
+    enum class By { Flush, Close, WriteOut };
+    for (By by : {By::Flush, By::Close, By::WriteOut}) {
+        SCOPED_TRACE(static_cast<int>(by));
         const int h = file_open("/dev/full", FO_WRITE);
         ASSERT_GE(h, 0);
         ASSERT_TRUE(file_gather_writes(h));
         EXPECT_EQ(file_write(h, "the device takes nothing"), 24);
-        if (by_flush) {
+        if (by == By::Flush) {
             EXPECT_FALSE(file_flush(h));
             EXPECT_NE(file_error(), 0);
             // Told once: the next flush finds nothing wrong.
             EXPECT_TRUE(file_flush(h));
             EXPECT_TRUE(file_close(h));
+        } else if (by == By::WriteOut) {
+            // A piece that fell short before is told too, once.
+            file_seek(h, 0, 1);
+            EXPECT_FALSE(file_write_gathered(h));
+            EXPECT_NE(file_error(), 0);
+            EXPECT_TRUE(file_write_gathered(h));
+            EXPECT_TRUE(file_close(h));
+            EXPECT_FALSE(file_write_gathered(h));
+            EXPECT_EQ(file_error(), 6);
         } else {
             EXPECT_FALSE(file_close(h));
             EXPECT_NE(file_error(), 0);

@@ -1043,11 +1043,14 @@ TEST_F(PageDrawing, APdfRunKeepsItsPagesInThePageFileAndPrintsThemFromIt) {
             rt::send(pages, "ADDLINE"_sym, {line({block(Value("Page " + std::to_string(page) + " row " + std::to_string(r)),
                                                         30, 1, "FONTNORMAL")})});
     }
+    // Each page is in the file by its end; the last one by the time the
+    // pages are read back to be printed.
     ASSERT_TRUE(dir.exists("REPTMP.PRN"));
     const std::string spool = testkit::read_file(dir.file("REPTMP.PRN"));
     EXPECT_NE(spool.find("ZZPageNoZZ00003"), std::string::npos);
-    EXPECT_NE(spool.find("Page 3 row 20"), std::string::npos);
+    EXPECT_NE(spool.find("Page 2 row 20"), std::string::npos);
     rt::send(*report, "__PRINTALLPAGES"_sym, {report->OPRINTER});
+    EXPECT_NE(testkit::read_file(dir.file("REPTMP.PRN")).find("Page 3 row 20"), std::string::npos);
     rt::send(report->OPRINTER, "DESTROY"_sym);
     ASSERT_FALSE(headless().printed.empty());
     const auto& job = headless().printed.back();  // the fixture's own job was dropped before it

@@ -359,22 +359,30 @@ TEST_F(PageFile, AFullDiskIsToldOnceAndLeavesNoPageFileBehind) {
         std::string at;
         ~Unmount() { umount(at.c_str()); }
     } unmount{small};
-    close();
-    open(small + "/REPTMP.PRN");
-    for (int row = 0; row < 2000; ++row) {
-        if (row % 60 == 0) pages->ADDPAGE({});
-        pages->ADDLINE({line({block(Value("Paracetamol 500 mg strip of ten"), 40, 1, "FONTNORMAL"),
-                              block(Value("1,250.00"), 12, 2, "FONTNORMAL", Value::number(1250, 2))})});
+    // Each line written as it comes, and the lines gathered into larger
+    // pieces (as a PDF run's page file writes them), where the piece that
+    // finds the disk full is written at a page's end.
+    for (const bool gathered : {false, true}) {
+        SCOPED_TRACE(gathered ? "gathered" : "line by line");
+        boxes.boxes.clear();
+        close();
+        open(small + "/REPTMP.PRN");
+        if (gathered) ASSERT_TRUE(rt::file_gather_writes(static_cast<int>(report->PTRHANDLE.number_value())));
+        for (int row = 0; row < 2000; ++row) {
+            if (row % 60 == 0) pages->ADDPAGE({});
+            pages->ADDLINE({line({block(Value("Paracetamol 500 mg strip of ten"), 40, 1, "FONTNORMAL"),
+                                  block(Value("1,250.00"), 12, 2, "FONTNORMAL", Value::number(1250, 2))})});
+        }
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_NE(boxes.boxes[0].text.find("REPTMP.PRN"), std::string::npos);
+        EXPECT_NE(boxes.boxes[0].text.find("not complete"), std::string::npos);
+        EXPECT_TRUE(pages->PAGEFILEFAILED());
+        EXPECT_FALSE(std::filesystem::exists(small + "/REPTMP.PRN"));
+        close();
+        pages->set_CURRENTPAGENO(Value(1));
+        EXPECT_EQ(refusals(), 1u);
+        EXPECT_TRUE(obj<TBREPORTONEPAGE>(pages->OCURRENTPAGE).ALINES.empty());
     }
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_NE(boxes.boxes[0].text.find("REPTMP.PRN"), std::string::npos);
-    EXPECT_NE(boxes.boxes[0].text.find("not complete"), std::string::npos);
-    EXPECT_TRUE(pages->PAGEFILEFAILED());
-    EXPECT_FALSE(std::filesystem::exists(small + "/REPTMP.PRN"));
-    close();
-    pages->set_CURRENTPAGENO(Value(1));
-    EXPECT_EQ(refusals(), 1u);
-    EXPECT_TRUE(obj<TBREPORTONEPAGE>(pages->OCURRENTPAGE).ALINES.empty());
 }
 
 // A line's blocks each write their font's place in the report's list: the

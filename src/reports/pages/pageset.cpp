@@ -96,6 +96,16 @@ bool TBREPORTPAGESET::write(std::string_view data) {
     return false;
 }
 
+bool TBREPORTPAGESET::written_out() {
+    if (failed_) return false;
+    const int h = handle();
+    if (h < 0 || rt::file_write_gathered(h)) return true;
+    const int code = rt::file_error();
+    if (code == kInvalidHandle) return true;  // closed meanwhile: nothing was held
+    fail(code);
+    return false;
+}
+
 void TBREPORTPAGESET::fail(int code) {
     failed_ = true;
     // A page file cut short must not pass for a whole report: it goes.
@@ -149,7 +159,8 @@ Value TBREPORTPAGESET::ADDPAGE(rt::Args) {
 std::string TBREPORTPAGESET::_FPAGENOTAG() const { return std::string(reports::kPageTagPrefix); }
 
 Value TBREPORTPAGESET::_FWRITEPAGENO(rt::Args) {
-    const bool written = write("\r\n" + reports::page_tag(NCURRENTPAGENO));
+    // A page's lines are written out by its end at the latest.
+    const bool written = write("\r\n" + reports::page_tag(NCURRENTPAGENO)) && written_out();
     const int64_t pos = written ? rt::file_seek(handle(), 0, 1) : -1;
     // A tag that went nowhere (no file open) has no place in the file.
     APAGEPOS.push_back(pos > 0 ? pos : 0);
@@ -380,6 +391,7 @@ Value TBREPORTPAGESET::_FREADONEPAGE(rt::Args a) {
     rt::Ref<TBREPORTONEPAGE> page(new TBREPORTONEPAGE);
     page->INIT({Value(static_cast<int32_t>(n))});
     const Value empty(page);
+    written_out();  // the last page's lines, were they held
     if (failed_) {
         refuse(n, "the page file could not be written whole");
         return empty;

@@ -88,6 +88,9 @@ private:
     int handle() const;
     // True when the data went to the file.
     bool write(std::string_view data);
+    // What the file's handle has gathered of the lines is written; false,
+    // the page file failed as by a write of its own, when it fell short.
+    bool written_out();
     void fail(int code);
     void refuse(int64_t page, const std::string& why);
     std::string file_name() const;
