@@ -249,7 +249,10 @@ bool TBREPORTCOL::TOTALISZERO(const Value& level) {
 
 Value TBREPORTCOL::TRANSFORM(const Value& u) {
     if (!CBTEXTBLOCK.is_nil()) return rt::eval(CBTEXTBLOCK, {u, Value(this)});
-    if (!CPICTURE.empty()) return Value(rt::transform(u, CPICTURE));
+    if (!CPICTURE.empty()) {
+        if (picture_.text() != CPICTURE) picture_ = rt::CompiledPicture(CPICTURE);
+        return Value(picture_.apply(u));
+    }
     if (FIELDSPEC* spec = own_entries().own_spec) return spec->TRANSFORM({u});
     return rt::send(OFIELDSPEC, names::platform_runtime::fn::TRANSFORM(), {u});
 }

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/runtime/object.h"
+#include "platform/runtime/picture.h"
 
 class FIELDSPEC;
 
@@ -158,6 +159,8 @@ protected:
 
 private:
     mutable OwnEntries own_{};
+    // CPICTURE read once; read again when the text no longer matches it.
+    rt::CompiledPicture picture_{};
 };
 
 class TBREPORTAMTCOL : public TBREPORTCOL {

@@ -8,6 +8,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/lib_test_calls.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
@@ -75,7 +76,15 @@ TEST(Transform, NumberPictures) {
     for (const Case& c : cases) {
         EXPECT_EQ(transform(c.v, c.picture), c.want) << c.v.to_text() << " through \"" << c.picture << "\"";
         EXPECT_EQ(text("TRANSFORM", {c.v, Value(c.picture)}), c.want) << c.picture;
+        EXPECT_EQ(CompiledPicture(c.picture).apply(c.v), c.want)
+            << c.v.to_text() << " compiled \"" << c.picture << "\"";
     }
+    // A picture read once serves every value, and a copy of it too.
+    const CompiledPicture once("@Z #########.##");
+    const CompiledPicture copy = once;
+    for (const Case& c : cases) EXPECT_EQ(copy.apply(c.v), transform(c.v, "@Z #########.##")) << c.v.to_text();
+    EXPECT_THROW(CompiledPicture(std::string(300, '9')).apply(Value(5)), Error);
+    EXPECT_THROW(once.apply(Value(Array{})), Error);
     // The suffix rule of the amount-with-Dr/Cr helper reads a trimmed Transform
     // of the absolute amount with the decimals dropped.
     EXPECT_EQ(std::string(trim_view(transform(Value(std::fabs(-12345.67)), "999999"))), "12346");
@@ -112,10 +121,16 @@ TEST(Transform, TextLogicalAndDatePictures) {
         {Value::empty_date(), "@D", "  /  /    "},
         {Value::date(d), "@E", "01/04/2024"},
     };
-    for (const Case& c : cases) EXPECT_EQ(transform(c.v, c.picture), c.want) << c.v.to_text() << " \"" << c.picture << "\"";
+    for (const Case& c : cases) {
+        EXPECT_EQ(transform(c.v, c.picture), c.want) << c.v.to_text() << " \"" << c.picture << "\"";
+        EXPECT_EQ(CompiledPicture(c.picture).apply(c.v), c.want)
+            << c.v.to_text() << " compiled \"" << c.picture << "\"";
+    }
 
+    const CompiledPicture as_date("@D");  // read before the format changes
     settings().date_format = "MM/DD/YY";
     EXPECT_EQ(transform(Value::date(d), "@D"), "04/01/24");
+    EXPECT_EQ(as_date.apply(Value::date(d)), "04/01/24");
     EXPECT_EQ(transform(Value::date(d), "@E"), "01/04/24");  // British order whatever the format
     EXPECT_EQ(text("TRANSFORM", {Value(5), Value()}), "         5");  // no picture
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/libargs.h"
+#include "platform/runtime/picture.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/value.h"
@@ -40,19 +41,11 @@ double number_of(const char* fn, const Value& n) {
 
 // ---- Pictures ---------------------------------------------------------------
 
-struct Picture {
-    bool left = false;         // @B
-    bool credit = false;       // @C
-    bool debit = false;        // @X
-    bool paren = false;        // @(
-    bool paren_tight = false;  // @)
-    bool british = false;      // @E
-    bool zero_fill = false;    // @L
-    bool insert = false;       // @R
-    bool zero_blank = false;   // @Z
-    bool upper = false;        // @!
+struct Picture : CompiledPicture::Functions {
     std::string_view tmpl;
 };
+
+using NumberShape = CompiledPicture::NumberShape;
 
 char up(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
@@ -88,22 +81,22 @@ Picture parse_picture(std::string_view p) {
 
 bool is_digit_position(char c) { return c == '9' || c == '#' || c == '$' || c == '*'; }
 
-// Decimals of a number template: the digit positions after its first ".".
-int template_decimals(std::string_view t) {
-    size_t dot = t.find('.');
-    int n = 0;
-    if (dot != std::string_view::npos)
-        for (size_t i = dot + 1; i < t.size(); ++i) n += is_digit_position(t[i]) ? 1 : 0;
+// Where a number template's point is and how many digit positions stand
+// before and after it.
+NumberShape shape_of(std::string_view t) {
+    NumberShape n;
+    n.dot = t.find('.');
+    n.int_end = n.dot == std::string_view::npos ? t.size() : n.dot;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (is_digit_position(t[i])) ++(i < n.int_end ? n.int_positions : n.decimals);
     return n;
 }
 
-// Fills the template's digit positions with the number.
-std::string number_text(double x, const Picture& pic, std::string_view t) {
-    size_t dot = t.find('.');
-    size_t int_end = dot == std::string_view::npos ? t.size() : dot;
-    int int_positions = 0, decimals = 0;
-    for (size_t i = 0; i < t.size(); ++i)
-        if (is_digit_position(t[i])) ++(i < int_end ? int_positions : decimals);
+// Fills the template's digit positions (of that shape) with the number.
+std::string number_text(double x, const Picture& pic, std::string_view t, const NumberShape& shape) {
+    const size_t dot = shape.dot;
+    const size_t int_end = shape.int_end;
+    const int int_positions = shape.int_positions, decimals = shape.decimals;
     if (int_positions + decimals > lib::kMaxNumberWidth || decimals > lib::kMaxNumberDecimals)
         api_error("TRANSFORM", "the picture has too many digit positions");
 
@@ -212,14 +205,16 @@ std::string default_template(const Value& v) {
     return std::string(static_cast<size_t>(width), '9');
 }
 
-std::string transform_number(const Value& v, const Picture& pic, bool has_functions) {
+// The shape, when given, is that of the picture's template.
+std::string transform_number(const Value& v, const Picture& pic, bool has_functions, const NumberShape* shape) {
     double x = v.number_value();
     if (!has_functions && pic.tmpl.empty()) return default_number_text(v);
     const std::string made = pic.tmpl.empty() ? default_template(v) : std::string();
     const std::string_view t = pic.tmpl.empty() ? std::string_view(made) : pic.tmpl;
-    std::string out = number_text(x, pic, t);
+    const NumberShape own = shape && !pic.tmpl.empty() ? *shape : shape_of(t);
+    std::string out = number_text(x, pic, t, own);
     // Signs follow the value as shown: one that rounds to zero has none.
-    bool shown_zero = round_half_away(std::fabs(x), std::min(template_decimals(t), lib::kMaxNumberDecimals)) == 0.0;
+    bool shown_zero = round_half_away(std::fabs(x), std::min(own.decimals, lib::kMaxNumberDecimals)) == 0.0;
     bool negative = x < 0 && !shown_zero;
     bool positive = x > 0 && !shown_zero;
     if (pic.credit && positive) out += " CR";
@@ -296,14 +291,14 @@ std::string transform_logical(bool b, const Picture& pic) {
 
 std::string british_format() { return settings().century() ? "DD/MM/YYYY" : "DD/MM/YY"; }
 
-}  // namespace
-
-std::string transform(const Value& v, std::string_view picture) {
-    Picture pic = parse_picture(picture);
-    bool has_functions = !picture.empty() && picture[0] == '@';
+// TRANSFORM of a value through a picture read already (the shape that of
+// its template, when it has one).
+std::string transform_parsed(const Value& v, const Picture& pic, bool has_functions, std::string_view picture,
+                             const NumberShape* shape) {
     switch (v.kind()) {
         case Kind::Long:
-        case Kind::Float: return transform_number(v, pic, has_functions);
+        case Kind::Float:
+            return transform_number(v, pic, has_functions, shape);
         case Kind::String: return transform_text(v.string_value(), pic);
         case Kind::Logical: return transform_logical(v.logical_value(), pic);
         case Kind::Date: {
@@ -322,6 +317,29 @@ std::string transform(const Value& v, std::string_view picture) {
             throw e;
         }
     }
+}
+
+}  // namespace
+
+std::string transform(const Value& v, std::string_view picture) {
+    const Picture pic = parse_picture(picture);
+    return transform_parsed(v, pic, !picture.empty() && picture[0] == '@', picture, nullptr);
+}
+
+CompiledPicture::CompiledPicture(std::string_view picture) : text_(picture) {
+    const Picture pic = parse_picture(text_);
+    functions_ = pic;
+    has_functions_ = !text_.empty() && text_[0] == '@';
+    tmpl_at_ = pic.tmpl.empty() ? text_.size() : static_cast<size_t>(pic.tmpl.data() - text_.data());
+    tmpl_size_ = pic.tmpl.size();
+    shape_ = shape_of(pic.tmpl);
+}
+
+std::string CompiledPicture::apply(const Value& v) const {
+    Picture pic;
+    static_cast<Functions&>(pic) = functions_;
+    pic.tmpl = std::string_view(text_).substr(tmpl_at_, tmpl_size_);
+    return transform_parsed(v, pic, has_functions_, text_, &shape_);
 }
 
 std::string str(const Value& n) {
