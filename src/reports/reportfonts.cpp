@@ -14,6 +14,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
+#include "reports/plotter.h"
 #include "reports/reportdef.h"
 #include "reports/runwindows.h"
 
@@ -184,6 +185,16 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
         if (OSCREEN.is_object()) __ADDFONTSTOPLOTTER({OSCREEN});
         if (OPRINTER.is_object()) __ADDFONTSTOPLOTTER({OPRINTER});
         n = font_position(name, face);
+    }
+    // The report's own printer keeps its list and its font as its fields.
+    if (device.is_object() && &device.object_value()->rt_class() == &TBPRINTER::static_class()) {
+        auto& printer = static_cast<TBPRINTER&>(*device.object_value());
+        if (n >= 1 && n <= printer.AFONTARR.size()) {
+            NCURRENTFONT = static_cast<int32_t>(n);
+            const Value& entry = printer.AFONTARR.get(n);
+            printer.font = entry.is_array() ? entry.array_value().get(1) : Value();
+        }
+        return printer.font;
     }
     const Value list = rt::access(device, names::reports::TBWINREPORT::AFONTARR());
     if (n >= 1 && list.is_array() && n <= list.array_value().size()) {

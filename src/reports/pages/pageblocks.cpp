@@ -90,14 +90,37 @@ rt::Symbol symbol_of(const Value& v) {
 // The report's font of that name and face made the device's font; the
 // device's font after the call. The bar-code font's text is drawn as the
 // bars of its glyphs.
-Value select_font(const Value& report, const Value& device, const Value& name, const std::string& face) {
-    Value font = rt::send(report, ::names::reports::TBWINREPORT::SETCURRENTFONT(), {device, name, Value(face)});
+// A report whose class keeps the report's own selection (own) is asked
+// directly, any other by name.
+Value select_font(const Value& report, const Value& device, const Value& name, const std::string& face,
+                  TBWINREPORT* own = nullptr) {
+    Value font = own ? own->SETCURRENTFONT({device, name, Value(face)})
+                     : rt::send(report, ::names::reports::TBWINREPORT::SETCURRENTFONT(), {device, name, Value(face)});
     if (!reports::is_barcode_font(symbol_of(name))) return font;
     gui::FontSpec bars = gui::to_fontspec(font);
     bars.ean13_bars = true;
     font = gui::make_font(bars);
     rt::assign(device, gui::msg::FONT(), font);
     return font;
+}
+
+// The report when its class selects fonts through the report's own
+// SETCURRENTFONT, null otherwise (its selection is then asked by name).
+TBWINREPORT* own_font_selection(const Value& report) {
+    static const rt::SameEntries own_fonts(TBWINREPORT::static_class(), {},
+                                           {::names::reports::TBWINREPORT::SETCURRENTFONT()});
+    if (!report.is_object() || !own_fonts.hold(*report.object_value())) return nullptr;
+    // The cast is remembered for the object and class at hand.
+    thread_local const rt::Object* cast_from = nullptr;
+    thread_local const rt::Class* cast_class = nullptr;
+    thread_local TBWINREPORT* cast = nullptr;
+    rt::Object& r = *report.object_value();
+    if (&r != cast_from || &r.rt_class() != cast_class) {
+        cast_from = &r;
+        cast_class = &r.rt_class();
+        cast = typeid(r) == typeid(TBWINREPORT) ? static_cast<TBWINREPORT*>(&r) : dynamic_cast<TBWINREPORT*>(&r);
+    }
+    return cast;
 }
 
 // The font condensed (its stretch lowered) until the text is no wider than
@@ -967,23 +990,25 @@ double TBREPORTTEXTLINE::measure(const Value& device, std::vector<Value>* fonts)
     // and number in the small font, say) keeps the font that selection
     // gave: the report's own selection gives the same font again and leaves
     // the report as it was. A report whose class selects its fonts its own
-    // way is asked every time.
-    static const rt::SameEntries own_fonts(TBWINREPORT::static_class(), {},
-                                           {::names::reports::TBWINREPORT::SETCURRENTFONT()});
+    // way is asked every time, by name.
     // The font name and face the last selecting cell named.
     rt::Symbol selected_name;
     const std::string* selected_face = nullptr;
-    int own = -1;  // whether the report selects its fonts its own way: not yet asked
+    bool asked = false;  // whether the report's way of selecting is known
+    TBWINREPORT* own = nullptr;
+    auto own_selection = [&] {
+        if (!asked) own = own_font_selection(OREPORT);
+        asked = true;
+        return own;
+    };
     each_text([&](auto& b) {
         const bool selects = !b.continues_font();
         if (selects) {
             const rt::Symbol name = symbol_of(b.FONTNAME);
-            const bool again =
-                printer && selected_face && selected_name == name && *selected_face == b.FONTFACE &&
-                !reports::is_barcode_font(name) &&
-                (own >= 0 ? own == 1 : (own = OREPORT.is_object() && own_fonts.hold(*OREPORT.object_value())) == 1);
+            const bool again = printer && selected_face && selected_name == name && *selected_face == b.FONTFACE &&
+                               !reports::is_barcode_font(name) && own_selection();
             if (!again) {
-                OFONT = select_font(OREPORT, device, b.FONTNAME, b.FONTFACE);
+                OFONT = select_font(OREPORT, device, b.FONTNAME, b.FONTFACE, own_selection());
                 font_measured = false;
             }
             selected_name = name;
@@ -1017,9 +1042,11 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
     // with a DRAW of its own) is sent a text object for each cell.
     static const rt::SameEntries own_draw(TBPRINTER::static_class(), {},
                                           {::names::reports_pages::TBREPORTTEXTLINE::DRAW()});
-    TBPRINTER* printer = device.is_object() && own_draw.hold(*device.object_value())
-                             ? dynamic_cast<TBPRINTER*>(device.object_value())
-                             : nullptr;
+    TBPRINTER* printer = nullptr;
+    if (device.is_object() && own_draw.hold(*device.object_value())) {
+        rt::Object& d = *device.object_value();
+        printer = typeid(d) == typeid(TBPRINTER) ? static_cast<TBPRINTER*>(&d) : dynamic_cast<TBPRINTER*>(&d);
+    }
     // On that printer, with the line's own report keeping the report's own
     // font selection, each font the height took is taken again for the
     // cells, not selected a second time: the selection gives the same font,
