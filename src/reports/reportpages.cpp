@@ -431,8 +431,7 @@ bool TBWINREPORT::SKIPPAGE() {
     CHECKINGPAGESTART();
     LINECOUNT = 0;
     ++PAGECOUNT;
-    rt::send(*this, gui::msg::STATUSMESSAGE(),
-             {Value("Generating [ Page No. " + rt::alltrim(rt::padl(std::to_string(PAGECOUNT), 5)) + " ]")});
+    page_status("Generating [ Page No. " + rt::alltrim(rt::padl(std::to_string(PAGECOUNT), 5)) + " ]");
     return true;
 }
 

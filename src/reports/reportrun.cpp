@@ -3,6 +3,7 @@
 // wait window and its Quit, and the release of the object.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 
 #include "core/context.h"
@@ -418,6 +419,8 @@ rt::Value TBWINREPORT::PRINTON(rt::Args a) {
         if (window.is_object())
             caption = "Generating " + rt::alltrim(rt::string_or_text(rt::access(window, gui::msg::CAPTION())));
         if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value(caption));
+        page_status_at_ = 0;
+        page_status_held_.clear();
         rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Generating [ Page No. 1 ]")});
         if (OWAITWINDOW.is_object()) rt::send(OWAITWINDOW, gui::msg::SHOW());
         gui::pump_events();
@@ -448,6 +451,7 @@ rt::Value TBWINREPORT::PRINTOFF(rt::Args a) {
 }
 
 rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
+    show_held_page_status();
     OPREVIEWWINDOW = Value();
     if (kit_collect_only) return Value(true);
     if (ONPRINTER()) {
@@ -504,6 +508,7 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
 }
 
 rt::Value TBWINREPORT::STOPREPORT(rt::Args a) {
+    show_held_page_status();
     const bool show = a[0].is_nil() || rt::is_true(a[0]);
     rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(show), Value(false)});
     rt::send(*this, names::reports::TBWINREPORT::OUTPUTFILECLOSE());
@@ -541,7 +546,30 @@ rt::Value TBWINREPORT::SHOWWINDOW(rt::Args a) {
     return Value(true);
 }
 
+void TBWINREPORT::page_status(std::string text) {
+    constexpr int64_t kEvery = 20'000'000;  // nanoseconds
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    if (page_status_at_ == 0 || now - page_status_at_ >= kEvery) {
+        page_status_at_ = now;
+        rt::send(*this, gui::msg::STATUSMESSAGE(), {Value(text)});
+        return;
+    }
+    page_status_held_ = std::move(text);
+    gui::pump_events();
+}
+
+void TBWINREPORT::show_held_page_status() {
+    if (page_status_held_.empty()) return;
+    std::string text = std::move(page_status_held_);
+    page_status_held_.clear();
+    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value(text)});
+}
+
 rt::Value TBWINREPORT::STATUSMESSAGE(rt::Args a) {
+    // A message of the run's own takes the place of a page number held back.
+    page_status_held_.clear();
     if (LPARAMDATAWINDOW) {
         if (OWAITWINDOW.is_object()) {
             rt::assign(OWAITWINDOW, names::reports::var::MESSAGE1(), Value(rt::string_or_text(a[0])));

@@ -540,6 +540,15 @@ protected:
     void abandon_output();
     // Runs under way (DIRECTRUN): the quit signal is raised only inside one.
     int run_depth_ = 0;
+    // The page number a run shows as its pages are made: shown at most every
+    // few hundredths of a second (a page is made in a millisecond or two,
+    // and repainting the wait window takes about as long); the window's
+    // events still run at every page, so its Quit answers. A number held
+    // back is shown before the run stops or delivers.
+    void page_status(std::string text);
+    void show_held_page_status();
+    int64_t page_status_at_ = 0;  // steady-clock nanoseconds of the last one shown, 0 for none
+    std::string page_status_held_;
 
     // ---- protected: parameter window and print menu (reportparams.cpp) ----
 

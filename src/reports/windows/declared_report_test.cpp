@@ -6,9 +6,12 @@
 // back by openpyxl, and the user's stop from the wait window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -253,6 +256,65 @@ TEST_F(DeclaredReport, StopFromTheWaitWindowStillPrintsThePageFootAndDelivers) {
     expected += "\r\n" + std::string(79, '\xC4') + "\r\n*****\r\n";
     EXPECT_EQ(file("LEDGER.TXT"), expected);
     EXPECT_FALSE(std::filesystem::exists(dir.file("LEDGER.TXT.part")));
+}
+
+namespace {
+
+// The page numbers of the "Generating [ Page No. n ]" texts the main
+// window's status bar was given, in order.
+std::vector<int> page_numbers_shown() {
+    std::vector<int> out;
+    const std::string mark = "Generating [ Page No. ";
+    for (const std::string& s : status_log())
+        if (const size_t at = s.find(mark); at != std::string::npos)
+            out.push_back(std::atoi(s.c_str() + at + mark.size()));
+    return out;
+}
+
+size_t pages_in(const std::string& text) {
+    size_t n = 0;
+    for (size_t at = text.find("Page No."); at != std::string::npos; at = text.find("Page No.", at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+// The page number the run shows is held back between pages made close
+// together; the last one still shows before the run delivers, and the
+// wait window's Quit, pressed while the pages are made, stops the run.
+TEST_F(DeclaredReport, TheLastPageNumberShowsAndQuitInTheWaitWindowStopsThePages) {
+    auto r = make();
+    r->PAGELENGTH = 9;  // a row a page, and a page for the totals
+    status_log().clear();
+    ASSERT_TRUE(reports::run_to(*r, 3, "LEDGER.TXT"));
+    const size_t pages = pages_in(file("LEDGER.TXT"));
+    ASSERT_EQ(pages, 27u);
+    const std::vector<int> shown = page_numbers_shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 1);
+    // The last is the count the run reached: the break after the last page
+    // counts one more (as every page's number was shown before).
+    EXPECT_EQ(shown.back(), static_cast<int>(pages) + 1);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+
+    // Quit at the first pass of the window's events once the fourth page
+    // is begun: the page break's own pass, whether its number shows or not
+    // (the text lines take theirs only now and then, by the clock).
+    auto q = make();
+    q->PAGELENGTH = 9;
+    std::function<void()> watch = [&] {
+        if (q->PAGECOUNT >= 4)
+            robot->driver(*dynamic_cast<gui::WINDOW*>(q->OWAITWINDOW.object_value())).click("WAITQUIT");
+        else
+            robot->during_pump(1, watch);
+    };
+    robot->during_pump(1, watch);
+    ASSERT_TRUE(reports::run_to(*q, 3, "STOPPED.TXT"));
+    const std::string all = file("LEDGER.TXT");
+    const std::string stopped = file("STOPPED.TXT");
+    // The pages up to the Quit, as the whole run made them, and no more.
+    EXPECT_EQ(pages_in(stopped), 3u);
+    EXPECT_EQ(all.substr(0, stopped.size()), stopped);
 }
 
 namespace {
