@@ -832,7 +832,11 @@ Value TBREPORTTEXTLINE::INIT(rt::Args a) {
 }
 
 Value TBREPORTTEXTLINE::REINIT(rt::Args) {
-    blocks_ = rt::Array();
+    // A list of blocks nothing else holds is emptied where it stands.
+    if (blocks_.rep()->ref_count() == 1)
+        blocks_.clear();
+    else
+        blocks_ = rt::Array();
     cells_.clear();
     objects_ = false;
     TOTALBLOCKS = 0;
