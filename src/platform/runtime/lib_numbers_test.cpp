@@ -138,6 +138,7 @@ TEST(Transform, TextLogicalAndDatePictures) {
     expect_error("TRANSFORM", {Value(), Value("999")});
     expect_error("TRANSFORM", {Value(5), Value(5)});
     expect_error("TRANSFORM", {Value(5), Value(std::string(300, '9'))});
+    expect_error("TRANSFORM", {Value(0), Value("@Z " + std::string(300, '9'))});  // a blank zero too
 }
 
 TEST(Str, WidthsDecimalsAndStars) {

@@ -92,13 +92,17 @@ NumberShape shape_of(std::string_view t) {
     return n;
 }
 
+void check_positions(const NumberShape& shape) {
+    if (shape.int_positions + shape.decimals > lib::kMaxNumberWidth || shape.decimals > lib::kMaxNumberDecimals)
+        api_error("TRANSFORM", "the picture has too many digit positions");
+}
+
 // Fills the template's digit positions (of that shape) with the number.
 std::string number_text(double x, const Picture& pic, std::string_view t, const NumberShape& shape) {
     const size_t dot = shape.dot;
     const size_t int_end = shape.int_end;
     const int int_positions = shape.int_positions, decimals = shape.decimals;
-    if (int_positions + decimals > lib::kMaxNumberWidth || decimals > lib::kMaxNumberDecimals)
-        api_error("TRANSFORM", "the picture has too many digit positions");
+    check_positions(shape);
 
     std::string out(t);
     // Too wide: every digit position and every thousands comma shows a star.
@@ -212,6 +216,12 @@ std::string transform_number(const Value& v, const Picture& pic, bool has_functi
     const std::string made = pic.tmpl.empty() ? default_template(v) : std::string();
     const std::string_view t = pic.tmpl.empty() ? std::string_view(made) : pic.tmpl;
     const NumberShape own = shape && !pic.tmpl.empty() ? *shape : shape_of(t);
+    // Zero through @Z: blanks as wide as the template (what the number's
+    // text would be, with no sign or suffix to widen it).
+    if (pic.zero_blank && x == 0.0) {
+        check_positions(own);
+        return std::string(t.size(), ' ');
+    }
     std::string out = number_text(x, pic, t, own);
     // Signs follow the value as shown: one that rounds to zero has none.
     bool shown_zero = round_half_away(std::fabs(x), std::min(own.decimals, lib::kMaxNumberDecimals)) == 0.0;
