@@ -18,6 +18,12 @@ namespace reports {
 class PageFileWriter {
 public:
     explicit PageFileWriter(const rt::Value& report) : report_(report) { line_.reserve(kLineRoom); }
+    // A writer that writes into the room of a line written before (its
+    // text is dropped, its room kept).
+    PageFileWriter(const rt::Value& report, std::string&& room) : report_(report), line_(std::move(room)) {
+        line_.clear();
+        if (line_.capacity() < kLineRoom) line_.reserve(kLineRoom);
+    }
     const rt::Value& report() const { return report_; }
 
     void head(std::string_view code, int64_t count);

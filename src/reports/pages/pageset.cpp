@@ -182,21 +182,24 @@ Value TBREPORTPAGESET::set_CURRENTPAGENO(const Value& v) {
 bool TBREPORTPAGESET::line_of(const Value& e, std::string& line) const {
     if (!e.is_object()) return false;
     const rt::Class& c = e.object_value()->rt_class();
-    reports::PageFileWriter w(OREPORT);
+    reports::PageFileWriter w(OREPORT, std::move(line));
     w.raw("\r\n");  // the line begins the file's next line
+    bool known = true;
     if (&c == &TBREPORTTEXTLINE::static_class()) as<TBREPORTTEXTLINE>(e)->write(w);
     else if (&c == &TBREPORTHZLINE::static_class()) as<TBREPORTHZLINE>(e)->write(w);
     else if (&c == &TBREPORTVSPACE::static_class()) as<TBREPORTVSPACE>(e)->write(w);
     else if (&c == &TBREPORTBITMAP::static_class()) as<TBREPORTBITMAP>(e)->write(w);
     else if (&c == &TBREPORTIMAGE::static_class()) as<TBREPORTIMAGE>(e)->write(w);
     else if (&c == &TBREPORTGRIDLINE::static_class()) as<TBREPORTGRIDLINE>(e)->write(w);
-    else return false;
-    line = std::move(w.line());
-    return true;
+    else
+        known = false;
+    line = std::move(w.line());  // the room goes back either way
+    return known;
 }
 
 Value TBREPORTPAGESET::_FWRITELINE(rt::Args a) {
-    std::string line;
+    // Each line is made in the room of the one before.
+    std::string& line = line_room_;
     if (line_of(a[0], line)) write(line);
     else if (a[0].is_object())
         rt::send(a[0], names::reports_pages::TBREPORTPAGESET::_FWRITELINE(), {Value(this)});

@@ -94,8 +94,9 @@ private:
     void fail(int code);
     void refuse(int64_t page, const std::string& why);
     std::string file_name() const;
-    // The element line of one element (its class's own writer); false for
-    // an element of another class, which writes itself by message.
+    // The element line of one element (its class's own writer), made in
+    // the room line holds; false for an element of another class, which
+    // writes itself by message.
     bool line_of(const rt::Value& element, std::string& line) const;
     // Adds the element of one line to the page; false when the line is damaged.
     bool eval_line(std::string_view line, const rt::Value& page);
@@ -105,6 +106,7 @@ private:
     rt::Array APAGES{};
     std::vector<int64_t> APAGEPOS{};
     bool failed_ = false;
+    std::string line_room_;  // the last element line written, its room taken by the next
     bool scanned_ = false;  // APAGEPOS was rebuilt from the file since the last page was added
     bool names_read_ = false;  // the file's font list was looked for
     mutable const rt::Object* cast_from_ = nullptr;  // the report own_report() cast last, and its class
