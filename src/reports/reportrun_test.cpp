@@ -494,7 +494,8 @@ TEST_F(ReportRun, AFullDiskLeavesNoHalfFile) {
         GTEST_SKIP() << "a small file system cannot be mounted here";
     struct Unmount {
         std::string at;
-        ~Unmount() { ::umount(at.c_str()); }
+        // Detached at once even while a file is still open in it.
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
     } unmount{small};
     auto r = make();
     r->PRINTOPT = 3;

@@ -357,7 +357,9 @@ TEST_F(PageFile, AFullDiskIsToldOnceAndLeavesNoPageFileBehind) {
         GTEST_SKIP() << "a full disk is made with a 64 KB tmpfs, which needs root";
     struct Unmount {
         std::string at;
-        ~Unmount() { umount(at.c_str()); }
+        // Detached at once even while a file is still open in it (a failed
+        // assertion leaves the page file open until the fixture closes it).
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
     } unmount{small};
     // Each line written as it comes, and the lines gathered into larger
     // pieces (as a PDF run's page file writes them), where the piece that

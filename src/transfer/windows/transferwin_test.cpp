@@ -267,7 +267,8 @@ TEST_F(TransferRun, FullTargetDiskLeavesNoArchive) {
         GTEST_SKIP() << "no right to mount a small file system";
     struct Unmount {
         std::string path;
-        ~Unmount() { [[maybe_unused]] int rc = std::system(("umount '" + path + "'").c_str()); }
+        // Detached at once even while a file is still open in it.
+        ~Unmount() { [[maybe_unused]] int rc = std::system(("umount -l '" + path + "'").c_str()); }
     } unmount{small};
     {
         std::FILE* f = std::fopen((small + "/filler").c_str(), "wb");
