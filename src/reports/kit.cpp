@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <typeinfo>
 
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/reportcol.h"
 #include "reports/tbarray.h"
 #include "reports/tbwinreport.h"
 #include "util/files.h"
@@ -98,15 +100,64 @@ double Request::number(const rt::Symbol& field) const {
     return v.is_number() ? v.number_value() : 0.0;
 }
 
+namespace {
+
+// The column when its class sets VALUE through the column's own assign
+// (TBREPORTCOL::SET_VALUE, the member the assign by name reaches), null
+// otherwise. Answered once for each class (again when a class gains a
+// method), the cast once for each kind of object.
+TBREPORTCOL* own_value_column(const Value& c) {
+    if (!c.is_object()) return nullptr;
+    rt::Object& o = *c.object_value();
+    struct Known {
+        const rt::Class* cls = nullptr;
+        const std::type_info* type = nullptr;
+        uint64_t version = 0;
+        bool same = false;
+        std::ptrdiff_t offset = 0;  // from the object to its column part
+    };
+    constexpr size_t kKnown = 4;
+    thread_local Known known[kKnown];
+    thread_local size_t next = 0;
+    const rt::Class& cls = o.rt_class();
+    const std::type_info& type = typeid(o);
+    const uint64_t version = rt::class_tables_version();
+    const Known* hit = nullptr;
+    for (const Known& k : known)
+        if (k.cls == &cls && k.type == &type && k.version == version) {
+            hit = &k;
+            break;
+        }
+    if (!hit) {
+        const rt::Class& base = TBREPORTCOL::static_class();
+        const auto* own = base.find_setter(gui::msg::VALUE());
+        TBREPORTCOL* col = dynamic_cast<TBREPORTCOL*>(&o);
+        Known& k = known[next];
+        next = (next + 1) % kKnown;
+        k = Known{&cls, &type, version, col && cls.is(base) && own && cls.find_setter(gui::msg::VALUE()) == own,
+                  col ? reinterpret_cast<char*>(col) - reinterpret_cast<char*>(&o) : 0};
+        hit = &k;
+    }
+    return hit->same ? reinterpret_cast<TBREPORTCOL*>(reinterpret_cast<char*>(&o) + hit->offset) : nullptr;
+}
+
+}  // namespace
+
 void Rows::add(std::span<const Value> values) {
     const Value none, held = r_.COLUMNLIST;
     if (const TBARRAY* list = TBARRAY::plain(held)) {
         // The engine's own list: its columns set where they stand, without
-        // a copy of the list a row.
+        // a copy of the list a row; a column of the column's own assign
+        // by a direct call.
         const int32_t n = list->COUNT();
         for (int32_t i = 2; i <= n; ++i) {
             const size_t at = static_cast<size_t>(i - 2);
-            rt::assign(list->GET(Value(i)), gui::msg::VALUE(), at < values.size() ? values[at] : none);
+            const Value col = list->GET(Value(i));
+            const Value& v = at < values.size() ? values[at] : none;
+            if (TBREPORTCOL* own = own_value_column(col))
+                own->SET_VALUE(v);
+            else
+                rt::assign(col, gui::msg::VALUE(), v);
         }
     } else {
         const std::vector<Value> cols = data_columns(r_);

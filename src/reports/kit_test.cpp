@@ -6,6 +6,8 @@
 #include "reports/kit.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
@@ -39,7 +41,32 @@ public:
     }
 };
 
+// A report whose amount column is of the Dr/Cr kind: its class takes a
+// row's {amount, print Dr/Cr} pair through a VALUE assign of its own.
+const reports::ReportDecl kDrCr{
+    .title = "Party Balances",
+    .columns =
+        {{.name = "PARTY", .caption = "Party", .spec = "CHARACTER20"},
+         {.name = "BALANCE", .caption = "Balance", .spec = "NUMERICFS(12,2)", .kind = reports::ColumnKind::DrCrAmount}},
+};
+
+class KITDRCRREPORT : public TBWINREPORT {
+    RT_CLASS(KITDRCRREPORT)
+public:
+    const reports::ReportDecl* declared_report() const override { return &kDrCr; }
+    void produce(reports::Rows& rows) override {
+        rows.add({Value("SHAH MEDICALS"), Value(rt::Array{Value(150.0), Value(false)})});
+        rows.add({Value("PATEL AND SONS"), Value(-20.0)});
+    }
+};
+
 }  // namespace
+
+const rt::Class& KITDRCRREPORT::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<KITDRCRREPORT>("KITDRCRREPORT", TBWINREPORT::static_class()).creatable().build();
+    return c;
+}
 
 const rt::Class& KITTESTREPORT::static_class() {
     static const rt::Class& c =
@@ -86,6 +113,7 @@ protected:
         TablesFixture::SetUp();
         reports::register_classes();
         KITTESTREPORT::static_class();
+        KITDRCRREPORT::static_class();
         for (const char* s : {"MACHINEID", "F2PRINTERPORT", "PRINTERPORT"}) set_global(rt::Symbol(s), Value(""));
         set_global("PRINTMODE"_sym, Value("D"));
     }
@@ -106,6 +134,18 @@ TEST_F(ReportKitRun, AFaultyDeclarationIsRefusedBeforeAnyColumnIsMade) {
         EXPECT_EQ(r->PRINTOPT, 0);
         EXPECT_FALSE(std::filesystem::exists(dir.file("BILLS.TXT")));
     }
+}
+
+// A row's values reach each column through the column's own VALUE assign:
+// the Dr/Cr column reads its pair (the amount shown without Dr or Cr when
+// the pair says so) and a plain amount of its own kind.
+TEST_F(ReportKitRun, ARowsValuesReachAColumnThroughItsOwnValueAssign) {
+    auto r = rt::ref_cast<KITDRCRREPORT>(rt::create("KITDRCRREPORT"_sym));
+    ASSERT_TRUE(reports::run_to(*r, 3, "DRCR.TXT"));
+    std::ifstream in(dir.file("DRCR.TXT"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\r\nSHAH MEDICALS              150.00 \r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nPATEL AND SONS            20.00Dr \r\n"), std::string::npos) << text;
 }
 
 }  // namespace
