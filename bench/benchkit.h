@@ -4,8 +4,10 @@
 // makes a company of it).
 #pragma once
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -31,6 +33,26 @@ inline long status_kb(const char* key) {
     return 0;
 }
 
+// The anonymous resident size in KB from /proc/self/statm: its resident
+// less its shared pages, the counters status's "RssAnon:" is made of, in
+// one read of a one-line file (status writes some fifty lines, and the
+// sampler below asks every millisecond, on the core of the run it samples).
+inline long anon_kb() {
+    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    char buf[160];
+    const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+    ::close(fd);
+    if (n <= 0) return 0;
+    buf[n] = '\0';
+    char* p = buf;
+    std::strtol(p, &p, 10);  // the whole size
+    const long resident = std::strtol(p, &p, 10);
+    const long shared = std::strtol(p, &p, 10);
+    static const long page_kb = ::sysconf(_SC_PAGESIZE) / 1024;
+    return (resident - shared) * page_kb;
+}
+
 // Starts a new high-water mark (VmHWM) at the current resident size.
 inline bool reset_peak() {
     std::ofstream out("/proc/self/clear_refs");
@@ -48,15 +70,16 @@ inline void give_back_freed() { ::malloc_trim(0); }
 // The largest anonymous resident size in KB (the process's own memory, not
 // the pages of the files it maps) seen from its making to finish(): the
 // kernel keeps no high-water mark of its own for it, so a thread looks
-// every millisecond.
+// every millisecond, or as often as asked (each look wakes the thread on
+// a core the timed work may share).
 class AnonPeak {
 public:
-    AnonPeak()
-        : start_(status_kb("RssAnon:")), peak_(start_), thread_([this] {
+    explicit AnonPeak(std::chrono::milliseconds every = std::chrono::milliseconds(1))
+        : start_(anon_kb()), peak_(start_), thread_([this, every] {
               while (!stop_.load()) {
-                  const long now = status_kb("RssAnon:");
+                  const long now = anon_kb();
                   if (now > peak_.load()) peak_.store(now);
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                  std::this_thread::sleep_for(every);
               }
           }) {}
     ~AnonPeak() { finish(); }
@@ -65,7 +88,7 @@ public:
     long finish() {
         stop_.store(true);
         if (thread_.joinable()) thread_.join();
-        const long now = status_kb("RssAnon:");
+        const long now = anon_kb();
         if (now > peak_.load()) peak_.store(now);
         return peak_.load();
     }

@@ -293,7 +293,9 @@ Result timed_book(const char* what, TBWINREPORT& r, int target, const std::strin
     benchkit::give_back_freed();
     res.rss_before = rss_kb();
     reset_peak();
-    benchkit::AnonPeak own;
+    // A book's run is timed against a walk timed alone: its memory is looked
+    // at every 10 ms (a look every millisecond took 3-4 % of a run's core).
+    benchkit::AnonPeak own(std::chrono::milliseconds(10));
     const double c0 = process_cpu();
     const auto t = Clock::now();
     res.ok = reports::run_to(r, target, file);
