@@ -1059,22 +1059,31 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
                                            {::names::reports::TBWINREPORT::SETCURRENTFONT()});
     const bool reuse_fonts = printer && report.is_object() && OREPORT.is_object() &&
                              report.object_value() == OREPORT.object_value() && own_fonts.hold(*report.object_value());
+    // The printer of the printer's own class keeps its font as a field.
+    TBPRINTER* const plain = printer && &printer->rt_class() == &TBPRINTER::static_class() ? printer : nullptr;
+    auto device_font = [&]() -> Value { return plain ? plain->font : rt::access(device, gui::msg::FONT()); };
+    auto set_device_font = [&](const Value& f) {
+        if (plain)
+            plain->font = f;
+        else
+            rt::assign(device, gui::msg::FONT(), f);
+    };
     gui::PRINTER* const measurer = own_measure(device);
     std::vector<Value> fonts;
     const double cw = num(device, ::names::reports::TBWINREPORT::RCHRWIDTH());
     double h = 0;
     if (reuse_fonts) {
-        const Value saved = rt::access(device, gui::msg::FONT());
+        const Value saved = device_font();
         fonts.reserve(objects_ ? blocks_.size() : cells_.size());
         h = measure(device, &fonts);
-        rt::assign(device, gui::msg::FONT(), saved);
+        set_device_font(saved);
         if (h == 0) h = num(device, ::names::reports::TBWINREPORT::RLINEHEIGHT());
     } else {
         h = height(device, true);
     }
     const int ytext = whole(y - h);
     int x = whole(num(report, ::names::reports::TBWINREPORT::LEFTMARGIN()) * cw);
-    OFONT = rt::access(device, gui::msg::FONT());
+    OFONT = device_font();
     // The name of the font in effect (the report's current one for a row
     // that continues it), for the characters a cell holds.
     rt::Symbol font_name;
@@ -1093,7 +1102,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
         if (!b->continues_font()) {
             if (reuse_fonts && block < fonts.size()) {
                 OFONT = fonts[block];
-                rt::assign(device, gui::msg::FONT(), OFONT);
+                set_device_font(OFONT);
             } else {
                 OFONT = select_font(report, device, b->FONTNAME, b->FONTFACE);
             }
