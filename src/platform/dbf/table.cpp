@@ -93,6 +93,31 @@ double parse_number(std::string_view s) {
     return neg ? -d : d;
 }
 
+// The sign of what parse_number reads from the same text: the text is
+// read the same way up to the end of its digits, and any digit but 0 there
+// makes the number other than 0.
+int parse_sign(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\0')) ++i;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        neg = s[i] == '-';
+        ++i;
+        while (i < s.size() && s[i] == ' ') ++i;
+    }
+    bool dot = false, nonzero = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '1' && c <= '9')
+            nonzero = true;
+        else if (c == '.' && !dot)
+            dot = true;
+        else if (c != '0')
+            break;
+    }
+    return nonzero ? (neg ? -1 : 1) : 0;
+}
+
 // A number right-aligned in a field of len bytes with dec decimals, as
 // rt::format_number writes it (rounded half away from zero, asterisks when
 // it does not fit), without building a string on the way.
@@ -843,6 +868,15 @@ bool Table::number_in(const char* rec, size_t i, double& out) const noexcept {
         }
         default: return false;
     }
+}
+
+int Table::sign_of(std::string_view text) noexcept { return parse_sign(text); }
+
+bool Table::sign_in(const char* rec, size_t i, int& out) const noexcept {
+    const Field& f = fields_[i];
+    if (f.type != 'N' && f.type != 'F') return false;
+    out = parse_sign(std::string_view(rec + f.offset, f.len));
+    return true;
 }
 
 bool Table::day_in(const char* rec, size_t i, int32_t& out) const noexcept {

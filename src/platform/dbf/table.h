@@ -150,6 +150,11 @@ public:
     // value; false for a field of another type.
     bool number_in(const char* rec, size_t field, double& out) const noexcept;
     bool day_in(const char* rec, size_t field, int32_t& out) const noexcept;
+    // The sign (-1, 0 or 1) of the number an N or F field's text reads as
+    // (number_of), told from its digits without reading the number; false
+    // for a field of another type.
+    static int sign_of(std::string_view text) noexcept;
+    bool sign_in(const char* rec, size_t field, int& out) const noexcept;
     // The raw bytes of a field.
     std::string_view raw(const char* rec, size_t field) const noexcept {
         return {rec + fields_[field].offset, fields_[field].len};

@@ -509,6 +509,74 @@ TEST(Table, NumbersAndDatesAreWrittenAsTheRuntimeFormatsThem) {
     }
 }
 
+// The sign told from a number field's text is the sign of the number it
+// reads as, for what the runtime writes and for what other programs and
+// damage leave: blanks, lone signs and dots, asterisks, letters after the
+// digits, digits past the exact range, zeros with a sign.
+TEST(Table, TheSignOfANumbersTextIsTheSignOfTheNumberItReadsAs) {
+    auto sign = [](double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; };
+    std::vector<std::string> texts = {"",
+                                      "     ",
+                                      "    0",
+                                      " 0.00",
+                                      "-0.00",
+                                      "  -  0",
+                                      "+0",
+                                      "    5",
+                                      "   -5",
+                                      " - 5",
+                                      "+ 3.5",
+                                      "  .5",
+                                      " -.5",
+                                      "   .",
+                                      "  -.",
+                                      "-",
+                                      "+",
+                                      "*****",
+                                      "**.**",
+                                      "1e5",
+                                      "0e9",
+                                      "12-3",
+                                      "0.0.1",
+                                      "0..1",
+                                      "..5",
+                                      "00.",
+                                      std::string("\0\0 12", 5),
+                                      std::string("\0-7", 3),
+                                      "  \t1",
+                                      "0000000000000000000001.5",
+                                      "-0.00000000000000000000001",
+                                      "99999999999999999999",
+                                      "0.000000000000000000000000",
+                                      "abc",
+                                      " 12a",
+                                      "-a1"};
+    std::mt19937_64 rng(5);
+    for (int i = 0; i < 2000; ++i) {
+        const double x = (static_cast<double>(rng() % 2000001) - 1000000.0) / std::pow(10.0, double(rng() % 9));
+        texts.push_back(rt::format_number(x, 12, static_cast<int>(rng() % 5)));
+    }
+    for (const std::string& t : texts) EXPECT_EQ(Table::sign_of(t), sign(Table::number_of(t))) << '"' << t << '"';
+
+    TempDir dir;
+    const std::string p = dir.file("s.dbf");
+    Table::create(p, {{"N", 'N', 8, 2}, {"F", 'F', 6, 0}, {"C", 'C', 4, 0}});
+    auto tab = Table::open(p, false, false);
+    std::vector<char> rec(tab->record_length());
+    int out = 7;
+    for (double x : {-3.25, 0.0, 0.004, -0.004, 12.0}) {
+        tab->put(rec.data(), 0, rt::Value(x));
+        tab->put(rec.data(), 1, rt::Value(x));
+        double n = 0;
+        for (size_t f : {0u, 1u}) {
+            ASSERT_TRUE(tab->sign_in(rec.data(), f, out));
+            ASSERT_TRUE(tab->number_in(rec.data(), f, n));
+            EXPECT_EQ(out, sign(n)) << x << " in field " << f;
+        }
+    }
+    EXPECT_FALSE(tab->sign_in(rec.data(), 2, out));
+}
+
 // An exclusive handle answers deletion flags from what it read and wrote:
 // a record asked about alone, then rewritten, then its block read whole,
 // always shows its last flag.

@@ -120,6 +120,18 @@ public:
         if (tables::number_in_place(type_) && area_->table().number_in(rec, pos_ - 1, n)) return n;
         return number();
     }
+    // Whether number(rec) is above 0, and whether it is 0: a number
+    // field's sign told from its digits in place, without reading it.
+    bool positive(const char* rec) const {
+        int sign = 0;
+        if (pos_ && area_->table().sign_in(rec, pos_ - 1, sign)) return sign > 0;
+        return number(rec) > 0;
+    }
+    bool zero(const char* rec) const {
+        int sign = 0;
+        if (pos_ && area_->table().sign_in(rec, pos_ - 1, sign)) return sign == 0;
+        return number(rec) == 0;
+    }
     int32_t day(const char* rec) const {
         int32_t d = 0;
         if ((type_ == 'D' || type_ == 'T') && area_->table().day_in(rec, pos_ - 1, d)) return d;
@@ -666,8 +678,8 @@ bool CHECKBHNO(size_t held_batches) {
                 stock->skip(1);
                 continue;
             }
-            const bool quantity = f_in.number(rec) > 0 || f_free.number(rec) > 0 || f_repl.number(rec) > 0;
-            if (!quantity && f_out.number(rec) == 0) {
+            const bool quantity = f_in.positive(rec) || f_free.positive(rec) || f_repl.positive(rec);
+            if (!quantity && f_out.zero(rec)) {
                 // A line that holds no quantity at all.
                 if (stock->RECLOCK(Value())) {
                     log.remove(*stock);
