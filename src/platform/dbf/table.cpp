@@ -105,17 +105,16 @@ int parse_sign(std::string_view s) {
         ++i;
         while (i < s.size() && s[i] == ' ') ++i;
     }
-    bool dot = false, nonzero = false;
+    bool dot = false;
     for (; i < s.size(); ++i) {
         const char c = s[i];
-        if (c >= '1' && c <= '9')
-            nonzero = true;
-        else if (c == '.' && !dot)
+        if (c >= '1' && c <= '9') return neg ? -1 : 1;
+        if (c == '.' && !dot)
             dot = true;
         else if (c != '0')
             break;
     }
-    return nonzero ? (neg ? -1 : 1) : 0;
+    return 0;
 }
 
 // A number right-aligned in a field of len bytes with dec decimals, as

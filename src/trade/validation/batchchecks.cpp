@@ -236,7 +236,12 @@ bool batchchecks_plain_width(int width) { return width >= 0 && width <= 255; }
 // The same of the batch number's text (nothing for a number that is no
 // text), for a width batchchecks_plain_width takes.
 void batchchecks_key_into(std::string& out, std::string_view code, std::string_view batch_no, int width) {
-    const std::string_view no = rt::trim_view(batch_no);
+    // The number without its outer blanks (as rt::trim_view, here a few
+    // steps a line).
+    size_t from = 0, to = batch_no.size();
+    while (to > 0 && batch_no[to - 1] == ' ') --to;
+    while (from < to && batch_no[from] == ' ') ++from;
+    const std::string_view no(batch_no.data() + from, to - from);
     const size_t w = static_cast<size_t>(width), copy = std::min(no.size(), w);
     out.resize(code.size() + w);
     char* at = out.data();
