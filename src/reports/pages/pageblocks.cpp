@@ -106,21 +106,35 @@ Value select_font(const Value& report, const Value& device, const Value& name, c
 
 // The report when its class selects fonts through the report's own
 // SETCURRENTFONT, null otherwise (its selection is then asked by name).
-TBWINREPORT* own_font_selection(const Value& report) {
-    static const rt::SameEntries own_fonts(TBWINREPORT::static_class(), {},
-                                           {::names::reports::TBWINREPORT::SETCURRENTFONT()});
-    if (!report.is_object() || !own_fonts.hold(*report.object_value())) return nullptr;
-    // The cast is remembered for the object and class at hand.
+// The report object as a TBWINREPORT (null for any other object); the
+// cast is remembered for the object and class at hand.
+TBWINREPORT* report_of(rt::Object& r) {
     thread_local const rt::Object* cast_from = nullptr;
     thread_local const rt::Class* cast_class = nullptr;
     thread_local TBWINREPORT* cast = nullptr;
-    rt::Object& r = *report.object_value();
     if (&r != cast_from || &r.rt_class() != cast_class) {
         cast_from = &r;
         cast_class = &r.rt_class();
         cast = typeid(r) == typeid(TBWINREPORT) ? static_cast<TBWINREPORT*>(&r) : dynamic_cast<TBWINREPORT*>(&r);
     }
     return cast;
+}
+
+TBWINREPORT* own_font_selection(const Value& report) {
+    static const rt::SameEntries own_fonts(TBWINREPORT::static_class(), {},
+                                           {::names::reports::TBWINREPORT::SETCURRENTFONT()});
+    if (!report.is_object() || !own_fonts.hold(*report.object_value())) return nullptr;
+    return report_of(*report.object_value());
+}
+
+// The report when its class reads its margin and its fonts (LEFTMARGIN,
+// AFONTARR, NCURRENTFONT) as the report's own fields, null otherwise.
+const TBWINREPORT* own_font_fields(const Value& report) {
+    static const rt::SameEntries own(TBWINREPORT::static_class(), {::names::reports::TBWINREPORT::LEFTMARGIN(),
+                                                                   ::names::reports::TBWINREPORT::AFONTARR(),
+                                                                   ::names::reports::TBWINREPORT::NCURRENTFONT()});
+    if (!report.is_object() || !own.hold(*report.object_value())) return nullptr;
+    return report_of(*report.object_value());
 }
 
 // The font condensed (its stretch lowered) until the text is no wider than
@@ -1070,7 +1084,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
     };
     gui::PRINTER* const measurer = own_measure(device);
     std::vector<Value> fonts;
-    const double cw = num(device, ::names::reports::TBWINREPORT::RCHRWIDTH());
+    const double cw = plain ? plain->RCHRWIDTH : num(device, ::names::reports::TBWINREPORT::RCHRWIDTH());
     double h = 0;
     if (reuse_fonts) {
         const Value saved = device_font();
@@ -1082,12 +1096,19 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
         h = height(device, true);
     }
     const int ytext = whole(y - h);
-    int x = whole(num(report, ::names::reports::TBWINREPORT::LEFTMARGIN()) * cw);
+    const TBWINREPORT* const fields = own_font_fields(report);
+    int x = whole((fields ? fields->LEFTMARGIN : num(report, ::names::reports::TBWINREPORT::LEFTMARGIN())) * cw);
     OFONT = device_font();
     // The name of the font in effect (the report's current one for a row
     // that continues it), for the characters a cell holds.
     rt::Symbol font_name;
-    {
+    if (fields) {
+        const int32_t current = fields->NCURRENTFONT;
+        if (current >= 1 && static_cast<size_t>(current) <= fields->AFONTARR.size()) {
+            const Value& e = fields->AFONTARR.get(static_cast<size_t>(current));
+            if (e.is_array()) font_name = symbol_of(e.array_value().get(2));
+        }
+    } else {
         const Value fonts_of_report = rt::access(report, ::names::reports::TBWINREPORT::AFONTARR());
         const Value current = rt::access(report, ::names::reports::TBWINREPORT::NCURRENTFONT());
         if (fonts_of_report.is_array() && current.is_number() && current.as_long() >= 1 &&
