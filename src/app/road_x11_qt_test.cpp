@@ -353,10 +353,10 @@ public:
             xdo({"click", "--repeat", std::to_string(clicks), "--delay", "80", "1"});
     }
     void click(const gui::Rect& r, int clicks = 1) { click_at(r.x + r.width / 2, r.y + r.height / 2, clicks); }
-    // Clicks a control where a user does: in its middle, or for a combo
-    // box on its closed line. A control that another covers there, or
-    // that is off the screen, is reported (and clicked all the same).
-    void click(const std::string& cls, const std::string& control) {
+    // Where a user clicks a control: in its middle, or for a combo box on
+    // its closed line. A control that another covers there, or that is off
+    // the screen, is reported (and clicked all the same).
+    std::pair<int, int> point_of(const std::string& cls, const std::string& control) {
         gui::Rect r = where(cls, control);
         const bool combo = on_gui([cls, control] {
                                gui::CONTROL* c = shown_control(cls, control);
@@ -372,7 +372,15 @@ public:
             ADD_FAILURE() << cls << "." << control << " cannot be clicked: it is covered or off the screen at " << x
                           << "," << y;
         }
+        return {x, y};
+    }
+    void click(const std::string& cls, const std::string& control) {
+        const auto [x, y] = point_of(cls, control);
         click_at(x, y);
+    }
+    void move_to(int x, int y) {
+        xdo({"mousemove", std::to_string(x > 0 ? x - 1 : x + 1), std::to_string(y)});
+        xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
     }
     void type(const std::string& text) { xdo({"type", "--delay", "25", text}); }
     void key(const std::string& keys) { xdo({"key", "--delay", "40", keys}); }
@@ -453,13 +461,37 @@ public:
                     return w && qtgui::window_active(*w);
                 },
                 3000);
-            if (!qtgui::popup_open()) click(cls, combo);
+            // The list opens on the button's press, under the pointer. A
+            // click's release that the program sees late, over the list
+            // just opened, chooses the line already chosen and closes the
+            // list again (a starved machine did that at every attempt), so
+            // the button is held down while the list opens and let go over
+            // the item, as a user drags to a line.
+            const bool pressed = !on_gui([] { return qtgui::popup_open(); }).value_or(false);
+            if (pressed) {
+                const auto [x, y] = point_of(cls, combo);
+                move_to(x, y);
+                xdo({"mousedown", "1"});
+            }
             try_wait(
                 [&r, item] {
                     r = qtgui::popup_item_rect(item);
                     return r.width > 0;
                 },
                 10000);
+            const auto opened = std::chrono::steady_clock::now();
+            if (!pressed) continue;
+            if (r.width == 0) {
+                xdo({"mouseup", "1"});
+                continue;
+            }
+            move_to(r.x + r.width / 2, r.y + r.height / 2);
+            // A release soon after the list opened is taken for the end of
+            // the click that opened it and leaves the list open (the item is
+            // then clicked); a later one chooses the line under the pointer.
+            std::this_thread::sleep_until(opened + std::chrono::milliseconds(800));
+            xdo({"mouseup", "1"});
+            if (try_wait([] { return !qtgui::popup_open(); }, 5000)) return;
         }
         if (r.width == 0) stop("the list of " + cls + "." + combo + " with " + item);
         click(r);
