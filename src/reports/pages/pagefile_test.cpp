@@ -369,7 +369,9 @@ TEST_F(PageFile, AFullDiskIsToldOnceAndLeavesNoPageFileBehind) {
         boxes.boxes.clear();
         close();
         open(small + "/REPTMP.PRN");
-        if (gathered) ASSERT_TRUE(rt::file_gather_writes(static_cast<int>(report->PTRHANDLE.number_value())));
+        if (gathered) {
+            ASSERT_TRUE(rt::file_gather_writes(static_cast<int>(report->PTRHANDLE.number_value())));
+        }
         for (int row = 0; row < 2000; ++row) {
             if (row % 60 == 0) pages->ADDPAGE({});
             pages->ADDLINE({line({block(Value("Paracetamol 500 mg strip of ten"), 40, 1, "FONTNORMAL"),
