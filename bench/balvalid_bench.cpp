@@ -14,6 +14,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
@@ -45,6 +46,18 @@ using benchkit::Clock;
 using benchkit::cpu_seconds;
 using benchkit::fill_table;
 using benchkit::open_table;
+
+// The stock lines in record order, the two kinds of invoice header by
+// number and the batches by product and batch, as the walks read them.
+std::array<rt::Ref<DBFSERVER>, 4> open_walked_tables() {
+    std::array<rt::Ref<DBFSERVER>, 4> t = {open_table("STOCK"), open_table("SIHDR"), open_table("CMHDR"),
+                                           open_table("BATCH")};
+    t[0]->lib_setorder(Value(0));
+    t[1]->lib_setorder(Value("SI_NO"));
+    t[2]->lib_setorder(Value("CM_NO"));
+    t[3]->lib_setorder(Value("BH_PB"));
+    return t;
+}
 using benchkit::seconds_since;
 
 void report(const char* what, double n, const char* unit, double secs) {
@@ -249,11 +262,7 @@ int main(int argc, char** argv) {
         benchkit::reset_peak();
         auto t = Clock::now();
         const double c0 = cpu_seconds();
-        auto st = open_table("STOCK"), si = open_table("SIHDR"), cm = open_table("CMHDR"), bh = open_table("BATCH");
-        st->lib_setorder(Value(0));
-        si->lib_setorder(Value("SI_NO"));
-        cm->lib_setorder(Value("CM_NO"));
-        bh->lib_setorder(Value("BH_PB"));
+        auto [st, si, cm, bh] = open_walked_tables();
         double sum = 0;
         for (st->go_top(); !st->eof(); st->skip(1))
             sum += tables::field_text(*st, "STSR"_sym).size() + tables::field_text(*st, "STSERIES"_sym).size() +
@@ -273,11 +282,7 @@ int main(int argc, char** argv) {
         benchkit::reset_peak();
         auto t = Clock::now();
         const double c0 = cpu_seconds();
-        auto st = open_table("STOCK"), si = open_table("SIHDR"), cm = open_table("CMHDR"), bh = open_table("BATCH");
-        st->lib_setorder(Value(0));
-        si->lib_setorder(Value("SI_NO"));
-        cm->lib_setorder(Value("CM_NO"));
-        bh->lib_setorder(Value("BH_PB"));
+        auto [st, si, cm, bh] = open_walked_tables();
         double sum = 0;
         walk_in_place(*st, {"STSR", "STSERIES", "STSEQNO", "STDATE", "STPDCODE", "STBHNO"}, sum);
         walk_in_place(*si, {"SIDATE"}, sum);

@@ -55,17 +55,25 @@ bool valid_name_char(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// The leading number of a field's text; blanks, asterisks and garbage
-// give what can be read (0 when nothing).
-double parse_number(std::string_view s) {
+// Where a number's digits start in a field's text: past the blanks (and
+// NULs) before it and its sign, with the blanks after the sign; neg tells
+// a minus.
+size_t number_start(std::string_view s, bool& neg) {
     size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\0')) ++i;
-    bool neg = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
         neg = s[i] == '-';
         ++i;
         while (i < s.size() && s[i] == ' ') ++i;
     }
+    return i;
+}
+
+// The leading number of a field's text; blanks, asterisks and garbage
+// give what can be read (0 when nothing).
+double parse_number(std::string_view s) {
+    bool neg = false;
+    size_t i = number_start(s, neg);
     size_t start = i;
     bool dot = false;
     uint64_t whole = 0;  // the digits as one number, while it stays exact
@@ -97,14 +105,8 @@ double parse_number(std::string_view s) {
 // read the same way up to the end of its digits, and any digit but 0 there
 // makes the number other than 0.
 int parse_sign(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\0')) ++i;
     bool neg = false;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-        neg = s[i] == '-';
-        ++i;
-        while (i < s.size() && s[i] == ' ') ++i;
-    }
+    size_t i = number_start(s, neg);
     bool dot = false;
     for (; i < s.size(); ++i) {
         const char c = s[i];

@@ -93,17 +93,26 @@ int add_handle(os::File&& f) {
 // Runs fn on the open file of a handle, or notes the invalid-handle error
 // and returns fallback.
 template <class R, class Fn>
-R with_file(int handle, R fallback, Fn&& fn) {
+R with_open_file(int handle, R fallback, Fn&& fn) {
     std::shared_ptr<OpenFile> f = find_handle(handle);
     if (!f) {
         t_file_error = os::kInvalidHandle;
         return fallback;
     }
     std::lock_guard lock(f->mutex);
-    drain(*f);
-    R r = fn(f->file);
-    t_file_error = f->file.last_error().code;
-    return r;
+    return fn(*f);
+}
+
+// The same for work on the file itself, once what is gathered is written;
+// the file's last error is the call's.
+template <class R, class Fn>
+R with_file(int handle, R fallback, Fn&& fn) {
+    return with_open_file<R>(handle, fallback, [&](OpenFile& f) {
+        drain(f);
+        R r = fn(f.file);
+        t_file_error = f.file.last_error().code;
+        return r;
+    });
 }
 
 // The error of a gathered write that fell short, reported once: TRUE when
@@ -272,40 +281,28 @@ bool file_eof(int handle) {
 }
 
 bool file_flush(int handle) {
-    std::shared_ptr<OpenFile> f = find_handle(handle);
-    if (!f) {
-        t_file_error = os::kInvalidHandle;
-        return false;
-    }
-    std::lock_guard lock(f->mutex);
-    drain(*f);
-    const bool flushed = f->file.flush().ok();
-    t_file_error = f->file.last_error().code;
-    return report_deferred(*f) && flushed;
+    return with_open_file(handle, false, [](OpenFile& f) {
+        drain(f);
+        const bool flushed = f.file.flush().ok();
+        t_file_error = f.file.last_error().code;
+        return report_deferred(f) && flushed;
+    });
 }
 
 bool file_gather_writes(int handle) {
-    std::shared_ptr<OpenFile> f = find_handle(handle);
-    if (!f) {
-        t_file_error = os::kInvalidHandle;
-        return false;
-    }
-    std::lock_guard lock(f->mutex);
-    f->gathered = true;
-    t_file_error = 0;
-    return true;
+    return with_open_file(handle, false, [](OpenFile& f) {
+        f.gathered = true;
+        t_file_error = 0;
+        return true;
+    });
 }
 
 bool file_write_gathered(int handle) {
-    std::shared_ptr<OpenFile> f = find_handle(handle);
-    if (!f) {
-        t_file_error = os::kInvalidHandle;
-        return false;
-    }
-    std::lock_guard lock(f->mutex);
-    drain(*f);
-    t_file_error = 0;
-    return report_deferred(*f);
+    return with_open_file(handle, false, [](OpenFile& f) {
+        drain(f);
+        t_file_error = 0;
+        return report_deferred(f);
+    });
 }
 
 int file_error() { return t_file_error; }
