@@ -229,14 +229,30 @@ public:
     // (the window manager has placed it: the same place twice running).
     void window(const std::string& cls, bool active = true) {
         auto last = std::make_shared<gui::Rect>();
-        wait("a window " + cls, [cls, last, active] {
+        auto placed = [cls, last, active] {
             gui::WINDOW* w = shown_window(cls);
             gui::Rect r = w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
             const bool same = r.width > 0 && r.x == last->x && r.y == last->y && r.width == last->width &&
                               r.height == last->height;
             *last = r;
             return same && (!active || qtgui::window_active(*w));
-        });
+        };
+        if (active && !try_wait(placed, 10000)) {
+            // Shown while none of the program's windows has the focus: the
+            // window manager gave it to none when the window before closed
+            // (seen on a loaded machine). A user clicks the window's title.
+            const gui::Rect r = on_gui([cls] {
+                                    gui::WINDOW* w = shown_window(cls);
+                                    return w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
+                                }).value_or(gui::Rect{});
+            const bool none = on_gui([] { return qtgui::active_window_caption().empty(); }).value_or(false);
+            if (r.width > 0 && none) {
+                std::printf("[ road     ] no window had the focus with %s shown: its title clicked\n", cls.c_str());
+                std::fflush(stdout);
+                click_at(r.x + r.width / 2, std::max(r.y - 10, 0));
+            }
+        }
+        wait("a window " + cls, placed);
         // It is where the user can see all of it: on the screen, and a
         // window of the main window inside its client area.
         const std::string misplaced = on_gui([cls] {
