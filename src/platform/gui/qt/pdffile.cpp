@@ -43,11 +43,36 @@ const std::array<Sixty4th, 64> kSixty4ths = [] {
     return t;
 }();
 
-// The digits of a whole number below 10^9, written from p on; the end.
+// The digits of the numbers 0 to 99, two for each.
+constexpr std::array<char, 200> kPairs = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char>('0' + i / 10);
+        t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+// The digits of a whole number, written from p on; the end. Most places
+// on a page have four digits or fewer: two at a time.
 char* put_whole(char* p, uint32_t w) {
     if (w < 10) {
         *p++ = static_cast<char>('0' + w);
         return p;
+    }
+    if (w < 100) {
+        std::memcpy(p, &kPairs[2 * w], 2);
+        return p + 2;
+    }
+    if (w < 1000) {
+        *p = static_cast<char>('0' + w / 100);
+        std::memcpy(p + 1, &kPairs[2 * (w % 100)], 2);
+        return p + 3;
+    }
+    if (w < 10000) {
+        std::memcpy(p, &kPairs[2 * (w / 100)], 2);
+        std::memcpy(p + 2, &kPairs[2 * (w % 100)], 2);
+        return p + 4;
     }
     char digits[10];
     int d = 0;
@@ -58,26 +83,29 @@ char* put_whole(char* p, uint32_t w) {
 
 }  // namespace
 
+char* put_exact_64ths(char* p, int64_t n) {
+    // The whole part, then the fraction's digits from the table.
+    if (n < 0) {
+        *p++ = '-';
+        n = -n;
+    }
+    p = put_whole(p, static_cast<uint32_t>(n >> 6));
+    if (const size_t k = static_cast<size_t>(n & 63)) {
+        const Sixty4th& f = kSixty4ths[k];
+        std::memcpy(p, f.text, sizeof f.text);
+        p += f.size;
+    }
+    *p++ = ' ';
+    return p;
+}
+
 // A whole number of 64ths (most places on a page are): the same digits
 // from integers.
 char* put_64ths(char* p, int64_t n) {
-    if (n > -64000000000 && n < 64000000000 && ((n & 63) == 0 || (n > -64000 && n < 64000))) {
-        // Whole numbers, and below 1000 every decimal of a 64th (the nine
-        // digits hold them all): the whole part, then the fraction's
-        // digits from the table.
-        if (n < 0) {
-            *p++ = '-';
-            n = -n;
-        }
-        p = put_whole(p, static_cast<uint32_t>(n >> 6));
-        if (const size_t k = static_cast<size_t>(n & 63)) {
-            const Sixty4th& f = kSixty4ths[k];
-            std::memcpy(p, f.text, sizeof f.text);
-            p += f.size;
-        }
-        *p++ = ' ';
-        return p;
-    }
+    // Whole numbers, and below 1000 every decimal of a 64th (the nine
+    // digits hold them all).
+    if (n > -64000000000 && n < 64000000000 && ((n & 63) == 0 || (n > -64000 && n < 64000)))
+        return put_exact_64ths(p, n);
     if (n < 0) {
         *p++ = '-';
         n = -n;
@@ -769,8 +797,7 @@ bool Document::close() {
             }
             w += std::to_string(g) + " [";
             for (; g < face->glyphs_ && face->used_[g]; ++g) {
-                const long long scaled = static_cast<long long>(face->advances_[g]) * 64000 / face->units_per_em_;
-                w += std::to_string((scaled + 32) >> 6);
+                w += std::to_string(face->width(static_cast<uint16_t>(g)));
                 w += ' ';
             }
             w += "] ";

@@ -23,6 +23,9 @@ void put_number(std::string& out, double v);
 void put_64ths(std::string& out, int64_t n);
 constexpr size_t kMost64ths = 32;
 char* put_64ths(char* p, int64_t n);
+// The same in full, every digit of the 64th whatever the whole part (below
+// 2^32): a place that must read back exactly.
+char* put_exact_64ths(char* p, int64_t n);
 // A glyph number as four hexadecimal digits.
 void put_glyph(std::string& out, uint16_t glyph);
 
@@ -60,6 +63,11 @@ public:
     int units_per_em() const { return units_per_em_; }
     // A glyph's advance in the face's design units.
     int advance_units(uint16_t glyph) const { return glyph < advances_.size() ? advances_[glyph] : 0; }
+    // A glyph's width as the file gives it, in thousandths of the em.
+    int width(uint16_t glyph) const {
+        const long long scaled = static_cast<long long>(advance_units(glyph)) * 64000 / units_per_em_;
+        return static_cast<int>((scaled + 32) >> 6);
+    }
     // The glyph drawn, for the subset and the widths.
     void use(uint16_t glyph) {
         if (glyph < used_.size()) used_[glyph] = true;

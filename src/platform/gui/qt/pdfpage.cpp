@@ -73,20 +73,25 @@ struct Face {
     double stretch = 1;
     // The metrics asked for every text, kept.
     int height = 0, descent = 0;
-    // For a text the table covers in a face of its own width: the text
-    // object's opening (face, size, matrix) and, for each character, its
-    // glyph shown and the move on to the next glyph by its advance, as
-    // the general road writes them; made once.
+    // For a text the table covers in a face of its own width: the face's
+    // selection (its resource and size) and, for each character, its
+    // glyph as a string shows it, made once. A text's glyphs are shown in
+    // one string for as long as the face's widths in the file carry each
+    // glyph on to the next by its advance exactly (the size times the width
+    // in thousandths of the em, to the 64th); the glyph after any other is
+    // placed by a move from the last place given, by the advances between.
+    // Blanks are shown as glyphs too: a reader takes a blank shown between
+    // two words for their end, where words only set apart may be read back
+    // as one.
     bool quick = false;
-    std::string opening{};
-    // Each character's text in a room of a fixed size, so that it is
-    // copied whole (size 0: a character the table does not draw alone).
+    std::string select{};  // "/F1 58 Tf\n"
     struct Shown {
-        char text[32];
-        size_t size;
+        char glyph[4];  // its two bytes in a literal string, escaped
+        uint8_t size;
+        bool alone;  // false: a character the table does not draw alone
+        bool exact;  // the width carries the glyph on by its advance
     };
     std::array<Shown, 256> shown{};
-    static constexpr size_t kShownAlone = 10;  // "<GGGG> Tj\n"
     // The characters whose glyphs the file was told of (drawn once).
     mutable std::array<bool, 256> told{};
 };
@@ -106,7 +111,11 @@ public:
     void bitmap(gui::Point origin, gui::Size s, const gui::ResourceId& picture) override;
     void image(gui::Point origin, gui::Size s, std::string_view file) override;
 
-    std::string& content() { return out_; }
+    // The page's content, any text object still open closed.
+    std::string& content() {
+        close_run();
+        return out_;
+    }
 
 private:
     struct Placed {
@@ -120,6 +129,14 @@ private:
     // The glyphs of a text placed from a point; returns the text's advance.
     int64_t glyphs_of(const Face& f, std::string_view s, int64_t x0, int64_t y0, std::vector<Placed>& out) const;
     void put_glyphs(const std::vector<Placed>& g);
+    // A text the face's table covers, its glyphs' moves and strings from
+    // its origin (64ths of the device units, y down) to the page;
+    // false, with nothing written, when a character is not drawn alone.
+    // Its advance.
+    bool quick_glyphs(const Face& f, std::string_view s, int64_t x, int64_t y, int64_t& advance);
+    // The text object texts of the quick road share, closed before
+    // anything else is drawn.
+    void close_run();
     void decorate(const Face& f, double x, double baseline, double width);
     void bars(gui::Point at, std::string_view s);
     bool use_pen();
@@ -133,6 +150,11 @@ private:
     std::string out_;
     std::string shown_text_color_;
     gui::ColorRef shown_for_ = 0;
+    std::vector<char> scratch_;
+    // The open text object: its face and colour.
+    bool run_open_ = false;
+    const Face* run_face_ = nullptr;
+    gui::ColorRef run_color_ = 0;
 };
 
 class PdfJob : public gui::PrintTarget {
@@ -254,28 +276,29 @@ Face PdfJob::made(const gui::FontSpec& spec) {
     }
     if (f.stretch == 1 && f.table.usable) {
         f.quick = true;
-        f.opening = "BT\n/";
-        f.opening += f.embedded->resource_name();
-        f.opening += ' ';
-        pdf::put_number(f.opening, f.table.raw.pixelSize());
-        f.opening += "Tf ";
-        pdf::put_number(f.opening, 1.0);
-        f.opening += "0 0 -1 0 0 Tm\n";
+        f.select = "/";
+        f.select += f.embedded->resource_name();
+        f.select += ' ';
+        pdf::put_number(f.select, f.table.raw.pixelSize());
+        f.select += "Tf\n";
+        // The size in 64ths, as the selection writes it, when it is whole.
+        const double size64 = f.table.raw.pixelSize() * 64;
+        const bool whole = size64 > 0 && size64 < 1e9 && size64 == std::floor(size64);
         for (size_t b = 0; b < 256; ++b) {
             if (!f.table.alone[b]) continue;
-            std::string t = "<";
-            pdf::put_glyph(t, f.table.glyph[b]);
-            t += "> Tj\n";
-            pdf::put_number(t, static_cast<double>(f.table.advance[b]) / 64.0);
-            pdf::put_number(t, 0.0);
-            t += "Td ";
-            if (t.size() > sizeof f.shown[b].text) {
-                // No room for it: the face takes the general road.
-                f.quick = false;
-                break;
+            const uint16_t g = f.table.glyph[b];
+            Face::Shown& t = f.shown[b];
+            t.size = 0;
+            for (const auto byte : {static_cast<char>(g >> 8), static_cast<char>(g & 0xFF)}) {
+                // A reader takes a bare end of line in a string as a line
+                // feed, and the brackets and backslash as the string's own.
+                if (byte == '(' || byte == ')' || byte == '\\' || byte == '\r') t.glyph[t.size++] = '\\';
+                t.glyph[t.size++] = byte == '\r' ? 'r' : byte;
             }
-            std::memcpy(f.shown[b].text, t.data(), t.size());
-            f.shown[b].size = t.size();
+            t.alone = true;
+            t.exact = whole && f.embedded->valid() &&
+                      static_cast<int64_t>(f.embedded->width(g)) * static_cast<int64_t>(size64) ==
+                          static_cast<int64_t>(f.table.advance[b]) * 1000;
         }
     }
     return f;
@@ -442,8 +465,80 @@ void PdfCanvas::decorate(const Face& f, double x, double baseline, double width)
     if (f.spec.strikeout) rule(baseline - f.metrics_f.strikeOutPos());
 }
 
+bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64_t y, int64_t& advance) {
+    // Written into the canvas's scratch room, then to the page at once: the
+    // text matrix at the text's origin, a move to each glyph that the string
+    // before it does not carry it to (its place from the last place given,
+    // in 64ths), the glyphs shown from there in one string. The origin is
+    // given whole, not as a move from the text before, so that every text
+    // starts at the very place it is given (a reader's sum of moves need
+    // not come out exactly on it).
+    constexpr size_t kMove = pdf::kMost64ths + 6;  // "X 0 Td ("
+    constexpr size_t kClose = 4;                   // ")Tj\n"
+    const size_t room = 9 + 2 * pdf::kMost64ths + 3 + s.size() * (kMove + 4 + kClose);
+    if (scratch_.size() < room) scratch_.resize(room);
+    char* const start = scratch_.data();
+    char* to = start;
+    std::memcpy(to, "1 0 0 -1 ", 9);
+    to = pdf::put_exact_64ths(to + 9, x);
+    to = pdf::put_exact_64ths(to, y);
+    std::memcpy(to, "Tm\n", 3);
+    to += 3;
+    int64_t at = x, last = x;
+    bool open = false, untold = false;
+    for (const char c : s) {
+        const auto b = static_cast<uint8_t>(c);
+        const Face::Shown& t = f.shown[b];
+        if (!t.alone) return false;
+        const int32_t step = f.table.advance[b];
+        if (!open) {
+            if (at != last) {
+                to = pdf::put_exact_64ths(to, at - last);
+                std::memcpy(to, "0 Td ", 5);
+                to += 5;
+                last = at;
+            }
+            *to++ = '(';
+            open = true;
+        }
+        std::memcpy(to, t.glyph, sizeof t.glyph);
+        to += t.size;
+        at += step;
+        untold |= !f.told[b];
+        if (!t.exact) {
+            std::memcpy(to, ")Tj\n", kClose);
+            to += kClose;
+            open = false;
+        }
+    }
+    if (open) {
+        std::memcpy(to, ")Tj\n", kClose);
+        to += kClose;
+    }
+    if (untold) {
+        // Glyphs the file has not drawn before, told of once the whole
+        // text is drawn from the table.
+        for (const char c : s) {
+            const auto b = static_cast<uint8_t>(c);
+            if (f.told[b]) continue;
+            f.told[b] = true;
+            f.embedded->use(f.table.glyph[b]);
+        }
+    }
+    out_.append(start, static_cast<size_t>(to - start));
+    advance = at - x;
+    return true;
+}
+
+void PdfCanvas::close_run() {
+    if (!run_open_) return;
+    out_.append("ET\nQ\n", 5);
+    run_open_ = false;
+}
+
 void PdfCanvas::text(gui::Point at, std::string_view s) {
     if (font_.ean13_bars) {
+        close_run();
         bars(at, s);
         return;
     }
@@ -453,6 +548,7 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
     const int y = size_.height - at.y;
     const bool condensed = font_.stretch > 0 && font_.stretch != 100;
     const bool turned = font_.angle || condensed;
+    const bool ruled = f.spec.underline || f.spec.strikeout;
     double x0 = at.x, baseline = y - f.descent;
     // Nearly every text of a page is in one colour: its operator made once,
     // after the saving of the graphics state that opens every text.
@@ -461,6 +557,37 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         put_color(shown_text_color_, text_color_, "rg");
         shown_for_ = text_color_;
     }
+    int64_t advance = 0;
+    if (f.quick && f.embedded && !turned && !ruled) {
+        // Texts of the faces' tables one after the other share one text
+        // object; a face or colour is given when it changes.
+        const size_t from = out_.size();
+        const bool was_open = run_open_;
+        const Face* const was_face = run_face_;
+        const gui::ColorRef was_color = run_color_;
+        if (!run_open_) {
+            out_ += shown_text_color_;
+            out_.append("BT\n", 3);
+            run_open_ = true;
+            run_face_ = nullptr;
+            run_color_ = text_color_;
+        } else if (run_color_ != text_color_) {
+            out_.append(shown_text_color_, 2);
+            run_color_ = text_color_;
+        }
+        if (run_face_ != &f) {
+            out_ += f.select;
+            run_face_ = &f;
+        }
+        if (quick_glyphs(f, s, std::llround(x0 * 64), std::llround(baseline * 64), advance)) return;
+        // A character the face does not draw alone takes the text to the
+        // general road.
+        out_.resize(from);
+        run_open_ = was_open;
+        run_face_ = was_face;
+        run_color_ = was_color;
+    }
+    close_run();
     if (!turned) {
         out_ += shown_text_color_;
     } else {
@@ -476,60 +603,17 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         baseline = -f.descent;
         out_.append(shown_text_color_, 2);
     }
-    int64_t advance = 0;
     bool drawn = false;
     if (f.quick && f.embedded) {
-        // Each glyph from the one before it by that one's advance: the
-        // texts made once for the face, copied into room taken at once
-        // (each character's whole room, the next one written over the
-        // rest); a character the face does not draw alone takes the text
-        // back to the general road.
+        // A text object of its own, from the text's origin.
         const size_t from = out_.size();
-        out_.resize(from + f.opening.size() + 2 * pdf::kMost64ths + 3 + s.size() * sizeof(Face::Shown::text) + 5);
-        char* const start = out_.data();
-        char* to = start + from;
-        std::memcpy(to, f.opening.data(), f.opening.size());
-        to += f.opening.size();
-        to = pdf::put_64ths(to, std::llround(x0 * 64));
-        to = pdf::put_64ths(to, -std::llround(baseline * 64));
-        std::memcpy(to, "Td ", 3);
-        to += 3;
-        drawn = true;
-        bool untold = false;
-        for (const char c : s) {
-            const auto b = static_cast<uint8_t>(c);
-            const Face::Shown& t = f.shown[b];
-            if (t.size == 0) {
-                drawn = false;
-                break;
-            }
-            untold |= !f.told[b];
-            advance += f.table.advance[b];
-            std::memcpy(to, t.text, sizeof t.text);
-            to += t.size;
-        }
-        if (drawn && untold) {
-            // Glyphs the file has not drawn before, told of once the whole
-            // text is drawn from the table.
-            for (const char c : s) {
-                const auto b = static_cast<uint8_t>(c);
-                if (f.told[b]) continue;
-                f.told[b] = true;
-                f.embedded->use(f.table.glyph[b]);
-            }
-        }
-        if (drawn) {
-            // The last glyph moves on to nothing; a text without rules
-            // is closed at once.
-            to -= f.shown[static_cast<uint8_t>(s.back())].size - Face::kShownAlone;
-            const bool ruled = f.spec.underline || f.spec.strikeout;
-            std::memcpy(to, "ET\nQ\n", 5);
-            out_.resize(static_cast<size_t>(to + (ruled ? 3 : 5) - start));
-            if (!ruled) return;
-        } else {
-            advance = 0;
+        out_.append("BT\n", 3);
+        out_ += f.select;
+        drawn = quick_glyphs(f, s, std::llround(x0 * 64), std::llround(baseline * 64), advance);
+        if (drawn)
+            out_.append("ET\n", 3);
+        else
             out_.resize(from);
-        }
     }
     if (!drawn) {
         std::vector<Placed> g;
@@ -573,6 +657,7 @@ bool PdfCanvas::use_brush() {
 }
 
 void PdfCanvas::line(gui::Point from, gui::Point to) {
+    close_run();
     if (!use_pen()) return;
     put_point(out_, from.x, size_.height - from.y, "m");
     put_point(out_, to.x, size_.height - to.y, "l");
@@ -580,6 +665,7 @@ void PdfCanvas::line(gui::Point from, gui::Point to) {
 }
 
 void PdfCanvas::rectangle(gui::Point origin, gui::Size s) {
+    close_run();
     const bool pen = use_pen(), brush = use_brush();
     if (!pen && !brush) return;
     const QRect r = box(origin, s);
@@ -588,6 +674,7 @@ void PdfCanvas::rectangle(gui::Point origin, gui::Size s) {
 }
 
 void PdfCanvas::paint_path(const QPainterPath& path) {
+    close_run();
     const bool pen = use_pen(), brush = use_brush();
     if (!pen && !brush) return;
     int start = -1;
@@ -642,6 +729,7 @@ void PdfCanvas::pie(gui::Point origin, gui::Size s, gui::Point arc_start, gui::P
 }
 
 void PdfCanvas::bitmap(gui::Point origin, gui::Size s, const gui::ResourceId&) {
+    close_run();
     // Pictures are described, not supplied: a light frame with a cross
     // stands for one.
     const QRect r = box(origin, s);
@@ -659,6 +747,7 @@ void PdfCanvas::bitmap(gui::Point origin, gui::Size s, const gui::ResourceId&) {
 }
 
 void PdfCanvas::image(gui::Point origin, gui::Size s, std::string_view file) {
+    close_run();
     // A file that cannot be read leaves the placeholder frame.
     QSize size;
     const std::string name = job_.image(std::string(file), size);

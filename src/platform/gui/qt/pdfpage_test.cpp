@@ -175,6 +175,18 @@ TEST_F(PdfWriterTest, ReportTextReadsBackAtTheSamePlaces) {
                 cv.text({100 + static_cast<int>(f) * 7, y}, s);
                 y -= cv.text_extent(s).height + 10;
             }
+        // A register's cells: an amount after blanks wider than 1000 device
+        // units, words between blanks, a cell of blanks alone.
+        for (const char* face : {"Arial", "Times New Roman"}) {
+            cv.set_font(FontSpec{face, 7});
+            int x = 100;
+            for (const std::string& s : {std::string(95, ' ') + "12,34,567.89", std::string("  SHREE  GANESH   "),
+                                         std::string(12, ' '), std::string("-- ---- --")}) {
+                cv.text({x, y}, s);
+                x += cv.text_extent(s).width;
+            }
+            y -= cv.text_extent("X").height + 10;
+        }
         // Turned, narrowed, underlined and struck out, and in device units.
         FontSpec turned{"Arial", 12};
         turned.angle = 900;
@@ -205,6 +217,33 @@ TEST_F(PdfWriterTest, ReportTextReadsBackAtTheSamePlaces) {
     expect_same(2, 32);
 }
 
+// A heading spaced out and a page number after its letter: the blanks
+// between are shown, so each letter reads back as a word of its own (only
+// set apart by their advance, a reader takes them for one word).
+TEST_F(PdfWriterTest, LettersSpacedOutReadBackAsWordsOfTheirOwn) {
+    PrinterSettings p;
+    p.device = "PDF";
+    p.port = dir + "spaced.pdf";
+    std::unique_ptr<PrintTarget> t = qtgui::open_print_target(p);
+    ASSERT_TRUE(t->begin_document("Spaced"));
+    Canvas& cv = t->begin_page();
+    for (const char* face : {"Times New Roman", "Arial"}) {
+        cv.set_font(FontSpec{face, 12});
+        const int y = cv.size().height - (face[0] == 'T' ? 300 : 600);
+        cv.text({2000, y}, "A M O U N T");
+        cv.text({4000, y}, "P 2");
+    }
+    t->end_page();
+    ASSERT_TRUE(t->end_document());
+    const std::string words = words_of(p.port);
+    for (const char* w : {">A</word>", ">M</word>", ">T</word>", ">P</word>", ">2</word>"}) {
+        size_t n = 0;
+        for (size_t at = words.find(w); at != std::string::npos; at = words.find(w, at + 1)) ++n;
+        EXPECT_EQ(n, 2u) << w << "\n" << words;
+    }
+    std::remove(p.port.c_str());
+}
+
 TEST_F(PdfWriterTest, RulesShapesPicturesAndBarsRenderTheSame) {
     const std::string picture = dir + "logo.png";
     QImage logo(40, 30, QImage::Format_RGB32);
@@ -216,17 +255,25 @@ TEST_F(PdfWriterTest, RulesShapesPicturesAndBarsRenderTheSame) {
     p.orientation = 2;
     both(p, 1, [&](Canvas& cv, int) {
         const int h = cv.size().height;
+        // Texts between the rules and shapes, in colours of their own: each
+        // shape is drawn in its own colours, never the text's.
+        cv.set_font(FontSpec{"Arial", 9});
         for (int style = 0; style <= 5; ++style)
             for (int width : {1, 3, 8}) {
                 cv.set_pen(0x0000FF * (style % 2) + 0x202020 * width, style, width);
                 const int y = h - 100 - style * 120 - width * 20;
+                cv.set_text_color(0x00A000 * (width % 2) + 0x990000 * (style % 2));
+                cv.text({3100, y}, "Total   " + std::to_string(style * 10 + width));
                 cv.line({100, y}, {3000, y});
             }
         cv.set_pen(0, 0, 2);
         cv.set_brush(0xFFFFFF, true);
         cv.rectangle({100, 600}, {900, 400});
+        cv.set_text_color(0xFF0000);
+        cv.text({1100, 1050}, "Carried over");
         cv.set_brush(0xCCEEFF, false);
         cv.rectangle({1100, 600}, {900, 400});
+        cv.text({2100, 1050}, "Brought forward");
         cv.set_pen(0, 5, 1);
         cv.rectangle({2100, 600}, {900, 400});
         cv.set_pen(0x008000, 2, 3);
@@ -246,7 +293,6 @@ TEST_F(PdfWriterTest, RulesShapesPicturesAndBarsRenderTheSame) {
         cv.text({2200, 1100}, "8901234567897");
     });
     std::remove(picture.c_str());
-    // Only the pictures: the page has one word to read back.
     expect_same(1, 16);
 }
 
@@ -368,8 +414,9 @@ TEST_F(PdfWriterTest, NumbersAreWrittenAsTheirNineFirstDigitsWithoutTrailingZero
     }
 }
 
-// Places in whole 64ths below 1000 either way (the glyphs' moves) are
-// written with every decimal they have, as the C library prints them.
+// Places in whole 64ths below 1000 either way are written with every
+// decimal they have, as the C library prints them; the moves between a
+// text's glyphs so at any size.
 TEST_F(PdfWriterTest, SmallPlacesInSixtyFourthsAreWrittenExactly) {
     for (int64_t n = -64100; n <= 64100; ++n) {
         char want[32];
@@ -381,6 +428,17 @@ TEST_F(PdfWriterTest, SmallPlacesInSixtyFourthsAreWrittenExactly) {
         std::string out;
         qtgui::pdf::put_number(out, static_cast<double>(n) / 64);
         ASSERT_EQ(out, w + " ") << n;
+    }
+    // In full, past 1000 too (the moves over a run of blanks).
+    for (const int64_t n : {int64_t{0}, int64_t{-1}, int64_t{63}, int64_t{64000}, int64_t{64001}, int64_t{-78977},
+                            int64_t{6400000 + 33}, int64_t{-64} * 123456789 - 7, int64_t{64} * 4000000000 + 1}) {
+        char want[40];
+        std::snprintf(want, sizeof want, "%.6f", static_cast<double>(n) / 64);
+        std::string w = want;
+        while (w.back() == '0') w.pop_back();
+        if (w.back() == '.') w.pop_back();
+        char out[qtgui::pdf::kMost64ths];
+        EXPECT_EQ(std::string(out, qtgui::pdf::put_exact_64ths(out, n)), w + " ") << n;
     }
 }
 
