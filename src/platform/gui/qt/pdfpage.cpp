@@ -90,6 +90,11 @@ struct Face {
         uint8_t size;
         bool alone;  // false: a character the table does not draw alone
         bool exact;  // the width carries the glyph on by its advance
+        // The move on from the glyph by its advance alone and the next
+        // string's opening, "A 0 Td (" (size 0: none made).
+        uint8_t move_size;
+        char move[23];
+        int32_t step;  // the advance, 64ths
     };
     std::array<Shown, 256> shown{};
     // The characters whose glyphs the file was told of (drawn once).
@@ -295,6 +300,15 @@ Face PdfJob::made(const gui::FontSpec& spec) {
                 if (byte == '(' || byte == ')' || byte == '\\' || byte == '\r') t.glyph[t.size++] = '\\';
                 t.glyph[t.size++] = byte == '\r' ? 'r' : byte;
             }
+            char move[pdf::kMost64ths + 6];
+            char* end = pdf::put_exact_64ths(move, f.table.advance[b]);
+            std::memcpy(end, "0 Td (", 6);
+            end += 6;
+            if (static_cast<size_t>(end - move) <= sizeof t.move) {
+                t.move_size = static_cast<uint8_t>(end - move);
+                std::memcpy(t.move, move, t.move_size);
+            }
+            t.step = f.table.advance[b];
             t.alone = true;
             t.exact = whole && f.embedded->valid() &&
                       static_cast<int64_t>(f.embedded->width(g)) * static_cast<int64_t>(size64) ==
@@ -486,21 +500,30 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
     to += 3;
     int64_t at = x, last = x;
     bool open = false, untold = false;
+    const Face::Shown* before = nullptr;
     for (const char c : s) {
         const auto b = static_cast<uint8_t>(c);
         const Face::Shown& t = f.shown[b];
         if (!t.alone) return false;
-        const int32_t step = f.table.advance[b];
+        const int32_t step = t.step;
         if (!open) {
-            if (at != last) {
+            if (at == last) {
+                *to++ = '(';
+            } else if (before->move_size && at - last == before->step) {
+                // Most often the move on from one glyph alone: its text
+                // made once.
+                std::memcpy(to, before->move, sizeof before->move);
+                to += before->move_size;
+                last = at;
+            } else {
                 to = pdf::put_exact_64ths(to, at - last);
-                std::memcpy(to, "0 Td ", 5);
-                to += 5;
+                std::memcpy(to, "0 Td (", 6);
+                to += 6;
                 last = at;
             }
-            *to++ = '(';
             open = true;
         }
+        before = &t;
         std::memcpy(to, t.glyph, sizeof t.glyph);
         to += t.size;
         at += step;
