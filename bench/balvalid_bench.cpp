@@ -9,7 +9,10 @@
 // Then the whole BALVALID command over the same company with an invoice and
 // a cash memo header for every ten lines: each of its steps alone and all
 // together, two rounds, processor time against a plain walk of the stock
-// lines in record order, the headers and the batches.
+// lines in record order, the headers and the batches. The expired-batch
+// master holds the batches the breakage lines name but one in a hundred,
+// which the batch check adds in the first round; last, that master is lost
+// whole and the batch check run once more, adding every one of them.
 //   balvalid_bench [lines] [products]
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -133,6 +136,7 @@ int main(int argc, char** argv) {
 
     for (const char* cls : {"PRODUCT", "BATCH", "STOCK", "ADJHDR"}) open_table(cls)->CLOSE();
     const std::vector<std::string> batch_nos{"B1", "B 2", "LOT3", "B4"};
+    std::vector<uint32_t> broken_in_order;
     {
         auto t = Clock::now();
         fill_table(folder + "PRODUCT.DBF", products, [&](dbf::WorkArea& a, uint32_t i) {
@@ -146,15 +150,26 @@ int main(int argc, char** argv) {
             a.put(a.field_pos("BHCURQTY"), Value(1));  // drifted
         });
         const char* letters = "PpCCCCSSARcBHU";
+        // The batches the breakage lines name, in the order of their first
+        // line: entering a breakage line puts its batch in the expired-batch
+        // master (written below, with the headers).
+        std::vector<bool> broken(size_t(products) * kBatches);
         std::mt19937 rng(7);
         const int32_t day0 = rt::ymd_to_day(2025, 4, 1);
         fill_table(folder + "STOCK.DBF", lines, [&](dbf::WorkArea& a, uint32_t i) {
-            a.put(a.field_pos("STSR"), Value(std::string(1, letters[rng() % 14])));
+            const char sr = letters[rng() % 14];
+            a.put(a.field_pos("STSR"), Value(std::string(1, sr)));
             a.put(a.field_pos("STSERIES"), Value("A"));
             a.put(a.field_pos("STSEQNO"), Value(static_cast<int32_t>(i / 10 + 1)));
             a.put(a.field_pos("STDATE"), Value::date(day0 + static_cast<int32_t>(i * 365ull / lines)));
-            a.put(a.field_pos("STPDCODE"), Value(code_of(rng() % products)));
-            a.put(a.field_pos("STBHNO"), Value(batch_nos[rng() % kBatches]));
+            const uint32_t product = rng() % products;
+            a.put(a.field_pos("STPDCODE"), Value(code_of(product)));
+            const uint32_t batch = product * kBatches + rng() % kBatches;
+            a.put(a.field_pos("STBHNO"), Value(batch_nos[batch % kBatches]));
+            if (sr == 'B' && !broken[batch]) {
+                broken[batch] = true;
+                broken_in_order.push_back(batch);
+            }
             a.put(a.field_pos("STQTYIN"), Value(static_cast<double>(1 + rng() % 20)));
             a.put(a.field_pos("STFREEQTY"), Value(0));
         });
@@ -252,6 +267,29 @@ int main(int argc, char** argv) {
         }
         report("write and index the invoice and cash memo headers", 2.0 * invoices, "headers", seconds_since(t));
     }
+    // The expired-batch master as entering the breakage lines made it, but
+    // for a drift the batch check mends: one batch in a hundred missing
+    // (each hundredth in the order of the batches' first lines). `lost`:
+    // the whole master lost, every batch a breakage line names missing.
+    auto write_expired = [&](bool lost) {
+        auto t = Clock::now();
+        for (const char* ext : {".DBF", ".CDX"}) std::filesystem::remove(folder + "EXBATCH" + ext);
+        open_table("EXBATCH")->CLOSE();
+        std::vector<uint32_t> kept;
+        for (size_t i = 0; i < broken_in_order.size() && !lost; ++i)
+            if (i % 100 != 99) kept.push_back(broken_in_order[i]);
+        fill_table(folder + "EXBATCH.DBF", static_cast<uint32_t>(kept.size()), [&](dbf::WorkArea& a, uint32_t i) {
+            a.put(a.field_pos("BHPDCODE"), Value(code_of(kept[i] / kBatches)));
+            a.put(a.field_pos("BHNO"), Value(batch_nos[kept[i] % kBatches]));
+        });
+        auto s = open_table("EXBATCH");
+        const bool indexed = rt::is_true(s->CREATEALLINDEX({Value(""), Value(1), Value(1), Value()}));
+        s->CLOSE();
+        std::printf("write and index the expired batches: %zu of the %zu the breakage lines name, %.3f s\n",
+                    kept.size(), broken_in_order.size(), seconds_since(t));
+        return indexed;
+    };
+    if (!write_expired(false)) return 8;
     // The walk of the lines above through the tables' messages, each field
     // found by name at each row (the walk the figures before were taken
     // against), then the same walks in the engine's fastest form: the
@@ -295,9 +333,11 @@ int main(int argc, char** argv) {
         std::printf("  (checksum %.0f) peak resident %ld KB\n", sum, benchkit::status_kb("VmHWM:"));
         for (auto* s : {&st, &si, &cm, &bh}) (*s)->CLOSE();
     }
-    // The tables the batch numbers step reads, as it reads them: the lines
-    // in record order (the fields it reads of each), both batch masters by
-    // product and batch number, the products by code; each once.
+    // The tables the batch numbers step reads, in the orders it reads them
+    // when it holds both masters' batches (as here): the lines in record
+    // order (the fields it reads of each), both batch masters by product and
+    // batch number; and the products by code, which it only seeks for a
+    // batch it adds. Each once.
     double batch_walk_cpu = 0;
     auto walk_batch_tables = [&] {
         const double c0 = cpu_seconds();
@@ -360,6 +400,15 @@ int main(int argc, char** argv) {
         run(3, "BALVALID, only dates and parties, memory sampled");
         std::printf("  anonymous memory: %ld KB at the start, rose %.1f MB during the step\n", anon.start_kb(),
                     anon.rise_mb());
+    }
+    {
+        // The expired-batch master lost whole: a repair of a lost table,
+        // not the drift the check is run for; every batch a breakage line
+        // names is added again.
+        std::printf("the expired-batch master lost\n");
+        if (!write_expired(true)) return 9;
+        walk_batch_tables();
+        run(0, "BALVALID, only batch numbers, the expired batches lost");
     }
     std::filesystem::remove_all(folder);
     return 0;
