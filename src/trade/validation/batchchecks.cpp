@@ -321,15 +321,20 @@ private:
 // order before the lines are: each key with the lot number of its first
 // batch in that order, which is the batch a seek of the key finds when the
 // keys of the lines and of the batches have one length (a seek then finds
-// only the equal key). The keys lie side by side in one text, found through
-// a table of their places. Refused for a table of more batches than asked
-// or one holding a key of another length (the lines are then walked by
-// product instead).
+// only the equal key). Refused for a table of more batches than asked, for
+// keys longer than a slot holds (batch numbers wider than 24) or a table
+// holding a key of another length: the lines are then walked by product
+// instead.
+// Each key is found by a hash in a table of slots, each holding the key and
+// its batch: a line's look-up, in a walk of the lines in record order,
+// reads one slot of memory (where the batches are many, a table of places,
+// the keys' text and the batches apart were three places far apart a line).
 class AllBatches {
 public:
     bool read(DBFSERVER& t, int width, size_t most) {
         if (last_record(t) > static_cast<long>(most)) return false;
         length_ = tables::field_width(t, names::tables_common::BATCH::field::BHPDCODE()) + static_cast<size_t>(width);
+        if (length_ > kKey) return false;
         const BatchWalkField code_field(t, names::tables_common::BATCH::field::BHPDCODE()),
             no_field(t, names::tables_common::BATCH::field::BHNO()),
             lot_field(t, names::tables_common::BATCH::field::LOTNO());
@@ -341,25 +346,37 @@ public:
             // seek of a shorter one: such a table is walked by product.
             if (k.size() != length_) return false;
             if (find(k)) continue;
-            if ((lots_.size() + 1) * 2 > places_.size()) grow();
-            place(k, static_cast<uint32_t>(lots_.size()));
-            keys_ += k;
-            lots_.push_back(FoundBatch{lot_field.get(), t.recno()});
+            if ((count_ + 1) * 2 > slots_.size()) grow();
+            ++count_;
+            Slot s;
+            s.batch = FoundBatch{lot_field.get(), t.recno()};
+            s.used = true;
+            std::memcpy(s.key, k.data(), length_);
+            place(k, std::move(s));
         }
         return true;
     }
     // The key's batch; null when the table has none.
     const FoundBatch* find(std::string_view key) const {
-        if (places_.empty() || key.size() != length_) return nullptr;
-        const size_t mask = places_.size() - 1;
+        if (slots_.empty() || key.size() != length_) return nullptr;
+        const size_t mask = slots_.size() - 1;
         for (size_t i = hash(key) & mask;; i = (i + 1) & mask) {
-            const uint32_t at = places_[i];
-            if (at == 0) return nullptr;
-            if (std::memcmp(keys_.data() + size_t(at - 1) * length_, key.data(), length_) == 0) return &lots_[at - 1];
+            const Slot& s = slots_[i];
+            if (!s.used) return nullptr;
+            if (std::memcmp(s.key, key.data(), length_) == 0) return &s.batch;
         }
     }
 
 private:
+    // The longest key a slot holds (a product code of 12 and a batch
+    // number of up to 24): a slot fills one line of the processor's cache.
+    static constexpr size_t kKey = 36;
+    struct alignas(64) Slot {
+        FoundBatch batch;
+        bool used = false;
+        char key[kKey];
+    };
+    static_assert(sizeof(Slot) == 64);
     // The keys' hash, eight bytes at a time (a look-up a line: the keys are
     // short and all of one length).
     static size_t hash(std::string_view key) {
@@ -379,22 +396,22 @@ private:
         h = (h ^ word) * 0xc4ceb9fe1a85ec53ull;
         return static_cast<size_t>(h ^ (h >> 29));
     }
-    void place(std::string_view key, uint32_t index) {
-        const size_t mask = places_.size() - 1;
+    void place(std::string_view key, Slot&& s) {
+        const size_t mask = slots_.size() - 1;
         size_t i = hash(key) & mask;
-        while (places_[i] != 0) i = (i + 1) & mask;
-        places_[i] = index + 1;
+        while (slots_[i].used) i = (i + 1) & mask;
+        slots_[i] = std::move(s);
     }
     void grow() {
-        places_.assign(std::max<size_t>(64, places_.size() * 2), 0);
-        for (uint32_t k = 0; k < lots_.size(); ++k)
-            place(std::string_view(keys_).substr(size_t(k) * length_, length_), k);
+        std::vector<Slot> old(std::max<size_t>(64, slots_.size() * 2));
+        old.swap(slots_);
+        for (Slot& s : old)
+            if (s.used) place(std::string_view(s.key, length_), std::move(s));
     }
 
     size_t length_ = 0;
-    std::string keys_;              // every key, length_ characters each
-    std::vector<FoundBatch> lots_;  // each key's batch
-    std::vector<uint32_t> places_;  // open addressing: 0 free, else the key's index + 1
+    size_t count_ = 0;         // the keys held
+    std::vector<Slot> slots_;  // open addressing, a power of two of them
 };
 
 // A batch one of the masters lacks, to be added from the first line that
