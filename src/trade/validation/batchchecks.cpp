@@ -332,9 +332,14 @@ private:
 class AllBatches {
 public:
     bool read(DBFSERVER& t, int width, size_t most) {
-        if (last_record(t) > static_cast<long>(most)) return false;
+        const long rows = last_record(t);
+        if (rows > static_cast<long>(most)) return false;
         length_ = tables::field_width(t, names::tables_common::BATCH::field::BHPDCODE()) + static_cast<size_t>(width);
         if (length_ > kKey) return false;
+        // Room for every record at once, half the slots free at most.
+        size_t room_for = 64;
+        while (room_for < 2 * static_cast<size_t>(std::max(rows, 0L)) + 2) room_for *= 2;
+        slots_ = std::vector<Slot>(room_for);
         const BatchWalkField code_field(t, names::tables_common::BATCH::field::BHPDCODE()),
             no_field(t, names::tables_common::BATCH::field::BHNO()),
             lot_field(t, names::tables_common::BATCH::field::LOTNO());
@@ -345,14 +350,14 @@ public:
             // A longer key (a number longer than the width) is found by a
             // seek of a shorter one: such a table is walked by product.
             if (k.size() != length_) return false;
-            if (find(k)) continue;
+            // (A table that grew since it was counted gets more room.)
             if ((count_ + 1) * 2 > slots_.size()) grow();
+            Slot& s = slot_for(k);
+            if (s.used) continue;
             ++count_;
-            Slot s;
             s.batch = FoundBatch{lot_field.get(), t.recno()};
             s.used = true;
             std::memcpy(s.key, k.data(), length_);
-            place(k, std::move(s));
         }
         return true;
     }
@@ -396,17 +401,18 @@ private:
         h = (h ^ word) * 0xc4ceb9fe1a85ec53ull;
         return static_cast<size_t>(h ^ (h >> 29));
     }
-    void place(std::string_view key, Slot&& s) {
+    // The key's slot, or the free slot where it goes.
+    Slot& slot_for(std::string_view key) {
         const size_t mask = slots_.size() - 1;
         size_t i = hash(key) & mask;
-        while (slots_[i].used) i = (i + 1) & mask;
-        slots_[i] = std::move(s);
+        while (slots_[i].used && std::memcmp(slots_[i].key, key.data(), length_) != 0) i = (i + 1) & mask;
+        return slots_[i];
     }
     void grow() {
         std::vector<Slot> old(std::max<size_t>(64, slots_.size() * 2));
         old.swap(slots_);
         for (Slot& s : old)
-            if (s.used) place(std::string_view(s.key, length_), std::move(s));
+            if (s.used) slot_for(std::string_view(s.key, length_)) = std::move(s);
     }
 
     size_t length_ = 0;
