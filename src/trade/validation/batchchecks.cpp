@@ -361,6 +361,11 @@ public:
         }
         return true;
     }
+    // Starts fetching the memory where the key's batch would be found, for
+    // a look-up a little later; nothing else changes.
+    void prefetch(std::string_view key) const {
+        if (!slots_.empty() && key.size() == length_) __builtin_prefetch(&slots_[hash(key) & (slots_.size() - 1)]);
+    }
     // The key's batch; null when the table has none.
     const FoundBatch* find(std::string_view key) const {
         if (slots_.empty() || key.size() != length_) return nullptr;
@@ -682,7 +687,29 @@ bool CHECKBHNO(size_t held_batches) {
             f_lot(*stock, sf::STLOTNO());
         std::string shown_code, key, sr_room, code_room, room, no_room, document, series, six;
         uint64_t seen_lines = 0;
+        // In record order the held batches of the line a few records ahead
+        // are fetched from memory while the lines before it are checked: the
+        // batches lie far apart in memory, and a line's look-up waited for
+        // its batch to come from there. (A hint only: the line is read and
+        // looked up again when the walk reaches it.)
+        constexpr uint32_t kAhead = 4;
+        const dbf::Table& lines = stock->area()->table();
+        std::string ahead(lines.record_length(), '\0'), ahead_key, ahead_room, ahead_no_room;
+        auto look_ahead = [&] {
+            const uint32_t at = stock->area()->recno() + kAhead;
+            if (!whole || at > lines.count()) return;
+            try {
+                lines.read_record(at, ahead.data());
+            } catch (const rt::Error&) {
+                return;  // gone from the file since it was counted: nothing to fetch
+            }
+            batchchecks_key_into(ahead_key, f_code.text(ahead.data(), ahead_room), f_no, ahead.data(), width,
+                                 ahead_no_room);
+            all_batches.prefetch(ahead_key);
+            if (f_sr.text(ahead.data(), ahead_room) == "B") all_expired.prefetch(ahead_key);
+        };
         for (stock->go_top(); !stock->eof();) {
+            look_ahead();
             // The line's fields are read from its record's bytes, taken
             // once, and its kind and code kept there: the record does not
             // change until the line is locked, after the last of them is read.
