@@ -90,11 +90,14 @@ struct Face {
         uint8_t size;
         bool alone;  // false: a character the table does not draw alone
         bool exact;  // the width carries the glyph on by its advance
-        // The move on from the glyph by its advance alone and the next
-        // string's opening, "A 0 Td (" (size 0: none made).
-        uint8_t move_size;
-        char move[23];
+        // For a glyph the width does not carry, alone in its string: the
+        // glyph, the string closed, the move on by its own advance and the
+        // next string opened ("G)Tj\nA 0 Td ("), and the size of the move
+        // and opening in it (0: none made).
+        uint8_t shown_size;
+        uint8_t moved;
         int32_t step;  // the advance, 64ths
+        char shown[32];
     };
     std::array<Shown, 256> shown{};
     // The characters whose glyphs the file was told of (drawn once).
@@ -300,13 +303,17 @@ Face PdfJob::made(const gui::FontSpec& spec) {
                 if (byte == '(' || byte == ')' || byte == '\\' || byte == '\r') t.glyph[t.size++] = '\\';
                 t.glyph[t.size++] = byte == '\r' ? 'r' : byte;
             }
-            char move[pdf::kMost64ths + 6];
+            char text[sizeof t.glyph + 4 + pdf::kMost64ths + 6];
+            std::memcpy(text, t.glyph, t.size);
+            std::memcpy(text + t.size, ")Tj\n", 4);
+            char* const move = text + t.size + 4;
             char* end = pdf::put_exact_64ths(move, f.table.advance[b]);
             std::memcpy(end, "0 Td (", 6);
             end += 6;
-            if (static_cast<size_t>(end - move) <= sizeof t.move) {
-                t.move_size = static_cast<uint8_t>(end - move);
-                std::memcpy(t.move, move, t.move_size);
+            if (static_cast<size_t>(end - text) <= sizeof t.shown) {
+                t.shown_size = static_cast<uint8_t>(end - text);
+                t.moved = static_cast<uint8_t>(end - move);
+                std::memcpy(t.shown, text, t.shown_size);
             }
             t.step = f.table.advance[b];
             t.alone = true;
@@ -486,55 +493,58 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
     // in 64ths), the glyphs shown from there in one string. The origin is
     // given whole, not as a move from the text before, so that every text
     // starts at the very place it is given (a reader's sum of moves need
-    // not come out exactly on it).
+    // not come out exactly on it). A string is open from the start; the move
+    // after the last glyph and the empty string it opens are taken back.
     constexpr size_t kMove = pdf::kMost64ths + 6;  // "X 0 Td ("
     constexpr size_t kClose = 4;                   // ")Tj\n"
-    const size_t room = 9 + 2 * pdf::kMost64ths + 3 + s.size() * (kMove + 4 + kClose);
+    const size_t room = 9 + 2 * pdf::kMost64ths + 4 + s.size() * (sizeof(Face::Shown::shown) + kMove + kClose);
     if (scratch_.size() < room) scratch_.resize(room);
     char* const start = scratch_.data();
     char* to = start;
     std::memcpy(to, "1 0 0 -1 ", 9);
     to = pdf::put_exact_64ths(to + 9, x);
     to = pdf::put_exact_64ths(to, y);
-    std::memcpy(to, "Tm\n", 3);
-    to += 3;
+    std::memcpy(to, "Tm\n(", 4);
+    to += 4;
+    // The last place given, and the size of the move and opening written
+    // there while its string is still empty (0: it holds glyphs).
     int64_t at = x, last = x;
-    bool open = false, untold = false;
-    const Face::Shown* before = nullptr;
+    size_t opened = 1;
+    bool untold = false;
     for (const char c : s) {
         const auto b = static_cast<uint8_t>(c);
         const Face::Shown& t = f.shown[b];
         if (!t.alone) return false;
-        const int32_t step = t.step;
-        if (!open) {
-            if (at == last) {
-                *to++ = '(';
-            } else if (before->move_size && at - last == before->step) {
-                // Most often the move on from one glyph alone: its text
-                // made once.
-                std::memcpy(to, before->move, sizeof before->move);
-                to += before->move_size;
-                last = at;
-            } else {
-                to = pdf::put_exact_64ths(to, at - last);
-                std::memcpy(to, "0 Td (", 6);
-                to += 6;
-                last = at;
-            }
-            open = true;
-        }
-        before = &t;
-        std::memcpy(to, t.glyph, sizeof t.glyph);
-        to += t.size;
-        at += step;
         untold |= !f.told[b];
-        if (!t.exact) {
+        at += t.step;
+        if (t.exact) {
+            std::memcpy(to, t.glyph, sizeof t.glyph);
+            to += t.size;
+            opened = 0;
+        } else if (opened && t.moved) {
+            // Alone in its string: the glyph, the string closed, the move on
+            // by its own advance and the next string opened, made once.
+            std::memcpy(to, t.shown, sizeof t.shown);
+            to += t.shown_size;
+            opened = t.moved;
+            last = at;
+        } else {
+            std::memcpy(to, t.glyph, sizeof t.glyph);
+            to += t.size;
             std::memcpy(to, ")Tj\n", kClose);
-            to += kClose;
-            open = false;
+            char* const move = to + kClose;
+            to = pdf::put_exact_64ths(move, at - last);
+            std::memcpy(to, "0 Td (", 6);
+            to += 6;
+            opened = static_cast<size_t>(to - move);
+            last = at;
         }
     }
-    if (open) {
+    if (opened) {
+        // The last move and its empty string taken back (the text is not
+        // empty: its string was closed before them).
+        to -= opened;
+    } else {
         std::memcpy(to, ")Tj\n", kClose);
         to += kClose;
     }
