@@ -95,6 +95,11 @@ struct OrderSet::Impl {
     std::unique_ptr<CdxCursor> cursor;
     CdxTag* cursor_tag = nullptr;
     bool cursor_stale = true;
+    // Room for the cursor as it stood before a read served by the caches
+    // alone (put back when the read missed a page), kept from one read to
+    // the next: its key's room is made once, not at every read. A read
+    // takes it while it runs, so a read within it makes its own.
+    std::unique_ptr<CdxCursor> cursor_before;
     // Reads served by the caches alone are tried unless the last two tries
     // both missed a page (a cold cache: the lock is then taken at once
     // until a read under it needs no page from the files).
@@ -684,16 +689,23 @@ auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
             // not describe the record (changed by a program that did not
             // keep the index), and a walk would pass rows twice.
             // The walk's count as well: the moves made again are not new.
-            std::optional<CdxCursor> cursor;
+            std::unique_ptr<CdxCursor> cursor = std::move(im.cursor_before);
+            const bool had_cursor = im.cursor != nullptr;
             const CdxTag* cursor_tag = im.cursor_tag;
             const bool cursor_stale = im.cursor_stale;
             const OrderSet::Impl::Walk walk = im.walk;
-            if (im.cursor) cursor.emplace(*im.cursor);
+            if (had_cursor) {
+                if (cursor)
+                    *cursor = *im.cursor;
+                else
+                    cursor = std::make_unique<CdxCursor>(*im.cursor);
+            }
             {
                 CacheOnly only(im);
                 try {
                     auto result = body();
                     im.lock_free_misses = 0;
+                    im.cursor_before = std::move(cursor);
                     return result;
                 } catch (const CdxCacheMiss&) {
                 }
@@ -706,12 +718,13 @@ auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
             }
             a.bof_ = bof;
             im.walk = walk;
-            if (cursor && im.cursor && im.cursor_tag == cursor_tag) {
+            if (had_cursor && im.cursor && im.cursor_tag == cursor_tag) {
                 *im.cursor = *cursor;
                 im.cursor_stale = cursor_stale;
             } else {
                 im.cursor_stale = true;
             }
+            im.cursor_before = std::move(cursor);
             ++im.lock_free_misses;
         }
     }
