@@ -683,7 +683,7 @@ auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
         for (auto& bag : im.bags) usable = usable && bag->local && bag->file->unchanged();
         if (usable) {
             const uint32_t recno = a.recno_;
-            const bool eof = a.eof_, bof = a.bof_;
+            const bool eof = a.eof_, bof = a.bof_, unnumbered = a.phantom_unnumbered_;
             // The cursor goes back to its place too: sought again from the
             // record's fields, it would land elsewhere when the order does
             // not describe the record (changed by a program that did not
@@ -712,9 +712,15 @@ auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
             }
             // Back to where the area stood. A buffer still on that record
             // holds it (as it was, or read again meanwhile): no read needed.
-            if (a.recno_ != recno || a.eof_ != eof) {
-                if (eof) a.load_phantom();
-                else a.load(recno);
+            if (a.recno_ != recno || a.eof_ != eof || a.phantom_unnumbered_ != unnumbered) {
+                if (eof) {
+                    // The end of file it stood at, numbered or not yet.
+                    a.load_phantom();
+                    a.recno_ = recno;
+                    a.phantom_unnumbered_ = unnumbered;
+                } else {
+                    a.load(recno);
+                }
             }
             a.bof_ = bof;
             im.walk = walk;

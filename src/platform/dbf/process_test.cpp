@@ -265,6 +265,65 @@ TEST(Processes, AWalkInRecordOrderFindsWhatAnotherProcessAddedWhenItGetsThere) {
     t->close();
 }
 
+// A seek that finds nothing on a shared table, with another process adding
+// rows after it: the end of file is numbered LASTREC()+1 as the count stands
+// when the number is asked, and keeps that number; the count, the last
+// record and the way back from the end take the new rows as they come.
+TEST(Processes, AMissedSeekStandsAtTheEndOfWhatAnotherProcessAddedWhenAsked) {
+    TempDir dir;
+    std::string p = make_shared_table(dir);
+    dbf::register_library();
+    {
+        auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
+        a->create_order("SEQ", "", "SEQ", Value(), false);
+        a->close();
+    }
+    add_rows_elsewhere(p, 1, 5);
+    auto t = WorkArea::open(p, OpenOptions{true, false, true, {}});
+    ASSERT_EQ(t->order_count(), 1u);
+
+    EXPECT_FALSE(t->seek(Value(99), false));
+    EXPECT_TRUE(t->eof());
+    EXPECT_EQ(t->recno(), 6u);
+    EXPECT_EQ(t->get(2).number_value(), 0);
+
+    // Asked only after the other process added rows: counted with them.
+    EXPECT_FALSE(t->seek(Value(98), false));
+    add_rows_elsewhere(p, 6, 8);
+    EXPECT_TRUE(t->eof());
+    EXPECT_FALSE(t->found());
+    EXPECT_EQ(t->lastrec(), 8u);
+    EXPECT_EQ(t->recno(), 9u);
+    // Once asked, the number stays while more rows come.
+    add_rows_elsewhere(p, 9, 9);
+    EXPECT_EQ(t->recno(), 9u);
+    EXPECT_EQ(t->lastrec(), 9u);
+
+    // A row added after the miss is found, the last one at the bottom, and
+    // the first step back from the end.
+    EXPECT_FALSE(t->seek(Value(97), false));
+    add_rows_elsewhere(p, 10, 11);
+    t->skip(-1);
+    EXPECT_FALSE(t->eof());
+    EXPECT_EQ(t->get(2).number_value(), 11);
+    EXPECT_EQ(t->recno(), 11u);
+    EXPECT_TRUE(t->seek(Value(10), false));
+    EXPECT_EQ(t->recno(), 10u);
+    EXPECT_FALSE(t->seek(Value(96), false));
+    add_rows_elsewhere(p, 12, 12);
+    t->go_bottom();
+    EXPECT_EQ(t->get(2).number_value(), 12);
+    EXPECT_EQ(t->recno(), 12u);
+
+    // Without an order: a record number past the end is the end of file.
+    t->set_order(Value(0));
+    t->go_to(50);
+    add_rows_elsewhere(p, 13, 13);
+    EXPECT_TRUE(t->eof());
+    EXPECT_EQ(t->recno(), 14u);
+    t->close();
+}
+
 TEST(Processes, ConcurrentMemoWritesStayWithTheirRecords) {
     TempDir dir;
     std::string p = dir.file("memos.dbf");

@@ -133,6 +133,7 @@ void WorkArea::close() {
         if (!failure) failure = std::current_exception();
     }
     table_.reset();
+    phantom_unnumbered_ = false;  // no count to ask any more
     named_count_ = 0;
     if (auto owner = owner_.lock()) owner->remove(this);
     if (failure) std::rethrow_exception(failure);
@@ -150,6 +151,7 @@ bool WorkArea::readonly() const noexcept { return table_ && table_->readonly(); 
 
 void WorkArea::load(uint32_t recno) {
     recno_ = recno;
+    phantom_unnumbered_ = false;
     eof_ = false;
     dirty_ = false;
     keys_in_index_ = true;
@@ -168,11 +170,19 @@ void WorkArea::read_record() {
 }
 
 void WorkArea::load_phantom() {
-    recno_ = lastrec() + 1;
+    // A shared table's count is looked up again when the number is asked
+    // (number_phantom): other stations' appends up to that moment count.
+    recno_ = table_->count() + (pending_append_ ? 1 : 0) + 1;
+    phantom_unnumbered_ = table_->shared();
     table_->blank_record(rec_.data());
     loaded_ = true;
     eof_ = true;
     dirty_ = false;
+}
+
+void WorkArea::number_phantom() {
+    recno_ = lastrec() + 1;
+    phantom_unnumbered_ = false;
 }
 
 void WorkArea::flush() {
@@ -577,6 +587,7 @@ bool WorkArea::append_image(std::vector<char> image, bool filled) {
         rec_ = std::move(image);
         loaded_ = true;
         recno_ = t.count() + 1;
+        phantom_unnumbered_ = false;
         pending_append_ = true;
         keys_in_index_ = false;
         dirty_ = true;
@@ -621,6 +632,7 @@ bool WorkArea::append_image(std::vector<char> image, bool filled) {
             KeyPlan plan;
             if (indexed) plan = orders_->plan_keys(*this, false);
             recno_ = t.append_record(rec_.data());
+            phantom_unnumbered_ = false;
             written = true;
             if (indexed) orders_->apply_keys(*this, plan, recno_);
             keys_in_index_ = true;
@@ -647,11 +659,11 @@ bool WorkArea::rlock(uint32_t recno) {
     VRQ_AREA_CHECK
     Table& t = table();
     if (!t.shared()) return true;
-    bool current = recno == 0 || recno == recno_;
+    bool current = recno == 0 || recno == this->recno();
     if (recno == 0) {
         // A lock of the current record replaces the handle's other locks.
         flush();
-        recno = recno_;
+        recno = this->recno();
         if (!t.file_locked())
             for (uint32_t r : std::vector<uint32_t>(t.locked_records()))
                 if (r != recno) t.unlock_record(r);

@@ -78,7 +78,14 @@ public:
     bool readonly() const noexcept;
 
     // ---- Position --------------------------------------------------------------
-    uint32_t recno() const noexcept { return recno_; }
+    // At end of file LASTREC()+1, counted when it is first asked after the
+    // area got there (on a shared table the count asks the file's size,
+    // and most moves that end there, a seek that finds nothing above all,
+    // never ask).
+    uint32_t recno() {
+        if (phantom_unnumbered_) number_phantom();
+        return recno_;
+    }
     bool eof() const noexcept { return eof_; }
     bool bof() const noexcept { return bof_; }
     bool found() const noexcept { return found_; }
@@ -276,6 +283,7 @@ private:
     // Stands on a record; its bytes are read when something needs them.
     void load(uint32_t recno);
     void load_phantom();
+    void number_phantom();
     // The current record's bytes in rec_ (read now when they were not).
     void need_record() {
         if (!loaded_) read_record();
@@ -309,6 +317,9 @@ private:
     std::vector<char> orig_;    // the record as it was before this change
     const char* eval_buf_ = nullptr;  // fields read from here while keys are computed
     uint32_t recno_ = 0;
+    // At end of file on a shared table: recno_ is the count last known + 1,
+    // not yet looked up again.
+    bool phantom_unnumbered_ = false;
     bool eof_ = true;
     bool bof_ = true;
     bool found_ = false;
