@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -140,6 +141,43 @@ int unnamed_file_in(const std::string& dir) {
 }
 
 }  // namespace
+
+void File::create_whole(const std::string& path, const void* data, size_t n) {
+    // Written without a name where the file system makes such files, then
+    // named beside the file and renamed over it: a process killed while it
+    // writes leaves nothing behind. Elsewhere (or when the unnamed file
+    // cannot be named) under that name from the start.
+    const std::string beside = path + ".mk$";
+    const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    for (bool unnamed : {true, false}) {
+        const int fd = unnamed ? ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666)
+                               : ::open(beside.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (unnamed) continue;
+            fail(rt::EG_CREATE, path, "Cannot create", errno);
+        }
+        File f(fd, path);
+        f.writable_ = true;
+        try {
+            f.write_at(0, data, n);
+            if (unnamed) {
+                char self[64];
+                std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+                int rc = ::linkat(AT_FDCWD, self, AT_FDCWD, beside.c_str(), AT_SYMLINK_FOLLOW);
+                // A name left by a process killed between its naming and
+                // its rename is taken over.
+                if (rc != 0 && errno == EEXIST && ::unlink(beside.c_str()) == 0)
+                    rc = ::linkat(AT_FDCWD, self, AT_FDCWD, beside.c_str(), AT_SYMLINK_FOLLOW);
+                if (rc != 0) continue;
+            }
+            if (std::rename(beside.c_str(), path.c_str()) != 0) fail(rt::EG_CREATE, path, "Cannot create", errno);
+            return;
+        } catch (...) {
+            ::unlink(beside.c_str());
+            throw;
+        }
+    }
+}
 
 File File::scratch(const std::string& folder) {
     std::vector<std::string> places;

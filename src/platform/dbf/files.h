@@ -46,6 +46,12 @@ public:
     static File open(const std::string& path, bool want_write);
     // Creates or truncates. Errors: EG_CREATE.
     static File create(const std::string& path);
+    // Makes the file at path hold exactly these bytes (replacing a file of
+    // that name): they are written into a file of their own beside it,
+    // which takes the name only once it holds them all, so that a process
+    // killed meanwhile leaves the name as it was (no file, or the file it
+    // was to replace), never a file cut short. Errors: EG_CREATE, EG_WRITE.
+    static void create_whole(const std::string& path, const void* data, size_t n);
     // A scratch file for the engine's own use in `folder`, else in the
     // system's temporary folder: without a name where the file system
     // makes such files, else under a name removed at once, so that nothing

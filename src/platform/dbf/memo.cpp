@@ -36,14 +36,13 @@ uint32_t get_le32(const unsigned char* p) {
 }  // namespace
 
 void MemoFile::create(const std::string& path, uint32_t block_size) {
-    File f = File::create(path);
     unsigned char hdr[kHeaderSize];
     std::memset(hdr, 0, sizeof hdr);
     uint32_t first = (kHeaderSize + block_size - 1) / block_size;
     put_be32(hdr, first);
     hdr[6] = static_cast<unsigned char>(block_size >> 8);
     hdr[7] = static_cast<unsigned char>(block_size);
-    f.write_at(0, hdr, sizeof hdr);
+    File::create_whole(path, hdr, sizeof hdr);
 }
 
 std::unique_ptr<MemoFile> MemoFile::open(const std::string& path, bool want_write, bool dbt) {

@@ -21,6 +21,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
@@ -322,6 +323,56 @@ TEST(Processes, AMissedSeekStandsAtTheEndOfWhatAnotherProcessAddedWhenAsked) {
     EXPECT_TRUE(t->eof());
     EXPECT_EQ(t->recno(), 14u);
     t->close();
+}
+
+// A table made (or made again over one with rows) by a process killed at
+// each of its writes: its name is left as it was, no table or the one it
+// was to replace, or the new one whole; never a file too short to open, nor
+// a table without its memo file.
+TEST(Processes, ATableMadeByAProcessKilledAtEachWriteIsThereWholeOrNotAtAll) {
+    const std::vector<FieldDef> fields{{"NAME", 'C', 10, 0}, {"NOTE", 'M', 10, 0}};
+    for (bool replacing : {false, true}) {
+        for (long nth = 1;; ++nth) {
+            SCOPED_TRACE(std::string(replacing ? "made again" : "made") + ", killed at write " + std::to_string(nth));
+            TempDir dir;
+            const std::string p = dir.file("made.dbf");
+            if (replacing) {
+                Table::create(p, {{"OLD", 'N', 4, 0}, {"OLDNOTE", 'M', 10, 0}});
+                auto a = WorkArea::open(p, OpenOptions{false, false, false, {}});
+                for (int i = 1; i <= 3; ++i) a->append_values({{1, Value(i)}, {2, Value("memo " + std::to_string(i))}});
+                a->close();
+            }
+            pid_t pid = spawn([&] {
+                writefault::arm(dir.path(), nth, writefault::Mode::Kill);
+                Table::create(p, fields);
+                return 0;
+            });
+            const int rc = wait_for(pid);
+            ASSERT_TRUE(rc == 0 || rc == 128 + SIGKILL) << rc;
+            if (!std::filesystem::exists(p)) {
+                EXPECT_FALSE(replacing);
+            } else {
+                auto a = WorkArea::open(p, OpenOptions{false, false, false, {}});
+                if (a->field_pos("OLD")) {
+                    ASSERT_EQ(a->lastrec(), 3u);
+                    a->go_to(2);
+                    EXPECT_EQ(std::string(a->get(2).string_value()), "memo 2");
+                } else {
+                    EXPECT_EQ(a->field_count(), 2u);
+                    EXPECT_EQ(a->lastrec(), 0u);
+                    ASSERT_TRUE(a->append_values({{1, Value("NEW")}, {2, Value("a new memo")}}));
+                    EXPECT_EQ(std::string(a->get(2).string_value()), "a new memo");
+                }
+                a->close();
+            }
+            std::vector<std::string> names;
+            for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+                names.push_back(e.path().filename().string());
+            std::sort(names.begin(), names.end());
+            for (const std::string& n : names) EXPECT_TRUE(n == "made.dbf" || n == "made.fpt") << n;
+            if (rc == 0) break;
+        }
+    }
 }
 
 TEST(Processes, ConcurrentMemoWritesStayWithTheirRecords) {

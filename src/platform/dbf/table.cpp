@@ -321,17 +321,22 @@ void Table::create(const std::string& path, const std::vector<FieldDef>& defs) {
 
     // Replacing a table that someone has open is refused, as the operating
     // system would refuse it on a shared drive.
-    File f;
-    if (file_exists(path)) {
-        f = File::open(path, true);
-        if (!lock_open_mode(f.fd(), true, f.writable(), 1))
+    File old;
+    const bool replacing = file_exists(path);
+    if (replacing) {
+        old = File::open(path, true);
+        if (!lock_open_mode(old.fd(), true, old.writable(), 1))
             throw table_error(rt::EG_CREATE, path, "File is in use by another", 32);
-        f.truncate(0);
-    } else {
-        f = File::create(path);
     }
-    f.write_at(0, hdr.data(), hdr.size());
-    if (memo) MemoFile::create(companion_path(path, ".FPT"));
+    // Each file takes its name whole (a process killed in the middle leaves
+    // no table, or the one it replaced, never one too short to open). A new
+    // table's memo file comes first, so that the table never stands without
+    // one; a replaced table's comes after it, so that the old table never
+    // stands with a new, empty one.
+    const std::string memo_path = memo ? companion_path(path, ".FPT") : std::string();
+    if (memo && !replacing) MemoFile::create(memo_path);
+    File::create_whole(path, hdr.data(), hdr.size());
+    if (memo && replacing) MemoFile::create(memo_path);
 }
 
 Table::~Table() {
