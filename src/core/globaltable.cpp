@@ -51,14 +51,18 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace GLOBALTABLE_decl
 
 // Whether a compound index file holds the table's orders. A station killed
-// while it created the index leaves a file without them, or one too short
+// while it created the index leaves a file without them (marked as an
+// update cut short when it was killed while it added the order: the open's
+// rebuild gives back the orders the file names, none), or one too short
 // for the header and tag directory of a compound file (under 1,024 bytes);
 // other damage is left to the open, which tells what is wrong.
 bool has_its_orders(const std::string& index) {
     const std::string local = os::resolve(index);
     if (rt::upper(std::filesystem::path(local).extension().string()) != ".CDX") return true;
     try {
-        return dbf::CdxFile::open(local, false)->tag_count() >= std::size(GLOBALTABLE_decl::kTags);
+        auto file =
+            dbf::CdxFile::interrupted(local) ? dbf::CdxFile::open_interrupted(local) : dbf::CdxFile::open(local, false);
+        return file->tag_count() >= std::size(GLOBALTABLE_decl::kTags);
     } catch (const rt::Error&) {
         std::error_code ec;
         const auto size = std::filesystem::file_size(local, ec);

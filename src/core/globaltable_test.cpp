@@ -1,11 +1,13 @@
+#include "core/globaltable.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <set>
 
 #include "core/globalconst.h"
-#include "core/globaltable.h"
 #include "core/register.h"
 #include "core/testkit.h"
 #include "platform/dbf/cdx.h"
@@ -538,17 +540,20 @@ TEST_F(NumberTableCutShort, AFirstOpeningKilledAtAnyStepLeavesTheTableUsable) {
 }
 
 // A first open killed while it created the index leaves the index file
-// without its order (an empty compound file) or shorter than a compound
-// file's header: the next first station builds it again, and numbers as
-// from a whole index.
+// without its order (an empty compound file, marked as cut short when the
+// order was being added) or shorter than a compound file's header: the
+// next first station builds it again, and numbers as from a whole index.
 TEST_F(NumberTableCutShort, AnIndexLeftWithoutItsOrderIsBuiltAgainAtTheFirstOpen) {
     struct Case {
         bool with_rows;
         bool cut_short;  // else an empty compound file
-    } cases[] = {{true, false}, {false, false}, {true, true}};
+        bool marked;     // the empty file marked "update in progress"
+    } cases[] = {{true, false, false}, {false, false, false}, {true, true, false}, {false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.with_rows ? "rows left by earlier stations" : "a table just created") +
-                     (c.cut_short ? ", the index cut short" : ", the index without its order"));
+                     (c.cut_short ? ", the index cut short"
+                      : c.marked  ? ", the index marked and without its order"
+                                  : ", the index without its order"));
         put_back({});
         if (c.with_rows) {
             dirty_rows();
@@ -566,6 +571,12 @@ TEST_F(NumberTableCutShort, AnIndexLeftWithoutItsOrderIsBuiltAgainAtTheFirstOpen
         std::filesystem::remove(index);
         ASSERT_NE(dbf::CdxFile::create(index), nullptr);
         if (c.cut_short) std::filesystem::resize_file(index, 700);
+        if (c.marked) {
+            // The "update in progress" mark (byte 24 of the header, "UPDP").
+            std::fstream f(index, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(24);
+            f.write("UPDP", 4);
+        }
         ASSERT_TRUE(GLOBALOPEN());
         EXPECT_TRUE(generate(window, 1));
         GLOBALCLOSE();
