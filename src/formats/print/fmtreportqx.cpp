@@ -28,15 +28,16 @@ const char* const kSystemSettings[] = {
 
 // The private variables of a print run before the settings, in their order.
 const char* const kRunVariablesHead[] = {
-    "OTBR",     "MSTATION", "MNAME",    "MADDRESS", "MADDRESS1", "MADDRESS2", "MPHONE1",   "MPHONE2",
-    "MTELEX",   "MFAX",     "MSIGNAUTH", "MRSTNO",  "MCSTNO",    "MLICNO",    "MLICNO2",   "MRESPHONE",
-    "MPIN",     "COPIES",   "USEDOSLENGTH", "LDOSBASED", "CARGO1", "CARGO2",   "CARGO3",    "CARGO4",
-    "CARGO5",   "CARGO6",   "CARGO7",   "CARGO8",   "CARGO9",    "CARGO10",   "CARGO11",   "CARGO12",
-    "CARGO13",  "CARGO14",  "CARGO15",  "CARGO16",  "CARGO17",   "CARGO18",   "CARGO19",   "CARGO20",
-    "OFONT",    "GCONST",   "SCONST",   "CCOMPANY", "_LEFT",     "_RIGHT",    "_CENTER",   "_COMPRESS",
-    "_COMP_UL", "_ELITE",   "_ELITE_UL", "_ELITE_COMP", "_ELITE_COMP_UL", "_EMPH", "_EMPH_DS", "_EXP",
-    "_EXP_COMP", "_EXP_COMP_UL", "_EXP_UL", "_EXPLARGE", "_EXPLARGE_UL", "_NORMAL", "_NORMAL_UL", "_DS",
-    "_UL",      "_EMPH_UL", "_EMPH_DS_UL", "_ZIPBARFONT"};
+    "OTBR",       "MSTATION",  "MNAME",        "MADDRESS",    "MADDRESS1",      "MADDRESS2",     "MPHONE1",
+    "MPHONE2",    "MTELEX",    "MFAX",         "MSIGNAUTH",   "MRSTNO",         "MCSTNO",        "MLICNO",
+    "MLICNO2",    "MRESPHONE", "MPIN",         "COPIES",      "USEDOSLENGTH",   "LDOSBASED",     "CARGO1",
+    "CARGO2",     "CARGO3",    "CARGO4",       "CARGO5",      "CARGO6",         "CARGO7",        "CARGO8",
+    "CARGO9",     "CARGO10",   "CARGO11",      "CARGO12",     "CARGO13",        "CARGO14",       "CARGO15",
+    "CARGO16",    "CARGO17",   "CARGO18",      "CARGO19",     "CARGO20",        "OFONT",         "GCONST",
+    "SCONST",     "CCOMPANY",  "_LEFT",        "_RIGHT",      "_CENTER",        "_FONTCONTINUE", "_COMPRESS",
+    "_COMP_UL",   "_ELITE",    "_ELITE_UL",    "_ELITE_COMP", "_ELITE_COMP_UL", "_EMPH",         "_EMPH_DS",
+    "_EXP",       "_EXP_COMP", "_EXP_COMP_UL", "_EXP_UL",     "_EXPLARGE",      "_EXPLARGE_UL",  "_NORMAL",
+    "_NORMAL_UL", "_DS",       "_UL",          "_EMPH_UL",    "_EMPH_DS_UL",    "_ZIPBARFONT"};
 
 // ... and after them.
 const char* const kRunVariablesTail[] = {

@@ -20,6 +20,7 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -232,7 +233,10 @@ TEST_F(BarcodeLabelWindow, OkPrintsALabelForEveryUnitOfStockOfEachBatchOfThePick
     const Value batches = w->BATCHTBL;
     const Value groups = w->GROUPTBL;
     headless().raw_printed.clear();
+    // The run's variables end with the run: none is left to the session.
+    const size_t publics = rt::dyn::public_count();
     d.click("PUSHREPOKBUTTON");
+    EXPECT_EQ(rt::dyn::public_count(), publics);
     // The run closes the window, and its tables go with it.
     EXPECT_FALSE(d.is_open());
     for (const Value& t : {products, batches, groups}) EXPECT_FALSE(rt::is_true(rt::send(t, "USED"_sym)));
@@ -415,7 +419,10 @@ TEST_F(FirstEditionLabelWindow, OkPrintsTheStockOfThePickedProductsThroughTheFir
     EXPECT_EQ(col(records, 2), (Texts{"", "7"}));
 
     headless().raw_printed.clear();
+    // The run's variables end with the run: none is left to the session.
+    const size_t publics = rt::dyn::public_count();
     d.click("PUSHREPOKBUTTON");
+    EXPECT_EQ(rt::dyn::public_count(), publics);
     EXPECT_FALSE(d.is_open());
     ASSERT_EQ(headless().raw_printed.size(), 1u);
     const std::string expected = tsc_job("000000000501", "          ", "02/2027", "18.00") +
