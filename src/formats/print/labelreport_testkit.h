@@ -3,8 +3,8 @@
 // trade/labels/labelstreams_testkit.h (a product with two batches, a short
 // product code, a blank batch number, inner blanks in the names), a report
 // of the program's base writing plain text to LABELS.PRN of the test's
-// folder, its label device, and one printer type's run read back byte for
-// byte.
+// folder, its label device, and one printer type's run, printed inside the
+// report's print run, read back byte for byte.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,29 +28,44 @@ namespace labelreport {
 
 using namespace labelstreams;
 
-// The report the label tests print through: the base as it stands.
+// The report the label tests print through: the base as it stands, its
+// START adding the labels to its device as the label windows' START does,
+// so that they print inside the base's print run with its variables.
 class LABELREPORTKIT : public TBWINFMTREPORTQX {
     RT_CLASS(LABELREPORTKIT)
+public:
+    rt::Value products, batches, records;
+    bool added = false;
+    rt::Value START() {
+        auto* device = dynamic_cast<CBARLABELDEVICE*>(OBLD.is_object() ? OBLD.object_value() : nullptr);
+        added = device && device->ADDLABEL(products, batches, records);
+        return rt::Value(true);
+    }
 };
 
 inline const rt::Class& LABELREPORTKIT::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<LABELREPORTKIT>("LABELREPORTKIT", TBWINFMTREPORTQX::static_class()).creatable().build();
+    static const rt::Class& c = rt::ClassDef<LABELREPORTKIT>("LABELREPORTKIT", TBWINFMTREPORTQX::static_class())
+                                    .creatable()
+                                    .method("START", &LABELREPORTKIT::START)
+                                    .build();
     return c;
 }
 
 class LabelReportFixture : public tablestest::CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
-    rt::Ref<TBWINFMTREPORTQX> r;
+    rt::Ref<LABELREPORTKIT> r;
     rt::Ref<CBARLABELDEVICE> d;
     rt::Ref<core::FONTCONSTCLASS> font;
     rt::Ref<DBFSERVER> products, batches;
     std::string spool;
     int handle = -1;
-    // Whether the run has what the report's own print run declares first
-    // (USEDOSLENGTH public, the report's first row to come).
+    // Whether the run has the report's first row to come, as after its
+    // output was opened.
     virtual bool as_print_run() const { return false; }
+    // The session's public variables before the test: a label run leaves
+    // none of its own behind.
+    size_t publics = 0;
 
     void SetUp() override {
         CheckedTablesFixture::SetUp();
@@ -63,7 +78,7 @@ protected:
         batches = t.batches;
 
         spool = dir.file("LABELS.PRN");
-        r = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELREPORTKIT"_sym));
+        r = rt::ref_cast<LABELREPORTKIT>(rt::create("LABELREPORTKIT"_sym));
         r->PRINTOPT = 3;  // text file
         r->DOSBASED = false;
         r->FONTFACE = rt::Value("Courier New");
@@ -93,18 +108,25 @@ protected:
         d->INIT({rt::Value(r)});
         r->OBLD = rt::Value(d);
         d->MCOMPNAME = "SHREE GANESH MEDICALS ";
-        if (as_print_run()) {
-            rt::dyn::set_public("USEDOSLENGTH"_sym, rt::Value(true));
-            r->FIRSTTIME = true;
-        }
+        if (as_print_run()) r->FIRSTTIME = true;
+        publics = rt::dyn::public_count();
     }
     void TearDown() override {
+        EXPECT_EQ(rt::dyn::public_count(), publics) << "a label run left public variables behind";
         if (handle >= 0) rt::file_close(handle);
-        if (as_print_run()) rt::dyn::release_public("USEDOSLENGTH"_sym);
         products->CLOSE();
         batches->CLOSE();
         for (const rt::Error& e : errors) ADD_FAILURE() << e.description << " " << e.filename << " " << e.operation;
         CheckedTablesFixture::TearDown();
+    }
+    // The label records added to the device inside the report's print run,
+    // as the label windows add them; whether the device took them.
+    bool add_labels(const rt::Value& list) {
+        r->products = rt::Value(products);
+        r->batches = rt::Value(batches);
+        r->records = list;
+        r->added = false;
+        return rt::is_true(rt::send(*r, "STARTPRINTING"_sym)) && r->added;
     }
     // The labels of the batches counted, printed on the printer type with
     // its label file (the type's own when none is named), the spool read
@@ -117,7 +139,7 @@ protected:
         EXPECT_TRUE(d->CREATEFMTARR());
         EXPECT_TRUE(d->SETPRINTINGDEVICE());
         EXPECT_TRUE(d->SETREPORTPARAM());
-        EXPECT_TRUE(d->ADDLABEL(rt::Value(products), rt::Value(batches), rt::Value(records(list))));
+        EXPECT_TRUE(add_labels(rt::Value(records(list))));
         rt::file_close(handle);
         handle = -1;
         std::ifstream in(std::filesystem::path(spool), std::ios::binary);

@@ -61,7 +61,7 @@ TEST_F(LabelTspl, UsersTscFileGivesOneRowPerLabelAndPass) {
     ASSERT_EQ(d->FMTARR.size(), 5u);
     d->SETPRINTINGDEVICE();
     d->SETREPORTPARAM();
-    ASSERT_TRUE(d->ADDLABEL(Value(products), Value(batches), Value(records({{"B1", 7}}))));
+    ASSERT_TRUE(add_labels(Value(records({{"B1", 7}}))));
     rt::file_close(handle);
     handle = -1;
     std::string pass = "\r\nCLS";
@@ -83,7 +83,7 @@ TEST_F(LabelTspl, ShortLabelFileIsReportedNotRead) {
     ASSERT_TRUE(d->CREATEFMTARR());
     d->SETPRINTINGDEVICE();
     d->SETREPORTPARAM();
-    ASSERT_TRUE(d->ADDLABEL(Value(products), Value(batches), Value(records({{"B1", 1}}))));
+    ASSERT_TRUE(add_labels(Value(records({{"B1", 1}}))));
     rt::file_close(handle);
     handle = -1;
     EXPECT_EQ(read_spool(spool), "");

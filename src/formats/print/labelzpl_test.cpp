@@ -59,7 +59,7 @@ TEST_F(LabelZpl, UsersEplFilesWithoutBarCodeLine) {
     d->SETREPORTPARAM();
     rt::Array records;
     records.add(Value(rt::Array{Value("P7"), Value("B1"), Value("S 1"), tablestest::date(2026, 12, 1), Value(2)}));
-    ASSERT_TRUE(d->ADDLABEL(Value(products), Value(batches), Value(records)));
+    ASSERT_TRUE(add_labels(Value(records)));
     rt::file_close(handle);
     handle = -1;
     std::ifstream in(std::filesystem::path(spool), std::ios::binary);
@@ -92,7 +92,7 @@ TEST_F(LabelZpl, UsersDplFileInheritsTheVariablesOfTheLineBefore) {
     rt::Array records;
     records.add(
         Value(rt::Array{Value("P7          "), Value("B1"), Value("S 1"), tablestest::date(2026, 12, 1), Value(1)}));
-    ASSERT_TRUE(d->ADDLABEL(Value(products), Value(batches), Value(records)));
+    ASSERT_TRUE(add_labels(Value(records)));
     rt::file_close(handle);
     handle = -1;
     std::ifstream in(std::filesystem::path(spool), std::ios::binary);
