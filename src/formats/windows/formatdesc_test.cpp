@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "formats/store/writer.h"
@@ -403,6 +404,7 @@ class TwoStations : public FormatDescription {
 protected:
     void SetUp() override {
         FormatDescription::SetUp();
+        if (const rt::Function* creator = rt::find_function("CREATEDEFAULTFMT"_sym)) earlier_creator = *creator;
         rt::register_function("CREATEDEFAULTFMT", &written_default_format);
         // Waits for the other station really wait, and the station keeps trying.
         ui.on_sleep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
@@ -410,8 +412,12 @@ protected:
     }
     void TearDown() override {
         FormatDescription::TearDown();
-        if (own_creator) rt::register_function("CREATEDEFAULTFMT", &noted_default_format);
+        // The creator found before comes back: a later test prints with it.
+        if (earlier_creator)
+            rt::register_function("CREATEDEFAULTFMT", earlier_creator->fn, earlier_creator->min_args,
+                                  earlier_creator->max_args);
     }
+    std::optional<rt::Function> earlier_creator;
     static std::string self_path() {
         std::error_code ec;
         return std::filesystem::read_symlink("/proc/self/exe", ec).string();
