@@ -174,7 +174,10 @@ TEST_F(FirstEditionFormatPrint, TheRunsVariablesHoldRangeCopiesPrincipalAndSetti
         report->DOSBASED = c.dos;
         report->NOOFCOPIES = c.asked;
         report->seen.clear();
+        const size_t publics = rt::dyn::public_count();
         EXPECT_TRUE(rt::is_true(rt::send(*report, "STARTPRINTING"_sym)));
+        // None of the run's variables outlives it.
+        EXPECT_EQ(rt::dyn::public_count(), publics);
         std::map<std::string, std::string>& s = report->seen;
         EXPECT_EQ(s["COPIES"], std::to_string(c.copies));
         EXPECT_EQ(report->NCOPIES, c.device);
