@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,10 +114,10 @@ protected:
     }
 
     // The trial: `run` once whole for the books it leaves; then, from the
-    // same folder each time, `run` in a child killed at its step 1, 2, ...
-    // (every `stride`-th step) until a child reaches its end; after each
-    // kill the company is opened, checked (and by `check`, which answers
-    // its faults), and `run` done again must leave the same books. With
+    // same folder, `run` cut short at its step 1, 2, ... (every `stride`-th
+    // step) until it reaches its end; after each cut the company is
+    // opened, checked (and by `check`, which answers its faults), and `run`
+    // done again must leave the same books. With
     // VRQ_RANDOM_TRIALS (core/testkit.h) the kills fall at random moments
     // of the run instead.
     TrialCount kill_at_each_step(const std::function<bool()>& run, const std::function<std::string()>& check = {},
@@ -160,17 +161,27 @@ protected:
             start.restore();
             return count;
         }
-        for (int k = 1;; k += stride) {
-            start.restore();
-            testkit::StoppedWriter w("#" + std::to_string(k), [&] { return run() ? 0 : 1; });
-            if (!w.stopped()) {
-                EXPECT_EQ(w.result(), 0);
-                count.steps = k - 1;
-                break;
+        // One child runs from the same folder to its end, stopped at each
+        // of its steps in turn; at each stop the folder is kept as the run
+        // has written it so far. That is what a kill -9 there leaves: a
+        // killed process's writes stay, its memory, open files and locks
+        // go. The trials then start from those folders, the child gone,
+        // as they would after each kill.
+        std::vector<std::unique_ptr<FolderSnapshot>> cuts;
+        start.restore();
+        {
+            testkit::SteppedWriter w([&] { return run() ? 0 : 1; });
+            while (w.stopped()) {
+                if ((w.steps() - 1) % stride == 0) cuts.push_back(std::make_unique<FolderSnapshot>(dir.str()));
+                w.next();
             }
-            w.kill();
+            EXPECT_EQ(w.result(), 0);
+            count.steps = w.steps();
+        }
+        for (size_t i = 0; i < cuts.size(); ++i) {
+            cuts[i]->restore();
             ++count.trials;
-            EXPECT_EQ(faults_after_kill(), "") << "killed at step " << k;
+            EXPECT_EQ(faults_after_kill(), "") << "killed at step " << 1 + static_cast<int>(i) * stride;
             if (::testing::Test::HasFailure()) break;
         }
         start.restore();

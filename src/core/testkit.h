@@ -243,6 +243,69 @@ private:
     int result_ = -1;
 };
 
+// A writer stopped at each of its steps in turn (VRQ_STOP_AT=#*): body runs
+// in a child process; stopped() while it stands at a step (the steps()-th),
+// next() lets it go on to its next step or its end, whose result is then in
+// result(). A child still stopped when the writer goes is killed.
+class SteppedWriter {
+public:
+    explicit SteppedWriter(const std::function<int()>& body) {
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::setenv("VRQ_STOP_AT", "#*", 1);
+            // The whole run, with the stops the trial spends at its steps.
+            ::alarm(600);
+            int rc = 99;
+            try {
+                rc = body();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "child failed: %s\n", e.what());
+            }
+            ::_exit(rc);
+        }
+        wait_for_stop();
+    }
+    SteppedWriter(const SteppedWriter&) = delete;
+    SteppedWriter& operator=(const SteppedWriter&) = delete;
+    ~SteppedWriter() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+
+    bool stopped() const { return pid_ > 0; }
+    int steps() const { return steps_; }
+    int result() const { return result_; }
+    void next() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGCONT);
+        wait_for_stop();
+    }
+
+private:
+    void wait_for_stop() {
+        int status = 0;
+        if (pid_ < 0) return;
+        while (::waitpid(pid_, &status, WUNTRACED) < 0) {
+            if (errno != EINTR) {
+                pid_ = -1;
+                return;
+            }
+        }
+        if (WIFSTOPPED(status)) {
+            ++steps_;
+            return;
+        }
+        result_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        pid_ = -1;
+    }
+
+    pid_t pid_ = -1;
+    int steps_ = 0;
+    int result_ = -1;
+};
+
 // Randomised fault trials: with VRQ_RANDOM_TRIALS=n in the environment the
 // trials that offer them kill their writer n times at a random moment
 // (VRQ_TRIAL_SEED seeds the draws) in place of killing it at each step, and

@@ -16,6 +16,7 @@ struct StopPoint {
     bool armed = false;  // VRQ_STOP_AT names a step
     std::string name;    // empty: any step
     long count = 0;      // the report of that name to stop at
+    bool every = false;  // "#*": stop at each report
     long seen = 0;       // reports of that name so far
     long all = 0;        // reports of any name so far
 };
@@ -34,7 +35,8 @@ StopPoint& point() {
         p.count = 1;
     } else {
         p.name.assign(spec, static_cast<size_t>(hash - spec));
-        p.count = std::atol(hash + 1);
+        p.every = std::strcmp(hash + 1, "*") == 0;
+        p.count = p.every ? 1 : std::atol(hash + 1);
     }
     p.armed = p.count > 0;
     return p;
@@ -47,7 +49,7 @@ void fault_step(const char* name) {
     if (!p.armed) return;
     ++p.all;
     if (!p.name.empty() && p.name != name) return;
-    if (++p.seen == p.count) ::raise(SIGSTOP);
+    if (++p.seen == p.count || p.every) ::raise(SIGSTOP);
 }
 
 long fault_steps_reported() { return faultstep_cpp::point().all; }

@@ -8,6 +8,7 @@
 //
 //   VRQ_STOP_AT=journal#3   the third report of the step "journal"
 //   VRQ_STOP_AT=#17         the seventeenth step, whatever its name
+//   VRQ_STOP_AT=#*          every step, one after the other
 //
 // The process then stops itself (SIGSTOP) for the trial to kill it; sent
 // SIGCONT it goes on as if nothing had happened. The variable is read again
