@@ -101,8 +101,11 @@ ChildRun run_child(const std::string& test, int width, int height, const std::st
                           << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
     const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
                                                    : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
-    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " " + kScreenEnv + "=1 '" +
-                            self_exe() + "' --gtest_filter=TextReportOnQt." + test + " >'" + log + "' 2>&1";
+    // Without this process's CUPS_SERVER: a child's print server is its
+    // own, else it would share this process's server and take its queues
+    // (of the same names) away when it stops.
+    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT -u CUPS_SERVER " + platform + " " + kScreenEnv +
+                            "=1 '" + self_exe() + "' --gtest_filter=TextReportOnQt." + test + " >'" + log + "' 2>&1";
     ChildRun r;
     const int rc = std::system(cmd.c_str());
     std::stringstream out;
