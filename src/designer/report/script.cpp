@@ -16,7 +16,7 @@ namespace designer {
 
 namespace {
 
-bool blank(std::string_view s) {
+bool all_white(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
@@ -99,7 +99,7 @@ std::vector<std::pair<std::string, int>> MYCOMPILER::numbered_lines(std::string_
     for (;;) {
         size_t at = text.find("\r\n", pos);
         std::string_view piece = text.substr(pos, at == std::string_view::npos ? std::string_view::npos : at - pos);
-        if (!blank(piece)) out.emplace_back(rt::alltrim(piece), number);
+        if (!all_white(piece)) out.emplace_back(rt::alltrim(piece), number);
         if (at == std::string_view::npos) break;
         pos = at + 2;
         ++number;

@@ -397,13 +397,13 @@ Value CSQRYPRINT::POSTINIT(rt::Args a) {
 }
 
 void CSQRYPRINT::open_tables() {
-    if (!table(OPROF)) OPROF = open_read_only("PROF", "PF_CD");
-    if (!table(ONAME)) ONAME = open_read_only("NAME", "NM_CD");
+    if (!labels_cpp::table(OPROF)) OPROF = open_read_only("PROF", "PF_CD");
+    if (!labels_cpp::table(ONAME)) ONAME = open_read_only("NAME", "NM_CD");
 }
 
 void CSQRYPRINT::close_tables() {
-    close(OPROF);
-    close(ONAME);
+    labels_cpp::close(OPROF);
+    labels_cpp::close(ONAME);
 }
 
 Value CSQRYPRINT::FILLLABELLIST(rt::Args) {
@@ -606,13 +606,13 @@ std::vector<core::ParamRow> CSPRINT::request_rows() {
 Value CSPRINT::DRAWWINDOW(rt::Args a) { return TBWINREPORT::DRAWWINDOW(a); }
 
 void CSPRINT::open_tables() {
-    if (!table(ONAME)) ONAME = open_read_only("NAME", "NM_CD");
-    if (!table(OPROF)) OPROF = open_read_only("PROF", "PF_CD");
+    if (!labels_cpp::table(ONAME)) ONAME = open_read_only("NAME", "NM_CD");
+    if (!labels_cpp::table(OPROF)) OPROF = open_read_only("PROF", "PF_CD");
 }
 
 void CSPRINT::close_tables() {
-    close(ONAME);
-    close(OPROF);
+    labels_cpp::close(ONAME);
+    labels_cpp::close(OPROF);
 }
 
 Value CSPRINT::POSTINIT(rt::Args a) {
@@ -622,7 +622,7 @@ Value CSPRINT::POSTINIT(rt::Args a) {
 
 void CSPRINT::build_categories(rt::Array& display, rt::Array& choice) {
     open_tables();
-    DBFSERVER* c = table(OPROF);
+    DBFSERVER* c = labels_cpp::table(OPROF);
     if (!c) return;
     for (c->go_top(); !c->eof(); c->skip(1)) {
         display.add(Value(rt::Array{c->get(::names::tables_kn_masters::PROF::field::PFNAME())}));
@@ -632,7 +632,7 @@ void CSPRINT::build_categories(rt::Array& display, rt::Array& choice) {
 
 void CSPRINT::build_parties(rt::Array& display, rt::Array& choice) {
     open_tables();
-    DBFSERVER* b = table(ONAME);
+    DBFSERVER* b = labels_cpp::table(ONAME);
     if (!b) return;
     for (b->go_top(); !b->eof(); b->skip(1)) {
         const Value category = b->get(::names::tables_kn_masters::NAME::field::CSPFCD());

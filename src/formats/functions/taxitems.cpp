@@ -70,16 +70,16 @@ double credit_notes(const Value& i) {
 namespace formats {
 
 using taxitems_cpp::amount;
-using taxitems_cpp::field;
 using taxitems_cpp::method;
 
 Value SI_SALEAMT(Args a) {
-    return amount(a, [](const Value& i) { return field(i, names::trade::SITAXSYSITEM::WODISCVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::WODISCVAL()); });
 }
 
 Value SI_PRODDISCAMT(Args a) {
     return amount(a, [](const Value& i) {
-        return field(i, names::trade::SITAXSYSITEM::WODISCVAL()) - field(i, names::trade::SITAXSYSITEM::DISCTVAL());
+        return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::WODISCVAL()) -
+               taxitems_cpp::field(i, names::trade::SITAXSYSITEM::DISCTVAL());
     });
 }
 
@@ -87,29 +87,31 @@ Value SI_CRNOTEAMT(Args a) { return amount(a, taxitems_cpp::credit_notes); }
 
 Value SI_INVDISCAMT(Args a) {
     return amount(a, [](const Value& i) {
-        return field(i, names::trade::SITAXSYSITEM::DISCTVAL()) - taxitems_cpp::credit_notes(i) -
-               field(i, names::trade::SITAXSYSITEM::DISTDISC());
+        return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::DISCTVAL()) - taxitems_cpp::credit_notes(i) -
+               taxitems_cpp::field(i, names::trade::SITAXSYSITEM::DISTDISC());
     });
 }
 
 Value SI_TAXAMT(Args a) {
-    return amount(
-        a, [](const Value& i) { return field(i, names::tables_second_edition_stock::C_SVDTL1::field::TAXVAL()); });
+    return amount(a, [](const Value& i) {
+        return taxitems_cpp::field(i, names::tables_second_edition_stock::C_SVDTL1::field::TAXVAL());
+    });
 }
 
 Value SI_SCAMT(Args a) {
-    return amount(a, [](const Value& i) { return field(i, names::trade::SITAXSYSITEM::SCVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::SCVAL()); });
 }
 
 Value SI_ADSCAMT(Args a) {
-    return amount(a, [](const Value& i) { return field(i, names::trade::SITAXSYSITEM::ADSCVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::ADSCVAL()); });
 }
 
 Value SI_NETAMT(Args a) {
     return amount(a, [](const Value& i) {
-        return field(i, names::trade::SITAXSYSITEM::DISTDISC()) +
-               field(i, names::tables_second_edition_stock::C_SVDTL1::field::TAXVAL()) +
-               field(i, names::trade::SITAXSYSITEM::SCVAL()) + field(i, names::trade::SITAXSYSITEM::ADSCVAL());
+        return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::DISTDISC()) +
+               taxitems_cpp::field(i, names::tables_second_edition_stock::C_SVDTL1::field::TAXVAL()) +
+               taxitems_cpp::field(i, names::trade::SITAXSYSITEM::SCVAL()) +
+               taxitems_cpp::field(i, names::trade::SITAXSYSITEM::ADSCVAL());
     });
 }
 
@@ -122,7 +124,7 @@ Value SI_FTAXABLEAMT(Args a) {
 }
 
 Value SI_FTAXAMT(Args a) {
-    return amount(a, [](const Value& i) { return field(i, names::trade::SITAXSYSITEM::FTAXVAL()); });
+    return amount(a, [](const Value& i) { return taxitems_cpp::field(i, names::trade::SITAXSYSITEM::FTAXVAL()); });
 }
 
 Value SI_MRPVALUE(Args a) { return taxitems_cpp::element(a, names::formats::var::AMRPVALUES()); }

@@ -134,7 +134,7 @@ namespace {
 
 using rt::Value;
 
-Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value viewer_ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
 
 int32_t month_start(int32_t d) {
     rt::Ymd y = rt::day_to_ymd(d);
@@ -158,9 +158,9 @@ void VIEWFILEWINDOWSEP::build(const ui::WindowDecl& decl, rt::Args a) {
         return f;
     }()));
     for (const char* m : {"ODCSC_STKCODE", "ODCSC_TRANDATE", "OCCPBSHOW", "OCCDESTROY"})
-        rt::assign(ctl(*this, m), gui::msg::FONT(), bold);
+        rt::assign(viewer_ctl(*this, m), gui::msg::FONT(), bold);
     for (const char* m : {"ODCSC_STKCODE", "ODCSC_TRANDATE"})
-        rt::assign(ctl(*this, m), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
+        rt::assign(viewer_ctl(*this, m), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
     finish(decl, a);
 }
 
@@ -186,7 +186,7 @@ Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
         if (menu.is_object()) rt::assign(Value(this), gui::msg::MENU(), menu);
     }
     TBDATAWINDOW::POSTINIT(a);
-    if (auto* g = dynamic_cast<gui::Element*>(ctl(*this, "ODCMSERVERBROWSER").object_value()))
+    if (auto* g = dynamic_cast<gui::Element*>(viewer_ctl(*this, "ODCMSERVERBROWSER").object_value()))
         if (gui::FormSurface* s = surface()) {
             grid_laid_ = g->rect();
             grid_margins_ = {s->rect().width - grid_laid_.right(), s->rect().height - grid_laid_.bottom()};
@@ -197,7 +197,7 @@ Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
 
 Value VIEWFILEWINDOWSEP::RESIZE(gui::EVENT* e) {
     Value r = TBDATAWINDOW::RESIZE(e);
-    auto* g = dynamic_cast<gui::Element*>(ctl(*this, "ODCMSERVERBROWSER").object_value());
+    auto* g = dynamic_cast<gui::Element*>(viewer_ctl(*this, "ODCMSERVERBROWSER").object_value());
     gui::FormFrame* f = form_frame();
     if (!g || !f || grid_laid_.width <= 0) return r;
     const gui::Size room = f->client_size();
@@ -212,10 +212,10 @@ Value VIEWFILEWINDOWSEP::SHOW(rt::Args a) {
     CFILEFLAG = rt::string_or_empty(a[0]);
     rt::assign(Value(this), gui::msg::CAPTION(), Value(rt::string_or_empty(a[1])));
     CFILEPATH = rt::string_or_empty(a[2]);
-    rt::assign(ctl(*this, "ODCMSTKCODE"), gui::msg::VALUE(), Value(rt::string_or_empty(a[3])));
-    rt::send(ctl(*this, "ODCMSTKCODE"), gui::msg::DISABLE());
+    rt::assign(viewer_ctl(*this, "ODCMSTKCODE"), gui::msg::VALUE(), Value(rt::string_or_empty(a[3])));
+    rt::send(viewer_ctl(*this, "ODCMSTKCODE"), gui::msg::DISABLE());
     MPACKAGE = rt::string_or_empty(a[4]);
-    rt::assign(ctl(*this, "ODCMTRANDATE"), gui::msg::VALUE(), Value::date(util::current_date() - 28));
+    rt::assign(viewer_ctl(*this, "ODCMTRANDATE"), gui::msg::VALUE(), Value::date(util::current_date() - 28));
     return TBDATAWINDOW::SHOW({});
 }
 
@@ -226,9 +226,9 @@ std::string VIEWFILEWINDOWSEP::file_of(char letter) const {
 }
 
 bool VIEWFILEWINDOWSEP::PBSHOW() {
-    Value button = ctl(*this, "OCCPBSHOW");
-    Value month = ctl(*this, "ODCMTRANDATE");
-    Value grid = ctl(*this, "ODCMSERVERBROWSER");
+    Value button = viewer_ctl(*this, "OCCPBSHOW");
+    Value month = viewer_ctl(*this, "ODCMTRANDATE");
+    Value grid = viewer_ctl(*this, "ODCMSERVERBROWSER");
     if (rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) == "&Change") {
         // No server and no columns.
         rt::send(grid, gui::msg::USE(), {Value(), Value(rt::Array())});
@@ -247,7 +247,7 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
     }
     const int32_t first = month_start(m.date_value());
     rt::assign(month, gui::msg::VALUE(), Value::date(first));
-    const std::string code = rt::string_or_empty(rt::access(ctl(*this, "ODCMSTKCODE"), gui::msg::VALUE()));
+    const std::string code = rt::string_or_empty(rt::access(viewer_ctl(*this, "ODCMSTKCODE"), gui::msg::VALUE()));
     if (keeps_code_) set_stockist_code(code);
     CFILENAME = vrq_name(code, first);
     bool ok = false;
@@ -298,7 +298,7 @@ bool VIEWFILEWINDOWSEP::fill(char letter, rt::Symbol cls, const rt::Array& cols,
         util::error_box("File " + std::string(1, letter) + CFILENAME + " can not be opened", Value(this));
         return false;
     }
-    rt::send(ctl(*this, "ODCMSERVERBROWSER"), names::ui_grid::TBBROWSER::USEWITHFS(),
+    rt::send(viewer_ctl(*this, "ODCMSERVERBROWSER"), names::ui_grid::TBBROWSER::USEWITHFS(),
              {Value(t), Value(), Value(), Value(), Value(cols)});
     if (filter) t->SETFILTER(Value(), Value(filter));
     table_ = Value(t);

@@ -105,7 +105,8 @@ Value CASHBOOKBROWSER::SHOW(rt::Args) {
         form->SETSCOPE({Value(true)});
         form->ISRECEIPTBROWSER = RECEIPTFLAG;
         form->CHANGEBROWSER({Value(RECEIPTFLAG ? "R" : "P")});
-        rt::send(ctl(*form, RECEIPTFLAG ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER"), gui::msg::SETFOCUS());
+        rt::send(cashbookwindows_cpp::ctl(*form, RECEIPTFLAG ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER"),
+                 gui::msg::SETFOCUS());
     }
     return Value(true);
 }
@@ -189,7 +190,7 @@ Value CASHBOOKWINDOW::INIT(rt::Args a) {
         if (c.kind != ControlKind::Text) continue;
         const std::string m = c.member;
         const bool big = m == "ODCTXTCASHBOOK" || m == "ODCTXTRECEIPT" || m == "ODCTXTPAYMENT";
-        rt::assign(ctl(*this, c.member), gui::msg::FONT(), big ? large : label);
+        rt::assign(cashbookwindows_cpp::ctl(*this, c.member), gui::msg::FONT(), big ? large : label);
     }
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
@@ -202,7 +203,7 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     LISDETAILOPTIONAL = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_cashbook::cls::CASHBOOKDETAILWINDOW());
-    TBDETAILBROWSER = ctl(*this, "ODCRECEIPTBROWSER");
+    TBDETAILBROWSER = cashbookwindows_cpp::ctl(*this, "ODCRECEIPTBROWSER");
     ISRECEIPTBROWSER = true;
     ACCOUNT_ = Value(
         tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(true), Value(), Value(), Value("AC_SR")}));
@@ -213,7 +214,7 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
                                       {Value(), Value(true), Value(), Value(), Value("GL_DT")}));
         if (!view.is_object()) continue;
         rt::assign(view, names::util::upper::ACCOUNT(), ACCOUNT_);
-        Value g = ctl(*this, grid);
+        Value g = cashbookwindows_cpp::ctl(*this, grid);
         ui::use_columns(g, view, kColumns);
         for (const char* off : {"ENABLECOLUMNRESIZE", "ENABLECOLUMNMOVE", "ENABLECAPTIONCLICK", "ENABLEROWRESIZE",
                                 "ENABLEROWHEIGHTVARIABLE"})
@@ -224,7 +225,7 @@ Value CASHBOOKWINDOW::POSTINIT(rt::Args a) {
     ui::TBFORM::POSTINIT(a);
     set_value(*this, "ODCMCBDATE", rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
     SETSCOPE({Value(false)});
-    rt::send(ctl(*this, "ODCMCBDATE"), gui::msg::SETFOCUS());
+    rt::send(cashbookwindows_cpp::ctl(*this, "ODCMCBDATE"), gui::msg::SETFOCUS());
     return Value(true);
 }
 
@@ -234,7 +235,8 @@ Value CASHBOOKWINDOW::date() {
 }
 
 Value CASHBOOKWINDOW::current_view() {
-    return rt::access(ctl(*this, ISRECEIPTBROWSER ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER"), gui::msg::SERVER());
+    return rt::access(cashbookwindows_cpp::ctl(*this, ISRECEIPTBROWSER ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER"),
+                      gui::msg::SERVER());
 }
 
 void CASHBOOKWINDOW::set_title(const std::string& text) { set_value(*this, "ODCTXTCASHBOOK", Value(text)); }
@@ -244,7 +246,7 @@ Value CASHBOOKWINDOW::TBVALID_MCBDATE(rt::Args a) {
     const bool same = PCBDATE.is_date() && d.is_date() && PCBDATE.date_value() == d.date_value();
     if (!same) {
         ISRECEIPTBROWSER = true;
-        rt::send(ctl(*this, "ODCRECEIPTBROWSER"), gui::msg::SETFOCUS());
+        rt::send(cashbookwindows_cpp::ctl(*this, "ODCRECEIPTBROWSER"), gui::msg::SETFOCUS());
         SETSCOPE({Value(true)});
         PCBDATE = d;
     }
@@ -257,7 +259,7 @@ Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
     const Value top(on_date ? key : std::string("B")), bottom(on_date ? key : std::string("A"));
     const std::string cash = cb::cash_account();
     for (int side = 0; side < 2; ++side) {
-        Value g = ctl(*this, side == 0 ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER");
+        Value g = cashbookwindows_cpp::ctl(*this, side == 0 ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER");
         Value view = rt::access(g, gui::msg::SERVER());
         if (!view.is_object()) continue;
         const bool receipts = side == 0;
@@ -304,7 +306,7 @@ Value CASHBOOKWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
 
 Value CASHBOOKWINDOW::CHANGEBROWSER(rt::Args a) {
     ISRECEIPTBROWSER = rt::string_or_empty(a[0]) == "R";
-    TBDETAILBROWSER = ctl(*this, ISRECEIPTBROWSER ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER");
+    TBDETAILBROWSER = cashbookwindows_cpp::ctl(*this, ISRECEIPTBROWSER ? "ODCRECEIPTBROWSER" : "ODCPAYMENTBROWSER");
     return TBSHOW({});
 }
 
@@ -437,7 +439,7 @@ Value CASHBOOKDETAILWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     const Value label = ui::bold_font(8);
     for (const ui::ControlDecl& c : kControls)
-        if (c.kind == ControlKind::Text) rt::assign(ctl(*this, c.member), gui::msg::FONT(), label);
+        if (c.kind == ControlKind::Text) rt::assign(cashbookwindows_cpp::ctl(*this, c.member), gui::msg::FONT(), label);
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
     return Value();
@@ -451,7 +453,9 @@ Value CASHBOOKDETAILWINDOW::POSTINIT(rt::Args a) {
     ui::TBFORM::POSTINIT(a);
     // The pick lists, where the program has them: the name lookup works on
     // the code lookup's list.
-    Value code = ctl(*this, "ODCMGLACISNO"), name = ctl(*this, "ODCMGLACNAME"), part = ctl(*this, "ODCMVDTLPART");
+    Value code = cashbookwindows_cpp::ctl(*this, "ODCMGLACISNO"),
+          name = cashbookwindows_cpp::ctl(*this, "ODCMGLACNAME"),
+          part = cashbookwindows_cpp::ctl(*this, "ODCMVDTLPART");
     if (rt::is_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
         rt::send(code, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
         rt::send(name, names::reports::msg::CREATETABLE(),
@@ -483,7 +487,7 @@ void show_account(rt::Object& w, DBFSERVER* a) {
 }
 
 DBFSERVER* lookup_server(rt::Object& w, const char* member) {
-    Value s = rt::access(ctl(w, member), names::accounts::var::TBSERVER());
+    Value s = rt::access(cashbookwindows_cpp::ctl(w, member), names::accounts::var::TBSERVER());
     return dynamic_cast<DBFSERVER*>(s.is_object() ? s.object_value() : nullptr);
 }
 
@@ -525,7 +529,7 @@ Value CASHBOOKDETAILWINDOW::TBFORMAT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value(caption));
     if (master()) master()->set_title(caption);
     ui::TBFORM::TBFORMAT(a);
-    rt::send(ctl(*this, "ODCMGLACISNO"), gui::msg::SETFOCUS());
+    rt::send(cashbookwindows_cpp::ctl(*this, "ODCMGLACISNO"), gui::msg::SETFOCUS());
     return Value(true);
 }
 
@@ -563,7 +567,8 @@ Value CASHBOOKDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
     in.account = rt::string_or_empty(value_of(*this, "ODCMGLACISNO"));
     in.amount = tables::num(value_of(*this, "ODCMGLAMOUNT"));
     const std::string refusal = cb::entry_refusal(in);
-    if (refusal == "Please Change Account") rt::send(ctl(*this, "ODCMGLACISNO"), gui::msg::SETFOCUS());
+    if (refusal == "Please Change Account")
+        rt::send(cashbookwindows_cpp::ctl(*this, "ODCMGLACISNO"), gui::msg::SETFOCUS());
     return Value(refusal);
 }
 
@@ -591,7 +596,8 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
     // a failed write would take out the row the view stands on, which is
     // not this entry's.
     guarded([&] { cb::save_entry(m->date(), serial, in); });
-    for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"}) rt::send(ctl(*m, grid), gui::msg::REFRESH());
+    for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"})
+        rt::send(cashbookwindows_cpp::ctl(*m, grid), gui::msg::REFRESH());
     m->UPDATEOPENINGCLOSING({});
     m->TBSHOW({});
     return Value(true);
@@ -605,7 +611,8 @@ Value CASHBOOKDETAILWINDOW::TBDELETE(rt::Args) {
     const std::string serial = tables::field_text(*l, names::ui_lookups::field::GLISNO());
     rt::send(view, dbf::msg::UNLOCK());
     guarded([&] { cb::remove_entry(m->date(), serial); });
-    for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"}) rt::send(ctl(*m, grid), gui::msg::REFRESH());
+    for (const char* grid : {"ODCRECEIPTBROWSER", "ODCPAYMENTBROWSER"})
+        rt::send(cashbookwindows_cpp::ctl(*m, grid), gui::msg::REFRESH());
     m->UPDATEOPENINGCLOSING({});
     m->TBSHOW({});
     return Value(true);

@@ -171,9 +171,23 @@ const rt::Class& DLYBROWSER::static_class() {
 namespace DLYHDRWINDOW_decl {
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCDLYENTRYNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 4, 50, 12}, kRight, "Template No"},
-    {101, "ODCDLYENTRYDATE", "TBDATESLE", ControlKind::Edit, "", {170, 4, 55, 12}, kEdit, "Date"},
-    {102, "ODCDLYACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {70, 22, 50, 12}, kUpper, "Account Code"},
-    {103, "ODCDLYACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {195, 22, 200, 12}, kUpper, "Account Name"},
+    {101, "ODCDLYENTRYDATE", "TBDATESLE", ControlKind::Edit, "", {170, 4, 55, 12}, expensewindows_cpp::kEdit, "Date"},
+    {102,
+     "ODCDLYACISNO",
+     "EACCOUNTCODESLE",
+     ControlKind::Edit,
+     "",
+     {70, 22, 50, 12},
+     expensewindows_cpp::kUpper,
+     "Account Code"},
+    {103,
+     "ODCDLYACNAME",
+     "EACCOUNTNAMESLE",
+     ControlKind::Edit,
+     "",
+     {195, 22, 200, 12},
+     expensewindows_cpp::kUpper,
+     "Account Name"},
     {104,
      "ODCDLYTOTAMT",
      "TBSINGLELINEEDIT",
@@ -183,7 +197,14 @@ constexpr ui::ControlDecl kControls[] = {
      kRight | gui::WS_DISABLED,
      "Amount Rcpt"},
     {105, "ODCDLYCRDR", "TBCOMBOBOX", ControlKind::ComboBox, "", {145, 40, 35, 40}, kList, "Cr/Dr"},
-    {106, "ODCDLYREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 58, 325, 12}, kEdit, "Remark"},
+    {106,
+     "ODCDLYREMARK",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {70, 58, 325, 12},
+     expensewindows_cpp::kEdit,
+     "Remark"},
     {107, "ODCDLYBROWSER", "TBBROWSER", ControlKind::Custom, "", {5, 76, 390, 110}, 0, "Daily Expenses"},
     {108, "ODCSC_DLYENTRYNO", "TBFIXEDTEXT", ControlKind::Text, "Template No", {5, 5, 60, 10}},
     {109, "ODCSC_DLYENTRYDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {140, 5, 25, 10}},
@@ -211,25 +232,27 @@ Value DLYHDRWINDOW::INIT(rt::Args a) {
     return Value();
 }
 
-long DLYHDRWINDOW::number() { return static_cast<long>(tables::num(value_of(*this, "ODCDLYENTRYNO"))); }
+long DLYHDRWINDOW::number() {
+    return static_cast<long>(tables::num(expensewindows_cpp::value_of(*this, "ODCDLYENTRYNO")));
+}
 
 void DLYHDRWINDOW::show_total() {
     // The total is what the stored lines add up to, so a line read and left
     // unsaved never takes its amount out of it.
     PHDRAMT = ex::template_lines_total(number());
-    set_value(*this, "ODCDLYTOTAMT", Value(PHDRAMT));
+    expensewindows_cpp::set_value(*this, "ODCDLYTOTAMT", Value(PHDRAMT));
 }
 
 Value DLYHDRWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_expenses::cls::DLYDTLWINDOW());
-    TBDETAILBROWSER = ctl(*this, "ODCDLYBROWSER");
+    TBDETAILBROWSER = expensewindows_cpp::ctl(*this, "ODCDLYBROWSER");
     ODLYEXDTL = Value(tables::open_table(names::tables_accounts::cls::DLYEXDTL(),
                                          {Value(), Value(true), Value(), Value(), Value("DEX_NO")}));
     if (ODLYEXDTL.is_object()) ui::use_columns(TBDETAILBROWSER, ODLYEXDTL, DLYHDRWINDOW_decl::kLineColumns);
-    rt::send(ctl(*this, "ODCDLYCRDR"), gui::msg::FILLUSING(),
+    rt::send(expensewindows_cpp::ctl(*this, "ODCDLYCRDR"), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Cr"), Value("C")}), Value(rt::Array{Value("Dr"), Value("D")})})});
-    set_value(*this, "ODCDLYCRDR", Value("C"));
+    expensewindows_cpp::set_value(*this, "ODCDLYCRDR", Value("C"));
     account_lists(*this, "ODCDLYACISNO", "ODCDLYACNAME");
     return ui::TBFORM::POSTINIT(a);
 }
@@ -238,7 +261,7 @@ Value DLYHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), Value(static_cast<double>(number())),
-                     ctl(*this, "ODCDLYENTRYNO")});
+                     expensewindows_cpp::ctl(*this, "ODCDLYENTRYNO")});
 }
 
 Value DLYHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
@@ -250,13 +273,14 @@ Value DLYHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 Value DLYHDRWINDOW::TBINIT(rt::Args) {
-    set_value(*this, "ODCDLYENTRYNO", Value(static_cast<double>(ex::next_template_number())));
-    set_value(*this, "ODCDLYENTRYDATE", rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
-    set_value(*this, "ODCDLYACISNO", Value(std::string(7, ' ')));
-    set_value(*this, "ODCDLYACNAME", Value(std::string(30, ' ')));
-    set_value(*this, "ODCDLYTOTAMT", Value(0.0));
-    set_value(*this, "ODCDLYCRDR", Value("C"));
-    set_value(*this, "ODCDLYREMARK", Value(std::string(255, ' ')));
+    expensewindows_cpp::set_value(*this, "ODCDLYENTRYNO", Value(static_cast<double>(ex::next_template_number())));
+    expensewindows_cpp::set_value(*this, "ODCDLYENTRYDATE",
+                                  rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE()));
+    expensewindows_cpp::set_value(*this, "ODCDLYACISNO", Value(std::string(7, ' ')));
+    expensewindows_cpp::set_value(*this, "ODCDLYACNAME", Value(std::string(30, ' ')));
+    expensewindows_cpp::set_value(*this, "ODCDLYTOTAMT", Value(0.0));
+    expensewindows_cpp::set_value(*this, "ODCDLYCRDR", Value("C"));
+    expensewindows_cpp::set_value(*this, "ODCDLYREMARK", Value(std::string(255, ' ')));
     PHDRAMT = 0;
     return Value(true);
 }
@@ -266,9 +290,9 @@ Value DLYHDRWINDOW::TBREAD(rt::Args) {
     ui::read_fields(*this, DLYHDRWINDOW_decl::kFields, s);
     const std::string code = rt::string_or_empty(
         rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DLYEXHDR::field::DLYACISNO())}));
-    set_value(*this, "ODCDLYACISNO", Value(code));
-    set_value(*this, "ODCDLYACNAME", Value(account_name(code)));
-    PHDRAMT = tables::num(value_of(*this, "ODCDLYTOTAMT"));
+    expensewindows_cpp::set_value(*this, "ODCDLYACISNO", Value(code));
+    expensewindows_cpp::set_value(*this, "ODCDLYACNAME", Value(account_name(code)));
+    PHDRAMT = tables::num(expensewindows_cpp::value_of(*this, "ODCDLYTOTAMT"));
     return Value(true);
 }
 
@@ -277,36 +301,37 @@ Value DLYHDRWINDOW::TBUPDATE(rt::Args a) {
     show_total();
     ui::write_fields(*this, DLYHDRWINDOW_decl::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(names::tables_accounts::DLYEXHDR::field::DLYACISNO()), value_of(*this, "ODCDLYACISNO")});
+             {Value(names::tables_accounts::DLYEXHDR::field::DLYACISNO()),
+              expensewindows_cpp::value_of(*this, "ODCDLYACISNO")});
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value DLYHDRWINDOW::TBVALIDATERECORD(rt::Args) {
-    const Value d = value_of(*this, "ODCDLYENTRYDATE");
+    const Value d = expensewindows_cpp::value_of(*this, "ODCDLYENTRYDATE");
     if (!d.is_date() || d.date_value() == 0) {
-        focus(*this, "ODCDLYENTRYDATE");
+        expensewindows_cpp::focus(*this, "ODCDLYENTRYDATE");
         return Value("Empty Date");
     }
-    if (rt::alltrim(rt::string_or_empty(value_of(*this, "ODCDLYACISNO"))).empty()) {
-        focus(*this, "ODCDLYACISNO");
+    if (rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, "ODCDLYACISNO"))).empty()) {
+        expensewindows_cpp::focus(*this, "ODCDLYACISNO");
         return Value("Empty Account");
     }
     // A typed number of another template would join its lines to that one.
     if (APPENDRECORD && ex::template_number_used(number())) {
-        focus(*this, "ODCDLYENTRYNO");
+        expensewindows_cpp::focus(*this, "ODCDLYENTRYNO");
         return Value("Duplicate Template No\r\nNot Allowed");
     }
     return Value("");
 }
 
 Value DLYHDRWINDOW::TBSETFOCUS(rt::Args) {
-    focus(*this, "ODCDLYENTRYDATE");
+    expensewindows_cpp::focus(*this, "ODCDLYENTRYDATE");
     return Value(true);
 }
 
 Value DLYHDRWINDOW::TBFORMAT(rt::Args a) {
-    focus(*this, "ODCDLYENTRYDATE");
-    enable(*this, "ODCDLYENTRYNO", LAPPENDMODE);
+    expensewindows_cpp::focus(*this, "ODCDLYENTRYDATE");
+    expensewindows_cpp::enable(*this, "ODCDLYENTRYNO", LAPPENDMODE);
     return ui::TBFORM::TBFORMAT(a);
 }
 
@@ -322,17 +347,19 @@ Value DLYHDRWINDOW::SETSCOPE(rt::Args) {
 
 Value DLYHDRWINDOW::TBSLEVALID_DLYACISNO(rt::Args a) {
     if (rt::alltrim(rt::string_or_empty(a[0])).empty()) {
-        set_value(*this, "ODCDLYACNAME", Value(""));
+        expensewindows_cpp::set_value(*this, "ODCDLYACNAME", Value(""));
         return Value(true);
     }
-    if (DBFSERVER* s = lookup_server(*this, "ODCDLYACISNO"))
-        set_value(*this, "ODCDLYACNAME", Value(tables::field_text(*s, names::util::field::ACNAME())));
+    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, "ODCDLYACISNO"))
+        expensewindows_cpp::set_value(*this, "ODCDLYACNAME",
+                                      Value(tables::field_text(*s, names::util::field::ACNAME())));
     return Value(true);
 }
 
 Value DLYHDRWINDOW::TBSLEVALID_DLYACNAME(rt::Args) {
-    if (DBFSERVER* s = lookup_server(*this, "ODCDLYACNAME"))
-        set_value(*this, "ODCDLYACISNO", Value(tables::field_text(*s, names::admin::field::ACISNO())));
+    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, "ODCDLYACNAME"))
+        expensewindows_cpp::set_value(*this, "ODCDLYACISNO",
+                                      Value(tables::field_text(*s, names::admin::field::ACISNO())));
     return Value(true);
 }
 
@@ -355,10 +382,31 @@ const rt::Class& DLYHDRWINDOW::static_class() {
 
 namespace DLYDTLWINDOW_decl {
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCEXACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {5, 12, 50, 12}, kUpper, "Account Name"},
-    {101, "ODCEXACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {58, 12, 200, 12}, kUpper, "Account Name"},
+    {100,
+     "ODCEXACISNO",
+     "EACCOUNTCODESLE",
+     ControlKind::Edit,
+     "",
+     {5, 12, 50, 12},
+     expensewindows_cpp::kUpper,
+     "Account Name"},
+    {101,
+     "ODCEXACNAME",
+     "EACCOUNTNAMESLE",
+     ControlKind::Edit,
+     "",
+     {58, 12, 200, 12},
+     expensewindows_cpp::kUpper,
+     "Account Name"},
     {102, "ODCEXAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {262, 12, 60, 12}, kRight, "Amount"},
-    {103, "ODCEXREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 28, 264, 12}, kEdit, "Remark"},
+    {103,
+     "ODCEXREMARK",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {58, 28, 264, 12},
+     expensewindows_cpp::kEdit,
+     "Remark"},
     {104, "ODCSC_EXACISNO", "TBFIXEDTEXT", ControlKind::Text, "Account Name", {5, 2, 52, 9}},
     {105, "ODCSC_EXACNAME", "TBFIXEDTEXT", ControlKind::Text, "_", {60, 2, 10, 9}},
     {106, "ODCSC_EXAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Amount", {262, 2, 40, 9}},
@@ -391,11 +439,11 @@ Value DLYDTLWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value DLYDTLWINDOW::TBINIT(rt::Args) {
-    set_value(*this, "ODCEXACISNO", Value(std::string(7, ' ')));
-    set_value(*this, "ODCEXACNAME", Value(std::string(30, ' ')));
-    set_value(*this, "ODCEXAMOUNT", Value(0.0));
-    set_value(*this, "ODCEXREMARK", Value(std::string(80, ' ')));
-    focus(*this, "ODCEXACISNO");
+    expensewindows_cpp::set_value(*this, "ODCEXACISNO", Value(std::string(7, ' ')));
+    expensewindows_cpp::set_value(*this, "ODCEXACNAME", Value(std::string(30, ' ')));
+    expensewindows_cpp::set_value(*this, "ODCEXAMOUNT", Value(0.0));
+    expensewindows_cpp::set_value(*this, "ODCEXREMARK", Value(std::string(80, ' ')));
+    expensewindows_cpp::focus(*this, "ODCEXACISNO");
     return Value(true);
 }
 
@@ -404,20 +452,20 @@ Value DLYDTLWINDOW::TBREAD(rt::Args) {
     ui::read_fields(*this, DLYDTLWINDOW_decl::kFields, s);
     const std::string code = rt::string_or_empty(
         rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::DLYEXDTL::field::EXACISNO())}));
-    set_value(*this, "ODCEXACISNO", Value(code));
-    set_value(*this, "ODCEXACNAME", Value(account_name(code)));
-    focus(*this, "ODCEXACISNO");
-    if (DLYHDRWINDOW* m = master()) m->PHDRAMT -= tables::num(value_of(*this, "ODCEXAMOUNT"));
+    expensewindows_cpp::set_value(*this, "ODCEXACISNO", Value(code));
+    expensewindows_cpp::set_value(*this, "ODCEXACNAME", Value(account_name(code)));
+    expensewindows_cpp::focus(*this, "ODCEXACISNO");
+    if (DLYHDRWINDOW* m = master()) m->PHDRAMT -= tables::num(expensewindows_cpp::value_of(*this, "ODCEXAMOUNT"));
     return Value(true);
 }
 
 Value DLYDTLWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(value_of(*this, "ODCEXACISNO"))).empty()) {
-        focus(*this, "ODCEXACNAME");
+    if (rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, "ODCEXACISNO"))).empty()) {
+        expensewindows_cpp::focus(*this, "ODCEXACNAME");
         return Value("Empty Account");
     }
-    if (std::fabs(tables::num(value_of(*this, "ODCEXAMOUNT"))) < 0.005) {
-        focus(*this, "ODCEXAMOUNT");
+    if (std::fabs(tables::num(expensewindows_cpp::value_of(*this, "ODCEXAMOUNT"))) < 0.005) {
+        expensewindows_cpp::focus(*this, "ODCEXAMOUNT");
         return Value("Invalid Amount");
     }
     return Value("");
@@ -431,7 +479,8 @@ Value DLYDTLWINDOW::TBUPDATE(rt::Args a) {
             s, dbf::msg::FIELDPUT(),
             {Value(names::tables_accounts::DLYEXDTL::field::EXENTRYNO()), Value(static_cast<double>(m->number()))});
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(names::tables_accounts::DLYEXDTL::field::EXACISNO()), value_of(*this, "ODCEXACISNO")});
+             {Value(names::tables_accounts::DLYEXDTL::field::EXACISNO()),
+              expensewindows_cpp::value_of(*this, "ODCEXACISNO")});
     ui::write_fields(*this, DLYDTLWINDOW_decl::kFields, s);
     Value r = ui::TBFORM::TBUPDATE(a);
     if (m) m->show_total();
@@ -452,17 +501,19 @@ Value DLYDTLWINDOW::TBCANCEL(rt::Args a) {
 
 Value DLYDTLWINDOW::TBSLEVALID_EXACISNO(rt::Args a) {
     if (rt::alltrim(rt::string_or_empty(a[0])).empty()) {
-        set_value(*this, "ODCEXACNAME", Value(""));
+        expensewindows_cpp::set_value(*this, "ODCEXACNAME", Value(""));
         return Value(true);
     }
-    if (DBFSERVER* s = lookup_server(*this, "ODCEXACISNO"))
-        set_value(*this, "ODCEXACNAME", Value(tables::field_text(*s, names::util::field::ACNAME())));
+    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, "ODCEXACISNO"))
+        expensewindows_cpp::set_value(*this, "ODCEXACNAME",
+                                      Value(tables::field_text(*s, names::util::field::ACNAME())));
     return Value(true);
 }
 
 Value DLYDTLWINDOW::TBSLEVALID_EXACNAME(rt::Args) {
-    if (DBFSERVER* s = lookup_server(*this, "ODCEXACNAME"))
-        set_value(*this, "ODCEXACISNO", Value(tables::field_text(*s, names::admin::field::ACISNO())));
+    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, "ODCEXACNAME"))
+        expensewindows_cpp::set_value(*this, "ODCEXACISNO",
+                                      Value(tables::field_text(*s, names::admin::field::ACISNO())));
     return Value(true);
 }
 
@@ -486,18 +537,25 @@ constexpr ui::ControlDecl kControls[] = {
      ControlKind::Edit,
      "",
      {66, 5, 25, 12},
-     kEdit | gui::WS_DISABLED,
+     expensewindows_cpp::kEdit | gui::WS_DISABLED,
      "Voucher Type"},
-    {102, "ODCMVHVTNAME", "EVNTYPENAMESLE", ControlKind::Edit, "", {94, 5, 150, 12}, kUpper, "Voucher Type"},
+    {102,
+     "ODCMVHVTNAME",
+     "EVNTYPENAMESLE",
+     ControlKind::Edit,
+     "",
+     {94, 5, 150, 12},
+     expensewindows_cpp::kUpper,
+     "Voucher Type"},
     {103, "ODCSC_MBASIS", "TBFIXEDTEXT", ControlKind::Text, "Voucher Basis", {5, 25, 58, 10}},
     {104, "ODCMBASIS", "TBCOMBOBOX", ControlKind::ComboBox, "", {66, 23, 60, 40}, kList, "Voucher Basis"},
     {105, "OCCPBMONTHLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Month List", {132, 22, 60, 14}, 0, "Month List"},
     {106, "ODCSC_MDAY", "TBFIXEDTEXT", ControlKind::Text, "Day", {200, 25, 20, 10}},
     {107, "ODCMDAY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {222, 23, 22, 12}, kRight, "Day"},
     {108, "ODCSC_MDATEFROM", "TBFIXEDTEXT", ControlKind::Text, "Date From", {5, 43, 58, 10}},
-    {109, "ODCMDATEFROM", "TBDATESLE", ControlKind::Edit, "", {66, 41, 60, 12}, kEdit, "Date From"},
+    {109, "ODCMDATEFROM", "TBDATESLE", ControlKind::Edit, "", {66, 41, 60, 12}, expensewindows_cpp::kEdit, "Date From"},
     {110, "ODCSC_MDATEUPTO", "TBFIXEDTEXT", ControlKind::Text, "Upto", {132, 43, 25, 10}},
-    {111, "ODCMDATEUPTO", "TBDATESLE", ControlKind::Edit, "", {160, 41, 60, 12}, kEdit, "Upto"},
+    {111, "ODCMDATEUPTO", "TBDATESLE", ControlKind::Edit, "", {160, 41, 60, 12}, expensewindows_cpp::kEdit, "Upto"},
     {112, "ODCSC_MAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Voucher Amount", {5, 61, 60, 10}},
     {113, "ODCMAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 59, 60, 12}, kRight, "Voucher Amount"},
     {114,
@@ -542,18 +600,19 @@ Value CREATEVOUCHERWIN::INIT(rt::Args a) {
 
 Value CREATEVOUCHERWIN::POSTINIT(rt::Args a) {
     if (rt::is_class(names::accounts_windows_masters::cls::VNTYPEBROWSER()))
-        rt::send(ctl(*this, "ODCMVHVTNAME"), names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
+        rt::send(expensewindows_cpp::ctl(*this, "ODCMVHVTNAME"), names::reports::msg::CREATETABLE(),
+                 {Value(), Value(), Value(true)});
     if (a[1].is_array() && a[1].array_value().size() > 0) MENTRYNO = tables::num(a[1].array_value().get(1));
-    rt::send(ctl(*this, "ODCMBASIS"), gui::msg::FILLUSING(),
+    rt::send(expensewindows_cpp::ctl(*this, "ODCMBASIS"), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Monthly"), Value("M")}),
                               Value(rt::Array{Value("Daily"), Value("D")})})});
-    set_value(*this, "ODCMBASIS", Value("M"));
+    expensewindows_cpp::set_value(*this, "ODCMBASIS", Value("M"));
     const Value today = rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     const rt::Ymd d = rt::day_to_ymd(today.is_date() ? today.date_value() : rt::today());
     if (d.month != 0) {
-        set_value(*this, "ODCMDATEFROM", Value::date(rt::ymd_to_day(d.year, d.month, 1)));
-        set_value(*this, "ODCMDATEUPTO",
-                  Value::date(rt::ymd_to_day(d.year, d.month, rt::days_in_month(d.year, d.month))));
+        expensewindows_cpp::set_value(*this, "ODCMDATEFROM", Value::date(rt::ymd_to_day(d.year, d.month, 1)));
+        expensewindows_cpp::set_value(*this, "ODCMDATEUPTO",
+                                      Value::date(rt::ymd_to_day(d.year, d.month, rt::days_in_month(d.year, d.month))));
     }
     enable_for_basis();
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -565,11 +624,11 @@ Value CREATEVOUCHERWIN::SHOW(rt::Args a) {
 }
 
 void CREATEVOUCHERWIN::enable_for_basis() {
-    const bool monthly = rt::alltrim(rt::string_or_empty(value_of(*this, "ODCMBASIS"))) == "M";
-    enable(*this, "ODCMDATEFROM", !monthly);
-    enable(*this, "ODCMDATEUPTO", !monthly);
-    enable(*this, "OCCPBMONTHLIST", monthly);
-    enable(*this, "ODCMDAY", monthly);
+    const bool monthly = rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, "ODCMBASIS"))) == "M";
+    expensewindows_cpp::enable(*this, "ODCMDATEFROM", !monthly);
+    expensewindows_cpp::enable(*this, "ODCMDATEUPTO", !monthly);
+    expensewindows_cpp::enable(*this, "OCCPBMONTHLIST", monthly);
+    expensewindows_cpp::enable(*this, "ODCMDAY", monthly);
 }
 
 Value CREATEVOUCHERWIN::LISTBOXSELECT(gui::EVENT* e) {
@@ -580,8 +639,9 @@ Value CREATEVOUCHERWIN::LISTBOXSELECT(gui::EVENT* e) {
 }
 
 Value CREATEVOUCHERWIN::TBSLEVALID_MVHVTNAME(rt::Args) {
-    if (DBFSERVER* s = lookup_server(*this, "ODCMVHVTNAME"))
-        set_value(*this, "ODCMVHVTSERIES", Value(tables::field_text(*s, names::admin::field::VTSERIES())));
+    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, "ODCMVHVTNAME"))
+        expensewindows_cpp::set_value(*this, "ODCMVHVTSERIES",
+                                      Value(tables::field_text(*s, names::admin::field::VTSERIES())));
     return Value(true);
 }
 
@@ -602,8 +662,8 @@ Value CREATEVOUCHERWIN::PBMONTHLIST(rt::Args) {
 }
 
 Value CREATEVOUCHERWIN::PBCREATEVOUCHER(rt::Args) {
-    const bool monthly = rt::alltrim(rt::string_or_empty(value_of(*this, "ODCMBASIS"))) == "M";
-    const int day = static_cast<int>(tables::num(value_of(*this, "ODCMDAY")));
+    const bool monthly = rt::alltrim(rt::string_or_empty(expensewindows_cpp::value_of(*this, "ODCMBASIS"))) == "M";
+    const int day = static_cast<int>(tables::num(expensewindows_cpp::value_of(*this, "ODCMDAY")));
     if (monthly && day <= 0) {
         core::ui().info_box(GOMAINWINDOW, "Error", "Days Should Be Greater Than 0");
         return Value(false);
@@ -611,11 +671,12 @@ Value CREATEVOUCHERWIN::PBCREATEVOUCHER(rt::Args) {
     core::ui().status_text("Generating Voucher Please Wait.. ");
     std::vector<int32_t> dates;
     if (!monthly) {
-        const Value from = value_of(*this, "ODCMDATEFROM"), upto = value_of(*this, "ODCMDATEUPTO");
+        const Value from = expensewindows_cpp::value_of(*this, "ODCMDATEFROM"),
+                    upto = expensewindows_cpp::value_of(*this, "ODCMDATEUPTO");
         const int32_t f = from.is_date() ? from.date_value() : 0, u = upto.is_date() ? upto.date_value() : 0;
         dates = ex::daily_dates(f, u);
         // The walk leaves "Date From" on the day after "Upto".
-        if (f != 0 && u >= f) set_value(*this, "ODCMDATEFROM", Value::date(u + 1));
+        if (f != 0 && u >= f) expensewindows_cpp::set_value(*this, "ODCMDATEFROM", Value::date(u + 1));
     } else {
         std::vector<ex::Month> months;
         for (size_t i = 1; i <= MNTHRNGARRAY.size(); ++i) {
@@ -628,9 +689,10 @@ Value CREATEVOUCHERWIN::PBCREATEVOUCHER(rt::Args) {
         }
         dates = ex::monthly_dates(months, day);
     }
-    const double amount = tables::num(value_of(*this, "ODCMAMOUNT"));
-    const int made = ex::generate(static_cast<long>(MENTRYNO), rt::string_or_empty(value_of(*this, "ODCMVHVTSERIES")),
-                                  dates, amount);
+    const double amount = tables::num(expensewindows_cpp::value_of(*this, "ODCMAMOUNT"));
+    const int made =
+        ex::generate(static_cast<long>(MENTRYNO),
+                     rt::string_or_empty(expensewindows_cpp::value_of(*this, "ODCMVHVTSERIES")), dates, amount);
     core::ui().status_text("");
     if (made >= 0) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     return Value(true);

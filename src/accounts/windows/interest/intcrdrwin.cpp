@@ -82,16 +82,17 @@ Value INTCRDRWIN::POSTINIT(rt::Args a) {
                            Value(names::accounts_windows_interest::INTCRDRWIN::MVTTYPE()),
                            Value(names::accounts_windows_interest::INTCRDRWIN::MCONDUEAMT()),
                            Value(names::accounts_windows_interest::INTCRDRWIN::MINTRATE())});
-    set_value(*this, "ODCMDATEFROM", core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
-    set_value(*this, "ODCMDATEUPTO", Value::date(util::current_date()));
-    set_value(*this, "ODCMINTRATE",
-              number(MINTRATE) != 0 ? MINTRATE
-                                    : Value(number(core::setting(GOGLOBALCONST, names::settings::setting::INTRATE()))));
-    set_value(*this, "ODCCONDUEAMT", number(MCONDUEAMT) != 0 ? MCONDUEAMT : Value(100.0));
+    intcrdrwin_cpp::set_value(*this, "ODCMDATEFROM", core::setting(GOGLOBALCONST, names::core::setting::STARTFY()));
+    intcrdrwin_cpp::set_value(*this, "ODCMDATEUPTO", Value::date(util::current_date()));
+    intcrdrwin_cpp::set_value(*this, "ODCMINTRATE",
+                              number(MINTRATE) != 0
+                                  ? MINTRATE
+                                  : Value(number(core::setting(GOGLOBALCONST, names::settings::setting::INTRATE()))));
+    intcrdrwin_cpp::set_value(*this, "ODCCONDUEAMT", number(MCONDUEAMT) != 0 ? MCONDUEAMT : Value(100.0));
     Value types = ui::control(*this, names::accounts_windows_interest::INTCRDRWIN::control::ODCMVHVTNAME());
     if (types.is_object() && rt::is_assign(*types.object_value(), dbf::msg::FILTER()))
         rt::assign(types, dbf::msg::FILTER(), Value("Empty(VTWBLOCK)"));
-    set_value(*this, "ODCMVHVTSERIES", MVTTYPE);
+    intcrdrwin_cpp::set_value(*this, "ODCMVHVTSERIES", MVTTYPE);
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -106,9 +107,9 @@ Value INTCRDRWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value name = ui::control(*this, names::accounts_windows_interest::INTCRDRWIN::control::ODCMVHVTNAME());
     if (name.is_object() && rt::is_access(*name.object_value(), names::accounts::var::TBSERVER())) {
         Value s = rt::access(name, names::accounts::var::TBSERVER());
-        if (s.is_object() && !rt::alltrim(rt::string_or_empty(value_of(*this, "ODCMVHVTNAME"))).empty())
-            set_value(*this, "ODCMVHVTSERIES",
-                      rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::VTSERIES())}));
+        if (s.is_object() && !rt::alltrim(rt::string_or_empty(intcrdrwin_cpp::value_of(*this, "ODCMVHVTNAME"))).empty())
+            intcrdrwin_cpp::set_value(*this, "ODCMVHVTSERIES",
+                                      rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::VTSERIES())}));
     }
     return r;
 }
@@ -137,12 +138,13 @@ Value INTCRDRWIN::PBSERIES(rt::Args) {
 
 bool INTCRDRWIN::CREATEDATA() {
     accounts::interest::Collection c;
-    const Value from = value_of(*this, "ODCMDATEFROM"), upto = value_of(*this, "ODCMDATEUPTO");
+    const Value from = intcrdrwin_cpp::value_of(*this, "ODCMDATEFROM"),
+                upto = intcrdrwin_cpp::value_of(*this, "ODCMDATEUPTO");
     c.from = from.is_date() ? from.date_value() : 0;
     c.upto = upto.is_date() ? upto.date_value() : 0;
     c.series = rt::string_or_empty(MVTSERIES);
-    c.threshold = number(value_of(*this, "ODCCONDUEAMT"));
-    c.rate = number(value_of(*this, "ODCMINTRATE"));
+    c.threshold = number(intcrdrwin_cpp::value_of(*this, "ODCCONDUEAMT"));
+    c.rate = number(intcrdrwin_cpp::value_of(*this, "ODCMINTRATE"));
     accounts::interest::collect(c);
     return true;
 }
@@ -150,9 +152,10 @@ bool INTCRDRWIN::CREATEDATA() {
 Value INTCRDRWIN::PBOK(rt::Args) {
     rt::Ref<INTCRDRWIN> keep(this);
     CREATEDATA();
-    MVTTYPE = Value(rt::string_or_empty(value_of(*this, "ODCMVHVTSERIES")));
-    SAVEPARAMSUSER(Value("INTCRDR.REP"), {MVTSERIES, MVTTYPE, Value(number(value_of(*this, "ODCCONDUEAMT"))),
-                                          Value(number(value_of(*this, "ODCMINTRATE")))});
+    MVTTYPE = Value(rt::string_or_empty(intcrdrwin_cpp::value_of(*this, "ODCMVHVTSERIES")));
+    SAVEPARAMSUSER(Value("INTCRDR.REP"),
+                   {MVTSERIES, MVTTYPE, Value(number(intcrdrwin_cpp::value_of(*this, "ODCCONDUEAMT"))),
+                    Value(number(intcrdrwin_cpp::value_of(*this, "ODCMINTRATE")))});
     const Value series = MVTTYPE;
     rt::send(Value(this), gui::msg::DESTROY());
     Value list(rt::create(names::accounts_windows_interest::cls::INTCRDRBROWSER(), {GOMAINWINDOW}));

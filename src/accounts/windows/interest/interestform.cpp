@@ -270,16 +270,17 @@ Value INTERESTCALCWINDOW::INIT(rt::Args a) {
     const Value bold = ui::bold_font(8);
     for (const ui::ControlDecl& c : iw::kControls)
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox)
-            rt::assign(ctl(*this, c.member), gui::msg::FONT(), bold);
-    rt::send(ctl(*this, "ODCMIHBASIS"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl(*this, "OCCRBMONTHLY"), Value("M")}),
-                              Value(rt::Array{ctl(*this, "OCCRBANNUAL"), Value("A")})})});
-    rt::send(ctl(*this, "ODCMIHETYPE"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl(*this, "OCCCRTYPE"), Value("C")}),
-                              Value(rt::Array{ctl(*this, "OCCDRTYPE"), Value("D")}),
-                              Value(rt::Array{ctl(*this, "OCCALLTYPE"), Value("B")})})});
+            rt::assign(interestform_cpp::ctl(*this, c.member), gui::msg::FONT(), bold);
+    rt::send(interestform_cpp::ctl(*this, "ODCMIHBASIS"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{interestform_cpp::ctl(*this, "OCCRBMONTHLY"), Value("M")}),
+                              Value(rt::Array{interestform_cpp::ctl(*this, "OCCRBANNUAL"), Value("A")})})});
+    rt::send(interestform_cpp::ctl(*this, "ODCMIHETYPE"), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{interestform_cpp::ctl(*this, "OCCCRTYPE"), Value("C")}),
+                              Value(rt::Array{interestform_cpp::ctl(*this, "OCCDRTYPE"), Value("D")}),
+                              Value(rt::Array{interestform_cpp::ctl(*this, "OCCALLTYPE"), Value("B")})})});
     ui::give_field_specs(*this, iw::kFields);
-    for (const char* m : {"ODCMIHPRODUCT", "ODCMIHINTEREST"}) rt::send(ctl(*this, m), gui::msg::HIDE());
+    for (const char* m : {"ODCMIHPRODUCT", "ODCMIHINTEREST"})
+        rt::send(interestform_cpp::ctl(*this, m), gui::msg::HIDE());
     finish(iw::kWindow, a);
     return Value();
 }
@@ -301,10 +302,10 @@ interest::Statement INTERESTCALCWINDOW::statement() {
 }
 
 void INTERESTCALCWINDOW::show_totals(double product, double interest_total) {
-    put(*this, "ODCMIHPRODUCT", Value(product));
-    put(*this, "ODCMIHINTEREST", Value(interest_total));
-    put(*this, "ODCTIHPRODUCT", Value(interest::total_text(product)));
-    put(*this, "ODCTIHINTEREST", Value(interest::total_text(interest_total)));
+    interestform_cpp::put(*this, "ODCMIHPRODUCT", Value(product));
+    interestform_cpp::put(*this, "ODCMIHINTEREST", Value(interest_total));
+    interestform_cpp::put(*this, "ODCTIHPRODUCT", Value(interest::total_text(product)));
+    interestform_cpp::put(*this, "ODCTIHINTEREST", Value(interest::total_text(interest_total)));
 }
 
 Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
@@ -323,16 +324,16 @@ Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
     GRLEDGER = LBANKRECON ? open("BLEDGER", "BGL_AC") : open("GRLEDGER", "GL_AC");
     IDETAIL = open("IDETAIL", "ID_SR");
     TBDETAILWINDOWSYM = Value(::names::accounts_windows_interest::cls::INTERESTCALCDETAILWINDOW());
-    TBDETAILBROWSER = ctl(*this, "ODCINTERESTCALCDETAILBROWSER");
+    TBDETAILBROWSER = interestform_cpp::ctl(*this, "ODCINTERESTCALCDETAILBROWSER");
     if (IDETAIL.is_object()) ui::use_columns(TBDETAILBROWSER, IDETAIL, iw::kLineColumns);
     Value r = ui::TBFORM::POSTINIT(a);
     // The name lookups share the list of the code lookup.
     if (rt::is_class(::names::accounts_windows_masters::cls::SCHEDULEBROWSER()))
-        rt::send(ctl(*this, "ODCMIHSCNAME"), ::names::reports::msg::CREATETABLE());
+        rt::send(interestform_cpp::ctl(*this, "ODCMIHSCNAME"), ::names::reports::msg::CREATETABLE());
     if (rt::is_class(::names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
-        rt::send(ctl(*this, "ODCMIHACISNO"), ::names::reports::msg::CREATETABLE());
-        rt::send(ctl(*this, "ODCMIHACNAME"), ::names::reports::msg::CREATETABLE(),
-                 {rt::access(ctl(*this, "ODCMIHACISNO"), ::names::accounts::var::TBTABLE())});
+        rt::send(interestform_cpp::ctl(*this, "ODCMIHACISNO"), ::names::reports::msg::CREATETABLE());
+        rt::send(interestform_cpp::ctl(*this, "ODCMIHACNAME"), ::names::reports::msg::CREATETABLE(),
+                 {rt::access(interestform_cpp::ctl(*this, "ODCMIHACISNO"), ::names::accounts::var::TBTABLE())});
     }
     return r;
 }
@@ -349,43 +350,43 @@ Value INTERESTCALCWINDOW::SETSCOPE(rt::Args a) {
 }
 
 Value INTERESTCALCWINDOW::TBINIT(rt::Args a) {
-    enable(*this, "ODCMIHNO", true);
+    interestform_cpp::enable(*this, "ODCMIHNO", true);
     Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
                               return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(),
                                                               {Value(::names::accounts_interest::INTRPRINT::IHNO())})) +
                                            1);
                           })),
                           Value("IH_SR"));
-    put(*this, "ODCMIHNO", Value(std::max(1.0, number_of(next))));
-    put(*this, "ODCMIHDATE", Value::date(util::current_date()));
-    put(*this, "ODCMIHBASIS", Value("M"));
-    put(*this, "ODCMIHSCISNO", Value(0));
-    put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
-    put(*this, "ODCMIHACISNO", Value(std::string(7, ' ')));
-    put(*this, "ODCMIHACNAME", Value(std::string(40, ' ')));
-    put(*this, "ODCMPLACE", Value(std::string()));
+    interestform_cpp::put(*this, "ODCMIHNO", Value(std::max(1.0, number_of(next))));
+    interestform_cpp::put(*this, "ODCMIHDATE", Value::date(util::current_date()));
+    interestform_cpp::put(*this, "ODCMIHBASIS", Value("M"));
+    interestform_cpp::put(*this, "ODCMIHSCISNO", Value(0));
+    interestform_cpp::put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
+    interestform_cpp::put(*this, "ODCMIHACISNO", Value(std::string(7, ' ')));
+    interestform_cpp::put(*this, "ODCMIHACNAME", Value(std::string(40, ' ')));
+    interestform_cpp::put(*this, "ODCMPLACE", Value(std::string()));
     const Value start = core::setting(GOGLOBALCONST, ::names::core::setting::SDATE());
-    put(*this, "ODCMIHDATEFROM", start.is_date() ? start : Value::date(util::current_date()));
-    put(*this, "ODCMIHDATEUPTO", Value::date(util::current_date()));
-    put(*this, "ODCMIHRATE", Value(0.0));
+    interestform_cpp::put(*this, "ODCMIHDATEFROM", start.is_date() ? start : Value::date(util::current_date()));
+    interestform_cpp::put(*this, "ODCMIHDATEUPTO", Value::date(util::current_date()));
+    interestform_cpp::put(*this, "ODCMIHRATE", Value(0.0));
     show_totals(0, 0);
-    put(*this, "ODCMIHETYPE", Value("B"));
+    interestform_cpp::put(*this, "ODCMIHETYPE", Value("B"));
     return ui::TBFORM::TBINIT(a);
 }
 
 Value INTERESTCALCWINDOW::TBREAD(rt::Args a) {
-    enable(*this, "ODCMIHNO", false);
+    interestform_cpp::enable(*this, "ODCMIHNO", false);
     Value s = server_value();
     ui::read_fields(*this, iw::kFields, s);
     const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::IHEADER::field::IHACISNO())});
-    put(*this, "ODCMIHACISNO", code);
-    put(*this, "ODCMIHACNAME", Value(field_at(ACCOUNT, code, ::names::util::field::ACNAME())));
+    interestform_cpp::put(*this, "ODCMIHACISNO", code);
+    interestform_cpp::put(*this, "ODCMIHACNAME", Value(field_at(ACCOUNT, code, ::names::util::field::ACNAME())));
     const Value schedule =
         rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::IHEADER::field::IHSCISNO())});
-    put(*this, "ODCMIHSCNAME",
-        Value(number_of(schedule) != 0
-                  ? field_at(SCHEDULE, schedule, ::names::tables_accounts::SCHEDULE::field::SCNAME())
-                  : std::string()));
+    interestform_cpp::put(*this, "ODCMIHSCNAME",
+                          Value(number_of(schedule) != 0
+                                    ? field_at(SCHEDULE, schedule, ::names::tables_accounts::SCHEDULE::field::SCNAME())
+                                    : std::string()));
     GETCUSTDTLS({});
     show_totals(number_of(get(*this, "ODCMIHPRODUCT")), number_of(get(*this, "ODCMIHINTEREST")));
     return ui::TBFORM::TBREAD(a);
@@ -402,16 +403,16 @@ Value INTERESTCALCWINDOW::TBUPDATE(rt::Args a) {
 Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
     const std::string code = rt::alltrim(rt::string_or_empty(get(*this, "ODCMIHACISNO")));
     if (code.empty()) {
-        focus(*this, "ODCMIHACISNO");
+        interestform_cpp::focus(*this, "ODCMIHACISNO");
         return Value("Empty Account");
     }
     DBFSERVER* accounts = served(ACCOUNT);
     if (!accounts || !accounts->seek(Value(rt::padr(code, 7)), false)) {
-        focus(*this, "ODCMIHACISNO");
+        interestform_cpp::focus(*this, "ODCMIHACISNO");
         return Value("Invalid Account");
     }
     if (number_of(get(*this, "ODCMIHRATE")) == 0) {
-        focus(*this, "ODCMIHRATE");
+        interestform_cpp::focus(*this, "ODCMIHRATE");
         return Value("Empty Interest Rate");
     }
     return Value("");
@@ -420,7 +421,8 @@ Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
 Value INTERESTCALCWINDOW::GETCUSTDTLS(rt::Args) {
     Value fresh(tables::open_table(::names::util::upper::ACCOUNT(),
                                    {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
-    put(*this, "ODCMPLACE", Value(field_at(fresh, get(*this, "ODCMIHACISNO"), ::names::util::field::ACSTATION())));
+    interestform_cpp::put(*this, "ODCMPLACE",
+                          Value(field_at(fresh, get(*this, "ODCMIHACISNO"), ::names::util::field::ACSTATION())));
     if (DBFSERVER* t = served(fresh)) t->CLOSE();
     return Value(true);
 }
@@ -432,13 +434,14 @@ Value INTERESTCALCWINDOW::TBVALID_MIHSCISNO(rt::Args a) {
         DBFSERVER* s = served(SCHEDULE);
         if (!s || !s->seek(Value(n), false)) {
             core::ui().error_box(Value(this), "Schedule Code Doesn't Exist");
-            put(*this, "ODCMIHSCISNO", Value(0));
-            put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
+            interestform_cpp::put(*this, "ODCMIHSCISNO", Value(0));
+            interestform_cpp::put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
             return Value(true);
         }
-        put(*this, "ODCMIHSCNAME", Value(tables::field_text(*s, ::names::tables_accounts::SCHEDULE::field::SCNAME())));
+        interestform_cpp::put(*this, "ODCMIHSCNAME",
+                              Value(tables::field_text(*s, ::names::tables_accounts::SCHEDULE::field::SCNAME())));
     } else {
-        put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
+        interestform_cpp::put(*this, "ODCMIHSCNAME", Value(std::string(40, ' ')));
     }
     FILTERACCOUNT({});
     return Value(true);
@@ -446,14 +449,14 @@ Value INTERESTCALCWINDOW::TBVALID_MIHSCISNO(rt::Args a) {
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHSCNAME(rt::Args) {
     if (DBFSERVER* s = lookup_row(*this, "ODCMIHSCNAME"))
-        put(*this, "ODCMIHSCISNO", s->get(::names::tables_accounts::SCHEDULE::field::SCISNO()));
+        interestform_cpp::put(*this, "ODCMIHSCISNO", s->get(::names::tables_accounts::SCHEDULE::field::SCISNO()));
     FILTERACCOUNT({});
     return Value(true);
 }
 
 Value INTERESTCALCWINDOW::FILTERACCOUNT(rt::Args) {
     const long n = static_cast<long>(number_of(get(*this, "ODCMIHSCISNO")));
-    Value names = ctl(*this, "ODCMIHACNAME");
+    Value names = interestform_cpp::ctl(*this, "ODCMIHACNAME");
     if (names.is_object() && rt::is_assign(*names.object_value(), dbf::msg::FILTER()))
         rt::assign(names, dbf::msg::FILTER(), n == 0 ? Value() : Value("ACSCISNO==" + std::to_string(n)));
     return Value(true);
@@ -461,7 +464,7 @@ Value INTERESTCALCWINDOW::FILTERACCOUNT(rt::Args) {
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACISNO(rt::Args) {
     if (DBFSERVER* s = lookup_row(*this, "ODCMIHACISNO"))
-        put(*this, "ODCMIHACNAME", Value(tables::field_text(*s, ::names::util::field::ACNAME())));
+        interestform_cpp::put(*this, "ODCMIHACNAME", Value(tables::field_text(*s, ::names::util::field::ACNAME())));
     GETCUSTDTLS({});
     return Value(true);
 }
@@ -469,12 +472,12 @@ Value INTERESTCALCWINDOW::TBSLEVALID_MIHACISNO(rt::Args) {
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACNAME(rt::Args a) {
     const Value v = a[0].is_nil() ? get(*this, "ODCMIHACNAME") : a[0];
     if (rt::alltrim(rt::string_or_empty(v)).empty()) {
-        put(*this, "ODCMPLACE", Value(std::string()));
+        interestform_cpp::put(*this, "ODCMPLACE", Value(std::string()));
         return Value(true);
     }
     if (DBFSERVER* s = lookup_row(*this, "ODCMIHACNAME")) {
-        put(*this, "ODCMIHACISNO", s->get(::names::admin::field::ACISNO()));
-        put(*this, "ODCMPLACE", s->get(::names::util::field::ACSTATION()));
+        interestform_cpp::put(*this, "ODCMIHACISNO", s->get(::names::admin::field::ACISNO()));
+        interestform_cpp::put(*this, "ODCMPLACE", s->get(::names::util::field::ACSTATION()));
     }
     return Value(true);
 }
@@ -522,8 +525,8 @@ Value INTERESTCALCWINDOW::TBSHOW(rt::Args a) {
     }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.0f", product);
-    put(*this, "ODCIDPRODUCT", Value(std::string(buf)));
-    put(*this, "ODCIDINTEREST", Value(line_figure(line_interest)));
+    interestform_cpp::put(*this, "ODCIDPRODUCT", Value(std::string(buf)));
+    interestform_cpp::put(*this, "ODCIDINTEREST", Value(line_figure(line_interest)));
     return ui::TBFORM::TBSHOW(a);
 }
 
@@ -576,8 +579,8 @@ Value INTERESTCALCWINDOW::INTEREST_REFRESH(rt::Args) {
 Value INTERESTCALCWINDOW::INTEREST_RECREATE(rt::Args) {
     if (DBFSERVER* lines = served(IDETAIL)) interest::clear_lines(*lines, number());
     set_detail_count(0);
-    put(*this, "ODCIDPRODUCT", Value("0"));
-    put(*this, "ODCIDINTEREST", Value(line_figure(0)));
+    interestform_cpp::put(*this, "ODCIDPRODUCT", Value("0"));
+    interestform_cpp::put(*this, "ODCIDINTEREST", Value(line_figure(0)));
     show_totals(0, 0);
     SETSCOPE({Value(true)});
     return Value(true);
@@ -603,7 +606,7 @@ Value INTERESTCALCWINDOW::INTEREST_CHANGEDATE(rt::Args) {
 Value INTERESTCALCWINDOW::TBFORMAT(rt::Args a) { return ui::TBFORM::TBFORMAT(a); }
 
 Value INTERESTCALCWINDOW::TBSETFOCUS(rt::Args) {
-    focus(*this, LAPPENDMODE ? "ODCMIHNO" : "ODCMIHDATE");
+    interestform_cpp::focus(*this, LAPPENDMODE ? "ODCMIHNO" : "ODCMIHDATE");
     return Value(true);
 }
 
@@ -611,7 +614,7 @@ Value INTERESTCALCWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("INTR"), Value(static_cast<double>(number())),
-                     ctl(*this, "ODCMIHNO")});
+                     interestform_cpp::ctl(*this, "ODCMIHNO")});
 }
 
 Value INTERESTCALCWINDOW::TBFORMUNLOAD(rt::Args a) {
@@ -623,12 +626,12 @@ Value INTERESTCALCWINDOW::TBFORMUNLOAD(rt::Args a) {
 
 Value INTERESTCALCWINDOW::TBVALID_MIHNO(rt::Args a) {
     const Value typed = a[0].is_nil() ? get(*this, "ODCMIHNO") : a[0];
-    if (!UNIQUECHECKNEW(typed, ctl(*this, "ODCMIHNO"), server_value(), Value("IH_SR"), Value(true)))
+    if (!UNIQUECHECKNEW(typed, interestform_cpp::ctl(*this, "ODCMIHNO"), server_value(), Value("IH_SR"), Value(true)))
         return Value(false);
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return Value(rt::is_true(
-        rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
-                 {Value(MACHINEID), Value(false), Value("INTR"), Value(number_of(typed)), ctl(*this, "ODCMIHNO")})));
+    return Value(rt::is_true(rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+                                      {Value(MACHINEID), Value(false), Value("INTR"), Value(number_of(typed)),
+                                       interestform_cpp::ctl(*this, "ODCMIHNO")})));
 }
 
 const rt::Class& INTERESTCALCWINDOW::static_class() {
@@ -650,7 +653,8 @@ Value INTERESTCALCDETAILWINDOW::INIT(rt::Args a) {
     begin(idw::kWindow, a);
     const Value bold = ui::bold_font(8);
     for (const ui::ControlDecl& c : idw::kControls)
-        if (c.kind == gui::ControlKind::Text) rt::assign(ctl(*this, c.member), gui::msg::FONT(), bold);
+        if (c.kind == gui::ControlKind::Text)
+            rt::assign(interestform_cpp::ctl(*this, c.member), gui::msg::FONT(), bold);
     ui::give_field_specs(*this, idw::kFields);
     finish(idw::kWindow, a);
     return Value();
@@ -670,18 +674,18 @@ Value INTERESTCALCDETAILWINDOW::TBINIT(rt::Args a) {
             for (lines->go_top(); !lines->eof(); lines->skip(1))
                 latest = std::max(latest, day_of(lines->get(::names::tables_accounts::IDETAIL::field::IDDATE())));
             lines->go_to(at);
-            if (latest != 0) put(*this, "ODCMIDDATE", Value::date(latest));
+            if (latest != 0) interestform_cpp::put(*this, "ODCMIDDATE", Value::date(latest));
         }
-        put(*this, "ODCMIDRATE", get(*master, "ODCMIHRATE"));
+        interestform_cpp::put(*this, "ODCMIDRATE", get(*master, "ODCMIHRATE"));
     }
-    put(*this, "ODCMIDAMOUNT", Value(0.0));
-    focus(*this, "ODCMIDREFVNO");
+    interestform_cpp::put(*this, "ODCMIDAMOUNT", Value(0.0));
+    interestform_cpp::focus(*this, "ODCMIDREFVNO");
     return ui::TBFORM::TBINIT(a);
 }
 
 Value INTERESTCALCDETAILWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, idw::kFields, server_value());
-    focus(*this, "ODCMIDREFVNO");
+    interestform_cpp::focus(*this, "ODCMIDREFVNO");
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -700,15 +704,15 @@ Value INTERESTCALCDETAILWINDOW::TBUPDATE(rt::Args a) {
 
 Value INTERESTCALCDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
     if (day_of(get(*this, "ODCMIDDATE")) == 0) {
-        focus(*this, "ODCMIDDATE");
+        interestform_cpp::focus(*this, "ODCMIDDATE");
         return Value("Empty Date");
     }
     if (rt::alltrim(rt::string_or_empty(get(*this, "ODCMIDREFVNO"))).empty()) {
-        focus(*this, "ODCMIDREFVNO");
+        interestform_cpp::focus(*this, "ODCMIDREFVNO");
         return Value("Empty Ref.V.NO.");
     }
     if (number_of(get(*this, "ODCMIDAMOUNT")) == 0) {
-        focus(*this, "ODCMIDAMOUNT");
+        interestform_cpp::focus(*this, "ODCMIDAMOUNT");
         return Value("Empty Amount");
     }
     return Value("");
@@ -723,19 +727,19 @@ const rt::Class& INTERESTCALCDETAILWINDOW::static_class() {
 
 // ---- INTERESTDATEWINDOW ----------------------------------------------------------------------
 
-namespace dw = INTERESTDATEWINDOW_decl;
+namespace datew = INTERESTDATEWINDOW_decl;
 
 Value INTERESTDATEWINDOW::INIT(rt::Args a) {
-    begin(dw::kWindow, a);
+    begin(datew::kWindow, a);
     const Value bold = ui::bold_font(8);
-    for (const ui::ControlDecl& c : dw::kControls)
+    for (const ui::ControlDecl& c : datew::kControls)
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::PushButton)
-            rt::assign(ctl(*this, c.member), gui::msg::FONT(), bold);
+            rt::assign(interestform_cpp::ctl(*this, c.member), gui::msg::FONT(), bold);
     // Three digits, no more.
-    rt::assign(ctl(*this, "ODCMIHDAYS"), dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC3"));
-    put(*this, "ODCMIHSERIES", Value(std::string(3, ' ')));
-    put(*this, "ODCMIHDAYS", Value(0));
-    finish(dw::kWindow, a);
+    rt::assign(interestform_cpp::ctl(*this, "ODCMIHDAYS"), dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC3"));
+    interestform_cpp::put(*this, "ODCMIHSERIES", Value(std::string(3, ' ')));
+    interestform_cpp::put(*this, "ODCMIHDAYS", Value(0));
+    finish(datew::kWindow, a);
     return Value();
 }
 
@@ -760,7 +764,7 @@ Value INTERESTDATEWINDOW::PBEXIT(rt::Args) {
 const rt::Class& INTERESTDATEWINDOW::static_class() {
     using W = INTERESTDATEWINDOW;
     static const rt::Class& c =
-        ui::window_class<W>("INTERESTDATEWINDOW", ui::TBDIALOGWINDOW::static_class(), dw::kWindow)
+        ui::window_class<W>("INTERESTDATEWINDOW", ui::TBDIALOGWINDOW::static_class(), datew::kWindow)
             .declared()
             .build();
     return c;

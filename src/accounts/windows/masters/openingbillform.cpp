@@ -101,7 +101,6 @@ rt::Ref<DBFSERVER> own_ledger() {
 
 }  // namespace openingbillform_cpp
 
-using namespace BILLBYBILLOPBALWINDOW_decl;
 using namespace openingbillform_cpp;
 
 Value BILLBYBILLOPBALWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
@@ -112,7 +111,7 @@ BILLBYBILLOPBALBROWSER* BILLBYBILLOPBALWINDOW::list() {
 }
 
 Value BILLBYBILLOPBALWINDOW::INIT(rt::Args a) {
-    begin(kWindow, a);
+    begin(BILLBYBILLOPBALWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const char* m : {"ODCSC_GLVTSERIES", "ODCSC_GLDATE", "ODCSC_GLAMOUNT", "ODCSC_GLDUEDATE", "ODCSC_REFVNO",
                           "ODCSC_GLNARRATION", "OCCMCRDRFLAGCR", "OCCMCRDRFLAGDR"})
@@ -120,10 +119,10 @@ Value BILLBYBILLOPBALWINDOW::INIT(rt::Args a) {
     rt::send(ctl("ODCMCRDRFLAG"), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{ctl("OCCMCRDRFLAGCR"), Value("Cr")}),
                               Value(rt::Array{ctl("OCCMCRDRFLAGDR"), Value("Dr")})})});
-    ui::give_field_specs(*this, kFields);
+    ui::give_field_specs(*this, BILLBYBILLOPBALWINDOW_decl::kFields);
     rt::assign(ctl("ODCMGLVHNO"), names::platform_gui::msg::PICTURE(), Value("99999"));
     // The server only when one is given: the list's ledger.
-    finish(kWindow, a);
+    finish(BILLBYBILLOPBALWINDOW_decl::kWindow, a);
     return Value();
 }
 
@@ -179,7 +178,7 @@ Value BILLBYBILLOPBALWINDOW::TBREAD(rt::Args) {
     rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(), Value(static_cast<int32_t>(number_of(Value(number.substr(1))))));
     rt::assign(ctl("ODCMGLAMOUNT"), gui::msg::VALUE(), Value(std::fabs(amount)));
     rt::assign(ctl("ODCMCRDRFLAG"), gui::msg::VALUE(), Value(ACCRDRPROMPT(Value(amount))));
-    ui::read_fields(*this, kFields, s);
+    ui::read_fields(*this, BILLBYBILLOPBALWINDOW_decl::kFields, s);
     rt::assign(ctl("ODCMGLDUEDATE"), gui::msg::VALUE(),
                bill->get(names::tables_accounts::GRLEDGER::field::GLDUEDATE()));
     rt::assign(ctl("ODCMVDTLPART"), gui::msg::VALUE(), Value(bill->GLNARRATION()));
@@ -401,8 +400,9 @@ Value BILLBYBILLOPBALWINDOW::TBDELETE(rt::Args a) {
 
 const rt::Class& BILLBYBILLOPBALWINDOW::static_class() {
     using W = BILLBYBILLOPBALWINDOW;
-    static const rt::Class& c = ui::window_class<W>("BILLBYBILLOPBALWINDOW", ui::TBFORM::static_class(), kWindow)
-                                    .declared()
-                                    .build();
+    static const rt::Class& c =
+        ui::window_class<W>("BILLBYBILLOPBALWINDOW", ui::TBFORM::static_class(), BILLBYBILLOPBALWINDOW_decl::kWindow)
+            .declared()
+            .build();
     return c;
 }

@@ -289,9 +289,9 @@ Value UPDATEOPBAL::POSTINIT(rt::Args a) {
         editable_only(g, {"ACSCISNO", "ACOPBAL"});
         rt::send(g, gui::msg::REFRESH());
     }
-    enable(*this, "OCCPBCHECKACCOUNT", true);
-    enable(*this, "OCCPBUPDATE", false);
-    enable(*this, "OCCDESTROY", false);
+    opbalwins_cpp::enable(*this, "OCCPBCHECKACCOUNT", true);
+    opbalwins_cpp::enable(*this, "OCCPBUPDATE", false);
+    opbalwins_cpp::enable(*this, "OCCDESTROY", false);
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -373,8 +373,8 @@ Value UPDATEOPBAL::PBCHECKACCOUNT(rt::Args) {
     }
     tables::send_status("");
     LCHECKACCOUNT = Value(true);
-    enable(*this, "OCCPBCHECKACCOUNT", false);
-    enable(*this, "OCCPBUPDATE", true);
+    opbalwins_cpp::enable(*this, "OCCPBCHECKACCOUNT", false);
+    opbalwins_cpp::enable(*this, "OCCPBUPDATE", true);
     if (accounts_.empty()) PBUPDATE({});
     return Value();
 }
@@ -391,8 +391,8 @@ Value UPDATEOPBAL::PBUPDATE(rt::Args) {
     accounts_.clear();
     fill(grid(*this, "ODCOPBALBROWSER"), OARRSERVER, accounts_);
     LAUPDATE = Value(true);
-    enable(*this, "OCCPBUPDATE", false);
-    enable(*this, "OCCDESTROY", true);
+    opbalwins_cpp::enable(*this, "OCCPBUPDATE", false);
+    opbalwins_cpp::enable(*this, "OCCDESTROY", true);
     PBCHECKBAL({});
     rt::send(grid(*this, "ODCOPBALBROWSER1"), gui::msg::SETFOCUS());
     return Value();

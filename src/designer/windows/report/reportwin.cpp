@@ -464,7 +464,7 @@ int32_t REPORTWINDOW::DETAILCOUNT_() {
 
 Value REPORTWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    return Value(registry_add(*this, Value(false), Value(report_code()), ctl(*this, "ODCREPCODE")));
+    return Value(reportwin_cpp::registry_add(*this, Value(false), Value(report_code()), ctl(*this, "ODCREPCODE")));
 }
 
 Value REPORTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
@@ -475,7 +475,7 @@ Value REPORTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 
 bool REPORTWINDOW::TBVALID_REPCODE(const Value& value, const Value& control) {
     if (!rt::is_true(GLOBALUNIQUECHECK_({value, control, server_value(), Value("REP_CD"), Value(true)}))) return false;
-    return registry_add(*this, Value(LAPPENDMODE), value, control);
+    return reportwin_cpp::registry_add(*this, Value(LAPPENDMODE), value, control);
 }
 
 Value REPORTWINDOW::TBFORMUNLOAD(rt::Args a) {

@@ -113,15 +113,15 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     Value types(tables::open_checked(names::tables_kn_masters::cls::LETHDR(), Value("LH_CD"), true));
     frame.declare(names::exchange_mailing::var::OLETMAST(), letters);
     frame.declare(names::exchange_mailing::CSPRINT::ONAME(), book);
-    if (DBFSERVER* b = table(book)) b->lib_setorder(Value("NM_CD"));
+    if (DBFSERVER* b = letterprint_cpp::table(book)) b->lib_setorder(Value("NM_CD"));
     UPDATEFORFORMAT(Value());
 
     std::string code;
-    DBFSERVER* l = table(letters);
+    DBFSERVER* l = letterprint_cpp::table(letters);
     const bool found = l && l->seek(Value(MLETNO), false);
     if (found) {
         code = rt::string_or_empty(l->get(names::tables_kn_masters::LETMAST::field::LMLHCODE()));
-        if (DBFSERVER* t = table(types); t && t->seek(Value(code), false))
+        if (DBFSERVER* t = letterprint_cpp::table(types); t && t->seek(Value(code), false))
             LEDITABLE = rt::is_true(t->get(names::tables_kn_masters::LETHDR::field::LHEDITDTL()));
         code = rt::alltrim(code);
     }
@@ -139,7 +139,7 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
             const bool row = data && data->used() && (data->lib_setorder(Value(code)), true) &&
                              data->seek(Value(MLETNO), false);
             if (data && data->used()) rt::dyn::set(names::exchange_mailing::var::DATAFILE(), Value(data));
-            if (DBFSERVER* b = table(book))
+            if (DBFSERVER* b = letterprint_cpp::table(book))
                 b->seek(l->get(names::tables_kn_masters::LETMAST::field::LMCLCODE()), false);
             rt::dyn::set(names::exchange_mailing::var::MSENDBY(), Value(std::string(20, ' ')));
             rt::dyn::set(names::exchange_mailing::var::MLMREFNO(),
@@ -168,9 +168,9 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
         PRINTOPT = kind;
     }
     if (!os::is_file(PRNFILE)) std::ofstream(os::resolve(PRNFILE), std::ios::binary);
-    close(types);
-    close(book);
-    close(letters);
+    letterprint_cpp::close(types);
+    letterprint_cpp::close(book);
+    letterprint_cpp::close(letters);
     return Value(true);
 }
 

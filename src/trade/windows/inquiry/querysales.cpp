@@ -189,7 +189,8 @@ rt::Array QUERYFORSALESWINDOW::GETBROWSERCOL() {
         col("Type", names::tables_kn_stock::STOCK::STTRNTYPE(), 9),
         col("No.", "STSEQNO"_sym, 7),
         col("Date", "STDATE"_sym, 11),
-        col(rt::alltrim(sys_text("BTNAME")), names::tables_kn_stock::STOCK::field::STBHNO(), tables::bhno_width()),
+        col(rt::alltrim(querysales_cpp::sys_text("BTNAME")), names::tables_kn_stock::STOCK::field::STBHNO(),
+            tables::bhno_width()),
         col("MRP", names::tables_kn_stock::STOCK::field::STMRP(), 9),
         col("ChrgQty",
             boxes ? names::trade_windows_inquiry::field::STCQTYIN() : names::tables_kn_stock::STOCK::field::STQTYIN(),
@@ -243,16 +244,18 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     for (const Year& y : kYears)
         if (year == rt::Symbol(y.symbol)) earlier = &y;
     if (earlier) {
-        code = rt::alltrim(sys_text(earlier->code));
+        code = rt::alltrim(querysales_cpp::sys_text(earlier->code));
         if (code.empty()) {
             util::ui().info_box(GOMAINWINDOW, "Information", earlier->no_code);
             return false;
         }
-        next = earlier->next ? SETCAPTION(Value(sys_text(earlier->next))) : sys_text(earlier->caption);
+        next = earlier->next ? SETCAPTION(Value(querysales_cpp::sys_text(earlier->next)))
+                             : querysales_cpp::sys_text(earlier->caption);
     } else {
         if (GOCURCOMPANY.is_object()) code = rt::string_or_text(rt::access(GOCURCOMPANY, names::core::var::ISNO()));
-        next = rt::alltrim(sys_text("LASTYEARCOIS")).empty() ? std::string("N/A")
-                                                             : SETCAPTION(Value(sys_text("SLASTYEARCO")));
+        next = rt::alltrim(querysales_cpp::sys_text("LASTYEARCOIS")).empty()
+                   ? std::string("N/A")
+                   : SETCAPTION(Value(querysales_cpp::sys_text("SLASTYEARCO")));
     }
     Value folder, first, last;
     trade::SETCOMPANY(Value(code), folder, first, last);
@@ -305,8 +308,8 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     }
     rt::assign(ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCTXTCAPTION1()),
                gui::msg::CAPTION(),
-               Value("Tot." + std::string(sales ? "Issue" : "Receipt") + ":" + plain(TOTALSALE) +
-                     " Total Ret.:" + plain(TOTALRET)));
+               Value("Tot." + std::string(sales ? "Issue" : "Receipt") + ":" + querysales_cpp::plain(TOTALSALE) +
+                     " Total Ret.:" + querysales_cpp::plain(TOTALRET)));
     rt::assign(ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::OCCPBLASTYEAR()),
                gui::msg::CAPTION(),
                Value(next == "N/A" ? next : std::string(sales ? "Sales" : "Purchase") + " Of " + next + " Year"));
@@ -380,7 +383,7 @@ Value QUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
     const rt::Symbol name = c->NAMESYM();
     if (name == names::trade_windows::control::PBLASTYEAR()) {
         for (const Year& y : kYears) {
-            if (MLASTYEARCAPTION != sys_text(y.caption) || MLASTYEARCAPTION == "N/A") continue;
+            if (MLASTYEARCAPTION != querysales_cpp::sys_text(y.caption) || MLASTYEARCAPTION == "N/A") continue;
             FILLSTDETAILS({Value(SYMPARTYFLAG), Value(SYMQUERYFLAG), Value(CTXTCAPTION), Value(rt::Symbol(y.symbol))});
             return r;
         }

@@ -152,8 +152,9 @@ Value CQUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     MSTARTDT = global("STARTFY");
     MENDDT = global("CURRENTDATE");
     OSERVER = Value(rt::create(names::trade_inquiryqx::cls::CSTARRAYSERVER()));
-    const std::string batch = rt::alltrim(sys_text("BHPRMPT")), strip = rt::alltrim(sys_text("STRIPPRMPT")),
-                      tab = rt::alltrim(sys_text("TABPRMPT"));
+    const std::string batch = rt::alltrim(queryqx_cpp::sys_text("BHPRMPT")),
+                      strip = rt::alltrim(queryqx_cpp::sys_text("STRIPPRMPT")),
+                      tab = rt::alltrim(queryqx_cpp::sys_text("TABPRMPT"));
     const ui::ColumnDecl cols[] = {
         {"Sr", "STSR", 4},
         {"Tran.Type", "TRANTYPE", 10},
@@ -217,7 +218,7 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
     const std::string batch = a[7].is_nil() ? std::string() : rt::string_or_text(a[7]);
     const Value first = a[8].is_nil() ? Value::date(0) : a[8];
     const Value last = a[9].is_nil() ? global("CURRENTDATE") : a[9];
-    const std::string year = a[10].is_nil() ? sys_text("LASTYEARFY") : rt::string_or_text(a[10]);
+    const std::string year = a[10].is_nil() ? queryqx_cpp::sys_text("LASTYEARFY") : rt::string_or_text(a[10]);
     const bool supplier = rt::is_true(a[3]);
     const std::string side = rt::string_or_text(a[4]);
     OCALLINGWIN = a[1];
@@ -466,13 +467,13 @@ Value CUSTSUPQUERY(rt::Args a) {
         last = rt::send(row, dbf::msg::FIELDGET(), {Value(names::admin::COMPANY::field::COENDDT())});
         next = "N/A";  // no year follows a chosen company
     } else if (const trade::QueryYear* y = trade::query_year(choice)) {
-        const std::string serial = rt::alltrim(sys_text(y->serial));
+        const std::string serial = rt::alltrim(queryqx_cpp::sys_text(y->serial));
         if (serial.empty()) {
             util::ui().info_box(GOMAINWINDOW, "Information", y->no_serial);
             return Value(false);
         }
         trade::SETCOMPANY(Value(serial), folder, first, last);
-        next = y->next ? SETCAPTION(Value(sys_text(y->next))) : std::string("N/A");
+        next = y->next ? SETCAPTION(Value(queryqx_cpp::sys_text(y->next))) : std::string("N/A");
     } else if (current) {
         if (GOCURCOMPANY.is_object()) {
             folder = rt::access(GOCURCOMPANY, names::core::setting::DIR());
@@ -482,7 +483,7 @@ Value CUSTSUPQUERY(rt::Args a) {
             trade::SETCOMPANY(rt::access(GOCURCOMPANY, names::core::var::ISNO()), f, s, e);
             if (!empty_date(s) || !empty_date(e)) folder = f, first = s, last = e;  // the list's row when it has one
         }
-        next = SETCAPTION(Value(sys_text("LASTYEARFY")));
+        next = SETCAPTION(Value(queryqx_cpp::sys_text("LASTYEARFY")));
     } else {
         util::ui().info_box(GOMAINWINDOW, "Information", "Company Not Found");
         return Value(false);

@@ -133,9 +133,9 @@ Value CHANGELOTNOWINDOW::INIT(rt::Args a) {
     for (const char* m :
          {"ODCTXTPRODNAME", "ODCTXTOLDLOTNO", "ODCTXTBATCHNO", "ODCTXTNEWLOTNO", "OCCPBCHANGE", "OCCDESTROY"})
         rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
-    rt::assign(ctl(*this, "MPDCD"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER7"));
+    rt::assign(changelotno_cpp::ctl(*this, "MPDCD"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER7"));
     for (const char* m : {"MOLDLOTNO", "MNEWLOTNO"})
-        rt::assign(ctl(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER15"));
+        rt::assign(changelotno_cpp::ctl(*this, m), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER15"));
     finish(kWindow, a);
     return Value();
 }
@@ -151,10 +151,10 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
     const bool second = tables::sys_text(names::tables::setting::PACKAGE()) == "QX";
     if (rt::is_class(second ? names::trade_windows::upper::CPRODUCTBROWSER()
                             : names::trade_windows::upper::PRODUCTBROWSER()))
-        rt::send(ctl(*this, "MPDNAME"), names::reports::msg::CREATETABLE(), {Value(), Value()});
-    rt::send(ctl(*this, "MBHNO"), names::reports::msg::CREATETABLE(), {Value(), Value()});
+        rt::send(changelotno_cpp::ctl(*this, "MPDNAME"), names::reports::msg::CREATETABLE(), {Value(), Value()});
+    rt::send(changelotno_cpp::ctl(*this, "MBHNO"), names::reports::msg::CREATETABLE(), {Value(), Value()});
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Change Bar Code"));
-    rt::assign(ctl(*this, "TXTBATCHNO"), gui::msg::CAPTION(), Value(batch_prompt()));
+    rt::assign(changelotno_cpp::ctl(*this, "TXTBATCHNO"), gui::msg::CAPTION(), Value(batch_prompt()));
     // A run that was cut off on some station is put back before anything
     // is read for the next change.
     rt::Ref<DBFSERVER> stock = tables::open_table(names::tables_second_edition_stock::cls::C_STOCK(),
@@ -166,26 +166,27 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
 
 Value CHANGELOTNOWINDOW::TBSLEVALID_MPDNAME(rt::Args a) {
     if (rt::alltrim(rt::string_or_text(a[0])).empty()) return Value(true);
-    const Value lookup = ctl(*this, "MPDNAME");
+    const Value lookup = changelotno_cpp::ctl(*this, "MPDNAME");
     DBFSERVER* chosen = lot_window_server(rt::access(lookup, names::accounts::var::TBSERVER()));
     if (!chosen) return Value(true);
     const std::string code = tables::field_text(*chosen, names::trade_windows_labels::field::PDCODE());
-    put(*this, "MPDCD", Value(code));
+    changelotno_cpp::put(*this, "MPDCD", Value(code));
     if (code != PPDCD) {
-        put(*this, "MBHNO", Value(""));
-        rt::send(ctl(*this, "MBHNO"), names::trade_windows::msg::FILLBATCHES(), {Value(code), Value(""), Value("P")});
+        changelotno_cpp::put(*this, "MBHNO", Value(""));
+        rt::send(changelotno_cpp::ctl(*this, "MBHNO"), names::trade_windows::msg::FILLBATCHES(),
+                 {Value(code), Value(""), Value("P")});
         PPDCD = code;
         DBFSERVER* products = lot_window_server(PD1MSTTBL);
         double own = 0;
         if (products && products->seek(Value(rt::alltrim(code)), false))
             own = tables::num(products->get(names::ui_lookups::field::LOTNO()));
         if (own == 0) {
-            rt::send(ctl(*this, "MBHNO"), gui::msg::ENABLE());
-            put(*this, "MOLDLOTNO", Value(""));
+            rt::send(changelotno_cpp::ctl(*this, "MBHNO"), gui::msg::ENABLE());
+            changelotno_cpp::put(*this, "MOLDLOTNO", Value(""));
             focus(*this, "MBHNO");
         } else {
-            put(*this, "MOLDLOTNO", Value(lot_text(own)));
-            put(*this, "MBHNO", Value(""));
+            changelotno_cpp::put(*this, "MOLDLOTNO", Value(lot_text(own)));
+            changelotno_cpp::put(*this, "MBHNO", Value(""));
             focus(*this, "MNEWLOTNO");
         }
     }
@@ -193,8 +194,8 @@ Value CHANGELOTNOWINDOW::TBSLEVALID_MPDNAME(rt::Args a) {
 }
 
 Value CHANGELOTNOWINDOW::TBSLEVALID_MBHNO(rt::Args) {
-    const std::string code = rt::alltrim(text(*this, "MPDCD"));
-    const std::string batch = text(*this, "MBHNO");
+    const std::string code = rt::alltrim(changelotno_cpp::text(*this, "MPDCD"));
+    const std::string batch = changelotno_cpp::text(*this, "MBHNO");
     double lot = 0;
     if (rt::alltrim(batch).empty()) {
         if (DBFSERVER* p = lot_window_server(PD1MSTTBL); p && p->seek(Value(code), false))
@@ -204,7 +205,7 @@ Value CHANGELOTNOWINDOW::TBSLEVALID_MBHNO(rt::Args) {
                rt::alltrim(tables::field_text(*b, names::ui_lookups::field::BHPDCODE())) == code) {
         lot = tables::num(b->get(names::ui_lookups::field::LOTNO()));
     }
-    put(*this, "MOLDLOTNO", Value(lot_text(lot)));
+    changelotno_cpp::put(*this, "MOLDLOTNO", Value(lot_text(lot)));
     return Value(true);
 }
 
@@ -212,8 +213,8 @@ Value CHANGELOTNOWINDOW::PBCHANGE(rt::Args) {
     DBFSERVER* products = lot_window_server(PD1MSTTBL);
     DBFSERVER* batches = lot_window_server(BATCHTBL);
     if (!products || !batches) return Value(false);
-    labels::BarcodeChange c{text(*this, "MPDNAME"), text(*this, "MPDCD"), text(*this, "MBHNO"),
-                            text(*this, "MNEWLOTNO")};
+    labels::BarcodeChange c{changelotno_cpp::text(*this, "MPDNAME"), changelotno_cpp::text(*this, "MPDCD"),
+                            changelotno_cpp::text(*this, "MBHNO"), changelotno_cpp::text(*this, "MNEWLOTNO")};
     labels::ChangeOutcome outcome;
     try {
         outcome = labels::change_barcode(*products, *batches, c);
@@ -236,12 +237,12 @@ Value CHANGELOTNOWINDOW::PBCHANGE(rt::Args) {
         case ChangeOutcome::Done:
             break;
     }
-    put(*this, "MPDNAME", Value(std::string(7, ' ')));
-    put(*this, "MPDCD", Value(""));
-    put(*this, "MBHNO", Value(std::string(static_cast<size_t>(tables::bhno_width()), ' ')));
-    put(*this, "MOLDLOTNO", Value(std::string(15, ' ')));
-    put(*this, "MNEWLOTNO", Value(std::string(15, ' ')));
-    rt::try_send(ctl(*this, "MBHNO"), names::trade_windows::msg::CLEARBATCHES());
+    changelotno_cpp::put(*this, "MPDNAME", Value(std::string(7, ' ')));
+    changelotno_cpp::put(*this, "MPDCD", Value(""));
+    changelotno_cpp::put(*this, "MBHNO", Value(std::string(static_cast<size_t>(tables::bhno_width()), ' ')));
+    changelotno_cpp::put(*this, "MOLDLOTNO", Value(std::string(15, ' ')));
+    changelotno_cpp::put(*this, "MNEWLOTNO", Value(std::string(15, ' ')));
+    rt::try_send(changelotno_cpp::ctl(*this, "MBHNO"), names::trade_windows::msg::CLEARBATCHES());
     PPDCD.clear();
     focus(*this, "MPDNAME");
     return Value(true);

@@ -473,7 +473,7 @@ Value QZPRODUCTINFO::INIT(rt::Args a) {
             m.starts_with("ODCGROUP"))
             rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
     }
-    rt::assign(ctl(*this, "SC_QTYSEP"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
+    rt::assign(productinfo_cpp::ctl(*this, "SC_QTYSEP"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
     static constexpr std::pair<const char*, const char*> kSpecs[] = {
         {"MGPNAME", "CHARACTER25"}, {"MPDCATNAME", "CHARACTER10"}, {"MPDNAME", "CHARACTER40"},
         {"MPDCD", "CHARACTER7"},    {"MUNIT1", "CHARACTER10"},     {"MCONTAINS", "NUMERIC9_4"},
@@ -504,12 +504,12 @@ Value QZPRODUCTINFO::INIT(rt::Args a) {
         {"MCONVFACTOR", "Conversion Factor-Product Master"},
         {"MUNITCD", "Unit Code-Unit Master"},
     };
-    for (const auto& [n, h] : kHelps) help(ctl(*this, n), h);
+    for (const auto& [n, h] : kHelps) help(productinfo_cpp::ctl(*this, n), h);
     local_tax_buttons(*this);
     tooltip(*this, "MUNIT1", "Upper Unit (Strip,Bottle) (Use F2 to Change in Edit Mode)");
     tooltip(*this, "MUNIT2", "Lower Unit (Tabs,Caps,Gm,ml,vial,pcs etc)");
     tooltip(*this, "MSHELFID", "Use F2 to Change Packing");
-    for (const char* n : {"MPACKING", "MCONVFACTOR", "MUNITCD"}) show(ctl(*this, n), false);
+    for (const char* n : {"MPACKING", "MCONVFACTOR", "MUNITCD"}) show(productinfo_cpp::ctl(*this, n), false);
     for (const char* n : {"MGPNAME", "MPDCATNAME", "MPDNAME", "MPDCD", "MUNIT1", "MCONTAINS", "MUNIT2", "MSELL_LOOSE",
                           "MCURQTY1", "MCURQTY2", "MDISDATE", "MGENNAME"})
         enable(*this, n, false);
@@ -556,35 +556,35 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
     load_common(*this, code, PD1MSTTBL, PDTYPETBL, GROUPTBL, DISCMSTTBL, SUPMSTBL, GENMSTTBL);
 
     const bool inclusive = field_text(PD1MSTTBL, "LT") == "I";
-    put(*this, "MLT", Value(inclusive ? "I" : "E"));
-    put(*this, "MLTRT", field(PD1MSTTBL, "LTRT"));
+    productinfo_cpp::put(*this, "MLT", Value(inclusive ? "I" : "E"));
+    productinfo_cpp::put(*this, "MLTRT", field(PD1MSTTBL, "LTRT"));
     if (inclusive) {
-        put(*this, "MLTRT", Value(0));
+        productinfo_cpp::put(*this, "MLTRT", Value(0));
         enable(*this, "MLTRT", false);
     }
     const double factor = tables::num(field(PD1MSTTBL, "PDLOWUNIT"));
-    put(*this, "MCONVFACTOR", Value(factor));
-    put(*this, "MSHELFID", field(PD1MSTTBL, "PDSHELFID"));
-    put(*this, "MCURQTY1", field(PD1MSTTBL, "PDCURQTY"));
-    put(*this, "MCURQTY2", field(PD1MSTTBL, "PDCURQTY2"));
-    put(*this, "MDISDATE", field(PD1MSTTBL, "PDDISDT"));
-    put(*this, "MUNITCD", field(PD1MSTTBL, "UNITCD"));
+    productinfo_cpp::put(*this, "MCONVFACTOR", Value(factor));
+    productinfo_cpp::put(*this, "MSHELFID", field(PD1MSTTBL, "PDSHELFID"));
+    productinfo_cpp::put(*this, "MCURQTY1", field(PD1MSTTBL, "PDCURQTY"));
+    productinfo_cpp::put(*this, "MCURQTY2", field(PD1MSTTBL, "PDCURQTY2"));
+    productinfo_cpp::put(*this, "MDISDATE", field(PD1MSTTBL, "PDDISDT"));
+    productinfo_cpp::put(*this, "MUNITCD", field(PD1MSTTBL, "UNITCD"));
     std::string unit1, unit2;
-    if (seek(UNITTBL, text(*this, "MUNITCD"))) {
+    if (seek(UNITTBL, productinfo_cpp::text(*this, "MUNITCD"))) {
         unit1 = field_text(UNITTBL, "UNIT1");
         unit2 = field_text(UNITTBL, "UNIT2");
     }
     const trade::productinfo::ShownPacking shown =
-        trade::productinfo::shown_packing(factor, text(*this, "MPACKING"), unit1, unit2,
+        trade::productinfo::shown_packing(factor, productinfo_cpp::text(*this, "MPACKING"), unit1, unit2,
                                           tables::sys_text(names::tables_common::setting::STRIPPRMPT(), "Strip"),
                                           tables::sys_text(names::tables_common::setting::TABPRMPT(), "Tab"));
-    put(*this, "MCONTAINS", Value(shown.contents));
-    put(*this, "MSELL_LOOSE", Value(shown.sell_loose));
-    put(*this, "MUNIT1", Value(shown.upper));
-    put(*this, "MUNIT2", Value(shown.lower));
+    productinfo_cpp::put(*this, "MCONTAINS", Value(shown.contents));
+    productinfo_cpp::put(*this, "MSELL_LOOSE", Value(shown.sell_loose));
+    productinfo_cpp::put(*this, "MUNIT1", Value(shown.upper));
+    productinfo_cpp::put(*this, "MUNIT2", Value(shown.lower));
 
     scope_batches(*this, BATCHTBL, code);
-    rt::send(ctl(*this, "MTXSCD"), gui::msg::SETFOCUS());
+    rt::send(productinfo_cpp::ctl(*this, "MTXSCD"), gui::msg::SETFOCUS());
 
     // Supplier schemes, newest start first.
     rt::Array rows;
@@ -604,14 +604,14 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
             s->skip(-1);
         }
     }
-    const Value schemes = rt::access(ctl(*this, "SUPSCHEMEBROWSER"), gui::msg::SERVER());
+    const Value schemes = rt::access(productinfo_cpp::ctl(*this, "SUPSCHEMEBROWSER"), gui::msg::SERVER());
     if (schemes.is_object()) rt::send(schemes, gui::msg::USE(), {Value(rows)});
     PCONVFACTOR = static_cast<int64_t>(std::trunc(factor));
     return Value(true);
 }
 
 Value QZPRODUCTINFO::KEYDOWN(gui::KEYEVENT* e) {
-    if (plain(e, gui::VK_F2, true)) {
+    if (productinfo_cpp::plain(e, gui::VK_F2, true)) {
         for (const char* n : {"MUNIT1", "MCONTAINS", "MUNIT2", "MSELL_LOOSE"}) enable(*this, n, true);
         return Value(0);
     }
@@ -629,7 +629,7 @@ Value QZPRODUCTINFO::BUTTONCLICK(gui::EVENT* e) {
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!c || !alive()) return r;
     if (c->NAMESYM() == names::trade_windows::control::RDINC()) {
-        put(*this, "MLTRT", Value(0));
+        productinfo_cpp::put(*this, "MLTRT", Value(0));
         enable(*this, "MLTRT", false);
     } else if (c->NAMESYM() == names::trade_windows::control::RDEXC()) {
         enable(*this, "MLTRT", true);
@@ -639,9 +639,9 @@ Value QZPRODUCTINFO::BUTTONCLICK(gui::EVENT* e) {
 
 Value QZPRODUCTINFO::UPDATEPACKING() {
     const trade::productinfo::StoredPacking p = trade::productinfo::packing_of(
-        number(*this, "MCONTAINS"), rt::is_true(get(*this, "MSELL_LOOSE")), text(*this, "MUNIT2"));
-    put(*this, "MCONVFACTOR", Value(p.factor));
-    put(*this, "MPACKING", Value(p.text));
+        number(*this, "MCONTAINS"), rt::is_true(get(*this, "MSELL_LOOSE")), productinfo_cpp::text(*this, "MUNIT2"));
+    productinfo_cpp::put(*this, "MCONVFACTOR", Value(p.factor));
+    productinfo_cpp::put(*this, "MPACKING", Value(p.text));
     return Value(true);
 }
 
@@ -656,12 +656,12 @@ Value QZPRODUCTINFO::PBOK() {
                                trade::productinfo::packing_question(static_cast<double>(PCONVFACTOR), factor)))
         return Value(false);
     if (DBFSERVER* units = table(UNITTBL)) {
-        const trade::productinfo::UnitCode u =
-            trade::productinfo::unit_code_for(*units, text(*this, "MUNIT1"), text(*this, "MUNIT2"),
-                                              number(*this, "MCONTAINS"), rt::is_true(get(*this, "MSELL_LOOSE")));
+        const trade::productinfo::UnitCode u = trade::productinfo::unit_code_for(
+            *units, productinfo_cpp::text(*this, "MUNIT1"), productinfo_cpp::text(*this, "MUNIT2"),
+            number(*this, "MCONTAINS"), rt::is_true(get(*this, "MSELL_LOOSE")));
         // When no unit row could be written the product keeps its unit code
         // rather than one that no unit row holds.
-        if (!u.failed) put(*this, "MUNITCD", Value(u.code));
+        if (!u.failed) productinfo_cpp::put(*this, "MUNITCD", Value(u.code));
     }
     const std::string code = rt::string_or_empty(get(*this, "MPDCD"));
     write_product(PD1MSTTBL, code,
@@ -699,7 +699,7 @@ Value ZPRODUCTINFO::INIT(rt::Args a) {
         if (m.starts_with("ODCSC_") || m.starts_with("OCC") || m == "ODCMLT" || m.starts_with("ODCGROUP"))
             rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
     }
-    rt::assign(ctl(*this, "SC_QTYSEP"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
+    rt::assign(productinfo_cpp::ctl(*this, "SC_QTYSEP"), gui::msg::FONT(), ui::bold_font(8, "MS Sans Serif"));
     static constexpr std::pair<const char*, const char*> kSpecs[] = {
         {"MPDCATNAME", "CHARACTER10"}, {"MPDNAME", "CHARACTER40"}, {"MPDCD", "CHARACTER7"},
         {"MPACKING", "CHARACTER7"},    {"MGPNAME", "CHARACTER25"}, {"MSHELFID", "CHARACTER15"},
@@ -725,7 +725,7 @@ Value ZPRODUCTINFO::INIT(rt::Args a) {
         {"MLT", "Local Tax-Product Master"},
         {"MLTRT", "Local Tax-Product Master"},
     };
-    for (const auto& [n, h] : kHelps) help(ctl(*this, n), h);
+    for (const auto& [n, h] : kHelps) help(productinfo_cpp::ctl(*this, n), h);
     local_tax_buttons(*this);
     for (const char* n :
          {"MPDCATNAME", "MPDNAME", "MPDCD", "MPACKING", "MGPNAME", "MCURQTY1", "MCURQTY2", "MDISDATE", "MGENNAME"})
@@ -737,7 +737,7 @@ Value ZPRODUCTINFO::INIT(rt::Args a) {
 Value ZPRODUCTINFO::POSTINIT(rt::Args a) {
     open_taxes_and_batches(*this);
     const std::string lt = tables::sys_text(names::trade_windows::setting::LTABRV(), "L.T.");
-    rt::assign(ctl(*this, "MLT"), gui::msg::CAPTION(), Value(lt));
+    rt::assign(productinfo_cpp::ctl(*this, "MLT"), gui::msg::CAPTION(), Value(lt));
     const std::string bh = rt::alltrim(tables::sys_text(names::tables::setting::BHPRMPT(), "Batch"));
     const std::string lt_rate = lt + "%";
     std::vector<ui::ColumnDecl> cols = {
@@ -778,15 +778,15 @@ Value ZPRODUCTINFO::DISPINFO(const Value& code_value) {
     DISCMSTTBL = open_own("C_DISMST", "DS_GS");
     SUPMSTBL = open_own("SUPPLIER", "SU_CD");
     load_common(*this, code, PD1MSTTBL, PDTYPETBL, GROUPTBL, DISCMSTTBL, SUPMSTBL, GENMSTTBL);
-    put(*this, "MLT", Value(field_text(PD1MSTTBL, "LT") == "I" ? "I" : "E"));
-    put(*this, "MLTRT", field(PD1MSTTBL, "LTRT"));
-    put(*this, "MCONVFACTOR", field(PD1MSTTBL, "PDLOWUNIT"));
-    put(*this, "MSHELFID", field(PD1MSTTBL, "PDSHELFID"));
-    put(*this, "MCURQTY1", field(PD1MSTTBL, "PDCURQTY"));
-    put(*this, "MCURQTY2", field(PD1MSTTBL, "PDCURQTY2"));
-    put(*this, "MDISDATE", field(PD1MSTTBL, "PDDISDT"));
+    productinfo_cpp::put(*this, "MLT", Value(field_text(PD1MSTTBL, "LT") == "I" ? "I" : "E"));
+    productinfo_cpp::put(*this, "MLTRT", field(PD1MSTTBL, "LTRT"));
+    productinfo_cpp::put(*this, "MCONVFACTOR", field(PD1MSTTBL, "PDLOWUNIT"));
+    productinfo_cpp::put(*this, "MSHELFID", field(PD1MSTTBL, "PDSHELFID"));
+    productinfo_cpp::put(*this, "MCURQTY1", field(PD1MSTTBL, "PDCURQTY"));
+    productinfo_cpp::put(*this, "MCURQTY2", field(PD1MSTTBL, "PDCURQTY2"));
+    productinfo_cpp::put(*this, "MDISDATE", field(PD1MSTTBL, "PDDISDT"));
     scope_batches(*this, BATCHTBL, code);
-    rt::send(ctl(*this, "MTXSCD"), gui::msg::SETFOCUS());
+    rt::send(productinfo_cpp::ctl(*this, "MTXSCD"), gui::msg::SETFOCUS());
     return Value(true);
 }
 
