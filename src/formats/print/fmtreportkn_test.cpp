@@ -165,6 +165,10 @@ TEST_F(FirstEditionFormatPrint, TheRunsVariablesHoldRangeCopiesPrincipalAndSetti
     set_global("INTRATE"_sym, Value(18));
     report->FIRSTNO = Value(101);
     report->LASTNO = Value(104);
+    // The company's own variables are published for the session when it is
+    // first read (the run's update reads it): they are the company's, not the
+    // run's, so the count below starts with them.
+    rt::send(GOCURCOMPANY, "GETCOMP"_sym, {rt::access(GOCURCOMPANY, "ISNO"_sym)});
     struct Case {
         bool dos;
         int32_t asked, copies, device, left;
