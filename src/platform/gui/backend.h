@@ -8,6 +8,8 @@
 // virtual clock, and hands modal loops and common dialogs to the test robot.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,25 @@ namespace gui {
 
 struct RawDestination;  // rawport.h
 struct MenuItem;        // menu.h
+
+// The advances of the code page's characters a face draws alone, each in
+// 1/64 of a unit at 96 dots per inch: a text of those characters alone is
+// as wide as their advances' sum, rounded, at the font's stretch.
+struct FaceAdvances {
+    std::array<int32_t, 256> advance{};
+    std::array<bool, 256> alone{};
+    // The text's width in whole units at the font's own width, or -1 when a
+    // character of it is not drawn alone.
+    int width_if_alone(std::string_view s) const {
+        int64_t w = 0;
+        for (const char c : s) {
+            const auto b = static_cast<uint8_t>(c);
+            if (!alone[b]) return -1;
+            w += advance[b];
+        }
+        return static_cast<int>((w + 32) >> 6);
+    }
+};
 
 // ---- common dialogs and message boxes ---------------------------------------
 
@@ -193,6 +214,11 @@ public:
     // Whether text_height gives one height for every text in the font (a
     // report line then measures each run of cells in one font once).
     virtual bool height_by_font(const FontSpec& font) const { return false; }
+    // The advances text_extent measures the font's texts of characters its
+    // face draws alone by, once it measures them so; null while it measures
+    // every text its own way. A printed page asks it once a font and adds
+    // up each cell's width itself.
+    virtual std::shared_ptr<const FaceAdvances> face_advances(const FontSpec& font) const { return nullptr; }
     // Average character width and height of a layout font (dialog units).
     virtual Size dialog_base_units(const FontSpec& font) const = 0;
     // The outer width a window needs to show a caption whole in its title

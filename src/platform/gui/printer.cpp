@@ -254,6 +254,27 @@ int PRINTER::text_height(std::string_view text, bool* by_font) {
     return h * measure_caps().dpi_y / 96;
 }
 
+int PRINTER::Widths::width(std::string_view text) {
+    const rt::Value& f = printer_.font;
+    if (!f.is_object()) return printer_.text_size(text).width;
+    if (!font_.is_object() || font_.object_value() != f.object_value()) {
+        font_ = f;
+        advances_ = nullptr;
+        // Before a job texts are measured for a printer asked each time.
+        if (printer_.target_) {
+            const FontSpec& spec = to_fontspec(f);
+            advances_ = model().backend().face_advances(spec);
+            stretch_ = spec.stretch;
+            dpi_x_ = printer_.target_->caps().dpi_x;
+        }
+    }
+    if (advances_) {
+        const int w = advances_->width_if_alone(text);
+        if (w >= 0) return stretched_width(stretch_, w) * dpi_x_ / 96;
+    }
+    return printer_.text_size(text).width;
+}
+
 bool PRINTER::height_by_font() { return model().backend().height_by_font(to_fontspec(font)); }
 
 rt::Value PRINTER::GETDEVICECAPS(rt::Args a) {

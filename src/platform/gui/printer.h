@@ -68,6 +68,23 @@ public:
     int text_height(std::string_view text, bool* by_font = nullptr);
     // Whether text_height gives the same for every text in the current font.
     bool height_by_font();
+    // Measures texts in the printer's font of the moment as text_size()
+    // does, for a page that measures many: in a job, the texts of the
+    // characters the font's face draws alone are added up from the face's
+    // advances (asked of the backend once a font), any other goes through
+    // text_size().
+    class Widths {
+    public:
+        explicit Widths(PRINTER& printer) : printer_(printer) {}
+        int width(std::string_view text);
+
+    private:
+        PRINTER& printer_;
+        rt::Value font_;  // the font the advances are of (held, so that it is that font)
+        std::shared_ptr<const FaceAdvances> advances_;
+        int stretch_ = 100;
+        int dpi_x_ = 96;
+    };
 
     // The page being drawn (null outside a page).
     Canvas* page() const { return page_; }

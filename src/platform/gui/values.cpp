@@ -312,10 +312,11 @@ rt::Value make_font(const FontSpec& f) {
     return rt::Value(o);
 }
 
-int stretched_width(const FontSpec& f, int width) {
-    if (f.stretch <= 0 || f.stretch == 100) return width;
-    return static_cast<int>((static_cast<long long>(width) * f.stretch + 50) / 100);
+int stretched_width(int stretch, int width) {
+    if (stretch <= 0 || stretch == 100) return width;
+    return static_cast<int>((static_cast<long long>(width) * stretch + 50) / 100);
 }
+int stretched_width(const FontSpec& f, int width) { return stretched_width(f.stretch, width); }
 
 namespace {
 

@@ -167,8 +167,10 @@ public:
 };
 
 rt::Value make_font(const FontSpec& f);
-// A width measured in the face's own glyphs, at the font's stretch.
+// A width measured in the face's own glyphs, at the font's stretch (in
+// percent of the face's own width).
 int stretched_width(const FontSpec& f, int width);
+int stretched_width(int stretch, int width);
 // A FONT object or nil (the default template font); the FONT's own, valid
 // while the object lives.
 const FontSpec& to_fontspec(const rt::Value& v);

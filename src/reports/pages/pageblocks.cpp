@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -1083,6 +1084,13 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
             rt::assign(device, gui::msg::FONT(), f);
     };
     gui::PRINTER* const measurer = own_measure(device);
+    // The printer's own measure adds up a text of the face's plain glyphs
+    // from the face's advances, found once a font.
+    std::optional<gui::PRINTER::Widths> widths;
+    if (measurer) widths.emplace(*measurer);
+    auto width_of = [&](std::string_view text) {
+        return widths ? widths->width(text) : text_width(measurer, device, text);
+    };
     std::vector<Value> fonts;
     const double cw = plain ? plain->RCHRWIDTH : num(device, ::names::reports::TBWINREPORT::RCHRWIDTH());
     double h = 0;
@@ -1134,7 +1142,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
         if (!blank(b->TEXTVALUE)) {
             const int32_t align = b->BALIGN();
             Value font = OFONT;
-            int t = text_width(measurer, device, b->TEXTVALUE);
+            int t = width_of(b->TEXTVALUE);
             // A bar code cut short cannot be read: its cell takes the whole
             // symbol, and what follows on the row moves along.
             if (t > w && in_bar_font(OFONT)) {
@@ -1152,13 +1160,13 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
                 const size_t holds =
                     static_cast<size_t>(std::floor(b->CHRS * reports::chars_per_column(font_name) + 1e-6));
                 if (b->TEXTVALUE.size() > holds) b->TEXTVALUE = rt::rtrim(b->TEXTVALUE.substr(0, holds));
-                t = text_width(measurer, device, b->TEXTVALUE);
+                t = width_of(b->TEXTVALUE);
                 if (t > w) font = condensed(device, OFONT, b->TEXTVALUE, w, t);
             } else if (underlined(OFONT) && t < w && b->ALIGNMENT >= 4 && b->ALIGNMENT <= 6) {
                 keep_value(*b);
                 b->TEXTVALUE = rt::string_or_empty(
                     ADDTEXTTOFITINLEN({Value(b->TEXTVALUE), Value(w), device, Value(align)}));
-                t = text_width(measurer, device, b->TEXTVALUE);
+                t = width_of(b->TEXTVALUE);
             }
             const int offset = align == 1 ? 0 : align == 3 ? (w - t) / 2 : w - t;
             if (printer) {

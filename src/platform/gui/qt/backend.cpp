@@ -566,6 +566,9 @@ struct MeasuredFont {
     // Texts of characters the face draws alone are measured from its
     // glyphs, once the font has measured enough texts to be worth it.
     std::optional<GlyphTable> glyphs;
+    // The table's advances, given out to those who measure many texts
+    // themselves (null without a usable table).
+    std::shared_ptr<const gui::FaceAdvances> advances;
     int shaped = 0;
 };
 constexpr int kShapedBeforeTable = 64;
@@ -592,8 +595,8 @@ MeasuredFont& measured(MeasuredFonts& all, const gui::FontSpec& font) {
         if (fonts.size() >= kMeasuredFonts) fonts.pop_back();
         QFontMetrics metrics(make_qfont(font));
         const int height = metrics.height();
-        fonts.insert(fonts.begin(),
-                     std::make_unique<MeasuredFont>(MeasuredFont{font, dpi, std::move(metrics), height, {}, {}, 0}));
+        fonts.insert(fonts.begin(), std::make_unique<MeasuredFont>(
+                                        MeasuredFont{font, dpi, std::move(metrics), height, {}, {}, {}, 0}));
     } else if (it != fonts.begin()) {
         std::rotate(fonts.begin(), it, it + 1);
     }
@@ -620,11 +623,26 @@ gui::Size QtBackend::text_extent(const gui::FontSpec& font, std::string_view tex
     std::string key(text);
     auto w = m.widths.find(key);
     if (w == m.widths.end()) {
-        if (!m.glyphs && ++m.shaped >= kShapedBeforeTable) m.glyphs = GlyphTable::of(make_qfont(font), nullptr);
+        if (!m.glyphs && ++m.shaped >= kShapedBeforeTable) {
+            m.glyphs = GlyphTable::of(make_qfont(font), nullptr);
+            if (m.glyphs->usable) {
+                auto a = std::make_shared<gui::FaceAdvances>();
+                a->advance = m.glyphs->advance;
+                a->alone = m.glyphs->alone;
+                m.advances = std::move(a);
+            }
+        }
         if (m.widths.size() >= kMeasuredTexts) m.widths.clear();
         w = m.widths.emplace(std::move(key), m.metrics.horizontalAdvance(qs(text))).first;
     }
     return {gui::stretched_width(font, w->second), m.height};
+}
+
+std::shared_ptr<const gui::FaceAdvances> QtBackend::face_advances(const gui::FontSpec& font) const {
+    if (font.ean13_bars) return nullptr;
+    MeasuredFonts& all = measured_fonts();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    return measured(all, font).advances;
 }
 
 gui::Size QtBackend::dialog_base_units(const gui::FontSpec& font) const {

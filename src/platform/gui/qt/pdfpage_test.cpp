@@ -17,6 +17,7 @@
 #include "platform/gui/barfont.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/model.h"
+#include "platform/gui/printer.h"
 #include "platform/gui/qt/pdffile.h"
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -337,6 +338,64 @@ TEST_F(PdfWriterTest, WidthsFromTheGlyphTablesAreQtsOwn) {
             }
     own->abort_document();
     qt->abort_document();
+}
+
+// A page's cells measured by adding up the face's advances give what the
+// printer's own measure gives, for every text, font and stretch, before the
+// backend has its table of the font and after, with the font changed
+// between texts, and before the job begins.
+TEST_F(PdfWriterTest, WidthsAddedUpFromTheAdvancesAreThePrintersOwn) {
+    std::vector<std::string> texts = {code_page_text(32, 128),
+                                      code_page_text(128, 256),
+                                      "AVATAR To Yo fi fl ffi",
+                                      "      1,23,456.78",
+                                      "  Inner  blanks  ",
+                                      "\xCD\xCD\xC4",
+                                      "",
+                                      "4006381333931"};
+    unsigned seed = 11;
+    for (int n = 0; n < 150; ++n) {
+        std::string t;
+        for (int k = 0; k < 1 + n % 17; ++k) {
+            seed = seed * 1103515245 + 12345;
+            t += static_cast<char>(32 + (seed >> 16) % 224);
+        }
+        texts.push_back(t);
+    }
+    std::vector<rt::Value> fonts{rt::Value()};
+    for (const char* face : {"Arial", "Courier New", "Times New Roman"})
+        for (int stretch : {100, 60, 137}) {
+            FontSpec f{face, 9};
+            f.stretch = stretch;
+            f.bold = stretch == 137;
+            fonts.push_back(make_font(f));
+        }
+    FontSpec bars{"Arial", 10};
+    bars.ean13_bars = true;
+    fonts.push_back(make_font(bars));
+    rt::Ref<PRINTINGDEVICE> device(new PRINTINGDEVICE);
+    device->settings.device = "PDF";
+    device->settings.port = dir + "cells.pdf";
+    device->valid = true;
+    rt::Ref<PRINTER> printer(new PRINTER);
+    printer->INIT({rt::Value("Cells"), rt::Value(device.get())});
+    for (int round = 0; round < 3; ++round) {
+        // Round 0 before the job; the backend makes its tables in round 1.
+        if (round == 1) ASSERT_TRUE(rt::is_true(printer->BEGINDOC({})));
+        PRINTER::Widths widths(*printer);
+        // Before the job each text asks the printer for its resolution.
+        for (size_t i = 0; i < (round == 0 ? 12 : texts.size()); ++i)
+            for (size_t k = 0; k < fonts.size(); ++k) {
+                // Fonts taken in turn, and some texts twice in a row in one.
+                printer->font = fonts[(k + i / 2) % fonts.size()];
+                EXPECT_EQ(widths.width(texts[i]), printer->text_size(texts[i]).width)
+                    << "round " << round << " font " << (k + i / 2) % fonts.size() << " '" << texts[i] << "'";
+            }
+    }
+    // The plain faces were added up from their advances in the last round.
+    EXPECT_NE(model().backend().face_advances(to_fontspec(fonts[1])), nullptr);
+    EXPECT_EQ(model().backend().face_advances(bars), nullptr);
+    EXPECT_TRUE(rt::is_true(printer->ABORT({})));
 }
 
 // The second job of a process takes the glyph tables the first one made

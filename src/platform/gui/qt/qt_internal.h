@@ -165,6 +165,7 @@ public:
     gui::Size text_extent(const gui::FontSpec& font, std::string_view text) const override;
     int text_height(const gui::FontSpec& font, std::string_view text) const override;
     bool height_by_font(const gui::FontSpec& font) const override { return !font.ean13_bars; }
+    std::shared_ptr<const gui::FaceAdvances> face_advances(const gui::FontSpec& font) const override;
     gui::Size dialog_base_units(const gui::FontSpec& font) const override;
     gui::CommonDialogAnswer run_common_dialog(const gui::CommonDialogRequest& r) override;
     int track_popup_menu(gui::Element& owner, const std::vector<gui::MenuItem>& items, gui::Point at) override;
