@@ -755,20 +755,94 @@ struct TextFields {
     int64_t place = 0;
 };
 
+// The digits at the front of s up to a comma (at most max of them, at
+// least one) as a number, s moved past the comma; false, s as it was, for
+// anything else.
+bool digits_to_comma(std::string_view& s, size_t max, uint64_t& n, size_t& count) {
+    size_t i = 0;
+    n = 0;
+    for (; i < s.size() && i < max && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + static_cast<uint64_t>(s[i] - '0');
+    if (i == 0 || i >= s.size() || s[i] != ',') return false;
+    count = i;
+    s.remove_prefix(i + 1);
+    return true;
+}
+
+// A block's fields in the form the writer gives them (its length, type
+// letter, text, width of digits with a point and digits, alignment and the
+// font's place in digits, a bar of one character or none), read in one
+// pass; false, with nothing taken, for any other form. They read as the
+// field by field reading reads them.
+bool read_plain_text(PageFileFields& f, TextFields& t, int64_t& index) {
+    std::string_view s = f.rest();
+    uint64_t n = 0;
+    size_t count = 0;
+    if (!digits_to_comma(s, 18, n, count)) return false;
+    if (s.size() < 2 || s[1] != ',' || s[0] == ',') return false;
+    const char letter = s[0];
+    s.remove_prefix(2);
+    if (s.size() < n + 1 || s[n] != ',') return false;
+    const std::string_view text = s.substr(0, n);
+    s.remove_prefix(n + 1);
+    // The width: at most fifteen digits in all, as the number reading takes.
+    uint64_t whole_part = 0, fraction = 0;
+    size_t before = 0, after = 0;
+    std::string_view w = s;
+    size_t i = 0;
+    for (; i < w.size() && i <= 15 && w[i] >= '0' && w[i] <= '9'; ++i)
+        whole_part = whole_part * 10 + static_cast<uint64_t>(w[i] - '0');
+    before = i;
+    if (before == 0 || i >= w.size()) return false;
+    if (w[i] == '.') {
+        const size_t from = ++i;
+        for (; i < w.size() && before + (i - from) <= 15 && w[i] >= '0' && w[i] <= '9'; ++i)
+            fraction = fraction * 10 + static_cast<uint64_t>(w[i] - '0');
+        after = i - from;
+        if (after == 0) return false;
+    }
+    if (before + after > 15 || i >= w.size() || w[i] != ',') return false;
+    s.remove_prefix(i + 1);
+    uint64_t align = 0, place = 0;
+    if (!digits_to_comma(s, 18, align, count) || !digits_to_comma(s, 18, place, count)) return false;
+    // The bar: none, or one character other than a blank.
+    std::string_view bar;
+    if (!s.empty() && s[0] == ',') {
+        s.remove_prefix(1);
+    } else if (s.size() >= 2 && s[1] == ',' && static_cast<unsigned char>(s[0]) > ' ') {
+        bar = s.substr(0, 1);
+        s.remove_prefix(2);
+    } else {
+        return false;
+    }
+    uint64_t digits = whole_part;
+    for (size_t k = 0; k < after; ++k) digits *= 10;
+    t.letter = letter;
+    t.text = text;
+    t.width = decimal_value(static_cast<int64_t>(digits + fraction), static_cast<int>(after), false);
+    t.align = static_cast<int32_t>(align);
+    t.bar.assign(bar);
+    index = static_cast<int64_t>(place);
+    f = PageFileFields(s);
+    return true;
+}
+
 // Reads one block's fields from the front of the line; false when the line
 // is damaged there.
 bool read_text(PageFileFields& f, const Value& report_face, const Value& fonts, TextFields& t) {
-    const int64_t length = f.whole();
-    const std::string_view letter = f.field();
-    if (letter.size() != 1 || length < 0) f.damage();
-    if (f.damaged()) return false;
-    t.letter = letter[0];
-    t.text = f.counted(static_cast<size_t>(length));
-    t.width = f.real();
-    t.align = static_cast<int32_t>(f.whole());
-    const int64_t index = f.whole();
-    t.bar = f.trimmed();
-    if (f.damaged()) return false;
+    int64_t index = 0;
+    if (!read_plain_text(f, t, index)) {
+        const int64_t length = f.whole();
+        const std::string_view letter = f.field();
+        if (letter.size() != 1 || length < 0) f.damage();
+        if (f.damaged()) return false;
+        t.letter = letter[0];
+        t.text = f.counted(static_cast<size_t>(length));
+        t.width = f.real();
+        t.align = static_cast<int32_t>(f.whole());
+        index = f.whole();
+        t.bar = f.trimmed();
+        if (f.damaged()) return false;
+    }
     if (t.placed && index == t.place) return true;
     t.placed = true;
     t.place = index;

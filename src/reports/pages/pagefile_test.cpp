@@ -620,6 +620,77 @@ TEST_F(PageFile, AnAmountsCellReadsBackAsTheCLibraryReadsItsDigits) {
     }
 }
 
+// A text block's fields read back as the page file's field readers read
+// them one by one: the writer's own forms, which are read in one pass, and
+// forms it does not write (blanks around numbers, long numbers, widths
+// without a point or with nothing after it, a blank or a longer bar,
+// signs), which are read field by field; a damaged block is refused.
+TEST_F(PageFile, ABlocksFieldsReadBackAsEachFieldReadsAlone) {
+    const std::vector<std::string> blocks = {"12,C,Page No.1   ,12.00,1,4,,",
+                                             "41,C,Party                                    ,41.00,1,0,,",
+                                             "11,N,   1,234.50,11.00,2,0,\xB3,",
+                                             "3,C,abc,0.59,3,12,|,",
+                                             "0,C,,8.00,1,0,,",
+                                             "5,D,01/04,7,1,0,,",
+                                             "2,C,ab,7.,1,0,,",
+                                             "2,C,ab, 7.25 ,1,0,,",
+                                             "2,C,ab,123456789012.345,1,0,,",
+                                             "2,C,ab,1234567890123456.5,1,0,,",
+                                             "2,C,ab,0.000000000000001,1,0,,",
+                                             "2,C,ab,7.25,007,0003,,",
+                                             "2,C,ab,7.25, 2,1,,",
+                                             "2,C,ab,7.25,1,-1,,",
+                                             "2,C,ab,7.25,1,123456789012345678,,",
+                                             "2,C,ab,7.25,1,1234567890123456789,,",
+                                             "2,C,ab,7.25,1,0, ,",
+                                             "2,C,ab,7.25,1,0,\t,",
+                                             "2,C,ab,7.25,1,0, | ,",
+                                             "2,C,ab,7.25,1,0,||,",
+                                             "2,C,ab,-7.25,1,0,,",
+                                             "2,C,ab,+7.25,1,0,,",
+                                             " 2,C,ab,7.25,1,0,,",
+                                             "+2,C,ab,7.25,1,0,,",
+                                             "2,C,a,b,7.25,1,0,,",
+                                             "2,C,a,7.25,1,0,,",
+                                             "2,,ab,7.25,1,0,,",
+                                             "2,CC,ab,7.25,1,0,,",
+                                             "-2,C,ab,7.25,1,0,,",
+                                             "2,C,ab,x,1,0,,",
+                                             "2,C,ab,7.25,1,0,",
+                                             "2,C,ab,7.25,1,0",
+                                             "123456789012345678901,C,ab,7.25,1,0,,"};
+    for (const std::string& block : blocks)
+        for (const std::string& after : {std::string(), std::string("1,C,x,1.00,1,0,,")}) {
+            const std::string line = block + after;
+            SCOPED_TRACE(line);
+            reports::PageFileFields each(line);
+            const int64_t length = each.whole();
+            const std::string_view letter = each.field();
+            if (letter.size() != 1 || length < 0) each.damage();
+            std::string text;
+            double width = 0;
+            int64_t align = 0;
+            std::string bar;
+            if (!each.damaged()) {
+                text = std::string(each.counted(static_cast<size_t>(length)));
+                width = each.real();
+                align = each.whole();
+                each.whole();
+                bar = each.trimmed();
+            }
+            reports::PageFileFields f(line);
+            const rt::Ref<TBREPORTTEXTBLOCK> b = TBREPORTTEXTBLOCK::read(Value(report.get()), f);
+            ASSERT_EQ(static_cast<bool>(b), !each.damaged());
+            if (!b) continue;
+            EXPECT_EQ(f.rest(), each.rest());
+            EXPECT_FALSE(f.damaged());
+            EXPECT_EQ(b->TEXTVALUE, text);
+            EXPECT_EQ(b->CHRS, width);
+            EXPECT_EQ(b->ALIGNMENT, align == 0 ? 1 : align);
+            EXPECT_EQ(b->BARCHR, bar);
+        }
+}
+
 // The report's working line, once it has gone to the page file, serves as
 // the next working line only when nothing else holds it: a line the
 // report's code keeps keeps its cells, and the file gets every row once, in
