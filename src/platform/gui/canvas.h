@@ -5,6 +5,7 @@
 // face of windows and printers, and what tests compare).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,7 +46,13 @@ public:
     // Width and height of one line of text in the current font.
     virtual Size text_extent(std::string_view s) const = 0;
 
-    void set_font(const FontSpec& f) { font_ = f; }
+    // A font equal to the one in use leaves it as it is: a canvas may keep
+    // what it found for its font until font_serial_ moves on.
+    void set_font(const FontSpec& f) {
+        if (f == font_) return;
+        font_ = f;
+        ++font_serial_;
+    }
     void set_pen(ColorRef color, int style = 0, int width = 1) {
         pen_color_ = color;
         pen_style_ = style;
@@ -72,6 +79,8 @@ protected:
     DisplayItem item(DisplayItem::Kind k) const;
 
     FontSpec font_;
+    // Moves on whenever the font changes.
+    uint64_t font_serial_ = 0;
     ColorRef text_color_ = 0;
     ColorRef pen_color_ = 0;
     int pen_style_ = 0;

@@ -1236,7 +1236,7 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
                 if (b->TEXTVALUE.size() > holds) b->TEXTVALUE = rt::rtrim(b->TEXTVALUE.substr(0, holds));
                 t = width_of(b->TEXTVALUE);
                 if (t > w) font = condensed(device, OFONT, b->TEXTVALUE, w, t);
-            } else if (underlined(OFONT) && t < w && b->ALIGNMENT >= 4 && b->ALIGNMENT <= 6) {
+            } else if (t < w && b->ALIGNMENT >= 4 && b->ALIGNMENT <= 6 && underlined(OFONT)) {
                 keep_value(*b);
                 b->TEXTVALUE = rt::string_or_empty(
                     ADDTEXTTOFITINLEN({Value(b->TEXTVALUE), Value(w), device, Value(align)}));

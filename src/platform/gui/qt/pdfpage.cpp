@@ -159,6 +159,14 @@ private:
     std::string shown_text_color_;
     gui::ColorRef shown_for_ = 0;
     std::vector<char> scratch_;
+    // The last baseline a text was placed on, as written.
+    int64_t baseline_ = 0;
+    size_t baseline_size_ = 0;
+    char baseline_text_[pdf::kMost64ths];
+    // The face of the font in use (the job keeps its faces while it lasts)
+    // and the font's serial it was found for.
+    const Face* face_ = nullptr;
+    uint64_t face_serial_ = 0;
     // The open text object: its face and colour.
     bool run_open_ = false;
     const Face* run_face_ = nullptr;
@@ -503,7 +511,13 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
     char* to = start;
     std::memcpy(to, "1 0 0 -1 ", 9);
     to = pdf::put_exact_64ths(to + 9, x);
-    to = pdf::put_exact_64ths(to, y);
+    // A line's texts share their baseline: its number is written once.
+    if (y != baseline_ || baseline_size_ == 0) {
+        baseline_ = y;
+        baseline_size_ = static_cast<size_t>(pdf::put_exact_64ths(baseline_text_, y) - baseline_text_);
+    }
+    std::memcpy(to, baseline_text_, baseline_size_);
+    to += baseline_size_;
     std::memcpy(to, "Tm\n(", 4);
     to += 4;
     // The last place given, and the size of the move and opening written
@@ -576,7 +590,12 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         return;
     }
     if (s.empty()) return;
-    const Face& f = job_.face(font_);
+    // The face of the font in use, found again when the font changes.
+    if (!face_ || face_serial_ != font_serial_) {
+        face_ = &job_.face(font_);
+        face_serial_ = font_serial_;
+    }
+    const Face& f = *face_;
     // The point is the lower-left corner of the text's box.
     const int y = size_.height - at.y;
     const bool condensed = font_.stretch > 0 && font_.stretch != 100;
