@@ -755,17 +755,15 @@ struct TextFields {
     int64_t place = 0;
 };
 
-// The digits at the front of s up to a comma (at most max of them, at
-// least one) as a number, s moved past the comma; false, s as it was, for
-// anything else.
-bool digits_to_comma(std::string_view& s, size_t max, uint64_t& n, size_t& count) {
-    size_t i = 0;
+// The digits from p up to a comma before end (at most max of them, at
+// least one) as a number, p moved past the comma; null for anything else.
+[[gnu::always_inline]] inline const char* digits_to_comma(const char* p, const char* end, size_t max, uint64_t& n) {
+    const char* const first = p;
     n = 0;
-    for (; i < s.size() && i < max && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + static_cast<uint64_t>(s[i] - '0');
-    if (i == 0 || i >= s.size() || s[i] != ',') return false;
-    count = i;
-    s.remove_prefix(i + 1);
-    return true;
+    const char* const last = end - first > static_cast<std::ptrdiff_t>(max) ? first + max : end;
+    while (p < last && static_cast<unsigned char>(*p - '0') <= 9) n = n * 10 + static_cast<uint64_t>(*p++ - '0');
+    if (p == first || p == end || *p != ',') return nullptr;
+    return p + 1;
 }
 
 // A block's fields in the form the writer gives them (its length, type
@@ -774,55 +772,55 @@ bool digits_to_comma(std::string_view& s, size_t max, uint64_t& n, size_t& count
 // pass; false, with nothing taken, for any other form. They read as the
 // field by field reading reads them.
 bool read_plain_text(PageFileFields& f, TextFields& t, int64_t& index) {
-    std::string_view s = f.rest();
+    const std::string_view rest = f.rest();
+    const char* p = rest.data();
+    const char* const end = p + rest.size();
     uint64_t n = 0;
-    size_t count = 0;
-    if (!digits_to_comma(s, 18, n, count)) return false;
-    if (s.size() < 2 || s[1] != ',' || s[0] == ',') return false;
-    const char letter = s[0];
-    s.remove_prefix(2);
-    if (s.size() < n + 1 || s[n] != ',') return false;
-    const std::string_view text = s.substr(0, n);
-    s.remove_prefix(n + 1);
+    if (!(p = digits_to_comma(p, end, 18, n))) return false;
+    if (end - p < 2 || p[1] != ',' || p[0] == ',') return false;
+    const char letter = p[0];
+    p += 2;
+    if (static_cast<uint64_t>(end - p) < n + 1 || p[n] != ',') return false;
+    const char* const text = p;
+    p += n + 1;
     // The width: at most fifteen digits in all, as the number reading takes.
-    uint64_t whole_part = 0, fraction = 0;
-    size_t before = 0, after = 0;
-    std::string_view w = s;
-    size_t i = 0;
-    for (; i < w.size() && i <= 15 && w[i] >= '0' && w[i] <= '9'; ++i)
-        whole_part = whole_part * 10 + static_cast<uint64_t>(w[i] - '0');
-    before = i;
-    if (before == 0 || i >= w.size()) return false;
-    if (w[i] == '.') {
-        const size_t from = ++i;
-        for (; i < w.size() && before + (i - from) <= 15 && w[i] >= '0' && w[i] <= '9'; ++i)
-            fraction = fraction * 10 + static_cast<uint64_t>(w[i] - '0');
-        after = i - from;
-        if (after == 0) return false;
+    const char* const width = p;
+    uint64_t digits = 0;
+    while (p < end && static_cast<unsigned char>(*p - '0') <= 9)
+        digits = digits * 10 + static_cast<uint64_t>(*p++ - '0');
+    const char* const point = p;
+    if (point == width || p == end) return false;
+    int decimals = 0;
+    if (*p == '.') {
+        ++p;
+        while (p < end && static_cast<unsigned char>(*p - '0') <= 9)
+            digits = digits * 10 + static_cast<uint64_t>(*p++ - '0');
+        decimals = static_cast<int>(p - point - 1);
+        if (decimals == 0) return false;
     }
-    if (before + after > 15 || i >= w.size() || w[i] != ',') return false;
-    s.remove_prefix(i + 1);
+    if ((point - width) + decimals > 15 || p == end || *p != ',') return false;
+    ++p;
     uint64_t align = 0, place = 0;
-    if (!digits_to_comma(s, 18, align, count) || !digits_to_comma(s, 18, place, count)) return false;
+    if (!(p = digits_to_comma(p, end, 18, align)) || !(p = digits_to_comma(p, end, 18, place))) return false;
     // The bar: none, or one character other than a blank.
-    std::string_view bar;
-    if (!s.empty() && s[0] == ',') {
-        s.remove_prefix(1);
-    } else if (s.size() >= 2 && s[1] == ',' && static_cast<unsigned char>(s[0]) > ' ') {
-        bar = s.substr(0, 1);
-        s.remove_prefix(2);
+    const char* bar = p;
+    if (p < end && *p == ',') {
+        ++p;
+    } else if (end - p >= 2 && p[1] == ',' && static_cast<unsigned char>(p[0]) > ' ') {
+        p += 2;
     } else {
         return false;
     }
-    uint64_t digits = whole_part;
-    for (size_t k = 0; k < after; ++k) digits *= 10;
     t.letter = letter;
-    t.text = text;
-    t.width = decimal_value(static_cast<int64_t>(digits + fraction), static_cast<int>(after), false);
+    t.text = std::string_view(text, n);
+    t.width = decimal_value(static_cast<int64_t>(digits), decimals, false);
     t.align = static_cast<int32_t>(align);
-    t.bar.assign(bar);
+    if (p - bar == 1)
+        t.bar.clear();
+    else
+        t.bar.assign(bar, 1);
     index = static_cast<int64_t>(place);
-    f = PageFileFields(s);
+    f = PageFileFields(std::string_view(p, static_cast<size_t>(end - p)));
     return true;
 }
 
