@@ -159,20 +159,25 @@ public:
     }
 };
 
+// The child's side of a fork: body runs under an alarm of `seconds` (which
+// ends a child that runs too long) and the child exits with its result, 99
+// on an exception.
+[[noreturn]] inline void run_child(const std::function<int()>& body, unsigned seconds) {
+    ::alarm(seconds);
+    int rc = 99;
+    try {
+        rc = body();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "child failed: %s\n", e.what());
+    }
+    ::_exit(rc);
+}
+
 // Runs body in a child process that exits with body's result (99 on an
 // exception); an alarm ends a child that runs too long.
 inline pid_t spawn(const std::function<int()>& body) {
     pid_t pid = ::fork();
-    if (pid == 0) {
-        ::alarm(60);
-        int rc = 99;
-        try {
-            rc = body();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "child failed: %s\n", e.what());
-        }
-        ::_exit(rc);
-    }
+    if (pid == 0) run_child(body, 60);
     return pid;
 }
 
@@ -193,14 +198,7 @@ public:
         pid_ = ::fork();
         if (pid_ == 0) {
             ::setenv("VRQ_STOP_AT", stop_at.c_str(), 1);
-            ::alarm(120);
-            int rc = 99;
-            try {
-                rc = body();
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "child failed: %s\n", e.what());
-            }
-            ::_exit(rc);
+            run_child(body, 120);
         }
         int status = 0;
         while (pid_ > 0 && ::waitpid(pid_, &status, WUNTRACED) < 0 && errno == EINTR) {
@@ -254,14 +252,7 @@ public:
         if (pid_ == 0) {
             ::setenv("VRQ_STOP_AT", "#*", 1);
             // The whole run, with the stops the trial spends at its steps.
-            ::alarm(600);
-            int rc = 99;
-            try {
-                rc = body();
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "child failed: %s\n", e.what());
-            }
-            ::_exit(rc);
+            run_child(body, 600);
         }
         wait_for_stop();
     }
@@ -331,16 +322,7 @@ inline long draw(long upto) { return std::uniform_int_distribution<long>(0, std:
 // was killed before it ended.
 inline bool killed_after(long delay_us, const std::function<int()>& body) {
     const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::alarm(120);
-        int rc = 99;
-        try {
-            rc = body();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "child failed: %s\n", e.what());
-        }
-        ::_exit(rc);
-    }
+    if (pid == 0) run_child(body, 120);
     if (pid < 0) return false;
     if (delay_us > 0) ::usleep(static_cast<useconds_t>(delay_us));
     ::kill(pid, SIGKILL);
