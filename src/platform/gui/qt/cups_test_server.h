@@ -29,6 +29,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -37,6 +38,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,8 +50,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -231,8 +231,9 @@ public:
         return fail("cupsd did not open its socket");
     }
 
-    // Stops cupsd, removes its folder and puts CUPS_SERVER back (a server
-    // shared with another user of the kit: only this one's queues go).
+    // Stops cupsd, removes its folder and puts CUPS_SERVER back. On a server
+    // shared with another user of the kit only the queues this one added go;
+    // a queue it found there gets back its device, its state and its file.
     void stop() {
         if (attached_) {
             for (const std::string& q : queues_) {
@@ -240,6 +241,8 @@ public:
                 std::remove(output_file(q).c_str());
             }
             queues_.clear();
+            for (auto f = found_.rbegin(); f != found_.rend(); ++f) restore(*f);
+            found_.clear();
             attached_ = false;
             dir_.clear();
             socket_.clear();
@@ -270,20 +273,30 @@ public:
     // accepting; the default when asked (not on a shared server). False
     // when lpadmin refuses (see error()).
     bool add_queue(const std::string& name, bool make_default = false) {
+        const bool found = remember(name);
         std::remove(output_file(name).c_str());
         if (lp({"lpadmin", "-p", name, "-v", "capture:" + output_file(name), "-m", "raw", "-E"}) != 0)
             return fail("lpadmin could not add " + name + ": " + read_file(dir_ + "/log/commands"));
         if (make_default && !attached_ && lp({"lpadmin", "-d", name}) != 0)
             return fail("lpadmin could not make " + name + " the default");
-        queues_.push_back(name);
+        if (!found && std::find(queues_.begin(), queues_.end(), name) == queues_.end()) queues_.push_back(name);
         return true;
     }
     // The queue keeps its place but refuses new jobs.
-    bool reject(const std::string& name) { return lp({"cupsreject", name}) == 0; }
+    bool reject(const std::string& name) {
+        remember(name);
+        return lp({"cupsreject", name}) == 0;
+    }
     // The queue keeps taking jobs but prints none until it is started.
-    bool stop_queue(const std::string& name) { return lp({"cupsdisable", name}) == 0; }
+    bool stop_queue(const std::string& name) {
+        remember(name);
+        return lp({"cupsdisable", name}) == 0;
+    }
     // The queue is gone.
-    bool remove_queue(const std::string& name) { return lp({"lpadmin", "-x", name}) == 0; }
+    bool remove_queue(const std::string& name) {
+        remember(name);
+        return lp({"lpadmin", "-x", name}) == 0;
+    }
 
     std::string output_file(const std::string& name) const { return dir_ + "/out/" + name; }
 
@@ -321,6 +334,46 @@ public:
 private:
     static constexpr const char* kCupsd = "/usr/sbin/cupsd";
 
+    // A queue of a shared server that was there before this user changed it.
+    struct Found {
+        std::string name, device;
+        bool enabled = true, accepting = true;
+        std::optional<std::string> output;  // its file's bytes, when it had one
+    };
+
+    // On a shared server, what a queue this user did not add is like before
+    // its first change; true when the queue was there (and is remembered).
+    bool remember(const std::string& name) {
+        if (!attached_ || std::find(queues_.begin(), queues_.end(), name) != queues_.end()) return false;
+        for (const Found& f : found_)
+            if (f.name == name) return true;
+        const std::string quoted = "'" + name + "'";
+        const std::string device = output_of("LC_ALL=C " + env() + "lpstat -v " + quoted);
+        const std::string prefix = "device for " + name + ": ";
+        if (device.rfind(prefix, 0) != 0) return false;
+        Found f;
+        f.name = name;
+        f.device = device.substr(prefix.size(), device.find('\n') - prefix.size());
+        f.enabled =
+            output_of("LC_ALL=C " + env() + "lpstat -p " + quoted).find(" disabled since ") == std::string::npos;
+        f.accepting =
+            output_of("LC_ALL=C " + env() + "lpstat -a " + quoted).find(" not accepting ") == std::string::npos;
+        if (std::filesystem::exists(output_file(name))) f.output = read_file(output_file(name));
+        found_.push_back(std::move(f));
+        return true;
+    }
+    // A found queue as it was: there (a raw queue, as the kit's are), on its
+    // device, enabled and accepting or not, its file's bytes back.
+    void restore(const Found& f) {
+        lp({"lpadmin", "-p", f.name, "-v", f.device, "-m", "raw"});
+        lp({f.enabled ? "cupsenable" : "cupsdisable", f.name});
+        lp({f.accepting ? "cupsaccept" : "cupsreject", f.name});
+        if (f.output)
+            write(output_file(f.name), *f.output);
+        else
+            std::remove(output_file(f.name).c_str());
+    }
+
     bool fail(const std::string& why) {
         error_ = why;
         return false;
@@ -354,6 +407,7 @@ private:
     pid_t pid_ = -1;
     bool attached_ = false;             // sharing a server another instance started
     std::vector<std::string> queues_;  // the queues this instance added
+    std::vector<Found> found_;         // the shared queues it changed, as they were
     std::string dir_, socket_, error_;
     std::optional<std::string> old_server_;
 };

@@ -121,3 +121,40 @@ TEST_F(CupsPrint, AQueueThatRefusesOrIsGoneIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second user of the kit in the process joins the running server: the
+// queues it adds go at its stop, the ones it found there and changed come
+// back as they were, with the job their file held.
+TEST_F(CupsPrint, AUserJoiningTheServerLeavesItsQueuesAsItFoundThem) {
+    const auto print = [&](const char* queue, const std::string& bytes) {
+        return backend->print_raw(RawDestination{RawDestination::Kind::Queue, queue}, bytes, "Stock");
+    };
+    ASSERT_EQ(print("DOTMATRIX", "KEPT"), "");
+    ASSERT_EQ(cups->wait_output("DOTMATRIX"), "KEPT");
+    {
+        cupstest::CupsServer joined;
+        ASSERT_TRUE(joined.start()) << joined.error();
+        ASSERT_EQ(joined.socket(), cups->socket());
+        ASSERT_TRUE(joined.add_queue("DOTMATRIX")) << joined.error();
+        ASSERT_TRUE(joined.add_queue("LABELS")) << joined.error();
+        EXPECT_FALSE(std::filesystem::exists(joined.output_file("DOTMATRIX")));
+        ASSERT_TRUE(joined.reject("DOTMATRIX"));
+        ASSERT_TRUE(joined.stop_queue("LASER"));
+        EXPECT_TRUE(qtgui::queue_accepts_jobs("LABELS").ok());
+        EXPECT_TRUE(qtgui::queue_stopped("LASER"));
+    }
+    EXPECT_EQ(qtgui::queue_accepts_jobs("LABELS").code, 2);
+    EXPECT_FALSE(qtgui::queue_stopped("LASER"));
+    EXPECT_EQ(cupstest::read_file(cups->output_file("DOTMATRIX")), "KEPT");
+    for (const char* queue : {"DOTMATRIX", "LASER"}) {
+        SCOPED_TRACE(queue);
+        cups->clear_output(queue);
+        EXPECT_EQ(print(queue, "AGAIN"), "");
+        EXPECT_EQ(cups->wait_output(queue, 10), "AGAIN") << cups->pending(queue);
+        cups->clear_output(queue);
+    }
+}
+
+}  // namespace
