@@ -50,24 +50,72 @@ namespace labelprint_qt_test {
 
 using rt::Value;
 
+// The labels a report's run prints, and what its label device made of them.
+struct LabelJob {
+    Value products, batches;
+    rt::Array records;
+    bool added = false;
+    int64_t placed = 0;
+};
+
+// What the label windows' START does inside the format report's print run
+// (STARTPRINTING, with the run's variables declared): the device's report
+// settings, the labels, the end of the run.
+void print_labels(rt::Object& report, const Value& obld, LabelJob& job) {
+    if (auto* device = dynamic_cast<CBARLABELDEVICE*>(obld.is_object() ? obld.object_value() : nullptr)) {
+        device->SETREPORTPARAM();
+        job.added = device->ADDLABEL(job.products, job.batches, Value(job.records));
+        job.placed = device->labels_placed();
+    }
+    rt::send(report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+}
+
 class LABELPRINTREPORT : public TBWINFMTREPORTQX {
     RT_CLASS(LABELPRINTREPORT)
+public:
+    LabelJob job;
+    Value START() {
+        print_labels(*this, OBLD, job);
+        return Value(true);
+    }
 };
 
 const rt::Class& LABELPRINTREPORT::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<LABELPRINTREPORT>("LABELPRINTREPORT", TBWINFMTREPORTQX::static_class()).creatable().build();
+    static const rt::Class& c = rt::ClassDef<LABELPRINTREPORT>("LABELPRINTREPORT", TBWINFMTREPORTQX::static_class())
+                                    .creatable()
+                                    .method("START", &LABELPRINTREPORT::START)
+                                    .build();
     return c;
 }
 
 class FIRSTLABELREPORT : public TBWINFMTREPORTKN {
     RT_CLASS(FIRSTLABELREPORT)
+public:
+    LabelJob job;
+    Value START() {
+        print_labels(*this, OBLD, job);
+        return Value(true);
+    }
 };
 
 const rt::Class& FIRSTLABELREPORT::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<FIRSTLABELREPORT>("FIRSTLABELREPORT", TBWINFMTREPORTKN::static_class()).creatable().build();
+    static const rt::Class& c = rt::ClassDef<FIRSTLABELREPORT>("FIRSTLABELREPORT", TBWINFMTREPORTKN::static_class())
+                                    .creatable()
+                                    .method("START", &FIRSTLABELREPORT::START)
+                                    .build();
     return c;
+}
+
+// The report prints the job's labels through its print run, as the label
+// windows do; whether the device took them. The run leaves no variable of
+// its own behind for the session.
+template <class Report>
+bool print_through_run(Report& report, LabelJob job) {
+    const size_t publics = rt::dyn::public_count();
+    report.job = std::move(job);
+    const bool run = rt::is_true(rt::send(report, "STARTPRINTING"_sym));
+    EXPECT_EQ(rt::dyn::public_count(), publics) << "the label run left public variables behind";
+    return run && report.job.added;
 }
 
 class BoxesUi : public util::Ui {
@@ -143,7 +191,6 @@ protected:
         int per_line = 0;                                // labels a line (0: the device's own)
         int gap = -1;                                    // the gap (-1: the device's own)
         Value font;                                      // the report's font, when given
-        bool dos_length = false;                         // USEDOSLENGTH declared, as the run has it
     };
 
     // The second edition's format report with its label device set to the
@@ -151,7 +198,7 @@ protected:
     // spool file it wrote (empty, with the failure reported, when the run
     // could not start). No box comes up.
     std::string print_raw(const RawPrint& p, DBFSERVER& products, DBFSERVER& batches, const rt::Array& records) {
-        auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
+        auto report = rt::ref_cast<LABELPRINTREPORT>(rt::create("LABELPRINTREPORT"_sym));
         report->PAGELENGTH = 10000;
         report->PAGEWIDTH = 132;
         if (!p.font.is_nil()) report->FONT = p.font;
@@ -171,11 +218,8 @@ protected:
         if (!device->SETPRINTINGDEVICE()) return fail("SETPRINTINGDEVICE");
         if (!report->DOSBASED) return fail("not in plain-text mode");
         if (!rt::is_true(report->PRINTON({Value(2)}))) return fail("PRINTON");
-        device->SETREPORTPARAM();
-        rt::dyn::PrivateFrame run;
-        if (p.dos_length) run.declare("USEDOSLENGTH"_sym, Value(true));
-        if (!device->ADDLABEL(Value(&products), Value(&batches), Value(records))) return fail("ADDLABEL");
-        rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+        if (!print_through_run(*report, {.products = Value(&products), .batches = Value(&batches), .records = records}))
+            return fail("ADDLABEL");
         EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
         return cupstest::read_file(os::resolve(report->OUTPUTFILE));
     }
@@ -298,8 +342,7 @@ TEST_F(LabelPrintOnQt, AceLabelsWithControlBytesReachARawQueueByteForByte) {
     short_list->CLOSE();
     tablestest::make_server("SUPPLIER", Value(2), Value("SU_CD"))->CLOSE();
     auto batches = two_batches();
-    const std::string spool =
-        print_raw({.type = "ACE", .per_line = 1, .dos_length = true}, *products, *batches, two_records(2));
+    const std::string spool = print_raw({.type = "ACE", .per_line = 1}, *products, *batches, two_records(2));
     const std::string head =
         "\r\n\x11"
         "13,3\r\n\x17"
@@ -391,7 +434,7 @@ TEST_F(LabelPrintOnQt, InkjetLabelsOnAPagePrinterScanAsTheirLotNumbers) {
         std::sort(want.begin(), want.end());
         for (int per_line : {1, 2, 3}) {
             SCOPED_TRACE(std::to_string(per_line) + " a line");
-            auto report = rt::ref_cast<TBWINFMTREPORTQX>(rt::create("LABELPRINTREPORT"_sym));
+            auto report = rt::ref_cast<LABELPRINTREPORT>(rt::create("LABELPRINTREPORT"_sym));
             report->PAGELENGTH = 60;
             report->PAGEWIDTH = 80;
             if (!report->OPRINTINGDEVICE.is_object())
@@ -413,13 +456,9 @@ TEST_F(LabelPrintOnQt, InkjetLabelsOnAPagePrinterScanAsTheirLotNumbers) {
             ASSERT_FALSE(report->DOSBASED);
             const std::string pdf_name = "INK" + std::to_string(per_line) + ".PDF";
             ASSERT_TRUE(rt::is_true(report->PRINTON({Value(6), Value(pdf_name)}))) << boxes.boxes.size();
-            device->SETREPORTPARAM();
-            // As the format report's print run has it.
-            rt::dyn::PrivateFrame run;
-            run.declare("USEDOSLENGTH"_sym, Value(true));
-            ASSERT_TRUE(device->ADDLABEL(Value(products), Value(batches), Value(records)));
-            EXPECT_EQ(device->labels_placed(), 7);
-            rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+            ASSERT_TRUE(print_through_run(
+                *report, {.products = Value(products), .batches = Value(batches), .records = records}));
+            EXPECT_EQ(report->job.placed, 7);
             EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
             const std::string pdf = os::resolve(report->OUTPUTFILE);
             ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
@@ -460,7 +499,7 @@ TEST_F(LabelPrintOnQt, FirstEditionInkjetLabelsScanAsTheirLotNumbers) {
             records.add(Value(rt::Array{Value("P1          "), Value(batch), Value(""), tablestest::date(2026, 12, 1),
                                         Value(1)}));
         }
-        auto report = rt::ref_cast<TBWINFMTREPORTKN>(rt::create("FIRSTLABELREPORT"_sym));
+        auto report = rt::ref_cast<FIRSTLABELREPORT>(rt::create("FIRSTLABELREPORT"_sym));
         report->PAGELENGTH = 60;
         report->PAGEWIDTH = 80;
         if (!report->OPRINTINGDEVICE.is_object())
@@ -480,11 +519,8 @@ TEST_F(LabelPrintOnQt, FirstEditionInkjetLabelsScanAsTheirLotNumbers) {
         ASSERT_TRUE(device->CREATEFMTARR());
         ASSERT_TRUE(device->SETPRINTINGDEVICE());
         ASSERT_TRUE(rt::is_true(report->PRINTON({Value(6), Value("INKKN.PDF")}))) << boxes.boxes.size();
-        device->SETREPORTPARAM();
-        rt::dyn::PrivateFrame run;
-        run.declare("USEDOSLENGTH"_sym, Value(true));
-        ASSERT_TRUE(device->ADDLABEL(Value(products), Value(batches), Value(records)));
-        rt::send(*report, "PRINTOFF"_sym, {Value(false), Value(), Value(false)});
+        ASSERT_TRUE(
+            print_through_run(*report, {.products = Value(products), .batches = Value(batches), .records = records}));
         EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front();
         const std::string pdf = os::resolve(report->OUTPUTFILE);
         ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
