@@ -14,6 +14,7 @@
 
 #include "platform/dbf/cdx_impl.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/faultstep.h"
 
 namespace dbf {
 
@@ -986,7 +987,7 @@ bool CdxFile::remove_tag(std::string_view name) {
     }
 }
 
-std::vector<uint8_t> CdxImpl::defined_layout(const std::vector<CdxTagSpec>& specs, uint32_t counter) {
+CdxImpl::Layout CdxImpl::defined_layout(const std::vector<CdxTagSpec>& specs, uint32_t counter, uint64_t base) {
     std::unique_ptr<CdxFile> scratch(new CdxFile());
     CdxImpl& s = *scratch->impl_;
     s.path = path;  // what goes wrong is told of the index itself
@@ -996,6 +997,10 @@ std::vector<uint8_t> CdxImpl::defined_layout(const std::vector<CdxTagSpec>& spec
     uint8_t buf[kHeader + kPage];
     empty_layout(buf, counter, true);
     s.write_at(0, buf, sizeof buf);
+    // New pages go from the file's end on: the scratch file's is at base
+    // (a hole up to there).
+    if (base > sizeof buf && ::ftruncate(s.fd, off_t(base)) != 0)
+        io_error(rt::EG_WRITE, "Cannot write the index", errno);
     s.keep_busy = true;
     s.load_all();
     for (const CdxTagSpec& spec : specs) {
@@ -1003,9 +1008,13 @@ std::vector<uint8_t> CdxImpl::defined_layout(const std::vector<CdxTagSpec>& spec
         s.enter_write(nullptr);
         s.add_tag(spec, none);
     }
-    std::vector<uint8_t> image(s.file_end);
-    s.read_at(0, image.data(), image.size(), nullptr);
-    return image;
+    Layout l;
+    l.base = std::max<uint64_t>(base, sizeof buf);
+    l.head.resize(sizeof buf);
+    s.read_at(0, l.head.data(), l.head.size(), nullptr);
+    l.tail.resize(s.file_end - l.base);
+    if (!l.tail.empty()) s.read_at(l.base, l.tail.data(), l.tail.size(), nullptr);
+    return l;
 }
 
 void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>& keys) {
@@ -1030,26 +1039,43 @@ void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>
             }
     }
     // Every tag is defined before any is filled, so that a rebuild cut
-    // short leaves the whole list of tags for the next one to rebuild.
-    std::vector<uint8_t> image = im.defined_layout(specs, im.counter + 1);
-    constexpr size_t kFirst = kHeader + kPage;  // header and directory, in the file's first page
-    uint8_t buf[kFirst];
-    empty_layout(buf, im.counter + 1, true);
-    // The empty layout goes over the old header first, in one write; the
-    // tags' headers and empty trees follow behind it, the rest of the old
-    // file is cut, and the header and directory that name the tags come
-    // last, again in one write. A stop on the way leaves a file that says
-    // it is being rebuilt and names no tag or every tag, never one too
-    // short to be an index.
+    // short leaves the whole list of tags for the next one to rebuild; and
+    // the file names every tag at each moment on the way there. The
+    // defined tags go first behind the old file's end, which nothing uses,
+    // and the first page (header and directory, one write) names them
+    // there; then they go to their place after the first page, over the
+    // old tags no longer named, the first page names them there, and the
+    // file is cut after them. A stop on the way leaves the old file or one
+    // that says it is being rebuilt and names every tag.
+    const uint32_t counter = im.counter + 1;
+    const CdxImpl::Layout layout = im.defined_layout(specs, counter, kHeader + kPage);
+    const uint64_t old_end = (im.file_size() + kPage - 1) / kPage * kPage;
+    const uint64_t aside = std::max(old_end, layout.end());
     im.unmap();
     im.disk_size = 0;
-    im.write_at(0, buf, sizeof buf);
-    if (image.size() > kFirst) im.write_at(kFirst, image.data() + kFirst, image.size() - kFirst);
-    if (::ftruncate(im.fd, off_t(image.size())) != 0) {
+    if (aside + layout.tail.size() + kPage <= 0xFFFFFE00u) {
+        const CdxImpl::Layout behind = im.defined_layout(specs, counter, aside);
+        im.write_at(behind.base, behind.tail.data(), behind.tail.size());
+        rt::fault_step("cdx layout");
+        im.write_at(0, behind.head.data(), behind.head.size());
+        rt::fault_step("cdx layout");
+    } else {
+        // No room behind an index at its largest size: the layout goes over
+        // the old file at once, behind an empty first page that says it is
+        // being rebuilt (a stop before the last write loses the tags).
+        uint8_t buf[kHeader + kPage];
+        empty_layout(buf, counter, true);
+        im.write_at(0, buf, sizeof buf);
+    }
+    if (!layout.tail.empty()) im.write_at(layout.base, layout.tail.data(), layout.tail.size());
+    rt::fault_step("cdx layout");
+    im.write_at(0, layout.head.data(), layout.head.size());
+    rt::fault_step("cdx layout");
+    if (::ftruncate(im.fd, off_t(layout.end())) != 0) {
         im.broken = true;
         im.io_error(rt::EG_WRITE, "Cannot write the index", errno);
     }
-    im.write_at(0, image.data(), kFirst);
+    rt::fault_step("cdx layout");
     im.keep_busy = true;
     try {
         im.load_all();

@@ -201,10 +201,17 @@ struct CdxImpl {
     uint64_t file_size() const;
 
     // --- header and tag list
-    // The bytes of a file that defines the given tags, each without keys,
-    // made on a scratch file in memory; its header carries the counter and
-    // the mark of a rebuild.
-    std::vector<uint8_t> defined_layout(const std::vector<CdxTagSpec>& specs, uint32_t counter);
+    // A file that defines the given tags, each without keys, made on a
+    // scratch file in memory: its first page (the header, with the counter
+    // and the mark of a rebuild, and the directory) and the tags' headers
+    // and empty trees, which start at `base` (a page boundary from the end
+    // of the first page on); nothing lies between the two.
+    struct Layout {
+        std::vector<uint8_t> head, tail;
+        uint64_t base = 0;
+        uint64_t end() const { return base + tail.size(); }
+    };
+    Layout defined_layout(const std::vector<CdxTagSpec>& specs, uint32_t counter, uint64_t base);
     void load_all();   // file header, directory, tag headers
     void read_tag_header(CdxTag& t, uint32_t off);
     void write_tag_header(const CdxTag& t);   // the whole 1024 bytes

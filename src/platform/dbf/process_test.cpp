@@ -997,15 +997,9 @@ TEST(Processes, ABuildKilledWhileItSortsOnDiskLeavesNothingUsedAsGood) {
         if (CdxFile::interrupted(dir.file("stock.cdx"))) ++cut_short;
 
         auto t = WorkArea::open(p, OpenOptions{false, false, true, {}});
-        if (t->order_count() == 0) {
-            // Only in the instant a whole rebuild puts its new layout in
-            // place is the file without tags; the records are all there.
-            EXPECT_EQ(t->lastrec(), rows) << "round " << round;
-            t->close();
-            continue;
-        }
-        // Never some of the tags: the two made before the first round are
-        // always there.
+        EXPECT_EQ(t->lastrec(), rows) << "round " << round;
+        // Never some of the tags, nor none: the two made before the first
+        // round are always there.
         std::vector<std::string> names;
         for (size_t o = 1; o <= t->order_count(); ++o) names.push_back(t->order_name(o));
         EXPECT_NE(std::find(names.begin(), names.end(), "CODE"), names.end()) << "round " << round;
@@ -1037,30 +1031,95 @@ TEST(Processes, ABuildKilledWhileItSortsOnDiskLeavesNothingUsedAsGood) {
     EXPECT_GT(cut_short, 0);
 }
 
+namespace {
+
+// A ledger of `rows` records in the folder with its three tags: CODE,
+// DTCODE and AMTCODE, in that order.
+std::string make_ledger(const TempDir& dir, uint32_t rows) {
+    const std::string p = dir.file("ledger.dbf");
+    dbf::register_library();
+    Table::create(p, {{"CODE", 'C', 10, 0}, {"DT", 'D', 8, 0}, {"AMT", 'N', 12, 2}});
+    auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
+    for (uint32_t i = 0; i < rows; ++i) {
+        EXPECT_TRUE(a->append());
+        a->put(1, Value("C" + std::to_string(i * 7919 % 100003)));
+        a->put(2, Value::date(rt::stod("20240101") + int32_t(i % 365)));
+        a->put(3, Value(double(i % 9000) / 4));
+    }
+    a->create_order("CODE", "", "CODE", Value(), false);
+    a->create_order("DTCODE", "", "DTOS(DT)+CODE", Value(), false);
+    a->create_order("AMTCODE", "", "STR(AMT,12,2)+CODE", Value(), false);
+    a->close();
+    return p;
+}
+
+}  // namespace
+
+// A station killed at each write of a whole rebuild's new layout (the
+// tags defined, none filled yet) leaves a file that names every tag: the
+// next opener rebuilds them all. A kill while the layout went over the old
+// file left the rebuild to an index without tags, and every tag was lost
+// for good.
+TEST(Processes, ARebuildKilledWhileItLaysOutItsTagsKeepsEveryTag) {
+    TempDir dir;
+    const uint32_t rows = 3000;
+    const std::string p = make_ledger(dir, rows);
+    const std::string cdx = dir.file("ledger.cdx");
+    int stops = 0;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE("stopped at the layout's write " + std::to_string(step));
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setenv("VRQ_STOP_AT", ("cdx layout#" + std::to_string(step)).c_str(), 1);
+            ::alarm(60);
+            int rc = 99;
+            try {
+                auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
+                a->reindex();
+                a->close();
+                rc = 0;
+            } catch (const std::exception& e) {
+                fprintf(stderr, "child failed: %s\n", e.what());
+            }
+            ::_exit(rc);
+        }
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+        if (!WIFSTOPPED(status)) {
+            // The rebuild ran to its end past the last write.
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            break;
+        }
+        ++stops;
+        ::kill(pid, SIGKILL);
+        EXPECT_EQ(wait_for(pid), 128 + SIGKILL);
+        EXPECT_TRUE(CdxFile::interrupted(cdx));
+        auto t = WorkArea::open(p, OpenOptions{false, false, true, {}});
+        std::vector<std::string> names;
+        for (size_t o = 1; o <= t->order_count(); ++o) names.push_back(t->order_name(o));
+        ASSERT_EQ(names, (std::vector<std::string>{"CODE", "DTCODE", "AMTCODE"}));
+        for (size_t o = 1; o <= 3; ++o) {
+            ASSERT_TRUE(t->set_order(Value(static_cast<int>(o))));
+            uint32_t count = 0;
+            for (t->go_top(); !t->eof(); t->skip()) ++count;
+            EXPECT_EQ(count, rows) << names[o - 1];
+        }
+        t->close();
+        EXPECT_FALSE(CdxFile::interrupted(cdx));
+    }
+    EXPECT_GE(stops, 3);
+}
+
 // A station killed while a whole rebuild writes its tags, after the first
 // tag's keys are in the file and before the last tag's, leaves every tag
 // defined: the next opener rebuilds all three, not only those written by
 // then.
 TEST(Processes, AWholeRebuildKilledBetweenItsTagsKeepsEveryTag) {
     TempDir dir;
-    const std::string p = dir.file("ledger.dbf");
-    const std::string cdx = dir.file("ledger.cdx");
-    dbf::register_library();
-    Table::create(p, {{"CODE", 'C', 10, 0}, {"DT", 'D', 8, 0}, {"AMT", 'N', 12, 2}});
     const uint32_t rows = 120000;
-    {
-        auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
-        for (uint32_t i = 0; i < rows; ++i) {
-            ASSERT_TRUE(a->append());
-            a->put(1, Value("C" + std::to_string(i * 7919 % 100003)));
-            a->put(2, Value::date(rt::stod("20240101") + int32_t(i % 365)));
-            a->put(3, Value(double(i % 9000) / 4));
-        }
-        a->create_order("CODE", "", "CODE", Value(), false);
-        a->create_order("DTCODE", "", "DTOS(DT)+CODE", Value(), false);
-        a->create_order("AMTCODE", "", "STR(AMT,12,2)+CODE", Value(), false);
-        a->close();
-    }
+    const std::string p = make_ledger(dir, rows);
+    const std::string cdx = dir.file("ledger.cdx");
     const uint64_t whole = std::filesystem::file_size(cdx);
     bool caught = false;
     for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
