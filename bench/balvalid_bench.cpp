@@ -9,7 +9,9 @@
 // Then the whole BALVALID command over the same company with an invoice and
 // a cash memo header for every ten lines: each of its steps alone and all
 // together, two rounds, processor time against a plain walk of the stock
-// lines in record order, the headers and the batches. The expired-batch
+// lines in record order, the headers and the batches, and against the
+// engine's fastest walk of the tables the step reads (the whole command:
+// of every table it reads, step by step), each walked just before. The expired-batch
 // master holds the batches the breakage lines name but one in a hundred,
 // which the batch check adds in the first round; last, that master is lost
 // whole and the batch check run once more, adding every one of them.
@@ -30,12 +32,15 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "names/tables.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
+#include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "trade/register.h"
 #include "trade/validation/balances.h"
@@ -98,15 +103,45 @@ private:
 
 // The engine's plain walk of a table in its current order by the work
 // area's own moves, summing the fields named; the rows read.
-uint64_t walk_in_place(DBFSERVER& t, std::initializer_list<const char*> names, double& sum) {
+template <class Names>
+uint64_t walk_in_place(DBFSERVER& t, const Names& names, double& sum) {
     dbf::WorkArea& a = *t.area();
     std::vector<InPlace> fields;
-    for (const char* n : names) fields.emplace_back(a, n);
+    for (const char* n : names)
+        if (a.field_pos(n) > 0) fields.emplace_back(a, n);
     uint64_t rows = 0;
     for (a.go_top(); !a.eof(); a.skip(1)) {
         const char* rec = a.record_bytes().data();
         for (const InPlace& f : fields) sum += f.at(rec);
         ++rows;
+    }
+    return rows;
+}
+
+uint64_t walk_in_place(DBFSERVER& t, std::initializer_list<const char*> names, double& sum) {
+    return walk_in_place<std::initializer_list<const char*>>(t, names, sum);
+}
+
+// A table a step reads, in the order it reads it, and the fields it reads
+// of each row.
+struct Walked {
+    const char* cls;
+    const char* order;
+    std::vector<const char*> fields;
+};
+
+// The engine's fastest plain walk of the tables named, one after the other,
+// each opened as the steps open it (a table the company lacks is passed
+// over, as the steps pass it over); the rows read.
+uint64_t walk_tables(const std::vector<Walked>& list, double& sum) {
+    uint64_t rows = 0;
+    for (const Walked& w : list) {
+        std::string file;
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(rt::Symbol(w.cls), w.order, file);
+        if (!t) continue;
+        if (!w.order) t->lib_setorder(Value(0));
+        rows += walk_in_place(*t, w.fields, sum);
+        t->CLOSE();
     }
     return rows;
 }
@@ -333,38 +368,69 @@ int main(int argc, char** argv) {
         std::printf("  (checksum %.0f) peak resident %ld KB\n", sum, benchkit::status_kb("VmHWM:"));
         for (auto* s : {&st, &si, &cm, &bh}) (*s)->CLOSE();
     }
-    // The tables the batch numbers step reads, in the orders it reads them
-    // when it holds both masters' batches (as here): the lines in record
-    // order (the fields it reads of each), both batch masters by product and
-    // batch number; and the products by code, which it only seeks for a
-    // batch it adds. Each once.
-    double batch_walk_cpu = 0;
-    auto walk_batch_tables = [&] {
+    // The tables each step reads, in the orders it reads them, and the
+    // fields it reads of each row. The batch numbers step holds both
+    // masters' batches (as here): the lines in record order, both batch
+    // masters by product and batch number, the products by code (sought only
+    // for a batch it adds), then the credit notes' lines. The balances walk
+    // the products by code beside their batches and their lines by product
+    // and batch; the expired balances the same with the expired batches and
+    // the products' breakage lines and notes. The dates step reads the
+    // lines in record order and the header of each line's document: each
+    // header table in the order it is sought by.
+    const std::vector<const char*> header_fields{"SIDATE",     "SILOCCODE",  "SISTOCKIST", "CMDATE",
+                                                 "CMLOCCODE",  "CMSTOCKIST", "PIDATE",     "PISPCD",
+                                                 "PHSTOCKIST", "LHSPCD",     "ADDATE",     "ADACCD"};
+    const char* expired_date = tables::sys_int(names::tables::setting::STOCKBASIS(), 2) == 1 ? "BHEXPIRY" : "BHSTOCKDT";
+    const std::vector<Walked> step_tables[] = {
+        {{"STOCK",
+          nullptr,
+          {"STSR", "STPDCODE", "STDATE", "STQTYIN", "STFREEQTY", "STREPLQTY", "STQTYOUT", "STBHNO", "STLOTNO"}},
+         {"BATCH", "BH_PB", {"BHPDCODE", "BHNO", "LOTNO"}},
+         {"EXBATCH", "BH_PB", {"BHPDCODE", "BHNO", "LOTNO"}},
+         {"PRODUCT", "PD_CD", {"PDCODE"}},
+         {"CRDRDTL", "CD_NO", {"CDTYPE", "CDQTY", "CDBHNO"}},
+         {"CR2DTL", "CD2_NO", {"CDTYPE", "CDQTY", "CDBHNO"}}},
+        {{"PRODUCT", "PD_CD", {"PDCODE", "PDLOWUNIT", "PDPRINTORD", "PDNAME"}},
+         {"STOCK", "ST_PB", {"STPDCODE", "STDATE", "STBHNO", "STFREEQTY", "STQTYIN", "STREPLQTY", "STSR"}},
+         {"BATCH", "BH_PB", {"BHPDCODE", "BHNO", "BHOPQTY", "BHOPFRQTY", "BHOPQTY2"}}},
+        {{"BATCH", "BH_PB", {"BHPDCODE", "BHNO"}}, {"EXBATCH", "BH_PX", {"BHPDCODE", "BHNO", expired_date}}},
+        {{"STOCK", nullptr, {"STSR", "STSERIES", "STSEQNO", "STCHSEQNO", "STOSEQNO"}},
+         {"SIHDR", "SI_NO", header_fields},
+         {"CMHDR", "CM_NO", header_fields},
+         {"SI2HDR", "S2_NO", header_fields},
+         {"TOHDR", "TO_NO", header_fields},
+         {"PIHDR", "PI_NO", header_fields},
+         {"TIHDR", "TI_NO", header_fields},
+         {"PKHDR", "PH_NO", header_fields},
+         {"CHLNHDR", "LH_NO", header_fields},
+         {"ADJHDR", "Ad_no", header_fields},
+         {"CRDRHDR", "CH_NO", {"CHADJ", "CHREPLDATE", "CHSTOCKIST", "CHLOCCODE"}}},
+        {{"CRDRDTL", "CD_NO", {"CDSERIES", "CDSICMSR", "CDSEQNO", "CDSICMNO", "CDDATE"}},
+         {"CRDRHDR", "CH_NO", {"CHSERIES", "CHSEQNO", "CHSSR"}},
+         {"CR2DTL", "CD2_NO", {"CDSERIES", "CDSICMSR", "CDSEQNO", "CDSICMNO", "CDDATE"}},
+         {"CR2HDR", "CH2_NO", {"CHSERIES", "CHSEQNO", "CHSSR"}}},
+        {{"PRODUCT", "PD_CD", {"PDCODE"}},
+         {"EXBATCH", "BH_PB", {"BHPDCODE", "BHNO", "BHOPQTY", "BHOPFRQTY"}},
+         {"STOCK", "ST_PB", {"STPDCODE", "STSR", "STFREEQTY", "STBHNO", "STQTYIN", "STREPLQTY"}},
+         {"CRDRDTL", "CD_DT", {"CDPDCODE", "CDSERIES", "CDQTY", "CDLOWUNIT", "CDBASEQTY", "CDFREEQTY", "CDBHNO"}},
+         {"CR2DTL", "CD2_DT", {"CDPDCODE", "CDSERIES", "CDQTY", "CDLOWUNIT", "CDBASEQTY", "CDFREEQTY", "CDBHNO"}}}};
+    // The walk of the steps' tables named, one after the other; its
+    // processor time.
+    auto walk_steps = [&](std::initializer_list<int> which, const char* what) {
         const double c0 = cpu_seconds();
-        auto st = open_table("STOCK"), bh = open_table("BATCH"), ex = open_table("EXBATCH"), pd = open_table("PRODUCT");
-        st->lib_setorder(Value(0));
-        bh->lib_setorder(Value("BH_PB"));
-        ex->lib_setorder(Value("BH_PB"));
-        pd->lib_setorder(Value("PD_CD"));
         double sum = 0;
-        const uint64_t read =
-            walk_in_place(
-                *st,
-                {"STSR", "STPDCODE", "STDATE", "STQTYIN", "STFREEQTY", "STREPLQTY", "STQTYOUT", "STBHNO", "STLOTNO"},
-                sum) +
-            walk_in_place(*bh, {"BHPDCODE", "BHNO", "LOTNO"}, sum) +
-            walk_in_place(*ex, {"BHPDCODE", "BHNO", "LOTNO"}, sum) + walk_in_place(*pd, {"PDCODE"}, sum);
-        batch_walk_cpu = cpu_seconds() - c0;
-        std::printf(
-            "plain walk of the batch numbers' tables (lines, both batch masters, products): %lu rows, "
-            "processor %.3f s (checksum %.0f)\n",
-            static_cast<unsigned long>(read), batch_walk_cpu, sum);
-        for (auto* s : {&st, &bh, &ex, &pd}) (*s)->CLOSE();
+        uint64_t rows = 0;
+        for (int k : which) rows += walk_tables(step_tables[k], sum);
+        const double cpu = cpu_seconds() - c0;
+        std::printf("plain walk of %s: %lu rows, processor %.3f s (checksum %.0f)\n", what,
+                    static_cast<unsigned long>(rows), cpu, sum);
+        return cpu;
     };
     trade_windows::BALVALID::static_class();
     const char* steps[] = {"batch numbers", "item balances", "duplicate batches", "dates and parties",
                            "credit notes reposted", "expired and breakage balances"};
-    auto run = [&](int only, const char* what) {
+    auto run = [&](int only, const char* what, double walked) {
         auto command = rt::ref_cast<trade_windows::BALVALID>(rt::create("BALVALID"_sym));
         std::vector<Value> args{Value(), Value(false)};
         for (int k = 0; k < 6; ++k) args.push_back(Value(only < 0 || only == k));
@@ -379,17 +445,27 @@ int main(int argc, char** argv) {
             "the lines; peak %ld KB\n",
             command->all_done ? "done" : "NOT DONE", cpu, sys, cpu / plain_cpu, cpu / walk_cpu,
             benchkit::status_kb("VmHWM:"));
-        if (only == 0) std::printf("  %.2f x the walk of its tables\n", cpu / batch_walk_cpu);
+        if (walked > 0) std::printf("  %.2f x the walk of its tables\n", cpu / walked);
         return cpu;
     };
     for (int round = 0; round < 2; ++round) {
         std::printf("round %d\n", round + 1);
-        walk_batch_tables();
-        double sum = 0;
-        for (int k = 0; k < 6; ++k) sum += run(k, (std::string("BALVALID, only ") + steps[k]).c_str());
-        const double whole = run(-1, "BALVALID, every step");
-        std::printf("  processor: steps one by one %.3f s; whole %.2f x (walk of the balances + walk of the lines)\n",
-                    sum, whole / (plain_cpu + walk_cpu));
+        double sum = 0, walks = 0;
+        for (int k = 0; k < 6; ++k) {
+            const std::string name = std::string(steps[k]) + "'s tables";
+            const double walked = walk_steps({k}, k == 0 ? "the batch numbers' tables (lines, both batch masters, "
+                                                           "products, the notes' lines)"
+                                                         : name.c_str());
+            walks += walked;
+            sum += run(k, (std::string("BALVALID, only ") + steps[k]).c_str(), walked);
+        }
+        // Every step's tables in the order the whole command runs its steps.
+        const double whole_walk = walk_steps({4, 0, 2, 1, 3, 5}, "every table the command reads, in its order");
+        const double whole = run(-1, "BALVALID, every step", whole_walk);
+        std::printf(
+            "  processor: steps one by one %.3f s against their walks %.3f s (%.2f x); whole %.2f x (walk of the "
+            "balances + walk of the lines)\n",
+            sum, walks, sum / walks, whole / (plain_cpu + walk_cpu));
     }
     {
         // The dates step once more beside a sampler of the process's own
@@ -397,7 +473,7 @@ int main(int argc, char** argv) {
         // of the timed ones): the list of lines without their document is
         // the one thing that step keeps per row.
         benchkit::AnonPeak anon;
-        run(3, "BALVALID, only dates and parties, memory sampled");
+        run(3, "BALVALID, only dates and parties, memory sampled", 0);
         std::printf("  anonymous memory: %ld KB at the start, rose %.1f MB during the step\n", anon.start_kb(),
                     anon.rise_mb());
     }
@@ -407,8 +483,10 @@ int main(int argc, char** argv) {
         // names is added again.
         std::printf("the expired-batch master lost\n");
         if (!write_expired(true)) return 9;
-        walk_batch_tables();
-        run(0, "BALVALID, only batch numbers, the expired batches lost");
+        const double walked = walk_steps({0},
+                                         "the batch numbers' tables (lines, both batch masters, products, the "
+                                         "notes' lines)");
+        run(0, "BALVALID, only batch numbers, the expired batches lost", walked);
     }
     std::filesystem::remove_all(folder);
     return 0;
