@@ -13,6 +13,42 @@ bool listed_before(const std::string& a, const std::string& b) {
     });
 }
 
+namespace {
+
+unsigned char up(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
+
+// Sorts the entries as listed_before orders them, equal ones in the order
+// they came: by the first sixteen letters in capitals, packed in two
+// numbers, and only where those are the same by the whole texts.
+void sort_listed(std::vector<std::string>& entries) {
+    struct Head {
+        uint64_t a, b;
+        uint32_t at;
+    };
+    std::vector<Head> heads(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string& e = entries[i];
+        uint64_t part[2] = {0, 0};
+        for (size_t k = 0; k < 16; ++k)
+            part[k / 8] = part[k / 8] << 8 | (k < e.size() ? up(static_cast<unsigned char>(e[k])) : 0);
+        heads[i] = {part[0], part[1], static_cast<uint32_t>(i)};
+    }
+    std::sort(heads.begin(), heads.end(), [&](const Head& x, const Head& y) {
+        if (x.a != y.a) return x.a < y.a;
+        if (x.b != y.b) return x.b < y.b;
+        if (entries[x.at] == entries[y.at]) return x.at < y.at;
+        if (listed_before(entries[x.at], entries[y.at])) return true;
+        if (listed_before(entries[y.at], entries[x.at])) return false;
+        return x.at < y.at;
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(entries.size());
+    for (const Head& h : heads) sorted.push_back(std::move(entries[h.at]));
+    entries.swap(sorted);
+}
+
+}  // namespace
+
 MissingList::~MissingList() {
     for (FILE* f : runs_) std::fclose(f);
 }
@@ -26,11 +62,13 @@ void MissingList::add(std::string entry) {
 bool MissingList::write(const std::string& path) {
     if (!runs_.empty() && !run_.empty()) spill();
     if (failed_) return false;
-    std::stable_sort(run_.begin(), run_.end(), listed_before);
+    sort_listed(run_);
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fputs("Please Check Following Entries\r\n------------------------------\r\n", f) >= 0;
-    auto put = [&](const std::string& e) { ok = ok && std::fputs((e + "\r\n").c_str(), f) >= 0; };
+    auto put = [&](const std::string& e) {
+        ok = ok && std::fwrite(e.data(), 1, e.size(), f) == e.size() && std::fwrite("\r\n", 1, 2, f) == 2;
+    };
     if (runs_.empty()) {
         for (const std::string& e : run_) put(e);
     } else {
@@ -59,7 +97,7 @@ bool MissingList::write(const std::string& path) {
 }
 
 bool MissingList::spill() {
-    std::stable_sort(run_.begin(), run_.end(), listed_before);
+    sort_listed(run_);
     FILE* f = std::tmpfile();
     bool ok = f != nullptr;
     for (const std::string& e : run_) {

@@ -44,6 +44,9 @@ TEST(MissingList, RunsSetAsideMergeAsOneStableSortWouldOrderThem) {
     }
     entries.push_back("c-A000002 Not Found in Header Table");
     entries.push_back("C-A000002 Not Found in Header Table");
+    // Short entries, one the start of another, and letters past ASCII.
+    for (const char* e : {"S", "s-A1", "S-A1 ", "S-A1", "S-A1\x01", "\xE9-A000001 Not Found", "\xC9-A000001"})
+        entries.insert(entries.begin() + static_cast<long>(rng() % entries.size()), e);
     for (size_t run : {size_t(7), size_t(64), size_t(100000)}) {
         SCOPED_TRACE(run);
         trade::MissingList list(run);

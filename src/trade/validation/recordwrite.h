@@ -27,6 +27,11 @@ public:
     void value(rt::Symbol f, const rt::Value& v) {
         if (differs(t_.get(f), v)) changes_.push_back({f, v});
     }
+    // The same, the field's value `now` read by the caller (a walk that
+    // found the field once).
+    void value(rt::Symbol f, const rt::Value& now, const rt::Value& v) {
+        if (differs(now, v)) changes_.push_back({f, v});
+    }
     // Any value, written whatever the field holds.
     void always(rt::Symbol f, const rt::Value& v) { changes_.push_back({f, v}); }
     bool empty() const { return changes_.empty(); }

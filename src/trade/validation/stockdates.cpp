@@ -1,10 +1,15 @@
 #include "trade/validation/stockdates.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -16,9 +21,12 @@
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_stock.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
@@ -36,12 +44,6 @@ namespace stockdates_cpp {
 
 std::string text(DBFSERVER& t, rt::Symbol f) { return tables::field_text(t, f); }
 
-bool empty_text(DBFSERVER& t, rt::Symbol f) {
-    const Value v = t.get(f);
-    if (v.is_number()) return v.number_value() == 0;
-    return rt::alltrim(rt::string_or_empty(v)).empty();
-}
-
 // The invoice tables keep date, location and party under SI... names; the
 // wholesale invoices under CM... names.
 rt::Symbol invoice_field(DBFSERVER& t, const char* what) {
@@ -49,6 +51,56 @@ rt::Symbol invoice_field(DBFSERVER& t, const char* what) {
     if (t.field_pos(Value(si)) != 0) return si;
     return rt::Symbol(std::string("CM") + what);
 }
+
+// A field of a table found by name once, read at the record the table
+// stands on as get() reads it (a field the table lacks reads as NIL).
+class Field {
+public:
+    Field() = default;
+    Field(DBFSERVER& t, rt::Symbol f) : area_(t.area()), pos_(area_ ? t.field_pos(Value(f)) : 0) {
+        if (pos_) type_ = area_->table().fields()[pos_ - 1].type;
+    }
+    Value get() const { return pos_ ? area_->get(pos_) : Value(); }
+    // The text text() reads: a character field's bytes in place (valid until
+    // the table moves or its record changes), else the value's text made in
+    // `room`.
+    std::string_view text(std::string& room) const {
+        if (type_ == 'C') return area_->field_bytes(pos_);
+        room = rt::string_or_empty(get());
+        return room;
+    }
+    // Whether the field is blank: a number 0, a text of blanks.
+    bool empty() const {
+        if (type_ == 'C') return rt::trim_view(area_->field_bytes(pos_)).empty();
+        int sign = 0;
+        if (numeric() && area_->table().sign_in(area_->record_bytes().data(), pos_ - 1, sign)) return sign == 0;
+        const Value v = get();
+        if (v.is_number()) return v.number_value() == 0;
+        return rt::alltrim(rt::string_or_empty(v)).empty();
+    }
+    // The stored bytes of a number field (the same bytes read as the same
+    // number); nothing for a field of another type.
+    std::optional<std::string_view> number_bytes() const {
+        if (!numeric()) return std::nullopt;
+        return area_->field_bytes(pos_);
+    }
+    // Whether `other` holds what this field holds, as RecordWrite::differs()
+    // compares their values: told in place where both are character fields
+    // or both dates; nothing when it cannot be told so.
+    std::optional<bool> same_as(const Field& other) const {
+        if (type_ == 'C' && other.type_ == 'C')
+            return rt::rtrim_view(area_->field_bytes(pos_)) == rt::rtrim_view(other.area_->field_bytes(other.pos_));
+        if (type_ == 'D' && other.type_ == 'D') return area_->field_day(pos_) == other.area_->field_day(other.pos_);
+        return std::nullopt;
+    }
+
+private:
+    bool numeric() const { return type_ == 'N' || type_ == 'F' || type_ == 'I' || type_ == 'B' || type_ == 'Y'; }
+
+    dbf::WorkArea* area_ = nullptr;
+    size_t pos_ = 0;
+    char type_ = 0;
+};
 
 // A header table of the step, its invoice fields named once, and the key
 // it was last sought by: the lines of one document lie together, and a
@@ -58,14 +110,64 @@ struct Header {
     rt::Symbol date, loc, stockist;
     bool sought = false, found = false;
     std::string key;
+    std::vector<std::pair<rt::Symbol, Field>> fields;
 
     DBFSERVER* operator->() { return t.get(); }
-    bool seek(const std::string& k) {
+    // A field of the header table, found by name once.
+    const Field& field(rt::Symbol f) {
+        for (const auto& [name, at] : fields)
+            if (name == f) return at;
+        return fields.emplace_back(f, Field(*t, f)).second;
+    }
+    // Its value in the header the table stands on.
+    Value get(rt::Symbol f) { return field(f).get(); }
+    bool seek(std::string_view k) {
         if (sought && k == key) return found;
-        found = t->seek(Value(k), false);
         sought = true;
-        key = k;
+        key.assign(k);
+        const std::optional<bool> walked = walked_to(k);
+        found = walked ? *walked : sought_to(k);
         return found;
+    }
+    // The table was written where it stands: it is sought again.
+    void written() { placed = false; }
+
+private:
+    // Every visible header before the one the table stands on (or before its
+    // end) comes before `bound` in the bytes' order, when `placed`.
+    bool placed = false;
+    std::string bound;
+    static constexpr int kSteps = 16;
+
+    // Whether a visible header's key begins with `k` and which, as a seek
+    // finds it: the documents mostly come in the order of their headers, as
+    // they were entered, so the table is stepped on from where it stands,
+    // over headers before the key, a few at most. Nothing when that does
+    // not tell (the table is then sought).
+    std::optional<bool> walked_to(std::string_view k) {
+        dbf::WorkArea* a = t->area();
+        if (!placed || !a || a->order() == 0 || a->order_descending(a->order()) || std::string_view(bound) > k)
+            return std::nullopt;
+        for (int step = 0; step < kSteps; ++step) {
+            if (t->eof()) return settled(k, false);
+            const Value v = a->order_key_value();
+            // (A key longer than the order's is cut by a seek.)
+            if (!v.is_string() || v.string_value().size() < k.size()) return std::nullopt;
+            const int c = v.string_value().compare(0, k.size(), k);
+            if (c == 0) return settled(k, true);
+            // Past every key that begins with `k`: a seek finds none.
+            if (c > 0) return settled(k, false);
+            t->skip(1);
+        }
+        return std::nullopt;
+    }
+    // A soft seek: the table stands on the first visible header at or
+    // after `k` (a miss finds what a seek of its own finds).
+    bool sought_to(std::string_view k) { return settled(k, t->seek(Value(key), true)); }
+    bool settled(std::string_view k, bool begins) {
+        placed = true;
+        bound.assign(k);
+        return begins;
     }
 };
 
@@ -103,7 +205,7 @@ struct Kind {
     const char* order = nullptr;
 };
 
-Kind kind_of(const std::string& sr) {
+Kind kind_by_letters(const std::string& sr) {
     auto in = [&](std::string_view set) { return !sr.empty() && set.find(sr) != std::string_view::npos; };
     if (in("Ccw")) return {Rule::invoice, "CMHDR", "CM_NO"};
     if (in("Ssd")) return {Rule::invoice, "SIHDR", "SI_NO"};
@@ -116,6 +218,24 @@ Kind kind_of(const std::string& sr) {
     if (sr == "p") return {Rule::party_challan, "CHLNHDR", "LH_NO"};
     if (in("omTERNGX")) return {Rule::none};
     return {Rule::adjustment, "ADJHDR", "Ad_no"};
+}
+
+// The same, a kind of one letter looked up in a table made once.
+Kind kind_of(const std::string& sr) {
+    static const std::array<Kind, 256> by_letter = [] {
+        std::array<Kind, 256> k{};
+        for (size_t c = 0; c < k.size(); ++c) k[c] = kind_by_letters(std::string(1, static_cast<char>(c)));
+        return k;
+    }();
+    if (sr.size() == 1) return by_letter[static_cast<unsigned char>(sr[0])];
+    return kind_by_letters(sr);
+}
+
+// The line's field taking the header's field's value (RecordWrite::value),
+// both read in place where they can be.
+void take(RecordWrite& w, rt::Symbol f, const Field& line, const Field& from) {
+    if (const std::optional<bool> same = line.same_as(from); same && *same) return;
+    w.value(f, line.get(), from.get());
 }
 
 // The invoice table of a note's adjusted-invoice kind letter.
@@ -165,25 +285,40 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
         // date, and a walk in such an order would pass lines over.
         const Value order = rt::send(stock, dbf::msg::INDEXORD());
         stock.lib_setorder(Value(0));
+        // The line's fields, found by name once for the walk.
+        namespace ex = ::names::tables_exchange::EXSTOCK::field;
+        namespace kn = ::names::tables_kn_stock::STOCK::field;
+        const Field f_sr(stock, ex::STSR()), f_series(stock, kn::STSERIES()), f_seqno(stock, ex::STSEQNO()),
+            f_challan(stock, kn::STCHSEQNO()), f_order(stock, ex::STOSEQNO()), f_date(stock, ex::STDATE()),
+            f_loc(stock, ex::STLOCCODE()), f_stockist(stock, ex::STSTOCKIST());
+        std::string sr, series, doc, room, number_bytes;
+        uint64_t seen = 0;
         for (stock.go_top(); !stock.eof(); stock.skip(1)) {
-            const std::string sr = text(stock, ::names::tables_exchange::EXSTOCK::field::STSR());
-            const std::string series = text(stock, ::names::tables_kn_stock::STOCK::field::STSERIES());
+            sr.assign(f_sr.text(room));
+            series.assign(f_series.text(room));
             // The lines of one document lie together: its number is put in
             // six digits once.
-            const Value seqno = stock.get(::names::tables_exchange::EXSTOCK::field::STSEQNO());
-            if (!number_done || !rt::exact_equal(seqno, number)) {
+            if (const std::optional<std::string_view> digits = f_seqno.number_bytes()) {
+                if (!number_done || *digits != number_bytes) {
+                    number_bytes.assign(*digits);
+                    number = f_seqno.get();
+                    number_text = tables::six_digits(number);
+                    number_done = true;
+                }
+            } else if (const Value seqno = f_seqno.get(); !number_done || !rt::exact_equal(seqno, number)) {
                 number = seqno;
                 number_text = tables::six_digits(seqno);
                 number_done = true;
             }
             const std::string& no = number_text;
-            const std::string doc = sr + series + no;
-            if (doc != shown) say("Update " + (shown = doc) + " Date and Stockist");
+            // The progress: the line's document, every thousandth line (in
+            // record order nearly every line may begin another).
+            if (seen++ % 1000 == 0) {
+                doc.assign(sr).append(series).append(no);
+                if (doc != shown) say("Update " + (shown = doc) + " Date and Stockist");
+            }
             auto listed = [&] { return sr + "-" + series + no; };
-            auto through_challan = [&] {
-                return !empty_text(stock, ::names::tables_kn_stock::STOCK::field::STCHSEQNO()) ||
-                       !empty_text(stock, ::names::tables_exchange::EXSTOCK::field::STOSEQNO());
-            };
+            auto through_challan = [&] { return !f_challan.empty() || !f_order.empty(); };
             const Kind k = kind_of(sr);
             RecordWrite w(log, stock);
             switch (k.rule) {
@@ -198,16 +333,16 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                     }
                     if (k.rule == Rule::invoice) {
                         if (!through_challan()) {
-                            w.value(::names::tables_exchange::EXSTOCK::field::STDATE(), (*h)->get(h->date));
-                            w.value(::names::tables_exchange::EXSTOCK::field::STLOCCODE(), (*h)->get(h->loc));
+                            take(w, ex::STDATE(), f_date, h->field(h->date));
+                            take(w, ex::STLOCCODE(), f_loc, h->field(h->loc));
                         }
-                        w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(), (*h)->get(h->stockist));
+                        take(w, ex::STSTOCKIST(), f_stockist, h->field(h->stockist));
                     } else {
                         if (!through_challan())
-                            w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
-                                    (*h)->get(::names::tables_kn_documents::PIHDR::field::PIDATE()));
-                        w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
-                                (*h)->get(::names::tables_kn_documents::PIHDR::field::PISPCD()));
+                            take(w, ex::STDATE(), f_date,
+                                 h->field(::names::tables_kn_documents::PIHDR::field::PIDATE()));
+                        take(w, ex::STSTOCKIST(), f_stockist,
+                             h->field(::names::tables_kn_documents::PIHDR::field::PISPCD()));
                     }
                     break;
                 }
@@ -215,10 +350,9 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                 case Rule::party_challan: {
                     Header* h = headers.get(k.table, k.order);
                     if (h && h->seek(series + no))
-                        w.value(
-                            ::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
-                            (*h)->get(k.rule == Rule::party_slip ? ::names::tables_kn_stock::PKHDR::field::PHSTOCKIST()
-                                                              : ::names::tables_kn_stock::CHLNHDR::field::LHSPCD()));
+                        take(w, ex::STSTOCKIST(), f_stockist,
+                             h->field(k.rule == Rule::party_slip ? ::names::tables_kn_stock::PKHDR::field::PHSTOCKIST()
+                                                                 : ::names::tables_kn_stock::CHLNHDR::field::LHSPCD()));
                     break;
                 }
                 case Rule::adjustment: {
@@ -227,10 +361,9 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         missing.add(listed() + " Not Found in Header Table");
                         continue;
                     }
-                    w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
-                            (*h)->get(::names::tables_kn_documents::ADJHDR::field::ADDATE()));
-                    w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
-                            (*h)->get(::names::tables_kn_documents::ADJHDR::field::ADACCD()));
+                    take(w, ex::STDATE(), f_date, h->field(::names::tables_kn_documents::ADJHDR::field::ADDATE()));
+                    take(w, ex::STSTOCKIST(), f_stockist,
+                         h->field(::names::tables_kn_documents::ADJHDR::field::ADACCD()));
                     break;
                 }
                 case Rule::replacement: {
@@ -246,11 +379,11 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         continue;
                     const Value replaced = notes->get(::names::tables_kn_stock::CR2HDR::field::CHREPLDATE());
                     if (replaced.is_date() && replaced.date_value() != 0) {
-                        if (empty_text(stock, ::names::tables_exchange::EXSTOCK::field::STOSEQNO())) {
-                            w.value(::names::tables_exchange::EXSTOCK::field::STDATE(), replaced);
-                            w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(),
+                        if (f_order.empty()) {
+                            w.value(ex::STDATE(), f_date.get(), replaced);
+                            w.value(ex::STSTOCKIST(), f_stockist.get(),
                                     notes->get(::names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()));
-                            w.value(::names::tables_exchange::EXSTOCK::field::STLOCCODE(),
+                            w.value(ex::STLOCCODE(), f_loc.get(),
                                     notes->get(::names::tables_kn_stock::CR2HDR::field::CHLOCCODE()));
                         }
                         break;
@@ -269,13 +402,14 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                                        tables::six_digits(
                                            lines->get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO()))))
                         continue;
-                    const Value day = (*h)->get(h->date);
+                    const Value day = h->get(h->date);
                     RecordWrite note(log, *notes);
                     note.value(::names::tables_kn_stock::CR2HDR::field::CHREPLDATE(), day);
                     note.write();
-                    w.value(::names::tables_exchange::EXSTOCK::field::STDATE(), day);
-                    w.value(::names::tables_exchange::EXSTOCK::field::STSTOCKIST(), (*h)->get(h->stockist));
-                    w.value(::names::tables_exchange::EXSTOCK::field::STLOCCODE(), (*h)->get(h->loc));
+                    note_header->written();
+                    w.value(ex::STDATE(), f_date.get(), day);
+                    take(w, ex::STSTOCKIST(), f_stockist, h->field(h->stockist));
+                    take(w, ex::STLOCCODE(), f_loc, h->field(h->loc));
                     break;
                 }
             }
