@@ -1,15 +1,17 @@
 // The stock-line date and party correction on a distributor's ledger: lines
 // take their document's date, party and location; lines without their
 // document are listed in ChKInv.PRN.
+#include "trade/validation/stockdates.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "core/undolog.h"
 #include "tables/kit/values.h"
-#include "trade/validation/stockdates.h"
 #include "trade/validation/testkit.h"
 
 using namespace validationtest;
@@ -126,4 +128,42 @@ TEST_F(StockDates, ACorrectionKilledHalfWayIsUndone) {
     EXPECT_NE(lines(), before);
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(lines(), before);
+}
+
+TEST_F(StockDates, EachLineFindsItsOwnInvoiceWhateverOrderTheDocumentsComeIn) {
+    // Forty invoices but the seventh; the lines name them in order, with a
+    // gap wider than a few invoices, backwards, past the last one and a
+    // missing one between two that are there.
+    auto day_of = [](int n) { return n <= 28 ? date(2026, 5, n) : date(2026, 6, n - 28); };
+    auto text_of = [](int n) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "2026-%02d-%02d", n <= 28 ? 5 : 6, n <= 28 ? n : n - 28);
+        return std::string(buf);
+    };
+    for (int n = 1; n <= 40; ++n)
+        if (n != 7)
+            add(*invoices, {{"SISERIES", Value("A")},
+                            {"SINO", Value(n)},
+                            {"SIDATE", day_of(n)},
+                            {"SISTOCKIST", Value("C" + std::to_string(n))},
+                            {"SILOCCODE", Value("01")}});
+    const std::vector<int> named{1, 1, 2, 3, 5, 7, 8, 30, 29, 41, 40, 12, 6, 6, 7, 8};
+    for (int n : named) line("S", "A", n);
+    commit_all();
+    invoices->commit();
+    trade::StockDateResult r = trade::check_stock_dates(nullptr, {});
+    ASSERT_TRUE(r.done);
+    std::vector<std::string> expected;
+    for (int n : named)
+        expected.push_back("S|A|" + std::to_string(n) + "|" +
+                           (n == 7 || n > 40 ? "2026-04-02|OLD|09" : text_of(n) + "|C" + std::to_string(n) + "|01"));
+    EXPECT_EQ(lines(), expected);
+    EXPECT_EQ(r.missing, 3);
+    std::ifstream f(r.list_file, std::ios::binary);
+    std::stringstream body;
+    body << f.rdbuf();
+    EXPECT_EQ(body.str(),
+              "Please Check Following Entries\r\n------------------------------\r\n"
+              "S-A000007 Not Found in Header Table\r\nS-A000007 Not Found in Header Table\r\n"
+              "S-A000041 Not Found in Header Table\r\n");
 }
