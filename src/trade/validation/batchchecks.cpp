@@ -181,11 +181,17 @@ void failed(const std::string& what, const std::string& why, const std::string& 
 // different dates are not duplicates.
 int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const std::optional<rt::Symbol>& date_field) {
     int merged = 0;
-    auto key_of = [&] {
-        std::string k = text(t, names::tables_common::BATCH::field::BHPDCODE()) +
-                        text(t, names::tables_common::BATCH::field::BHNO());
-        if (date_field) k += std::to_string(date_of(t.get(*date_field)));
-        return k;
+    // The fields, found by name once for the walk; the key made in one text.
+    const BatchWalkField f_code(t, names::tables_common::BATCH::field::BHPDCODE()),
+        f_no(t, names::tables_common::BATCH::field::BHNO());
+    const std::optional<BatchWalkField> f_date =
+        date_field ? std::optional<BatchWalkField>(BatchWalkField(t, *date_field)) : std::nullopt;
+    std::string room, made;
+    auto key_of = [&]() -> const std::string& {
+        made.assign(f_code.text(room));
+        made.append(f_no.text(room));
+        if (f_date) made.append(std::to_string(f_date->day()));
+        return made;
     };
     t.go_top();
     while (!t.eof()) {
