@@ -36,6 +36,7 @@
 #include "tables/second-edition-stock/cstock.h"
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/validation/recordwrite.h"
+#include "trade/validation/walkfield.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -58,14 +59,28 @@ bool has(DBFSERVER& t, rt::Symbol f) { return t.field_pos(Value(f)) != 0; }
 bool same(double a, double b) { return std::fabs(a - b) < 0.00005; }
 
 using trade::validation::RecordWrite;
+using trade::validation::WalkField;
 
 // One run's tables, settings and adjustment state.
 struct Run {
-    Run(core::UndoLog& l, DBFSERVER& p, DBFSERVER& b, DBFSERVER& s) : log(l), products(p), batches(b), stock(s) {}
+    Run(core::UndoLog& l, DBFSERVER& p, DBFSERVER& b, DBFSERVER& s)
+        : log(l),
+          products(p),
+          batches(b),
+          stock(s),
+          st_code(s, ::names::tables_kn_stock::STOCK::field::STPDCODE()),
+          st_date(s, ::names::tables_exchange::EXSTOCK::field::STDATE()),
+          st_batch(s, ::names::tables_kn_stock::STOCK::field::STBHNO()),
+          st_free(s, ::names::tables_exchange::EXSTOCK::field::STFREEQTY()),
+          st_in(s, ::names::tables_kn_stock::STOCK::field::STQTYIN()),
+          st_repl(s, ::names::tables_exchange::EXSTOCK::field::STREPLQTY()),
+          st_sr(s, ::names::tables_exchange::EXSTOCK::field::STSR()) {}
     core::UndoLog& log;
     DBFSERVER& products;
     DBFSERVER& batches;
     DBFSERVER& stock;
+    // The first edition's line fields the walk reads, found once a run.
+    const WalkField st_code, st_date, st_batch, st_free, st_in, st_repl, st_sr;
     DBFSERVER* second = nullptr;  // C_STOCK, when the second edition's ledger counts
     rt::Ref<DBFSERVER> headers;   // ADJHDR, opened at the first difference
     bool auto_adjust = false, adjust_quantities = false, first = false, cnf = false;
@@ -170,16 +185,20 @@ void book_difference(Run& r, DBFSERVER& batch, const Value& code, double differe
 // the company keeps every year's lines).
 void first_edition_product(Run& r, const std::string& code) {
     r.first_sums.clear();
-    auto ours = [&] { return text(r.stock, ::names::tables_kn_stock::STOCK::field::STPDCODE()) == code; };
+    std::string room, batch_room, sr_room;
+    auto ours = [&] { return r.st_code.text(room) == code; };
     find_first(r.stock, r.stock_walked, Value(code), ours);
     r.stock_walked = true;
-    for (; !r.stock.eof() && ours(); r.stock.skip(1)) {
-        if (!r.cnf && !in_year(r, date_of(r.stock.get(::names::tables_exchange::EXSTOCK::field::STDATE())))) continue;
-        Run::FirstSums& sums = r.first_sums[text(r.stock, ::names::tables_kn_stock::STOCK::field::STBHNO())];
-        const double free = num(r.stock.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY()));
-        const double qty = num(r.stock.get(::names::tables_kn_stock::STOCK::field::STQTYIN())) + std::trunc(free) +
-                           num(r.stock.get(::names::tables_exchange::EXSTOCK::field::STREPLQTY()));
-        const std::string sr = text(r.stock, ::names::tables_exchange::EXSTOCK::field::STSR());
+    dbf::WorkArea& a = *r.stock.area();
+    for (; !r.stock.eof(); r.stock.skip(1)) {
+        // The line's fields read from its record's bytes, taken once.
+        const char* rec = a.record_bytes().data();
+        if (r.st_code.text(rec, room) != code) break;
+        if (!r.cnf && !in_year(r, r.st_date.day(rec))) continue;
+        Run::FirstSums& sums = r.first_sums[std::string(r.st_batch.text(rec, batch_room))];
+        const double free = r.st_free.number(rec);
+        const double qty = r.st_in.number(rec) + std::trunc(free) + r.st_repl.number(rec);
+        const std::string_view sr = r.st_sr.text(rec, sr_room);
         if (!sr.empty() && r.issues.find(sr) != std::string::npos) {
             sums.movement -= qty;
             sums.free_movement -= free;
@@ -187,7 +206,7 @@ void first_edition_product(Run& r, const std::string& code) {
             sums.movement += qty;
             sums.free_movement += free;
         } else {
-            sums.undefined.push_back(sr);
+            sums.undefined.emplace_back(sr);
         }
     }
 }
@@ -537,6 +556,14 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
         if (show) show(t);
     };
     say("Validate Exp./Brk. Balances");
+    // The line fields the walk reads, found once.
+    const WalkField st_code(stock, ::names::tables_kn_stock::STOCK::field::STPDCODE()),
+        st_sr(stock, ::names::tables_exchange::EXSTOCK::field::STSR()),
+        st_free(stock, ::names::tables_exchange::EXSTOCK::field::STFREEQTY()),
+        st_batch(stock, ::names::tables_kn_stock::STOCK::field::STBHNO()),
+        st_in(stock, ::names::tables_kn_stock::STOCK::field::STQTYIN()),
+        st_repl(stock, ::names::tables_exchange::EXSTOCK::field::STREPLQTY());
+    std::string room;
     try {
         for (products.go_top(); !products.eof(); products.skip(1)) {
             const Value code = products.get(::names::trade_validation::field::PDCODE());
@@ -550,14 +577,14 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
             using Adds = std::vector<std::pair<double, double>>;
             std::unordered_map<std::string, Adds> breakage, by_notes[2];
             stock.seek(Value(key), true);
-            for (; !stock.eof() && text(stock, ::names::tables_kn_stock::STOCK::field::STPDCODE()) == key;
-                 stock.skip(1)) {
-                if (text(stock, ::names::tables_exchange::EXSTOCK::field::STSR()) != "B") continue;
-                const double f = num(stock.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY()));
-                breakage[text(stock, ::names::tables_kn_stock::STOCK::field::STBHNO())].emplace_back(
-                    num(stock.get(::names::tables_kn_stock::STOCK::field::STQTYIN())) + std::trunc(f) +
-                        num(stock.get(::names::tables_exchange::EXSTOCK::field::STREPLQTY())),
-                    f);
+            for (; !stock.eof(); stock.skip(1)) {
+                // The line's fields read from its record's bytes, taken once.
+                const char* rec = stock.area()->record_bytes().data();
+                if (st_code.text(rec, room) != key) break;
+                if (st_sr.text(rec, room) != "B") continue;
+                const double f = st_free.number(rec);
+                breakage[std::string(st_batch.text(rec, room))].emplace_back(
+                    st_in.number(rec) + std::trunc(f) + st_repl.number(rec), f);
             }
             for (int side = 0; side < 2; ++side) {
                 DBFSERVER* n = notes[side].get();
