@@ -69,6 +69,11 @@ public:
         room = rt::string_or_empty(get());
         return room;
     }
+    // The same read from the record `rec` (this table's current record's
+    // bytes, taken once for the fields of a record).
+    std::string_view text(const char* rec, std::string& room) const {
+        return type_ == 'C' ? area_->table().raw(rec, pos_ - 1) : text(room);
+    }
     // Whether the field is blank: a number 0, a text of blanks.
     bool empty() const {
         if (type_ == 'C') return rt::trim_view(area_->field_bytes(pos_)).empty();
@@ -80,18 +85,29 @@ public:
     }
     // The stored bytes of a number field (the same bytes read as the same
     // number); nothing for a field of another type.
-    std::optional<std::string_view> number_bytes() const {
+    std::optional<std::string_view> number_bytes(const char* rec) const {
         if (!numeric()) return std::nullopt;
-        return area_->field_bytes(pos_);
+        return area_->table().raw(rec, pos_ - 1);
     }
-    // Whether `other` holds what this field holds, as RecordWrite::differs()
-    // compares their values: told in place where both are character fields
-    // or both dates; nothing when it cannot be told so.
-    std::optional<bool> same_as(const Field& other) const {
+    // Whether `other` holds what this field holds in the record `rec` (this
+    // table's current record's bytes), as RecordWrite::differs() compares
+    // their values: told in place where both are character fields or both
+    // dates; nothing when it cannot be told so.
+    std::optional<bool> same_as(const char* rec, const Field& other) const {
         if (type_ == 'C' && other.type_ == 'C')
-            return rt::rtrim_view(area_->field_bytes(pos_)) == rt::rtrim_view(other.area_->field_bytes(other.pos_));
-        if (type_ == 'D' && other.type_ == 'D') return area_->field_day(pos_) == other.area_->field_day(other.pos_);
+            return rt::rtrim_view(area_->table().raw(rec, pos_ - 1)) ==
+                   rt::rtrim_view(other.area_->field_bytes(other.pos_));
+        int32_t day = 0;
+        if (type_ == 'D' && other.type_ == 'D' && area_->table().day_in(rec, pos_ - 1, day))
+            return day == other.area_->field_day(other.pos_);
         return std::nullopt;
+    }
+    // empty() of the field in the record `rec`, as same_as() reads it.
+    bool empty(const char* rec) const {
+        int sign = 0;
+        if (type_ == 'C') return rt::trim_view(area_->table().raw(rec, pos_ - 1)).empty();
+        if (numeric() && area_->table().sign_in(rec, pos_ - 1, sign)) return sign == 0;
+        return empty();
     }
 
 private:
@@ -176,8 +192,12 @@ private:
 class Headers {
 public:
     Header* get(const char* cls, const char* order) {
+        // (The kinds name their tables by the same texts: most are found by
+        // the text's place.)
         for (auto& [name, h] : open_)
-            if (name == cls || std::strcmp(name, cls) == 0) return h.t ? &h : nullptr;
+            if (name == cls) return h.t ? &h : nullptr;
+        for (auto& [name, h] : open_)
+            if (std::strcmp(name, cls) == 0) return h.t ? &h : nullptr;
         std::string file;
         Header h;
         h.t = tables::open_as_it_stands(rt::Symbol(cls), order, file);
@@ -233,8 +253,8 @@ Kind kind_of(const std::string& sr) {
 
 // The line's field taking the header's field's value (RecordWrite::value),
 // both read in place where they can be.
-void take(RecordWrite& w, rt::Symbol f, const Field& line, const Field& from) {
-    if (const std::optional<bool> same = line.same_as(from); same && *same) return;
+void take(RecordWrite& w, rt::Symbol f, const char* rec, const Field& line, const Field& from) {
+    if (const std::optional<bool> same = line.same_as(rec, from); same && *same) return;
     w.value(f, line.get(), from.get());
 }
 
@@ -291,14 +311,17 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
         const Field f_sr(stock, ex::STSR()), f_series(stock, kn::STSERIES()), f_seqno(stock, ex::STSEQNO()),
             f_challan(stock, kn::STCHSEQNO()), f_order(stock, ex::STOSEQNO()), f_date(stock, ex::STDATE()),
             f_loc(stock, ex::STLOCCODE()), f_stockist(stock, ex::STSTOCKIST());
-        std::string sr, series, doc, room, number_bytes;
+        std::string sr, series, doc, room, number_bytes, entry;
         uint64_t seen = 0;
         for (stock.go_top(); !stock.eof(); stock.skip(1)) {
-            sr.assign(f_sr.text(room));
-            series.assign(f_series.text(room));
+            // The line's record's bytes, taken once for its fields (the line
+            // is not written before the walk has passed it).
+            const char* rec = stock.area()->record_bytes().data();
+            sr.assign(f_sr.text(rec, room));
+            series.assign(f_series.text(rec, room));
             // The lines of one document lie together: its number is put in
             // six digits once.
-            if (const std::optional<std::string_view> digits = f_seqno.number_bytes()) {
+            if (const std::optional<std::string_view> digits = f_seqno.number_bytes(rec)) {
                 if (!number_done || *digits != number_bytes) {
                     number_bytes.assign(*digits);
                     number = f_seqno.get();
@@ -317,8 +340,11 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                 doc.assign(sr).append(series).append(no);
                 if (doc != shown) say("Update " + (shown = doc) + " Date and Stockist");
             }
-            auto listed = [&] { return sr + "-" + series + no; };
-            auto through_challan = [&] { return !f_challan.empty() || !f_order.empty(); };
+            auto listed = [&](const char* why) {
+                entry.assign(sr).append("-").append(series).append(no).append(why);
+                missing.add(entry);
+            };
+            auto through_challan = [&] { return !f_challan.empty(rec) || !f_order.empty(rec); };
             const Kind k = kind_of(sr);
             RecordWrite w(log, stock);
             switch (k.rule) {
@@ -328,20 +354,20 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                 case Rule::purchase: {
                     Header* h = headers.get(k.table, k.order);
                     if (!h || !h->seek(series + no)) {
-                        missing.add(listed() + " Not Found in Header Table");
+                        listed(" Not Found in Header Table");
                         continue;
                     }
                     if (k.rule == Rule::invoice) {
                         if (!through_challan()) {
-                            take(w, ex::STDATE(), f_date, h->field(h->date));
-                            take(w, ex::STLOCCODE(), f_loc, h->field(h->loc));
+                            take(w, ex::STDATE(), rec, f_date, h->field(h->date));
+                            take(w, ex::STLOCCODE(), rec, f_loc, h->field(h->loc));
                         }
-                        take(w, ex::STSTOCKIST(), f_stockist, h->field(h->stockist));
+                        take(w, ex::STSTOCKIST(), rec, f_stockist, h->field(h->stockist));
                     } else {
                         if (!through_challan())
-                            take(w, ex::STDATE(), f_date,
+                            take(w, ex::STDATE(), rec, f_date,
                                  h->field(::names::tables_kn_documents::PIHDR::field::PIDATE()));
-                        take(w, ex::STSTOCKIST(), f_stockist,
+                        take(w, ex::STSTOCKIST(), rec, f_stockist,
                              h->field(::names::tables_kn_documents::PIHDR::field::PISPCD()));
                     }
                     break;
@@ -350,7 +376,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                 case Rule::party_challan: {
                     Header* h = headers.get(k.table, k.order);
                     if (h && h->seek(series + no))
-                        take(w, ex::STSTOCKIST(), f_stockist,
+                        take(w, ex::STSTOCKIST(), rec, f_stockist,
                              h->field(k.rule == Rule::party_slip ? ::names::tables_kn_stock::PKHDR::field::PHSTOCKIST()
                                                                  : ::names::tables_kn_stock::CHLNHDR::field::LHSPCD()));
                     break;
@@ -358,11 +384,11 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                 case Rule::adjustment: {
                     Header* h = headers.get(k.table, k.order);
                     if (!h || !h->seek(sr + series + no)) {
-                        missing.add(listed() + " Not Found in Header Table");
+                        listed(" Not Found in Header Table");
                         continue;
                     }
-                    take(w, ex::STDATE(), f_date, h->field(::names::tables_kn_documents::ADJHDR::field::ADDATE()));
-                    take(w, ex::STSTOCKIST(), f_stockist,
+                    take(w, ex::STDATE(), rec, f_date, h->field(::names::tables_kn_documents::ADJHDR::field::ADDATE()));
+                    take(w, ex::STSTOCKIST(), rec, f_stockist,
                          h->field(::names::tables_kn_documents::ADJHDR::field::ADACCD()));
                     break;
                 }
@@ -370,8 +396,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                     const std::string letter = sr == "r" ? "o" : "m";
                     Header* note_header = headers.get("CRDRHDR", "CH_NO");
                     if (!note_header || !note_header->seek(letter + series + no)) {
-                        missing.add(listed() +
-                                          (sr == "r" ? " Not Found in Credit Note" : " Not Found in Replacement Note"));
+                        listed(sr == "r" ? " Not Found in Credit Note" : " Not Found in Replacement Note");
                         continue;
                     }
                     DBFSERVER* notes = note_header->t.get();
@@ -379,7 +404,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         continue;
                     const Value replaced = notes->get(::names::tables_kn_stock::CR2HDR::field::CHREPLDATE());
                     if (replaced.is_date() && replaced.date_value() != 0) {
-                        if (f_order.empty()) {
+                        if (f_order.empty(rec)) {
                             w.value(ex::STDATE(), f_date.get(), replaced);
                             w.value(ex::STSTOCKIST(), f_stockist.get(),
                                     notes->get(::names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()));
@@ -408,8 +433,8 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                     note.write();
                     note_header->written();
                     w.value(ex::STDATE(), f_date.get(), day);
-                    take(w, ex::STSTOCKIST(), f_stockist, h->field(h->stockist));
-                    take(w, ex::STLOCCODE(), f_loc, h->field(h->loc));
+                    take(w, ex::STSTOCKIST(), rec, f_stockist, h->field(h->stockist));
+                    take(w, ex::STLOCCODE(), rec, f_loc, h->field(h->loc));
                     break;
                 }
             }
