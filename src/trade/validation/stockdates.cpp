@@ -33,6 +33,7 @@
 #include "tables/kit/values.h"
 #include "trade/validation/missinglist.h"
 #include "trade/validation/recordwrite.h"
+#include "trade/validation/walkfield.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -52,47 +53,31 @@ rt::Symbol invoice_field(DBFSERVER& t, const char* what) {
     return rt::Symbol(std::string("CM") + what);
 }
 
-// A field of a table found by name once, read at the record the table
-// stands on as get() reads it (a field the table lacks reads as NIL).
-class Field {
+// A field of a table found by name once (the walks' field), with what the
+// step asks of it.
+class Field : public trade::validation::WalkField {
 public:
-    Field() = default;
-    Field(DBFSERVER& t, rt::Symbol f) : area_(t.area()), pos_(area_ ? t.field_pos(Value(f)) : 0) {
-        if (pos_) type_ = area_->table().fields()[pos_ - 1].type;
-    }
-    Value get() const { return pos_ ? area_->get(pos_) : Value(); }
-    // The text text() reads: a character field's bytes in place (valid until
-    // the table moves or its record changes), else the value's text made in
-    // `room`.
-    std::string_view text(std::string& room) const {
-        if (type_ == 'C') return area_->field_bytes(pos_);
-        room = rt::string_or_empty(get());
-        return room;
-    }
-    // The same read from the record `rec` (this table's current record's
-    // bytes, taken once for the fields of a record).
-    std::string_view text(const char* rec, std::string& room) const {
-        return type_ == 'C' ? area_->table().raw(rec, pos_ - 1) : text(room);
-    }
-    // Whether the field is blank: a number 0, a text of blanks.
-    bool empty() const {
-        if (type_ == 'C') return rt::trim_view(area_->field_bytes(pos_)).empty();
+    using WalkField::WalkField;
+    // Whether the field is blank in the record `rec` (this table's current
+    // record's bytes, taken once for the fields of a record): a number 0, a
+    // text of blanks.
+    bool empty(const char* rec) const {
         int sign = 0;
-        if (numeric() && area_->table().sign_in(area_->record_bytes().data(), pos_ - 1, sign)) return sign == 0;
+        if (type_ == 'C') return rt::trim_view(area_->table().raw(rec, pos_ - 1)).empty();
+        if (tables::number_in_place(type_) && area_->table().sign_in(rec, pos_ - 1, sign)) return sign == 0;
         const Value v = get();
         if (v.is_number()) return v.number_value() == 0;
         return rt::alltrim(rt::string_or_empty(v)).empty();
     }
-    // The stored bytes of a number field (the same bytes read as the same
-    // number); nothing for a field of another type.
+    // The stored bytes of a number field in `rec` (the same bytes read as
+    // the same number); nothing for a field of another type.
     std::optional<std::string_view> number_bytes(const char* rec) const {
-        if (!numeric()) return std::nullopt;
+        if (!tables::number_in_place(type_)) return std::nullopt;
         return area_->table().raw(rec, pos_ - 1);
     }
-    // Whether `other` holds what this field holds in the record `rec` (this
-    // table's current record's bytes), as RecordWrite::differs() compares
-    // their values: told in place where both are character fields or both
-    // dates; nothing when it cannot be told so.
+    // Whether `other` holds what this field holds in `rec`, as
+    // RecordWrite::differs() compares their values: told in place where both
+    // are character fields or both dates; nothing when it cannot be told so.
     std::optional<bool> same_as(const char* rec, const Field& other) const {
         if (type_ == 'C' && other.type_ == 'C')
             return rt::rtrim_view(area_->table().raw(rec, pos_ - 1)) ==
@@ -102,20 +87,6 @@ public:
             return day == other.area_->field_day(other.pos_);
         return std::nullopt;
     }
-    // empty() of the field in the record `rec`, as same_as() reads it.
-    bool empty(const char* rec) const {
-        int sign = 0;
-        if (type_ == 'C') return rt::trim_view(area_->table().raw(rec, pos_ - 1)).empty();
-        if (numeric() && area_->table().sign_in(rec, pos_ - 1, sign)) return sign == 0;
-        return empty();
-    }
-
-private:
-    bool numeric() const { return type_ == 'N' || type_ == 'F' || type_ == 'I' || type_ == 'B' || type_ == 'Y'; }
-
-    dbf::WorkArea* area_ = nullptr;
-    size_t pos_ = 0;
-    char type_ = 0;
 };
 
 // A header table of the step, its invoice fields named once, and the key
