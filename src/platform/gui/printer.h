@@ -72,11 +72,13 @@ public:
     // does, for a page that measures many: in a job, the texts of the
     // characters the font's face draws alone are added up from the face's
     // advances (asked of the backend once a font), any other goes through
-    // text_size().
+    // text_size(). The advances are kept for the font object in use: after
+    // anything that may have changed that font in place, forget() them.
     class Widths {
     public:
         explicit Widths(PRINTER& printer) : printer_(printer) {}
         int width(std::string_view text);
+        void forget() { font_ = rt::Value(); }
 
     private:
         PRINTER& printer_;

@@ -1206,6 +1206,8 @@ double TBREPORTTEXTLINE::draw(const Value& device, const Value& report, double y
                 set_device_font(OFONT);
             } else {
                 OFONT = select_font(report, device, b->FONTNAME, b->FONTFACE);
+                // A report's own selection may have changed the font in place.
+                if (widths) widths->forget();
             }
             font_name = symbol_of(b->FONTNAME);
         }

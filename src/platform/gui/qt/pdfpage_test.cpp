@@ -395,6 +395,17 @@ TEST_F(PdfWriterTest, WidthsAddedUpFromTheAdvancesAreThePrintersOwn) {
     // The plain faces were added up from their advances in the last round.
     EXPECT_NE(model().backend().face_advances(to_fontspec(fonts[1])), nullptr);
     EXPECT_EQ(model().backend().face_advances(bars), nullptr);
+    // A font changed in place is measured anew once its advances are forgotten.
+    {
+        PRINTER::Widths widths(*printer);
+        printer->font = fonts[1];
+        const std::string t = "Sales 12,345.60";
+        const int before = widths.width(t);
+        dynamic_cast<FONT&>(*fonts[1].object_value()).spec.point_size = 20;
+        widths.forget();
+        EXPECT_EQ(widths.width(t), printer->text_size(t).width);
+        EXPECT_GT(widths.width(t), before);
+    }
     EXPECT_TRUE(rt::is_true(printer->ABORT({})));
 }
 
