@@ -2,7 +2,8 @@
 
 #include <climits>
 #include <cmath>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "accounts/interest/fields.h"
 #include "core/context.h"
@@ -16,6 +17,8 @@
 #include "names/reports.h"
 #include "names/tables_accounts.h"
 #include "names/trade.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
@@ -106,6 +109,68 @@ Value compiled(const std::string& text, const std::string& book) {
 rt::Ref<DBFSERVER> shared(const char* cls, const char* order) {
     return tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), Value(order)});
 }
+
+// A table's field found once a run by its position (the walk's tables stay
+// open, their fields where they are, while it runs): a character field's
+// text read where the record holds it, a date's day and a number's value
+// without a value made; a field of another type, or of a table that is not
+// open, is read by name as before.
+class InPlace {
+public:
+    InPlace(DBFSERVER& t, rt::Symbol field) : table_(t), field_(field), area_(t.area()) {
+        pos_ = area_ ? t.field_pos(Value(field)) : 0;
+        type_ = pos_ ? area_->table().fields()[pos_ - 1].type : '\0';
+    }
+    // Valid until the table moves.
+    std::string_view text() {
+        if (type_ == 'C') return area_->field_bytes(pos_);
+        room_ = tables::field_text(table_, field_);
+        return room_;
+    }
+    int32_t day() {
+        if (type_ == 'D' || type_ == 'T') return area_->field_day(pos_);
+        return date_of(table_, field_);
+    }
+    double number() {
+        switch (type_) {
+            case 'N':
+            case 'F':
+            case 'I':
+            case 'B':
+            case 'Y':
+                return area_->field_number(pos_);
+            default:
+                return number_of(table_, field_);
+        }
+    }
+
+private:
+    DBFSERVER& table_;
+    rt::Symbol field_;
+    dbf::WorkArea* area_;
+    size_t pos_ = 0;
+    char type_ = '\0';
+    std::string room_;
+};
+
+// The last date's cell text, made again only when the date changes (a day's
+// vouchers follow one another).
+class DateCells {
+public:
+    const std::string& of(int32_t d) {
+        if (!made_ || d != day_) {
+            text_ = date_cell(d);
+            day_ = d;
+            made_ = true;
+        }
+        return text_;
+    }
+
+private:
+    bool made_ = false;
+    int32_t day_ = 0;
+    std::string text_;
+};
 
 struct Account {
     std::string name, station;
@@ -291,6 +356,15 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     rt::dyn::set(::names::accounts::var::ACCTBL(), Value(accounts));
     rt::dyn::set(::names::accounts::var::GRTBL(), Value(ledger));
 
+    namespace GL = ::names::tables_accounts::GRLEDGER::field;
+    InPlace gl_series(*ledger, GL::GLVTSERIES()), gl_number(*ledger, GL::GLVHNO()), gl_date(*ledger, GL::GLDATE()),
+        gl_account(*ledger, GL::GLACISNO()), gl_amount(*ledger, GL::GLAMOUNT()), gl_ref(*ledger, GL::GLREFVNO());
+    InPlace vh_ref(*headers, ::names::tables_accounts::VHEADER::field::VHREFVNO()),
+        vh_ref_date(*headers, ::names::tables_accounts::VHEADER::field::VHREFDATE());
+    InPlace ac_name(*accounts, ::names::tables_accounts::ACCOUNT::field::ACPNAME()),
+        ac_station(*accounts, ::names::tables_accounts::ACCOUNT::field::ACSTATION()),
+        ac_schedule(*accounts, ::names::tables_accounts::ACCOUNT::field::ACSCISNO());
+
     // A series list of one series walks that series by date; a longer list
     // (or none) walks every series by date and keeps the listed ones.
     const bool one_series = !MBKLINK.empty() && MBKLINK.size() <= 2;
@@ -301,30 +375,30 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     } else {
         ledger->seek(Value(rt::dtos(from)), true);
     }
-    auto listed_series = [&](const std::string& s) { return MBKLINK.empty() || one_series || rt::at(s, MBKLINK) > 0; };
+    auto listed_series = [&](std::string_view s) { return MBKLINK.empty() || one_series || rt::at(s, MBKLINK) > 0; };
     // Skips to the next line of the book; false once the walk is over.
     auto on_book = [&]() {
         for (; !ledger->eof(); ledger->skip(1)) {
             if (!report.CONTINUED) return false;
-            if (one_series &&
-                tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()) != series_key)
-                return false;
-            if (upto && date_of(*ledger, ::names::tables_accounts::GRLEDGER::field::GLDATE()) > upto) return false;
-            if (listed_series(tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES())))
-                return true;
+            const std::string_view series = gl_series.text();
+            if (one_series && series != series_key) return false;
+            if (upto && gl_date.day() > upto) return false;
+            if (listed_series(series)) return true;
         }
         return false;
     };
 
-    std::map<std::string, Account> known;
+    // Each account is sought once a run: a book names the same accounts on
+    // many lines.
+    std::unordered_map<std::string, Account> known;
     auto account_of = [&](const std::string& code) -> const Account& {
         auto it = known.find(code);
         if (it != known.end()) return it->second;
         Account a;
         if (accounts->seek(Value(rt::padr(code, 7)), false)) {
-            a.name = rt::rtrim(tables::field_text(*accounts, ::names::tables_accounts::ACCOUNT::field::ACPNAME()));
-            a.station = rt::rtrim(tables::field_text(*accounts, ::names::tables_accounts::ACCOUNT::field::ACSTATION()));
-            a.schedule = number_of(*accounts, ::names::tables_accounts::ACCOUNT::field::ACSCISNO());
+            a.name = rt::rtrim(ac_name.text());
+            a.station = rt::rtrim(ac_station.text());
+            a.schedule = ac_schedule.number();
         }
         return known.emplace(code, a).first->second;
     };
@@ -343,44 +417,38 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     };
     auto rule = [&] { rt::send(report, ::names::reports::TBWINREPORT::QOUTHZLINE()); };
     const bool range_in_one_month = same_month(from, upto);
+    DateCells day_cells, ref_cells;
 
     Split grand;
     int32_t last_date = from;
     bool more = on_book();
     while (more) {
-        const std::string month = book_month_of(date_of(*ledger, ::names::tables_accounts::GRLEDGER::field::GLDATE()));
+        const std::string month = book_month_of(gl_date.day());
         Split month_total;
         for (BookColumn& c : ABKCOLUMNS) c.month = 0;
-        while (more && book_month_of(date_of(*ledger, ::names::tables_accounts::GRLEDGER::field::GLDATE())) == month) {
-            const int32_t day = date_of(*ledger, ::names::tables_accounts::GRLEDGER::field::GLDATE());
+        while (more && book_month_of(gl_date.day()) == month) {
+            const int32_t day = gl_date.day();
             last_date = day;
             Split day_total;
             for (BookColumn& c : ABKCOLUMNS) c.day = 0;
-            while (more && date_of(*ledger, ::names::tables_accounts::GRLEDGER::field::GLDATE()) == day) {
+            while (more && gl_date.day() == day) {
                 if (MPAGEBREAK && report.LINECOUNT == 0)
                     rt::send(report, ::names::reports::TBWINREPORT::PRINTHEADING(), {Value(true)});
-                const std::string series = tables::field_text(*ledger,
-                                                              ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                                  number =
-                                      tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVHNO());
+                const std::string series(gl_series.text()), number(gl_number.text());
                 std::string ref_no;
                 int32_t ref_date = 0;
                 if (headers->seek(Value(series + number), false)) {
-                    ref_no =
-                        rt::rtrim(tables::field_text(*headers, ::names::tables_accounts::VHEADER::field::VHREFVNO()));
-                    ref_date = date_of(*headers, ::names::tables_accounts::VHEADER::field::VHREFDATE());
+                    ref_no = rt::rtrim(vh_ref.text());
+                    ref_date = vh_ref_date.day();
                 }
                 for (BookColumn& c : ABKCOLUMNS) c.voucher = Value(0.0);
                 if (!CRECBLOCK.empty()) rt::eval(compiled(CRECBLOCK, MBKISNO), {Value(series), Value(number)});
                 std::vector<Listed> listed;
                 bool taken_any = false;
-                for (; !ledger->eof() &&
-                       tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
-                       tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLVHNO()) == number;
-                     ledger->skip(1)) {
-                    const std::string code =
-                        tables::field_text(*ledger, ::names::tables_accounts::GRLEDGER::field::GLACISNO());
-                    const double amount = number_of(*ledger, ::names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+                for (; !ledger->eof() && gl_series.text() == series && gl_number.text() == number; ledger->skip(1)) {
+                    const std::string code(gl_account.text());
+                    const std::string_view trimmed_code = rt::rtrim_view(code);
+                    const double amount = gl_amount.number();
                     const Account& acc = account_of(code);
                     const BookColumn* last_taker = nullptr;
                     for (BookColumn& c : ABKCOLUMNS) {
@@ -389,16 +457,10 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                             continue;
                         }
                         const bool matches = ((c.type == "A" || c.type == "R") && !c.account.empty())
-                                                 ? c.account == rt::rtrim(code)
+                                                 ? c.account == trimmed_code
                                                  : c.schedule == acc.schedule;
                         if (!matches || (amount < 0 ? c.dr_flag : c.cr_flag) == "N") continue;
-                        const double add =
-                            c.type == "R"
-                                ? std::atof(
-                                      rt::alltrim(tables::field_text(
-                                                      *ledger, ::names::tables_accounts::GRLEDGER::field::GLREFVNO()))
-                                          .c_str())
-                                : amount;
+                        const double add = c.type == "R" ? std::atof(rt::alltrim(gl_ref.text()).c_str()) : amount;
                         c.voucher = Value((c.voucher.is_number() ? c.voucher.number_value() : 0) + add);
                         last_taker = &c;
                         taken_any = true;
@@ -409,9 +471,8 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                     // store, two when it falls back to the voucher's) would
                     // never print.
                     auto list_line = [&] {
-                        listed.push_back({code, amount, static_cast<GRLEDGER&>(*ledger).GLNARRATION(),
-                                          rt::rtrim(tables::field_text(
-                                              *ledger, ::names::tables_accounts::GRLEDGER::field::GLREFVNO()))});
+                        listed.push_back(
+                            {code, amount, static_cast<GRLEDGER&>(*ledger).GLNARRATION(), rt::rtrim(gl_ref.text())});
                     };
                     if (last_taker) {
                         const bool by_name = LPRNACNAME && (last_taker->type == "S" ||
@@ -434,12 +495,12 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
                     std::vector<Value> r = row();
                     if (detail) {
                         if (j == 0) {
-                            r[date_] = Value(date_cell(day));
+                            r[date_] = Value(day_cells.of(day));
                             r[vhno_] = Value(MBKLINK.size() == 2
                                                  ? number
                                                  : series + number.substr(number.size() > 6 ? number.size() - 6 : 0));
                             r[refvhno_] = Value(ref_no);
-                            r[refdt_] = Value(date_cell(ref_date));
+                            r[refdt_] = Value(ref_cells.of(ref_date));
                         }
                         r[part_] = Value(rt::rtrim(rt::memoline(l.narration, NPARTWIDTH, 1)));
                         r[dref_] = Value(l.ref);
