@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string_view>
 
 #include "names/platform_gui.h"
@@ -36,25 +35,13 @@ bool flag_or(const Value& v, bool dflt) { return v.is_logical() ? v.logical_valu
 // TRANSFORM makes it: the text cut or padded with blanks to that length.
 // Left or right alignment in the format's width leaves such a text as it
 // is. False, with nothing made, for any other value, picture or alignment.
-// Whether a picture is X alone, compared a block at a time.
-bool only_x(std::string_view p) {
-    static const std::string xs(64, 'X');
-    for (; !p.empty(); p.remove_prefix(std::min(p.size(), xs.size())))
-        if (std::memcmp(p.data(), xs.data(), std::min(p.size(), xs.size())) != 0) return false;
-    return true;
-}
-
 bool reportcol_x_picture_text(FIELDSPEC* format, const Value& u, int32_t alignment, std::string& out) {
     if (!format || !u.is_string() || (alignment != 1 && alignment != 2)) return false;
-    const Value pic = format->picture();
-    if (!pic.is_string()) return false;
-    const std::string_view p = pic.string_value();
-    if (p.empty() || static_cast<int64_t>(p.size()) != format->length() || !only_x(p) ||
-        !rt::lib::library_transform_in_use())
-        return false;
+    if (!format->x_picture() || !rt::lib::library_transform_in_use()) return false;
+    const size_t length = static_cast<size_t>(format->length());
     const std::string_view text = u.string_value();
-    out.assign(text.substr(0, std::min(text.size(), p.size())));
-    out.resize(p.size(), ' ');
+    out.assign(text.substr(0, std::min(text.size(), length)));
+    out.resize(length, ' ');
     return true;
 }
 

@@ -156,6 +156,14 @@ Value FIELDSPEC::picture() const {
     return classes_cpp::default_picture(type_.empty() ? '\0' : type_[0], length_, decimals_);
 }
 
+bool FIELDSPEC::x_picture() const {
+    if (picture_.is_nil()) return length_ > 0 && type_.size() == 1 && type_[0] == 'C';
+    if (!picture_.is_string()) return false;
+    const std::string_view p = picture_.string_value();
+    return !p.empty() && static_cast<int64_t>(p.size()) == length_ &&
+           p.find_first_not_of('X') == std::string_view::npos;
+}
+
 Value FIELDSPEC::set_picture(const Value& p) {
     picture_ = p;
     return p;

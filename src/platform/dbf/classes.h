@@ -62,6 +62,10 @@ public:
     // "@D", "L" "L", "N"/"F" # x length with "." before the last decimals.
     rt::Value picture() const;
     rt::Value set_picture(const rt::Value& p);
+    // Whether the picture is X alone, one for each character of the length
+    // (a "C" spec's default, or such a picture set), told without making
+    // the default picture.
+    bool x_picture() const;
     rt::Value status() const { return status_; }
 
     // Display text of a value through the picture.

@@ -499,6 +499,25 @@ TEST_F(Classes, FieldSpecsPicturesAndValidations) {
     EXPECT_EQ(std::string(get(specs[15], "PICTURE").string_value()), "#######");
     EXPECT_EQ(std::string(msg(specs[3], "TRANSFORM", {Value("ABCDEFG")}).string_value()), "ABCD");
 
+    // Whether a spec's picture is X alone over its length, told without the
+    // default made: the answer its picture's own text gives, for defaults of
+    // every kind and for pictures set.
+    auto all_x = [](const Value& spec) {
+        const std::string p(get(spec, "PICTURE").string_value());
+        return !p.empty() && static_cast<double>(p.size()) == get(spec, "LENGTH").number_value() &&
+               p.find_first_not_of('X') == std::string::npos;
+    };
+    auto x_picture = [](const Value& spec) { return dynamic_cast<FIELDSPEC&>(*spec.object_value()).x_picture(); };
+    for (size_t i = 0; i < specs.size(); ++i) EXPECT_EQ(x_picture(specs[i]), all_x(specs[i])) << i;
+    EXPECT_TRUE(x_picture(specs[2]));  // C of 7 after SETLENGTH
+    for (const char* set : {"XXXXXXX", "XXXX", "@!", "XXXXXXXX", "XXXXXXx"}) {
+        assign(specs[2], "PICTURE"_sym, Value(set));
+        EXPECT_EQ(x_picture(specs[2]), std::string(set) == "XXXXXXX") << set;
+        EXPECT_EQ(x_picture(specs[2]), all_x(specs[2])) << set;
+    }
+    assign(specs[15], "PICTURE"_sym, Value("XXXXXXX"));  // X over a number's length
+    EXPECT_TRUE(x_picture(specs[15]));
+
     // Range, type, width and a validation block.
     Value days = Value(create("FIELDSPEC"_sym, {sym("CRDAYS"), "N", 3, 0}));
     Value msgl = Value(create("HYPERLABEL"_sym, {sym("NUMERIC3"), "Numeric3", "Negative Credit Days Not Allowed"}));
