@@ -45,10 +45,11 @@ std::array<std::string, 2> caption_lines(const std::string& caption, int width) 
 std::string amount_text(double value, int width, const std::string& dr_flag, const std::string& cr_flag,
                         bool zero_as_dash) {
     const std::string& flag = value < 0 ? dr_flag : cr_flag;
-    if (flag != "Y" && flag != "B") return std::string(static_cast<size_t>(std::max(width, 0)), ' ');
+    const char shown = flag.size() == 1 ? flag[0] : '\0';
+    if (shown != 'Y' && shown != 'B') return std::string(static_cast<size_t>(std::max(width, 0)), ' ');
     if (zero_as_dash && value == 0) return rt::padl("--", width);
     const double a = std::fabs(value);
-    if (flag == "Y") return rt::format_number(a, width, 2);
+    if (shown == 'Y') return rt::format_number(a, width, 2);
     return rt::padl("(" + rt::alltrim(rt::format_number(a, 0, 2)) + ")", width);
 }
 
