@@ -275,7 +275,13 @@ void pump_now_and_then() {
 }  // namespace reportlines_cpp
 
 bool TBWINREPORT::DOSQOUT_(const Value& text) {
-    if (NCHECKPAGESKIP == 0) rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE());
+    // The page-end test by a direct call where the class keeps it as its own.
+    if (NCHECKPAGESKIP == 0) {
+        if (own_page_entries())
+            CHECKPAGE();
+        else
+            rt::send(*this, names::reports::TBWINREPORT::CHECKPAGE());
+    }
     if (LSETPRINTON) {
         std::string line = "\r\n";
         if (LEFTMARGIN > 0) line += std::string(static_cast<size_t>(LEFTMARGIN), ' ');
@@ -462,20 +468,24 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
     if (k == names::platform_gui::BARRAYSERVER::DATA() || k == names::trade::var::FOOTER()) {
         DOSQOUT_(Value(CDEFCOLFONTON));
         const rlines::RowColumns columns(*this);
-        std::string cell;
+        // The plain columns' cells are gathered and written in one piece,
+        // before any other column's parts are asked for (its own code may
+        // write) and at the row's end.
+        std::string cells;
         for (int32_t i = 1; i <= n; ++i) {
             const Value col = columns.at(i);
             if (TBREPORTCOL* own = rlines::plain_column(col); own && k == names::platform_gui::BARRAYSERVER::DATA()) {
                 if (own->LPRINTABLE && LSETPRINTON) {
-                    cell.assign(own->CCOLFONTON);
-                    cell += own->text_value();
-                    cell += own->EXTRASPACE;
-                    cell += own->BARCHR(Value(true));
-                    cell += own->CCOLFONTOFF;
-                    dos_write(cell);
+                    cells += own->CCOLFONTON;
+                    cells += own->text_value();
+                    cells += own->EXTRASPACE;
+                    cells += own->BARCHR(Value(true));
+                    cells += own->CCOLFONTOFF;
                 }
                 continue;
             }
+            dos_write(cells);
+            cells.clear();
             if (!rlines::printable(col)) continue;
             const std::string text =
                 k == names::platform_gui::BARRAYSERVER::DATA()
@@ -487,6 +497,7 @@ bool TBWINREPORT::DOSQOUTCOLS_(const Value& kind) {
                             rt::string_or_empty(rt::send(col, names::reports::TBREPORTCOL::BARCHR(), {Value(true)})) +
                             rt::string_or_empty(rt::access(col, names::reports::TBREPORTCOL::CCOLFONTOFF()))));
         }
+        dos_write(cells);
         DOSQQOUT_(Value(CDEFCOLFONTOFF));
     } else if (k == gui::msg::CAPTION()) {
         const int32_t lines = rlines::caption_lines(*this);
