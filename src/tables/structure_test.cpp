@@ -156,9 +156,13 @@ class GroupStructure : public TableStructure, public ::testing::WithParamInterfa
 
 }  // namespace
 
-// The tables of the application core and the settings store.
+// The tables of the application core and the settings store: every table
+// class but the groups' (registered before any test runs, each checked by
+// its group's own test below).
 TEST_F(TableStructure, CoreAndSettingsTables) {
-    check(table_classes());
+    std::set<const rt::Class*> in_groups;
+    for (const auto& [name, classes] : group_classes()) in_groups.insert(classes.begin(), classes.end());
+    check(table_classes(in_groups));
 }
 
 TEST_P(GroupStructure, EveryTableIsCreatedAsDeclaredAndFoundUnchanged) {
