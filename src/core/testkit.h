@@ -5,9 +5,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -244,13 +246,18 @@ private:
 // A writer stopped at each of its steps in turn (VRQ_STOP_AT=#*): body runs
 // in a child process; stopped() while it stands at a step (the steps()-th),
 // next() lets it go on to its next step or its end, whose result is then in
-// result(). A child still stopped when the writer goes is killed.
+// result(). A child still stopped when the writer goes is killed. With
+// `own_stops` the steps are the body's own: it calls stop_here() at each
+// (from a step hook of the writer's), and VRQ_STOP_AT is not set.
 class SteppedWriter {
 public:
-    explicit SteppedWriter(const std::function<int()>& body) {
+    explicit SteppedWriter(const std::function<int()>& body, bool own_stops = false) {
         pid_ = ::fork();
         if (pid_ == 0) {
-            ::setenv("VRQ_STOP_AT", "#*", 1);
+            if (own_stops)
+                ::unsetenv("VRQ_STOP_AT");
+            else
+                ::setenv("VRQ_STOP_AT", "#*", 1);
             // The whole run, with the stops the trial spends at its steps.
             run_child(body, 600);
         }
@@ -264,6 +271,9 @@ public:
         int status = 0;
         ::waitpid(pid_, &status, 0);
     }
+
+    // In the child: stops there until next().
+    static void stop_here() { ::raise(SIGSTOP); }
 
     bool stopped() const { return pid_ > 0; }
     int steps() const { return steps_; }
@@ -296,6 +306,35 @@ private:
     int steps_ = 0;
     int result_ = -1;
 };
+
+// A folder as a writer left it at each of its steps, in their order, and
+// the writer's exit code at its end: body runs once in a SteppedWriter and
+// at each stop the folder is copied into a scratch folder of its own. That
+// is what a kill -9 at the step leaves: a killed process's writes stay, its
+// memory, open files and locks go. A trial puts a cut back with
+// put_back() and goes on from there as it would after the kill.
+struct WriterCuts {
+    std::vector<std::unique_ptr<TempDir>> folders;
+    int result = -1;
+};
+inline WriterCuts cuts_at_each_step(const std::string& folder, const std::function<int()>& body,
+                                    bool own_stops = false) {
+    WriterCuts cuts;
+    SteppedWriter w(body, own_stops);
+    while (w.stopped()) {
+        cuts.folders.push_back(std::make_unique<TempDir>());
+        std::filesystem::copy(folder, cuts.folders.back()->str(), std::filesystem::copy_options::recursive);
+        w.next();
+    }
+    cuts.result = w.result();
+    return cuts;
+}
+// The folder made a copy of `cut`: everything in it removed, then the
+// cut's files and folders copied in.
+inline void put_back(const TempDir& cut, const std::string& folder) {
+    for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
+    std::filesystem::copy(cut.str(), folder, std::filesystem::copy_options::recursive);
+}
 
 // Randomised fault trials: with VRQ_RANDOM_TRIALS=n in the environment the
 // trials that offer them kill their writer n times at a random moment

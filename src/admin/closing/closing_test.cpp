@@ -383,6 +383,32 @@ protected:
         for (const auto& e : std::filesystem::directory_iterator(dir.str())) std::filesystem::remove_all(e.path());
         std::filesystem::copy(kept.str(), dir.str(), std::filesystem::copy_options::recursive);
     }
+    // A folder a closing stopped at a step left, whose journal says the new
+    // year is built: the journal holds the old year's fingerprint then (its
+    // files' sizes and times, which no copy keeps), so a rerun from a copy
+    // would build again. Such a step is cut by a kill there instead.
+    static bool fingerprinted(const testkit::TempDir& cut) {
+        return cut.exists(closing::kJournal) &&
+               os::read_file(cut.file(closing::kJournal)).value.find("PHASE=BUILT\n") != std::string::npos;
+    }
+    // The closing from the company as kept, killed at its `at`-th step (or
+    // the `at`-th text of its balance runs): TRUE when it was.
+    bool killed_at(int at, closing::CLOSEDATA (*closing)(), bool at_balance_text = false) {
+        restore();
+        const pid_t pid = testkit::spawn([&] {
+            int n = 0;
+            closing::CLOSEDATA c = closing();
+            auto kill_there = [&](const std::string&) {
+                if (++n == at) ::raise(SIGKILL);
+            };
+            if (at_balance_text)
+                c.on_balance_message = kill_there;
+            else
+                c.on_step = kill_there;
+            return c.run().done ? 0 : 1;
+        });
+        return testkit::wait_for(pid) == 128 + SIGKILL;
+    }
     std::string newdir() const { return os::join_path(prog, "S0110"); }
     std::vector<std::string> company_rows() {
         return rows(prog, "COMPANY.DBF", "COISNO,CONAME,CODIR,COSTATION,COSTARTDT,COENDDT");
@@ -544,26 +570,32 @@ TEST_F(YearClosing, MovesTheDocumentsAfterTheClosingDateIntoANewCompany) {
 TEST_F(YearClosing, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNextRunFinishesIt) {
     GLOBALCLOSE();
     snapshot();
-    int killed = 0;
-    for (int at = 1;; ++at) {
-        SCOPED_TRACE("killed at step " + std::to_string(at));
-        pid_t pid = testkit::spawn([&] {
-            int n = 0;
+    // One closing stopped at each of its steps in turn leaves the folders
+    // a kill at each step leaves; each trial starts from one of them.
+    const testkit::WriterCuts cuts = testkit::cuts_at_each_step(
+        dir.str(),
+        [&] {
             closing::CLOSEDATA c = closing_at(2010, 3, 31);
-            c.on_step = [&](const std::string&) {
-                if (++n == at) ::raise(SIGKILL);
-            };
+            c.on_step = [](const std::string&) { testkit::SteppedWriter::stop_here(); };
             return c.run().done ? 0 : 1;
-        });
-        const int rc = testkit::wait_for(pid);
-        if (rc == 0) break;  // ran to its end before the step
-        ASSERT_EQ(rc, 128 + SIGKILL);
+        },
+        true);
+    ASSERT_EQ(cuts.result, 0) << "the closing stopped at each step ran to its end";
+    int killed = 0;
+    for (size_t i = 0; i < cuts.folders.size(); ++i) {
+        const int at = static_cast<int>(i) + 1;
+        SCOPED_TRACE("killed at step " + std::to_string(at));
+        GLOBALCLOSE();
+        if (fingerprinted(*cuts.folders[i]))
+            ASSERT_TRUE(killed_at(at, [] { return closing_at(2010, 3, 31); }));
+        else
+            testkit::put_back(*cuts.folders[i], dir.str());
         ++killed;
         expect_old_year_whole_or_committed();
         // Run again, and on every third trial stop that run too before
         // letting one finish.
         if (at % 3 == 0) {
-            pid = testkit::spawn([&] {
+            const pid_t pid = testkit::spawn([&] {
                 int n = 0;
                 closing::CLOSEDATA c = closing_at(2010, 3, 31);
                 c.on_step = [&](const std::string&) {
@@ -576,7 +608,6 @@ TEST_F(YearClosing, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNextRunFi
             expect_old_year_whole_or_committed();
             if (finished) {
                 expect_closed();
-                restore();
                 continue;
             }
         }
@@ -586,8 +617,6 @@ TEST_F(YearClosing, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNextRunFi
         EXPECT_EQ(s.code, "S0110") << "the rerun finishes the same year, it does not take the next name";
         expect_closed();
         if (HasFailure()) return;
-        // The next trial starts from the same company again.
-        restore();
     }
     EXPECT_GE(killed, 45);
     testkit::report_random_trials(killed, HasFailure() ? 1 : 0);
@@ -714,20 +743,25 @@ TEST_F(ClosingRecalculated, AClosingKilledInItsValidationsLeavesTheOldYearOrIsFi
     snapshot();
     int killed = 0;
     // Killed at each text of the balance runs (both years, in the build and
-    // after the commit) and at each step from the commit on.
-    for (int at = 1;; ++at) {
-        SCOPED_TRACE("killed at balance text " + std::to_string(at));
-        pid_t pid = testkit::spawn([&] {
-            int n = 0;
+    // after the commit) and at each step from the commit on. One closing
+    // stopped at each text in turn leaves the folders a kill at each text
+    // leaves; each trial starts from one of them.
+    const testkit::WriterCuts cuts = testkit::cuts_at_each_step(
+        dir.str(),
+        [&] {
             closing::CLOSEDATA c = recalculating();
-            c.on_balance_message = [&](const std::string&) {
-                if (++n == at) ::raise(SIGKILL);
-            };
+            c.on_balance_message = [](const std::string&) { testkit::SteppedWriter::stop_here(); };
             return c.run().done ? 0 : 1;
-        });
-        const int rc = testkit::wait_for(pid);
-        if (rc == 0) break;
-        ASSERT_EQ(rc, 128 + SIGKILL);
+        },
+        true);
+    ASSERT_EQ(cuts.result, 0) << "the closing stopped at each text ran to its end";
+    for (size_t i = 0; i < cuts.folders.size(); ++i) {
+        SCOPED_TRACE("killed at balance text " + std::to_string(i + 1));
+        GLOBALCLOSE();
+        if (fingerprinted(*cuts.folders[i]))
+            ASSERT_TRUE(killed_at(static_cast<int>(i) + 1, recalculating, true));
+        else
+            testkit::put_back(*cuts.folders[i], dir.str());
         ++killed;
         const auto companies = company_rows();
         const bool committed = dir.exists(closing::kJournal) &&
@@ -744,9 +778,8 @@ TEST_F(ClosingRecalculated, AClosingKilledInItsValidationsLeavesTheOldYearOrIsFi
         ASSERT_TRUE(s.done) << s.message;
         expect_validated();
         if (HasFailure()) return;
-        restore();
     }
-    restore();  // the last run above went through whole
+    restore();
     for (const char* from : {"Committing the closing", "Taking the moved documents out of the old year",
                              "Naming the new year's folder"}) {
         SCOPED_TRACE(std::string("killed at ") + from);

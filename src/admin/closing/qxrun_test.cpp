@@ -267,6 +267,14 @@ protected:
         for (const auto& e : std::filesystem::directory_iterator(dir.str())) std::filesystem::remove_all(e.path());
         std::filesystem::copy(kept.file("company"), dir.str(), std::filesystem::copy_options::recursive);
     }
+    // A folder a closing stopped at a step left, whose journal says the new
+    // year is built: the journal holds the old year's fingerprint then (its
+    // files' sizes and times, which no copy keeps), so a rerun from a copy
+    // would build again. Such a step is cut by a kill there instead.
+    static bool fingerprinted(const testkit::TempDir& cut) {
+        return cut.exists(closing::kQxJournal) &&
+               os::read_file(cut.file(closing::kQxJournal)).value.find("PHASE=BUILT\n") != std::string::npos;
+    }
     std::string newdir() const { return os::join_path(prog, "S0114"); }
     std::vector<std::string> company_rows() {
         return rows(prog, "COMPANY.DBF", "COISNO,CONAME,CODIR,COSTATION,COSTARTDT,COENDDT");
@@ -380,21 +388,37 @@ TEST_F(SecondEditionYear, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNex
     GLOBALCLOSE();
     snapshot();
     int killed = 0, steps = 0;
-    for (int at = 1;; ++at) {
+    auto killed_at = [&](int point) {
+        return testkit::spawn([&, point] {
+            int n = 0;
+            closing::CCLOSEDATA c = closing_at(2014, 3, 31);
+            c.on_step = [&](const std::string&) {
+                if (++n == point) ::raise(SIGKILL);
+            };
+            return c.run().done ? 0 : 1;
+        });
+    };
+    // One closing stopped at each of its steps in turn leaves the folders
+    // a kill at each step leaves; each trial starts from one of them.
+    const testkit::WriterCuts cuts = testkit::cuts_at_each_step(
+        dir.str(),
+        [&] {
+            closing::CCLOSEDATA c = closing_at(2014, 3, 31);
+            c.on_step = [](const std::string&) { testkit::SteppedWriter::stop_here(); };
+            return c.run().done ? 0 : 1;
+        },
+        true);
+    ASSERT_EQ(cuts.result, 0) << "the closing stopped at each step ran to its end";
+    for (size_t i = 0; i < cuts.folders.size(); ++i) {
+        const int at = static_cast<int>(i) + 1;
         SCOPED_TRACE("killed at step " + std::to_string(at));
-        auto killed_at = [&](int point) {
-            return testkit::spawn([&, point] {
-                int n = 0;
-                closing::CCLOSEDATA c = closing_at(2014, 3, 31);
-                c.on_step = [&](const std::string&) {
-                    if (++n == point) ::raise(SIGKILL);
-                };
-                return c.run().done ? 0 : 1;
-            });
-        };
-        const int rc = testkit::wait_for(killed_at(at));
-        if (rc == 0) break;  // ran to its end before the step
-        ASSERT_EQ(rc, 128 + SIGKILL);
+        if (fingerprinted(*cuts.folders[i])) {
+            restore();
+            ASSERT_EQ(testkit::wait_for(killed_at(at)), 128 + SIGKILL);
+        } else {
+            GLOBALCLOSE();
+            testkit::put_back(*cuts.folders[i], dir.str());
+        }
         ++killed;
         steps = at;
         expect_whole_or_committed();
@@ -411,7 +435,6 @@ TEST_F(SecondEditionYear, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNex
         }
         expect_closed();
         if (HasFailure()) return;
-        restore();
     }
     EXPECT_GE(steps, 20);
     EXPECT_GE(killed, 40);
