@@ -568,14 +568,9 @@ inline std::string reference(const Trial& t, const std::string& company_dir, Ref
     return "";
 }
 
-// One cut: the books put back as before the trial, the write cut short
-// at n, the company opened, checked, and completed. "" when the books held;
-// `reached` FALSE when n lies past the write's last step or write.
-inline std::string trial(const Trial& t, const Reference& r, Cut how, long n, bool& reached) {
-    copy_folder(r.before_dir, folder());
-    const Outcome o = cut_short(t, how, n);
-    reached = o.reached;
-    if (!o.reached) return "";
+// The checks after a cut that left the books in the default folder: the
+// company opened, checked, and completed. "" when the books held.
+inline std::string after_cut(const Trial& t, const Reference& r, Cut how, long n, const Outcome& o) {
     const std::string at = t.name() + ", " + cut_name(how) + " " + std::to_string(n) +
                            (o.step.empty() ? "" : " (" + o.step + ")") + ": ";
     if (o.said_done && how != Cut::Step && books() != r.after) return at + "said written, books differ";
@@ -589,6 +584,29 @@ inline std::string trial(const Trial& t, const Reference& r, Cut how, long n, bo
     if (books() != r.after) return at + "the write done again leaves other books";
     if (std::string f = faults(); !f.empty()) return at + "after the write done again\n" + f;
     return "";
+}
+
+// One cut: the books put back as before the trial, the write cut short
+// at n, the company opened, checked, and completed. "" when the books held;
+// `reached` FALSE when n lies past the write's last step or write.
+inline std::string trial(const Trial& t, const Reference& r, Cut how, long n, bool& reached) {
+    copy_folder(r.before_dir, folder());
+    const Outcome o = cut_short(t, how, n);
+    reached = o.reached;
+    if (!o.reached) return "";
+    return after_cut(t, r, how, n, o);
+}
+
+// One cut at a step that left the books in `books_dir` (the folder as the
+// write had written it when stopped at the step): the books put back from
+// there, then the checks of after_cut().
+inline std::string trial_from(const Trial& t, const Reference& r, const std::string& books_dir, const std::string& step,
+                              long n) {
+    copy_folder(books_dir, folder());
+    Outcome o;
+    o.reached = true;
+    o.step = step;
+    return after_cut(t, r, Cut::Step, n, o);
 }
 
 }  // namespace vouchertrials

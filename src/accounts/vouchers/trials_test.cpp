@@ -5,6 +5,13 @@
 // (trialkit.h), as before the write or as a run without fault leaves them,
 // and the write done again completes them.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "accounts/testkit.h"
 #include "accounts/vouchers/trialkit.h"
@@ -13,6 +20,14 @@ using namespace accountstest;
 namespace vt = vouchertrials;
 
 namespace trials_test {
+
+// The child's end of the pipe that tells the step it stops at.
+int step_told = -1;
+void tell_and_stop(const char* step) {
+    const size_t len = std::min<size_t>(std::strlen(step), 63);
+    if (::write(step_told, step, len) != static_cast<ssize_t>(len)) ::_exit(3);
+    testkit::SteppedWriter::stop_here();
+}
 
 class VoucherTrials : public PostingFixture {
 protected:
@@ -31,7 +46,8 @@ protected:
     std::string every_cut(const vt::Trial& t, vt::Cut how, int& count) {
         vt::Reference r{before.str(), "", ""};
         if (std::string why = vt::reference(t, company.str(), r); !why.empty()) return t.name() + ": " + why;
-        const long last = how == vt::Cut::Step ? 1000 : vt::writes_of(t, r);
+        if (how == vt::Cut::Step) return every_step(t, r, count);
+        const long last = vt::writes_of(t, r);
         std::string found;
         for (long n = 1; n <= last; ++n) {
             bool reached = false;
@@ -39,6 +55,51 @@ protected:
             if (!reached) break;
             ++count;
         }
+        return found;
+    }
+
+    // A kill at every step of the writer: the write run once from the
+    // books before it, in a child stopped at each step in turn; at each
+    // stop the books are kept as the write has left them so far, which is
+    // what a kill there leaves (a killed process's writes stay, its memory,
+    // open files and locks go). Each cut then starts from its books.
+    std::string every_step(const vt::Trial& t, const vt::Reference& r, int& count) {
+        vt::copy_folder(r.before_dir, vt::folder());
+        int told[2];
+        if (::pipe(told) != 0) return t.name() + ": no pipe for the steps\n";
+        std::vector<std::pair<std::unique_ptr<testkit::TempDir>, std::string>> cuts;
+        int ended = -1;
+        {
+            testkit::SteppedWriter w(
+                [&] {
+                    ::close(told[0]);
+                    step_told = told[1];
+                    rt::ErrorHandlerScope handler([](rt::Error&) -> Value { return Value(false); });
+                    tables::accounts::watch_steps(tell_and_stop);
+                    try {
+                        vt::run(t);
+                    } catch (...) {
+                    }
+                    return 0;
+                },
+                true);
+            ::close(told[1]);
+            while (w.stopped()) {
+                char step[64];
+                const ssize_t got = ::read(told[0], step, sizeof step);
+                cuts.emplace_back(std::make_unique<testkit::TempDir>(),
+                                  got > 0 ? std::string(step, static_cast<size_t>(got)) : "");
+                vt::copy_folder(vt::folder(), cuts.back().first->str());
+                w.next();
+            }
+            ended = w.result();
+        }
+        ::close(told[0]);
+        std::string found;
+        if (ended != 0)
+            found += t.name() + ": the write stopped at each step ended with " + std::to_string(ended) + "\n";
+        for (size_t i = 0; i < cuts.size(); ++i, ++count)
+            found += vt::trial_from(t, r, cuts[i].first->str(), cuts[i].second, static_cast<long>(i) + 1);
         return found;
     }
 };
