@@ -597,16 +597,16 @@ inline std::string trial(const Trial& t, const Reference& r, Cut how, long n, bo
     return after_cut(t, r, how, n, o);
 }
 
-// One cut at a step that left the books in `books_dir` (the folder as the
-// write had written it when stopped at the step): the books put back from
-// there, then the checks of after_cut().
-inline std::string trial_from(const Trial& t, const Reference& r, const std::string& books_dir, const std::string& step,
-                              long n) {
+// One kill at a step or write that left the books in `books_dir` (the
+// folder as the write had written it when stopped there): the books put
+// back from there, then the checks of after_cut().
+inline std::string trial_from(const Trial& t, const Reference& r, Cut how, const std::string& books_dir,
+                              const std::string& step, long n) {
     copy_folder(books_dir, folder());
     Outcome o;
     o.reached = true;
     o.step = step;
-    return after_cut(t, r, Cut::Step, n, o);
+    return after_cut(t, r, how, n, o);
 }
 
 }  // namespace vouchertrials

@@ -46,7 +46,7 @@ protected:
     std::string every_cut(const vt::Trial& t, vt::Cut how, int& count) {
         vt::Reference r{before.str(), "", ""};
         if (std::string why = vt::reference(t, company.str(), r); !why.empty()) return t.name() + ": " + why;
-        if (how == vt::Cut::Step) return every_step(t, r, count);
+        if (how == vt::Cut::Step || how == vt::Cut::KillWrite) return every_stop(t, r, how, count);
         const long last = vt::writes_of(t, r);
         std::string found;
         for (long n = 1; n <= last; ++n) {
@@ -58,12 +58,13 @@ protected:
         return found;
     }
 
-    // A kill at every step of the writer: the write run once from the
-    // books before it, in a child stopped at each step in turn; at each
-    // stop the books are kept as the write has left them so far, which is
-    // what a kill there leaves (a killed process's writes stay, its memory,
-    // open files and locks go). Each cut then starts from its books.
-    std::string every_step(const vt::Trial& t, const vt::Reference& r, int& count) {
+    // A kill at every step of the writer, or at every write: the write run
+    // once from the books before it, in a child stopped at each step or
+    // before each write in turn; at each stop the books are kept as the
+    // write has left them so far, which is what a kill there leaves (a
+    // killed process's writes stay, its memory, open files and locks go).
+    // Each cut then starts from its books.
+    std::string every_stop(const vt::Trial& t, const vt::Reference& r, vt::Cut how, int& count) {
         vt::copy_folder(r.before_dir, vt::folder());
         int told[2];
         if (::pipe(told) != 0) return t.name() + ": no pipe for the steps\n";
@@ -75,18 +76,22 @@ protected:
                     ::close(told[0]);
                     step_told = told[1];
                     rt::ErrorHandlerScope handler([](rt::Error&) -> Value { return Value(false); });
-                    tables::accounts::watch_steps(tell_and_stop);
                     try {
+                        if (how == vt::Cut::Step)
+                            tables::accounts::watch_steps(tell_and_stop);
+                        else
+                            writefault::arm(vt::folder(), 1, writefault::Mode::Stop);
                         vt::run(t);
                     } catch (...) {
                     }
+                    writefault::disarm();
                     return 0;
                 },
                 true);
             ::close(told[1]);
             while (w.stopped()) {
                 char step[64];
-                const ssize_t got = ::read(told[0], step, sizeof step);
+                const ssize_t got = how == vt::Cut::Step ? ::read(told[0], step, sizeof step) : 0;
                 cuts.emplace_back(std::make_unique<testkit::TempDir>(),
                                   got > 0 ? std::string(step, static_cast<size_t>(got)) : "");
                 vt::copy_folder(vt::folder(), cuts.back().first->str());
@@ -97,9 +102,9 @@ protected:
         ::close(told[0]);
         std::string found;
         if (ended != 0)
-            found += t.name() + ": the write stopped at each step ended with " + std::to_string(ended) + "\n";
+            found += t.name() + ": the write stopped at each cut ended with " + std::to_string(ended) + "\n";
         for (size_t i = 0; i < cuts.size(); ++i, ++count)
-            found += vt::trial_from(t, r, cuts[i].first->str(), cuts[i].second, static_cast<long>(i) + 1);
+            found += vt::trial_from(t, r, how, cuts[i].first->str(), cuts[i].second, static_cast<long>(i) + 1);
         return found;
     }
 };

@@ -43,6 +43,10 @@ bool pass(int fd) {
     const auto m = static_cast<writefault::Mode>(mode.load());
     if (m == writefault::Mode::Count || k < nth.load()) return true;
     if (m == writefault::Mode::Kill) ::kill(::getpid(), SIGKILL);
+    if (m == writefault::Mode::Stop) {
+        ::kill(::getpid(), SIGSTOP);
+        return true;
+    }
     was_refused = true;
     errno = ENOSPC;
     return false;

@@ -6,7 +6,9 @@
 // writes to regular files under one folder (a company folder) and, at the
 // n-th, either fail it and every later one with ENOSPC (a disk that stays
 // full until disarm) or kill the process with SIGKILL before it writes (a
-// kill -9 that lands exactly there). A child made by fork inherits the
+// kill -9 that lands exactly there), or stop it with SIGSTOP before it and
+// every later write (for a trial that keeps the folder as a kill at each
+// write would leave it, and sends SIGCONT). A child made by fork inherits the
 // state; arm in the child to fault only its writes.
 #pragma once
 
@@ -18,6 +20,7 @@ enum class Mode {
     Count,  // count only
     Full,   // the n-th write and every later one fail with ENOSPC
     Kill,   // SIGKILL at the n-th write, before it is made
+    Stop,   // SIGSTOP before the n-th write and every later one; made once the process goes on
 };
 
 void arm(const std::string& folder, long nth, Mode mode);
