@@ -1,7 +1,9 @@
 // Test fixture: a PostgreSQL server of the test binary's own, in a temporary
 // folder, on a free port of 127.0.0.1, with password logins. It is started
 // on first use, once per process, and stopped when the process ends (and,
-// should the process die, by the signal its end sends the server).
+// should the process die, by the signal its end sends the server). Its
+// folder is made by initdb, or copied from the test run's template
+// (VRQ_PG_TEMPLATE, scripts/test-whole).
 //
 // PostgreSQL refuses to run as root: under root the server runs as the
 // "postgres" user (else "nobody"), the folder given to that user. Tests skip
@@ -17,6 +19,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -187,10 +190,14 @@ private:
         if (!owner_.empty() && chown(tools.c_str(), uid, gid) != 0) return fail("cannot give the log file away");
         chmod(tools.c_str(), 0666);
 
-        if (run({bin_ + "/initdb", "-D", dir_ + "/data", "-U", kAdmin, "--pwfile=" + pwfile, "-A", "scram-sha-256",
-                 "--no-sync", "-E", "UTF8", "--locale=C", "--no-instructions"},
-                true) != 0)
+        if (const char* t = std::getenv("VRQ_PG_TEMPLATE"); t && *t) {
+            if (!template_ready(t, pwfile, uid, gid)) return fail("the run's template folder cannot be made");
+            // cp -a keeps the owner (the server's user) and the modes.
+            if (run({"/bin/cp", "-a", std::string(t) + "/initdb", dir_ + "/data"}, false) != 0)
+                return fail("the run's template folder cannot be copied");
+        } else if (!initdb(dir_ + "/data", pwfile)) {
             return fail("initdb failed");
+        }
         port_ = free_port();
         if (run({bin_ + "/postgres",
                  "-D",
@@ -232,6 +239,36 @@ private:
         if (!ready_) return fail("the server did not become ready in 12 seconds");
         setenv("PGPASSWORD", kAdminPassword, 1);
         start_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+
+    bool initdb(const std::string& data, const std::string& pwfile) const {
+        return run({bin_ + "/initdb", "-D", data, "-U", kAdmin, "--pwfile=" + pwfile, "-A", "scram-sha-256",
+                    "--no-sync", "-E", "UTF8", "--locale=C", "--no-instructions"},
+                   true) == 0;
+    }
+
+    // With VRQ_PG_TEMPLATE (an empty folder the test run's script makes and
+    // removes at its end) the servers of the run copy one folder initdb
+    // made, which is most of a server's start. The first process to need it
+    // makes it under a lock, in a folder of its own renamed whole into
+    // place, so that no process copies one half made.
+    bool template_ready(const std::string& t, const std::string& pwfile, uid_t uid, gid_t gid) const {
+        namespace fs = std::filesystem;
+        const std::string made = t + "/initdb";
+        std::error_code ec;
+        if (fs::is_directory(made, ec)) return true;
+        const int lock = ::open((t + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock < 0) return false;
+        bool ok = ::flock(lock, LOCK_EX) == 0;
+        if (ok && !fs::is_directory(made, ec)) {
+            const std::string part = t + "/initdb.new" + std::to_string(::getpid());
+            fs::remove_all(part, ec);
+            ok = fs::create_directory(part, ec) && (owner_.empty() || chown(part.c_str(), uid, gid) == 0) &&
+                 chmod(part.c_str(), 0700) == 0 && initdb(part, pwfile) && std::rename(part.c_str(), made.c_str()) == 0;
+            if (!ok) fs::remove_all(part, ec);
+        }
+        ::close(lock);
+        return ok;
     }
 
     void stop() {
