@@ -617,7 +617,8 @@ rt::Value TBWINREPORT::__PRINTPAGE(rt::Args a) {
         rt::assign(device, ::names::reports::var::LASTLINEHEIGHT(), Value(before - y));
         if (keep_position) positions.add(Value(rt::Array{Value(before), Value(y)}));
     };
-    for (const Value& e : lines) draw(e, true, Value());
+    // The lines' places are kept for the grid lines alone.
+    for (const Value& e : lines) draw(e, !grids.empty(), Value());
     for (const Value& e : bitmaps) draw(e, false, Value());
     for (const Value& e : images) draw(e, false, Value());
     for (const Value& e : grids) draw(e, false, Value(positions));
