@@ -15,16 +15,21 @@
 // master holds the batches the breakage lines name but one in a hundred,
 // which the batch check adds in the first round; last, that master is lost
 // whole and the batch check run once more, adding every one of them.
-//   balvalid_bench [lines] [products]
+//   balvalid_bench [lines] [products] [random-kinds]
+#include <malloc.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "benchcompany.h"
@@ -157,6 +162,7 @@ std::string code_of(uint32_t p) {
 int main(int argc, char** argv) {
     const uint32_t lines = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1000000u;
     const uint32_t products = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 12500u;
+    const bool random_kinds = argc > 3 && std::string(argv[3]) == "random-kinds";
     constexpr uint32_t kBatches = 4;
 
     const std::string folder = benchkit::company_folder("balvalidbench");
@@ -167,11 +173,40 @@ int main(int argc, char** argv) {
     global->ENDFY = Value::date(rt::ymd_to_day(2026, 3, 31));
     global->CURRENTDATE = Value::date(rt::ymd_to_day(2026, 3, 31));
     global->ISKNRUNNING = Value(true);
-    std::printf("%u stock lines over %u products of %u batches\n", lines, products, kBatches);
+    std::printf("%u stock lines over %u products of %u batches%s\n", lines, products, kBatches,
+                random_kinds ? ", each line of a random kind" : ", documents of one kind and 3 to 6 lines");
 
     for (const char* cls : {"PRODUCT", "BATCH", "STOCK", "ADJHDR"}) open_table(cls)->CLOSE();
     const std::vector<std::string> batch_nos{"B1", "B 2", "LOT3", "B4"};
     std::vector<uint32_t> broken_in_order;
+    // The documents of the stock lines: kind, number and day.
+    struct Document {
+        char sr;
+        uint32_t number;
+        int32_t day;
+    };
+    std::vector<Document> documents;
+    // The header table of a kind's documents (the dates step's): the
+    // invoices and cash memos are written for every number below.
+    auto header_of = [](char sr) -> std::string {
+        switch (sr) {
+            case 'C':
+            case 'c':
+                return "CMHDR";
+            case 'S':
+                return "SIHDR";
+            case 'A':
+                return "SI2HDR";
+            case 'P':
+                return "PIHDR";
+            case 'p':
+                return "CHLNHDR";
+            case 'R':
+                return "";
+            default:
+                return std::string("ADJHDR") + sr;
+        }
+    };
     {
         auto t = Clock::now();
         fill_table(folder + "PRODUCT.DBF", products, [&](dbf::WorkArea& a, uint32_t i) {
@@ -191,12 +226,33 @@ int main(int argc, char** argv) {
         std::vector<bool> broken(size_t(products) * kBatches);
         std::mt19937 rng(7);
         const int32_t day0 = rt::ymd_to_day(2025, 4, 1);
+        // As entry makes them: a document's lines together, of one kind, 3
+        // to 6 lines; each header table's documents numbered in turn (the
+        // adjustments' by kind, their key beginning with it). With
+        // `random_kinds`, the former company: each line of a random kind, ten
+        // lines a number.
+        char sr = 0;
+        uint32_t left = 0, number = 0;
+        std::map<std::string, uint32_t> numbers;
+        int32_t day = day0;
         fill_table(folder + "STOCK.DBF", lines, [&](dbf::WorkArea& a, uint32_t i) {
-            const char sr = letters[rng() % 14];
+            if (random_kinds) {
+                sr = letters[rng() % 14];
+                number = i / 10 + 1;
+                day = day0 + static_cast<int32_t>(i * 365ull / lines);
+            } else if (left == 0) {
+                // (A document's lines take its day.)
+                sr = letters[rng() % 14];
+                left = 3 + rng() % 4;
+                number = ++numbers[header_of(sr)];
+                day = day0 + static_cast<int32_t>(i * 365ull / lines);
+                documents.push_back({sr, number, day});
+            }
+            if (left > 0) --left;
             a.put(a.field_pos("STSR"), Value(std::string(1, sr)));
             a.put(a.field_pos("STSERIES"), Value("A"));
-            a.put(a.field_pos("STSEQNO"), Value(static_cast<int32_t>(i / 10 + 1)));
-            a.put(a.field_pos("STDATE"), Value::date(day0 + static_cast<int32_t>(i * 365ull / lines)));
+            a.put(a.field_pos("STSEQNO"), Value(static_cast<int32_t>(number)));
+            a.put(a.field_pos("STDATE"), Value::date(day));
             const uint32_t product = rng() % products;
             a.put(a.field_pos("STPDCODE"), Value(code_of(product)));
             const uint32_t batch = product * kBatches + rng() % kBatches;
@@ -289,11 +345,22 @@ int main(int argc, char** argv) {
         for (const char* cls : {"SIHDR", "CMHDR", "CRDRHDR", "CRDRDTL", "EXBATCH"}) open_table(cls)->CLOSE();
         for (const char* pre : {"SI", "CM"}) {
             const std::string p(pre);
+            // The day of each number's document, as entry wrote it in its
+            // lines, but a day later for each hundredth document (a drift
+            // the step mends); the numbers no document has, a day of their
+            // own.
+            std::vector<int32_t> day_of(invoices + 1, -1);
+            uint32_t seen = 0;
+            for (const Document& d : documents)
+                if (header_of(d.sr) == p + "HDR" && d.number <= invoices)
+                    day_of[d.number] = d.day + (++seen % 100 == 0 ? 1 : 0);
             fill_table(folder + p + "HDR.DBF", invoices, [&](dbf::WorkArea& a, uint32_t i) {
                 a.put(a.field_pos(p + "SERIES"), Value("A"));
                 a.put(a.field_pos(p + "NO"), Value(static_cast<int32_t>(i + 1)));
-                a.put(a.field_pos(p + "DATE"),
-                      Value::date(rt::ymd_to_day(2025, 4, 1) + static_cast<int32_t>(i * 3650ull / lines)));
+                const int32_t day = day_of[i + 1] >= 0
+                                        ? day_of[i + 1]
+                                        : rt::ymd_to_day(2025, 4, 1) + static_cast<int32_t>(i * 3650ull / lines);
+                a.put(a.field_pos(p + "DATE"), Value::date(day));
             });
             std::filesystem::remove(folder + p + "HDR.CDX");
             auto s = open_table((p + "HDR").c_str());
@@ -301,6 +368,47 @@ int main(int argc, char** argv) {
             s->CLOSE();
         }
         report("write and index the invoice and cash memo headers", 2.0 * invoices, "headers", seconds_since(t));
+    }
+    if (!random_kinds) {
+        // The headers of the other documents with a header table, as entry
+        // left them but for one in a hundred (each hundredth document of its
+        // table): the purchases, the second invoices and the adjustments.
+        auto t = Clock::now();
+        for (const char* cls : {"PIHDR", "SI2HDR", "ADJHDR"}) {
+            open_table(cls)->CLOSE();
+            std::vector<const Document*> kept;
+            uint32_t seen = 0;
+            for (const Document& d : documents) {
+                const std::string h = header_of(d.sr);
+                if (h.rfind(cls, 0) != 0) continue;
+                if (++seen % 100 != 0) kept.push_back(&d);
+            }
+            const std::string c(cls);
+            fill_table(folder + c + ".DBF", static_cast<uint32_t>(kept.size()), [&](dbf::WorkArea& a, uint32_t i) {
+                const Document& d = *kept[i];
+                if (c == "PIHDR") {
+                    a.put(a.field_pos("PISERIES"), Value("A"));
+                    a.put(a.field_pos("PISEQNO"), Value(static_cast<int32_t>(d.number)));
+                    a.put(a.field_pos("PIDATE"), Value::date(d.day));
+                } else if (c == "SI2HDR") {
+                    a.put(a.field_pos("SISERIES"), Value("A"));
+                    a.put(a.field_pos("SINO"), Value(static_cast<int32_t>(d.number)));
+                    a.put(a.field_pos("SIDATE"), Value::date(d.day));
+                } else {
+                    a.put(a.field_pos("ADSR"), Value(std::string(1, d.sr)));
+                    a.put(a.field_pos("ADSERIES"), Value("A"));
+                    a.put(a.field_pos("ADSEQNO"), Value(static_cast<int32_t>(d.number)));
+                    a.put(a.field_pos("ADDATE"), Value::date(d.day));
+                }
+            });
+            std::filesystem::remove(folder + c + ".CDX");
+            auto s = open_table(cls);
+            if (!rt::is_true(s->CREATEALLINDEX({Value(""), Value(1), Value(1), Value()}))) return 7;
+            s->CLOSE();
+            std::printf("write and index %s: %zu headers\n", cls, kept.size());
+        }
+        report("write and index the other documents' headers", static_cast<double>(documents.size()), "documents",
+               seconds_since(t));
     }
     // The expired-batch master as entering the breakage lines made it, but
     // for a drift the batch check mends: one batch in a hundred missing
@@ -476,6 +584,35 @@ int main(int argc, char** argv) {
         run(3, "BALVALID, only dates and parties, memory sampled", 0);
         std::printf("  anonymous memory: %ld KB at the start, rose %.1f MB during the step\n", anon.start_kb(),
                     anon.rise_mb());
+    }
+    {
+        // The whole command once more beside two samplers of its own memory
+        // (the tables' mapped files are in neither): the process's anonymous
+        // memory, and the bytes the allocator has handed out and not had
+        // back (the anonymous memory keeps what earlier work freed).
+        std::atomic<bool> stop{false};
+        auto in_use = [] {
+            const struct mallinfo2 m = ::mallinfo2();
+            return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+        };
+        const double heap_start = in_use();
+        std::atomic<double> heap_peak{heap_start};
+        std::thread sampler([&] {
+            while (!stop.load()) {
+                const double now = in_use();
+                if (now > heap_peak.load()) heap_peak.store(now);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        benchkit::AnonPeak anon;
+        run(-1, "BALVALID, every step, memory sampled", 0);
+        const long start = anon.start_kb();
+        const double rise = anon.rise_mb();
+        stop.store(true);
+        sampler.join();
+        std::printf("  anonymous memory: %ld KB at the start, rose %.1f MB during the command\n", start, rise);
+        std::printf("  allocated and not freed: %.1f MB at the start, peak %.1f MB during the command (%.1f MB more)\n",
+                    heap_start, heap_peak.load(), heap_peak.load() - heap_start);
     }
     {
         // The expired-batch master lost whole: a repair of a lost table,
