@@ -135,6 +135,9 @@ private:
         dbf::WorkArea* a = t->area();
         if (!placed || !a || a->order() == 0 || a->order_descending(a->order()) || std::string_view(bound) > k)
             return std::nullopt;
+        // A key of another first letter (another kind's adjustments, another
+        // series) lies further on in the order than a few steps: sought.
+        if (bound.empty() || k.empty() || bound[0] != k[0]) return std::nullopt;
         for (int step = 0; step < kSteps; ++step) {
             if (t->eof()) return settled(k, false);
             const Value v = a->order_key_value();
