@@ -390,26 +390,18 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     };
 
     // Each account is sought once a run: a book names the same accounts on
-    // many lines. The last two found are tried first (a voucher's lines
-    // name its party and the book's account, one after the other).
+    // many lines.
     std::unordered_map<std::string, Account> known;
-    const std::pair<const std::string, Account>* recent[2] = {nullptr, nullptr};
     auto account_of = [&](const std::string& code) -> const Account& {
-        for (const auto* r : recent)
-            if (r && r->first == code) return r->second;
         auto it = known.find(code);
-        if (it == known.end()) {
-            Account a;
-            if (accounts->seek(Value(rt::padr(code, 7)), false)) {
-                a.name = rt::rtrim(ac_name.text());
-                a.station = rt::rtrim(ac_station.text());
-                a.schedule = ac_schedule.number();
-            }
-            it = known.emplace(code, a).first;
+        if (it != known.end()) return it->second;
+        Account a;
+        if (accounts->seek(Value(rt::padr(code, 7)), false)) {
+            a.name = rt::rtrim(ac_name.text());
+            a.station = rt::rtrim(ac_station.text());
+            a.schedule = ac_schedule.number();
         }
-        recent[1] = recent[0];
-        recent[0] = &*it;
-        return it->second;
+        return known.emplace(code, a).first->second;
     };
 
     MBKNAME = centred(MBKNAME, 30);
