@@ -111,11 +111,11 @@ rt::Ref<DBFSERVER> shared(const char* cls, const char* order) {
     return tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), Value(order)});
 }
 
-// A table's field found once a run by its position (the walk's tables stay
-// open, their fields where they are, while it runs): a character field's
+// A table's field found once a run by its position: a character field's
 // text read where the record holds it, a date's day and a number's value
-// without a value made; a field of another type, or of a table that is not
-// open, is read by name as before.
+// without a value made. A field of another type, or of a table that is not
+// open or no longer has the area it had (a book's code block may close it),
+// is read by name as before.
 class InPlace {
 public:
     InPlace(DBFSERVER& t, rt::Symbol field) : table_(t), field_(field), area_(t.area()) {
@@ -124,15 +124,16 @@ public:
     }
     // Valid until the table moves.
     std::string_view text() {
-        if (type_ == 'C') return area_->field_bytes(pos_);
+        if (type_ == 'C' && in_place()) return area_->field_bytes(pos_);
         room_ = tables::field_text(table_, field_);
         return room_;
     }
     int32_t day() {
-        if (type_ == 'D' || type_ == 'T') return area_->field_day(pos_);
+        if ((type_ == 'D' || type_ == 'T') && in_place()) return area_->field_day(pos_);
         return date_of(table_, field_);
     }
     double number() {
+        if (!in_place()) return number_of(table_, field_);
         switch (type_) {
             case 'N':
             case 'F':
@@ -146,6 +147,7 @@ public:
     }
 
 private:
+    bool in_place() const { return area_ && table_.area() == area_; }
     DBFSERVER& table_;
     rt::Symbol field_;
     dbf::WorkArea* area_;
