@@ -12,6 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "trade/labels/barcodechange.h"
@@ -28,17 +29,6 @@ DBFSERVER* command_server(const Value& v) {
     return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr;
 }
 
-Value open(const char* cls, const char* order, bool readonly = false) {
-    rt::Ref<DBFSERVER> t =
-        tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(readonly), Value(), Value(order)});
-    return t ? Value(t) : Value();
-}
-
-void close(Value& table) {
-    if (DBFSERVER* t = command_server(table)) t->CLOSE();
-    table = Value();
-}
-
 Value arg(rt::Args a, size_t i) { return i < a.size() ? a[i] : Value(); }
 
 }  // namespace barcodecommands_cpp
@@ -50,16 +40,22 @@ namespace labels {
 bool update_lot_numbers(const LotUpdate& req) {
     // A bulk rewrite of the batches: not while documents are entered.
     core::MaintenanceLock lock("Update Lot No");
-    if (!lock.held_or_said()) return true;
-    Value batches = open("BATCH", "BH_PB");
-    DBFSERVER* b = command_server(batches);
+    if (!lock.held_or_said()) return false;
     DBFSERVER* p = command_server(req.products);
-    if (b && p) {
-        const labels::LotWriteResult r = labels::update_lot_in_batches(*p, *b, req.chosen);
-        const std::string report = labels::lot_write_report(r);
-        util::ui().info_box(GOMAINWINDOW, "Information", report.empty() ? "Completed" : "Completed\r\n" + report);
+    if (!p || !p->used()) {
+        util::ui().error_box(GOMAINWINDOW, "The lot numbers were not updated: the product list could not be opened.");
+        return false;
     }
-    close(batches);
+    std::string file;
+    rt::Ref<DBFSERVER> b = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), "BH_PB", file);
+    if (!b) {
+        util::ui().error_box(GOMAINWINDOW, "The lot numbers were not updated: " + file + " could not be opened.");
+        return false;
+    }
+    const labels::LotWriteResult r = labels::update_lot_in_batches(*p, *b, req.chosen);
+    const std::string report = labels::lot_write_report(r);
+    util::ui().info_box(GOMAINWINDOW, "Information", report.empty() ? "Completed" : "Completed\r\n" + report);
+    tables::close_table(b);
     return true;
 }
 

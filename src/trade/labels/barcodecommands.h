@@ -26,7 +26,9 @@ struct LotUpdate {
     rt::Array chosen{};    // the product pick rows, ticked ones written
 };
 // Under the maintenance lock (refused with its message), the batches
-// rewritten and "Completed" said with the rows another station held. TRUE.
+// rewritten and "Completed" said with the rows another station held. TRUE;
+// FALSE when the lock is refused or the batches or the product list cannot
+// be opened (said in a box).
 bool update_lot_numbers(const LotUpdate& req);
 
 // The body of TEMPCLASS:CRESEQUENCEBARCODE (C_STOCK) and, for the first

@@ -4,8 +4,9 @@
 // code of their own that are not discontinued, sorted by name; the update
 // writing those products' numbers into their batches (their stock lines
 // keep theirs); the renumbering done only after Yes.
-#include "trade/windows/labels/lotupdate.h"
+#include "trade/labels/barcodecommands.h"
 
+#include <filesystem>
 #include <set>
 
 #include "core/maintlock.h"
@@ -14,8 +15,8 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "tables/kit/values.h"
-#include "trade/labels/barcodecommands.h"
 #include "trade/labels/lotnumbers_testkit.h"
+#include "trade/windows/labels/lotupdate.h"
 #include "trade/windows/testkit.h"
 
 using namespace tradewintest;
@@ -197,4 +198,29 @@ TEST_F(BarcodeCommands, TheReducerKeepsItsArgumentAndThePickerListsByName) {
     }
     EXPECT_TRUE(b[2].is_array() && b[2].array_value().empty());
     groups->CLOSE();
+}
+
+// A company folder without its batch file, or no product list: the update
+// says what could not be opened and answers failure; nothing is written.
+TEST_F(BarcodeCommands, TheUpdateSaysWhatCouldNotBeOpened) {
+    const rt::Array chosen{Value(rt::Array{Value("CROCIN"), Value(true), Value("AB 2"), Value("G1")})};
+    const auto before = lots("BATCH", "BHPDCODE", "AB 2");
+    robot->answer_box(
+        Match::cls("TBERRORBOX").text("The lot numbers were not updated: the product list could not be opened."),
+        Box::Ok);
+    EXPECT_FALSE(labels::update_lot_numbers({.products = Value(), .chosen = chosen}));
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(lots("BATCH", "BHPDCODE", "AB 2"), before);
+
+    auto batch_file = open("BATCH");
+    const std::filesystem::path path = batch_file->area()->path();
+    batch_file->CLOSE();
+    ASSERT_TRUE(std::filesystem::remove(path));
+    auto products = open("PRODUCT");
+    robot->answer_box(Match::cls("TBERRORBOX").text("The lot numbers were not updated: BATCH.DBF could not be opened."),
+                      Box::Ok);
+    EXPECT_FALSE(labels::update_lot_numbers({.products = Value(products), .chosen = chosen}));
+    EXPECT_TRUE(robot->all_expectations_met());
+    products->CLOSE();
+    EXPECT_FALSE(std::filesystem::exists(path)) << "no empty batch file made in its place";
 }
