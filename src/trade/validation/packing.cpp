@@ -203,6 +203,17 @@ private:
                      tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())));
             w.value(::names::tables_kn_stock::STOCK::field::STSERIES(),
                     packing_.get(::names::tables_kn_stock::PACKING::field::PKSTSERIES()));
+            if (!w.empty() && w.write()) rt::fault_step("packing repost");
+        }
+        // The dates in a pass of their own over the same lines, found as
+        // they were before their numbers changed.
+        for (long r : lines) {
+            packing_.go_to(r);
+            s.line(slip_status("Update Date of "));
+            auto it = found.find(slip_by_detail(packing_));
+            if (it == found.end()) continue;
+            stock_.go_to(it->second);
+            RecordWrite w(log_, stock_);
             w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
                     packing_.get(::names::tables_kn_stock::PACKING::field::PKDATE()));
             if (!w.empty() && w.write()) rt::fault_step("packing repost");

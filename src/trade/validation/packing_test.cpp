@@ -3,16 +3,18 @@
 // "K" lines left behind or missing, packing lines lost, two series with the
 // same numbers; a second station entering documents meanwhile; a run
 // killed half-way.
+#include "trade/validation/packing.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
-#include "trade/validation/packing.h"
 #include "trade/validation/testkit.h"
 
 using namespace validationtest;
@@ -148,6 +150,16 @@ TEST_F(PackingSlips, LinksAreRepairedBothWaysAndWhatStillDisagreesIsListed) {
     EXPECT_EQ(slip_lines(), kSlipsAfter);
     EXPECT_EQ(r.errors, (std::vector<std::string>{"SA000006", "SA000007"}));
     EXPECT_TRUE(ui.shown.empty());
+    // The invoice numbers, then the dates, then the slip references, each
+    // step showing its own line.
+    auto at = [&](const std::string& text) {
+        return std::find(ui.progress_texts.begin(), ui.progress_texts.end(), text) - ui.progress_texts.begin();
+    };
+    const auto seqno = at("Update Seqno of 1-P2-B2"), date_of = at("Update Date of 1-P2-B2"),
+               reference = at("Update stchseqno,stchseries of Packing 1-P2-B2");
+    EXPECT_LT(seqno, date_of);
+    EXPECT_LT(date_of, reference);
+    EXPECT_LT(reference, std::ssize(ui.progress_texts));
 
     // A second run finds the links as the first left them.
     const trade::RepostResult again = repost();
