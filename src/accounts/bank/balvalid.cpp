@@ -428,6 +428,8 @@ void link_part(Run& r, long first) {
     DBFSERVER& links = r.open.open("LINK", "LINK_SR");
     const std::string title = "Reposting Payments Against Bills, Links and  Adjustments";
     util::ui().status_text("Updating Payments Please Wait...");
+    // Then the window's own text, on the one status bar the windows share.
+    util::ui().status_text(title + " .Please Wait...");
     r.title(first, title);
     // The totals every line is to have, from the links whose lines are there.
     std::map<std::string, std::pair<long long, long long>> totals;  // key: GLLINK, GLLINKED

@@ -300,6 +300,10 @@ TEST_F(BalValid, TheLinkPartAloneRebuildsLinkTotalsAndLeavesBalancesAlone) {
     accounts_windows::add_balance_commands(PDCTESTMAIN2::static_class());
     auto main = rt::create("PDCTESTMAIN2"_sym);
     EXPECT_TRUE(rt::is_true(rt::send(*main, "BAL_VALID"_sym, {Value(true), Value(), Value(true)})));
+    EXPECT_EQ(ui.status,
+              (std::vector<std::string>{"Updating Payments Please Wait...",
+                                        "Reposting Payments Against Bills, Links and  Adjustments .Please Wait...", "",
+                                        "Completed", ""}));
     EXPECT_EQ(accounts_read(), before);
     EXPECT_EQ(read("LINK.DBF", "LINKGLSR,LINKGLVN,LINKEDGLSR,LINKEDGLVN,LINKAMOUNT"),
               (std::vector<std::string>{"RC|000003|SI|000001|-600.0", "Rp|000001|SI|000001|-100.0",
