@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "names/admin.h"
 #include "names/admin_masters_windows.h"
+#include "names/platform_dbf.h"
 #include "names/tables_exchange.h"
 #include "names/tables_qx_masters.h"
 #include "names/tables_second_edition_sales.h"
@@ -134,6 +135,20 @@ Value UPDATEPATIENT::INIT(rt::Args a) {
     for (const char* m : {"OCCPBCHANGE", "OCCDESTROY", "ODCSC_SHSSR", "ODCSC_PATIENT", "ODCSC_REGNO", "ODCSC_DOCTOR",
                           "ODCTXTPOSTACNAME", "ODCSC_REGNO1", "ODCSC_PATIENT1", "ODCSC_DOCTOR1", "ODCTXTPOSTACNAME1"})
         rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    // The help contexts of the edits' and the buttons' hyperlabels.
+    for (auto [m, context] : {std::pair{"ODCMSHSSR", "Sales Invoice-Invoice No"},
+                              {"ODCMSHINVNO", "Sales Invoice-Invoice No"},
+                              {"ODCMPATIENTOLD", "Sales Invoice-Patient Name"},
+                              {"ODCMPATIENTNEW", "Sales Invoice-Patient Name"},
+                              {"ODCMREGNOOLD", "Registration No"},
+                              {"ODCMREGNONEW", "Registration No"},
+                              {"ODCMDOCTOROLD", "Sales Invoice-Doctor Name"},
+                              {"ODCMDOCTORNEW", "Sales Invoice-Doctor Name"},
+                              {"OCCPBCHANGE", "Change"},
+                              {"OCCDESTROY", "Cancel"}}) {
+        const Value label = rt::access(ui::control(*this, rt::Symbol(m)), gui::msg::HYPERLABEL());
+        if (label.is_object()) rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value(context));
+    }
     rt::assign(pw_control(*this, "MSHSSR"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER1"));
     rt::assign(pw_control(*this, "MSHINVNO"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("NUMERIC5"));
     for (const char* m : {"MPATIENTOLD", "MPATIENTNEW", "MDOCTOROLD", "MDOCTORNEW"})

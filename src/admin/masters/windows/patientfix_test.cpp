@@ -82,6 +82,18 @@ protected:
 
 TEST_F(UpdatePatient, LeavingTheNumberShowsTheInvoiceAsBilled) {
     auto w = window();
+    // The help each edit and button offers.
+    for (auto [m, context] : {std::pair{"ODCMSHSSR", "Sales Invoice-Invoice No"},
+                              {"ODCMSHINVNO", "Sales Invoice-Invoice No"},
+                              {"ODCMPATIENTNEW", "Sales Invoice-Patient Name"},
+                              {"ODCMREGNOOLD", "Registration No"},
+                              {"ODCMDOCTOROLD", "Sales Invoice-Doctor Name"},
+                              {"OCCPBCHANGE", "Change"},
+                              {"OCCDESTROY", "Cancel"}}) {
+        const Value label = rt::access(ui::control(*w, rt::Symbol(m)), "HYPERLABEL"_sym);
+        ASSERT_TRUE(label.is_object()) << m;
+        EXPECT_EQ(rt::string_or_empty(rt::access(label, "HELPCONTEXT"_sym)), context) << m;
+    }
     // The card accounts of the setting's schedule in name order, after a
     // blank entry.
     for (const char* list : {"MPOSTACNAMEOLD", "MPOSTACNAMENEW"}) {
