@@ -192,32 +192,31 @@ private:
             asked.insert(slip_by_detail(packing_));
         }
         const auto found = first_lines(asked, [](DBFSERVER&) { return true; }, by_detail);
-        for (long r : lines) {
-            packing_.go_to(r);
-            s.line(slip_status("Update Seqno of "));
-            auto it = found.find(slip_by_detail(packing_));
-            if (it == found.end()) continue;
-            stock_.go_to(it->second);
-            RecordWrite w(log_, stock_);
+        // One pass over the lines: each line's status, then its stock line
+        // found as it was before the passes, and what the pass writes there.
+        auto pass = [&](const char* status, const auto& fill) {
+            for (long r : lines) {
+                packing_.go_to(r);
+                s.line(slip_status(status));
+                auto it = found.find(slip_by_detail(packing_));
+                if (it == found.end()) continue;
+                stock_.go_to(it->second);
+                RecordWrite w(log_, stock_);
+                fill(w);
+                if (!w.empty() && w.write()) rt::fault_step("packing repost");
+            }
+        };
+        pass("Update Seqno of ", [&](RecordWrite& w) {
             w.number(::names::tables_exchange::EXSTOCK::field::STSEQNO(),
                      tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())));
             w.value(::names::tables_kn_stock::STOCK::field::STSERIES(),
                     packing_.get(::names::tables_kn_stock::PACKING::field::PKSTSERIES()));
-            if (!w.empty() && w.write()) rt::fault_step("packing repost");
-        }
-        // The dates in a pass of their own over the same lines, found as
-        // they were before their numbers changed.
-        for (long r : lines) {
-            packing_.go_to(r);
-            s.line(slip_status("Update Date of "));
-            auto it = found.find(slip_by_detail(packing_));
-            if (it == found.end()) continue;
-            stock_.go_to(it->second);
-            RecordWrite w(log_, stock_);
+        });
+        // The dates in a pass of their own over the same lines.
+        pass("Update Date of ", [&](RecordWrite& w) {
             w.value(::names::tables_exchange::EXSTOCK::field::STDATE(),
                     packing_.get(::names::tables_kn_stock::PACKING::field::PKDATE()));
-            if (!w.empty() && w.write()) rt::fault_step("packing repost");
-        }
+        });
     }
 
     // UPDCHLNNO: the invoice line of the same identity takes the slip as its
