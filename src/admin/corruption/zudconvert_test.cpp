@@ -1,7 +1,8 @@
 // The one-off conversion of old invoice discounts and batch prices, on a
 // company with the marker file: invoices of two series, one already
 // converted, one without a discount; batches with and without excise
-// duty; a run killed half-way; the tables read back by dbfread.
+// duty; a run killed half-way; a second station entering documents; the
+// tables read back by dbfread.
 #include "admin/corruption/zudconvert.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,15 @@ TEST_F(ZudConversion, ARunKilledHalfWayIsUndoneAndRunsAgainWhole) {
             rows.push_back(marker_there() ? "marker" : "no marker");
             return rows;
         });
-    // Documents open on another station keep it from starting.
+    ASSERT_TRUE(corruption::CONVZUDFROMDOSTOWIN());
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|112.0|102.0", "P2|L 1|40.0|38.0"}));
+}
+
+// Documents open on another station keep the conversion from starting; a
+// conversion under way keeps another station from entering documents.
+TEST_F(ZudConversion, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
+    const auto invoices_before = invoice_rows();
+    const auto batches_before = batch_rows();
     {
         testkit::StationHolding other([] {
             static core::DocumentHold* entry = new core::DocumentHold;
@@ -146,9 +155,25 @@ TEST_F(ZudConversion, ARunKilledHalfWayIsUndoneAndRunsAgainWhole) {
         EXPECT_FALSE(corruption::CONVZUDFROMDOSTOWIN());
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].kind, "warning");
-        ui.shown.clear();
+        EXPECT_EQ(ui.shown[0].text,
+                  "Documents are open for entry on another station or in another window.\r\n"
+                  "Close them, then run Invoice Discount Conversion again.");
+        EXPECT_EQ(invoice_rows(), invoices_before);
+        EXPECT_EQ(batch_rows(), batches_before);
         EXPECT_TRUE(marker_there());
+        EXPECT_EQ(other.end(), 0);
     }
-    ASSERT_TRUE(corruption::CONVZUDFROMDOSTOWIN());
+    // Stopped after its first invoice: the entry is refused and named.
+    testkit::StoppedWriter w("discount conversion#1", [] { return corruption::CONVZUDFROMDOSTOWIN() ? 0 : 1; });
+    ASSERT_TRUE(w.stopped());
+    const pid_t entry = testkit::spawn([] {
+        core::DocumentHold hold;
+        return !hold.take() && hold.refusal().find("(Invoice Discount Conversion) is running") != std::string::npos ? 0
+                                                                                                                    : 1;
+    });
+    EXPECT_EQ(testkit::wait_for(entry), 0);
+    EXPECT_EQ(w.go_on(), 0);
+    EXPECT_EQ(invoice_rows(), (std::vector<std::string>{"A|1|0.0|2.5|562.5", "B|1|0.0|0.0|0.0", "A|2|4.0|3.0|0.0"}));
     EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|112.0|102.0", "P2|L 1|40.0|38.0"}));
+    EXPECT_FALSE(marker_there());
 }

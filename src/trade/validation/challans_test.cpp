@@ -1,12 +1,14 @@
 // The purchase-challan reposting on a distributor's folder: open challans
 // with more, fewer and interleaved "p" rows, billed lines whose "P" rows
 // are wrong, too full or missing, rows without their line; a run killed
-// half-way.
+// half-way; a second station entering documents.
+#include "trade/validation/challans.h"
+
 #include <gtest/gtest.h>
 
+#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
-#include "trade/validation/challans.h"
 #include "trade/validation/testkit.h"
 
 using namespace validationtest;
@@ -161,4 +163,39 @@ TEST_F(PurchaseChallans, ARepostingKilledHalfWayIsUndone) {
     ASSERT_TRUE(w.stopped());
     EXPECT_EQ(w.go_on(), 0);
     EXPECT_EQ(rows(), kChallanRowsAfter);
+}
+
+// Documents open on another station keep the reposting from starting; a
+// reposting under way keeps another station from entering documents.
+TEST_F(PurchaseChallans, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
+    company();
+    const auto before = rows();
+    const auto lines_before = line_rows();
+    {
+        testkit::StationHolding other([] {
+            static core::DocumentHold* entry = new core::DocumentHold;
+            return entry->take();
+        });
+        ASSERT_TRUE(other.took());
+        EXPECT_FALSE(repost().done);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "warning");
+        EXPECT_EQ(ui.shown[0].text,
+                  "Documents are open for entry on another station or in another window.\r\n"
+                  "Close them, then run Repost Purchase Challan again.");
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(line_rows(), lines_before);
+        EXPECT_EQ(other.end(), 0);
+    }
+    // Stopped part way: the entry is refused and named.
+    testkit::StoppedWriter w("challan repost#3", [this] { return repost().done ? 0 : 1; });
+    ASSERT_TRUE(w.stopped());
+    const pid_t entry = testkit::spawn([] {
+        core::DocumentHold hold;
+        return !hold.take() && hold.refusal().find("(Repost Purchase Challan) is running") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(testkit::wait_for(entry), 0);
+    EXPECT_EQ(w.go_on(), 0);
+    EXPECT_EQ(rows(), kChallanRowsAfter);
+    EXPECT_EQ(line_rows(), kChallanLinesAfter);
 }

@@ -1,12 +1,14 @@
 // The discounts of a master group's product groups for chosen customers:
 // one row a group and customer, none where the customer has one for that
 // group already, the empty customer when none is chosen; a value too wide
-// for its column writes nothing; a run killed half-way is undone. Read back
-// by dbfread.
+// for its column writes nothing; a run killed half-way is undone; a second
+// station entering documents and the run keep each other out. Read back by
+// dbfread.
 #include "trade/validation/groupdiscounts.h"
 
 #include <gtest/gtest.h>
 
+#include "core/maintlock.h"
 #include "core/undolog.h"
 #include "trade/validation/testkit.h"
 
@@ -85,4 +87,42 @@ TEST_F(GroupDiscounts, ACreationKilledHalfWayIsUndoneWhole) {
     EXPECT_NE(rows(), before);
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(rows(), before);
+}
+
+// Documents open on another station keep the creation from starting; a
+// creation under way keeps another station from entering documents.
+TEST_F(GroupDiscounts, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
+    const auto before = rows();
+    const trade::GroupDiscount v{.cash = 2.5, .credit = 1};
+    {
+        testkit::StationHolding other([] {
+            static core::DocumentHold* entry = new core::DocumentHold;
+            return entry->take();
+        });
+        ASSERT_TRUE(other.took());
+        const trade::BatchUpdate r = trade::create_master_group_discounts("M1", {"C 22"}, v);
+        EXPECT_FALSE(r.done);
+        EXPECT_EQ(r.written, 0);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "warning");
+        EXPECT_EQ(ui.shown[0].text,
+                  "Documents are open for entry on another station or in another window.\r\n"
+                  "Close them, then run Master Group Discount again.");
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(other.end(), 0);
+    }
+    // Stopped after its first row: the entry is refused and named.
+    testkit::StoppedWriter w("group discount#1",
+                             [&] { return trade::create_master_group_discounts("M1", {"C 22"}, v).done ? 0 : 1; });
+    ASSERT_TRUE(w.stopped());
+    const pid_t entry = testkit::spawn([] {
+        core::DocumentHold hold;
+        return !hold.take() && hold.refusal().find("(Master Group Discount) is running") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(testkit::wait_for(entry), 0);
+    EXPECT_EQ(w.go_on(), 0);
+    auto after = before;
+    for (const char* group : {"G1", "G 2", "G3"})
+        after.push_back(std::string("C 22||") + group + "||2.5|1.0|0.0|0.0|0.0");
+    EXPECT_EQ(rows(), after);
 }

@@ -1,10 +1,13 @@
 // The pending order validation on a distributor's orders: due quantities
 // from the invoices that supplied them, order lines without a number
-// removed; declined, it changes nothing; killed, it is undone.
+// removed; declined, it changes nothing; killed, it is undone; a second
+// station entering documents and it keep each other out.
+#include "trade/validation/orders.h"
+
 #include <gtest/gtest.h>
 
+#include "core/maintlock.h"
 #include "core/undolog.h"
-#include "trade/validation/orders.h"
 #include "trade/validation/testkit.h"
 
 using namespace validationtest;
@@ -87,4 +90,39 @@ TEST_F(PendingOrders, DeclinedItChangesNothingKilledItIsUndone) {
     EXPECT_NE(order_rows(), before);
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(order_rows(), before);
+}
+
+// Documents open on another station keep the validation from starting; a
+// validation under way keeps another station from entering documents.
+TEST_F(PendingOrders, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
+    const auto before = order_rows();
+    auto run = [this] {
+        ui.yes_no_answers.push_back(true);
+        return rt::is_true(rt::ref_cast<trade::POBALVALID>(rt::create("POBALVALID"_sym))->SHOW({GOMAINWINDOW}));
+    };
+    {
+        testkit::StationHolding other([] {
+            static core::DocumentHold* entry = new core::DocumentHold;
+            return entry->take();
+        });
+        ASSERT_TRUE(other.took());
+        EXPECT_FALSE(run());
+        ASSERT_EQ(ui.count("warning"), 1u);
+        EXPECT_TRUE(ui.showed("warning",
+                              "Documents are open for entry on another station or in another window.\r\n"
+                              "Close them, then run Pending Order Validation again."));
+        EXPECT_EQ(order_rows(), before);
+        EXPECT_EQ(other.end(), 0);
+    }
+    // Stopped after its first order line: the entry is refused and named.
+    testkit::StoppedWriter w("order due#1", [&] { return run() ? 0 : 1; });
+    ASSERT_TRUE(w.stopped());
+    const pid_t entry = testkit::spawn([] {
+        core::DocumentHold hold;
+        return !hold.take() && hold.refusal().find("(Pending Order Validation) is running") != std::string::npos ? 0
+                                                                                                                 : 1;
+    });
+    EXPECT_EQ(testkit::wait_for(entry), 0);
+    EXPECT_EQ(w.go_on(), 0);
+    EXPECT_EQ(order_rows(), (std::vector<std::string>{"101|5|6", "102|6|0", "103|5|77", "104|0|55"}));
 }
