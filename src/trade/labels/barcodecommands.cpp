@@ -10,6 +10,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
@@ -52,10 +53,17 @@ bool update_lot_numbers(const LotUpdate& req) {
         util::ui().error_box(GOMAINWINDOW, "The lot numbers were not updated: " + file + " could not be opened.");
         return false;
     }
-    const labels::LotWriteResult r = labels::update_lot_in_batches(*p, *b, req.chosen);
-    const std::string report = labels::lot_write_report(r);
-    util::ui().info_box(GOMAINWINDOW, "Information", report.empty() ? "Completed" : "Completed\r\n" + report);
+    const labels::LotWriteResult r = labels::update_lot_in_batches(
+        *p, *b, req.chosen, [](const std::string&) { rt::fault_step("lot number update"); });
     tables::close_table(b);
+    const std::string report = labels::lot_write_report(r);
+    if (!r.written) {
+        // Nothing was written (a run cut off elsewhere is still alive, or
+        // the journal could not be made): say why, not "Completed".
+        util::ui().error_box(GOMAINWINDOW, report);
+        return false;
+    }
+    util::ui().info_box(GOMAINWINDOW, "Information", report.empty() ? "Completed" : "Completed\r\n" + report);
     return true;
 }
 

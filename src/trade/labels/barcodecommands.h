@@ -27,8 +27,8 @@ struct LotUpdate {
 };
 // Under the maintenance lock (refused with its message), the batches
 // rewritten and "Completed" said with the rows another station held. TRUE;
-// FALSE when the lock is refused or the batches or the product list cannot
-// be opened (said in a box).
+// FALSE when the lock is refused, the batches or the product list cannot be
+// opened, or nothing could be written (said in a box).
 bool update_lot_numbers(const LotUpdate& req);
 
 // The body of TEMPCLASS:CRESEQUENCEBARCODE (C_STOCK) and, for the first

@@ -4,7 +4,8 @@
 // writes, the bar-code change with its refusals, "Update Lot No" and the
 // renumbering, each finishing or leaving the batch, product and stock tables
 // as they were when its process is killed half way, and naming the rows a
-// lock on another station kept unchanged.
+// lock on another station kept unchanged; "Update Lot No" and document
+// entry on another station keeping each other out.
 #include "trade/labels/lotnumbers.h"
 
 #include <signal.h>
@@ -20,10 +21,13 @@
 #include <set>
 #include <thread>
 
+#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "platform/dbf/workarea.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
 #include "trade/labels/barcodechange.h"
+#include "trade/labels/barcodecommands.h"
 #include "trade/labels/lotnumbers_testkit.h"
 #include "trade/labels/lotwrite.h"
 #include "trade/testkit.h"
@@ -544,6 +548,67 @@ TEST_F(LotNumbers, RunsKilledHalfWayArePutBackByTheNextRun) {
     r = labels::resequence_barcodes(*batches, *stock, 1);
     EXPECT_TRUE(r.written) << labels::lot_write_report(r);
     EXPECT_EQ(product_lot("AB 2"), 500);
+}
+
+// "Update Lot No" and document entry on another station keep each other
+// out: refused while documents are open there (nothing changed), it runs
+// once they are closed; under way, it refuses the other station's entry.
+TEST_F(LotNumbers, TheUpdateAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
+    lottest::company(*products, *batches, *stock);
+    const std::string before = files();
+    rt::Array picked;
+    for (const char* code : {"AB 2", "D4"})
+        picked.add(Value(rt::Array{Value(code), Value(true), Value(code), Value("G1")}));
+    const labels::LotUpdate update{.products = Value(products), .chosen = picked};
+    {
+        testkit::StationHolding other([] {
+            static core::DocumentHold* entry = new core::DocumentHold;
+            return entry->take();
+        });
+        ASSERT_TRUE(other.took());
+        EXPECT_FALSE(labels::update_lot_numbers(update));
+        EXPECT_EQ(ui.boxes, std::vector<std::string>{"Warning: Documents are open for entry on another station or in "
+                                                     "another window.\r\nClose them, then run Update Lot No again."});
+        refresh();
+        EXPECT_TRUE(files() == before) << "the tables are not as they were";
+        EXPECT_EQ(other.end(), 0);
+    }
+    // Stopped after its first batch: the entry is refused and named; let
+    // go, the update ends whole.
+    testkit::StoppedWriter w("lot number update#1", [&] { return labels::update_lot_numbers(update) ? 0 : 1; });
+    ASSERT_TRUE(w.stopped());
+    const pid_t entry = testkit::spawn([] {
+        core::DocumentHold hold;
+        return !hold.take() && hold.refusal().find("(Update Lot No) is running") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(testkit::wait_for(entry), 0);
+    EXPECT_EQ(w.go_on(), 0);
+    refresh();
+    for (const char* no : {"B1", "", "X9"}) EXPECT_EQ(batch_lot("AB 2", no), 500) << no;
+    EXPECT_EQ(batch_lot("D4", "K1"), 4711);
+    EXPECT_EQ(batch_lot("P1", "B1"), 1000001);
+}
+
+// While a bar-code run on another computer is cut off half way and still
+// alive, the update writes nothing: it says why and does not say
+// "Completed".
+TEST_F(LotNumbers, AnUpdateThatCannotWriteSaysWhyAndNotCompleted) {
+    lottest::company(*products, *batches, *stock);
+    for (DBFSERVER* t : {products.get(), batches.get(), stock.get()}) t->commit();
+    const std::string signal = dir.file("alive");
+    pid_t pid = station("change:2", signal);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(wait_for(signal, 30000));
+    refresh();
+    rt::Array picked{Value(rt::Array{Value("D4"), Value(true), Value("D4"), Value("G2")})};
+    ui.boxes.clear();
+    const bool done = labels::update_lot_numbers({.products = Value(products), .chosen = picked});
+    finish(pid);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(ui.boxes, std::vector<std::string>{
+                            "The bar codes are being changed on another computer. Please try again when it is done."});
+    refresh();
+    EXPECT_EQ(batch_lot("D4", "K1"), 4711);
 }
 
 }  // namespace lotnumbers_test
