@@ -1,12 +1,15 @@
 // The item balance validation command on a distributor's folder: its
 // check boxes, the steps chosen run in their order, the silent run of the
-// year closing, and a second station entering documents meanwhile.
+// year closing, a second station entering documents meanwhile, and a run
+// stopped half-way: killed there, or let go.
 #include "trade/windows/validation/balvalid.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "core/maintlock.h"
 #include "core/testkit.h"
+#include "core/undolog.h"
 #include "platform/os/paths.h"
 #include "trade/windows/testkit.h"
 
@@ -143,14 +146,85 @@ TEST_F(BalanceValidation, AStationEnteringDocumentsKeepsTheValidationOut) {
     EXPECT_TRUE(robot->all_expectations_met());
     EXPECT_EQ(batch_rows(), before);
 
-    // While the validation runs, the other station's entry is refused.
+    // Let go, the validation runs.
     EXPECT_EQ(other.end(), 0);
-    core::MaintenanceLock running("Item Balance Validation");
-    ASSERT_TRUE(running.held());
-    pid_t late = testkit::spawn([] {
-        core::DocumentHold entry;
-        return !entry.take() && entry.refusal().find("(Item Balance Validation) is running") != std::string::npos ? 0
-                                                                                                              : 1;
-    });
-    EXPECT_EQ(testkit::wait_for(late), 0);
+    EXPECT_TRUE(rt::is_true(command->SHOW({Value(), Value(false), Value(false), Value(true), Value(true)})));
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"B 1|15|11"}));
+}
+
+// A run of the balances with the duplicates, stopped in the middle of one of
+// its steps in a process of its own: another station's entry is refused
+// meanwhile; killed there, the next start puts back what the stopped step
+// had written (the steps before it stay done, each whole); let go, it ends
+// as a whole run does.
+TEST_F(BalanceValidation, ARunStoppedHalfWayKeepsEntryOutAndIsUndoneWhenKilled) {
+    // A second product of a short code with an inner blank, its batch twice.
+    add(*products, {{"PDCODE", Value("P 2")}, {"PDNAME", Value("Zinc")}, {"PDCURQTY", Value(4)}});
+    add(*batches, {{"BHPDCODE", Value("P 2")}, {"BHNO", Value("L1")}, {"BHOPQTY", Value(6)}, {"BHCURQTY", Value(0)}});
+    add(*batches, {{"BHPDCODE", Value("P 2")}, {"BHNO", Value("L1")}, {"BHOPQTY", Value(1)}, {"BHCURQTY", Value(3)}});
+    add(*stock, {{"STSR", Value("S")},
+                 {"STSERIES", Value("A")},
+                 {"STSEQNO", Value(2)},
+                 {"STDATE", date(2026, 6, 1)},
+                 {"STPDCODE", Value("P 2")},
+                 {"STBHNO", Value("L1")},
+                 {"STQTYIN", Value(2)}});
+    for (auto* t : {&products, &stock, &expired, &batches}) (*t)->CLOSE();
+    auto books = [&] {
+        auto rows = read("BATCH.DBF", "BHPDCODE,BHNO,BHOPQTY,BHCURQTY");
+        for (const std::string& p : read("PRODUCT.DBF", "PDCODE,PDOPQTY,PDCURQTY")) rows.push_back(p);
+        return rows;
+    };
+    const std::vector<std::string> before{"P1|B 1|10|99", "P1|B 1|5|0", "P 2|L1|6|0",
+                                          "P 2|L1|1|3",   "P1|None|0",  "P 2|None|4"};
+    ASSERT_EQ(books(), before);
+    // The duplicates merged into the first of each (10 + 5, 6 + 1), the
+    // balances not yet rebuilt.
+    const std::vector<std::string> merged{"P1|B 1|15|99", "P 2|L1|7|0", "P1|None|0", "P 2|None|4"};
+    // Both steps: the openings less the sales (15 - 4, 7 - 2).
+    const std::vector<std::string> whole{"P1|B 1|15|11", "P 2|L1|7|5", "P1|15|11", "P 2|7|5"};
+    testkit::TempDir start;
+    std::filesystem::copy(dir.str(), start.str(), std::filesystem::copy_options::recursive);
+    auto run = [] {
+        auto command = rt::ref_cast<trade_windows::BALVALID>(rt::create("BALVALID"_sym));
+        // Silent: no batch numbers, the balances, the duplicates.
+        return rt::is_true(command->SHOW({Value(), Value(false), Value(false), Value(true), Value(true)})) &&
+                       command->all_done
+                   ? 0
+                   : 1;
+    };
+    struct Stop {
+        const char* at;
+        std::vector<std::string> put_back;  // the tables after the kill and the next start
+    };
+    const Stop stops[] = {
+        {"duplicate batch#1", before},  // one duplicate of the merge deleted
+        {"staged row#2", merged},       // the rebuilt batches written, one product of two
+    };
+    for (const Stop& s : stops) {
+        SCOPED_TRACE(s.at);
+        testkit::put_back(start, dir.str());
+        {
+            testkit::StoppedWriter w(s.at, run);
+            ASSERT_TRUE(w.stopped());
+            pid_t late = testkit::spawn([] {
+                core::DocumentHold entry;
+                return !entry.take() &&
+                               entry.refusal().find("(Item Balance Validation) is running") != std::string::npos
+                           ? 0
+                           : 1;
+            });
+            EXPECT_EQ(testkit::wait_for(late), 0);
+            w.kill();
+        }
+        EXPECT_NE(books(), s.put_back);
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        EXPECT_EQ(books(), s.put_back);
+        // Stopped at the same place and let go, the run ends whole.
+        testkit::StoppedWriter w(s.at, run);
+        ASSERT_TRUE(w.stopped());
+        EXPECT_EQ(w.go_on(), 0);
+        EXPECT_EQ(books(), whole);
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 0);
+    }
 }
