@@ -1,15 +1,20 @@
 // The batch repairs of the item balance validation on a distributor's
 // folder: duplicate batches merged, missing batches added, stock lines
 // without quantity removed; each whole or undone after kill -9, the batches
-// added many at a time included.
+// added many at a time included; each of them, and the credit notes'
+// reposting, kept out while another station enters documents.
 #include "trade/validation/batchchecks.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 
+#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
+#include "trade/validation/crnotes.h"
 #include "trade/validation/itemchecks.h"
 #include "trade/validation/testkit.h"
 
@@ -113,6 +118,91 @@ TEST_F(BatchChecks, AMergeKilledHalfWayIsUndoneByTheNextRun) {
         EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
         EXPECT_EQ(batch_file(), batches_before);
         EXPECT_EQ(expired_file(), expired_before);
+    }
+}
+
+// Each repair run on its own, not from the validation's window, while
+// another station has documents open for entry: refused with the reason,
+// nothing written; once the station lets go it runs. The folder carries
+// what each of them repairs: a credit note without its stock line, a sale
+// of a batch no master has (of a code with an inner blank), a batch twice.
+TEST_F(BatchChecks, EachRepairOnItsOwnWaitsForAStationEnteringDocuments) {
+    auto notes = open("CRDRHDR", Value(2)), note_lines = open("CRDRDTL", Value(2));
+    for (const char* cls : {"CR2HDR", "CR2DTL"}) open(cls, Value(2))->CLOSE();
+    product("P1", "Para 500");
+    product("A B", "Zinc");
+    batch_row("P1", "B1", {{"BHOPQTY", Value(10)}, {"BHBOXSIZE", Value(1)}});
+    batch_row("P1", "B1", {{"BHOPQTY", Value(5)}, {"BHBOXSIZE", Value(1)}});
+    batch_row("A B", "E 3", {{"BHOPQTY", Value(2)}, {"BHBOXSIZE", Value(1)}});
+    stock_line("S", 1, "P1", "B1", date(2026, 5, 1), {{"STQTYIN", Value(4)}});
+    stock_line("S", 2, "A B", "N 7", date(2026, 5, 2), {{"STQTYIN", Value(1)}});
+    add(*notes, {{"CHSERIES", Value("c")},
+                 {"CHSSR", Value("A")},
+                 {"CHSEQNO", Value(1)},
+                 {"CHDATE", date(2026, 6, 1)},
+                 {"CHSTOCKIST", Value("C 01")}});
+    add(*note_lines, {{"CDSERIES", Value("c")},
+                      {"CDSSR", Value("A")},
+                      {"CDSEQNO", Value(1)},
+                      {"CDDATE", date(2026, 6, 1)},
+                      {"CDTYPE", Value("R")},
+                      {"CDSTOCKIST", Value("C 01")},
+                      {"CDPDCODE", Value("P1")},
+                      {"CDBHNO", Value("B1")},
+                      {"CDQTY", Value(3)},
+                      {"CDBASEQTY", Value(0)},
+                      {"CDFREEQTY", Value(0)},
+                      {"CDPRICE", Value(10)},
+                      {"CDMRP", Value(12)}});
+    commit();
+    notes->commit();
+    note_lines->commit();
+    auto books = [&] {
+        auto rows = read("BATCH.DBF", "BHPDCODE,BHNO,BHOPQTY");
+        for (const std::string& r : read("STOCK.DBF", "STSR,STSEQNO,STPDCODE,STBHNO,STQTYIN")) rows.push_back(r);
+        for (const std::string& r : expired_file()) rows.push_back(r);
+        return rows;
+    };
+    struct Repair {
+        const char* name;
+        std::function<bool()> run;
+        std::vector<std::string> after;  // worked out from the rows the one before left
+    };
+    const Repair repairs[] = {
+        {"Repost Cr. Notes In Stock",
+         [] { return trade::repost_credit_notes({}); },
+         {"P1|B1|10", "P1|B1|5", "A B|E 3|2",  //
+          "S|1|P1|B1|4", "S|2|A B|N 7|1", "c|1|P1|B1|3"}},
+        {"Batch Check",
+         [] { return trade::CHECKBHNO(); },
+         {"P1|B1|10", "P1|B1|5", "A B|E 3|2", "A B|N 7|None",  // the sale's batch made, no opening
+          "S|1|P1|B1|4", "S|2|A B|N 7|1", "c|1|P1|B1|3"}},
+        {"Duplicate Batch Check",
+         [] { return trade::CHECKDUPLICATEBH(); },
+         {"P1|B1|15", "A B|E 3|2", "A B|N 7|None",  // 10 + 5
+          "S|1|P1|B1|4", "S|2|A B|N 7|1", "c|1|P1|B1|3"}},
+    };
+    for (const Repair& r : repairs) {
+        SCOPED_TRACE(r.name);
+        const auto before = books();
+        testkit::StationHolding other([] {
+            static core::DocumentHold* entry = new core::DocumentHold;
+            return entry->take();
+        });
+        ASSERT_TRUE(other.took());
+        ui.shown.clear();
+        EXPECT_FALSE(r.run());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "warning");
+        EXPECT_EQ(ui.shown[0].text, std::string("Documents are open for entry on another station or in another "
+                                                "window.\r\nClose them, then run ") +
+                                        r.name + " again.");
+        EXPECT_EQ(books(), before);
+        EXPECT_EQ(other.end(), 0);
+        ui.shown.clear();
+        EXPECT_TRUE(r.run());
+        EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+        EXPECT_EQ(books(), r.after);
     }
 }
 
