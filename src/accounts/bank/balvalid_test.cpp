@@ -132,7 +132,9 @@ protected:
 
     // A distributor's books: a customer and a supplier kept bill by bill
     // (short codes, one with an inner blank), a cash account, a closing
-    // stock account, and vouchers of several lines on each side.
+    // stock account, and vouchers of several lines on each side; a party
+    // whose code was keyed with a leading blank beside one of the same
+    // letters without it, and a line whose account code was lost.
     void drifted_books() {
         acc("C1", -500, 0, 30);    // its bills say -999.50
         acc("A B", 300, 0);        // not bill-wise
@@ -168,6 +170,19 @@ protected:
         gl("CB ", "260517", 128, 129, "SALES", 80, date(2026, 5, 17));
         narration("CB ", "260517", 128, 129, "Paid for sales");
         gl("CB ", "260517", 128, 130, "CASH", -80, date(2026, 5, 17));
+        acc(" C2", -250, -400, 30);  // its bill says -300
+        acc("C2", 300, 390);         // right
+        acc("SL 5", 0, 190);         // right
+        gl("SB ", " 00021", 127, 127, " C2", -300, date(2026, 3, 15));
+        gl("SI ", "000005", 128, 129, " C2", -150, date(2026, 6, 2));
+        gl("SI ", "000005", 128, 130, "SL 5", 150, date(2026, 6, 2));
+        gl("RC ", "000006", 128, 129, "C2", 90, date(2026, 6, 3));
+        gl("RC ", "000006", 128, 130, "BANK", -90, date(2026, 6, 3));
+        gl("JV ", "000008", 128, 129, "", -40, date(2026, 6, 4));
+        gl("JV ", "000008", 128, 130, "SL 5", 40, date(2026, 6, 4));
+        header("SI ", "000005", 150);
+        header("RC ", "000006", 0);
+        header("JV ", "000008", 40);
     }
 };
 
@@ -176,10 +191,12 @@ protected:
 TEST_F(BalValid, TheBalancePartSetsTheBooksRightAndListsWhatNeedsAHand) {
     drifted_books();
     ASSERT_TRUE(run(true, false));
-    // C1: opening -999.50 from its bills, lines -1000 - 250 + 600. The
-    // opening total -999.50 + 300 + 700 = 0.50 goes to the difference
-    // account as -0.50. A B: 300 + 400 + 50; CASH: -50 - 120 - 80;
-    // SALES: 1000 + 240 + 120 + 80; the closing stock account untouched.
+    // C1: opening -999.50 from its bills, lines -1000 - 250 + 600; " C2":
+    // -300 from its bill, less 150. The opening total -999.50 + 300 + 700
+    // - 300 + 300 = 0.50 goes to the difference account as -0.50. A B:
+    // 300 + 400 + 50; CASH: -50 - 120 - 80; SALES: 1000 + 240 + 120 + 80;
+    // BANK: -1000 - 90; C2: 300 + 90; SL 5: 150 + 40; the closing stock
+    // account untouched; the line without a code counts for no account.
     EXPECT_EQ(accounts_read(), (std::vector<std::string>{
                                    "C1|-999.5|-1649.5|-1649.5",
                                    "A B|300.0|750.0|750.0",
@@ -187,7 +204,10 @@ TEST_F(BalValid, TheBalancePartSetsTheBooksRightAndListsWhatNeedsAHand) {
                                    "STK|5000.0|4000.0|0.0",
                                    "CASH|0.0|-250.0|-250.0",
                                    "SALES|0.0|1440.0|1440.0",
-                                   "BANK|0.0|-1000.0|-1000.0",
+                                   "BANK|0.0|-1090.0|-1090.0",
+                                   " C2|-300.0|-450.0|-450.0",
+                                   "C2|300.0|390.0|390.0",
+                                   "SL 5|0.0|190.0|190.0",
                                    "ZZZZZZZ|-0.5|-0.5|-0.5",
                                }));
     EXPECT_EQ(read("ACCOUNT.DBF", "ACISNO,ACNAME,ACPNAME,ACSCISNO").back(),
@@ -196,15 +216,18 @@ TEST_F(BalValid, TheBalancePartSetsTheBooksRightAndListsWhatNeedsAHand) {
     // with their texts; the day's own text went with its last line text.
     EXPECT_EQ(read("GRLEDGER.DBF", "GLVTSERIES,GLVHNO,GLACISNO,GLAMOUNT"),
               (std::vector<std::string>{
-                  "SB| 00012|C1|-1200.0", "SB| 00019|C1|200.5", "PB| 00003|P 7|700.0", "SI|000001|C1|-1000.0",
-                  "SI|000001|SALES|1000.0", "JV|000002|C1|-250.0", "JV|000002|SALES|240.0", "RC|000003|C1|600.0",
-                  "RC|000003|A B|400.0", "RC|000003|BANK|-1000.0", "CB|260515|A B|50.0", "CB|260515|CASH|-50.0",
-                  "CB|260515|SALES|120.0", "CB|260515|CASH|-120.0", "CB|260517|SALES|80.0", "CB|260517|CASH|-80.0"}));
+                  "SB| 00012|C1|-1200.0",   "SB| 00019|C1|200.5",     "PB| 00003|P 7|700.0",   "SI|000001|C1|-1000.0",
+                  "SI|000001|SALES|1000.0", "JV|000002|C1|-250.0",    "JV|000002|SALES|240.0", "RC|000003|C1|600.0",
+                  "RC|000003|A B|400.0",    "RC|000003|BANK|-1000.0", "CB|260515|A B|50.0",    "CB|260515|CASH|-50.0",
+                  "CB|260515|SALES|120.0",  "CB|260515|CASH|-120.0",  "CB|260517|SALES|80.0",  "CB|260517|CASH|-80.0",
+                  "SB| 00021| C2|-300.0",   "SI|000005| C2|-150.0",   "SI|000005|SL 5|150.0",  "RC|000006|C2|90.0",
+                  "RC|000006|BANK|-90.0",   "JV|000008||-40.0",       "JV|000008|SL 5|40.0"}));
     EXPECT_EQ(read("GLPART.DBF", "GPVHNO,GPPART"), (std::vector<std::string>{"260517|Paid for sales"}));
     // Balanced vouchers' headers carry their debit total; the unbalanced
     // one keeps its amount.
     EXPECT_EQ(read("VHEADER.DBF", "VHVTSERIES,VHNO,VHAMOUNT"),
-              (std::vector<std::string>{"SI|000001|1000.0", "JV|000002|77.0", "RC|000003|1000.0"}));
+              (std::vector<std::string>{"SI|000001|1000.0", "JV|000002|77.0", "RC|000003|1000.0", "SI|000005|150.0",
+                                        "RC|000006|90.0", "JV|000008|40.0"}));
 
     const auto* unbalanced = list("List of Vouchers having Wrong (Unbalanced) Posting");
     ASSERT_NE(unbalanced, nullptr);
@@ -213,24 +236,31 @@ TEST_F(BalValid, TheBalancePartSetsTheBooksRightAndListsWhatNeedsAHand) {
                                                            rt::dtoc(date(2026, 5, 12).date_value()) + " Rs.10.00 Dr"}));
     const auto* corrected = list("List of Accounts having Wrong Current Balances");
     ASSERT_NE(corrected, nullptr);
-    ASSERT_EQ(corrected->lines.size(), 4u);  // C1, A B, CASH and BANK
-    // In code order: A B, BANK, C1, CASH.
-    EXPECT_EQ(rt::rtrim(corrected->lines[0].substr(0, 20)), "A B    -Account A B");
-    EXPECT_EQ(corrected->lines[2], rt::padr("C1     -Account C1", 7 + 1 + 40) +
+    ASSERT_EQ(corrected->lines.size(), 5u);  // C1, A B, CASH, BANK and " C2"
+    // In code order: " C2", A B, BANK, C1, CASH.
+    EXPECT_EQ(corrected->lines[0], rt::padr(" C2    -Account  C2", 7 + 1 + 40) +
+                                       ACTTRANS(Value(-400.0), Value("#########.##")) +
+                                       ACTTRANS(Value(-450.0), Value("#########.##")));
+    EXPECT_EQ(rt::rtrim(corrected->lines[1].substr(0, 20)), "A B    -Account A B");
+    EXPECT_EQ(corrected->lines[3], rt::padr("C1     -Account C1", 7 + 1 + 40) +
                                        ACTTRANS(Value(0.0), Value("#########.##")) +
                                        ACTTRANS(Value(-1649.5), Value("#########.##")));
     // With an unbalanced voucher no code is looked for.
     EXPECT_EQ(list("Missing Account Codes List"), nullptr);
     EXPECT_TRUE(progress_shows("Inconsistency removed in Op. Bal. of Account C1"));
+    EXPECT_TRUE(progress_shows("Inconsistency removed in Op. Bal. of Account  C2"));
+    // " C2" and C2 are two accounts.
+    EXPECT_EQ(list("List of Accounts having Same Account Code"), nullptr);
     EXPECT_TRUE(progress_shows("Op.Bal. in Closing Stock A/c :STK     Closing stock"));
     EXPECT_TRUE(progress_shows("Difference in Opening Balance Rs." + ACTTRANS(Value(-0.5), Value("#########.##"))));
     EXPECT_TRUE(
-        progress_shows("Difference in Trial Balances Totals Rs." + ACTTRANS(Value(-10.0), Value("99999999.99"))));
+        progress_shows("Difference in Trial Balances Totals Rs." + ACTTRANS(Value(30.0), Value("99999999.99"))));
     EXPECT_FALSE(progress_shows("Checking Missing Account Codes"));
 
     // Once the voucher and the opening balance are put right, a second run
-    // finds the books whole and takes the difference account out, since
-    // nothing is left on it.
+    // takes the difference account out, since nothing is left on it; the
+    // line whose code was lost keeps the trial balance out by its 40, and
+    // with no voucher unbalanced any more its blank code is listed.
     {
         auto a = open("ACCOUNT");
         a->lib_setorder(Value("AC_SR"));
@@ -247,8 +277,14 @@ TEST_F(BalValid, TheBalancePartSetsTheBooksRightAndListsWhatNeedsAHand) {
     ui.progress_texts.clear();
     ASSERT_TRUE(run(true, false));
     EXPECT_TRUE(progress_shows("No Difference in Opening Balance"));
-    EXPECT_TRUE(progress_shows("No Difference in Trial Balances Totals"));
-    EXPECT_EQ(accounts_read().size(), 7u);
+    EXPECT_TRUE(
+        progress_shows("Difference in Trial Balances Totals Rs." + ACTTRANS(Value(40.0), Value("99999999.99"))));
+    const auto* missing = list("Missing Account Codes List");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->lines, (std::vector<std::string>{"        in Voucher No.:JV -000008"}));
+    EXPECT_TRUE(progress_shows("        not found in A/c file. Voucher No.:JV -000008"));
+    EXPECT_EQ(list("Closing Stock Accounts List"), nullptr);
+    EXPECT_EQ(accounts_read().size(), 10u);
     EXPECT_EQ(read("VHEADER.DBF", "VHAMOUNT")[1], "250.0");
 }
 
