@@ -1,6 +1,7 @@
 #include "trade/validation/orders.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -56,6 +57,18 @@ bool due_of(DBFSERVER& stock, const std::string& invoice_sr, const Value& invoic
     return true;
 }
 
+// What a run changed, one line a kind of change.
+std::string changes_text(long given, long deleted, long held) {
+    std::string out;
+    auto line = [&](long n, const char* what) {
+        if (n) out += (out.empty() ? "" : "\r\n") + std::to_string(n) + " order line(s) " + what;
+    };
+    line(given, "given a new due quantity.");
+    line(deleted, "without an order number deleted.");
+    line(held, "in use on another computer were left as they were.");
+    return out.empty() ? "Nothing needed changing." : out;
+}
+
 }  // namespace orders_cpp
 
 namespace trade {
@@ -85,6 +98,7 @@ Value POBALVALID::SHOW(rt::Args) {
         return Value(false);
     }
     tables::status_message("Please Wait...");
+    long given = 0, deleted = 0, held = 0;
     try {
         for (orders->go_top(); !orders->eof(); orders->skip(1)) {
             const double order_no = num_of(*orders, names::tables_kn_documents::PORDER::field::POSEQNO());
@@ -92,6 +106,9 @@ Value POBALVALID::SHOW(rt::Args) {
                 if (orders->RECLOCK(Value())) {
                     log.remove(*orders);
                     orders->COMMITANDUNLOCK();
+                    ++deleted;
+                } else {
+                    ++held;
                 }
                 continue;
             }
@@ -105,7 +122,12 @@ Value POBALVALID::SHOW(rt::Args) {
                 continue;
             validation::RecordWrite w(log, *orders);
             w.number(names::tables_kn_documents::PORDER::field::PODUEQTY(), due);
-            w.write();
+            if (!w.empty()) {
+                if (w.write())
+                    ++given;
+                else
+                    ++held;
+            }
             rt::fault_step("order due");
         }
         orders->commit();
@@ -120,6 +142,8 @@ Value POBALVALID::SHOW(rt::Args) {
     }
     close_all();
     tables::status_message("Completed...");
+    core::ui().info_box(GOMAINWINDOW, "Pending Order Validation",
+                        "Completed...\r\n" + changes_text(given, deleted, held));
     return Value(true);
 }
 

@@ -13,8 +13,9 @@ class POBALVALID : public rt::Object {
     RT_CLASS(POBALVALID)
     RT_METHOD(SHOW)
 public:
-    // (owner): asks, then validates; TRUE when it ran, FALSE when the user
-    // declined or the run was refused or undone (said).
+    // (owner): asks, then validates; TRUE when it ran (a box then counts
+    // the order lines changed, or says nothing needed changing), FALSE when
+    // the user declined or the run was refused or undone (said).
     rt::Value SHOW(rt::Args a);
 };
 

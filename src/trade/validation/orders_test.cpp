@@ -126,3 +126,31 @@ TEST_F(PendingOrders, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
     EXPECT_EQ(w.go_on(), 0);
     EXPECT_EQ(order_rows(), (std::vector<std::string>{"101|5|6", "102|6|0", "103|5|77", "104|0|55"}));
 }
+
+// The closing box counts the order lines the run changed, beside one whose
+// due is right already and two it leaves; run again, nothing needs changing.
+TEST_F(PendingOrders, TheClosingBoxCountsTheOrderLinesChanged) {
+    order(105, 1, "SA", 6, 2);
+    supply("S", 6, 105, 3, 1, 0);  // due 3 - 1 = 2, as the line holds
+    commit_all();
+    orders->commit();
+    const struct {
+        const char* said;
+        std::vector<std::string> rows;
+    } runs[] = {
+        {"Completed...\r\n2 order line(s) given a new due quantity.\r\n"
+         "1 order line(s) without an order number deleted.",
+         {"101|5|6", "102|6|0", "103|5|77", "104|0|55", "105|6|2"}},
+        {"Completed...\r\nNothing needed changing.", {"101|5|6", "102|6|0", "103|5|77", "104|0|55", "105|6|2"}},
+    };
+    for (const auto& run : runs) {
+        ui.shown.clear();
+        ui.yes_no_answers.push_back(true);
+        EXPECT_TRUE(rt::is_true(rt::ref_cast<trade::POBALVALID>(rt::create("POBALVALID"_sym))->SHOW({GOMAINWINDOW})));
+        EXPECT_EQ(order_rows(), run.rows);
+        ASSERT_EQ(ui.shown.size(), 2u);
+        EXPECT_EQ(ui.shown[1].kind, "info");
+        EXPECT_EQ(ui.shown[1].caption, "Pending Order Validation");
+        EXPECT_EQ(ui.shown[1].text, run.said);
+    }
+}
