@@ -33,6 +33,19 @@ struct Line {
     double amount;
 };
 
+// What a check changed, one line a table; or that nothing needed it.
+std::string receipt_changes(const ReceiptLinks& r) {
+    std::string out;
+    auto line = [&](long n, const char* what) {
+        if (n) out += (out.empty() ? "" : "\r\n") + std::to_string(n) + what;
+    };
+    line(r.invoices, " sales invoice(s) given a new amount received by receipts.");
+    line(r.returns, " sales return(s) given a new receipt number.");
+    line(r.removed, " receipt line(s) of returns no receipt may settle removed.");
+    line(r.receipts, " receipt(s) given a new advance adjusted.");
+    return out.empty() ? "Nothing needed changing." : out;
+}
+
 }  // namespace receiptlinks_cpp
 using namespace receiptlinks_cpp;
 
@@ -184,9 +197,15 @@ ReceiptLinks CHKRECPTBYINV() {
     }
     close_all();
     out.done = true;
-    if (held)
-        util::ui().warning_box(GOMAINWINDOW, "Receipt Links",
-                               std::to_string(held) + " document(s) in use on another computer kept their old figures.");
+    // What was changed, in one box; a warning when some document kept
+    // its old figures.
+    std::string said = receipt_changes(out);
+    if (held) {
+        said += "\r\n" + std::to_string(held) + " document(s) in use on another computer kept their old figures.";
+        util::ui().warning_box(GOMAINWINDOW, "Receipt Links", said);
+    } else {
+        util::ui().info_box(GOMAINWINDOW, "Receipt Links", said);
+    }
     return out;
 }
 

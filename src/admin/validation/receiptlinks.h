@@ -20,7 +20,8 @@ struct ReceiptLinks {
     std::string error;                             // why nothing was changed (said already)
 };
 
-// CHKRECPTBYINV: the three steps under the progress window.
+// CHKRECPTBYINV: the three steps under the progress window, then a box
+// counting what changed in each table (or saying nothing needed it).
 ReceiptLinks CHKRECPTBYINV();
 
 }  // namespace validation

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "admin/masters/testkit.h"
 #include "admin/validation/testkit.h"
 
@@ -108,6 +110,38 @@ TEST_F(ReceiptLinkCheck, FiguresAreRebuiltFromTheReceiptLines) {
     const validation::ReceiptLinks again = validation::CHKRECPTBYINV();
     EXPECT_EQ(again.invoices + again.returns + again.receipts + again.removed, 0) << "a second run finds nothing";
     EXPECT_EQ(all(), after);
+}
+
+// The closing box counts what changed in each table, beside figures that
+// are right already; run again, it says nothing needed changing.
+TEST_F(ReceiptLinkCheck, TheClosingBoxCountsWhatChangedInEachTable) {
+    for (auto [cls, recno, row] :
+         {std::tuple{"C_SIHDR", 1L, Row{{"PYMTRECD", Value(500)}}}, std::tuple{"C_SRHDR", 3L, Row{{"RCNO", Value(4)}}},
+          std::tuple{"C_RCHDR", 4L, Row{{"ADVADJAMT", Value(70)}}}}) {
+        auto t = open(cls, Value(2));
+        t->go_to(recno);
+        edit(*t, row);
+        t->CLOSE();
+    }
+    ASSERT_TRUE(validation::CHKRECPTBYINV().done);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "info");
+    EXPECT_EQ(ui.shown[0].caption, "Receipt Links");
+    EXPECT_EQ(ui.shown[0].text,
+              "2 sales invoice(s) given a new amount received by receipts.\r\n"
+              "3 sales return(s) given a new receipt number.\r\n"
+              "2 receipt line(s) of returns no receipt may settle removed.\r\n"
+              "3 receipt(s) given a new advance adjusted.");
+    EXPECT_EQ(read("C_SIHDR.DBF", "SHSSR,SHINVNO,PYMTRECD"),
+              (std::vector<std::string>{"A|1|500.0", "A|2|0.0", "B|12|0.0"}));
+    EXPECT_EQ(read("C_SRHDR.DBF", "SRSERIES,SRNO,RCNO"),
+              (std::vector<std::string>{"R|5|0", "R|6|0", "R|7|4", "R|8|0", "X|9|5"}));
+    EXPECT_EQ(read("C_RCHDR.DBF", "RCNO,ADVADJAMT"), (std::vector<std::string>{"1|0.0", "2|240.0", "3|0.0", "4|70.0"}));
+
+    ui.shown.clear();
+    ASSERT_TRUE(validation::CHKRECPTBYINV().done);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Nothing needed changing.");
 }
 
 TEST_F(ReceiptLinkCheck, NothingChangesWhileAnotherStationEntersDocuments) {
