@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
+#include "core/silentrepairs.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "names/accounts.h"
@@ -967,9 +968,14 @@ bool IMPORTDATA::_IMPORTPV() {
         }
     });
     if (done) {
-        for (const char* repair : {"UPDATERCDTL2", "UPDATELINK"})
-            if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), rt::Symbol(repair)))
-                rt::send(GOMAINWINDOW, rt::Symbol(repair));
+        {
+            // The link repairs run as part of the import: its own closing
+            // box speaks for them.
+            const core::SilentRepairs silent;
+            for (const char* repair : {"UPDATERCDTL2", "UPDATELINK"})
+                if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), rt::Symbol(repair)))
+                    rt::send(GOMAINWINDOW, rt::Symbol(repair));
+        }
         // Opening lines of the series left by older imports: those with a
         // generated item number and those without one are removed, a
         // single-blank number without item takes the item of a bill
@@ -1328,8 +1334,10 @@ bool IMPORTDATA::_IMPORTPDC() {
         }
     });
     if (done && GOMAINWINDOW.is_object() &&
-        rt::is_method(*GOMAINWINDOW.object_value(), names::accounts::msg::UPDATEPDC()))
+        rt::is_method(*GOMAINWINDOW.object_value(), names::accounts::msg::UPDATEPDC())) {
+        const core::SilentRepairs silent;
         rt::send(GOMAINWINDOW, names::accounts::msg::UPDATEPDC());
+    }
     say("Completed...");
     if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, gui::msg::DESTROY());
     return true;

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/silentrepairs.h"
 #include "core/undolog.h"
 #include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
@@ -98,7 +99,10 @@ LinkRepair rebuild_links() {
         const std::vector<LinkRow> rows = unpack_links(data, sr, no, is);
         if (rows.empty() || l.seek(Value(sr + no + is), false)) continue;
         for (const LinkRow& r : rows) {
-            if (!log.append(l)) continue;  // a failed append skips that row
+            if (!log.append(l)) {  // a failed append skips that row
+                ++out.failed;
+                continue;
+            }
             log.put_all(l, {{names::tables_accounts::LINK::field::LINKGLSR(), Value(r.series)},
                             {names::tables_accounts::LINK::field::LINKGLVN(), Value(r.voucher)},
                             {names::tables_accounts::LINK::field::LINKGLIS(), Value(r.item)},
@@ -114,19 +118,24 @@ LinkRepair rebuild_links() {
     l.commit();
     log.commit();
     out.done = true;
-    util::ui().info_box(GOMAINWINDOW, "Information", "Link Updated");
+    std::string said;
+    if (out.changed) said = std::to_string(out.changed) + " link row(s) added from the ledger's packed links.";
+    if (out.failed)
+        said += (said.empty() ? "" : "\r\n") + std::to_string(out.failed) + " link row(s) could not be added.";
+    util::ui().info_box(GOMAINWINDOW, "Information",
+                        "Link Updated\r\n" + (said.empty() ? std::string("Nothing needed changing.") : said));
     tables::status_message("");
     return out;
 }
 
 LinkRepair repoint(Pointers which, bool mark) {
     struct Shape {
-        const char *cls, *order, *series, *voucher, *item, *task;
+        const char *cls, *order, *series, *voucher, *item, *task, *rows;
     };
     static const Shape kShapes[] = {
-        {"LINK", "LINK_SR", "LINKEDGLSR", "LINKEDGLVN", "LINKEDGLIS", "Update Link"},
-        {"RCDTL2", "", "RD2BILLSR", "RD2GLVHNO", "RD2GLISNO", "Update Receipt Bills"},
-        {"PDCDTL", "", "PD2BILLSR", "PD2GLVHNO", "PD2GLISNO", "Update PDC Bills"},
+        {"LINK", "LINK_SR", "LINKEDGLSR", "LINKEDGLVN", "LINKEDGLIS", "Update Link", "link row(s)"},
+        {"RCDTL2", "", "RD2BILLSR", "RD2GLVHNO", "RD2GLISNO", "Update Receipt Bills", "receipt bill line(s)"},
+        {"PDCDTL", "", "PD2BILLSR", "PD2GLVHNO", "PD2GLISNO", "Update PDC Bills", "cheque bill line(s)"},
     };
     const Shape& s = kShapes[static_cast<int>(which)];
     LinkRepair out;
@@ -208,6 +217,17 @@ LinkRepair repoint(Pointers which, bool mark) {
     }
     log.commit();
     out.done = true;
+    // Run by hand, the repair says what it changed; sent by another run
+    // (the account import), it leaves that to the run.
+    if (!core::SilentRepairs::active()) {
+        const long repointed = out.changed - out.marked;
+        std::string said;
+        if (repointed) said = std::to_string(repointed) + " " + s.rows + " pointed at their ledger lines again.";
+        if (out.marked)
+            said += (said.empty() ? "" : "\r\n") + std::to_string(out.marked) + " " + s.rows +
+                    " that cannot be repaired marked.";
+        util::ui().info_box(GOMAINWINDOW, s.task, said.empty() ? "Nothing needed changing." : said);
+    }
     return out;
 }
 

@@ -43,15 +43,18 @@ struct LinkRepair {
     bool done = false;
     long changed = 0;  // rows added, re-pointed or marked
     long marked = 0;
+    long failed = 0;    // link rows the rebuild could not add
     std::string error;  // why nothing was changed (said already)
 };
 
-// UPDATEGLLINK: the LINK rows rebuilt from GLLINK; "Link Updated" at the end.
+// UPDATEGLLINK: the LINK rows rebuilt from GLLINK; "Link Updated" at the
+// end, with the count of rows added (or that nothing needed adding).
 LinkRepair rebuild_links();
 
 enum class Pointers { Link, ReceiptBills, ChequeBills };
 // UPDATELINK, UPDATERCDTL2, UPDATEPDC: the damaged pointers of the table
-// re-pointed, and (with `mark`) the ones left unrepairable marked.
+// re-pointed, and (with `mark`) the ones left unrepairable marked; a box
+// counts them, except inside core::SilentRepairs.
 LinkRepair repoint(Pointers which, bool mark = true);
 
 }  // namespace validation

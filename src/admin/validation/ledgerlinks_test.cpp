@@ -11,6 +11,7 @@
 #include "admin/masters/testkit.h"
 #include "admin/validation/register.h"
 #include "admin/validation/testkit.h"
+#include "core/silentrepairs.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 
@@ -88,12 +89,13 @@ TEST_F(LedgerLinks, DamagedPointersTakeTheSoundLineAndTheRestAreMarked) {
 
 TEST_F(LedgerLinks, LinkRowsAreRebuiltOnlyForLinesLinkLacks) {
     ASSERT_TRUE(validation::rebuild_links().done);
-    EXPECT_TRUE(ui.showed("info", "Link Updated"));
+    EXPECT_TRUE(ui.showed("info", "Link Updated\r\n2 link row(s) added from the ledger's packed links."));
     EXPECT_EQ(links(), (std::vector<std::string>{"   202|01|SB|   101|01|5.0", "   201|01|SB|   101|01|200.0",
                                                  "   201|01|SB|   102|01|50.0"}));
     const auto once = links();
     EXPECT_EQ(validation::rebuild_links().changed, 0);
     EXPECT_EQ(links(), once);
+    EXPECT_TRUE(ui.showed("info", "Link Updated\r\nNothing needed changing."));
 
     std::vector<validation::LinkRow> rows;
     validation::line_links("SB ", "   202", "01", rows);
@@ -134,6 +136,41 @@ TEST_F(LedgerLinks, TheMainWindowsCommandsReachTheRepairs) {
     }
     ASSERT_TRUE(slots[3].is_array());
     EXPECT_EQ(slots[3].array_value().size(), 2u);
+}
+
+// Run by hand from the main window, each re-pointing says what it changed
+// in its table (one table needing nothing); sent inside another run (the
+// account import), the same repairs show nothing and still repair.
+TEST_F(LedgerLinks, ARepairRunByHandSaysWhatItChangedOneSentByTheImportIsSilent) {
+    validation::add_validation_commands(TESTMAINWINDOW::static_class(), COMMANDS_TEMP::static_class());
+    const std::vector<std::string> repaired{"   101|01", "   102|01", "   104|" + kMark, "000105|", "   106|" + kMark};
+    {
+        const core::SilentRepairs import_run;
+        for (const char* name : {"UPDATERCDTL2", "UPDATELINK"}) rt::send(GOMAINWINDOW, rt::Symbol(name));
+        EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+        EXPECT_EQ(read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO"), repaired);
+    }
+    const struct {
+        const char *command, *caption, *said;
+    } runs[] = {
+        {"UPDATEPDC", "Update PDC Bills",
+         "2 cheque bill line(s) pointed at their ledger lines again.\r\n"
+         "2 cheque bill line(s) that cannot be repaired marked."},
+        {"UPDATELINK", "Update Link", "Nothing needed changing."},
+        {"UPDATERCDTL2", "Update Receipt Bills", "Nothing needed changing."},
+        {"UPDATEPDC", "Update PDC Bills", "Nothing needed changing."},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.command);
+        ui.shown.clear();
+        rt::send(GOMAINWINDOW, rt::Symbol(run.command));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "info");
+        EXPECT_EQ(ui.shown[0].caption, run.caption);
+        EXPECT_EQ(ui.shown[0].text, run.said);
+    }
+    EXPECT_EQ(read("PDCDTL.DBF", "PD2GLVHNO,PD2GLISNO"), repaired);
+    EXPECT_EQ(read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO"), repaired);
 }
 
 TEST_F(LedgerLinks, NothingIsRepairedWhileAnotherStationEntersDocuments) {
