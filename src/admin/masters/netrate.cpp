@@ -5,12 +5,16 @@
 #include "core/maintlock.h"
 #include "core/undolog.h"
 #include "names/tables_common.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "trade/netrates.h"
 #include "util/context.h"
@@ -33,6 +37,14 @@ struct Table {
 };
 
 std::string field(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+
+// The decimals the file keeps of a numeric field (what a write rounds to).
+int decimals_of(DBFSERVER& t, rt::Symbol f) {
+    if (dbf::WorkArea* area = t.area())
+        for (const dbf::Field& d : area->table().fields())
+            if (d.name == f.name()) return d.dec;
+    return 4;
+}
 
 }  // namespace
 
@@ -57,6 +69,7 @@ NetRates update_net_rates(bool all, bool zero) {
         return out;
     }
     DBFSERVER& b = *batches.t;
+    const int places = decimals_of(b, names::tables_common::BATCH::field::BHNPRICE());
     for (b.go_top(); !b.eof(); b.skip(1)) {
         const bool taken = all || (zero && b.get(names::tables_common::BATCH::field::BHNPRICE()).number_value() == 0);
         if (!taken) continue;
@@ -69,10 +82,20 @@ NetRates update_net_rates(bool all, bool zero) {
         lines->seek(Value(code + batch), false);
         for (; !lines->eof() && field(*lines, "PDCD") == code && field(*lines, "BHNO") == batch; lines->skip(1))
             if (rt::alltrim(field(*lines, "STSR")) == "P") last = lines->recno();
-        if (last == 0) continue;
+        if (last == 0) {
+            ++out.unpurchased;
+            continue;
+        }
         lines->go_to(last);
         products.t->seek(Value(code), false);
         const double rate = trade::stock_line_net_rate(*lines, Value(taxes.t), Value(batches.t));
+        // A batch whose rate is the one it holds, as the file keeps it, is
+        // left as it is (and not counted).
+        const double now = tables::num(b.get(names::tables_common::BATCH::field::BHNPRICE()));
+        if (rt::round_half_away(rate, places) == rt::round_half_away(now, places)) {
+            ++out.kept;
+            continue;
+        }
         if (!b.RECLOCK(Value())) {
             out.error = "The batch " + rt::alltrim(batch) + " of " + rt::alltrim(code) +
                         " is in use on another computer: no net rate was changed.";

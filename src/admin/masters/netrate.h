@@ -15,6 +15,8 @@ namespace masters {
 struct NetRates {
     bool written = false;
     long changed = 0;   // batches given a new rate
+    long kept = 0;      // batches chosen whose rate was right already
+    long unpurchased = 0;  // batches chosen without a purchase line: rate kept
     std::string error;  // why nothing was written (shown already)
 };
 

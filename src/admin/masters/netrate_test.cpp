@@ -77,7 +77,9 @@ TEST_F(NetRate, EachChosenBatchTakesItsLatestPurchaseRate) {
     EXPECT_EQ(rates(), (std::vector<std::string>{"P1|B1|20.0", "P1|B2|7.5", "AB 2|X 9|3.0"}));
 
     const masters::NetRates all = masters::update_net_rates(true, false);
-    EXPECT_EQ(all.changed, 2);
+    EXPECT_EQ(all.changed, 1) << "B1 has its rate from the run before";
+    EXPECT_EQ(all.kept, 1);
+    EXPECT_EQ(all.unpurchased, 1);
     EXPECT_EQ(rates(), (std::vector<std::string>{"P1|B1|20.0", "P1|B2|11.0", "AB 2|X 9|3.0"}));
     EXPECT_EQ(status_log().back(), "4:");
 }

@@ -1,5 +1,7 @@
 #include "admin/masters/windows/netrate.h"
 
+#include <string>
+
 #include "admin/masters/netrate.h"
 #include "core/context.h"
 #include "core/paramrows.h"
@@ -12,6 +14,20 @@
 #include "util/ui.h"
 
 using rt::Value;
+
+namespace netrate_cpp {
+
+// What a run changed, after the closing "Completed".
+std::string changes_text(const masters::NetRates& r) {
+    std::string out = r.changed == 0
+                          ? std::string("Nothing needed changing.")
+                          : std::to_string(r.changed) + " batch(es) given the net rate of their latest purchase.";
+    if (r.kept) out += "\r\n" + std::to_string(r.kept) + " batch(es) had that rate already.";
+    if (r.unpurchased) out += "\r\n" + std::to_string(r.unpurchased) + " batch(es) without a purchase kept their rate.";
+    return out;
+}
+
+}  // namespace netrate_cpp
 
 Value UPDNETRATE::SHOW(rt::Args a) {
     OOWNER = a.size() > 0 ? a[0] : Value();
@@ -44,7 +60,7 @@ bool UPDNETRATE::UPDATEPARAM(const Value& window) {
     MZERO = rt::is_true(get("MZERO"));
     const masters::NetRates r = masters::update_net_rates(MALL, MZERO);
     // A run refused or undone has said why and changed nothing.
-    if (r.written) util::ui().info_box(window, "Information", "Completed");
+    if (r.written) util::ui().info_box(window, "Information", "Completed\r\n" + netrate_cpp::changes_text(r));
     return true;
 }
 
