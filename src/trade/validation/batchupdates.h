@@ -26,6 +26,7 @@ struct BatchUpdate {
     bool done = false;  // FALSE: refused or undone, said already
     long written = 0;   // rows given a new value
     long held = 0;      // rows held elsewhere, left as they were
+    long kept = 0;      // rows that were as asked already, left as they were
 };
 
 using Progress = std::function<void(const std::string&)>;

@@ -84,8 +84,14 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
             const std::string group = field_of(*groups, names::tables_common::GROUP::field::GPCODE());
             // The customer, a blank category, the group: any row of that
             // group keeps it from a second one.
-            if (discounts->seek(Value(rt::padr(customer, 7) + "   " + group), false)) continue;
-            if (!log.append(*discounts)) continue;
+            if (discounts->seek(Value(rt::padr(customer, 7) + "   " + group), false)) {
+                ++out.kept;
+                continue;
+            }
+            if (!log.append(*discounts)) {  // its retries and message were the append's
+                ++out.held;
+                continue;
+            }
             log.put_all(*discounts, {{names::tables_kn_masters::DISCMAS::field::MDGPCODE(), Value(group)},
                                      {names::tables_kn_masters::DISCMAS::field::MDCUCODE(), Value(customer)},
                                      {names::tables_kn_masters::DISCMAS::field::MDCASH(), Value(values.cash)},

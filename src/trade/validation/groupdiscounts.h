@@ -21,7 +21,9 @@ struct GroupDiscount {
 };
 
 // `customers` in list order; none stands for one empty customer code. A
-// value too wide for its column refuses the run with a message.
+// value too wide for its column refuses the run with a message. The result
+// counts the rows written, the customer's groups that had a row already
+// (kept) and the rows whose append failed (held).
 BatchUpdate create_master_group_discounts(const std::string& master_group, const std::vector<std::string>& customers,
                                           const GroupDiscount& values);
 

@@ -135,7 +135,15 @@ bool CREATEMASTERGROUPDISCOUNT::UPDATEGROUP() {
     // A run refused has said why; the window stays for another try.
     if (!r.done) return false;
     close_tables();
-    core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    // What was written, after the closing "Completed".
+    std::string said = r.written ? std::to_string(r.written) + " discount row(s) written."
+                       : r.held  ? std::string("No discount row was written.")
+                                 : std::string("Nothing needed changing.");
+    if (r.kept)
+        said += "\r\n" + std::to_string(r.kept) +
+                " group(s) of the chosen customers had a discount row already: left as they were.";
+    if (r.held) said += "\r\n" + std::to_string(r.held) + " discount row(s) could not be added.";
+    core::ui().info_box(GOMAINWINDOW, "Information", "Completed\r\n" + said);
     return true;
 }
 
