@@ -1,6 +1,7 @@
 #include "admin/corruption/zudconvert.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "admin/corruption/commands.h"
@@ -107,6 +108,7 @@ bool CONVZUDFROMDOSTOWIN() {
         util::ui().error_box(GOMAINWINDOW, "The conversion did not run: " + file + " could not be opened.");
         return false;
     }
+    long converted = 0, raised = 0;
     try {
         rt::Ref<SITAXSYSTEM> system =
             rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
@@ -121,6 +123,7 @@ bool CONVZUDFROMDOSTOWIN() {
                                     {names::tables_kn_documents::field::SICDISCON(), Value(base)},
                                     {names::tables::field::SIDISCOUNT(), Value(0.0)}});
             invoices->COMMITANDUNLOCK();
+            ++converted;
             rt::fault_step("discount conversion");
         }
         batches->lib_setorder(Value(0));
@@ -132,6 +135,7 @@ bool CONVZUDFROMDOSTOWIN() {
                         {{names::tables_common::BATCH::field::BHSPRICE(), Value(num(*batches, "BHSPRICE") + duty)},
                          {names::tables_common::BATCH::field::BHIPRICE(), Value(num(*batches, "BHIPRICE") + duty)}});
             batches->COMMITANDUNLOCK();
+            ++raised;
             rt::fault_step("discount conversion");
         }
     } catch (const Refused& r) {
@@ -145,6 +149,14 @@ bool CONVZUDFROMDOSTOWIN() {
     // the two leaves the data as it was and no second raise of the prices.
     (void)os::erase_file(marker);
     log.commit();
+    std::string said;
+    if (converted) said = std::to_string(converted) + " invoice(s) given their discount as a cash discount.";
+    if (raised)
+        said += (said.empty() ? "" : "\r\n") + std::to_string(raised) +
+                " batch(es) given their excise duty in the sale and institutional prices.";
+    util::ui().info_box(GOMAINWINDOW, "Invoice Discount Conversion",
+                        "The data taken over from the DOS version was converted.\r\n" +
+                            (said.empty() ? std::string("Nothing needed changing.") : said));
     return true;
 }
 

@@ -17,7 +17,7 @@ namespace corruption {
 
 // TEMPCLASS:CONVZUDFROMDOSTOWIN: FALSE when the marker file is missing (or
 // the run was refused or undone: nothing changed then), TRUE after a
-// conversion.
+// conversion, which a box then counts (invoices and batches changed).
 bool CONVZUDFROMDOSTOWIN();
 
 // CONVZUDFROMDOSTOWIN on the command class and the main window's forwarder;

@@ -177,3 +177,36 @@ TEST_F(ZudConversion, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
     EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|112.0|102.0", "P2|L 1|40.0|38.0"}));
     EXPECT_FALSE(marker_there());
 }
+
+// The conversion ends with a box counting the invoices and batches it
+// changed, beside an invoice converted already, one without a discount and
+// a batch without duty; a folder whose data needs nothing says so.
+TEST_F(ZudConversion, TheClosingBoxCountsTheInvoicesAndBatchesChanged) {
+    ASSERT_TRUE(corruption::CONVZUDFROMDOSTOWIN());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "info");
+    EXPECT_EQ(ui.shown[0].caption, "Invoice Discount Conversion");
+    EXPECT_EQ(ui.shown[0].text,
+              "The data taken over from the DOS version was converted.\r\n"
+              "1 invoice(s) given their discount as a cash discount.\r\n"
+              "1 batch(es) given their excise duty in the sale and institutional prices.");
+    EXPECT_EQ(invoice_rows(), (std::vector<std::string>{"A|1|0.0|2.5|562.5", "B|1|0.0|0.0|0.0", "A|2|4.0|3.0|0.0"}));
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|112.0|102.0", "P2|L 1|40.0|38.0"}));
+
+    // No discount left to move and no duty: the marker put back, nothing
+    // changes and the box says so.
+    auto b = open("BATCH");
+    b->lib_setorder(Value(0));
+    b->go_top();
+    edit(*b, {{"BHEXDUTY", Value(0)}});
+    b->CLOSE();
+    marker();
+    ui.shown.clear();
+    const auto invoices_before = invoice_rows();
+    ASSERT_TRUE(corruption::CONVZUDFROMDOSTOWIN());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "The data taken over from the DOS version was converted.\r\nNothing needed changing.");
+    EXPECT_EQ(invoice_rows(), invoices_before);
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|112.0|102.0", "P2|L 1|40.0|38.0"}));
+    EXPECT_FALSE(marker_there());
+}
