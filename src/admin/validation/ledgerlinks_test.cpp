@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "accounts/register.h"
+#include "accounts/transfer/importdata.h"
 #include "admin/masters/testkit.h"
 #include "admin/validation/register.h"
 #include "admin/validation/testkit.h"
@@ -171,6 +175,55 @@ TEST_F(LedgerLinks, ARepairRunByHandSaysWhatItChangedOneSentByTheImportIsSilent)
     }
     EXPECT_EQ(read("PDCDTL.DBF", "PD2GLVHNO,PD2GLISNO"), repaired);
     EXPECT_EQ(read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO"), repaired);
+}
+
+// The account import's pending bills from last year's company: after the
+// walk its sends reach the repairs through the main window, which re-point
+// the receipt bills without a box of their own; the import's closing box is
+// the only one shown.
+TEST_F(LedgerLinks, TheAccountImportsSendsReachTheRepairsAndOnlyTheImportSpeaks) {
+    accounts::register_classes();
+    validation::add_validation_commands(TESTMAINWINDOW::static_class(), COMMANDS_TEMP::static_class());
+    testkit::TempDir last_year;
+    auto source = [&](const char* cls) {
+        return rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(cls),
+            {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2), Value(last_year.win())}));
+    };
+    for (const char* cls : {"ACCOUNT", "GLPART", "LINK"}) source(cls)->CLOSE();
+    auto old = source("GRLEDGER");
+    add(*old, {{"GLVTSERIES", Value("SB ")},
+               {"GLVHNO", Value("000050")},
+               {"GLISNO", Value("01")},
+               {"GLDATE", date(2026, 3, 5)},
+               {"GLACISNO", Value("C0001")},
+               {"GLREFVNO", Value("INV50")},
+               {"GLAMOUNT", Value(700)},
+               {"GLLINKED", Value(0)},
+               {"GLDUEDATE", date(2026, 3, 5)}});
+    old->CLOSE();
+    check("GLPART");
+    auto accounts = open("ACCOUNT", Value(2));
+    add(*accounts, {{"ACISNO", Value("C0001")}, {"ACNAME", Value("ASHA MEDICALS")}, {"ACCREDITDY", Value(30)}});
+    accounts->CLOSE();
+    set_global("SDATE"_sym, date(2026, 4, 1));
+    set_global("STARTFY"_sym, date(2026, 4, 1));
+    auto im = rt::ref_cast<IMPORTDATA>(rt::create("IMPORTDATA"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+    ASSERT_TRUE(im);
+    im->CDIR = Value(last_year.win());
+    im->MSCISNO = Value(0);
+    im->MVTSERIES = Value("SB");
+    im->IDATE = date(2025, 4, 1);
+    im->FDATE = date(2026, 3, 31);
+    EXPECT_TRUE(im->_IMPORTPV());
+    std::vector<std::string> boxes;
+    for (const testkit::Shown& b : ui.shown) boxes.push_back(b.kind + ": " + b.caption + ": " + b.text);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"info: Information: Please First Run Update Outstanding and Payments "
+                                               "Option and Secondly Accounts Balance Validation Option."}));
+    EXPECT_EQ(read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO"),
+              (std::vector<std::string>{"   101|01", "   102|01", "   104|" + kMark, "000105|", "   106|" + kMark}));
+    const auto lines = read("GRLEDGER.DBF", "GLVHNO,GLISNO,GLAMOUNT");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), " 00050|01|700.0"), lines.end()) << "the bill came over";
 }
 
 TEST_F(LedgerLinks, NothingIsRepairedWhileAnotherStationEntersDocuments) {
