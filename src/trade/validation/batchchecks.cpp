@@ -573,6 +573,27 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
     return true;
 }
 
+bool check_line_batch(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, DBFSERVER& others, const Value& code,
+                      const Value& batch_no, const Value& box, const Value& expiry, const std::string& document,
+                      const Value& mrp) {
+    // Sought as CHECKBHNOOFCURREC seeks it: by the key, and by the code
+    // padded to its width with the number trimmed.
+    const std::string product = rt::string_or_empty(code);
+    if (batches.seek(Value(tables::batch_key(product, batch_no)), false) ||
+        (product.size() != 12 &&
+         batches.seek(
+             Value(rt::padr(product, 12) + tables::batch_key("", Value(rt::alltrim(rt::string_or_empty(batch_no))))),
+             false))) {
+        const std::string stored = rt::string_or_empty(batches.get(names::tables_common::BATCH::field::BHNO()));
+        if (!stored.empty() && stored[0] == ' ' && batches.RECLOCK(Value())) {
+            log.put(batches, names::tables_common::BATCH::field::BHNO(), Value(rt::alltrim(stored)));
+            batches.COMMITANDUNLOCK();
+        }
+        return false;
+    }
+    return CHECKBHNOOFCURREC(log, products, batches, others, code, batch_no, box, expiry, document, mrp);
+}
+
 bool CHECKBHNO(size_t held_batches) {
     using namespace batchchecks_cpp;
     const std::string what = "The batch check was";
@@ -818,6 +839,25 @@ bool CHECKDUPLICATEBH(int* merged_batches, int* merged_expired) {
         if (merged_expired) *merged_expired = b;
     } catch (const rt::Error& e) {
         log.roll_back();
+        failed(what, e.text(), "The batches are as they were.");
+        return false;
+    }
+    return true;
+}
+
+bool merge_duplicate_batches(std::initializer_list<DBFSERVER*> tables, std::vector<int>& merged) {
+    using namespace batchchecks_cpp;
+    const std::string what = "The duplicate batches were";
+    core::MaintenanceLock lock("Duplicate Batch Check");
+    core::UndoLog log;
+    if (refused(lock, log, what)) return false;
+    merged.clear();
+    try {
+        for (DBFSERVER* t : tables) merged.push_back(t ? merge_duplicates(log, *t, std::nullopt) : 0);
+        log.commit();
+    } catch (const rt::Error& e) {
+        log.roll_back();
+        merged.clear();
         failed(what, e.text(), "The batches are as they were.");
         return false;
     }

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -94,6 +95,14 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
                        const std::string& document, const rt::Value& mrp, StagedBatches* staged = nullptr,
                        const KnownBatch* known = nullptr);
 
+// CHECKBHNOOFCURREC as the validation command's own twin does it for one
+// line (no staging): a batch `batches` has already whose number was stored
+// with leading blanks is stored trimmed; a batch it lacks is added. TRUE
+// when the batch was added.
+bool check_line_batch(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, DBFSERVER& others,
+                      const rt::Value& code, const rt::Value& batch_no, const rt::Value& box, const rt::Value& expiry,
+                      const std::string& document, const rt::Value& mrp);
+
 // The stock lines of the year in both editions' ledgers: their batches
 // added where missing, a line without any quantity removed, a missing lot
 // number taken from its batch. FALSE (after a message) when it could not
@@ -108,6 +117,13 @@ bool CHECKBHNO(size_t held_batches = 500000);
 // quantities summed. The number merged in each table goes to the counts
 // when given; FALSE as above.
 bool CHECKDUPLICATEBH(int* merged_batches = nullptr, int* merged_expired = nullptr);
+
+// The duplicates of the tables given merged in each table's current order
+// (records of one product and batch number next to each other, whatever
+// their dates), under the lock and through one log for all of them; the
+// number merged in each table goes to `merged` (one count a table). FALSE
+// as above.
+bool merge_duplicate_batches(std::initializer_list<DBFSERVER*> tables, std::vector<int>& merged);
 
 void register_batch_check_functions();
 

@@ -114,6 +114,16 @@ TEST_F(CreditNotes, TheValidationRepostsNotesAndReturnsInStock) {
     EXPECT_EQ(note_rows(), kNoteRowsAfter);
 }
 
+// The command's method, sent by name outside the step sequence.
+TEST_F(CreditNotes, TheCommandsMethodByNameRepostsTheNotes) {
+    company();
+    trade_windows::BALVALID::static_class();
+    const Value command(rt::create("BALVALID"_sym));
+    EXPECT_TRUE(rt::is_true(rt::send(command, "REPOSTCRNOTE"_sym)));
+    EXPECT_EQ(stock_lines(), kNoteStockAfter);
+    EXPECT_EQ(note_rows(), kNoteRowsAfter);
+}
+
 TEST_F(CreditNotes, ARepostingKilledHalfWayIsUndone) {
     company();
     const auto stock_before = stock_lines();

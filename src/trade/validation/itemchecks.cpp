@@ -78,11 +78,11 @@ bool check_note_batches(const std::function<void(const std::string&)>& show) {
                     tables::field_text(*notes, names::tables_kn_stock::CR2DTL::field::CDSERIES()) +
                     tables::six_digits(notes->get(names::tables_exchange::CNDTLLP::field::CDSEQNO()));
                 const Value code = notes->get(names::tables_kn_stock::CR2DTL::field::CDPDCODE());
-                if (CHECKBHNOOFCURREC(log, *t.products, *t.expired, *t.batches, code,
-                                      notes->get(names::tables_kn_stock::CR2DTL::field::CDBHNO()),
-                                      notes->get(names::tables_kn_stock::CR2DTL::field::CDBOXSIZE()),
-                                      notes->get(names::tables_kn_stock::CR2DTL::field::CDEXPIRY()), document,
-                                      notes->get(names::tables_kn_stock::CR2DTL::field::CDMRP())))
+                if (check_line_batch(log, *t.products, *t.expired, *t.batches, code,
+                                     notes->get(names::tables_kn_stock::CR2DTL::field::CDBHNO()),
+                                     notes->get(names::tables_kn_stock::CR2DTL::field::CDBOXSIZE()),
+                                     notes->get(names::tables_kn_stock::CR2DTL::field::CDEXPIRY()), document,
+                                     notes->get(names::tables_kn_stock::CR2DTL::field::CDMRP())))
                     show("Added in " + batch_word() + " table: " +
                          rt::alltrim(tables::field_text(*notes, names::tables_kn_stock::CR2DTL::field::CDBHNO())) +
                          " of " + rt::alltrim(rt::string_or_empty(code)) + " found in " + document);

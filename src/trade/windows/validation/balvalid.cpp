@@ -189,6 +189,61 @@ Value BALVALID::CHECKBHNO(rt::Args) {
     return Value(trade::CHECKBHNO() && trade::check_note_batches([this](const std::string& t) { show(t); }));
 }
 
+Value BALVALID::CHECKBHNOOFCURREC(rt::Args a) {
+    DBFSERVER* products = table(a[0]);
+    DBFSERVER* batches = table(a[1]);
+    DBFSERVER* others = table(a[2]);
+    if (!products || !batches || !others) return Value(false);
+    core::MaintenanceLock lock("Item Balance Validation");
+    if (!lock.held_or_said()) return Value(false);
+    core::UndoLog log;
+    if (!log.ok()) {
+        core::ui().error_box(GOMAINWINDOW, "The batch was not checked: the company folder takes no change log.");
+        return Value(false);
+    }
+    const std::string document = rt::string_or_empty(a[7]);
+    try {
+        const bool added =
+            trade::check_line_batch(log, *products, *batches, *others, a[3], a[4], a[5], a[6], document, a[8]);
+        batches->commit();
+        log.commit();
+        if (added)
+            show("Added in " + batch_word() + " table: " + rt::alltrim(rt::string_or_empty(a[4])) + " of " +
+                 rt::alltrim(rt::string_or_empty(a[3])) + " found in " + document);
+    } catch (const rt::Error& e) {
+        log.roll_back();
+        core::ui().error_box(GOMAINWINDOW,
+                             "The batch was not checked: " + e.text() + ". The batches are as they were.");
+        return Value(false);
+    }
+    return Value(true);
+}
+
+Value BALVALID::CHECKDUPLICATEBH(rt::Args) {
+    if (!table(BATCHTBL) && open_tables()) {
+        const Value done = CHECKDUPLICATEBH({});
+        close_tables();
+        return done;
+    }
+    DBFSERVER* batches = table(BATCHTBL);
+    DBFSERVER* expired = table(EXBATCHTBL);
+    if (!batches || !expired) return Value(false);
+    show("Please Wait ... Checking Duplicate " + batch_word());
+    for (DBFSERVER* t : {batches, expired}) t->lib_setorder(Value("BH_PB"));
+    std::vector<int> merged;
+    if (!trade::merge_duplicate_batches({batches, expired}, merged)) return Value(false);
+    // The field marks that no duplicate was merged yet in the table at hand.
+    LCHECKDUPLICATEBH = merged[0] == 0;
+    if (!LCHECKDUPLICATEBH && !LVALIDATEBAL)
+        core::ui().info_box(GOMAINWINDOW, "Balance Validation",
+                            "Please Run validation again with 'Item Balance validation' option Checked.");
+    LCHECKDUPLICATEBH = merged[1] == 0;
+    if (!LCHECKDUPLICATEBH && !LVALIDATEEXBAL)
+        core::ui().info_box(GOMAINWINDOW, "Balance Validation",
+                            "Please Run validation again with 'Exp.Breakage Balance validation' option Checked.");
+    return Value(true);
+}
+
 Value BALVALID::REPOSTCRNOTE(rt::Args) {
     return Value(trade::repost_credit_notes([this](const std::string& t) { show(t); }));
 }

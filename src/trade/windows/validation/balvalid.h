@@ -22,6 +22,7 @@ class BALVALID : public rt::Object {
     RT_IVAR(ASKQUESTION, LLOCATIONWISE, SSYN, MSGCONTROL, PRODTBL, BATCHTBL, EXBATCHTBL, STOCKTBL, EXBATCHTBL1)
     RT_IVAR(BATCHTBL1)
     RT_METHOD(SHOW, POSTINIT, UPDATEPARAM, SHOWMSG, CHECKBHNO, REPOSTCRNOTE, CHECKDATES, VALIDATEEXBALANCES)
+    RT_METHOD(CHECKBHNOOFCURREC, CHECKDUPLICATEBH)
 public:
     rt::Value OPARAMWIN;
     bool LCHECKBHNO = false;
@@ -51,6 +52,18 @@ public:
     // The stock lines of every credit note and return to supplier rebuilt
     // from the notes' lines; TRUE when done.
     rt::Value REPOSTCRNOTE(rt::Args a);
+    // (products, batches, other batches, product code, batch number, box
+    // size, expiry, document text, MRP): the batch a credit or debit note's
+    // line names made sure of in `batches`: one found keeps its number
+    // trimmed of leading blanks, one missing is added (priced from the
+    // other batches) and said on the message control. TRUE when it ran.
+    rt::Value CHECKBHNOOFCURREC(rt::Args a);
+    // The duplicate batches merged in the command's batch and expired batch
+    // tables (each in order "BH_PB", so expired batches of one number but
+    // other dates are merged too), with a reminder after a table that had
+    // any unless its balance step is chosen. LCHECKDUPLICATEBH reads FALSE
+    // afterwards when the expired batches had a duplicate. TRUE when done.
+    rt::Value CHECKDUPLICATEBH(rt::Args a);
     rt::Value CHECKDATES(rt::Args a);
     rt::Value VALIDATEEXBALANCES(rt::Args a);
 

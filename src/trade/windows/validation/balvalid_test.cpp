@@ -133,6 +133,50 @@ TEST_F(BalanceValidation, TheSilentRunOfTheYearClosingReportsOnItsCallersLine) {
     EXPECT_TRUE(command->all_done);
 }
 
+// The command's own twins of the batch repairs, sent by name as a caller
+// outside the step sequence sends them.
+TEST_F(BalanceValidation, TheBatchMethodsByNameMergeOverBothMastersAndAddTheNotesBatches) {
+    auto command = rt::ref_cast<trade_windows::BALVALID>(rt::create("BALVALID"_sym));
+    auto line = rt::ref_cast<PROGRESSLINE>(rt::create("PROGRESSLINE"_sym));
+    command->MSGCONTROL = Value(line);
+    // Two expired batches of one number on other expiry dates: one batch
+    // for the command (its order is by product and batch only).
+    for (int month : {3, 9})
+        add(*expired, {{"BHPDCODE", Value("P1")},
+                       {"BHNO", Value("E 7")},
+                       {"BHEXPIRY", date(2027, month, 1)},
+                       {"BHOPQTY", Value(month)},
+                       {"BHOPFRQTY", Value(0.5)}});
+    expired->commit();
+    command->LVALIDATEEXBAL = true;  // no reminder for the expired batches
+    robot->answer_box(
+        Match::cls("TBINFOBOX").text("Please Run validation again with 'Item Balance validation' option Checked."),
+        "&Ok");
+    EXPECT_TRUE(rt::is_true(rt::send(Value(command), "CHECKDUPLICATEBH"_sym)));
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"B 1|15|99"}));
+    EXPECT_EQ(read("EXBATCH.DBF", "BHNO,BHOPQTY,BHOPFRQTY"), (std::vector<std::string>{"E 7|12|1.0"}));
+    EXPECT_FALSE(command->LCHECKDUPLICATEBH) << "the expired batches had a duplicate";
+    EXPECT_EQ(line->texts, (std::vector<std::string>{"Please Wait ... Checking Duplicate Batch No."}));
+
+    // A note's expiry line of a batch the expired batches lack: added there,
+    // priced from the batch master, and said; a batch found keeps its number
+    // without the leading blanks it was stored with.
+    add(*batches, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("  X9")}, {"BHOPQTY", Value(1)}});
+    batches->commit();
+    line->texts.clear();
+    auto check = [&](DBFSERVER& in, DBFSERVER& others, const char* no, const char* document) {
+        return rt::is_true(rt::send(Value(command), "CHECKBHNOOFCURREC"_sym,
+                                    {Value(products), Value(&in), Value(&others), Value("P1"), Value(no), Value(10),
+                                     date(2027, 6, 1), Value(document), Value(30)}));
+    };
+    EXPECT_TRUE(check(*expired, *batches, "B 1", "E000012"));
+    EXPECT_TRUE(check(*batches, *expired, "X9", "B000013"));
+    EXPECT_EQ(line->texts, (std::vector<std::string>{"Added in Batch No. table: B 1 of P1 found in E000012"}));
+    EXPECT_EQ(read("EXBATCH.DBF", "BHNO,BHEXPIRY"), (std::vector<std::string>{"E 7|2027-03-01", "B 1|2027-06-01"}));
+    EXPECT_EQ(read("BATCH.DBF", "BHNO"), (std::vector<std::string>{"B 1", "X9"}));
+}
+
 TEST_F(BalanceValidation, AStationEnteringDocumentsKeepsTheValidationOut) {
     testkit::StationHolding other([] {
         static core::DocumentHold* entry = new core::DocumentHold;
