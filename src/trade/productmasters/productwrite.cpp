@@ -16,6 +16,7 @@
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/ops.h"
 
 namespace trade::productmasters {
@@ -248,6 +249,7 @@ ProductWriteResult write_products(DBFSERVER& products, const std::vector<Product
         for (const auto& [recno, c] : todo) {
             products.go_to(static_cast<long>(recno));
             for (const auto& [field, value] : c->fields) products.put(field, value);
+            rt::fault_step("product write");
             if (progress) progress(++done, todo.size());
         }
         products.commit();

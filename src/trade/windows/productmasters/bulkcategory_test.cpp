@@ -7,6 +7,7 @@
 #include "core/testkit.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
+#include "trade/productmasters/productwrite.h"
 #include "trade/windows/testkit.h"
 #include "ui/grid/browser.h"
 
@@ -186,4 +187,42 @@ TEST_F(BulkCategory, NoCategoryIsWrittenWhileAnotherStationEntersDocuments) {
     EXPECT_TRUE(rt::is_true(w->PBOK()));
     EXPECT_FALSE(w->alive());
     for (const char* c : {"P1", "AB 2", "C3"}) EXPECT_EQ(category(c), "S") << c;
+}
+
+// Killed part way through its products, the update is put back whole by the
+// next write's recovery; stopped there it keeps documents out on every
+// station, and let go it ends as a whole run. The writer is a process of its
+// own, as another station's would be: it opens the tables itself.
+TEST_F(BulkCategory, AnUpdateKilledPartWayIsPutBackAndOneLetGoEndsWhole) {
+    products->CLOSE();
+    auto categories = [&] {
+        return testkit::rows_by_dbfread(dir.file("PRODUCT.DBF"), "PDCODE,PDCATCD").value_or(std::vector<std::string>{});
+    };
+    const auto before = categories();
+    ASSERT_EQ(before, (std::vector<std::string>{"P1|T", "AB 2|Z", "C3|", "D4|T"}));
+    auto update = [this] {
+        auto w = listed();
+        rt::assign(ui::control(*w, "ODCMCMBCATEGORY"_sym), "VALUE"_sym, Value("SYRUP"));
+        return rt::is_true(w->PBUPDATE()) && rt::is_true(w->PBOK()) ? 0 : 1;
+    };
+    for (const char* at : {"product write#2", "product write#3"}) {
+        testkit::StoppedWriter writer(at, update);
+        ASSERT_TRUE(writer.stopped()) << at;
+        writer.kill();
+        EXPECT_NE(categories(), before) << at << ": the kill came after a write";
+        auto next = open("PRODUCT");
+        EXPECT_TRUE(trade::productmasters::recover_products(*next)) << at;
+        next->CLOSE();
+        EXPECT_EQ(categories(), before) << at;
+    }
+    testkit::StoppedWriter writer("product write#2", update);
+    ASSERT_TRUE(writer.stopped());
+    pid_t other = testkit::spawn([] {
+        core::DocumentHold entry;
+        return !entry.take() && entry.refusal().find("(Update Product Category) is running") != std::string::npos ? 0
+                                                                                                                  : 1;
+    });
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    EXPECT_EQ(writer.go_on(), 0);
+    EXPECT_EQ(categories(), (std::vector<std::string>{"P1|S", "AB 2|S", "C3|S", "D4|T"}));
 }

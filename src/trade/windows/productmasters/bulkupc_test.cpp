@@ -8,6 +8,7 @@
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
+#include "trade/productmasters/productwrite.h"
 #include "trade/windows/testkit.h"
 #include "ui/grid/browser.h"
 
@@ -179,3 +180,71 @@ TEST_F(BulkUpc, NoUpcIsWrittenWhileAnotherStationEntersDocuments) {
     EXPECT_EQ(field("Z1", "UPC"), "8901002");
     EXPECT_EQ(field("M 2", "UPC"), "7700");
 }
+
+// Both editions' windows: a write of many products stopped part way.
+class BulkUpcWrite : public BulkUpc, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Code, UPC and imported name of every product, as dbfread reads the file.
+    std::vector<std::string> upcs() {
+        return testkit::rows_by_dbfread(dir.file("PRODUCT.DBF"), "PDCODE,UPC,UPCPDNAME")
+            .value_or(std::vector<std::string>{});
+    }
+    // The window with both groups listed (the second edition's come ticked)
+    // and a pick in every row.
+    rt::Ref<UPDUPCWIN> picked() {
+        auto w = make<UPDUPCWIN>(GetParam(), {Value(), Value(), Value(), Value()});
+        EXPECT_TRUE(rt::is_true(w->PBGROUPLIST({Value(false)})));
+        if (std::string(GetParam()) == "UPDUPCWIN")
+            for (const Value& g : w->MACRNGARR.array_value().items()) g.array_value().at(2) = Value(true);
+        EXPECT_TRUE(rt::is_true(w->PBSHOW()));
+        auto& rows = dynamic_cast<gui::BARRAYSERVER&>(*w->OARRSERVER.object_value());
+        int n = 0;
+        for (rows.go_top(); !rows.eof(); rows.skip(1)) {
+            const std::string code =
+                rt::alltrim(rt::string_or_empty(rt::send(w->OARRSERVER, "FIELDGET"_sym, {Value("PDCODE"_sym)})));
+            rt::send(w->OARRSERVER, "FIELDPUT"_sym, {Value("PDNM"_sym), Value("SKU " + code)});
+            rt::send(w->OARRSERVER, "FIELDPUT"_sym, {Value("UPC"_sym), Value("UPC " + code)});
+            ++n;
+        }
+        EXPECT_EQ(n, 4);
+        return w;
+    }
+};
+
+// Killed part way through its products, the update is put back whole by the
+// next write's recovery; stopped there it keeps documents out on every
+// station, and let go it ends as a whole run. The writer is a process of its
+// own, as another station's would be: it opens the tables itself.
+TEST_P(BulkUpcWrite, AnUpdateKilledPartWayIsPutBackAndOneLetGoEndsWhole) {
+    add(*products, {{"PDCODE", Value("K 10")},
+                    {"PDNAME", Value("Koflet")},
+                    {"PDGPCODE", Value("G2")},
+                    {"UPC", Value("5501")},
+                    {"UPCPDNAME", Value("KOFLET OLD")}});
+    products->CLOSE();
+    const auto before = upcs();
+    ASSERT_EQ(before, (std::vector<std::string>{"Z1||", "M 2|7700|MIRAZIN OLD", "C3||", "K 10|5501|KOFLET OLD"}));
+    auto update = [this] { return rt::is_true(picked()->PBOK()) ? 0 : 1; };
+    for (const char* at : {"product write#2", "product write#3"}) {
+        testkit::StoppedWriter writer(at, update);
+        ASSERT_TRUE(writer.stopped()) << at;
+        writer.kill();
+        EXPECT_NE(upcs(), before) << at << ": the kill came after a write";
+        auto next = open("PRODUCT");
+        EXPECT_TRUE(trade::productmasters::recover_products(*next)) << at;
+        next->CLOSE();
+        EXPECT_EQ(upcs(), before) << at;
+    }
+    testkit::StoppedWriter writer("product write#2", update);
+    ASSERT_TRUE(writer.stopped());
+    pid_t other = testkit::spawn([] {
+        core::DocumentHold entry;
+        return !entry.take() && entry.refusal().find("(Update Product UPC) is running") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    EXPECT_EQ(writer.go_on(), 0);
+    EXPECT_EQ(upcs(), (std::vector<std::string>{"Z1|UPC Z1|SKU Z1", "M 2|UPC M 2|SKU M 2", "C3|UPC C3|SKU C3",
+                                                "K 10|UPC K 10|SKU K 10"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, BulkUpcWrite, ::testing::Values("UPDUPCWIN", "CUPDUPCWIN"));
