@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "accounts/journal.h"
 #include "accounts/register.h"
 #include "admin/masters/testkit.h"
 #include "admin/validation/testkit.h"
+#include "core/testkit.h"
+#include "core/undolog.h"
 
 namespace {
 
@@ -34,6 +39,84 @@ protected:
         p->CLOSE();
     }
     std::vector<std::string> products() { return read("PRODUCT.DBF", "PDCODE,PDNAME,LT,LTRT"); }
+    // Batches and receipt lines for the local tax.
+    void receipts() {
+        auto b = open("BATCH", Value(2));
+        auto batch = [&](const char* code, const char* no, const char* lt, double ltrt) {
+            add(*b, {{"BHPDCODE", Value(code)}, {"BHNO", Value(no)}, {"LT", Value(lt)}, {"LTRT", Value(ltrt)}});
+        };
+        batch("P1", "B1", "Y", 4);     // its latest purchase
+        batch("P1", "B2", "S", 12.5);  // sold later: never counts
+        batch("NEW", "N1", "Y", 5);
+        batch("NEW", "N2", "Y", 6);   // the last added
+        batch("MISS", "M1", "Y", 7);  // not the batch its receipt names
+        batch("AB 2", "X 9", "Y", 13.5);
+        b->CLOSE();
+        auto s = open("C_STOCK", Value(2));
+        auto line = [&](const char* pd, const char* bh, const char* sr, int day) {
+            add(*s, {{"PDCD", Value(pd)}, {"BHNO", Value(bh)}, {"STSR", Value(sr)}, {"STDATE", date(2026, 4, day)}});
+        };
+        line("P1", "B2", "K", 1);
+        line("P1", "B1", "P", 5);
+        line("P1", "B2", "S", 9);
+        line("MISS", "GONE", "Q", 3);
+        line("AB 2", "X 9", "Q", 2);
+        s->CLOSE();
+    }
+    // Purchase postings, two of them without their invoice.
+    void postings() {
+        auto h = open("C_PIHDR", Value(2));
+        add(*h, {{"PHSSR", Value("A")}, {"PHSEQNO", Value(12)}});
+        h->CLOSE();
+        open("ACCOUNT", Value(2))->CLOSE();
+        auto g = open("GRLEDGER", Value(2));
+        auto line = [&](const char* sr, const char* no, const char* is, const char* ac, double amount) {
+            add(*g, {{"GLVTSERIES", Value(sr)},
+                     {"GLVHNO", Value(no)},
+                     {"GLISNO", Value(is)},
+                     {"GLACISNO", Value(ac)},
+                     {"GLDATE", date(2026, 6, 1)},
+                     {"GLAMOUNT", Value(amount)}});
+        };
+        line("rPA", "000012", "01", "PUR", 100);  // its invoice exists
+        line("rPA", "000012", "02", "S0001", -100);
+        line("rPA", "000013", "01", "PUR", 70);  // invoice A/13 is gone: both lines go
+        line("rPA", "000013", "02", "S0001", -70);
+        line("rPB", "000012", "01", "PUR", 30);  // series B, number 12: no such invoice
+        line("rPB", "000012", "02", "S0002", -30);
+        line("SB ", "000013", "01", "C0001", 50);  // not a purchase posting
+        g->CLOSE();
+    }
+    // The head office's mappings and consolidated balances.
+    void head_office() {
+        auto m = open("ACCMAST", Value(2));
+        add(*m, {{"BRCODE", Value("01")},
+                 {"ACISNO", Value("C0001")},
+                 {"ACNEWNAME", Value("SHARMA MEDICALS")},
+                 {"SCNEWISNO", Value(21)}});
+        add(*m, {{"BRCODE", Value("02")},
+                 {"ACISNO", Value("C0001")},
+                 {"ACNEWNAME", Value("GUPTA STORES")},
+                 {"SCNEWISNO", Value(22)}});
+        m->CLOSE();
+        auto sc = open("SCHMAST", Value(2));
+        add(*sc, {{"SCNAME", Value("SUNDRY DEBTORS")}, {"SCNEWISNO", Value(21)}});
+        add(*sc, {{"SCNAME", Value("DEBTORS OLD")}, {"SCNEWISNO", Value(22)}});
+        add(*sc, {{"SCNAME", Value("DEBTORS BR 2")}, {"SCNEWISNO", Value(22)}});  // the last of 22 names it
+        sc->CLOSE();
+        auto s = open("ACSUM", Value(2));
+        auto sum = [&](const char* br, const char* ac, int sch) {
+            add(*s, {{"BRCODE", Value(br)},
+                     {"OLDACISNO", Value(ac)},
+                     {"SCISNO", Value(sch)},
+                     {"ACNAME", Value("OLD")},
+                     {"SCNAME", Value("OLD")}});
+        };
+        sum("01", "C0001", 5);
+        sum("02", "C0001", 5);
+        sum("03", "C0001", 7);  // a branch without mapping
+        s->CLOSE();
+    }
 };
 
 TEST_F(Repairs, DuplicateProductRowsGoAndTheirCodesAreNamed) {
@@ -51,27 +134,7 @@ TEST_F(Repairs, DuplicateProductRowsGoAndTheirCodesAreNamed) {
 
 TEST_F(Repairs, LocalTaxComesFromTheLatestReceivedBatch) {
     ASSERT_TRUE(validation::DELETEDUPLICATEPRODUCT().done);
-    auto b = open("BATCH", Value(2));
-    auto batch = [&](const char* code, const char* no, const char* lt, double ltrt) {
-        add(*b, {{"BHPDCODE", Value(code)}, {"BHNO", Value(no)}, {"LT", Value(lt)}, {"LTRT", Value(ltrt)}});
-    };
-    batch("P1", "B1", "Y", 4);     // its latest purchase
-    batch("P1", "B2", "S", 12.5);  // sold later: never counts
-    batch("NEW", "N1", "Y", 5);
-    batch("NEW", "N2", "Y", 6);    // the last added
-    batch("MISS", "M1", "Y", 7);   // not the batch its receipt names
-    batch("AB 2", "X 9", "Y", 13.5);
-    b->CLOSE();
-    auto s = open("C_STOCK", Value(2));
-    auto line = [&](const char* pd, const char* bh, const char* sr, int day) {
-        add(*s, {{"PDCD", Value(pd)}, {"BHNO", Value(bh)}, {"STSR", Value(sr)}, {"STDATE", date(2026, 4, day)}});
-    };
-    line("P1", "B2", "K", 1);
-    line("P1", "B1", "P", 5);
-    line("P1", "B2", "S", 9);
-    line("MISS", "GONE", "Q", 3);
-    line("AB 2", "X 9", "Q", 2);
-    s->CLOSE();
+    receipts();
     const validation::Repair r = validation::UPDPDLTFROMLASTBH();
     ASSERT_TRUE(r.done) << r.error;
     EXPECT_EQ(products(), (std::vector<std::string>{"P1|PARACIP|Y|4.0", "AB 2|COUGH SYR|Y|13.5",
@@ -95,23 +158,7 @@ TEST_F(Repairs, LocalTaxComesFromTheLatestReceivedBatch) {
 }
 
 TEST_F(Repairs, PurchasePostingsWithoutTheirInvoiceAreRemovedWhole) {
-    auto h = open("C_PIHDR", Value(2));
-    add(*h, {{"PHSSR", Value("A")}, {"PHSEQNO", Value(12)}});
-    h->CLOSE();
-    open("ACCOUNT", Value(2))->CLOSE();
-    auto g = open("GRLEDGER", Value(2));
-    auto line = [&](const char* sr, const char* no, const char* is, const char* ac, double amount) {
-        add(*g, {{"GLVTSERIES", Value(sr)}, {"GLVHNO", Value(no)}, {"GLISNO", Value(is)}, {"GLACISNO", Value(ac)},
-                 {"GLDATE", date(2026, 6, 1)}, {"GLAMOUNT", Value(amount)}});
-    };
-    line("rPA", "000012", "01", "PUR", 100);  // its invoice exists
-    line("rPA", "000012", "02", "S0001", -100);
-    line("rPA", "000013", "01", "PUR", 70);  // invoice A/13 is gone: both lines go
-    line("rPA", "000013", "02", "S0001", -70);
-    line("rPB", "000012", "01", "PUR", 30);  // series B, number 12: no such invoice
-    line("rPB", "000012", "02", "S0002", -30);
-    line("SB ", "000013", "01", "C0001", 50);  // not a purchase posting
-    g->CLOSE();
+    postings();
     ui.yes_no_answers = {false, true};
     EXPECT_FALSE(validation::PHPOSTCHECK().done) << "declined";
     EXPECT_EQ(read("GRLEDGER.DBF", "GLVTSERIES").size(), 7u);
@@ -123,26 +170,7 @@ TEST_F(Repairs, PurchasePostingsWithoutTheirInvoiceAreRemovedWhole) {
 }
 
 TEST_F(Repairs, HeadOfficeAccountsTakeTheMappedSchedulesAndNames) {
-    auto m = open("ACCMAST", Value(2));
-    add(*m, {{"BRCODE", Value("01")}, {"ACISNO", Value("C0001")}, {"ACNEWNAME", Value("SHARMA MEDICALS")},
-             {"SCNEWISNO", Value(21)}});
-    add(*m, {{"BRCODE", Value("02")}, {"ACISNO", Value("C0001")}, {"ACNEWNAME", Value("GUPTA STORES")},
-             {"SCNEWISNO", Value(22)}});
-    m->CLOSE();
-    auto sc = open("SCHMAST", Value(2));
-    add(*sc, {{"SCNAME", Value("SUNDRY DEBTORS")}, {"SCNEWISNO", Value(21)}});
-    add(*sc, {{"SCNAME", Value("DEBTORS OLD")}, {"SCNEWISNO", Value(22)}});
-    add(*sc, {{"SCNAME", Value("DEBTORS BR 2")}, {"SCNEWISNO", Value(22)}});  // the last of 22 names it
-    sc->CLOSE();
-    auto s = open("ACSUM", Value(2));
-    auto sum = [&](const char* br, const char* ac, int sch) {
-        add(*s, {{"BRCODE", Value(br)}, {"OLDACISNO", Value(ac)}, {"SCISNO", Value(sch)}, {"ACNAME", Value("OLD")},
-                 {"SCNAME", Value("OLD")}});
-    };
-    sum("01", "C0001", 5);
-    sum("02", "C0001", 5);
-    sum("03", "C0001", 7);  // a branch without mapping
-    s->CLOSE();
+    head_office();
     const validation::Repair r = validation::UPDATEACSUMHO();
     ASSERT_TRUE(r.done) << r.error;
     EXPECT_EQ(read("ACSUM.DBF", "BRCODE,SCISNO,ACNAME,SCNAME"),
@@ -158,6 +186,75 @@ TEST_F(Repairs, NothingIsRepairedWhileAnotherStationEntersDocuments) {
     EXPECT_FALSE(validation::DELETEDUPLICATEPRODUCT().done);
     EXPECT_FALSE(validation::UPDPDLTFROMLASTBH().done);
     EXPECT_EQ(products(), before);
+}
+
+// Each repair stopped half-way through its writes and killed (the local tax
+// first, over the duplicated products): what the next
+// opening does (the undo logs rolled back, the ledger's cut voucher
+// finished) leaves the table as before the run. The purchase postings go
+// voucher by voucher through the ledger's own journal: the voucher cut half
+// way is taken out whole and those not reached stay for the next run. Let
+// go from the same step, each ends as a whole run.
+TEST_F(Repairs, EachRepairKilledHalfWayIsRecoveredAndOneLetGoEndsWhole) {
+    struct Case {
+        const char* name;
+        std::function<void()> fixture;
+        validation::Repair (*repair)();
+        const char* step;
+        const char* file;
+        const char* fields;
+        std::vector<std::string> recovered;  // empty: as before
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"local tax",
+         [this] { receipts(); },
+         validation::UPDPDLTFROMLASTBH,
+         "product local tax#2",
+         "PRODUCT.DBF",
+         "PDCODE,LT,LTRT",
+         {},
+         {"P1|Y|4.0", "AB 2|Y|13.5", "P1|Y|4.0", "NEW|Y|6.0", "P1|Y|4.0", "NB|Y|9.0", "MISS|N|2.0"}},
+        {"duplicates",
+         nullptr,
+         validation::DELETEDUPLICATEPRODUCT,
+         "duplicate product#1",
+         "PRODUCT.DBF",
+         "PDCODE,PDNAME",
+         {},
+         {"P1|PARACIP", "AB 2|COUGH SYR", "NEW|NEVER RECEIVED", "NB|NO BATCH", "MISS|BATCH GONE"}},
+        {"head office",
+         [this] { head_office(); },
+         validation::UPDATEACSUMHO,
+         "head office account#1",
+         "ACSUM.DBF",
+         "BRCODE,SCISNO,ACNAME,SCNAME",
+         {},
+         {"01|21|SHARMA MEDICALS|SUNDRY DEBTORS", "02|22|GUPTA STORES|DEBTORS BR 2", "03|7|OLD|OLD"}},
+        {"purchase postings",
+         [this] { postings(); },
+         validation::PHPOSTCHECK,
+         "line out#1",
+         "GRLEDGER.DBF",
+         "GLVTSERIES,GLVHNO,GLISNO",
+         {"rPA|000012|01", "rPA|000012|02", "rPB|000012|01", "rPB|000012|02", "SB|000013|01"},
+         {"rPA|000012|01", "rPA|000012|02", "SB|000013|01"}},
+    };
+    for (const Case& c : cases) {
+        if (c.fixture) c.fixture();
+        const auto before = read(c.file, c.fields);
+        ui.yes_no_answers = {true};  // the purchase postings' question, in the child
+        ASSERT_TRUE(validationtest::killed_at_step(c.step, [&] { c.repair(); })) << c.name;
+        EXPECT_NE(read(c.file, c.fields), before) << c.name << ": the kill came after a write";
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1) << c.name;
+        accounts::finish_cut_short_on_opening();
+        EXPECT_EQ(read(c.file, c.fields), c.recovered.empty() ? before : c.recovered) << c.name;
+
+        testkit::StoppedWriter writer(c.step, [&] { return c.repair().done ? 0 : 1; });
+        ASSERT_TRUE(writer.stopped()) << c.name;
+        EXPECT_EQ(writer.go_on(), 0) << c.name;
+        EXPECT_EQ(read(c.file, c.fields), c.after) << c.name;
+    }
 }
 
 }  // namespace
