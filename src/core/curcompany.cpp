@@ -1,6 +1,7 @@
 #include "core/curcompany.h"
 
 #include "core/context.h"
+#include "core/filesystem.h"
 #include "core/globaltable.h"
 #include "names/core.h"
 #include "names/platform_dbf.h"
@@ -230,6 +231,9 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     if (app.is_object()) rt::assign(app, names::core::APPLICATIONID::CODIR(), DIR);
     if (app.is_object()) rt::assign(app, names::core::APPLICATIONID::DISPLAYMRWLSCREEN(), Value(false));
     rt::settings().default_dir = full;
+    // A table left without its file by a repair killed mid-swap gets it back
+    // before anything opens it.
+    core::finish_cut_short_swaps(full);
     if (opening_work) opening_work();
 
     const Value& g = GOGLOBALCONST;

@@ -11,6 +11,8 @@
 // instance of it to learn the file's folder and name.
 #pragma once
 
+#include <string>
+
 #include "platform/runtime/object.h"
 
 namespace util {
@@ -71,5 +73,11 @@ namespace core {
 // The principal prefix of the catalogue: empty with one principal; else
 // the code given (or the current principal's when none), empty for "1".
 rt::Value principal_prefix(const rt::Value& code);
+
+// Finishes the swaps of rebuilt tables in the folder that a killed repair or
+// structure run left half done (a table without its file or its index): the
+// rebuilt files take their places. Done by every run of the file
+// maintenance and when a company is opened. The number finished.
+int finish_cut_short_swaps(const std::string& folder);
 
 }  // namespace core

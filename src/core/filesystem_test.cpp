@@ -480,3 +480,60 @@ TEST_F(Maintenance, TableInUseIsLeftAsItIs) {
     EXPECT_TRUE(hook_log().empty());
     EXPECT_EQ(codes(*other), "B C ");
 }
+
+// A repair killed between the renames that put the rebuilt table in place
+// leaves the table without its file or its index; the next run (or the next
+// opening of the company) finishes the renames from the marker beside it.
+TEST_F(Maintenance, ARepairKilledBetweenItsRenamesIsFinishedByTheNextRun) {
+    auto repaired = [&](const char* at) {
+        EXPECT_TRUE(dir.exists("TESTCUST.DBF")) << at;
+        EXPECT_TRUE(dir.exists("TESTCUST.CDX")) << at;
+        for (const char* gone : {"TESTCUST.SWP", "TMP_TESTCUST.TMP", "TMP_TESTCUST.CDX"})
+            EXPECT_FALSE(dir.exists(gone)) << at << " " << gone;
+        auto s = open("TESTCUST");
+        EXPECT_EQ(codes(*s), "B C ") << at;
+        EXPECT_TRUE(s->seek(Value("C"), false)) << at;
+        s->CLOSE();
+    };
+    const auto repair = [] {
+        auto r = runner(rows({{"TESTCUST", ""}}));
+        return show(*r, {Value("R")}) ? 0 : 1;
+    };
+    struct Case {
+        const char* at;
+        const char* missing;  // what the kill leaves the table without
+    };
+    for (const Case c : {Case{"table swap#2", "TESTCUST.DBF"}, Case{"table swap#3", "TESTCUST.CDX"}}) {
+        make_customers();
+        testkit::StoppedWriter w(c.at, repair);
+        ASSERT_TRUE(w.stopped()) << c.at;
+        EXPECT_TRUE(dir.exists("TESTCUST.SWP")) << c.at;
+        // Its marker is held: a swap under way is not finished by another.
+        EXPECT_EQ(core::finish_cut_short_swaps(dir.win()), 0) << c.at;
+        w.kill();
+        EXPECT_FALSE(dir.exists(c.missing)) << c.at;
+        EXPECT_EQ(core::finish_cut_short_swaps(dir.win()), 1) << c.at;
+        repaired(c.at);
+        std::filesystem::remove(dir.file("TESTCUST.DBF"));
+        std::filesystem::remove(dir.file("TESTCUST.CDX"));
+    }
+    // Killed before its marker: the old table stands; the next run repairs it.
+    make_customers();
+    {
+        testkit::StoppedWriter w("table swap#1", repair);
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    EXPECT_FALSE(dir.exists("TESTCUST.SWP"));
+    EXPECT_EQ(dbf::Table::open(dir.file("TESTCUST.DBF"), true, true)->count(), 3u);
+    // Killed mid-swap, the next run finds the marker before it looks for
+    // the file (it would otherwise make an empty one in its place).
+    {
+        testkit::StoppedWriter w("table swap#2", repair);
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    EXPECT_FALSE(dir.exists("TESTCUST.DBF"));
+    EXPECT_EQ(repair(), 0);
+    repaired("the next run");
+}
