@@ -11,9 +11,11 @@
 #include "app/mainwindow_testkit.h"
 #include "core/appid.h"
 #include "core/context.h"
+#include "core/filesystem.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
 #include "core/testkit.h"
+#include "platform/dbf/table.h"
 #include "platform/gui/robot.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -168,4 +170,69 @@ TEST_F(AllPrincipals, DocumentsOpenOnAnotherStationKeepEveryCommandFromStarting)
         EXPECT_EQ(ui.shown[0].text.rfind("Documents are open for entry on another station", 0), 0u);
     }
     EXPECT_FALSE(command("ALLPCFILESYSTEMCREATE", {Value("I"), Value(true), Value(false)}));
+}
+
+// The repair of every principal killed half-way through the second
+// principal's table: the first principal's stays repaired, the table the
+// run was on gets its rebuilt file from the marker beside it (never left
+// without a file, never an empty one made in its place), the third is as it
+// was; the next run finishes every principal.
+TEST_F(AllPrincipals, ARepairOfEveryPrincipalKilledHalfWayLeavesEachTableWholeAndTheNextRunFinishes) {
+    principals({"1", "2", "3"});
+    // Each principal's stock lines: three rows, the first deleted (the
+    // repair leaves it out).
+    for (const char* p : {"1", "2", "3"}) {
+        rt::assign(GOKNCONST, "PCOMP"_sym, Value(p));
+        auto t = rt::ref_cast<DBFSERVER>(
+            rt::create("STOCK"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        ASSERT_TRUE(t && t->used()) << p;
+        for (const char* code : {"OLD", "P 1", "C"}) {
+            ASSERT_TRUE(t->APPEND(Value()));
+            t->put("STPDCODE"_sym, Value(std::string(code) + p));
+            t->COMMITANDUNLOCK();
+        }
+        t->go_top();
+        ASSERT_TRUE(t->RECLOCK(Value()));
+        t->delete_record();
+        t->COMMITANDUNLOCK();
+        t->CLOSE();
+    }
+    rt::assign(GOKNCONST, "PCOMP"_sym, Value("1"));
+    const auto file = [&](const char* principal) {
+        return os::find_case_insensitive(company.str(),
+                                         (std::string(principal) == "1" ? "" : principal) + std::string("STOCK.DBF"));
+    };
+    // Rows in the file (deleted ones too) and the live rows' codes, or
+    // "missing".
+    const auto stock = [&](const char* principal) -> std::string {
+        const std::string f = file(principal);
+        if (f.empty() || !os::exists(f)) return "missing";
+        auto rows = testkit::rows_by_dbfread(f, "STPDCODE");
+        std::string out = std::to_string(dbf::Table::open(f, true, true)->count()) + ":";
+        for (const std::string& r : rows.value_or(std::vector<std::string>{})) out += " " + r;
+        return out;
+    };
+    ASSERT_EQ(stock("2"), "3: P 12 C2");
+    tick({"STOCK", "2STOCK", "3STOCK"});
+    const auto run = [] { return command("ALLPCFILESYSTEMCREATE", {Value("R"), Value(false), Value(true)}) ? 0 : 1; };
+    // Steps of each table's swap: before its marker, the old file renamed,
+    // the rebuilt one in its place, its index in place. The 6th: the second
+    // principal's table without a file.
+    GLOBALCLOSE();
+    {
+        testkit::StoppedWriter w("table swap#6", run);
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    EXPECT_EQ(stock("1"), "2: P 11 C1");
+    EXPECT_EQ(stock("2"), "missing");
+    EXPECT_EQ(stock("3"), "3: P 13 C3");
+    EXPECT_EQ(core::finish_cut_short_swaps(company.win()), 1);
+    EXPECT_EQ(stock("1"), "2: P 11 C1");
+    EXPECT_EQ(stock("2"), "2: P 12 C2");
+    EXPECT_EQ(stock("3"), "3: P 13 C3");
+    ASSERT_TRUE(GLOBALOPEN());
+    EXPECT_EQ(run(), 0);
+    for (const char* p : {"1", "2", "3"}) EXPECT_EQ(stock(p), std::string("2: P 1") + p + " C" + p) << p;
+    EXPECT_EQ(versions().size(), 3u);
 }
