@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -18,8 +19,10 @@
 #include "accounts/testkit.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
+#include "core/testkit.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/posting.h"
+#include "trade/productmasters/productwrite.h"
 #include "util/seqno.h"
 
 using namespace accountstest;
@@ -443,4 +446,49 @@ TEST_F(CompanyOpening, AJournalKeptForAVoucherNotWrittenOutlivesTheWritersNextVo
     EXPECT_NE(recovered.find("rSA|000002|"), std::string::npos);
     EXPECT_EQ(posted_again(again), recovered);
     EXPECT_TRUE(ui.shown.empty());
+}
+
+// A repair of the chart killed between its renames (the chart without its
+// file) and a bulk product write killed half way, with no run after them:
+// opening the company gives the chart its file back before the ledger is
+// read, and puts the products back as they were.
+TEST_F(CompanyOpening, ATableSwapAndAProductWriteCutShortAreMendedWhenTheCompanyIsOpened) {
+    auto p = open("PRODUCT");
+    for (const char* code : {"A1", "AB 2", "C3"}) add(*p, {{"PDCODE", Value(code)}, {"PDCATCD", Value("T")}});
+    p->CLOSE();
+    const auto categories = [&] {
+        return testkit::rows_by_dbfread(dir.file("PRODUCT.DBF"), "PDCODE,PDCATCD").value_or(std::vector<std::string>{});
+    };
+    const auto chart = [&] {
+        if (!std::filesystem::exists(dir.file("ACCOUNT.DBF"))) return std::vector<std::string>{"missing"};
+        return testkit::rows_by_dbfread(dir.file("ACCOUNT.DBF"), "ACISNO,ACCURBAL")
+            .value_or(std::vector<std::string>{});
+    };
+    const auto products_before = categories();
+    const auto chart_before = chart();
+    ASSERT_EQ(chart_before.size(), 3u);
+    {
+        testkit::StoppedWriter w("product write#2", [] {
+            auto products = rt::ref_cast<DBFSERVER>(rt::create("PRODUCT"_sym));
+            std::vector<trade::productmasters::ProductChange> changes;
+            for (const char* code : {"A1", "AB 2", "C3"}) changes.push_back({code, {{"PDCATCD"_sym, Value("Z")}}});
+            return trade::productmasters::write_products(*products, changes).written ? 0 : 1;
+        });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    {
+        testkit::StoppedWriter w("table swap#2", [] {
+            auto runner =
+                rt::create("TBFILESYSTEM"_sym, {Value(rt::Array{Value(rt::Array{Value("ACCOUNT"), Value("")})})});
+            return rt::is_true(rt::send(*runner, "SHOW"_sym, {Value("R")})) ? 0 : 1;
+        });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    EXPECT_NE(categories(), products_before);
+    EXPECT_EQ(chart(), std::vector<std::string>{"missing"});
+    EXPECT_EQ(open_company(), "");
+    EXPECT_EQ(categories(), products_before);
+    EXPECT_EQ(chart(), chart_before);
 }

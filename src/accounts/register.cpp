@@ -3,9 +3,8 @@
 #include <mutex>
 
 #include "accounts/bank/pdccheque.h"
-#include "accounts/masters/addressupdate.h"
-#include "accounts/bank/undolog.h"
 #include "accounts/bank/pdcconvert.h"
+#include "accounts/bank/undolog.h"
 #include "accounts/cashmemo.h"
 #include "accounts/deletion.h"
 #include "accounts/expenses/generator.h"
@@ -13,6 +12,7 @@
 #include "accounts/inquiry/inquiry.h"
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/masters/addressupdate.h"
 #include "accounts/noteposting.h"
 #include "accounts/notevoucher.h"
 #include "accounts/purchasepost.h"
@@ -35,6 +35,7 @@
 #include "platform/runtime/functions.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
+#include "trade/productmasters/productwrite.h"
 #include "trade/register.h"
 
 namespace accounts {
@@ -105,6 +106,7 @@ void register_classes() {
             expenses::undo_cut_short_runs();
             pdc::finish_cut_short_conversions_on_opening();
             drop_unkeyed_rows_on_opening();
+            trade::productmasters::recover_products_on_opening();
         });
         declared_classes::register_accounts();
         taxlookups::add_report_lookups(TBWINREPORT::static_class());

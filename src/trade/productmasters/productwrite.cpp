@@ -12,12 +12,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "names/tables_accounts.h"
 #include "names/trade_productmasters.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/settings.h"
+#include "tables/existingtable.h"
 
 namespace trade::productmasters {
 
@@ -192,6 +196,26 @@ bool recover_products(DBFSERVER& products) {
         products.unlock();
     }
     return true;
+}
+
+bool recover_products_on_opening() {
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.empty()) folder = ".";
+    // Only a journal beside the current principal's product master opens it.
+    bool journal = false;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        std::string n = e.path().filename().string();
+        for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (n.starts_with("PRODUCT.DBF.") && n.ends_with(".JNL")) journal = true;
+    }
+    if (!journal) return false;
+    std::string file;
+    rt::Ref<DBFSERVER> products = tables::open_as_it_stands(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD", file);
+    if (!products) return false;
+    const bool done = recover_products(*products);
+    products->CLOSE();
+    return done;
 }
 
 ProductWriteResult write_products(DBFSERVER& products, const std::vector<ProductChange>& changes,

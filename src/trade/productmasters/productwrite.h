@@ -39,4 +39,9 @@ ProductWriteResult write_products(DBFSERVER& products, const std::vector<Product
 // journal is there but cannot be applied yet (the table is in use).
 bool recover_products(DBFSERVER& products);
 
+// The same when a company is opened, for the current principal's product
+// master, which is opened only when a journal lies beside it: TRUE when one
+// was put back.
+bool recover_products_on_opening();
+
 }  // namespace trade::productmasters

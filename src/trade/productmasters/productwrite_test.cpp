@@ -195,4 +195,23 @@ TEST_F(ProductWrite, ARunKilledHalfWayIsPutBackByTheNextRun) {
     for (const char* c : kCodes) EXPECT_EQ(category(c), "M") << c;
 }
 
+// A run killed half way and no other write after it: the opening of the
+// company puts the products back.
+TEST_F(ProductWrite, ARunKilledHalfWayIsPutBackWhenTheCompanyIsOpened) {
+    products->commit();
+    const std::string before = bytes_of(table_file());
+    EXPECT_FALSE(pm::recover_products_on_opening()) << "no journal: nothing to put back";
+    const std::string signal = dir.file("stopped");
+    pid_t pid = station("kill:4", signal);
+    ASSERT_GT(pid, 0);
+    const bool stopped = wait_for(signal, 30000);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(stopped) << "the other station did not reach its stop";
+    EXPECT_NE(bytes_of(table_file()), before);
+    EXPECT_TRUE(pm::recover_products_on_opening());
+    EXPECT_EQ(bytes_of(table_file()), before);
+    EXPECT_FALSE(pm::recover_products_on_opening());
+}
+
 }  // namespace productwrite_test
