@@ -8,6 +8,7 @@
 
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "platform/dbf/table.h"
 #include "trade/validation/testkit.h"
 
 using namespace validationtest;
@@ -153,4 +154,24 @@ TEST_F(PendingOrders, TheClosingBoxCountsTheOrderLinesChanged) {
         EXPECT_EQ(ui.shown[1].caption, "Pending Order Validation");
         EXPECT_EQ(ui.shown[1].text, run.said);
     }
+}
+
+// An order line another station holds keeps its due quantity and is counted
+// apart: the box never counts it among those changed.
+TEST_F(PendingOrders, AnOrderLineHeldOnAnotherStationIsCountedApart) {
+    const std::string file = path("PORDER.DBF");
+    testkit::StationHolding other([&] {
+        static dbf::Table* held = dbf::Table::open(file, true, false).release();
+        return held->lock_record(3, 1);  // order 102, whose due is wrong
+    });
+    ASSERT_TRUE(other.took());
+    ui.yes_no_answers.push_back(true);
+    EXPECT_TRUE(rt::is_true(rt::ref_cast<trade::POBALVALID>(rt::create("POBALVALID"_sym))->SHOW({GOMAINWINDOW})));
+    EXPECT_EQ(order_rows(), (std::vector<std::string>{"101|5|6", "102|6|99", "103|5|77", "104|0|55"}));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text,
+              "Completed...\r\n1 order line(s) given a new due quantity.\r\n"
+              "1 order line(s) without an order number deleted.\r\n"
+              "1 order line(s) in use on another computer were left as they were.");
+    EXPECT_EQ(other.end(), 0);
 }
