@@ -155,6 +155,18 @@ TEST_F(ImportRepairs, PendingBillsThenChequesRepointWhatPointedAtTheOldLines) {
                                         "SI| 12345|01|1000.0|-400.0", "SI| 12346|01|400.0|-50.0"}));
     EXPECT_EQ(read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO"),
               (std::vector<std::string>{" 12345|01", " 12346|01", " 12399|" + kMark, "012345|"}));
+    // The repairs ran as part of the imports: the boxes are the imports'
+    // own, none of the repairs' accounts of what they changed.
+    std::vector<std::string> boxes;
+    for (const testkit::Shown& b : ui.shown) boxes.push_back(b.kind + ": " + b.caption + ": " + b.text);
+    EXPECT_EQ(boxes,
+              (std::vector<std::string>{
+                  "yesno: Import Op.Bal.(Pending Bills): Due Bills will be added from source co. for Accounts with "
+                  "Current Cr.Days>0\r\nDo you want to Continue",
+                  "info: Information: Please First Run Update Outstanding and Payments Option and Secondly Accounts "
+                  "Balance Validation Option.",
+                  "yesno: Import Post Dated Cheques: All Pending PDC will be added from source Co. except duplicate "
+                  "ones.\r\nThis is irreversible operation.Do you want to Continue?"}));
 }
 
 }  // namespace import_repairs_test
