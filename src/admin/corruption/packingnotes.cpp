@@ -23,12 +23,14 @@
 #include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/events.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/stock.h"
@@ -169,12 +171,14 @@ void Conversion::read() {
 }
 
 int Conversion::next_in_sub_series(const std::string& ssr) const {
-    const Header* last = nullptr;
-    for (const Header& h : headers_)
-        if (h.series == "o" && h.ssr == ssr &&
-            (!last || h.key() > last->key() || (h.key() == last->key() && h.rec > last->rec)))
-            last = &h;
-    return last ? last->seqno + 1 : 1;
+    // The sub-series comes from the data: the condition is a block, never a
+    // text compiled with it.
+    const Value series_o(rt::make_block(
+        [this, ssr](rt::Args) { return Value(text(hdr_, "CHSERIES") == "o" && text(hdr_, "CHSSR") == ssr); },
+        "CHSERIES=='o' .and. CHSSR==cSSR"));
+    return static_cast<int>(GENSEQNONEW(hdr_, Value("CH_NO"), series_o, ssr,
+                                        names::tables_kn_stock::CR2HDR::field::CHSSR(),
+                                        names::tables_kn_stock::CR2HDR::field::CHSEQNO(), "o"));
 }
 
 int Conversion::next_of_series_o() const {
@@ -539,6 +543,70 @@ NoteConversion convert_packing_notes() {
     }
     out.written = whole;
     return out;
+}
+
+double GENSEQNONEW(DBFSERVER& server, const Value& order, const Value& filter, const std::string& key,
+                   const rt::Symbol& key_field, const rt::Symbol& no_field, const std::string& prefix) {
+    rt::send(server, dbf::msg::SUSPENDNOTIFICATION());
+    const Value kept_filter = server.FILTERUSUAL();
+    const long kept_record = server.recno();
+    const Value kept_order = rt::send(server, dbf::msg::INDEXORD());
+    auto restore = [&] {
+        if (kept_filter.is_block())
+            server.SETFILTER(kept_filter, Value());
+        else if (kept_filter.is_string() && !rt::trim_view(kept_filter.string_value()).empty())
+            server.SETFILTER(Value(), kept_filter);
+        else
+            server.CLEARFILTER();
+        server.lib_setorder(kept_order);
+        server.go_to(kept_record);
+        rt::send(server, dbf::msg::RESETNOTIFICATION());
+    };
+    double next = 1;
+    try {
+        if (filter.is_block())
+            server.SETFILTER(filter, Value());
+        else if (filter.is_string() && !rt::trim_view(filter.string_value()).empty())
+            server.SETFILTER(Value(), filter);
+        else
+            server.CLEARFILTER();
+        if (!order.is_nil()) server.lib_setorder(order);
+        // The limit: the range's key with its last character moved up (a
+        // last character of code 255 is dropped and the one before moved).
+        std::string limit = prefix + key;
+        while (!limit.empty() && static_cast<unsigned char>(limit.back()) == 255) limit.pop_back();
+        if (limit.empty()) {
+            rt::send(server, dbf::msg::GOBOTTOM());
+        } else {
+            limit.back() = static_cast<char>(static_cast<unsigned char>(limit.back()) + 1);
+            server.seek(Value(limit), true);
+            server.skip(-1);
+        }
+        if (!server.eof() && !server.bof() && rt::string_or_empty(server.get(key_field)) == key) {
+            const Value no = server.get(no_field);
+            next = (no.is_number() ? no.number_value() : 0) + 1;
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return next;
+}
+
+void register_note_conversion_functions() {
+    rt::register_function("GENSEQNONEW", [](rt::Args a) {
+        DBFSERVER* server = tables::table_of(a[0]);
+        if (!server) {
+            rt::Error e = rt::Error::arg("GENSEQNONEW", {a[0]}, "Argument error: a data server expected");
+            throw e;
+        }
+        auto symbol = [](const Value& v) {
+            return v.is_symbol() ? v.symbol_value() : rt::Symbol(rt::string_or_empty(v));
+        };
+        return Value(GENSEQNONEW(*server, a[1], a[2], rt::string_or_empty(a[3]), symbol(a[4]), symbol(a[5]),
+                                 rt::string_or_empty(a[6])));
+    });
 }
 
 void add_note_conversion_commands(const rt::Class& main_window, const rt::Class& command_class) {

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
 class DBFSERVER;
@@ -31,6 +32,19 @@ namespace corruption {
 // tables keep their order and record.
 double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& series, double number,
                       double& replacement, const std::string& sub_series);
+
+// The next entry number within a key range of a table: the server's
+// filter set to `filter` (a condition block or text; none when NIL) and its
+// order to `order` (kept when NIL); the limit key is `prefix` + `key` with
+// the last character moved up by one, the record before it read: when its
+// `key_field` is `key` exactly, its `no_field` + 1, else 1. The server's
+// filter, order and record are as they were afterwards.
+double GENSEQNONEW(DBFSERVER& server, const rt::Value& order, const rt::Value& filter, const std::string& key,
+                   const rt::Symbol& key_field, const rt::Symbol& no_field, const std::string& prefix = {});
+
+// GENSEQNONEW by name: (server, order, filter, key, key field, number
+// field, prefix).
+void register_note_conversion_functions();
 
 struct NoteConversion {
     bool written = false;  // every principal's notes were converted

@@ -12,6 +12,8 @@
 #include "admin/masters/testkit.h"
 #include "admin/register.h"
 #include "core/undolog.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/functions.h"
 #include "tables/testkit.h"
 #include "trade/register.h"
 
@@ -175,6 +177,50 @@ TEST_F(PackingNotes, EveryOldNoteBecomesASeriesONoteWithItsLinesStockAndSlip) {
     const auto after = all();
     EXPECT_TRUE(corruption::convert_packing_notes().written);
     EXPECT_EQ(all(), after);
+}
+
+// The next number of a key range over the note headers: the range's last
+// row under the filter, reached through the order's key with the prefix in
+// front; a range without rows gives 1, also where the row before the limit
+// belongs to another range. The table's filter, order and record stay.
+TEST_F(PackingNotes, TheNextNumberOfAKeyRangeIsOneAboveItsLastRowUnderTheFilter) {
+    corruption::register_note_conversion_functions();
+    auto h = open("CRDRHDR", Value(2));
+    h->lib_setorder(Value(0));
+    h->SETFILTER(Value(), Value("CHSEQNO>0"));
+    h->go_to(3);
+    const Value kept_order = rt::send(*h, "INDEXORD"_sym);
+    struct Case {
+        const char* filter;  // "" for none
+        const char* key;
+        const char* key_field;
+        const char* prefix;
+        double next;
+    } cases[] = {
+        {"CHSERIES=='o' .and. CHSSR=='A'", "A", "CHSSR", "o", 4},
+        {"CHSERIES=='o' .and. CHSSR=='B'", "B", "CHSSR", "o", 1},  // no note "o" in B
+        {"CHSERIES=='k'", "A", "CHSSR", "k", 14},
+        {"CHSEQNO<13", "A", "CHSSR", "k", 13},  // the filter leaves out k A 13
+        {"", "B", "CHSSR", "k", 9},
+        {"", "k", "CHSERIES", "", 9},  // the last of the series, any sub-series
+        {"CHSSR=='A'", "s", "CHSERIES", "", 21},
+        {"", "z", "CHSERIES", "", 1},  // the row before the limit is an "s"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.prefix) + "|" + c.key + "|" + c.filter);
+        EXPECT_EQ(corruption::GENSEQNONEW(*h, Value("CH_NO"), *c.filter ? Value(c.filter) : Value(), c.key,
+                                          rt::Symbol(c.key_field), "CHSEQNO"_sym, c.prefix),
+                  c.next);
+        EXPECT_EQ(h->recno(), 3);
+        EXPECT_EQ(rt::send(*h, "INDEXORD"_sym).as_int(), kept_order.as_int());
+        EXPECT_EQ(rt::string_or_empty(h->FILTERUSUAL()), "CHSEQNO>0");
+    }
+    // By name, with a condition block.
+    const Value in_a(rt::make_block([&](rt::Args) { return Value(rt::string_or_empty(h->get("CHSSR"_sym)) == "A"); }));
+    std::vector<Value> args{Value(h), Value("CH_NO"), in_a, Value("k"), Value("CHSERIES"_sym), Value("CHSEQNO"_sym),
+                            Value()};
+    EXPECT_EQ(rt::call_function("GENSEQNONEW"_sym, rt::Args(args.data(), args.size())).number_value(), 14);
+    h->CLOSE();
 }
 
 TEST_F(PackingNotes, NothingIsConvertedWhileAnotherStationEntersDocuments) {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "admin/corruption/datacheck.h"
+#include "admin/corruption/packingnotes.h"
 #include "admin/corruption/removal.h"
+#include "admin/corruption/renumber.h"
 #include "admin/corruption/scans.h"
 #include "names/admin_corruption.h"
 #include "names/tables_common.h"
@@ -123,6 +125,8 @@ void register_corruption() {
     static std::once_flag once;
     std::call_once(once, [] {
         tables::register_classes();
+        register_note_conversion_functions();
+        register_renumber_functions();
         rt::register_function("CHECKSTRCURR",
                               [](rt::Args a) { return Value(CHECKSTRCURR(rt::string_or_empty(a[0]))); });
         rt::register_function("CHECKCORRUPTIONINPRODUCT", &by_name<0, 1, 2, checkcorruptioninproduct>);

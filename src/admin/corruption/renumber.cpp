@@ -1,6 +1,7 @@
 #include "admin/corruption/renumber.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -16,11 +17,15 @@
 #include "names/core.h"
 #include "names/tables_exchange.h"
 #include "names/tables_kn_stock.h"
+#include "platform/dbf/messages.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/faultstep.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/attached.h"
 #include "tables/kit/events.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -57,7 +62,7 @@ public:
         : hdr_(hdr), dtl_(dtl), stock_(stock), log_(log) {}
 
     // One series' notes dated on or before the limit, each renumbered once.
-    bool pass(const std::vector<Note>& notes, const std::string& series);
+    bool pass(const std::vector<Note>& notes, const std::string& series, long limit);
     const std::string& error() const { return error_; }
 
 private:
@@ -71,25 +76,14 @@ private:
     DBFSERVER& stock_;
     core::UndoLog& log_;
     bool read_ = false;
-    // Lines by (customer, series, sub-series, number), with their remarks;
-    // stock lines by (letter, sub-series, number, customer).
-    std::map<std::tuple<std::string, std::string, std::string, int>, std::vector<std::pair<long, std::string>>> lines_;
-    std::map<std::tuple<std::string, std::string, int, std::string>, std::vector<long>> stock_lines_;
+    NoteLines known_;
     std::string error_;
 };
 
 void Renumbering::read_lines() {
     if (read_) return;
     read_ = true;
-    dtl_.lib_setorder(Value(0));
-    for (dtl_.go_top(); !dtl_.eof(); dtl_.skip(1))
-        lines_[{text(dtl_, "CDSTOCKIST"), text(dtl_, "CDSERIES"), text(dtl_, "CDSSR"), number(dtl_, "CDSEQNO")}]
-            .emplace_back(dtl_.recno(), text(dtl_, "CDREMARKS"));
-    stock_.lib_setorder(Value(0));
-    for (stock_.go_top(); !stock_.eof(); stock_.skip(1))
-        stock_lines_[{text(stock_, "STSR"), text(stock_, "STSERIES"), number(stock_, "STSEQNO"),
-                      text(stock_, "STSTOCKIST")}]
-            .push_back(stock_.recno());
+    known_.read(dtl_, stock_);
 }
 
 bool Renumbering::write(DBFSERVER& t, long rec, const Fields& fields, const char* what) {
@@ -100,34 +94,34 @@ bool Renumbering::write(DBFSERVER& t, long rec, const Fields& fields, const char
 
 bool Renumbering::follow(const Note& n, int new_no) {
     read_lines();
-    const std::string old = n.series + six(n.seqno);
-    auto lines = lines_.find({n.customer, n.series, n.ssr, n.seqno});
-    if (lines != lines_.end())
-        for (const auto& [rec, remarks] : lines->second)
-            if (!write(dtl_, rec,
-                       {{names::tables_exchange::CNDTLLP::field::CDSEQNO(), Value(new_no)},
-                        {names::tables_kn_stock::CR2DTL::field::CDREMARKS(), Value(old + " " + rt::alltrim(remarks))}},
-                       "note line"))
-                return false;
-    auto stock = stock_lines_.find({n.series, n.ssr, n.seqno, n.customer});
-    if (stock != stock_lines_.end())
-        for (long rec : stock->second)
-            if (!write(stock_, rec, {{names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(new_no)}}, "stock line"))
-                return false;
-    return true;
+    if (LUPDOTHTBL(log_, n.series, n.seqno, new_no, n.customer, dtl_, stock_, &n.ssr, &known_)) return true;
+    error_ = "A note line or stock line is in use on another computer: no note was renumbered.";
+    return false;
 }
 
-bool Renumbering::pass(const std::vector<Note>& all, const std::string& series) {
+bool Renumbering::pass(const std::vector<Note>& all, const std::string& series, long limit) {
     std::vector<Note> notes;
     for (const Note& n : all)
         if (n.series == series) notes.push_back(n);
     if (notes.empty()) return true;
-    // The first new number: one below the base, or one below the last number
-    // of the series in the number order when that is at or below it.
-    const Note& last = *std::max_element(notes.begin(), notes.end(), [](const Note& a, const Note& b) {
-        return std::make_pair(a.ssr + six(a.seqno), a.rec) < std::make_pair(b.ssr + six(b.seqno), b.rec);
-    });
-    int new_no = last.seqno > kBase ? kBase - 1 : last.seqno - 1;
+    // The first new number from the pass's headers: those of the series
+    // dated on or before the limit.
+    const Value pass_filter(rt::make_block(
+        [this, series, limit](rt::Args) {
+            const Value day = hdr_.get(names::tables_kn_stock::CR2HDR::field::CHDATE());
+            return Value(day.is_date() && !day.is_empty() && day.date_value() <= limit &&
+                         text(hdr_, "CHSERIES") == series);
+        },
+        "CHDATE<=dLimit .and. CHSERIES==cSeries"));
+    hdr_.SETFILTER(pass_filter, Value());
+    int new_no = 0;
+    try {
+        new_no = GETLASTNO(kBase, hdr_);
+    } catch (...) {
+        hdr_.CLEARFILTER();
+        throw;
+    }
+    hdr_.CLEARFILTER();
     // In date, sub-series and number order, each note once.
     std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) {
         return std::make_tuple(a.day, a.ssr, a.seqno) < std::make_tuple(b.day, b.ssr, b.seqno);
@@ -153,6 +147,78 @@ bool Renumbering::pass(const std::vector<Note>& all, const std::string& series) 
 }
 
 }  // namespace renumber_cpp
+
+int GETLASTNO(int base, DBFSERVER& headers) {
+    const long kept_record = headers.recno();
+    const Value kept_order = rt::send(headers, dbf::msg::INDEXORD());
+    headers.lib_setorder(Value(1));
+    rt::send(headers, dbf::msg::GOBOTTOM());
+    const Value last = headers.eof() ? Value() : headers.get(names::tables_kn_stock::CR2HDR::field::CHSEQNO());
+    headers.lib_setorder(kept_order);
+    headers.go_to(kept_record);
+    const int no = last.is_number() ? static_cast<int>(last.as_int()) : 0;
+    return no > base ? base - 1 : no - 1;
+}
+
+void NoteLines::read(DBFSERVER& dtl, DBFSERVER& stock_table) {
+    using namespace renumber_cpp;
+    lines.clear();
+    stock.clear();
+    const Value dtl_order = rt::send(dtl, dbf::msg::INDEXORD()),
+                stock_order = rt::send(stock_table, dbf::msg::INDEXORD());
+    dtl.lib_setorder(Value(0));
+    for (dtl.go_top(); !dtl.eof(); dtl.skip(1))
+        lines[{text(dtl, "CDSTOCKIST"), text(dtl, "CDSERIES"), text(dtl, "CDSSR"), number(dtl, "CDSEQNO")}]
+            .emplace_back(dtl.recno(), text(dtl, "CDREMARKS"));
+    stock_table.lib_setorder(Value(0));
+    for (stock_table.go_top(); !stock_table.eof(); stock_table.skip(1))
+        stock[{text(stock_table, "STSR"), text(stock_table, "STSERIES"), number(stock_table, "STSEQNO"),
+               text(stock_table, "STSTOCKIST")}]
+            .push_back(stock_table.recno());
+    dtl.lib_setorder(dtl_order);
+    stock_table.lib_setorder(stock_order);
+}
+
+bool LUPDOTHTBL(core::UndoLog& log, const std::string& series, int old_no, int new_no, const std::string& customer,
+                DBFSERVER& dtl, DBFSERVER& stock, const std::string* sub_series, const NoteLines* known) {
+    using namespace renumber_cpp;
+    NoteLines read_here;
+    if (!known) {
+        read_here.read(dtl, stock);
+        known = &read_here;
+    }
+    const std::string old = series + six(old_no);
+    // With the sub-series each is one key; without, the customer's lines of
+    // the series and the stock lines of the letter are looked through.
+    auto line_from = sub_series ? known->lines.find({customer, series, *sub_series, old_no})
+                                : known->lines.lower_bound({customer, series, std::string(), INT_MIN});
+    for (auto it = line_from; it != known->lines.end(); ++it) {
+        const auto& [key, rows] = *it;
+        if (std::get<0>(key) != customer || std::get<1>(key) != series) break;
+        if (std::get<3>(key) == old_no)
+            for (const auto& [rec, remarks] : rows)
+                if (!rewrite(
+                        log, dtl, rec,
+                        {{names::tables_exchange::CNDTLLP::field::CDSEQNO(), Value(new_no)},
+                         {names::tables_kn_stock::CR2DTL::field::CDREMARKS(), Value(old + " " + rt::alltrim(remarks))}},
+                        "renumbering"))
+                    return false;
+        if (sub_series) break;
+    }
+    auto stock_from = sub_series ? known->stock.find({series, *sub_series, old_no, customer})
+                                 : known->stock.lower_bound({series, std::string(), INT_MIN, std::string()});
+    for (auto it = stock_from; it != known->stock.end(); ++it) {
+        const auto& [key, rows] = *it;
+        if (std::get<0>(key) != series) break;
+        if (std::get<2>(key) == old_no && std::get<3>(key) == customer)
+            for (long rec : rows)
+                if (!rewrite(log, stock, rec, {{names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(new_no)}},
+                             "renumbering"))
+                    return false;
+        if (sub_series) break;
+    }
+    return true;
+}
 
 bool CHKCRDRDUP(const std::string& kind) {
     using namespace renumber_cpp;
@@ -192,12 +258,48 @@ bool CHKCRDRDUP(const std::string& kind) {
     }
     Renumbering r(h, *dtl.t, *stock.t, log);
     for (char letter : letters)
-        if (!r.pass(old, std::string(1, letter))) {
+        if (!r.pass(old, std::string(1, letter), limit)) {
             ui.error_box(GOMAINWINDOW, r.error());
             return false;  // the log puts back what was written
         }
     log.commit();
     return true;
+}
+
+void register_renumber_functions() {
+    rt::register_function("GETLASTNO", [](rt::Args a) {
+        DBFSERVER* headers = tables::table_of(a[2]);
+        if (!headers) {
+            rt::Error e = rt::Error::arg("GETLASTNO", {a[2]}, "Argument error: a note header table expected");
+            throw e;
+        }
+        return Value(GETLASTNO(a[1].is_number() ? static_cast<int>(a[1].as_int()) : renumber_cpp::kBase, *headers));
+    });
+    rt::register_function("LUPDOTHTBL", [](rt::Args a) {
+        DBFSERVER* lines = tables::table_of(a[4]);
+        DBFSERVER* stock = tables::table_of(a[5]);
+        if (!lines || !stock) {
+            rt::Error e =
+                rt::Error::arg("LUPDOTHTBL", {a[4], a[5]}, "Argument error: the note lines and the stock expected");
+            throw e;
+        }
+        core::MaintenanceLock lock("Renumber Credit Notes");
+        if (!lock.held_or_said()) return Value(false);
+        core::UndoLog log;
+        if (!log.ok()) return Value(false);
+        const std::string ssr = rt::string_or_empty(a[6]);
+        const bool done =
+            LUPDOTHTBL(log, rt::string_or_empty(a[0]), static_cast<int>(a[1].as_int()), static_cast<int>(a[2].as_int()),
+                       rt::string_or_empty(a[3]), *lines, *stock, a[6].is_string() ? &ssr : nullptr);
+        if (!done) {
+            util::ui().error_box(GOMAINWINDOW,
+                                 "A note line or stock line is in use on another computer: the note's "
+                                 "lines were not renumbered.");
+            return Value(false);  // the log puts back what was written
+        }
+        log.commit();
+        return Value(true);
+    });
 }
 
 void add_renumber_commands(const rt::Class& main_window, const rt::Class& command_class) {
