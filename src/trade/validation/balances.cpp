@@ -84,6 +84,10 @@ struct Run {
     DBFSERVER* second = nullptr;  // C_STOCK, when the second edition's ledger counts
     rt::Ref<DBFSERVER> headers;   // ADJHDR, opened at the first difference
     bool auto_adjust = false, adjust_quantities = false, first = false, cnf = false;
+    // The command's own narrower form: the first edition's ledger only, no
+    // second quantities, the print order from the name as stored, each
+    // adjustment header committed on its own.
+    bool narrow = false;
     int32_t start = 0, end = 0, today = 0;
     std::string issues, receipts, series, location;
     // Auto-adjust: the letters used in the order first met, the header
@@ -164,7 +168,8 @@ void book_difference(Run& r, DBFSERVER& batch, const Value& code, double differe
     put(::names::tables_exchange::EXSTOCK::field::STSR(), Value(letter));
     put(::names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(letter == "U" ? r.next_surplus : r.next_shortage));
     put(::names::tables_exchange::EXSTOCK::field::STDATE(), Value::date(r.adjust_date));
-    put(::names::tables_kn_stock::STOCK::field::STPDCODE(), code);
+    put(::names::tables_kn_stock::STOCK::field::STPDCODE(),
+        r.narrow ? batch.get(::names::tables_common::BATCH::field::BHPDCODE()) : code);
     put(::names::tables_kn_stock::STOCK::field::STBHNO(), batch.get(::names::tables_common::BATCH::field::BHNO()));
     put(::names::tables_kn_stock::STOCK::field::STSERIES(), Value(r.series));
     put(::names::tables_exchange::EXSTOCK::field::STLOCCODE(), Value(r.location));
@@ -384,16 +389,18 @@ void one_product(Run& r) {
     NCONV_STRIP_TABU(Value(), s1, s2, Value(size));
     RecordWrite w(r.log, pd);
     w.always(::names::tables_common::PRODUCT::field::PDOPQTY(), Value(p.opening));
-    w.always(::names::tables_common::PRODUCT::field::PDOPQTY2(), Value(p.opening2));
+    if (!r.narrow) w.always(::names::tables_common::PRODUCT::field::PDOPQTY2(), Value(p.opening2));
     w.always(::names::tables_common::PRODUCT::field::PDOPFRQTY(), Value(p.opening_free));
     w.always(::names::tables_common::PRODUCT::field::PDCURQTY(),
              Value(p.opening + p.movement + (r.auto_adjust ? p.differences : 0) + s1));
-    w.always(::names::tables_common::PRODUCT::field::PDCURQTY2(), Value(p.opening2 + s2));
+    if (!r.narrow) w.always(::names::tables_common::PRODUCT::field::PDCURQTY2(), Value(p.opening2 + s2));
     w.always(::names::tables_common::PRODUCT::field::PDCURFRQTY(), Value(p.opening_free + p.free_movement));
     w.always(::names::tables_common::PRODUCT::field::PDMODIFYDT(), Value::date(r.today));
     w.always(::names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(tables::time_hhmmss()));
     if (num(pd.get(::names::tables_common::PRODUCT::field::PDPRINTORD())) == 0) {
-        const std::string name = rt::upper(rt::alltrim(text(pd, ::names::trade_validation::field::PDNAME())));
+        // The narrower form reads the name as stored, not upper-cased.
+        const std::string stored = rt::string_or_empty(pd.get(::names::trade_validation::field::PDNAME()));
+        const std::string name = r.narrow ? stored : rt::upper(rt::alltrim(stored));
         const int first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
         // The field holds two digits: a letter past "Z" in the code page
         // takes the last place.
@@ -416,6 +423,7 @@ void append_headers(Run& r) {
         put(::names::tables_kn_documents::ADJHDR::field::ADDATE(), Value::date(r.adjust_date));
         put(::names::tables_kn_documents::ADJHDR::field::ADNETAMT(),
             Value(letter == "U" ? r.surplus_value : r.shortage_value));
+        if (r.narrow) r.headers->COMMITANDUNLOCK();
     }
     r.headers->COMMITANDUNLOCK();
 }
@@ -441,16 +449,95 @@ std::set<kn_stock::BatchRef> rebuilt_batches(DBFSERVER& batches, const std::stri
 
 namespace trade {
 
+namespace {
+
+// One run over open tables; FALSE with the reason in `error` when it was
+// undone (the log rolled back).
+bool balances_run(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, DBFSERVER& stock, DBFSERVER* second,
+                  bool narrow, bool auto_adjust, bool adjust_quantities, const std::string& only,
+                  const std::function<void(const std::string&)>& show, std::string& error) {
+    using namespace balances_cpp;
+    Run r(log, products, batches, stock);
+    r.narrow = narrow;
+    r.auto_adjust = auto_adjust;
+    r.adjust_quantities = adjust_quantities;
+    const bool common = global_flag(::names::trade::setting::COMDATAKNQX());
+    r.first = narrow || common || global_flag(::names::trade::setting::ISKNRUNNING());
+    r.second = narrow ? nullptr : second;
+    r.cnf = tables::kn_flag(::names::core::setting::CNFFLAG());
+    r.start = global_date(::names::core::setting::STARTFY());
+    r.end = global_date(::names::core::setting::ENDFY());
+    r.today = global_date(::names::util::setting::CURRENTDATE());
+    r.adjust_date = r.end && r.today ? std::min(r.end, r.today) : (r.end ? r.end : r.today);
+    r.issues = settings::ISSUESERIES();
+    r.receipts = settings::RECEIPTSERIES();
+    r.series = tables::sys_text(::names::admin::setting::DEFAULTSSR());
+    r.location = tables::sys_text(::names::tables::setting::DEFLOCATION());
+    try {
+        // The checked build watches the first edition's books over the run:
+        // each batch rebuilt ends in step with its lines, each product with
+        // its batches.
+        VRQ_CHECKED_ONLY(std::optional<kn_stock::StockWatch> watch; if (r.first && !r.second) watch.emplace(
+            stock, batches, products, rebuilt_batches(batches, only));)
+        if (!only.empty()) {
+            for (products.seek(Value(only), true); !products.eof(); products.skip(1)) {
+                const std::string code = rt::rtrim(text(products, ::names::tables_common::PRODUCT::field::PDCODE()));
+                if (code != only) break;
+                one_product(r);
+            }
+        } else {
+            for (products.go_top(); !products.eof() && !r.failed; products.skip(1)) {
+                if (show)
+                    show("Please Wait... Validating Balances for " +
+                         text(products, ::names::tables_common::PRODUCT::field::PDCODE()));
+                one_product(r);
+            }
+        }
+        log.write_staged();
+        // A row held on another station would keep its old balance beside
+        // the new ones of the others: the run is undone whole instead.
+        if (const long held = log.staged_rows_left())
+            throw rt::Error::file(0, "", std::to_string(held) + (held == 1 ? " row is" : " rows are") +
+                                             " in use on another station");
+        products.commit();
+        append_headers(r);
+        if (r.failed) throw rt::Error::file(0, "ADJHDR", "The adjustment headers could not be opened");
+        for (DBFSERVER* t : {&products, &batches, &stock, second})
+            if (t) t->commit();
+        if (r.headers) r.headers->commit();
+        log.commit();
+    } catch (const rt::Error& e) {
+        log.roll_back();
+        tables::close_table(r.headers);
+        error = e.text();
+        return false;
+    }
+    tables::close_table(r.headers);
+    return true;
+}
+
+// The log of a run, begun once the lock is held; FALSE (said) when the
+// folder takes none.
+bool log_taken(const core::UndoLog& log) {
+    if (log.ok()) return true;
+    core::ui().error_box(GOMAINWINDOW, "The balances were not validated: the company folder takes no change log.");
+    return false;
+}
+
+void undone(const std::string& error) {
+    core::ui().error_box(GOMAINWINDOW,
+                         "The balances were not validated: " + error + ". The products and batches are as they were.");
+}
+
+}  // namespace
+
 bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, const Value& product,
                       const std::function<void(const std::string&)>& show) {
     using namespace balances_cpp;
     core::MaintenanceLock lock("Item Balance Validation");
     if (!lock.held_or_said()) return false;
     core::UndoLog log;
-    if (!log.ok()) {
-        core::ui().error_box(GOMAINWINDOW, "The balances were not validated: the company folder takes no change log.");
-        return false;
-    }
+    if (!log_taken(log)) return false;
     std::string missing;
     rt::Ref<DBFSERVER> products =
         tables::open_as_it_stands(::names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD", missing);
@@ -466,71 +553,31 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
         close_all();
         return false;
     }
-    Run r(log, *products, *batches, *stock);
-    r.auto_adjust = rt::is_true(auto_adjust);
-    r.adjust_quantities = rt::is_true(adjust_quantities);
     const bool common = global_flag(::names::trade::setting::COMDATAKNQX());
-    r.first = common || global_flag(::names::trade::setting::ISKNRUNNING());
     if (common || global_flag(::names::trade::setting::ISQXRUNNING())) {
         std::string file;
         second = tables::open_as_it_stands(::names::tables_second_edition_stock::cls::C_STOCK(), "ST_PB", file);
-        r.second = second.get();
     }
-    r.cnf = tables::kn_flag(::names::core::setting::CNFFLAG());
-    r.start = global_date(::names::core::setting::STARTFY());
-    r.end = global_date(::names::core::setting::ENDFY());
-    r.today = global_date(::names::util::setting::CURRENTDATE());
-    r.adjust_date = r.end && r.today ? std::min(r.end, r.today) : (r.end ? r.end : r.today);
-    r.issues = settings::ISSUESERIES();
-    r.receipts = settings::RECEIPTSERIES();
-    r.series = tables::sys_text(::names::admin::setting::DEFAULTSSR());
-    r.location = tables::sys_text(::names::tables::setting::DEFLOCATION());
-    try {
-        const std::string only = rt::rtrim(rt::string_or_empty(product));
-        // The checked build watches the first edition's books over the run:
-        // each batch rebuilt ends in step with its lines, each product with
-        // its batches.
-        VRQ_CHECKED_ONLY(std::optional<kn_stock::StockWatch> watch;
-                         if (r.first && !r.second) watch.emplace(*stock, *batches, *products,
-                                                                 rebuilt_batches(*batches, only));)
-        if (!only.empty()) {
-            for (products->seek(Value(only), true); !products->eof(); products->skip(1)) {
-                const std::string code = rt::rtrim(text(*products, ::names::tables_common::PRODUCT::field::PDCODE()));
-                if (code != only) break;
-                one_product(r);
-            }
-        } else {
-            for (products->go_top(); !products->eof() && !r.failed; products->skip(1)) {
-                if (show)
-                    show("Please Wait... Validating Balances for " +
-                         text(*products, ::names::tables_common::PRODUCT::field::PDCODE()));
-                one_product(r);
-            }
-        }
-        log.write_staged();
-        // A row held on another station would keep its old balance beside
-        // the new ones of the others: the run is undone whole instead.
-        if (const long held = log.staged_rows_left())
-            throw rt::Error::file(0, "", std::to_string(held) + (held == 1 ? " row is" : " rows are") +
-                                             " in use on another station");
-        products->commit();
-        append_headers(r);
-        if (r.failed) throw rt::Error::file(0, "ADJHDR", "The adjustment headers could not be opened");
-        for (auto* t : {&products, &batches, &stock, &second})
-            if (*t) (*t)->commit();
-        if (r.headers) r.headers->commit();
-        log.commit();
-    } catch (const rt::Error& e) {
-        log.roll_back();
-        tables::close_table(r.headers);
-        close_all();
-        core::ui().error_box(GOMAINWINDOW, "The balances were not validated: " + e.text() +
-                                               ". The products and batches are as they were.");
-        return false;
-    }
-    tables::close_table(r.headers);
+    std::string error;
+    const bool done =
+        balances_run(log, *products, *batches, *stock, second.get(), false, rt::is_true(auto_adjust),
+                     rt::is_true(adjust_quantities), rt::rtrim(rt::string_or_empty(product)), show, error);
     close_all();
-    return true;
+    if (!done) undone(error);
+    return done;
+}
+
+bool validate_balances_on(DBFSERVER& products, DBFSERVER& batches, DBFSERVER& stock, bool auto_adjust,
+                          const std::function<void(const std::string&)>& show) {
+    core::MaintenanceLock lock("Item Balance Validation");
+    if (!lock.held_or_said()) return false;
+    core::UndoLog log;
+    if (!log_taken(log)) return false;
+    if (show) show("Please Wait... Validating Balances");
+    std::string error;
+    const bool done = balances_run(log, products, batches, stock, nullptr, true, auto_adjust, false, "", show, error);
+    if (!done) undone(error);
+    return done;
 }
 
 bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVER& stock,

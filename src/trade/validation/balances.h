@@ -29,6 +29,17 @@ namespace trade {
 bool VALIDATEBALANCES(const rt::Value& auto_adjust, const rt::Value& adjust_quantities, const rt::Value& product,
                       const std::function<void(const std::string&)>& show = {});
 
+// BALVALID's own narrower form of VALIDATEBALANCES over the command's open
+// tables (`products` in order "PD_CD", `batches` "BH_PB", `stock` "ST_PB"):
+// the first edition's ledger only whatever edition runs, every product,
+// neither PDOPQTY2 nor PDCURQTY2 written, an empty print order taken from
+// the first character of the name as stored (not upper-cased) and bounded
+// to 1..99, the adjustment lines' product and batch from the batch record.
+// `show` hears "Please Wait... Validating Balances" and then each product's
+// text as above. FALSE as above; the tables stay open.
+bool validate_balances_on(DBFSERVER& products, DBFSERVER& batches, DBFSERVER& stock, bool auto_adjust,
+                          const std::function<void(const std::string&)>& show);
+
 // The expired and breakage batches (`expired`, EXBATCH in order "BH_PB")
 // of every product of `products` (order "PD_CD") rebuilt from the breakage
 // lines ("B") of `stock` (order "ST_PB") and the expiry and breakage lines

@@ -255,6 +255,20 @@ Value BALVALID::CHECKDATES(rt::Args) {
     return Value(done);
 }
 
+Value BALVALID::VALIDATEBALANCES(rt::Args) {
+    if (!table(PRODTBL) && open_tables()) {
+        const Value done = VALIDATEBALANCES({});
+        close_tables();
+        return done;
+    }
+    DBFSERVER* products = table(PRODTBL);
+    DBFSERVER* batches = table(BATCHTBL);
+    DBFSERVER* stock = table(STOCKTBL);
+    if (!products || !batches || !stock) return Value(false);
+    return Value(
+        trade::validate_balances_on(*products, *batches, *stock, SSYN, [this](const std::string& t) { show(t); }));
+}
+
 Value BALVALID::VALIDATEEXBALANCES(rt::Args) {
     if (!table(PRODTBL) && open_tables()) {
         const Value done = VALIDATEEXBALANCES({});

@@ -22,7 +22,7 @@ class BALVALID : public rt::Object {
     RT_IVAR(ASKQUESTION, LLOCATIONWISE, SSYN, MSGCONTROL, PRODTBL, BATCHTBL, EXBATCHTBL, STOCKTBL, EXBATCHTBL1)
     RT_IVAR(BATCHTBL1)
     RT_METHOD(SHOW, POSTINIT, UPDATEPARAM, SHOWMSG, CHECKBHNO, REPOSTCRNOTE, CHECKDATES, VALIDATEEXBALANCES)
-    RT_METHOD(CHECKBHNOOFCURREC, CHECKDUPLICATEBH)
+    RT_METHOD(CHECKBHNOOFCURREC, CHECKDUPLICATEBH, VALIDATEBALANCES)
 public:
     rt::Value OPARAMWIN;
     bool LCHECKBHNO = false;
@@ -64,6 +64,12 @@ public:
     // any unless its balance step is chosen. LCHECKDUPLICATEBH reads FALSE
     // afterwards when the expired batches had a duplicate. TRUE when done.
     rt::Value CHECKDUPLICATEBH(rt::Args a);
+    // The command's own narrower balance recomputation over its tables: the
+    // first edition's ledger only, SSYN as the auto-adjust flag, neither
+    // second quantity written, an empty print order from the name as
+    // stored; the step sequence runs the function VALIDATEBALANCES instead.
+    // TRUE when done.
+    rt::Value VALIDATEBALANCES(rt::Args a);
     rt::Value CHECKDATES(rt::Args a);
     rt::Value VALIDATEEXBALANCES(rt::Args a);
 

@@ -177,6 +177,34 @@ TEST_F(BalanceValidation, TheBatchMethodsByNameMergeOverBothMastersAndAddTheNote
     EXPECT_EQ(read("BATCH.DBF", "BHNO"), (std::vector<std::string>{"B 1", "X9"}));
 }
 
+// The command's own balance recomputation by name: the first edition's
+// ledger, the second quantities left alone, an empty print order from the
+// name as stored (a lower-case "z" is 122 - 64, where the function's
+// upper-casing gives 26).
+TEST_F(BalanceValidation, TheBalanceMethodByNameLeavesTheSecondQuantitiesAndReadsTheNameAsStored) {
+    products->go_top();
+    edit(*products, {{"PDOPQTY2", Value(7)}, {"PDCURQTY2", Value(3)}});
+    add(*products, {{"PDCODE", Value("P2")},
+                    {"PDNAME", Value("zinc syrup")},
+                    {"PDOPQTY", Value(4)},
+                    {"PDCURQTY", Value(5)},
+                    {"PDOPQTY2", Value(2)}});
+    products->commit();
+    auto command = rt::ref_cast<trade_windows::BALVALID>(rt::create("BALVALID"_sym));
+    auto line = rt::ref_cast<PROGRESSLINE>(rt::create("PROGRESSLINE"_sym));
+    command->MSGCONTROL = Value(line);
+    command->LVALIDATEBAL = command->LVALIDATEEXBAL = true;  // no reminders
+    ASSERT_TRUE(rt::is_true(rt::send(Value(command), "CHECKDUPLICATEBH"_sym)));
+    line->texts.clear();
+    EXPECT_TRUE(rt::is_true(rt::send(Value(command), "VALIDATEBALANCES"_sym)));
+    EXPECT_EQ(batch_rows(), (std::vector<std::string>{"B 1|15|11"}));
+    EXPECT_EQ(read("PRODUCT.DBF", "PDCODE,PDOPQTY,PDCURQTY,PDOPQTY2,PDCURQTY2,PDPRINTORD"),
+              (std::vector<std::string>{"P1|15|11|7|3|16", "P2|0|0|2|None|58"}));
+    EXPECT_EQ(line->texts, (std::vector<std::string>{"Please Wait... Validating Balances",
+                                                     "Please Wait... Validating Balances for P1          ",
+                                                     "Please Wait... Validating Balances for P2          "}));
+}
+
 TEST_F(BalanceValidation, AStationEnteringDocumentsKeepsTheValidationOut) {
     testkit::StationHolding other([] {
         static core::DocumentHold* entry = new core::DocumentHold;
