@@ -1,5 +1,11 @@
 #include "core/dbfmaintain.h"
 
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <vector>
 
 #include "core/dbfserver.h"
@@ -12,6 +18,8 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
@@ -271,14 +279,36 @@ Value REPAIRDBF(DBFSERVER& s, rt::Args a) {
     }
     auto tmp = open_scratch_area(work, false, "TMPAlias");
     if (!tmp) return Value(false);
+    bool copied = true;
     try {
         dbf::append_from(*tmp, dbf::table_path(table, ".DBF"), {}, dbf::Scope{});
-    } catch (const rt::Error&) {
+    } catch (const rt::Error& e) {
+        // The old table stays: a half-filled copy never takes its place.
+        core::ui().error_box(owner, e.text());
+        copied = false;
     }
-    if (!close_scratch_area(tmp)) core::ui().error_box(owner, "Failed to Close Area for " + work);
-    core::rename_file(table, old);
-    core::rename_file(work, table);
-    return Value(&s);
+    if (!close_scratch_area(tmp)) {
+        core::ui().error_box(owner, "Failed to Close Area for " + work);
+        copied = false;
+    }
+    if (!copied) {
+        erase_file(work);
+        return Value(false);
+    }
+    switch (swap_in({table, old, work, "", ""})) {
+        case SwapResult::Done:
+            return Value(&s);
+        case SwapResult::NoMarker:
+            core::ui().error_box(owner, "Can not write " + swap_marker_of(table));
+            break;
+        case SwapResult::NotRenamed:
+            // The old file takes its name back.
+            if (!file_exists(table)) rename_file(old, table);
+            core::ui().error_box(owner, "Can not rename " + work + " to " + table);
+            break;
+    }
+    erase_file(work);
+    return Value(false);
 }
 
 bool TBLOCATE(DBFSERVER& s, const Value& for_cond, const Value& while_cond, const Value& scope) {
@@ -324,6 +354,96 @@ bool TBLOCATE(DBFSERVER& s, const Value& for_cond, const Value& while_cond, cons
 Value FIELDINFO(DBFSERVER& s, rt::Args a) {
     if (!s.used()) return Value();
     return lib(s, names::core::msg::FIELDINFO(), a);
+}
+
+// ---- The swap of a rebuilt table ------------------------------------------------------------
+//
+// Between the renames that put a rebuilt table in place the table has no
+// file or no index of its own. The marker beside it names the files of the
+// swap; a marker whose lock can be had belongs to a run killed in between,
+// and its renames are finished (the work files were complete when it was
+// written).
+
+namespace {
+
+constexpr const char* kSwapHead = "TABLE SWAP 1";
+constexpr const char* kSwapEnd = "END";
+
+std::string folder_of(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+// The renames still to do, each only while its file is there, so that a
+// swap finished after a kill takes up where it stood. FALSE when the work
+// file could not take the table's name.
+bool swap_files(const TableSwap& s) {
+    const bool work = file_exists(s.work), work_index = !s.work_index.empty() && file_exists(s.work_index);
+    bool ok = true;
+    if (work_index) erase_file(s.index);
+    if (work) {
+        if (file_exists(s.table)) {
+            erase_file(s.old);
+            rename_file(s.table, s.old);
+            rt::fault_step("table swap");
+        }
+        ok = rename_file(s.work, s.table);
+        rt::fault_step("table swap");
+    }
+    if (work_index) {
+        rename_file(s.work_index, s.index);
+        rt::fault_step("table swap");
+    }
+    return ok;
+}
+
+}  // namespace
+
+std::string swap_marker_of(const std::string& table) {
+    std::string stem = table;
+    if (stem.size() > 4 && ::strcasecmp(stem.c_str() + stem.size() - 4, ".DBF") == 0) stem.resize(stem.size() - 4);
+    return stem + ".SWP";
+}
+
+SwapResult swap_in(const TableSwap& swap) {
+    rt::fault_step("table swap");
+    const std::string path = os::resolve(swap_marker_of(swap.table));
+    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return SwapResult::NoMarker;
+    const std::string text = std::string(kSwapHead) + "\n" + swap.table + "\n" + swap.old + "\n" + swap.work + "\n" +
+                             swap.index + "\n" + swap.work_index + "\n" + kSwapEnd + "\n";
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0) {
+        ::unlink(path.c_str());
+        ::close(fd);
+        return SwapResult::NoMarker;
+    }
+    os::sync_folder(folder_of(path));
+    const bool ok = swap_files(swap);
+    ::unlink(path.c_str());
+    os::sync_folder(folder_of(path));
+    ::close(fd);
+    return ok ? SwapResult::Done : SwapResult::NotRenamed;
+}
+
+bool finish_cut_short_swap(const std::string& marker) {
+    const int fd = ::open(marker.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    // A live run holds its marker; one removed just now has no name left.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+        ::close(fd);
+        return false;
+    }
+    std::string text(static_cast<size_t>(st.st_size), '\0');
+    std::vector<std::string> lines;
+    if (::pread(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()))
+        for (size_t at = 0, nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1)
+            lines.push_back(text.substr(at, nl - at));
+    // A marker cut short was written before any rename: nothing to finish.
+    if (lines.size() == 7 && lines[0] == kSwapHead && lines[6] == kSwapEnd)
+        swap_files({lines[1], lines[2], lines[3], lines[4], lines[5]});
+    ::unlink(marker.c_str());
+    os::sync_folder(folder_of(marker));
+    ::close(fd);
+    return true;
 }
 
 }  // namespace core

@@ -56,6 +56,29 @@ rt::Value COPYDB(DBFSERVER& s, rt::Args a);
 // (prefix, step, steps, progress window): copies the records into a fresh
 // file of the declared structure, keeping the old file as .IMP.
 rt::Value REPAIRDBF(DBFSERVER& s, rt::Args a);
+// ---- Putting a rebuilt table in its old file's place.
+// The files of the swap: the table's file becomes `old` and the work file
+// takes its name; with a work index, that takes the table index's name.
+struct TableSwap {
+    std::string table, old, work, index, work_index;
+};
+enum class SwapResult {
+    Done,        // the work files are in place
+    NoMarker,    // the marker could not be written: nothing renamed
+    NotRenamed,  // the work file could not take the table's name
+};
+// Does the renames under a marker beside the table (the table's name with
+// .SWP), written and flushed before the first rename, held by this process
+// and removed after the last; a run killed between them leaves the marker
+// for finish_cut_short_swap. The work files must be complete.
+SwapResult swap_in(const TableSwap& swap);
+// The marker of the swaps of a table file.
+std::string swap_marker_of(const std::string& table);
+// Finishes the renames of the marker (a Linux path) when the run that wrote
+// it is dead: TRUE when it did (also when the marker was cut short before
+// any rename: it is only removed).
+bool finish_cut_short_swap(const std::string& marker);
+
 // Goes to the first record meeting the FOR condition while the WHILE
 // condition holds (blocks or texts), within scope records when a number.
 bool TBLOCATE(DBFSERVER& s, const rt::Value& for_cond, const rt::Value& while_cond, const rt::Value& scope);

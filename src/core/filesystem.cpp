@@ -62,107 +62,6 @@ const rt::Class& TBFILESYSTEM::static_class() {
     return c;
 }
 
-// ---- The swap of a rebuilt table ------------------------------------------------------------
-//
-// A rebuilt table takes its old file's place in renames: the old file
-// becomes .IMP, the work file .DBF and the work index .CDX. Between them the
-// table has no file or no index of its own, so a marker beside the table
-// (the table's name with .SWP, naming the work files) is written and flushed
-// before the first of them, held locked by the process doing them, and
-// removed after the last. A marker whose lock can be had belongs to a run
-// that was killed in between: the next run over the company's tables, or
-// the next opening of the company, finishes the renames from it (the work
-// files were complete when it was written).
-
-namespace swap_detail {
-
-constexpr const char* kMarkHead = "TABLE SWAP 1";
-constexpr const char* kMarkEnd = "END";
-
-std::string marker_of(const std::string& table) { return table + ".SWP"; }
-
-// The renames still to do, each only when its file is still there, so that
-// a swap finished after a kill takes up where it stood. FALSE when the work
-// file could not take the table's name.
-bool swap_files(const std::string& L, const std::string& H) {
-    const bool work_dbf = core::file_exists(H + ".TMP"), work_cdx = core::file_exists(H + ".CDX");
-    bool ok = true;
-    if (work_cdx) core::erase_file(L + ".CDX");
-    if (work_dbf) {
-        if (core::file_exists(L + ".DBF")) {
-            core::erase_file(L + ".IMP");
-            core::rename_file(L + ".DBF", L + ".IMP");
-            rt::fault_step("table swap");
-        }
-        ok = core::rename_file(H + ".TMP", L + ".DBF");
-        rt::fault_step("table swap");
-    }
-    if (work_cdx) {
-        core::rename_file(H + ".CDX", L + ".CDX");
-        rt::fault_step("table swap");
-    }
-    return ok;
-}
-
-// The marker of one swap, written whole and flushed before the renames.
-class SwapMarker {
-public:
-    SwapMarker(const std::string& table, const std::string& work) : path_(os::resolve(marker_of(table))) {
-        if (path_.empty()) return;
-        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd_ < 0) return;
-        const std::string text = std::string(kMarkHead) + "\n" + work + "\n" + kMarkEnd + "\n";
-        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 ||
-            ::write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd_) != 0) {
-            drop();
-            return;
-        }
-        os::sync_folder(path_.substr(0, path_.rfind('/') + 1));
-    }
-    ~SwapMarker() { drop(); }
-    SwapMarker(const SwapMarker&) = delete;
-    SwapMarker& operator=(const SwapMarker&) = delete;
-    bool ok() const { return fd_ >= 0; }
-
-private:
-    void drop() {
-        if (fd_ < 0) return;
-        ::unlink(path_.c_str());
-        os::sync_folder(path_.substr(0, path_.rfind('/') + 1));
-        ::close(fd_);
-        fd_ = -1;
-    }
-    std::string path_;
-    int fd_ = -1;
-};
-
-// Finishes the swap a marker (a Linux path) describes when its run is dead;
-// TRUE when it did.
-bool finish_marked(const std::string& marker) {
-    const int fd = ::open(marker.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
-        ::close(fd);
-        return false;
-    }
-    std::string text(static_cast<size_t>(st.st_size), '\0');
-    const bool read_whole = ::pread(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
-    const std::string head = std::string(kMarkHead) + "\n", end = std::string("\n") + kMarkEnd + "\n";
-    // A marker cut short was written before any rename: nothing to finish.
-    if (read_whole && text.size() > head.size() + end.size() && text.compare(0, head.size(), head) == 0 &&
-        text.compare(text.size() - end.size(), end.size(), end) == 0) {
-        const std::string work = text.substr(head.size(), text.size() - head.size() - end.size());
-        swap_files(marker.substr(0, marker.size() - 4), work);
-    }
-    ::unlink(marker.c_str());
-    os::sync_folder(marker.substr(0, marker.rfind('/') + 1));
-    ::close(fd);
-    return true;
-}
-
-}  // namespace swap_detail
-
 namespace core {
 
 int finish_cut_short_swaps(const std::string& folder) {
@@ -178,7 +77,7 @@ int finish_cut_short_swaps(const std::string& folder) {
         ::closedir(d);
     }
     int finished = 0;
-    for (const std::string& m : markers) finished += swap_detail::finish_marked(m) ? 1 : 0;
+    for (const std::string& m : markers) finished += core::finish_cut_short_swap(m) ? 1 : 0;
     return finished;
 }
 
@@ -503,7 +402,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
             const std::string L = folder + prefix + stem;
             const std::string H = folder + prefix + "TMP_" + stem;
             // A swap of this table cut short by a killed run is finished first.
-            swap_detail::finish_marked(os::resolve(swap_detail::marker_of(L)));
+            core::finish_cut_short_swap(os::resolve(core::swap_marker_of(L + ".DBF")));
             if (!core::file_exists(L + ".DBF")) {
                 p.update(i, n, "Creating File " + L, n == 1);
                 if (rt::is_true(rc.table->DBFCREATE({Value(folder + stem + ".DBF")}))) {
@@ -587,15 +486,15 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                             core::erase_file(H + ".TMP");
                             core::erase_file(H + ".CDX");
                         } else {
-                            rt::fault_step("table swap");
-                            swap_detail::SwapMarker marker(L, H);
-                            if (!marker.ok()) {
-                                core::ui().error_box(p.window(),
-                                                     "Can not write " + L + ".SWP: " + L + ".DBF is left as it was");
+                            const core::SwapResult swapped =
+                                core::swap_in({L + ".DBF", L + ".IMP", H + ".TMP", L + ".CDX", H + ".CDX"});
+                            if (swapped == core::SwapResult::NoMarker) {
+                                core::ui().error_box(p.window(), "Can not write " + core::swap_marker_of(L + ".DBF") +
+                                                                     ": " + L + ".DBF is left as it was");
                                 core::erase_file(H + ".TMP");
                                 core::erase_file(H + ".CDX");
                             } else {
-                                if (!swap_detail::swap_files(L, H)) failures.push_back({H, L});
+                                if (swapped == core::SwapResult::NotRenamed) failures.push_back({H, L});
                                 if (!repair) rt::send(*t, names::core::msg::POSTCHANGE(), {old, p.window()});
                             }
                         }

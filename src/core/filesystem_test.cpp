@@ -537,3 +537,36 @@ TEST_F(Maintenance, ARepairKilledBetweenItsRenamesIsFinishedByTheNextRun) {
     EXPECT_EQ(repair(), 0);
     repaired("the next run");
 }
+
+// The one-table repair killed between its two renames: the marker beside the
+// table gives it its rebuilt file back; let go, the repair ends whole.
+TEST_F(Maintenance, AnInPlaceRepairKilledBetweenItsRenamesIsFinishedFromItsMarker) {
+    TESTPROGRESS::static_class();
+    const auto repair = [] {
+        rt::Ref<TESTPROGRESS> progress(new TESTPROGRESS);
+        auto s = open("TESTCUST");
+        return core::REPAIRDBF(*s, {Value(""), Value(1), Value(1), Value(progress)}).is_object() ? 0 : 1;
+    };
+    const auto rows_in_file = [&] { return dbf::Table::open(dir.file("TESTCUST.DBF"), true, true)->count(); };
+    make_customers();
+    {
+        testkit::StoppedWriter w("table swap#2", repair);
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    EXPECT_FALSE(dir.exists("TESTCUST.DBF"));
+    EXPECT_TRUE(dir.exists("TESTCUST.IMP"));
+    EXPECT_EQ(core::finish_cut_short_swaps(dir.win()), 1);
+    ASSERT_TRUE(dir.exists("TESTCUST.DBF"));
+    EXPECT_EQ(rows_in_file(), 2u);
+    EXPECT_FALSE(dir.exists("TESTCUST.TMP"));
+    EXPECT_FALSE(dir.exists("TESTCUST.SWP"));
+
+    std::filesystem::remove(dir.file("TESTCUST.DBF"));
+    make_customers();
+    testkit::StoppedWriter w("table swap#2", repair);
+    ASSERT_TRUE(w.stopped());
+    EXPECT_EQ(w.go_on(), 0);
+    EXPECT_EQ(rows_in_file(), 2u);
+    EXPECT_FALSE(dir.exists("TESTCUST.SWP"));
+}
