@@ -1,17 +1,20 @@
+#include "core/filesystem.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/dbfmaintain.h"
-#include "core/filesystem.h"
 #include "core/globalconst.h"
 #include "core/globaltable.h"
 #include "core/register.h"
 #include "core/testkit.h"
 #include "core/testtables.h"
 #include "platform/dbf/table.h"
-#include "platform/runtime/date.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
 
 using namespace testkit;
 using namespace testtables;
@@ -569,4 +572,47 @@ TEST_F(Maintenance, AnInPlaceRepairKilledBetweenItsRenamesIsFinishedFromItsMarke
     EXPECT_EQ(w.go_on(), 0);
     EXPECT_EQ(rows_in_file(), 2u);
     EXPECT_FALSE(dir.exists("TESTCUST.SWP"));
+}
+
+// The disk full at any write of the one-table repair (the work file, its
+// rows, its header, the marker): the table never loses its file or its rows,
+// no work file or marker stays behind, and a repair that failed answers
+// FALSE and leaves the old file as it was.
+TEST_F(Maintenance, ADiskFullAtAnyWriteOfARepairKeepsTheOldTable) {
+    TESTPROGRESS::static_class();
+    const auto repair = [] {
+        rt::Ref<TESTPROGRESS> progress(new TESTPROGRESS);
+        auto s = open("TESTCUST");
+        return core::REPAIRDBF(*s, {Value(""), Value(1), Value(1), Value(progress)}).is_object();
+    };
+    const auto fresh = [&] {
+        for (const char* f : {"TESTCUST.DBF", "TESTCUST.CDX", "TESTCUST.IMP", "TESTCUST.TMP", "TESTCUST.SWP",
+                              "TMP_TESTCUST.TMP", "TMP_TESTCUST.CDX"})
+            std::filesystem::remove(dir.file(f));
+        make_customers();
+    };
+    const auto live = [&] {
+        return testkit::rows_by_dbfread(dir.file("TESTCUST.DBF"), "CODE").value_or(std::vector<std::string>{});
+    };
+    fresh();
+    writefault::arm(dir.str(), 0, writefault::Mode::Count);
+    ASSERT_TRUE(repair());
+    const long writes = writefault::writes();
+    writefault::disarm();
+    ASSERT_GT(writes, 2);
+    for (long nth = 1; nth <= writes; ++nth) {
+        fresh();
+        const std::string before = read_file(dir.file("TESTCUST.DBF"));
+        writefault::arm(dir.str(), nth, writefault::Mode::Full);
+        const bool rebuilt = repair();
+        const bool refused = writefault::refused();
+        writefault::disarm();
+        const std::string at = "write " + std::to_string(nth);
+        EXPECT_TRUE(refused) << at;
+        EXPECT_FALSE(rebuilt) << at;
+        ASSERT_TRUE(dir.exists("TESTCUST.DBF")) << at;
+        EXPECT_EQ(read_file(dir.file("TESTCUST.DBF")), before) << at;
+        EXPECT_EQ(live(), (std::vector<std::string>{"B", "C"})) << at;
+        for (const char* gone : {"TESTCUST.SWP", "TESTCUST.TMP"}) EXPECT_FALSE(dir.exists(gone)) << at << ": " << gone;
+    }
 }
