@@ -13,6 +13,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
@@ -162,6 +163,7 @@ long recreate_batches(const std::vector<MissingBatch>& rows) {
                                  {names::tables_common::BATCH::field::LOTNO(), m.lotno}});
         batches->COMMITANDUNLOCK();
         ++added;
+        rt::fault_step("batch re-created");
     }
     batches->commit();
     log.commit();

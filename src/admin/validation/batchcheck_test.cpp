@@ -170,6 +170,29 @@ TEST_F(BalanceCheck, NothingIsWrittenWhileAnotherStationEntersDocuments) {
     EXPECT_TRUE(validation::REMOVELEDINGSPACE());
 }
 
+// The missing batches added by a run killed after its first row are taken
+// out again by the recovery; one let go adds both.
+TEST_F(BalanceCheck, ARecreationKilledHalfWayIsUndoneAndOneLetGoAddsEveryBatch) {
+    ASSERT_TRUE(validation::REMOVELEDINGSPACE());
+    const auto before = read("BATCH.DBF", "BHPDCODE,BHNO");
+    const auto run = [] { return validation::recreate_batches(validation::missing_batches("", nullptr)) == 2 ? 0 : 1; };
+    {
+        testkit::StoppedWriter w("batch re-created#1", run);
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO"), (std::vector<std::string>{"P1|B1", "AB 2|X 9", "P1|B2"}));
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO"), before);
+    ASSERT_EQ(validation::missing_batches("", nullptr).size(), 2u);
+
+    testkit::StoppedWriter w("batch re-created#1", run);
+    ASSERT_TRUE(w.stopped());
+    EXPECT_EQ(w.go_on(), 0);
+    EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO"), (std::vector<std::string>{"P1|B1", "AB 2|X 9", "P1|B2", "ZZ|Q1"}));
+    EXPECT_TRUE(validation::missing_batches("", nullptr).empty());
+}
+
 // A main window whose status bar ends the process (kill -9) when the third
 // table is reached: the first two have been rewritten.
 class KILLINGMAINWINDOW : public rt::Object {

@@ -171,16 +171,23 @@ TEST_F(BatchRates, InstitutionPricesFromPurchasesOpeningsOrAnotherBatch) {
     EXPECT_EQ(progress, (std::vector<std::string>{"Updating Inst. Rate FOR G1"}));
 }
 
-// Documents open on another station keep both updates from starting; a run
-// killed after its second batch is undone whole by the next bulk run.
+// Documents open on another station keep both updates from starting; each
+// run killed after its second batch is undone whole by the next bulk run,
+// and one let go writes every batch (bought at 20 less 10%: 18).
 TEST_F(BatchRates, RefusedWhileDocumentsAreOpenAndUndoneAfterAKill) {
     in_group("P1", "G1");
     for (const char* no : {"B1", "B2", "B3"}) {
-        batch_row("P1", no, {{"BHMRP", Value(30)}, {"BHBOXSIZE", Value(1)}, {"BHNPRICE", Value(1)}});
+        batch_row("P1", no,
+                  {{"BHMRP", Value(30)},
+                   {"BHBOXSIZE", Value(1)},
+                   {"BHCURQTY", Value(5)},
+                   {"BHNPRICE", Value(1)},
+                   {"BHIPRICE", Value(1)}});
         bought("P1", no, 1, date(2026, 5, 1), 10, 20, 10);
     }
     commit();
-    const auto before = rates("BHNPRICE");
+    const auto before_net = rates("BHNPRICE");
+    const auto before_inst = rates("BHIPRICE");
     {
         testkit::StationHolding other([] {
             static core::DocumentHold* entry = new core::DocumentHold;
@@ -191,12 +198,33 @@ TEST_F(BatchRates, RefusedWhileDocumentsAreOpenAndUndoneAfterAKill) {
         EXPECT_FALSE(trade::update_institution_rates({"G1"}, {}).done);
         ASSERT_EQ(ui.shown.size(), 2u);
         EXPECT_EQ(ui.shown[0].kind, "warning");
-        EXPECT_EQ(rates("BHNPRICE"), before);
+        EXPECT_EQ(rates("BHNPRICE"), before_net);
+        EXPECT_EQ(rates("BHIPRICE"), before_inst);
     }
-    testkit::StoppedWriter w("batch net rate#2", [] { return trade::update_batch_net_rates({"G1"}, {}).done ? 0 : 1; });
-    ASSERT_TRUE(w.stopped());
-    w.kill();
-    EXPECT_NE(rates("BHNPRICE"), before);
-    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
-    EXPECT_EQ(rates("BHNPRICE"), before);
+    const struct {
+        const char* step;
+        const char* field;
+        int (*run)();
+    } runs[] = {
+        {"batch net rate#2", "BHNPRICE", [] { return trade::update_batch_net_rates({"G1"}, {}).done ? 0 : 1; }},
+        {"institution rate#2", "BHIPRICE", [] { return trade::update_institution_rates({"G1"}, {}).done ? 0 : 1; }},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.step);
+        const auto before = rates(r.field);
+        {
+            testkit::StoppedWriter w(r.step, r.run);
+            ASSERT_TRUE(w.stopped());
+            w.kill();
+        }
+        EXPECT_NE(rates(r.field), before);
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        EXPECT_EQ(rates(r.field), before);
+        testkit::StoppedWriter w(r.step, r.run);
+        ASSERT_TRUE(w.stopped());
+        EXPECT_EQ(w.go_on(), 0);
+        EXPECT_EQ(rates(r.field), (std::vector<std::string>{"P1|B1|18.0", "P1|B2|18.0", "P1|B3|18.0"}));
+    }
+    EXPECT_EQ(rates("BHNPRICE"), (std::vector<std::string>{"P1|B1|18.0", "P1|B2|18.0", "P1|B3|18.0"}))
+        << "the institution run leaves the net rates";
 }
