@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "tables/kit/byname.h"
 #include "trade/validation/batchupdates.h"
@@ -106,6 +108,42 @@ TEST_F(BatchColumns, ATaxTypeUpdateKilledHalfWayIsUndoneWhole) {
     EXPECT_NE(tax_rows(), before);
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(tax_rows(), before);
+}
+
+// While another station enters documents neither update starts: each
+// refusal said, no batch written; once it lets go both run.
+TEST_F(BatchColumns, AStationEnteringDocumentsKeepsBothUpdatesOut) {
+    taxed_product("P1", "PV", "SV");
+    taxed(*batches, "P1", "B1", "", "");
+    add(*batches, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("B 2")}, {"BHPART", Value("0+0")}});
+    add(*stock, free_line("P", "P1", "B 2", date(2026, 5, 1), 10, 2));
+    commit();
+    const auto rows = [&] { return read("BATCH.DBF", "BHPDCODE,BHNO,BHPTXSEQNO,BHSTXSEQNO,BHPART"); };
+    const auto before = rows();
+    const struct {
+        const char* what;
+        trade::BatchUpdate (*run)();
+    } updates[] = {
+        {"tax types", [] { return trade::update_batch_tax_types(true, false); }},
+        {"schemes", [] { return trade::update_batch_schemes(false); }},
+    };
+    {
+        testkit::StationHolding other([] {
+            static core::DocumentHold* entry = new core::DocumentHold;
+            return entry->take();
+        });
+        ASSERT_TRUE(other.took());
+        for (const auto& u : updates) {
+            SCOPED_TRACE(u.what);
+            const size_t said = ui.count("warning");
+            EXPECT_FALSE(u.run().done);
+            EXPECT_EQ(ui.count("warning"), said + 1);
+            EXPECT_EQ(rows(), before);
+        }
+        EXPECT_EQ(other.end(), 0);
+    }
+    for (const auto& u : updates) EXPECT_TRUE(u.run().done) << u.what;
+    EXPECT_EQ(rows(), (std::vector<std::string>{"P1|B1|PV|SV|", "P1|B 2|PV|SV|     5+1"}));
 }
 
 // This year: B2 bought 10 + 2 (5+1), B4 on a "p" line 9 + 1, "B 3" only

@@ -295,3 +295,30 @@ TEST_F(PackingSlips, NetAmountsThroughTheSalesTaxSystemWithTheRoundOff) {
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(read("PKHDR.DBF", "PHSERIES,PHSEQNO,PHNETAMT"), before);
 }
+
+// The amounts are not recalculated while another station enters documents:
+// refused and said, every slip's amount as it was; once it lets go they are.
+TEST_F(PackingSlips, AStationEnteringDocumentsKeepsTheAmountsAsTheyWere) {
+    tax("T0", {{"TXDESC", Value("NIL")}, {"TXFLAG", Value("S")}});
+    header("A", 1, "C 01", date(2026, 5, 2), 99);
+    slip_line("A", 1, 1, "P1", "B 1", 10, 0, {}, date(2026, 5, 2),
+              {{"PKRATE", Value(10.5)}, {"PKTXSEQNO", Value("T0")}, {"PKMRP", Value(0)}});
+    commit_all();
+    taxes->commit();
+    packing->commit();
+    slips->commit();
+    set_sys("ROUNDIT"_sym, Value(false));
+    {
+        testkit::StationHolding other([] {
+            static core::DocumentHold* entry = new core::DocumentHold;
+            return entry->take();
+        });
+        ASSERT_TRUE(other.took());
+        EXPECT_FALSE(trade::update_packing_net_amounts({}));
+        ASSERT_EQ(ui.count("warning"), 1u);
+        EXPECT_EQ(read("PKHDR.DBF", "PHSERIES,PHSEQNO,PHNETAMT"), (std::vector<std::string>{"A|1|99.0"}));
+        EXPECT_EQ(other.end(), 0);
+    }
+    EXPECT_TRUE(trade::update_packing_net_amounts({}));
+    EXPECT_EQ(read("PKHDR.DBF", "PHSERIES,PHSEQNO,PHNETAMT"), (std::vector<std::string>{"A|1|105.0"}));
+}

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "tables/kit/values.h"
 #include "trade/validation/testkit.h"
@@ -128,6 +130,29 @@ TEST_F(StockDates, ACorrectionKilledHalfWayIsUndone) {
     EXPECT_NE(lines(), before);
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(lines(), before);
+}
+
+// Run on its own while another station enters documents: refused and said,
+// no line corrected and no list; once the station lets go it runs.
+TEST_F(StockDates, AStationEnteringDocumentsKeepsTheCorrectionOut) {
+    company();
+    const auto before = lines();
+    {
+        testkit::StationHolding other([] {
+            static core::DocumentHold* entry = new core::DocumentHold;
+            return entry->take();
+        });
+        ASSERT_TRUE(other.took());
+        EXPECT_FALSE(trade::check_stock_dates(nullptr, {}).done);
+        ASSERT_EQ(ui.count("warning"), 1u);
+        EXPECT_EQ(lines(), before);
+        EXPECT_FALSE(dir.exists("ChKInv.PRN"));
+        EXPECT_EQ(other.end(), 0);
+    }
+    const trade::StockDateResult r = trade::check_stock_dates(nullptr, {});
+    EXPECT_TRUE(r.done);
+    EXPECT_EQ(r.missing, 4);
+    EXPECT_EQ(lines().front(), "S|A|12|2026-05-06|C 01|01");
 }
 
 TEST_F(StockDates, EachLineFindsItsOwnInvoiceWhateverOrderTheDocumentsComeIn) {
