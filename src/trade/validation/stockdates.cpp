@@ -75,17 +75,38 @@ public:
         if (!tables::number_in_place(type_)) return std::nullopt;
         return area_->table().raw(rec, pos_ - 1);
     }
-    // Whether `other` holds what this field holds in `rec`, as
-    // RecordWrite::differs() compares their values: told in place where both
-    // are character fields or both dates; nothing when it cannot be told so.
-    std::optional<bool> same_as(const char* rec, const Field& other) const {
-        if (type_ == 'C' && other.type_ == 'C')
-            return rt::rtrim_view(area_->table().raw(rec, pos_ - 1)) ==
-                   rt::rtrim_view(other.area_->field_bytes(other.pos_));
-        int32_t day = 0;
-        if (type_ == 'D' && other.type_ == 'D' && area_->table().day_in(rec, pos_ - 1, day))
-            return day == other.area_->field_day(other.pos_);
+    // Whether `other` holds in `other_rec` (its table's current record's
+    // bytes) what this field holds in `rec`, as RecordWrite::differs()
+    // compares their values: told in place where both are character fields
+    // or both dates (the same bytes hold the same); nothing when it cannot
+    // be told so.
+    std::optional<bool> same_as(const char* rec, const Field& other, const char* other_rec) const {
+        if ((type_ != 'C' && type_ != 'D') || other.type_ != type_) return std::nullopt;
+        const std::string_view mine = area_->table().raw(rec, pos_ - 1),
+                               theirs = other.area_->table().raw(other_rec, other.pos_ - 1);
+        if (mine == theirs) return true;
+        if (type_ == 'C') return rt::rtrim_view(mine) == rt::rtrim_view(theirs);
+        int32_t day = 0, other_day = 0;
+        if (area_->table().day_in(rec, pos_ - 1, day) &&
+            other.area_->table().day_in(other_rec, other.pos_ - 1, other_day))
+            return day == other_day;
         return std::nullopt;
+    }
+    // The number of a whole-number field in `rec` padded to six digits as
+    // tables::six_digits() pads its value, made from the digits in place
+    // into `out`; false where the bytes are not plain digits (a sign, a
+    // blank field, more than six digits): the value is read then.
+    bool six_digits(const char* rec, std::string& out) const {
+        if ((type_ != 'N' && type_ != 'F') || area_->table().fields()[pos_ - 1].dec != 0) return false;
+        std::string_view digits = rt::trim_view(area_->table().raw(rec, pos_ - 1));
+        if (digits.empty()) return false;
+        for (const char c : digits)
+            if (c < '0' || c > '9') return false;
+        // (The value's text has no leading 0; "0" pads to six 0s as well.)
+        while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
+        if (digits.size() > 6) return false;
+        out.assign(6 - digits.size(), '0').append(digits);
+        return true;
     }
 };
 
@@ -97,7 +118,11 @@ struct Header {
     rt::Symbol date, loc, stockist;
     bool sought = false, found = false;
     std::string key;
-    std::vector<std::pair<rt::Symbol, Field>> fields;
+    // (A deque: the fields found stay where they are.)
+    std::deque<std::pair<rt::Symbol, Field>> fields;
+    // The fields of the header a rule copies onto the line (date, location,
+    // party), found by name at their rule's first use.
+    std::array<const Field*, 3> copied{};
 
     DBFSERVER* operator->() { return t.get(); }
     // A field of the header table, found by name once.
@@ -106,20 +131,37 @@ struct Header {
             if (name == f) return at;
         return fields.emplace_back(f, Field(*t, f)).second;
     }
+    // The same kept in the slot `i` of the fields a rule copies: each rule
+    // names the same fields of its table at every line.
+    const Field& copied_field(size_t i, rt::Symbol f) {
+        if (!copied[i]) copied[i] = &field(f);
+        return *copied[i];
+    }
     // Its value in the header the table stands on.
     Value get(rt::Symbol f) { return field(f).get(); }
+    // The bytes of the header the table stands on, taken once a header
+    // (the table does not move between the lines of one document).
+    const char* record() {
+        if (!rec_) rec_ = t->area()->record_bytes().data();
+        return rec_;
+    }
     bool seek(std::string_view k) {
         if (sought && k == key) return found;
         sought = true;
         key.assign(k);
+        rec_ = nullptr;
         const std::optional<bool> walked = walked_to(k);
         found = walked ? *walked : sought_to(k);
         return found;
     }
     // The table was written where it stands: it is sought again.
-    void written() { placed = false; }
+    void written() {
+        placed = false;
+        rec_ = nullptr;
+    }
 
 private:
+    const char* rec_ = nullptr;
     // Every visible header before the one the table stands on (or before its
     // end) comes before `bound` in the bytes' order, when `placed`.
     bool placed = false;
@@ -167,11 +209,12 @@ class Headers {
 public:
     Header* get(const char* cls, const char* order) {
         // (The kinds name their tables by the same texts: most are found by
-        // the text's place.)
+        // the text's place, the one of the line before first.)
+        if (cls == last_name_) return last_;
         for (auto& [name, h] : open_)
-            if (name == cls) return h.t ? &h : nullptr;
+            if (name == cls) return hit(cls, h);
         for (auto& [name, h] : open_)
-            if (std::strcmp(name, cls) == 0) return h.t ? &h : nullptr;
+            if (std::strcmp(name, cls) == 0) return hit(cls, h);
         std::string file;
         Header h;
         h.t = tables::open_as_it_stands(rt::Symbol(cls), order, file);
@@ -181,7 +224,7 @@ public:
             h.stockist = invoice_field(*h.t, "STOCKIST");
         }
         open_.emplace_back(cls, std::move(h));
-        return open_.back().second.t ? &open_.back().second : nullptr;
+        return hit(cls, open_.back().second);
     }
     ~Headers() {
         for (auto& [cls, h] : open_) tables::close_table(h.t);
@@ -189,6 +232,14 @@ public:
 
 private:
     std::deque<std::pair<const char*, Header>> open_;
+    const char* last_name_ = nullptr;
+    Header* last_ = nullptr;
+
+    Header* hit(const char* name, Header& h) {
+        last_name_ = name;
+        last_ = h.t ? &h : nullptr;
+        return last_;
+    }
 };
 
 enum class Rule { invoice, purchase, replacement, party_slip, party_challan, none, adjustment };
@@ -199,7 +250,7 @@ struct Kind {
     const char* order = nullptr;
 };
 
-Kind kind_by_letters(const std::string& sr) {
+Kind kind_by_letters(std::string_view sr) {
     auto in = [&](std::string_view set) { return !sr.empty() && set.find(sr) != std::string_view::npos; };
     if (in("Ccw")) return {Rule::invoice, "CMHDR", "CM_NO"};
     if (in("Ssd")) return {Rule::invoice, "SIHDR", "SI_NO"};
@@ -215,10 +266,13 @@ Kind kind_by_letters(const std::string& sr) {
 }
 
 // The same, a kind of one letter looked up in a table made once.
-Kind kind_of(const std::string& sr) {
+Kind kind_of(std::string_view sr) {
     static const std::array<Kind, 256> by_letter = [] {
         std::array<Kind, 256> k{};
-        for (size_t c = 0; c < k.size(); ++c) k[c] = kind_by_letters(std::string(1, static_cast<char>(c)));
+        for (size_t c = 0; c < k.size(); ++c) {
+            const char letter = static_cast<char>(c);
+            k[c] = kind_by_letters(std::string_view(&letter, 1));
+        }
         return k;
     }();
     if (sr.size() == 1) return by_letter[static_cast<unsigned char>(sr[0])];
@@ -227,13 +281,13 @@ Kind kind_of(const std::string& sr) {
 
 // The line's field taking the header's field's value (RecordWrite::value),
 // both read in place where they can be.
-void take(RecordWrite& w, rt::Symbol f, const char* rec, const Field& line, const Field& from) {
-    if (const std::optional<bool> same = line.same_as(rec, from); same && *same) return;
+void take(RecordWrite& w, rt::Symbol f, const char* rec, const Field& line, Header& h, const Field& from) {
+    if (const std::optional<bool> same = line.same_as(rec, from, h.record()); same && *same) return;
     w.value(f, line.get(), from.get());
 }
 
 // The invoice table of a note's adjusted-invoice kind letter.
-Kind invoice_of(const std::string& letter) {
+Kind invoice_of(std::string_view letter) {
     if (letter == "C") return {Rule::invoice, "CMHDR", "CM_NO"};
     if (letter == "S") return {Rule::invoice, "SIHDR", "SI_NO"};
     if (letter == "A") return {Rule::invoice, "SI2HDR", "S2_NO"};
@@ -285,21 +339,21 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
         const Field f_sr(stock, ex::STSR()), f_series(stock, kn::STSERIES()), f_seqno(stock, ex::STSEQNO()),
             f_challan(stock, kn::STCHSEQNO()), f_order(stock, ex::STOSEQNO()), f_date(stock, ex::STDATE()),
             f_loc(stock, ex::STLOCCODE()), f_stockist(stock, ex::STSTOCKIST());
-        std::string sr, series, doc, room, number_bytes, entry;
+        std::string sr_room, series_room, doc, number_bytes, entry, key;
         uint64_t seen = 0;
         for (stock.go_top(); !stock.eof(); stock.skip(1)) {
             // The line's record's bytes, taken once for its fields (the line
-            // is not written before the walk has passed it).
+            // is not written before the walk has passed it), and its kind
+            // and series read there.
             const char* rec = stock.area()->record_bytes().data();
-            sr.assign(f_sr.text(rec, room));
-            series.assign(f_series.text(rec, room));
+            const std::string_view sr = f_sr.text(rec, sr_room), series = f_series.text(rec, series_room);
             // The lines of one document lie together: its number is put in
-            // six digits once.
+            // six digits once, from its digits where they are plain.
             if (const std::optional<std::string_view> digits = f_seqno.number_bytes(rec)) {
                 if (!number_done || *digits != number_bytes) {
                     number_bytes.assign(*digits);
-                    number = f_seqno.get();
-                    number_text = tables::six_digits(number);
+                    if (!f_seqno.six_digits(rec, number_text)) number_text = tables::six_digits(f_seqno.get());
+                    number = Value();
                     number_done = true;
                 }
             } else if (const Value seqno = f_seqno.get(); !number_done || !rt::exact_equal(seqno, number)) {
@@ -318,6 +372,12 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                 entry.assign(sr).append("-").append(series).append(no).append(why);
                 missing.add(entry);
             };
+            // The header's key: `first` (a kind or note letter), the series
+            // and the number.
+            auto key_of = [&](std::string_view first) -> std::string_view {
+                key.assign(first).append(series).append(no);
+                return key;
+            };
             auto through_challan = [&] { return !f_challan.empty(rec) || !f_order.empty(rec); };
             const Kind k = kind_of(sr);
             RecordWrite w(log, stock);
@@ -327,49 +387,51 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                 case Rule::invoice:
                 case Rule::purchase: {
                     Header* h = headers.get(k.table, k.order);
-                    if (!h || !h->seek(series + no)) {
+                    if (!h || !h->seek(key_of({}))) {
                         listed(" Not Found in Header Table");
                         continue;
                     }
                     if (k.rule == Rule::invoice) {
                         if (!through_challan()) {
-                            take(w, ex::STDATE(), rec, f_date, h->field(h->date));
-                            take(w, ex::STLOCCODE(), rec, f_loc, h->field(h->loc));
+                            take(w, ex::STDATE(), rec, f_date, *h, h->copied_field(0, h->date));
+                            take(w, ex::STLOCCODE(), rec, f_loc, *h, h->copied_field(1, h->loc));
                         }
-                        take(w, ex::STSTOCKIST(), rec, f_stockist, h->field(h->stockist));
+                        take(w, ex::STSTOCKIST(), rec, f_stockist, *h, h->copied_field(2, h->stockist));
                     } else {
                         if (!through_challan())
-                            take(w, ex::STDATE(), rec, f_date,
-                                 h->field(::names::tables_kn_documents::PIHDR::field::PIDATE()));
-                        take(w, ex::STSTOCKIST(), rec, f_stockist,
-                             h->field(::names::tables_kn_documents::PIHDR::field::PISPCD()));
+                            take(w, ex::STDATE(), rec, f_date, *h,
+                                 h->copied_field(0, ::names::tables_kn_documents::PIHDR::field::PIDATE()));
+                        take(w, ex::STSTOCKIST(), rec, f_stockist, *h,
+                             h->copied_field(2, ::names::tables_kn_documents::PIHDR::field::PISPCD()));
                     }
                     break;
                 }
                 case Rule::party_slip:
                 case Rule::party_challan: {
                     Header* h = headers.get(k.table, k.order);
-                    if (h && h->seek(series + no))
-                        take(w, ex::STSTOCKIST(), rec, f_stockist,
-                             h->field(k.rule == Rule::party_slip ? ::names::tables_kn_stock::PKHDR::field::PHSTOCKIST()
-                                                                 : ::names::tables_kn_stock::CHLNHDR::field::LHSPCD()));
+                    if (h && h->seek(key_of({})))
+                        take(w, ex::STSTOCKIST(), rec, f_stockist, *h,
+                             h->copied_field(2, k.rule == Rule::party_slip
+                                                    ? ::names::tables_kn_stock::PKHDR::field::PHSTOCKIST()
+                                                    : ::names::tables_kn_stock::CHLNHDR::field::LHSPCD()));
                     break;
                 }
                 case Rule::adjustment: {
                     Header* h = headers.get(k.table, k.order);
-                    if (!h || !h->seek(sr + series + no)) {
+                    if (!h || !h->seek(key_of(sr))) {
                         listed(" Not Found in Header Table");
                         continue;
                     }
-                    take(w, ex::STDATE(), rec, f_date, h->field(::names::tables_kn_documents::ADJHDR::field::ADDATE()));
-                    take(w, ex::STSTOCKIST(), rec, f_stockist,
-                         h->field(::names::tables_kn_documents::ADJHDR::field::ADACCD()));
+                    take(w, ex::STDATE(), rec, f_date, *h,
+                         h->copied_field(0, ::names::tables_kn_documents::ADJHDR::field::ADDATE()));
+                    take(w, ex::STSTOCKIST(), rec, f_stockist, *h,
+                         h->copied_field(2, ::names::tables_kn_documents::ADJHDR::field::ADACCD()));
                     break;
                 }
                 case Rule::replacement: {
                     const std::string letter = sr == "r" ? "o" : "m";
                     Header* note_header = headers.get("CRDRHDR", "CH_NO");
-                    if (!note_header || !note_header->seek(letter + series + no)) {
+                    if (!note_header || !note_header->seek(key_of(letter))) {
                         listed(sr == "r" ? " Not Found in Credit Note" : " Not Found in Replacement Note");
                         continue;
                     }
@@ -407,8 +469,8 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                     note.write();
                     note_header->written();
                     w.value(ex::STDATE(), f_date.get(), day);
-                    take(w, ex::STSTOCKIST(), rec, f_stockist, h->field(h->stockist));
-                    take(w, ex::STLOCCODE(), rec, f_loc, h->field(h->loc));
+                    take(w, ex::STSTOCKIST(), rec, f_stockist, *h, h->copied_field(2, h->stockist));
+                    take(w, ex::STLOCCODE(), rec, f_loc, *h, h->copied_field(1, h->loc));
                     break;
                 }
             }
