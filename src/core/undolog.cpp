@@ -757,6 +757,12 @@ long UndoLog::write_rows() {
         const bool had = area && area->file_locked();
         const bool whole = had || t.flock();
         try {
+            // Under the whole table's lock the rows' index changes are made
+            // in one update section: the index files are locked and read
+            // once for the rows, not again at every row. A kill before its
+            // end leaves the files marked, and the next writer rebuilds them.
+            std::optional<dbf::UpdateSection> section;
+            if (whole && area) section.emplace(*area);
             for (size_t i = from; i < to; ++i) {
                 t.go_to(rows[i].recno);
                 // The rows before this one have reached the table.
@@ -768,6 +774,7 @@ long UndoLog::write_rows() {
                 for (const auto& [field, v] : rows[i].fields) t.put(field, v);
                 if (!whole) t.COMMITANDUNLOCK();
             }
+            if (section) section->end();
             if (whole) t.commit();
         } catch (...) {
             if (whole && !had) t.unlock();

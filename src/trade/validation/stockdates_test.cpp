@@ -13,6 +13,7 @@
 #include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
+#include "platform/runtime/date.h"
 #include "tables/kit/values.h"
 #include "trade/validation/testkit.h"
 
@@ -130,6 +131,17 @@ TEST_F(StockDates, ACorrectionKilledHalfWayIsUndone) {
     EXPECT_NE(lines(), before);
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(lines(), before);
+    // The index files agree with the lines put back: each line is found by
+    // its product and date, and the order by date holds every line once.
+    std::vector<std::string> keys;
+    stock->lib_setorder(Value(0));
+    for (stock->go_top(); !stock->eof(); stock->skip(1))
+        keys.push_back(tables::field_text(*stock, "STPDCODE"_sym) + rt::dtos(stock->get("STDATE"_sym).date_value()));
+    stock->lib_setorder(Value("St_dt"));
+    for (const std::string& k : keys) EXPECT_TRUE(stock->seek(Value(k), false)) << k;
+    size_t in_order = 0;
+    for (stock->go_top(); !stock->eof(); stock->skip(1)) ++in_order;
+    EXPECT_EQ(in_order, keys.size());
 }
 
 // Run on its own while another station enters documents: refused and said,
