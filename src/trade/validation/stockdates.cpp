@@ -45,6 +45,12 @@ namespace stockdates_cpp {
 
 std::string text(DBFSERVER& t, rt::Symbol f) { return tables::field_text(t, f); }
 
+// Whether two texts hold the same bytes (the few bytes of a field or a key,
+// compared at every line).
+bool same_bytes(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
 // The invoice tables keep date, location and party under SI... names; the
 // wholesale invoices under CM... names.
 rt::Symbol invoice_field(DBFSERVER& t, const char* what) {
@@ -57,14 +63,31 @@ rt::Symbol invoice_field(DBFSERVER& t, const char* what) {
 // step asks of it.
 class Field : public trade::validation::WalkField {
 public:
-    using WalkField::WalkField;
-    // Whether the field is blank in the record `rec` (this table's current
-    // record's bytes, taken once for the fields of a record): a number 0, a
-    // text of blanks.
+    Field(DBFSERVER& t, rt::Symbol field) : WalkField(t, field) {
+        if (!pos_) return;
+        table_ = &area_->table();
+        const dbf::Field& f = table_->fields()[pos_ - 1];
+        offset_ = f.offset;
+        len_ = f.len;
+        dec_ = f.dec;
+    }
+    // The field's stored bytes in the record `rec` (its table's current
+    // record's bytes, taken once for the fields of a record); nothing for a
+    // field the table lacks.
+    std::string_view bytes(const char* rec) const { return {rec + offset_, len_}; }
+    using WalkField::text;
+    // The text text(rec, room) reads: a character field's bytes in place.
+    std::string_view text(const char* rec, std::string& room) const {
+        return type_ == 'C' ? bytes(rec) : WalkField::text(rec, room);
+    }
+    // Whether the field is blank in `rec`: a number 0, a text of blanks.
     bool empty(const char* rec) const {
+        const std::string_view b = bytes(rec);
+        if (type_ == 'C' || type_ == 'N' || type_ == 'F')
+            if (b.find_first_not_of(' ') == std::string_view::npos) return true;
         int sign = 0;
-        if (type_ == 'C') return rt::trim_view(area_->table().raw(rec, pos_ - 1)).empty();
-        if (tables::number_in_place(type_) && area_->table().sign_in(rec, pos_ - 1, sign)) return sign == 0;
+        if (type_ == 'C') return rt::trim_view(b).empty();
+        if (tables::number_in_place(type_) && table_->sign_in(rec, pos_ - 1, sign)) return sign == 0;
         const Value v = get();
         if (v.is_number()) return v.number_value() == 0;
         return rt::alltrim(rt::string_or_empty(v)).empty();
@@ -73,7 +96,7 @@ public:
     // the same number); nothing for a field of another type.
     std::optional<std::string_view> number_bytes(const char* rec) const {
         if (!tables::number_in_place(type_)) return std::nullopt;
-        return area_->table().raw(rec, pos_ - 1);
+        return bytes(rec);
     }
     // Whether `other` holds in `other_rec` (its table's current record's
     // bytes) what this field holds in `rec`, as RecordWrite::differs()
@@ -82,13 +105,11 @@ public:
     // be told so.
     std::optional<bool> same_as(const char* rec, const Field& other, const char* other_rec) const {
         if ((type_ != 'C' && type_ != 'D') || other.type_ != type_) return std::nullopt;
-        const std::string_view mine = area_->table().raw(rec, pos_ - 1),
-                               theirs = other.area_->table().raw(other_rec, other.pos_ - 1);
-        if (mine == theirs) return true;
+        const std::string_view mine = bytes(rec), theirs = other.bytes(other_rec);
+        if (same_bytes(mine, theirs)) return true;
         if (type_ == 'C') return rt::rtrim_view(mine) == rt::rtrim_view(theirs);
         int32_t day = 0, other_day = 0;
-        if (area_->table().day_in(rec, pos_ - 1, day) &&
-            other.area_->table().day_in(other_rec, other.pos_ - 1, other_day))
+        if (table_->day_in(rec, pos_ - 1, day) && other.table_->day_in(other_rec, other.pos_ - 1, other_day))
             return day == other_day;
         return std::nullopt;
     }
@@ -97,8 +118,8 @@ public:
     // into `out`; false where the bytes are not plain digits (a sign, a
     // blank field, more than six digits): the value is read then.
     bool six_digits(const char* rec, std::string& out) const {
-        if ((type_ != 'N' && type_ != 'F') || area_->table().fields()[pos_ - 1].dec != 0) return false;
-        std::string_view digits = rt::trim_view(area_->table().raw(rec, pos_ - 1));
+        if ((type_ != 'N' && type_ != 'F') || dec_ != 0) return false;
+        std::string_view digits = rt::trim_view(bytes(rec));
         if (digits.empty()) return false;
         for (const char c : digits)
             if (c < '0' || c > '9') return false;
@@ -108,6 +129,11 @@ public:
         out.assign(6 - digits.size(), '0').append(digits);
         return true;
     }
+
+private:
+    const dbf::Table* table_ = nullptr;
+    size_t offset_ = 0, len_ = 0;
+    unsigned dec_ = 0;
 };
 
 // A header table of the step, its invoice fields named once, and the key
@@ -146,7 +172,7 @@ struct Header {
         return rec_;
     }
     bool seek(std::string_view k) {
-        if (sought && k == key) return found;
+        if (sought && same_bytes(k, key)) return found;
         sought = true;
         key.assign(k);
         rec_ = nullptr;
@@ -350,7 +376,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
             // The lines of one document lie together: its number is put in
             // six digits once, from its digits where they are plain.
             if (const std::optional<std::string_view> digits = f_seqno.number_bytes(rec)) {
-                if (!number_done || *digits != number_bytes) {
+                if (!number_done || !same_bytes(*digits, number_bytes)) {
                     number_bytes.assign(*digits);
                     if (!f_seqno.six_digits(rec, number_text)) number_text = tables::six_digits(f_seqno.get());
                     number = Value();
