@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +23,7 @@
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
@@ -505,7 +507,10 @@ UndoLog::~UndoLog() {
     try {
         roll_back();
     } catch (...) {
-        // What could be given back has been; the log stays for the next run.
+        // What could be given back has been; the log stays for the next run,
+        // its lock given up so that the next operation can take it.
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
         return;
     }
 }
@@ -514,6 +519,7 @@ int UndoLog::table_id(DBFSERVER& t) {
     for (size_t i = 0; i < tables_.size(); ++i)
         if (tables_[i] == &t) return static_cast<int>(i);
     tables_.push_back(&t);
+    if (t.ref_count() > 0) held_.emplace_back(&t);
     return static_cast<int>(tables_.size() - 1);
 }
 
@@ -895,6 +901,14 @@ void UndoLog::roll_back() {
     const std::vector<Entry> all = fd_ >= 0 ? decode_entries(read_all(fd_)) : std::move(entries_);
     size_t i = std::min(all.size(), logged_);
     size_t skip = logged_ - i;  // counted but not read back: nothing to undo
+    // A table the operation closed before its log ends (a table closed on
+    // the way out of a run that failed) is opened again by its class, as
+    // the recovery of a log left behind opens it. A change that could not
+    // be given back (the table not to be opened, a write refused) keeps the
+    // log for the next operation's recovery.
+    std::map<std::string, rt::Ref<DBFSERVER>> reopened;
+    bool whole = true;
+    const unsigned long errors = rt::errors_handled();
     for (size_t run = table_runs_.size(); run-- > 0;) {
         DBFSERVER* t = tables_[static_cast<size_t>(table_runs_[run].first)];
         for (size_t n = table_runs_[run].second; n > 0; --n) {
@@ -906,14 +920,24 @@ void UndoLog::roll_back() {
             if (t && t->used()) {
                 t->commit();
                 undo_entry(*t, all[i], all, i);
+                continue;
             }
+            rt::Ref<DBFSERVER>& again = reopened[all[i].cls];
+            if (!again) again = open_for_undo(all[i].cls);
+            if (again && again->used())
+                undo_entry(*again, all[i], all, i);
+            else
+                whole = false;
         }
     }
+    for (auto& [cls, t] : reopened)
+        if (t && t->used()) t->CLOSE();
+    if (rt::errors_handled() != errors) whole = false;
     entries_.clear();
     table_runs_.clear();
     logged_ = 0;
     if (fd_ < 0) return;
-    ::unlink(path_.c_str());
+    if (whole) ::unlink(path_.c_str());
     ::close(fd_);
     fd_ = -1;
 }

@@ -137,6 +137,10 @@ private:
     size_t logged_ = 0;
     std::vector<Entry> entries_;
     std::vector<DBFSERVER*> tables_;
+    // The tables made by the runtime (counted references) held, so that one
+    // the operation lets go of before the log ends is still there for the
+    // rollback.
+    std::vector<rt::Ref<DBFSERVER>> held_;
     std::vector<std::pair<int, size_t>> table_runs_;
     // The staged rows, their log text and entries, and their keys.
     std::vector<StagedRow> staged_;

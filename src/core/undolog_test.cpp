@@ -3,15 +3,17 @@
 // fields that held values, whether the rows were written one by one, with
 // one flush or staged, rolled back in the process or after kill -9; rows
 // added many at a time are taken out again, and only they.
+#include "core/undolog.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/register.h"
 #include "core/tabledecl.h"
 #include "core/testkit.h"
-#include "core/undolog.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/date.h"
 
@@ -114,6 +116,30 @@ TEST_F(UndoLogRows, ARollbackGivesEveryRowBackByteForByte) {
         EXPECT_EQ(*rows, (std::vector<std::string>{"A1|12.5|None|None|None", "B2|None|3|True|2026-04-01",
                                                     "C3|None|None|None|None"}));
     }
+}
+
+// A run that closes and lets go of its table before its log ends (the
+// tables closed on the way out of a run that failed): the rollback opens
+// the table again and gives the rows back, and no log is left behind.
+TEST_F(UndoLogRows, ARollbackAfterTheRunClosedItsTableStillGivesTheRowsBack) {
+    {
+        core::UndoLog log;
+        ASSERT_TRUE(log.ok());
+        {
+            auto t = table();
+            ASSERT_TRUE(t->used());
+            rewrite(log, *t);
+            t->commit();
+            t->CLOSE();
+        }
+        ASSERT_NE(records(), before) << "the rewrite reached the file";
+    }
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 0);
+    std::vector<std::string> logs;
+    for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+        if (e.path().extension() == ".UJN") logs.push_back(e.path().filename().string());
+    EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
 // A staged 0 or FALSE into a blank field leaves the row as it is; a 0 put
