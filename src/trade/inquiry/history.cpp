@@ -346,6 +346,10 @@ HistoryResult update_history(const HistoryUpdate& u) {
         stock.t->eof() ? 0 : rt::date_or_zero(stock.t->get(names::tables_exchange::EXSTOCK::field::STDATE()));
     int32_t current = u.direct ? rt::date_or_zero(u.first) : first_line;
     int32_t last_done = 0;
+    // The marker as the settings file holds it (`stored`) and as the walk
+    // has moved it (`marker`): read once here, then kept in step with what
+    // the run writes.
+    int32_t stored = saved_marker(), marker = stored;
     if (current && first_line && current >= first_line) last_done = first_line;
 
     for (; current && current <= last; ++current, ++result.days) {
@@ -355,7 +359,7 @@ HistoryResult update_history(const HistoryUpdate& u) {
         d.day = current;
         // The marker never moves back: a day up to it was counted already
         // (only keys the history does not hold yet are added for it).
-        const int32_t saved = saved_marker();
+        const int32_t saved = marker;
         const bool counted = saved && current <= saved;
         d.rows_at_start = history->area() ? static_cast<long>(history->area()->lastrec()) : 0;
         const std::string day_key = rt::dtos(current);
@@ -436,12 +440,19 @@ HistoryResult update_history(const HistoryUpdate& u) {
             }
         }
         if (d.changes.empty() && d.rows.empty()) {
+            // A day that writes nothing moves the marker here only: it is
+            // saved with the next day that writes, or at the end of the run.
+            // A run stopped before then leaves the marker at the last day
+            // written, and the next run walks these days again and finds
+            // them as empty (the settings file is not written for every
+            // empty day of a long period).
             if (!sales_day && !counted) {
-                save_marker(current);
+                marker = current;
             } else if (sales_day && !saved) {
-                save_marker(current);
+                marker = current;
                 last_done = current;
             }
+            step(0, current);
             continue;
         }
         // A day that wrote anything is complete up to its end: the marker
@@ -452,10 +463,11 @@ HistoryResult update_history(const HistoryUpdate& u) {
         journal.write(d);
         step(1, current);
         finish(*history, journal, d);
+        marker = stored = d.marker;
     }
     util::ui().status_text("");
-    const int32_t marker = saved_marker();
-    if (last_done && (!marker || marker <= last_done)) save_marker(last_done);
+    if (last_done && (!marker || marker <= last_done)) marker = last_done;
+    if (marker != stored) save_marker(marker);
     history->CLOSE();
     result.last_done = last_done;
     return result;

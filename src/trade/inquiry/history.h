@@ -44,7 +44,8 @@ long history_minutes(double records);
 std::string history_question(double records);
 
 // Tests only: called at the steps of a day's writing (1 journal written,
-// 2 half the rows written, 3 rows written, 4 marker saved).
+// 2 half the rows written, 3 rows written, 4 marker saved), and with 0 for
+// a day that writes nothing.
 extern void (*history_step_hook)(int step, int32_t day);
 
 }  // namespace trade

@@ -135,9 +135,12 @@ TEST_F(SalesHistory, TheEstimateOfTheQuestion) {
 }
 
 TEST_F(SalesHistory, AnInterruptedRunFinishesWithTheSameTable) {
+    // The marker a stop leaves is the last day whose writing was finished;
+    // a stop among the days that write nothing (5 and 6) leaves it at the
+    // last day written, and the next run walks those days again.
     struct Case {
-        int step, day;
-    } cases[] = {{1, 3}, {2, 1}, {2, 3}, {3, 3}, {4, 1}};
+        int step, day, left;
+    } cases[] = {{1, 3, 2}, {2, 1, 0}, {2, 3, 2}, {3, 3, 2}, {4, 1, 1}, {0, 5, 4}, {0, 6, 4}};
     for (const Case& c : cases) {
         // A fresh copy of the company for each stop.
         testkit::TempDir here;
@@ -159,6 +162,8 @@ TEST_F(SalesHistory, AnInterruptedRunFinishesWithTheSameTable) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "step " << c.step << " day " << c.day;
+        EXPECT_EQ(marker(), c.left ? date(2026, 4, c.left).date_value() : 0)
+            << "stopped at step " << c.step << " of day " << c.day;
         run_week();
         EXPECT_EQ(history_rows(), kWorkedOut) << "stopped at step " << c.step << " of day " << c.day;
         EXPECT_EQ(marker(), date(2026, 4, 6).date_value());
