@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "accounts/windows/register.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/checked.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledgercheck.h"
@@ -40,8 +43,49 @@ protected:
         accounts::bank::set_findings_viewer(
             [this](const accounts::bank::FindingsList& list) { findings.push_back(list); });
         // The chart with its schedules, and the tables the accounts' pick
-        // lists read.
-        for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK", "GLLINK", "ACADDRES", "SCHEDULE"}) check(cls);
+        // lists read: copied from the set the process made first, then
+        // opened with the structure check as a fresh case opens them.
+        copy_starting_tables();
+        for (const char* cls : kStartingTables) check(cls);
+    }
+
+    static constexpr const char* kStartingTables[] = {"ACCOUNT", "GRLEDGER", "GLPART",  "LINK",
+                                                      "GLLINK",  "ACADDRES", "SCHEDULE"};
+
+    // The starting tables are the same files for every case of an edition
+    // (empty, of the declared layouts, dated today in their headers): the
+    // first case makes them in a folder of the process, and each case
+    // copies them in place of making them again, which is most of a short
+    // case's time in the checked build.
+    void copy_starting_tables() {
+        struct Made {
+            std::string folder, edition;
+            int32_t day = 0;
+            pid_t owner = ::getpid();
+            // Left alone by a forked child that exits.
+            ~Made() {
+                std::error_code ec;
+                if (!folder.empty() && ::getpid() == owner) std::filesystem::remove_all(folder, ec);
+            }
+        };
+        static Made made;
+        namespace fs = std::filesystem;
+        if (made.folder.empty() || made.edition != edition() || made.day != rt::today()) {
+            std::error_code ec;
+            if (!made.folder.empty()) fs::remove_all(made.folder, ec);
+            made.folder =
+                (fs::temp_directory_path() / ("vrq_test_" + std::to_string(::getpid()) + "_starting_tables")).string();
+            fs::remove_all(made.folder, ec);
+            fs::create_directories(made.folder);
+            made.edition = edition();
+            made.day = rt::today();
+            const std::string here = rt::settings().default_dir;
+            rt::settings().default_dir = os::to_windows(made.folder) + "\\";
+            for (const char* cls : kStartingTables) check(cls);
+            rt::settings().default_dir = here;
+        }
+        for (const fs::directory_entry& e : fs::directory_iterator(made.folder))
+            fs::copy_file(e.path(), fs::path(dir.str()) / e.path().filename(), fs::copy_options::skip_existing);
     }
 
     void account(const char* code, double opening = 0) {
