@@ -271,23 +271,24 @@ protected:
             ASSERT_TRUE(run(std::string(before) == "bills", 2, 3));
         }
         ASSERT_EQ(ledger_faults(), "");
-        // The days as they are now and as a whole posting leaves them.
+        // The days as they are now and as a whole posting leaves them (the
+        // trial's own run without a kill).
         std::string before_run[2], whole[2];
         for (int d : {2, 3}) before_run[d - 2] = day_lines(d);
-        {
-            FolderSnapshot start(dir.str());
-            ASSERT_TRUE(run(then_bill_by_bill, 2, 3));
-            for (int d : {2, 3}) whole[d - 2] = day_lines(d);
-            start.restore();
-        }
         const TrialCount n = kill_at_each_step(
             [&] { return run(then_bill_by_bill, 2, 3); },
             [&] {
                 std::string out;
-                for (int d : {2, 3})
-                    if (day_lines(d) != whole[d - 2] && day_lines(d) != before_run[d - 2] && !pending(d))
+                for (int d : {2, 3}) {
+                    const std::string now = day_lines(d);
+                    if (now != whole[d - 2] && now != before_run[d - 2] && !pending(d))
                         out += "May " + std::to_string(d) + " is half posted and not listed as pending\n";
+                }
                 return out;
+            },
+            1,
+            [&] {
+                for (int d : {2, 3}) whole[d - 2] = day_lines(d);
             });
         EXPECT_GT(n.trials, 20);
     }

@@ -117,11 +117,12 @@ protected:
     // same folder, `run` cut short at its step 1, 2, ... (every `stride`-th
     // step) until it reaches its end; after each cut the company is
     // opened, checked (and by `check`, which answers its faults), and `run`
-    // done again must leave the same books. With
+    // done again must leave the same books. `whole`, when given, reads what
+    // it needs of the books the whole run left, before the first cut. With
     // VRQ_RANDOM_TRIALS (core/testkit.h) the kills fall at random moments
     // of the run instead.
     TrialCount kill_at_each_step(const std::function<bool()>& run, const std::function<std::string()>& check = {},
-                                 int stride = 1) {
+                                 int stride = 1, const std::function<void()>& whole = {}) {
         TrialCount count;
         FolderSnapshot start(dir.str());
         const auto began = std::chrono::steady_clock::now();
@@ -130,6 +131,7 @@ protected:
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
         const std::string reference = books();
         EXPECT_EQ(ledger_faults(), "");
+        if (whole) whole();
         // What the books show after a kill, once opened and run again.
         auto faults_after_kill = [&] {
             std::string out;
