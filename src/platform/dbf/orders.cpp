@@ -1146,6 +1146,9 @@ void collect_runs(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vecto
     for (size_t i = 0; i < keys.size(); ++i) keys[i].reserve(n);
     uint32_t chunk = std::max<uint32_t>(1, (1u << 20) / t.record_length());
     if (run) chunk = std::min(chunk, uint32_t(run));
+    // No larger than the table: the tags of an empty or small table are
+    // built without clearing a block of a megabyte first.
+    chunk = std::min(chunk, std::max<uint32_t>(n, 1));
     std::vector<char> buf(size_t(chunk) * t.record_length());
     for (uint32_t first = 1; first <= n;) {
         const uint32_t want = std::min(chunk, n - first + 1);
