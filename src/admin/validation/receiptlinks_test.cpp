@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "admin/masters/testkit.h"
+#include "admin/validation/register.h"
 #include "admin/validation/testkit.h"
 
 namespace {
@@ -110,6 +111,32 @@ TEST_F(ReceiptLinkCheck, FiguresAreRebuiltFromTheReceiptLines) {
     const validation::ReceiptLinks again = validation::CHKRECPTBYINV();
     EXPECT_EQ(again.invoices + again.returns + again.receipts + again.removed, 0) << "a second run finds nothing";
     EXPECT_EQ(all(), after);
+}
+
+// The class the main window's repairs are forwarded to.
+class RECEIPTCOMMANDS : public rt::Object {
+    RT_CLASS(RECEIPTCOMMANDS)
+};
+const rt::Class& RECEIPTCOMMANDS::static_class() {
+    static const rt::Class& c = rt::ClassDef<RECEIPTCOMMANDS>("RECEIPTCOMMANDS").creatable().build();
+    return c;
+}
+
+// The main window's command asks in an OK/Cancel box first: Cancel leaves
+// every figure, OK runs the check; the command answers nothing either way.
+TEST_F(ReceiptLinkCheck, TheMainWindowsCommandAsksOkOrCancelFirst) {
+    validation::add_validation_commands(TESTMAINWINDOW::static_class(), RECEIPTCOMMANDS::static_class());
+    const auto before = all();
+    ui.ok_cancel_answers = {false};
+    EXPECT_TRUE(rt::send(GOMAINWINDOW, "CHKRECPTBYINV"_sym).is_nil());
+    EXPECT_EQ(all(), before);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind + ": " + ui.shown[0].caption + ": " + ui.shown[0].text,
+              "okcancel: Receipt Links: Validate Receipt Links ?");
+    ui.ok_cancel_answers = {true};
+    EXPECT_TRUE(rt::send(GOMAINWINDOW, "CHKRECPTBYINV"_sym).is_nil());
+    EXPECT_EQ(read("C_SIHDR.DBF", "SHSSR,SHINVNO,PYMTRECD"),
+              (std::vector<std::string>{"A|1|500.0", "A|2|0.0", "B|12|0.0"}));
 }
 
 // The closing box counts what changed in each table, beside figures that

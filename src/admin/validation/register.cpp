@@ -133,13 +133,14 @@ void add_validation_commands(const rt::Class& main_window, const rt::Class& comm
     }
     if (!main.find_method(names::admin_validation::msg::CHKRECPTBYINV()))
         main.add_method(names::admin_validation::msg::CHKRECPTBYINV(), [](rt::Object& m, rt::Args) {
-            if (!util::ui().yes_no_box(Value(&m), "Receipt Links", "Validate Receipt Links ?")) return Value(true);
+            // The command answers nothing, asked or not.
+            if (!util::ui().ok_cancel_box(Value(&m), "Receipt Links", "Validate Receipt Links ?")) return Value();
             rt::Ref<rt::Object> o = rt::try_create(names::admin_validation::cls::CHKRECPTBYINV());
-            if (!o) return Value(true);
+            if (!o) return Value();
             if (rt::is_access(m, names::trade::msg::CALLCLASS()))
                 rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
             rt::send(*o, names::admin_validation::msg::CHKRECPTBYINV());
-            return Value(true);
+            return Value();
         });
     // The purchase challan check: the report with the main window as owner.
     if (!main.find_method(names::admin_validation::cls::CHLNSTCHECK()))

@@ -188,7 +188,7 @@ bool IMPPDBAL::UPDATEPARAM(const Value& window) {
     MZEROBALANCE = rt::is_true(get("MZEROBALANCE"));
     if (tables::sys_text(names::tables::setting::STOCKCTRL()) == "3") MNEGATIVEBAL = rt::is_true(get("MNEGATIVEBAL"));
     if (MOLDDIR.empty() || MOLDCOALIAS.empty() || MOLDCOMP.empty()) return false;
-    if (util::ui().yes_no_box(GOMAINWINDOW, "Import Product Balance",
+    if (util::ui().ok_cancel_box(GOMAINWINDOW, "Import Product Balance",
                                  "This Process Will Import Balance,It Will take Quite some time.\r\nDo You want to "
                                  "Continue ?"))
         IMPPDBAL_();

@@ -107,7 +107,7 @@ TEST_F(ImportBalances, LastYearsCompanyChosenAndConfirmedBringsItsClosingStock) 
                                                                    "Company\r\n        Run Installation..."});
                        d.select("MCOMPANY", entry("ASHA PHARMA 25-26", 2025));
                        d.focus("MZEROBALANCE");
-                       ui.yes_no_answers = {false};
+                       ui.ok_cancel_answers = {false};
                        d.click("PUSHOKBUTTON");
                    });
     auto first = rt::ref_cast<IMPPDBAL>(rt::create("IMPPDBAL"_sym));
@@ -115,6 +115,8 @@ TEST_F(ImportBalances, LastYearsCompanyChosenAndConfirmedBringsItsClosingStock) 
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_EQ(offered, (std::vector<std::string>{rt::alltrim(entry("ASHA PHARMA 25-26", 2025)),
                                                  rt::alltrim(entry("ASHA PHARMA BRANCH", 2025))}));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "okcancel");
     EXPECT_EQ(texts(), std::vector<std::string>{"Import Product Balance: This Process Will Import Balance,It Will take "
                                                 "Quite some time.\r\nDo You want to Continue ?"});
     EXPECT_EQ(batches(), std::vector<std::string>{"P1|B1|0"}) << "Cancel imports nothing";
@@ -122,7 +124,7 @@ TEST_F(ImportBalances, LastYearsCompanyChosenAndConfirmedBringsItsClosingStock) 
     robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Import Product Op. Balance"),
                    [&](gui::test::Dialog& d) {
                        d.select("MCOMPANY", entry("ASHA PHARMA 25-26", 2025));
-                       ui.yes_no_answers = {true};
+                       ui.ok_cancel_answers = {true};
                        d.click("PUSHOKBUTTON");
                    });
     auto second = rt::ref_cast<IMPPDBAL>(rt::create("IMPPDBAL"_sym));
