@@ -17,6 +17,7 @@
 #include "app/start.h"
 #include "app/whatsnew.h"
 #include "core/context.h"
+#include "core/testkit.h"
 #include "platform/gui/robot.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -402,6 +403,83 @@ TEST_F(OpenChecks, TheSecondEditionsDataCheckIsSentAnEmptyPrefix) {
     PREFIXPROBEMAIN::prefixes().clear();
     EXPECT_TRUE(app::check_qx_data());
     EXPECT_EQ(PREFIXPROBEMAIN::prefixes(), std::vector<std::string>{""});
+    GOMAINWINDOW = Value();
+}
+
+}  // namespace
+
+namespace {
+
+// A first-edition company of a principal whose data came from the DOS
+// program ("ZUDOS2WN.DBF" in the folder, ZUDFLAG set), opened for the first
+// time by this version: the opening converts the data once, the invoice's
+// discount into its cash discount and the batch's duty into its prices.
+TEST_F(OpenChecks, ANewVersionOpeningAZudCompanyConvertsItsDosDataOnce) {
+    const std::string constants = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, "CONSTDBF"_sym)));
+    ASSERT_FALSE(constants.empty());
+    { std::ofstream(company.file(constants)) << ""; }
+    rt::assign(GOKNCONST, "ZUDFLAG"_sym, Value(true));
+    rt::assign(GOKNCONST, "PACKINGOCTROI"_sym, Value(false));
+    rt::assign(GOKNCONST, "APPLYCASHDISCON"_sym, Value("N"));
+    GOMAINWINDOW = Value(rt::create(PREFIXPROBEMAIN::static_class().name(), {Value(rt::create("APP"_sym))}));
+    rt::send(GOMAINWINDOW, "CREATEDBF"_sym);
+    Value taxes = table("TAXTYPE");
+    add(taxes, {{"TXSEQNO", Value("T5")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5)}});
+    rt::send(taxes, "CLOSE"_sym);
+    Value invoices = table("SIHDR");
+    add(invoices, {{"SISERIES", Value("A")},
+                   {"SINO", Value(1)},
+                   {"SIDISCOUNT", Value(2.5)},
+                   {"SICDISCRT", Value(0)},
+                   {"SICDISCON", Value(0)},
+                   {"SIFREIGHT", Value(0)},
+                   {"SIOCTROI", Value(0)}});
+    rt::send(invoices, "CLOSE"_sym);
+    Value stock = table("STOCK");
+    add(stock, {{"STSR", Value("S")},
+                {"STSERIES", Value("A")},
+                {"STSEQNO", Value(1)},
+                {"STPDCODE", Value("P 1")},
+                {"STBHNO", Value("B1")},
+                {"STQTYIN", Value(10)},
+                {"STFREEQTY", Value(0)},
+                {"STRATE", Value(50)},
+                {"STBOXSIZE", Value(1)},
+                {"STDISCOUNT", Value(0)},
+                {"STTXSEQNO", Value("T5")},
+                {"STDATE", Value::date(rt::ymd_to_day(2014, 5, 4))}});
+    rt::send(stock, "CLOSE"_sym);
+    Value batches = table("BATCH");
+    add(batches, {{"BHPDCODE", Value("P 1")},
+                  {"BHNO", Value("B1")},
+                  {"BHSPRICE", Value(100)},
+                  {"BHIPRICE", Value(90)},
+                  {"BHEXDUTY", Value(12)},
+                  {"BHBOXSIZE", Value(1)}});
+    rt::send(batches, "CLOSE"_sym);
+    { std::ofstream(company.file("ZUDOS2WN.DBF")) << "x"; }
+    robot->on_modal(Match::cls("TBINFOBOX").caption("Invoice Discount Conversion").text("1 batch(es)"),
+                    [](Dialog& b) { b.click("PBYES"); });
+
+    EXPECT_TRUE(app::check_kn_data(Value()));
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    const auto rows = [&](const char* file, const char* fields) {
+        return testkit::rows_by_dbfread(os::find_case_insensitive(company.str(), file), fields)
+            .value_or(std::vector<std::string>{"dbfread missing"});
+    };
+    // 500 + 25 of tax on the net amount.
+    EXPECT_EQ(rows("SIHDR.DBF", "SISERIES,SINO,SIDISCOUNT,SICDISCRT,SICDISCON"),
+              (std::vector<std::string>{"A|1|0.0|2.5|525.0"}));
+    EXPECT_EQ(rows("BATCH.DBF", "BHPDCODE,BHNO,BHSPRICE,BHIPRICE"), (std::vector<std::string>{"P 1|B1|112.0|102.0"}));
+    EXPECT_FALSE(fs::exists(company.file("ZUDOS2WN.DBF")));
+
+    // The opening noted the version it ran: opened again by it, with the
+    // marker back, nothing more is converted.
+    EXPECT_EQ(rows("VERINFO.DBF", "VERPKFLAG,VERWINFLAG"), (std::vector<std::string>{"KN|True"}));
+    { std::ofstream(company.file("ZUDOS2WN.DBF")) << "x"; }
+    EXPECT_TRUE(app::check_kn_data(Value()));
+    EXPECT_EQ(rows("BATCH.DBF", "BHPDCODE,BHNO,BHSPRICE,BHIPRICE"), (std::vector<std::string>{"P 1|B1|112.0|102.0"}));
+    EXPECT_TRUE(fs::exists(company.file("ZUDOS2WN.DBF")));
     GOMAINWINDOW = Value();
 }
 
