@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "accounts/rewrite.h"
@@ -27,6 +28,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
@@ -435,6 +437,92 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
 
 // ---- Principals
 
+namespace {
+
+// The tables a principal's files are named after (its code before each).
+Value principal_tables() {
+    rt::Ref<rt::Object> fs = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rt::Array())});
+    auto* files = dynamic_cast<TBFILESYSTEM*>(fs.get());
+    return files ? files->FILELIST(Value("1"), Value(rt::Array())) : Value(rt::Array());
+}
+
+// Calls `each` with the name of every file of the principal still in the
+// company folder.
+void each_principal_file(const Value& tables, const std::string& code,
+                         const std::function<void(const std::string&)>& each) {
+    const std::string dir = rt::settings().default_dir;
+    for (const Value& row : tables.is_array() ? tables.array_value() : rt::Array()) {
+        const std::string table = row.is_array() ? rt::alltrim(rt::string_or_name(row.array_value().get(1))) : "";
+        if (table.empty()) continue;
+        for (const char* ext : {".DBF", ".CDX", ".TMP", ".IMP"}) {
+            const std::string file = code + table + ext;
+            if (core::file_exists(dir + "\\" + file)) each(file);
+        }
+    }
+}
+
+// The principal's files moved from the company folder into `folder`;
+// counted as moved, or as left when in use.
+void move_principal_files(const Value& tables, const std::string& code, const std::string& folder, long& moved,
+                          long& left) {
+    const std::string dir = rt::settings().default_dir;
+    each_principal_file(tables, code, [&](const std::string& file) {
+        if (core::rename_file(dir + "\\" + file, folder + "\\" + file)) {
+            ++moved;
+            rt::fault_step("principal file moved");
+        } else {
+            ++left;
+        }
+    });
+    os::sync_folder(dir);
+}
+
+// A deletion cut short after its rows went leaves its backup folder made
+// and some of the principal's files still in the company folder: those of a
+// principal with a backup folder and no row any more are moved into its
+// latest backup folder, and said.
+void move_files_left_behind(DBFSERVER& principals, const Value& tables) {
+    const std::string dir = rt::settings().default_dir;
+    auto found = os::list_dir(dir + "\\DELPRIN*", true);
+    if (!found.ok()) return;
+    // The latest folder of each code ("DELPRIN2", then "DELPRIN2-2", ...).
+    std::map<std::string, std::pair<int, std::string>> latest;
+    for (const os::FileInfo& f : found.value) {
+        if (!f.is_dir) continue;
+        const std::string rest = f.name.substr(7);
+        const size_t dash = rest.rfind('-');
+        std::string code = rest;
+        int n = 1;
+        if (dash != std::string::npos && dash + 1 < rest.size() &&
+            rest.find_first_not_of("0123456789", dash + 1) == std::string::npos) {
+            code = rest.substr(0, dash);
+            n = std::stoi(rest.substr(dash + 1));
+        }
+        if (code.empty()) continue;
+        auto& l = latest[code];
+        if (l.second.empty() || n > l.first) l = {n, dir + "\\" + f.name};
+    }
+    long moved = 0, left = 0;
+    std::string folders;
+    for (const auto& [code, folder] : latest) {
+        if (principals.seek(Value(code), false)) continue;
+        const long before = moved;
+        move_principal_files(tables, code, folder.second, moved, left);
+        if (moved > before) folders += (folders.empty() ? "" : ", ") + folder.second;
+    }
+    if (moved == 0 && left == 0) return;
+    std::string said;
+    if (moved)
+        said =
+            std::to_string(moved) + " file(s) left behind by an earlier deletion of principal(s) moved to " + folders;
+    if (left)
+        said += std::string(said.empty() ? "" : "\r\n") + std::to_string(left) +
+                " file(s) of deleted principal(s) in use could not be moved and stay in " + dir;
+    util::ui().info_box(GOMAINWINDOW, "Information", said);
+}
+
+}  // namespace
+
 void delete_principals(const rt::Array& chosen, const Place& place) {
     if (!tables::sys_flag(names::util::setting::MULTIPCOMP())) {
         util::ui().info_box(GOMAINWINDOW, "Information",
@@ -443,6 +531,8 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
     }
     Open principals("PCOMPANY", "", "PC_CD");
     const std::string current = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP(), "1"));
+    const Value tables_of_principal = principal_tables();
+    if (principals) move_files_left_behind(*principals, tables_of_principal);
     Candidates c;
     if (principals) {
         for (const Pick& p : ticked(chosen)) {
@@ -468,6 +558,17 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
         return;
     }
     const std::vector<Pick> going = confirmed(c);
+    // The backup folders are made before the rows go, so that a run cut
+    // short between the two leaves a folder for the next run to finish.
+    std::vector<std::string> folders(going.size());
+    for (size_t i = 0; i < going.size(); ++i) {
+        const std::string code = rt::alltrim(going[i].code);
+        bool any = false;
+        each_principal_file(tables_of_principal, code, [&](const std::string&) { any = true; });
+        if (!any) continue;
+        folders[i] = principal_backup_folder(code);
+        os::make_dir(folders[i]);
+    }
     // The rows go first, through the journal; only then are the files of
     // the principals gone moved aside, so a run cut short leaves no
     // principal listed without its files.
@@ -478,40 +579,19 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
         run.remove(*principals);
     }
     if (!run.apply(nullptr)) {
+        for (const std::string& f : folders)
+            if (!f.empty()) os::remove_dir(f);
         status("");
         return;
     }
     run.commit();
-    rt::Ref<rt::Object> fs = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rt::Array())});
-    auto* files = dynamic_cast<TBFILESYSTEM*>(fs.get());
-    const Value list = files ? files->FILELIST(Value("1"), Value(rt::Array())) : Value(rt::Array());
     const std::string dir = rt::settings().default_dir;
     std::string moved_to;
     long moved = 0, left = 0;
-    for (const Pick& p : going) {
-        const std::string code = rt::alltrim(p.code);
-        std::string folder;
-        for (const Value& row : list.is_array() ? list.array_value() : rt::Array()) {
-            const std::string table = row.is_array() ? rt::alltrim(rt::string_or_name(row.array_value().get(1))) : "";
-            if (table.empty()) continue;
-            for (const char* ext : {".DBF", ".CDX", ".TMP", ".IMP"}) {
-                const std::string file = code + table + ext;
-                const std::string from = dir + "\\" + file;
-                if (!core::file_exists(from)) continue;
-                if (folder.empty()) {
-                    folder = principal_backup_folder(code);
-                    os::make_dir(folder);
-                }
-                if (core::rename_file(from, folder + "\\" + file))
-                    ++moved;
-                else
-                    ++left;
-            }
-        }
-        if (!folder.empty()) {
-            os::sync_folder(dir);
-            moved_to += (moved_to.empty() ? "" : ", ") + folder;
-        }
+    for (size_t i = 0; i < going.size(); ++i) {
+        if (folders[i].empty()) continue;
+        move_principal_files(tables_of_principal, rt::alltrim(going[i].code), folders[i], moved, left);
+        moved_to += (moved_to.empty() ? "" : ", ") + folders[i];
     }
     status("");
     std::string done = "Completed";

@@ -18,6 +18,7 @@
 #include "admin/masters/testkit.h"
 #include "admin/register.h"
 #include "core/tabletools.h"
+#include "core/testkit.h"
 #include "platform/os/files.h"
 #include "platform/runtime/functions.h"
 #include "tables/testkit.h"
@@ -314,6 +315,54 @@ TEST_F(FirstEdition, AFreePrincipalGoesAndItsFilesAreKeptAside) {
     set_sys("MULTIPCOMP"_sym, Value(false));
     run(Edition::First, Kind::Principal, chosen({{"3", ""}}));
     EXPECT_EQ(last_info(), "Information: No Principle is available , \r\nCan not Delete any Principle");
+}
+
+// A principal deletion killed while it moves the principal's files, after
+// its row went: some files are in DELPRIN2, the rest still beside the
+// company's. The next deletion run moves the rest there and says so.
+TEST_F(FirstEdition, APrincipalsFilesLeftByAKilledMoveAreMovedByTheNextRun) {
+    rows("PCOMPANY", {{{"PCCODE", Value("1")}, {"PCNAME", Value("NO PRINCIPLE")}},
+                      {{"PCCODE", Value("2")}, {"PCNAME", Value("SECOND PHARMA")}},
+                      {{"PCCODE", Value("3")}, {"PCNAME", Value("THIRD LABS")}}});
+    rows("STOCK", {{{"STPDCODE", Value("P1")}}}, "3");
+    rows("STOCK", {}, "2");
+    rows("PRODUCT", {{{"PDCODE", Value("P9")}}}, "2");
+    const auto in_company = [&] {
+        std::vector<std::string> out;
+        for (const char* f : {"2PRODUCT.DBF", "2PRODUCT.CDX", "2STOCK.DBF", "2STOCK.CDX"})
+            if (core::file_exists(file(f))) out.push_back(f);
+        return out;
+    };
+    const auto before = in_company();
+    ASSERT_GE(before.size(), 2u);
+    {
+        testkit::StoppedWriter w("principal file moved#1", [&] {
+            run(Edition::First, Kind::Principal, chosen({{"2", ""}}));
+            return 0;
+        });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    EXPECT_EQ(by_dbfread(file("PCOMPANY.DBF"), "PCCODE"), "1|3 * 2");
+    EXPECT_EQ(in_company().size(), before.size() - 1) << "one file moved before the kill";
+    ui.shown.clear();
+
+    // The next run (nothing free to delete: 3 has stock lines).
+    run(Edition::First, Kind::Principal, chosen({{"3", ""}}));
+    EXPECT_TRUE(in_company().empty());
+    const std::string kept = dir.file("DELPRIN2");
+    for (const std::string& f : before) EXPECT_TRUE(core::file_exists(kept + "/" + f)) << f;
+    EXPECT_EQ(by_dbfread(kept + "/2PRODUCT.DBF", "PDCODE"), "P9 * ");
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.front().text, std::to_string(before.size() - 1) +
+                                         " file(s) left behind by an earlier deletion of principal(s) moved to " +
+                                         rt::settings().default_dir + "\\DELPRIN2");
+    EXPECT_TRUE(core::file_exists(file("3STOCK.DBF")));
+
+    // Once moved, a later run finds nothing left and says nothing of it.
+    ui.shown.clear();
+    run(Edition::First, Kind::Principal, chosen({{"3", ""}}));
+    for (const testkit::Shown& b : ui.shown) EXPECT_EQ(b.text.find("left behind"), std::string::npos) << b.text;
 }
 
 // A product deletion killed after its first row was written is undone
