@@ -13,7 +13,6 @@
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/robot.h"
@@ -155,10 +154,7 @@ TEST_F(AllPrincipals, NoToTheQuestionRunsTheCurrentPrincipalsRepair) {
 
 TEST_F(AllPrincipals, DocumentsOpenOnAnotherStationKeepEveryCommandFromStarting) {
     principals({"1", "2"});
-    testkit::StationHolding other([] {
-        static core::DocumentHold* entry = new core::DocumentHold;
-        return entry->take();
-    });
+    testkit::StationEnteringDocuments other;
     ASSERT_TRUE(other.took());
     for (const char* name :
          {"ALLPCCHECKDBFFORREPAIR", "ALLPCCHECKDBFFORVARIFY", "ALLPCCREATENTX", "STRUCTUREVERIFYFORALLPRINCIPLES"}) {

@@ -48,10 +48,7 @@ TEST_F(MaintenanceLocks, AToolRunningElsewhereKeepsOutDocumentsAndOtherToolsUnti
 }
 
 TEST_F(MaintenanceLocks, DocumentsOpenAnywhereKeepAToolFromStartingButNotEachOther) {
-    StationHolding other([] {
-        static core::DocumentHold* hold = new core::DocumentHold;
-        return hold->take();
-    });
+    StationEnteringDocuments other;
     ASSERT_TRUE(other.took());
     // Documents are entered here too at the same time.
     core::DocumentHold mine;

@@ -1,7 +1,8 @@
 // The test kit of util/testkit.h with what the application-core tests add:
 // a Ui that records what the core shows and answers its questions from a
-// script, another station holding a table, and a fixture that installs the
-// Ui and empties the program-wide globals at the end.
+// script, another station holding a table or entering documents, and a
+// fixture that installs the Ui and empties the program-wide globals at the
+// end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/maintlock.h"
 #include "core/ui.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -158,6 +160,13 @@ public:
         for (auto& s : shown)
             if (s.kind == kind && s.text == text) return true;
         return false;
+    }
+    // Whether the one box shown is a `kind` box with this text.
+    ::testing::AssertionResult showed_only(const std::string& kind, const std::string& text) const {
+        if (shown.size() != 1) return ::testing::AssertionFailure() << shown.size() << " boxes shown, not one";
+        if (shown[0].kind != kind || shown[0].text != text)
+            return ::testing::AssertionFailure() << "shown: " << shown[0].kind << " \"" << shown[0].text << "\"";
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -422,6 +431,42 @@ private:
     int rc_ = -1;
     bool took_ = false;
 };
+
+// Another station with documents open for entry: a child process holding
+// the document hold of `folder` (the runtime's default folder when empty),
+// as an entry form open there does. took() is FALSE when a maintenance tool
+// kept it out.
+class StationEnteringDocuments : public StationHolding {
+public:
+    explicit StationEnteringDocuments(const std::string& folder = {})
+        : StationHolding([&folder] {
+              // Kept until the child exits.
+              auto* hold = new core::DocumentHold;
+              return hold->take(folder);
+          }) {}
+};
+
+// The warning a maintenance tool gives when documents are open for entry
+// on another station.
+inline std::string documents_open_warning(const std::string& tool) {
+    return "Documents are open for entry on another station or in another window.\r\nClose them, then run " + tool +
+           " again.";
+}
+
+// Whether a document entry begun on another station now is refused with a
+// refusal naming `tool` as the maintenance that is running.
+inline ::testing::AssertionResult entry_refused_for(const std::string& tool) {
+    const int rc = wait_for(spawn([&tool] {
+        core::DocumentHold entry;
+        if (entry.take()) return 1;
+        return entry.refusal().find("(" + tool + ") is running") != std::string::npos ? 0 : 2;
+    }));
+    if (rc == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the entry on the other station "
+                                         << (rc == 1   ? "was let in"
+                                             : rc == 2 ? "was refused without naming " + tool
+                                                       : "ended with " + std::to_string(rc));
+}
 
 // Another station: a child process that opens a table shared (taking its
 // append lock when asked) and keeps it until release() or the end of the

@@ -9,7 +9,7 @@
 
 #include "accounts/bank/bankkit.h"
 #include "accounts/windows/bank/balvalid.h"
-#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/os/paths.h"
 #include "util/words.h"
@@ -356,10 +356,7 @@ TEST_F(BalValid, TheLinkPartAloneRebuildsLinkTotalsAndLeavesBalancesAlone) {
 TEST_F(BalValid, DocumentsOpenOnAnotherStationKeepTheRunFromStarting) {
     drifted_books();
     const std::string before = all_tables();
-    testkit::StationHolding other([] {
-        static core::DocumentHold* entry = new core::DocumentHold;
-        return entry->take();
-    });
+    testkit::StationEnteringDocuments other;
     ASSERT_TRUE(other.took());
     std::string error;
     EXPECT_FALSE(accounts::bank::balance_validation(true, true, &error));
@@ -371,10 +368,7 @@ TEST_F(BalValid, DocumentsOpenOnAnotherStationKeepTheRunFromStarting) {
     testkit::StoppedWriter w("account validation#3",
                              [] { return accounts::bank::balance_validation(true, true) ? 0 : 1; });
     ASSERT_TRUE(w.stopped());
-    testkit::StationHolding entering([] {
-        static core::DocumentHold* entry = new core::DocumentHold;
-        return entry->take();
-    });
+    testkit::StationEnteringDocuments entering;
     EXPECT_FALSE(entering.took());
     entering.end();
     EXPECT_EQ(w.go_on(), 0);

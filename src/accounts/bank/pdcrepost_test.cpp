@@ -246,10 +246,7 @@ TEST_F(Repost, TheWholeRunHoldsTheMaintenanceLock) {
     sale_bill(1, 3000);
     cheque_rows("Rp ", 5, date(2024, 5, 3), {line("SI ", "000001", 1200, 30, 0)});
     {
-        testkit::StationHolding entering([] {
-            static core::DocumentHold hold;
-            return hold.take();
-        });
+        testkit::StationEnteringDocuments entering;
         ASSERT_TRUE(entering.took());
         const accounts::bank::ChequeReposting r{.from = date(2024, 4, 1), .to = date(2024, 12, 31)};
         EXPECT_FALSE(accounts::bank::repost_cheques(r));

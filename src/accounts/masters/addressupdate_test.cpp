@@ -6,7 +6,7 @@
 
 #include "accounts/testkit.h"
 #include "accounts/windows/masters/addressupdate.h"
-#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
@@ -100,10 +100,7 @@ TEST_F(AddressUpdate, ARunKilledHalfWayIsUndoneAndDocumentsOpenElsewhereKeepItFr
         EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
         EXPECT_EQ(addresses(), before);
     }
-    testkit::StationHolding other([] {
-        static core::DocumentHold* entry = new core::DocumentHold;
-        return entry->take();
-    });
+    testkit::StationEnteringDocuments other;
     ASSERT_TRUE(other.took());
     std::string error;
     EXPECT_FALSE(accounts::update_account_addresses(true, &error));

@@ -18,7 +18,6 @@
 #include "admin/closing/yearclosing.h"
 #include "admin/register.h"
 #include "core/globaltable.h"
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
@@ -637,10 +636,7 @@ TEST_F(YearClosing, IsRefusedWhileAnotherStationWorksInTheCompany) {
     {
         const std::string folder = dir.win();
         GLOBALCLOSE();  // the station's process must not inherit this one's number table
-        testkit::StationHolding entry([&] {
-            core::DocumentHold* h = new core::DocumentHold;
-            return h->take(folder);
-        });
+        testkit::StationEnteringDocuments entry(folder);
         ASSERT_TRUE(entry.took());
         closing::CLOSEDATA c(date(2010, 3, 31));
         closing::Summary s = c.run();

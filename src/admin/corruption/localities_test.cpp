@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "admin/masters/testkit.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "tables/testkit.h"
 
@@ -55,7 +55,7 @@ TEST_F(Localities, EmptyLocalitiesTakeTheFirstNameTheirAddressHolds) {
 TEST_F(Localities, RefusedWhileDocumentsAreOpenAndUndoneAfterAKill) {
     const auto before = rows();
     {
-        masterstest::Station entering;
+        testkit::StationEnteringDocuments entering;
         ASSERT_TRUE(entering.took());
         EXPECT_FALSE(corruption::UPDATECUSTLOCALITYFUN());
         EXPECT_EQ(rows(), before);

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "admin/corruption/testkit.h"
-#include "admin/masters/testkit.h"
 #include "admin/register.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/functions.h"
@@ -225,7 +225,7 @@ TEST_F(PackingNotes, TheNextNumberOfAKeyRangeIsOneAboveItsLastRowUnderTheFilter)
 
 TEST_F(PackingNotes, NothingIsConvertedWhileAnotherStationEntersDocuments) {
     const auto before = all();
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     const corruption::NoteConversion r = corruption::convert_packing_notes();
     EXPECT_FALSE(r.written);

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "admin/corruption/testkit.h"
-#include "admin/masters/testkit.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "tables/testkit.h"
 
@@ -123,7 +123,7 @@ TEST_F(PackingRefs, AnsweredNoTheLinesStayAndTheListIsKept) {
 
 TEST_F(PackingRefs, NothingIsCheckedWhileAnotherStationEntersDocuments) {
     const auto before = lines();
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     ui.yes_no_answers = {true};
     EXPECT_FALSE(corruption::UPDATESTISNO().error.empty());

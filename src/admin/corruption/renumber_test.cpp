@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "admin/corruption/testkit.h"
-#include "admin/masters/testkit.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "tables/testkit.h"
 
@@ -151,7 +151,7 @@ TEST_F(Renumber, NotesAfterTheLimitAloneLeaveEverythingAndSayNothingMore) {
 
 TEST_F(Renumber, NothingIsRenumberedWhileAnotherStationEntersDocuments) {
     const auto before = all();
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     EXPECT_FALSE(corruption::CHKCRDRDUP("C"));
     EXPECT_EQ(all(), before);

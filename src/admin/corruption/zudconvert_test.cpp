@@ -10,7 +10,6 @@
 #include <fstream>
 
 #include "admin/corruption/testkit.h"
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/os/paths.h"
@@ -147,17 +146,10 @@ TEST_F(ZudConversion, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
     const auto invoices_before = invoice_rows();
     const auto batches_before = batch_rows();
     {
-        testkit::StationHolding other([] {
-            static core::DocumentHold* entry = new core::DocumentHold;
-            return entry->take();
-        });
+        testkit::StationEnteringDocuments other;
         ASSERT_TRUE(other.took());
         EXPECT_FALSE(corruption::CONVZUDFROMDOSTOWIN());
-        ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0].kind, "warning");
-        EXPECT_EQ(ui.shown[0].text,
-                  "Documents are open for entry on another station or in another window.\r\n"
-                  "Close them, then run Invoice Discount Conversion again.");
+        ASSERT_TRUE(ui.showed_only("warning", testkit::documents_open_warning("Invoice Discount Conversion")));
         EXPECT_EQ(invoice_rows(), invoices_before);
         EXPECT_EQ(batch_rows(), batches_before);
         EXPECT_TRUE(marker_there());
@@ -166,12 +158,7 @@ TEST_F(ZudConversion, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
     // Stopped after its first invoice: the entry is refused and named.
     testkit::StoppedWriter w("discount conversion#1", [] { return corruption::CONVZUDFROMDOSTOWIN() ? 0 : 1; });
     ASSERT_TRUE(w.stopped());
-    const pid_t entry = testkit::spawn([] {
-        core::DocumentHold hold;
-        return !hold.take() && hold.refusal().find("(Invoice Discount Conversion) is running") != std::string::npos ? 0
-                                                                                                                    : 1;
-    });
-    EXPECT_EQ(testkit::wait_for(entry), 0);
+    EXPECT_TRUE(testkit::entry_refused_for("Invoice Discount Conversion"));
     EXPECT_EQ(w.go_on(), 0);
     EXPECT_EQ(invoice_rows(), (std::vector<std::string>{"A|1|0.0|2.5|562.5", "B|1|0.0|0.0|0.0", "A|2|4.0|3.0|0.0"}));
     EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|112.0|102.0", "P2|L 1|40.0|38.0"}));

@@ -15,7 +15,6 @@
 
 #include "accounts/register.h"
 #include "accounts/rewrite.h"
-#include "admin/masters/testkit.h"
 #include "admin/register.h"
 #include "core/tabletools.h"
 #include "core/testkit.h"
@@ -394,7 +393,7 @@ TEST_F(FirstEdition, AProductDeletionKilledHalfWayIsUndoneWhole) {
 // between the usage test and the deletion) no station can open a document.
 TEST_F(FirstEdition, NoDocumentIsEnteredAnywhereWhileADeletionRuns) {
     {
-        masterstest::Station entering;
+        testkit::StationEnteringDocuments entering;
         ASSERT_TRUE(entering.took());
         run(Edition::First, Kind::Customer, chosen({{"C6", ""}}));
         ASSERT_FALSE(ui.shown.empty());
@@ -406,7 +405,7 @@ TEST_F(FirstEdition, NoDocumentIsEnteredAnywhereWhileADeletionRuns) {
     bool other_took = true;
     const auto answer = ui.on_select;
     ui.on_select = [&](const rt::Array& choices, const rt::Array& rows) {
-        masterstest::Station late;
+        testkit::StationEnteringDocuments late;
         other_took = late.took();
         return answer(choices, rows);
     };
@@ -414,7 +413,7 @@ TEST_F(FirstEdition, NoDocumentIsEnteredAnywhereWhileADeletionRuns) {
     EXPECT_FALSE(other_took);
     EXPECT_EQ(last_info(), "Information: Completed");
     EXPECT_EQ(by_dbfread(file("CUSTOMER.DBF"), "CUCODE"), "C1|C 2||C4|C5 * C6");
-    masterstest::Station after;
+    testkit::StationEnteringDocuments after;
     EXPECT_TRUE(after.took()) << "the lock goes with the run";
 }
 

@@ -13,6 +13,7 @@
 
 #include "admin/masters/testkit.h"
 #include "admin/register.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/transform.h"
@@ -160,13 +161,13 @@ TEST_F(Discounts, NothingIsWrittenWhileAnotherStationEntersDocuments) {
     const std::vector<std::string> before = entries();
     const DiscountChoices c = choose('C', 'P', "C7", 0, 1);
     const std::vector<masters::DiscountItem> items = masters::plan_discounts(*t, c, masters::list_discount_rates(*t, c));
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     const masters::DiscountWrite w = masters::write_discounts(*t, 'C', items);
     EXPECT_FALSE(w.written);
     EXPECT_NE(w.error.find("Create Discount"), std::string::npos) << w.error;
     EXPECT_EQ(entries(), before);
-    entering.leave();
+    entering.end();
     EXPECT_EQ(masters::write_discounts(*t, 'C', items).created, 4);
 }
 

@@ -12,6 +12,7 @@
 
 #include "admin/masters/testkit.h"
 #include "admin/register.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "tables/testkit.h"
 
@@ -76,7 +77,7 @@ TEST_F(Links, EachAssignedRowWritesItsCodeTheLaterRowWinning) {
 
 TEST_F(Links, NothingIsWrittenWhileAnotherStationEntersDocuments) {
     const std::vector<std::string> before = customers();
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     const masters::LinkWrite w = masters::write_links(LinkParty::Customer, rows);
     EXPECT_FALSE(w.written);

@@ -12,6 +12,7 @@
 
 #include "admin/masters/testkit.h"
 #include "admin/register.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/runtime/date.h"
 #include "tables/testkit.h"
@@ -87,13 +88,13 @@ TEST_F(NetRate, EachChosenBatchTakesItsLatestPurchaseRate) {
 // A form open for entry on another station keeps the update from starting.
 TEST_F(NetRate, NoRateIsWrittenWhileAnotherStationEntersDocuments) {
     const std::vector<std::string> before = rates();
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     const masters::NetRates r = masters::update_net_rates(true, true);
     EXPECT_FALSE(r.written);
     EXPECT_NE(r.error.find("Update Net Rate"), std::string::npos) << r.error;
     EXPECT_EQ(rates(), before);
-    entering.leave();
+    entering.end();
     EXPECT_TRUE(masters::update_net_rates(true, true).written);
 }
 

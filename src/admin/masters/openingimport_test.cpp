@@ -17,6 +17,7 @@
 
 #include "admin/masters/testkit.h"
 #include "admin/register.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
@@ -170,7 +171,7 @@ TEST_F(OpeningImport, TheYearsMovementsOfABatch) {
 
 TEST_F(OpeningImport, NothingIsImportedWhileAnotherStationEntersDocuments) {
     const std::vector<std::string> before = batches();
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     const masters::OpeningImport r = masters::import_opening_balances(last_year, {"1"});
     EXPECT_FALSE(r.done);

@@ -18,9 +18,10 @@
 #include "admin/masters/testkit.h"
 #include "admin/register.h"
 #include "core/curcompany.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
-#include "platform/runtime/functions.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
 #include "tables/testkit.h"
 
 namespace {
@@ -193,7 +194,7 @@ TEST_F(PatientFix, AnOlderCorrectionFileTooNarrowForTheIdTakesItWhole) {
 
 TEST_F(PatientFix, NothingIsWrittenWhileAnotherStationEntersDocuments) {
     const std::vector<std::string> before = headers();
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     masters::PatientChange c = change("A", 17);
     c.patient = "RAVI SHAH";

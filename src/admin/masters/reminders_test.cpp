@@ -12,6 +12,7 @@
 
 #include "admin/masters/testkit.h"
 #include "admin/register.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/runtime/date.h"
 #include "tables/testkit.h"
@@ -71,7 +72,7 @@ TEST_F(Reminders, EveryPatientWithADateGetsItsYearlyRowsOnce) {
 
 TEST_F(Reminders, NothingIsWrittenWhileAnotherStationEntersDocuments) {
     const std::vector<std::string> before = rows();
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     const masters::ReminderUpdate u = masters::update_reminders();
     EXPECT_FALSE(u.written);

@@ -6,13 +6,13 @@
 // dbfread.
 #include "admin/validation/batchcheck.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "admin/masters/testkit.h"
+#include <algorithm>
+
 #include "admin/register.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
@@ -160,13 +160,13 @@ TEST_F(BalanceCheck, TheRunWarnsOnceAndValidatesBalancesWhenBatchesWereMissing) 
 
 TEST_F(BalanceCheck, NothingIsWrittenWhileAnotherStationEntersDocuments) {
     const auto before = read("BATCH.DBF", "BHPDCODE,BHNO");
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     EXPECT_FALSE(validation::REMOVELEDINGSPACE());
     EXPECT_EQ(validation::recreate_batches(validation::missing_batches("", nullptr)), -1);
     EXPECT_EQ(read("BATCH.DBF", "BHPDCODE,BHNO"), before);
     EXPECT_EQ(ui.count("warning"), 2u) << "each refusal is said";
-    entering.leave();
+    entering.end();
     EXPECT_TRUE(validation::REMOVELEDINGSPACE());
 }
 

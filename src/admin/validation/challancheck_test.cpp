@@ -11,9 +11,9 @@
 
 #include <fstream>
 
-#include "admin/masters/testkit.h"
 #include "admin/validation/register.h"
 #include "admin/validation/testkit.h"
+#include "core/testkit.h"
 #include "reports/kit.h"
 #include "reports/register.h"
 
@@ -142,7 +142,7 @@ TEST_F(ChallanCheck, TheReportPrintsTheLinesAndSaysWhenItCannotBeWritten) {
 
 TEST_F(ChallanCheck, NothingIsCheckedWhileAnotherStationEntersDocuments) {
     const auto before = stock_lines();
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     EXPECT_FALSE(validation::check_purchase_challans({}).done);
     EXPECT_EQ(stock_lines(), before);

@@ -12,10 +12,10 @@
 
 #include "accounts/register.h"
 #include "accounts/transfer/importdata.h"
-#include "admin/masters/testkit.h"
 #include "admin/validation/register.h"
 #include "admin/validation/testkit.h"
 #include "core/silentrepairs.h"
+#include "core/testkit.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 
@@ -228,7 +228,7 @@ TEST_F(LedgerLinks, TheAccountImportsSendsReachTheRepairsAndOnlyTheImportSpeaks)
 
 TEST_F(LedgerLinks, NothingIsRepairedWhileAnotherStationEntersDocuments) {
     const auto before = read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO");
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     EXPECT_FALSE(validation::repoint(validation::Pointers::ReceiptBills).done);
     EXPECT_FALSE(validation::rebuild_links().done);

@@ -9,9 +9,9 @@
 
 #include <tuple>
 
-#include "admin/masters/testkit.h"
 #include "admin/validation/register.h"
 #include "admin/validation/testkit.h"
+#include "core/testkit.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ TEST_F(ReceiptLinkCheck, TheClosingBoxCountsWhatChangedInEachTable) {
 
 TEST_F(ReceiptLinkCheck, NothingChangesWhileAnotherStationEntersDocuments) {
     const auto before = all();
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     EXPECT_FALSE(validation::CHKRECPTBYINV().done);
     EXPECT_EQ(ui.count("warning"), 1u);

@@ -11,7 +11,6 @@
 
 #include "accounts/journal.h"
 #include "accounts/register.h"
-#include "admin/masters/testkit.h"
 #include "admin/validation/testkit.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
@@ -181,7 +180,7 @@ TEST_F(Repairs, HeadOfficeAccountsTakeTheMappedSchedulesAndNames) {
 
 TEST_F(Repairs, NothingIsRepairedWhileAnotherStationEntersDocuments) {
     const auto before = products();
-    masterstest::Station entering;
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     EXPECT_FALSE(validation::DELETEDUPLICATEPRODUCT().done);
     EXPECT_FALSE(validation::UPDPDLTFROMLASTBH().done);

@@ -21,7 +21,6 @@
 #include <set>
 #include <thread>
 
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "platform/dbf/workarea.h"
 #include "tables/kit/batchkey.h"
@@ -561,14 +560,10 @@ TEST_F(LotNumbers, TheUpdateAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
         picked.add(Value(rt::Array{Value(code), Value(true), Value(code), Value("G1")}));
     const labels::LotUpdate update{.products = Value(products), .chosen = picked};
     {
-        testkit::StationHolding other([] {
-            static core::DocumentHold* entry = new core::DocumentHold;
-            return entry->take();
-        });
+        testkit::StationEnteringDocuments other;
         ASSERT_TRUE(other.took());
         EXPECT_FALSE(labels::update_lot_numbers(update));
-        EXPECT_EQ(ui.boxes, std::vector<std::string>{"Warning: Documents are open for entry on another station or in "
-                                                     "another window.\r\nClose them, then run Update Lot No again."});
+        EXPECT_EQ(ui.boxes, std::vector<std::string>{"Warning: " + testkit::documents_open_warning("Update Lot No")});
         refresh();
         EXPECT_TRUE(files() == before) << "the tables are not as they were";
         EXPECT_EQ(other.end(), 0);
@@ -577,11 +572,7 @@ TEST_F(LotNumbers, TheUpdateAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
     // go, the update ends whole.
     testkit::StoppedWriter w("lot number update#1", [&] { return labels::update_lot_numbers(update) ? 0 : 1; });
     ASSERT_TRUE(w.stopped());
-    const pid_t entry = testkit::spawn([] {
-        core::DocumentHold hold;
-        return !hold.take() && hold.refusal().find("(Update Lot No) is running") != std::string::npos ? 0 : 1;
-    });
-    EXPECT_EQ(testkit::wait_for(entry), 0);
+    EXPECT_TRUE(testkit::entry_refused_for("Update Lot No"));
     EXPECT_EQ(w.go_on(), 0);
     refresh();
     for (const char* no : {"B1", "", "X9"}) EXPECT_EQ(batch_lot("AB 2", no), 500) << no;

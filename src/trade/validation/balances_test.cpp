@@ -1,5 +1,7 @@
 // The recomputation of product and batch balances from the stock ledger, on
 // a small distributor's folder built here, read back by dbfread.
+#include "trade/validation/balances.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,12 +9,11 @@
 #include <tuple>
 #include <utility>
 
-#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/functions.h"
 #include "tables/kn-stock/stockcheck.h"
-#include "trade/validation/balances.h"
 #include "trade/validation/testkit.h"
 
 using namespace validationtest;
@@ -239,10 +240,7 @@ TEST_F(Balances, TheCheckedBuildStopsARunThatLeavesABatchOutOfStep) {
 TEST_F(Balances, DocumentsOpenOnAnotherStationKeepTheRunFromStarting) {
     drifted_company();
     const auto before = batch_rows();
-    testkit::StationHolding other([] {
-        static core::DocumentHold* entry = new core::DocumentHold;
-        return entry->take();
-    });
+    testkit::StationEnteringDocuments other;
     ASSERT_TRUE(other.took());
     EXPECT_FALSE(run(false));
     ASSERT_EQ(ui.shown.size(), 1u);

@@ -11,7 +11,6 @@
 #include <string>
 #include <tuple>
 
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
 #include "trade/validation/crnotes.h"
@@ -185,18 +184,11 @@ TEST_F(BatchChecks, EachRepairOnItsOwnWaitsForAStationEnteringDocuments) {
     for (const Repair& r : repairs) {
         SCOPED_TRACE(r.name);
         const auto before = books();
-        testkit::StationHolding other([] {
-            static core::DocumentHold* entry = new core::DocumentHold;
-            return entry->take();
-        });
+        testkit::StationEnteringDocuments other;
         ASSERT_TRUE(other.took());
         ui.shown.clear();
         EXPECT_FALSE(r.run());
-        ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0].kind, "warning");
-        EXPECT_EQ(ui.shown[0].text, std::string("Documents are open for entry on another station or in another "
-                                                "window.\r\nClose them, then run ") +
-                                        r.name + " again.");
+        ASSERT_TRUE(ui.showed_only("warning", testkit::documents_open_warning(r.name)));
         EXPECT_EQ(books(), before);
         EXPECT_EQ(other.end(), 0);
         ui.shown.clear();

@@ -3,11 +3,12 @@
 // lines, the fall-backs of batches without one, the "BNR" mark, a second
 // station entering documents, and a run killed half-way. Read back by
 // dbfread against rates worked out by hand.
+#include "trade/validation/batchupdates.h"
+
 #include <gtest/gtest.h>
 
-#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
-#include "trade/validation/batchupdates.h"
 #include "trade/validation/testkit.h"
 
 using namespace validationtest;
@@ -189,10 +190,7 @@ TEST_F(BatchRates, RefusedWhileDocumentsAreOpenAndUndoneAfterAKill) {
     const auto before_net = rates("BHNPRICE");
     const auto before_inst = rates("BHIPRICE");
     {
-        testkit::StationHolding other([] {
-            static core::DocumentHold* entry = new core::DocumentHold;
-            return entry->take();
-        });
+        testkit::StationEnteringDocuments other;
         ASSERT_TRUE(other.took());
         EXPECT_FALSE(trade::update_batch_net_rates({"G1"}, {}).done);
         EXPECT_FALSE(trade::update_institution_rates({"G1"}, {}).done);

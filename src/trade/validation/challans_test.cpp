@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
 #include "trade/validation/testkit.h"
@@ -172,17 +171,10 @@ TEST_F(PurchaseChallans, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
     const auto before = rows();
     const auto lines_before = line_rows();
     {
-        testkit::StationHolding other([] {
-            static core::DocumentHold* entry = new core::DocumentHold;
-            return entry->take();
-        });
+        testkit::StationEnteringDocuments other;
         ASSERT_TRUE(other.took());
         EXPECT_FALSE(repost().done);
-        ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0].kind, "warning");
-        EXPECT_EQ(ui.shown[0].text,
-                  "Documents are open for entry on another station or in another window.\r\n"
-                  "Close them, then run Repost Purchase Challan again.");
+        ASSERT_TRUE(ui.showed_only("warning", testkit::documents_open_warning("Repost Purchase Challan")));
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(line_rows(), lines_before);
         EXPECT_EQ(other.end(), 0);
@@ -190,11 +182,7 @@ TEST_F(PurchaseChallans, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
     // Stopped part way: the entry is refused and named.
     testkit::StoppedWriter w("challan repost#3", [this] { return repost().done ? 0 : 1; });
     ASSERT_TRUE(w.stopped());
-    const pid_t entry = testkit::spawn([] {
-        core::DocumentHold hold;
-        return !hold.take() && hold.refusal().find("(Repost Purchase Challan) is running") != std::string::npos ? 0 : 1;
-    });
-    EXPECT_EQ(testkit::wait_for(entry), 0);
+    EXPECT_TRUE(testkit::entry_refused_for("Repost Purchase Challan"));
     EXPECT_EQ(w.go_on(), 0);
     EXPECT_EQ(rows(), kChallanRowsAfter);
     EXPECT_EQ(line_rows(), kChallanLinesAfter);

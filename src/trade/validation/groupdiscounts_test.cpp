@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "trade/validation/testkit.h"
 
@@ -95,19 +95,12 @@ TEST_F(GroupDiscounts, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
     const auto before = rows();
     const trade::GroupDiscount v{.cash = 2.5, .credit = 1};
     {
-        testkit::StationHolding other([] {
-            static core::DocumentHold* entry = new core::DocumentHold;
-            return entry->take();
-        });
+        testkit::StationEnteringDocuments other;
         ASSERT_TRUE(other.took());
         const trade::BatchUpdate r = trade::create_master_group_discounts("M1", {"C 22"}, v);
         EXPECT_FALSE(r.done);
         EXPECT_EQ(r.written, 0);
-        ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0].kind, "warning");
-        EXPECT_EQ(ui.shown[0].text,
-                  "Documents are open for entry on another station or in another window.\r\n"
-                  "Close them, then run Master Group Discount again.");
+        ASSERT_TRUE(ui.showed_only("warning", testkit::documents_open_warning("Master Group Discount")));
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(other.end(), 0);
     }
@@ -115,11 +108,7 @@ TEST_F(GroupDiscounts, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
     testkit::StoppedWriter w("group discount#1",
                              [&] { return trade::create_master_group_discounts("M1", {"C 22"}, v).done ? 0 : 1; });
     ASSERT_TRUE(w.stopped());
-    const pid_t entry = testkit::spawn([] {
-        core::DocumentHold hold;
-        return !hold.take() && hold.refusal().find("(Master Group Discount) is running") != std::string::npos ? 0 : 1;
-    });
-    EXPECT_EQ(testkit::wait_for(entry), 0);
+    EXPECT_TRUE(testkit::entry_refused_for("Master Group Discount"));
     EXPECT_EQ(w.go_on(), 0);
     auto after = before;
     for (const char* group : {"G1", "G 2", "G3"})

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/dbf/table.h"
 #include "trade/validation/testkit.h"
@@ -102,28 +102,18 @@ TEST_F(PendingOrders, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
         return rt::is_true(rt::ref_cast<trade::POBALVALID>(rt::create("POBALVALID"_sym))->SHOW({GOMAINWINDOW}));
     };
     {
-        testkit::StationHolding other([] {
-            static core::DocumentHold* entry = new core::DocumentHold;
-            return entry->take();
-        });
+        testkit::StationEnteringDocuments other;
         ASSERT_TRUE(other.took());
         EXPECT_FALSE(run());
         ASSERT_EQ(ui.count("warning"), 1u);
-        EXPECT_TRUE(ui.showed("warning",
-                              "Documents are open for entry on another station or in another window.\r\n"
-                              "Close them, then run Pending Order Validation again."));
+        EXPECT_TRUE(ui.showed("warning", testkit::documents_open_warning("Pending Order Validation")));
         EXPECT_EQ(order_rows(), before);
         EXPECT_EQ(other.end(), 0);
     }
     // Stopped after its first order line: the entry is refused and named.
     testkit::StoppedWriter w("order due#1", [&] { return run() ? 0 : 1; });
     ASSERT_TRUE(w.stopped());
-    const pid_t entry = testkit::spawn([] {
-        core::DocumentHold hold;
-        return !hold.take() && hold.refusal().find("(Pending Order Validation) is running") != std::string::npos ? 0
-                                                                                                                 : 1;
-    });
-    EXPECT_EQ(testkit::wait_for(entry), 0);
+    EXPECT_TRUE(testkit::entry_refused_for("Pending Order Validation"));
     EXPECT_EQ(w.go_on(), 0);
     EXPECT_EQ(order_rows(), (std::vector<std::string>{"101|5|6", "102|6|0", "103|5|77", "104|0|55"}));
 }

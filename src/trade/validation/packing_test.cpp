@@ -12,7 +12,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
 #include "trade/validation/testkit.h"
@@ -227,11 +226,7 @@ TEST_F(PackingSlips, ARepostingKilledHalfWayIsUndoneAndOneLetGoFinishes) {
     // run ends as a whole one.
     testkit::StoppedWriter w("packing repost#4", [this] { return repost().done ? 0 : 1; });
     ASSERT_TRUE(w.stopped());
-    pid_t other = testkit::spawn([] {
-        core::DocumentHold entry;
-        return !entry.take() && entry.refusal().find("(Repost Packing Slip) is running") != std::string::npos ? 0 : 1;
-    });
-    EXPECT_EQ(testkit::wait_for(other), 0);
+    EXPECT_TRUE(testkit::entry_refused_for("Repost Packing Slip"));
     EXPECT_EQ(w.go_on(), 0);
     EXPECT_EQ(stock_lines(), kStockAfter);
     EXPECT_EQ(slip_lines(), kSlipsAfter);
@@ -240,10 +235,7 @@ TEST_F(PackingSlips, ARepostingKilledHalfWayIsUndoneAndOneLetGoFinishes) {
 TEST_F(PackingSlips, AStationEnteringDocumentsKeepsTheRepostingOut) {
     company();
     const auto stock_before = stock_lines();
-    testkit::StationHolding other([] {
-        static core::DocumentHold* entry = new core::DocumentHold;
-        return entry->take();
-    });
+    testkit::StationEnteringDocuments other;
     ASSERT_TRUE(other.took());
     const trade::RepostResult r = repost();
     EXPECT_FALSE(r.done);

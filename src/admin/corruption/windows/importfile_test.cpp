@@ -13,7 +13,7 @@
 
 #include "admin/corruption/testkit.h"
 #include "admin/corruption/windows/register.h"
-#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/strfuncs.h"
@@ -120,10 +120,7 @@ TEST_F(ImportFile, WhatCannotBeCopiedCopiesNothingAndClosesWithoutAWord) {
 
 TEST_F(ImportFile, ACompanyTableIsNotReplacedWhileAnotherStationHasDocumentsOpen) {
     {
-        testkit::StationHolding other([] {
-            static core::DocumentHold* entry = new core::DocumentHold;
-            return entry->take();
-        });
+        testkit::StationEnteringDocuments other;
         ASSERT_TRUE(other.took());
         EXPECT_TRUE(copy(incoming.win() + "LOCALITY.DBF", dir.win()));
         ASSERT_EQ(ui.shown.size(), 1u);

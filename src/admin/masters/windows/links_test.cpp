@@ -16,6 +16,7 @@
 #include "admin/masters/testkit.h"
 #include "admin/masters/windows/register.h"
 #include "admin/register.h"
+#include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/gui/robot.h"
 #include "tables/testkit.h"
@@ -167,7 +168,7 @@ TEST_F(CustomerLinks, LeavingIsRefusedWhileAnotherStationEntersDocuments) {
     rt::send(*l, "SHOW"_sym);
     const std::vector<std::string> before = customers();
     {
-        masterstest::Station entering;
+        testkit::StationEnteringDocuments entering;
         ASSERT_TRUE(entering.took());
         EXPECT_FALSE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
         ASSERT_FALSE(ui.shown.empty());
@@ -299,7 +300,7 @@ TEST_F(SupplierLinks, LeavingIsRefusedWhileAnotherStationEntersDocuments) {
     assign_all(*l);
     const std::vector<std::string> before = suppliers();
     {
-        masterstest::Station entering;
+        testkit::StationEnteringDocuments entering;
         ASSERT_TRUE(entering.took());
         EXPECT_FALSE(rt::is_true(rt::send(*l, "TBEXIT"_sym)));
         ASSERT_FALSE(ui.shown.empty());

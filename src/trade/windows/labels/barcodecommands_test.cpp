@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <set>
 
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "platform/gui/control.h"
 #include "platform/runtime/byref.h"
@@ -143,10 +142,7 @@ TEST_F(BarcodeCommands, TheCompanyListFeedsTheProductListOfTheUpdate) {
 }
 
 TEST_F(BarcodeCommands, TheUpdateWaitsForNoStationEnteringDocuments) {
-    testkit::StationHolding other([] {
-        static core::DocumentHold* entry = new core::DocumentHold;
-        return entry->take();
-    });
+    testkit::StationEnteringDocuments other;
     ASSERT_TRUE(other.took());
     const auto before = lots("BATCH", "BHPDCODE", "AB 2");
     auto target = rt::ref_cast<UPDATEBARCODEINBATCH>(rt::create("UPDATEBARCODEINBATCH"_sym));

@@ -3,7 +3,6 @@
 // the grid or given to every row, and the write of the whole list.
 #include "trade/windows/productmasters/bulkcategory.h"
 
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
@@ -173,10 +172,7 @@ TEST_F(BulkCategory, NoCategoryIsWrittenWhileAnotherStationEntersDocuments) {
     auto w = listed();
     rt::assign(ui::control(*w, "ODCMCMBCATEGORY"_sym), "VALUE"_sym, Value("SYRUP"));
     EXPECT_TRUE(rt::is_true(w->PBUPDATE()));
-    testkit::StationHolding entering([] {
-        static core::DocumentHold hold;
-        return hold.take();
-    });
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     robot->answer_box(Match::any().text("Update Product Category"), gui::test::Box::Ok);
     EXPECT_FALSE(rt::is_true(w->PBOK()));
@@ -217,12 +213,7 @@ TEST_F(BulkCategory, AnUpdateKilledPartWayIsPutBackAndOneLetGoEndsWhole) {
     }
     testkit::StoppedWriter writer("product write#2", update);
     ASSERT_TRUE(writer.stopped());
-    pid_t other = testkit::spawn([] {
-        core::DocumentHold entry;
-        return !entry.take() && entry.refusal().find("(Update Product Category) is running") != std::string::npos ? 0
-                                                                                                                  : 1;
-    });
-    EXPECT_EQ(testkit::wait_for(other), 0);
+    EXPECT_TRUE(testkit::entry_refused_for("Update Product Category"));
     EXPECT_EQ(writer.go_on(), 0);
     EXPECT_EQ(categories(), (std::vector<std::string>{"P1|S", "AB 2|S", "C3|S", "D4|T"}));
 }

@@ -3,7 +3,6 @@
 // rows whose SKU and UPC are both filled.
 #include "trade/windows/productmasters/bulkupc.h"
 
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -165,10 +164,7 @@ TEST_F(BulkUpc, NoUpcIsWrittenWhileAnotherStationEntersDocuments) {
     rows.skip(1);  // Z1, after M 2 in name order
     rt::send(w->OARRSERVER, "FIELDPUT"_sym, {Value("PDNM"_sym), Value("ZEPTOL 650")});
     rt::send(w->OARRSERVER, "FIELDPUT"_sym, {Value("UPC"_sym), Value("8901002")});
-    testkit::StationHolding entering([] {
-        static core::DocumentHold hold;
-        return hold.take();
-    });
+    testkit::StationEnteringDocuments entering;
     ASSERT_TRUE(entering.took());
     robot->answer_box(Match::any().text("Update Product UPC"), gui::test::Box::Ok);
     EXPECT_FALSE(rt::is_true(w->PBOK()));
@@ -237,11 +233,7 @@ TEST_P(BulkUpcWrite, AnUpdateKilledPartWayIsPutBackAndOneLetGoEndsWhole) {
     }
     testkit::StoppedWriter writer("product write#2", update);
     ASSERT_TRUE(writer.stopped());
-    pid_t other = testkit::spawn([] {
-        core::DocumentHold entry;
-        return !entry.take() && entry.refusal().find("(Update Product UPC) is running") != std::string::npos ? 0 : 1;
-    });
-    EXPECT_EQ(testkit::wait_for(other), 0);
+    EXPECT_TRUE(testkit::entry_refused_for("Update Product UPC"));
     EXPECT_EQ(writer.go_on(), 0);
     EXPECT_EQ(upcs(), (std::vector<std::string>{"Z1|UPC Z1|SKU Z1", "M 2|UPC M 2|SKU M 2", "C3|UPC C3|SKU C3",
                                                 "K 10|UPC K 10|SKU K 10"}));

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/date.h"
 #include "trade/productmasters/productwrite.h"
@@ -104,29 +104,16 @@ TEST_F(Discontinue, TheSameDateForAllAndAnEmptyOneOnlyWhenConfirmed) {
 // A form open for entry on another station keeps the write out: the
 // warning names the tool, nothing is written and the dialog stays open.
 TEST_F(Discontinue, NoDateIsWrittenWhileAnotherStationEntersDocuments) {
-    int up[2], down[2];
-    ASSERT_EQ(::pipe(up), 0);
-    ASSERT_EQ(::pipe(down), 0);
-    const pid_t station = ::fork();
-    if (station == 0) {
-        core::DocumentHold hold;
-        const char c = hold.take() ? 'y' : 'n';
-        char wait = 0;
-        ::_exit(::write(up[1], &c, 1) == 1 && ::read(down[0], &wait, 1) == 1 ? 0 : 2);
-    }
-    char took = 0;
-    ASSERT_EQ(::read(up[0], &took, 1), 1);
-    ASSERT_EQ(took, 'y');
+    testkit::StationEnteringDocuments station;
+    ASSERT_TRUE(station.took());
     auto w = listed({"G1"});
     robot->answer_box(Match::any().text("Update Discountinue Date"), Box::Ok);
     EXPECT_FALSE(rt::is_true(w->PBOK()));
     EXPECT_TRUE(w->alive());
     EXPECT_EQ(dates()[1], "AB 2|2024-03-31");
-    ASSERT_EQ(::write(down[1], "e", 1), 1);
-    ::waitpid(station, nullptr, 0);
+    EXPECT_EQ(station.end(), 0);
     EXPECT_TRUE(rt::is_true(w->PBOK()));
     EXPECT_FALSE(w->alive());
-    for (int fd : {up[0], up[1], down[0], down[1]}) ::close(fd);
 }
 
 // A date write killed after its first product is put back whole by the next

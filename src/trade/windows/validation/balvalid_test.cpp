@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/os/paths.h"
@@ -206,10 +205,7 @@ TEST_F(BalanceValidation, TheBalanceMethodByNameLeavesTheSecondQuantitiesAndRead
 }
 
 TEST_F(BalanceValidation, AStationEnteringDocumentsKeepsTheValidationOut) {
-    testkit::StationHolding other([] {
-        static core::DocumentHold* entry = new core::DocumentHold;
-        return entry->take();
-    });
+    testkit::StationEnteringDocuments other;
     ASSERT_TRUE(other.took());
     const auto before = batch_rows();
     auto command = rt::ref_cast<trade_windows::BALVALID>(rt::create("BALVALID"_sym));
@@ -279,14 +275,7 @@ TEST_F(BalanceValidation, ARunStoppedHalfWayKeepsEntryOutAndIsUndoneWhenKilled) 
         {
             testkit::StoppedWriter w(s.at, run);
             ASSERT_TRUE(w.stopped());
-            pid_t late = testkit::spawn([] {
-                core::DocumentHold entry;
-                return !entry.take() &&
-                               entry.refusal().find("(Item Balance Validation) is running") != std::string::npos
-                           ? 0
-                           : 1;
-            });
-            EXPECT_EQ(testkit::wait_for(late), 0);
+            EXPECT_TRUE(testkit::entry_refused_for("Item Balance Validation"));
             w.kill();
         }
         EXPECT_NE(books(), s.put_back);
