@@ -9,6 +9,24 @@
 
 using namespace tradewintest;
 
+namespace {
+
+const char* const kGroupDiscountWindow = "MASTER GROUP WISE DISCOUNT MASTER INFORMATION (**ALL GROUP***)";
+
+// The window filled as the clerk does: every customer picked from the list,
+// master group M1, a cash discount of 2.5.
+void every_customer_of_m1(Robot& robot, Dialog& d) {
+    robot.on_modal_next(Match::cls("SELECTIONWINDOW"), [](Dialog& s) {
+        s.click("PBSELECTALL");
+        s.click("PBOK");
+    });
+    d.click("PBCUSTOMERLIST");
+    d.set("MMGCODE", "M1");
+    d.set("MCASH", "2.5");
+}
+
+}  // namespace
+
 TEST_F(TradeWindowFixture, MasterGroupDiscountsForThePickedCustomers) {
     GOMAINWINDOW = Value(rt::create("TESTMAINWINDOW"_sym));
     auto groups = open("GROUP", Value(2));
@@ -24,19 +42,12 @@ TEST_F(TradeWindowFixture, MasterGroupDiscountsForThePickedCustomers) {
     for (auto* t : {&groups, &customers, &masters}) (*t)->commit();
 
     auto command = make<trade_windows::CREATEMASTERGROUPDISCOUNT>("CREATEMASTERGROUPDISCOUNT");
-    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("MASTER GROUP WISE DISCOUNT MASTER INFORMATION (**ALL GROUP***)"),
-                    [&](Dialog& d) {
-                        robot->on_modal_next(Match::cls("SELECTIONWINDOW"), [](Dialog& s) {
-                            s.click("PBSELECTALL");
-                            s.click("PBOK");
-                        });
-                        d.click("PBCUSTOMERLIST");
-                        d.set("MMGCODE", "M1");
-                        d.set("MCASH", "2.5");
-                        d.set("MSCHDISC", "4");
-                        robot->answer_box(Match::cls("TBINFOBOX").caption("Information").text("Completed"), "&Ok");
-                        d.click("PUSHOKBUTTON");
-                    });
+    robot->on_modal(Match::cls("PARAMETERWINDOW").caption(kGroupDiscountWindow), [&](Dialog& d) {
+        every_customer_of_m1(*robot, d);
+        d.set("MSCHDISC", "4");
+        robot->answer_box(Match::cls("TBINFOBOX").caption("Information").text("Completed"), "&Ok");
+        d.click("PUSHOKBUTTON");
+    });
     EXPECT_TRUE(rt::is_true(command->SHOW({GOMAINWINDOW})));
     auto rows = testkit::rows_by_dbfread(os::find_case_insensitive(dir.str(), "DISCMAS.DBF"),
                                          "MDCUCODE,MDGPCODE,MDCASH,MDSCHDISC");
@@ -77,15 +88,8 @@ TEST_F(TradeWindowFixture, MasterGroupDiscountsSayWhatWasWritten) {
         std::string shown;
         auto command = make<trade_windows::CREATEMASTERGROUPDISCOUNT>("CREATEMASTERGROUPDISCOUNT");
         robot->on_modal(
-            Match::cls("PARAMETERWINDOW").caption("MASTER GROUP WISE DISCOUNT MASTER INFORMATION (**ALL GROUP***)"),
-            [&](Dialog& d) {
-                robot->on_modal_next(Match::cls("SELECTIONWINDOW"), [](Dialog& s) {
-                    s.click("PBSELECTALL");
-                    s.click("PBOK");
-                });
-                d.click("PBCUSTOMERLIST");
-                d.set("MMGCODE", "M1");
-                d.set("MCASH", "2.5");
+            Match::cls("PARAMETERWINDOW").caption(kGroupDiscountWindow), [&](Dialog& d) {
+                every_customer_of_m1(*robot, d);
                 robot->on_modal_next(Match::cls("TBINFOBOX").caption("Information"), [&](Dialog& box) {
                     shown = box.text("CTEXT");
                     box.click("PBYES");
