@@ -219,29 +219,33 @@ Value BALVALID::CHECKBHNOOFCURREC(rt::Args a) {
     return Value(true);
 }
 
+Value BALVALID::on_tables(const Value& probe, const std::function<Value()>& step) {
+    const bool opened = !table(probe) && open_tables();
+    const Value done = step();
+    if (opened) close_tables();
+    return done;
+}
+
 Value BALVALID::CHECKDUPLICATEBH(rt::Args) {
-    if (!table(BATCHTBL) && open_tables()) {
-        const Value done = CHECKDUPLICATEBH({});
-        close_tables();
-        return done;
-    }
-    DBFSERVER* batches = table(BATCHTBL);
-    DBFSERVER* expired = table(EXBATCHTBL);
-    if (!batches || !expired) return Value(false);
-    show("Please Wait ... Checking Duplicate " + batch_word());
-    for (DBFSERVER* t : {batches, expired}) t->lib_setorder(Value("BH_PB"));
-    std::vector<int> merged;
-    if (!trade::merge_duplicate_batches({batches, expired}, merged)) return Value(false);
-    // The field marks that no duplicate was merged yet in the table at hand.
-    LCHECKDUPLICATEBH = merged[0] == 0;
-    if (!LCHECKDUPLICATEBH && !LVALIDATEBAL)
-        core::ui().info_box(GOMAINWINDOW, "Balance Validation",
-                            "Please Run validation again with 'Item Balance validation' option Checked.");
-    LCHECKDUPLICATEBH = merged[1] == 0;
-    if (!LCHECKDUPLICATEBH && !LVALIDATEEXBAL)
-        core::ui().info_box(GOMAINWINDOW, "Balance Validation",
-                            "Please Run validation again with 'Exp.Breakage Balance validation' option Checked.");
-    return Value(true);
+    return on_tables(BATCHTBL, [this] {
+        DBFSERVER* batches = table(BATCHTBL);
+        DBFSERVER* expired = table(EXBATCHTBL);
+        if (!batches || !expired) return Value(false);
+        show("Please Wait ... Checking Duplicate " + batch_word());
+        for (DBFSERVER* t : {batches, expired}) t->lib_setorder(Value("BH_PB"));
+        std::vector<int> merged;
+        if (!trade::merge_duplicate_batches({batches, expired}, merged)) return Value(false);
+        // The field marks that no duplicate was merged yet in the table at hand.
+        LCHECKDUPLICATEBH = merged[0] == 0;
+        if (!LCHECKDUPLICATEBH && !LVALIDATEBAL)
+            core::ui().info_box(GOMAINWINDOW, "Balance Validation",
+                                "Please Run validation again with 'Item Balance validation' option Checked.");
+        LCHECKDUPLICATEBH = merged[1] == 0;
+        if (!LCHECKDUPLICATEBH && !LVALIDATEEXBAL)
+            core::ui().info_box(GOMAINWINDOW, "Balance Validation",
+                                "Please Run validation again with 'Exp.Breakage Balance validation' option Checked.");
+        return Value(true);
+    });
 }
 
 Value BALVALID::REPOSTCRNOTE(rt::Args) {
@@ -249,10 +253,9 @@ Value BALVALID::REPOSTCRNOTE(rt::Args) {
 }
 
 Value BALVALID::CHECKDATES(rt::Args) {
-    const bool opened = !table(STOCKTBL) && open_tables();
-    const bool done = trade::check_stock_dates(table(STOCKTBL), [this](const std::string& t) { show(t); }).done;
-    if (opened) close_tables();
-    return Value(done);
+    return on_tables(STOCKTBL, [this] {
+        return Value(trade::check_stock_dates(table(STOCKTBL), [this](const std::string& t) { show(t); }).done);
+    });
 }
 
 Value BALVALID::VALIDATEBALANCES(rt::Args) {
@@ -270,16 +273,14 @@ Value BALVALID::VALIDATEBALANCES(rt::Args) {
 }
 
 Value BALVALID::VALIDATEEXBALANCES(rt::Args) {
-    if (!table(PRODTBL) && open_tables()) {
-        const Value done = VALIDATEEXBALANCES({});
-        close_tables();
-        return done;
-    }
-    DBFSERVER* products = table(PRODTBL);
-    DBFSERVER* expired = table(EXBATCHTBL);
-    DBFSERVER* stock = table(STOCKTBL);
-    if (!products || !expired || !stock) return Value(false);
-    return Value(trade::validate_expired_balances(*products, *expired, *stock, [this](const std::string& t) { show(t); }));
+    return on_tables(PRODTBL, [this] {
+        DBFSERVER* products = table(PRODTBL);
+        DBFSERVER* expired = table(EXBATCHTBL);
+        DBFSERVER* stock = table(STOCKTBL);
+        if (!products || !expired || !stock) return Value(false);
+        return Value(
+            trade::validate_expired_balances(*products, *expired, *stock, [this](const std::string& t) { show(t); }));
+    });
 }
 
 void add_validation_commands(const rt::Class& main_window) {

@@ -12,6 +12,8 @@
 // through the undo log (trade/validation/).
 #pragma once
 
+#include <functional>
+
 #include "platform/runtime/object.h"
 
 namespace trade_windows {
@@ -81,6 +83,9 @@ private:
     void show(const std::string& text);
     bool open_tables();
     void close_tables();
+    // step run over the command's tables: opened for it and closed after
+    // when `probe` shows the caller has not opened them.
+    rt::Value on_tables(const rt::Value& probe, const std::function<rt::Value()>& step);
 };
 
 // The main window's commands BALVALID and POBALVALID: each creates its
