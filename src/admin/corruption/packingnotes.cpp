@@ -551,25 +551,24 @@ double GENSEQNONEW(DBFSERVER& server, const Value& order, const Value& filter, c
     const Value kept_filter = server.FILTERUSUAL();
     const long kept_record = server.recno();
     const Value kept_order = rt::send(server, dbf::msg::INDEXORD());
-    auto restore = [&] {
-        if (kept_filter.is_block())
-            server.SETFILTER(kept_filter, Value());
-        else if (kept_filter.is_string() && !rt::trim_view(kept_filter.string_value()).empty())
-            server.SETFILTER(Value(), kept_filter);
+    // A code block, a filter text, or none.
+    auto set_filter = [&](const Value& f) {
+        if (f.is_block())
+            server.SETFILTER(f, Value());
+        else if (f.is_string() && !rt::trim_view(f.string_value()).empty())
+            server.SETFILTER(Value(), f);
         else
             server.CLEARFILTER();
+    };
+    auto restore = [&] {
+        set_filter(kept_filter);
         server.lib_setorder(kept_order);
         server.go_to(kept_record);
         rt::send(server, dbf::msg::RESETNOTIFICATION());
     };
     double next = 1;
     try {
-        if (filter.is_block())
-            server.SETFILTER(filter, Value());
-        else if (filter.is_string() && !rt::trim_view(filter.string_value()).empty())
-            server.SETFILTER(Value(), filter);
-        else
-            server.CLEARFILTER();
+        set_filter(filter);
         if (!order.is_nil()) server.lib_setorder(order);
         // The limit: the range's key with its last character moved up (a
         // last character of code 255 is dropped and the one before moved).
