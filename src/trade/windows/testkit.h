@@ -1,11 +1,16 @@
 // What the tests of the trade windows share: the trade calculations'
-// company folder and tables, the robot on a fresh headless model, and the
-// framework's boxes shown as the modal dialogs the robot answers.
+// company folder and tables, the robot on a fresh headless model, the
+// framework's boxes shown as the modal dialogs the robot answers, and the
+// kill trials of a window's product write.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/gui/robot.h"
+#include "trade/productmasters/productwrite.h"
 #include "trade/testkit.h"
 #include "trade/windows/register.h"
 #include "ui/boxes.h"
@@ -43,6 +48,31 @@ protected:
         return rt::ref_cast<W>(rt::create(rt::Symbol(cls), args));
     }
     static double num(const Value& v) { return v.is_number() ? v.number_value() : -1; }
+    // A window's product write (`update`, run in a process of its own, as
+    // another station's would be) killed at its second and at its third
+    // product: each time the next write's recovery puts the products back
+    // as `rows` read them before. Stopped at its second, it keeps an entry
+    // on another station out with a refusal naming `tool`, and let go it
+    // ends whole (what it wrote is the caller's to check).
+    static void product_write_killed_and_stopped(const std::function<int()>& update,
+                                                 const std::function<std::vector<std::string>()>& rows,
+                                                 const std::string& tool) {
+        const auto before = rows();
+        for (const char* at : {"product write#2", "product write#3"}) {
+            testkit::StoppedWriter writer(at, update);
+            ASSERT_TRUE(writer.stopped()) << at;
+            writer.kill();
+            EXPECT_NE(rows(), before) << at << ": the kill came after a write";
+            auto next = open("PRODUCT");
+            EXPECT_TRUE(trade::productmasters::recover_products(*next)) << at;
+            next->CLOSE();
+            EXPECT_EQ(rows(), before) << at;
+        }
+        testkit::StoppedWriter writer("product write#2", update);
+        ASSERT_TRUE(writer.stopped());
+        EXPECT_TRUE(testkit::entry_refused_for(tool));
+        EXPECT_EQ(writer.go_on(), 0);
+    }
 };
 
 }  // namespace tradewintest

@@ -6,7 +6,6 @@
 #include "core/testkit.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
-#include "trade/productmasters/productwrite.h"
 #include "trade/windows/testkit.h"
 #include "ui/grid/browser.h"
 
@@ -194,26 +193,12 @@ TEST_F(BulkCategory, AnUpdateKilledPartWayIsPutBackAndOneLetGoEndsWhole) {
     auto categories = [&] {
         return testkit::rows_by_dbfread(dir.file("PRODUCT.DBF"), "PDCODE,PDCATCD").value_or(std::vector<std::string>{});
     };
-    const auto before = categories();
-    ASSERT_EQ(before, (std::vector<std::string>{"P1|T", "AB 2|Z", "C3|", "D4|T"}));
+    ASSERT_EQ(categories(), (std::vector<std::string>{"P1|T", "AB 2|Z", "C3|", "D4|T"}));
     auto update = [this] {
         auto w = listed();
         rt::assign(ui::control(*w, "ODCMCMBCATEGORY"_sym), "VALUE"_sym, Value("SYRUP"));
         return rt::is_true(w->PBUPDATE()) && rt::is_true(w->PBOK()) ? 0 : 1;
     };
-    for (const char* at : {"product write#2", "product write#3"}) {
-        testkit::StoppedWriter writer(at, update);
-        ASSERT_TRUE(writer.stopped()) << at;
-        writer.kill();
-        EXPECT_NE(categories(), before) << at << ": the kill came after a write";
-        auto next = open("PRODUCT");
-        EXPECT_TRUE(trade::productmasters::recover_products(*next)) << at;
-        next->CLOSE();
-        EXPECT_EQ(categories(), before) << at;
-    }
-    testkit::StoppedWriter writer("product write#2", update);
-    ASSERT_TRUE(writer.stopped());
-    EXPECT_TRUE(testkit::entry_refused_for("Update Product Category"));
-    EXPECT_EQ(writer.go_on(), 0);
+    ASSERT_NO_FATAL_FAILURE(product_write_killed_and_stopped(update, categories, "Update Product Category"));
     EXPECT_EQ(categories(), (std::vector<std::string>{"P1|S", "AB 2|S", "C3|S", "D4|T"}));
 }

@@ -7,7 +7,6 @@
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
-#include "trade/productmasters/productwrite.h"
 #include "trade/windows/testkit.h"
 #include "ui/grid/browser.h"
 
@@ -218,23 +217,10 @@ TEST_P(BulkUpcWrite, AnUpdateKilledPartWayIsPutBackAndOneLetGoEndsWhole) {
                     {"UPC", Value("5501")},
                     {"UPCPDNAME", Value("KOFLET OLD")}});
     products->CLOSE();
-    const auto before = upcs();
-    ASSERT_EQ(before, (std::vector<std::string>{"Z1||", "M 2|7700|MIRAZIN OLD", "C3||", "K 10|5501|KOFLET OLD"}));
+    ASSERT_EQ(upcs(), (std::vector<std::string>{"Z1||", "M 2|7700|MIRAZIN OLD", "C3||", "K 10|5501|KOFLET OLD"}));
     auto update = [this] { return rt::is_true(picked()->PBOK()) ? 0 : 1; };
-    for (const char* at : {"product write#2", "product write#3"}) {
-        testkit::StoppedWriter writer(at, update);
-        ASSERT_TRUE(writer.stopped()) << at;
-        writer.kill();
-        EXPECT_NE(upcs(), before) << at << ": the kill came after a write";
-        auto next = open("PRODUCT");
-        EXPECT_TRUE(trade::productmasters::recover_products(*next)) << at;
-        next->CLOSE();
-        EXPECT_EQ(upcs(), before) << at;
-    }
-    testkit::StoppedWriter writer("product write#2", update);
-    ASSERT_TRUE(writer.stopped());
-    EXPECT_TRUE(testkit::entry_refused_for("Update Product UPC"));
-    EXPECT_EQ(writer.go_on(), 0);
+    ASSERT_NO_FATAL_FAILURE(product_write_killed_and_stopped(
+        update, [this] { return upcs(); }, "Update Product UPC"));
     EXPECT_EQ(upcs(), (std::vector<std::string>{"Z1|UPC Z1|SKU Z1", "M 2|UPC M 2|SKU M 2", "C3|UPC C3|SKU C3",
                                                 "K 10|UPC K 10|SKU K 10"}));
 }
