@@ -259,17 +259,14 @@ Value BALVALID::CHECKDATES(rt::Args) {
 }
 
 Value BALVALID::VALIDATEBALANCES(rt::Args) {
-    if (!table(PRODTBL) && open_tables()) {
-        const Value done = VALIDATEBALANCES({});
-        close_tables();
-        return done;
-    }
-    DBFSERVER* products = table(PRODTBL);
-    DBFSERVER* batches = table(BATCHTBL);
-    DBFSERVER* stock = table(STOCKTBL);
-    if (!products || !batches || !stock) return Value(false);
-    return Value(
-        trade::validate_balances_on(*products, *batches, *stock, SSYN, [this](const std::string& t) { show(t); }));
+    return on_tables(PRODTBL, [this] {
+        DBFSERVER* products = table(PRODTBL);
+        DBFSERVER* batches = table(BATCHTBL);
+        DBFSERVER* stock = table(STOCKTBL);
+        if (!products || !batches || !stock) return Value(false);
+        return Value(
+            trade::validate_balances_on(*products, *batches, *stock, SSYN, [this](const std::string& t) { show(t); }));
+    });
 }
 
 Value BALVALID::VALIDATEEXBALANCES(rt::Args) {
