@@ -168,6 +168,13 @@ public:
             return ::testing::AssertionFailure() << "shown: " << shown[0].kind << " \"" << shown[0].text << "\"";
         return ::testing::AssertionSuccess();
     }
+    // The same with the box's caption.
+    ::testing::AssertionResult showed_only(const std::string& kind, const std::string& caption,
+                                           const std::string& text) const {
+        ::testing::AssertionResult one = showed_only(kind, text);
+        if (!one || shown[0].caption == caption) return one;
+        return ::testing::AssertionFailure() << "captioned \"" << shown[0].caption << "\"";
+    }
 };
 
 // The child's side of a fork: body runs under an alarm of `seconds` (which

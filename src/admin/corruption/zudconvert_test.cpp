@@ -170,13 +170,10 @@ TEST_F(ZudConversion, ItAndDocumentEntryOnAnotherStationKeepEachOtherOut) {
 // a batch without duty; a folder whose data needs nothing says so.
 TEST_F(ZudConversion, TheClosingBoxCountsTheInvoicesAndBatchesChanged) {
     ASSERT_TRUE(corruption::CONVZUDFROMDOSTOWIN());
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].kind, "info");
-    EXPECT_EQ(ui.shown[0].caption, "Invoice Discount Conversion");
-    EXPECT_EQ(ui.shown[0].text,
-              "The data taken over from the DOS version was converted.\r\n"
-              "1 invoice(s) given their discount as a cash discount.\r\n"
-              "1 batch(es) given their excise duty in the sale and institutional prices.");
+    ASSERT_TRUE(ui.showed_only("info", "Invoice Discount Conversion",
+                               "The data taken over from the DOS version was converted.\r\n"
+                               "1 invoice(s) given their discount as a cash discount.\r\n"
+                               "1 batch(es) given their excise duty in the sale and institutional prices."));
     EXPECT_EQ(invoice_rows(), (std::vector<std::string>{"A|1|0.0|2.5|562.5", "B|1|0.0|0.0|0.0", "A|2|4.0|3.0|0.0"}));
     EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|112.0|102.0", "P2|L 1|40.0|38.0"}));
 

@@ -168,10 +168,7 @@ TEST_F(LedgerLinks, ARepairRunByHandSaysWhatItChangedOneSentByTheImportIsSilent)
         SCOPED_TRACE(run.command);
         ui.shown.clear();
         rt::send(GOMAINWINDOW, rt::Symbol(run.command));
-        ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0].kind, "info");
-        EXPECT_EQ(ui.shown[0].caption, run.caption);
-        EXPECT_EQ(ui.shown[0].text, run.said);
+        ASSERT_TRUE(ui.showed_only("info", run.caption, run.said));
     }
     EXPECT_EQ(read("PDCDTL.DBF", "PD2GLVHNO,PD2GLISNO"), repaired);
     EXPECT_EQ(read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO"), repaired);

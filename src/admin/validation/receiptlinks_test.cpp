@@ -151,14 +151,11 @@ TEST_F(ReceiptLinkCheck, TheClosingBoxCountsWhatChangedInEachTable) {
         t->CLOSE();
     }
     ASSERT_TRUE(validation::CHKRECPTBYINV().done);
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].kind, "info");
-    EXPECT_EQ(ui.shown[0].caption, "Receipt Links");
-    EXPECT_EQ(ui.shown[0].text,
-              "2 sales invoice(s) given a new amount received by receipts.\r\n"
-              "3 sales return(s) given a new receipt number.\r\n"
-              "2 receipt line(s) of returns no receipt may settle removed.\r\n"
-              "3 receipt(s) given a new advance adjusted.");
+    ASSERT_TRUE(ui.showed_only("info", "Receipt Links",
+                               "2 sales invoice(s) given a new amount received by receipts.\r\n"
+                               "3 sales return(s) given a new receipt number.\r\n"
+                               "2 receipt line(s) of returns no receipt may settle removed.\r\n"
+                               "3 receipt(s) given a new advance adjusted."));
     EXPECT_EQ(read("C_SIHDR.DBF", "SHSSR,SHINVNO,PYMTRECD"),
               (std::vector<std::string>{"A|1|500.0", "A|2|0.0", "B|12|0.0"}));
     EXPECT_EQ(read("C_SRHDR.DBF", "SRSERIES,SRNO,RCNO"),

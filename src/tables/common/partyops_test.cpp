@@ -79,10 +79,7 @@ TEST_F(PartyServices, DiscontinuedPartiesAreWarnedOnce) {
     auto cu = rt::ref_cast<CUSTOMER>(open("CUSTOMER"));
     add(*cu, {{"CUCODE", Value("C1")}, {"CUSTATUS", Value("D")}});
     EXPECT_TRUE(cu->CHKSTATUS(Value()));
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].kind, "warning");
-    EXPECT_EQ(ui.shown[0].caption, "Warning");
-    EXPECT_EQ(ui.shown[0].text, "Customer is Discontinued, Check for Billing");
+    ASSERT_TRUE(ui.showed_only("warning", "Warning", "Customer is Discontinued, Check for Billing"));
     EXPECT_TRUE(cu->CHKSTATUS(Value("C")));
     EXPECT_EQ(ui.shown.size(), 1u);
     auto su = rt::ref_cast<SUPPLIER>(open("SUPPLIER"));
