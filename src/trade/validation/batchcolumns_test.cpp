@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
 #include "tables/kit/byname.h"
@@ -128,10 +127,7 @@ TEST_F(BatchColumns, AStationEnteringDocumentsKeepsBothUpdatesOut) {
         {"schemes", [] { return trade::update_batch_schemes(false); }},
     };
     {
-        testkit::StationHolding other([] {
-            static core::DocumentHold* entry = new core::DocumentHold;
-            return entry->take();
-        });
+        testkit::StationEnteringDocuments other;
         ASSERT_TRUE(other.took());
         for (const auto& u : updates) {
             SCOPED_TRACE(u.what);

@@ -301,10 +301,7 @@ TEST_F(PackingSlips, AStationEnteringDocumentsKeepsTheAmountsAsTheyWere) {
     slips->commit();
     set_sys("ROUNDIT"_sym, Value(false));
     {
-        testkit::StationHolding other([] {
-            static core::DocumentHold* entry = new core::DocumentHold;
-            return entry->take();
-        });
+        testkit::StationEnteringDocuments other;
         ASSERT_TRUE(other.took());
         EXPECT_FALSE(trade::update_packing_net_amounts({}));
         ASSERT_EQ(ui.count("warning"), 1u);

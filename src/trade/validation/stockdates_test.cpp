@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/runtime/date.h"
@@ -150,10 +149,7 @@ TEST_F(StockDates, AStationEnteringDocumentsKeepsTheCorrectionOut) {
     company();
     const auto before = lines();
     {
-        testkit::StationHolding other([] {
-            static core::DocumentHold* entry = new core::DocumentHold;
-            return entry->take();
-        });
+        testkit::StationEnteringDocuments other;
         ASSERT_TRUE(other.took());
         EXPECT_FALSE(trade::check_stock_dates(nullptr, {}).done);
         ASSERT_EQ(ui.count("warning"), 1u);
