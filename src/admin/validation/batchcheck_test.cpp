@@ -13,23 +13,18 @@
 
 #include <algorithm>
 
-#include "admin/register.h"
+#include "admin/validation/testkit.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
-#include "tables/testkit.h"
-#include "trade/register.h"
 
 namespace {
 
 using namespace tablestest;
 
-class BalanceCheck : public TablesFixture {
+class BalanceCheck : public validationtest::SecondEdition {
 protected:
-    const char* edition() const override { return "QX"; }
     void SetUp() override {
-        TablesFixture::SetUp();
-        admin::register_classes();
-        trade::register_classes();
+        SecondEdition::SetUp();
         set_sys("BHPRMPT"_sym, Value("Batch     "));
         auto p = open("PRODUCT", Value(2));
         add(*p, {{"PDCODE", Value("P1")}, {"PDNAME", Value("PARACIP 500")}, {"PDLOWUNIT", Value(10)}});
@@ -67,10 +62,6 @@ protected:
         auto k = open("C_PKDTL", Value(2));
         add(*k, {{"LDSSR", Value("A")}, {"LDSEQNO", Value(1)}, {"PDCD", Value("P1")}, {"BHNO", Value(" B7")}});
         k->CLOSE();
-    }
-    std::vector<std::string> read(const char* file, const char* fields) {
-        return testkit::rows_by_dbfread(os::find_case_insensitive(dir.str(), file), fields)
-            .value_or(std::vector<std::string>{"dbfread missing"});
     }
 };
 
