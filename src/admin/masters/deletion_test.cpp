@@ -124,6 +124,16 @@ protected:
                           {{"CUCODE", Value("C5")}, {"CUNAME", Value("PATEL AGENCIES")}},
                           {{"CUCODE", Value("C6")}, {"CUNAME", Value("NEW LIFE CHEMISTS")}}});
     }
+    // Three principals: the current one, the third with a stock line and
+    // the second with a product but no stock line (free to go).
+    void three_principals() {
+        rows("PCOMPANY", {{{"PCCODE", Value("1")}, {"PCNAME", Value("NO PRINCIPLE")}},
+                          {{"PCCODE", Value("2")}, {"PCNAME", Value("SECOND PHARMA")}},
+                          {{"PCCODE", Value("3")}, {"PCNAME", Value("THIRD LABS")}}});
+        rows("STOCK", {{{"STPDCODE", Value("P1")}}}, "3");
+        rows("STOCK", {}, "2");
+        rows("PRODUCT", {{{"PDCODE", Value("P9")}}}, "2");
+    }
 };
 
 // C1 has a sale invoice in the second principal only, C4 a receipt only
@@ -292,12 +302,7 @@ TEST_F(FirstEdition, ProductsGoWithTheirBatchesWhenNothingUsesThem) {
 // and its files are moved aside into the folder the message names, not
 // erased.
 TEST_F(FirstEdition, AFreePrincipalGoesAndItsFilesAreKeptAside) {
-    rows("PCOMPANY", {{{"PCCODE", Value("1")}, {"PCNAME", Value("NO PRINCIPLE")}},
-                      {{"PCCODE", Value("2")}, {"PCNAME", Value("SECOND PHARMA")}},
-                      {{"PCCODE", Value("3")}, {"PCNAME", Value("THIRD LABS")}}});
-    rows("STOCK", {{{"STPDCODE", Value("P1")}}}, "3");
-    rows("STOCK", {}, "2");
-    rows("PRODUCT", {{{"PDCODE", Value("P9")}}}, "2");
+    three_principals();
     run(Edition::First, Kind::Principal, chosen({{"1", ""}, {"2", ""}, {"3", ""}}));
     EXPECT_EQ(offered, (std::vector<std::string>{"2|SECOND PHARMA                 "}));
     EXPECT_EQ(by_dbfread(file("PCOMPANY.DBF"), "PCCODE"), "1|3 * 2");
@@ -320,12 +325,7 @@ TEST_F(FirstEdition, AFreePrincipalGoesAndItsFilesAreKeptAside) {
 // its row went: some files are in DELPRIN2, the rest still beside the
 // company's. The next deletion run moves the rest there and says so.
 TEST_F(FirstEdition, APrincipalsFilesLeftByAKilledMoveAreMovedByTheNextRun) {
-    rows("PCOMPANY", {{{"PCCODE", Value("1")}, {"PCNAME", Value("NO PRINCIPLE")}},
-                      {{"PCCODE", Value("2")}, {"PCNAME", Value("SECOND PHARMA")}},
-                      {{"PCCODE", Value("3")}, {"PCNAME", Value("THIRD LABS")}}});
-    rows("STOCK", {{{"STPDCODE", Value("P1")}}}, "3");
-    rows("STOCK", {}, "2");
-    rows("PRODUCT", {{{"PDCODE", Value("P9")}}}, "2");
+    three_principals();
     const auto in_company = [&] {
         std::vector<std::string> out;
         for (const char* f : {"2PRODUCT.DBF", "2PRODUCT.CDX", "2STOCK.DBF", "2STOCK.CDX"})
