@@ -57,14 +57,19 @@ struct Certificate {
             if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
             return c;
         }();
-        // The folder goes when the test binary ends.
+        // The folder goes when the test binary ends: the process that made
+        // it, not a child forked from it (a death test's child that ends by
+        // exit() runs this too, and would take the certificate from the
+        // parent's later servers).
         static const struct Cleanup {
             std::string dir;
+            pid_t owner;
             ~Cleanup() {
+                if (::getpid() != owner) return;
                 std::error_code ec;
                 std::filesystem::remove_all(dir, ec);
             }
-        } cleanup{c.dir};
+        } cleanup{c.dir, ::getpid()};
         return c;
     }
     // Trusts the certificate in this process and the programs it starts.
