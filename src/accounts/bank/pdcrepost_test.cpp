@@ -11,7 +11,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "accounts/bank/balvalid.h"
 #include "accounts/bank/bankkit.h"
@@ -346,50 +350,63 @@ TEST_F(KilledHalfWay, ARepostCutShortLeavesTheTablesAsTheyWere) {
         cheque_rows("Rp ", n, date(2024, 5, 1 + n % 28), {line("SI ", no.c_str(), 50.0 * n, 1, 0)});
     }
     const std::string before = state();
-    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(run());
-    // How long a whole run takes in this build (much longer under the
-    // sanitizers): the later kills land at fractions of it.
-    const auto whole_us = std::chrono::duration_cast<std::chrono::microseconds>(
-                              std::chrono::steady_clock::now() - started)
-                              .count();
     const std::string after = state();
     ASSERT_NE(before, after);
+    // Back to the cheques without links, written as they stand.
+    const auto unlinked = [&] {
+        auto links = open("LINK");
+        links->lib_setorder(Value(0));
+        for (links->go_top(); !links->eof(); links->skip(1)) {
+            ASSERT_TRUE(links->RECLOCK(Value()));
+            links->delete_record();
+            links->COMMITANDUNLOCK();
+        }
+        links->CLOSE();
+        std::string error;
+        ASSERT_TRUE(accounts::bank::balance_validation(true, true, &error)) << error;
+        ASSERT_EQ(state(), before);
+    };
+    const auto repost = [] {
+        const accounts::bank::ChequeReposting r{.from = date(2024, 4, 1), .to = date(2024, 12, 31)};
+        return accounts::bank::repost_cheques(r) ? 0 : 1;
+    };
 
+    // The steps of a whole run, counted in a child stopped at each of them.
+    unlinked();
+    ASSERT_FALSE(HasFatalFailure());
+    int steps = 0;
+    {
+        testkit::SteppedWriter w(repost);
+        while (w.stopped()) w.next();
+        steps = w.steps();
+        ASSERT_EQ(w.result(), 0);
+        ASSERT_EQ(state(), after);
+    }
+    ASSERT_GT(steps, 3);
+
+    // A run stopped at its n-th step and killed there: its first steps, a
+    // spread of its middle ones and its last.
+    std::vector<int> stops;
+    for (int n = 1, previous = 0; n < steps; std::tie(n, previous) = std::pair{n + std::max(previous, 1), n})
+        stops.push_back(n);
+    stops.push_back(steps);
     int cut_short = 0;
-    const int delays[] = {0, 2000, 500, 8000, 20000, 1000, 4000, 100, 12000, 300};
-    for (int attempt = 0; attempt < 30 && (attempt < 4 || cut_short == 0); ++attempt) {
-        const int delay = attempt < 10 ? delays[attempt] : static_cast<int>(whole_us * (attempt % 10 + 1) / 11);
-        // Back to the cheques without links, written as they stand.
-        {
-            auto links = open("LINK");
-            links->lib_setorder(Value(0));
-            for (links->go_top(); !links->eof(); links->skip(1)) {
-                ASSERT_TRUE(links->RECLOCK(Value()));
-                links->delete_record();
-                links->COMMITANDUNLOCK();
-            }
-            links->CLOSE();
-            std::string error;
-            ASSERT_TRUE(accounts::bank::balance_validation(true, true, &error)) << error;
-            ASSERT_EQ(state(), before);
-        }
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const accounts::bank::ChequeReposting r{.from = date(2024, 4, 1), .to = date(2024, 12, 31)};
-            accounts::bank::repost_cheques(r);
-            ::_exit(0);
-        }
-        ASSERT_TRUE(kill_child_after(child, delay));
+    for (const int n : stops) {
+        const std::string at = "step " + std::to_string(n) + " of " + std::to_string(steps);
+        unlinked();
+        ASSERT_FALSE(HasFatalFailure()) << at;
+        testkit::StoppedWriter w("#" + std::to_string(n), repost);
+        ASSERT_TRUE(w.stopped()) << at;
+        w.kill();
         const bool left = undo_log_bytes() > 0;  // killed after its first change
-        EXPECT_GE(accounts::bank::UndoLog::recover_cut_short(), left ? 1 : 0);
-        EXPECT_FALSE(undo_log_present());
+        EXPECT_GE(accounts::bank::UndoLog::recover_cut_short(), left ? 1 : 0) << at;
+        EXPECT_FALSE(undo_log_present()) << at;
         const std::string now = state();
-        EXPECT_TRUE(now == before || now == after) << "attempt " << attempt << "\n" << now;
+        EXPECT_TRUE(now == before || now == after) << at << "\n" << now;
         cut_short += left && now == before;
-        EXPECT_EQ(link_faults(), "") << "attempt " << attempt;
-        EXPECT_EQ(ledger_faults(), "") << "attempt " << attempt;
+        EXPECT_EQ(link_faults(), "") << at;
+        EXPECT_EQ(ledger_faults(), "") << at;
     }
     EXPECT_GT(cut_short, 0) << "no run was killed half way";
 }
