@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "admin/corruption/commands.h"
+#include "core/changessaid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -149,14 +150,11 @@ bool CONVZUDFROMDOSTOWIN() {
     // the two leaves the data as it was and no second raise of the prices.
     (void)os::erase_file(marker);
     log.commit();
-    std::string said;
-    if (converted) said = std::to_string(converted) + " invoice(s) given their discount as a cash discount.";
-    if (raised)
-        said += (said.empty() ? "" : "\r\n") + std::to_string(raised) +
-                " batch(es) given their excise duty in the sale and institutional prices.";
-    util::ui().info_box(GOMAINWINDOW, "Invoice Discount Conversion",
-                        "The data taken over from the DOS version was converted.\r\n" +
-                            (said.empty() ? std::string("Nothing needed changing.") : said));
+    util::ui().info_box(
+        GOMAINWINDOW, "Invoice Discount Conversion",
+        "The data taken over from the DOS version was converted.\r\n" +
+            core::changes_said({{converted, "invoice(s) given their discount as a cash discount."},
+                                {raised, "batch(es) given their excise duty in the sale and institutional prices."}}));
     return true;
 }
 

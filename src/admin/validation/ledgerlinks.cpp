@@ -3,6 +3,7 @@
 #include <map>
 
 #include "admin/validation/fields.h"
+#include "core/changessaid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -118,12 +119,10 @@ LinkRepair rebuild_links() {
     l.commit();
     log.commit();
     out.done = true;
-    std::string said;
-    if (out.changed) said = std::to_string(out.changed) + " link row(s) added from the ledger's packed links.";
-    if (out.failed)
-        said += (said.empty() ? "" : "\r\n") + std::to_string(out.failed) + " link row(s) could not be added.";
-    util::ui().info_box(GOMAINWINDOW, "Information",
-                        "Link Updated\r\n" + (said.empty() ? std::string("Nothing needed changing.") : said));
+    util::ui().info_box(
+        GOMAINWINDOW, "Information",
+        "Link Updated\r\n" + core::changes_said({{out.changed, "link row(s) added from the ledger's packed links."},
+                                                 {out.failed, "link row(s) could not be added."}}));
     tables::status_message("");
     return out;
 }
@@ -220,13 +219,11 @@ LinkRepair repoint(Pointers which, bool mark) {
     // Run by hand, the repair says what it changed; sent by another run
     // (the account import), it leaves that to the run.
     if (!core::SilentRepairs::active()) {
-        const long repointed = out.changed - out.marked;
-        std::string said;
-        if (repointed) said = std::to_string(repointed) + " " + s.rows + " pointed at their ledger lines again.";
-        if (out.marked)
-            said += (said.empty() ? "" : "\r\n") + std::to_string(out.marked) + " " + s.rows +
-                    " that cannot be repaired marked.";
-        util::ui().info_box(GOMAINWINDOW, s.task, said.empty() ? "Nothing needed changing." : said);
+        const std::string rows = s.rows;
+        util::ui().info_box(
+            GOMAINWINDOW, s.task,
+            core::changes_said({{out.changed - out.marked, rows + " pointed at their ledger lines again."},
+                                {out.marked, rows + " that cannot be repaired marked."}}));
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "admin/validation/fields.h"
+#include "core/changessaid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -35,15 +36,10 @@ struct Line {
 
 // What a check changed, one line a table; or that nothing needed it.
 std::string receipt_changes(const ReceiptLinks& r) {
-    std::string out;
-    auto line = [&](long n, const char* what) {
-        if (n) out += (out.empty() ? "" : "\r\n") + std::to_string(n) + what;
-    };
-    line(r.invoices, " sales invoice(s) given a new amount received by receipts.");
-    line(r.returns, " sales return(s) given a new receipt number.");
-    line(r.removed, " receipt line(s) of returns no receipt may settle removed.");
-    line(r.receipts, " receipt(s) given a new advance adjusted.");
-    return out.empty() ? "Nothing needed changing." : out;
+    return core::changes_said({{r.invoices, "sales invoice(s) given a new amount received by receipts."},
+                               {r.returns, "sales return(s) given a new receipt number."},
+                               {r.removed, "receipt line(s) of returns no receipt may settle removed."},
+                               {r.receipts, "receipt(s) given a new advance adjusted."}});
 }
 
 }  // namespace receiptlinks_cpp

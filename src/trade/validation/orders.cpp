@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/changessaid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -59,14 +60,9 @@ bool due_of(DBFSERVER& stock, const std::string& invoice_sr, const Value& invoic
 
 // What a run changed, one line a kind of change.
 std::string changes_text(long given, long deleted, long held) {
-    std::string out;
-    auto line = [&](long n, const char* what) {
-        if (n) out += (out.empty() ? "" : "\r\n") + std::to_string(n) + " order line(s) " + what;
-    };
-    line(given, "given a new due quantity.");
-    line(deleted, "without an order number deleted.");
-    line(held, "in use on another computer were left as they were.");
-    return out.empty() ? "Nothing needed changing." : out;
+    return core::changes_said({{given, "order line(s) given a new due quantity."},
+                               {deleted, "order line(s) without an order number deleted."},
+                               {held, "order line(s) in use on another computer were left as they were."}});
 }
 
 }  // namespace orders_cpp
