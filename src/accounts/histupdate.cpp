@@ -25,6 +25,9 @@ long update_sales_history(int32_t from, int32_t upto) {
     u.direct = true;
     u.first = Value::date(from);
     u.last = Value::date(upto);
+    // A run refused because another station is updating the history
+    // counts nothing: the marker stays, and these days are counted by the
+    // next run after that one.
     return trade::update_history(u).days;
 }
 

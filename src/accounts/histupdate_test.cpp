@@ -9,6 +9,7 @@
 
 #include "accounts/testkit.h"
 #include "admin/windows/register.h"
+#include "core/testkit.h"
 #include "platform/gui/control.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
@@ -171,6 +172,34 @@ TEST_F(CompanyListHistory, NoCompanyOrNoToTheQuestionReadsNothing) {
     ui.shown.clear();
     EXPECT_EQ(history(), "");
     EXPECT_EQ(rt::settings().default_dir, here);
+}
+
+TEST_F(CompanyListHistory, AnUpdateRunningOnAnotherStationKeepsTheDialogOpen) {
+    // Another station's posting is updating this company's history (its
+    // first day's journal written) when OK is pressed here.
+    testkit::StoppedWriter posting("history day#1", [] {
+        return accounts::update_sales_history(date(2026, 4, 1).date_value(), date(2026, 4, 30).date_value()) == 30 ? 0
+                                                                                                                   : 1;
+    });
+    ASSERT_TRUE(posting.stopped());
+    robot.on_modal(Match::cls("PARAMETERWINDOW").caption("Company List"), [&](Dialog& d) {
+        choose_last_year(d);
+        d.click("PUSHOKBUTTON");
+        // Refused before anything is read or asked: no question, no
+        // "Updation Completed".
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].caption, "Warning");
+        EXPECT_EQ(ui.shown[0].text.substr(0, 38), "The sales history is being updated on ");
+        EXPECT_TRUE(d.window().visible());
+        ui.shown.clear();
+        d.click("PUSHEXITBUTTON");
+    });
+    HISTORYWINDOW({Value(false)});
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(rt::settings().default_dir, here);
+    EXPECT_EQ(posting.go_on(), 0);
+    // Only the other station's days are in the history.
+    EXPECT_EQ(history(), "C1|P1|B 1|77.00|0.00|0.00|0.00\n");
 }
 
 }  // namespace histupdate_test

@@ -4,13 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/globaltable.h"
 #include "core/tabletools.h"
 #include "names/platform_dbf.h"
 #include "names/tables_exchange.h"
@@ -22,6 +25,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -43,6 +47,7 @@ namespace inquiry_history_cpp {
 using Table = rt::Ref<DBFSERVER>;
 
 void step(int n, int32_t day) {
+    if (n == 1) rt::fault_step("history day");
     if (trade::history_step_hook) trade::history_step_hook(n, day);
 }
 
@@ -216,6 +221,67 @@ private:
     std::string path_;
 };
 
+// The run's hold on the history of a company folder: a byte-range lock of
+// HISTORY.LCK beside the table, on its own open file description, so that
+// two runs (two stations, or two windows of one) never write the same
+// history at once: each reads absolute values and writes them back, and
+// the second would count again what the first had added. It goes with the
+// process that held it. The holder's station is written at the start of
+// the file for the refusal.
+class RunLock {
+public:
+    explicit RunLock(DBFSERVER& history) {
+        const std::string base(os::base_name(history.pcomp_file("HISTORY.LCK")));
+        const std::string path = os::resolve(history.DBFPATH()) + "/" + base;
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            refusal_ = "The sales history cannot be updated: its lock file " + path + " cannot be made.";
+            return;
+        }
+        struct flock fl;
+        std::memset(&fl, 0, sizeof fl);
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = kRunByte;
+        fl.l_len = 1;
+        int rc;
+        while ((rc = ::fcntl(fd, F_OFD_SETLK, &fl)) != 0 && errno == EINTR) {
+        }
+        if (rc != 0) {
+            char buf[kStationMax] = {};
+            const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+            const std::string station =
+                rt::alltrim(std::string(buf, n > 0 ? static_cast<size_t>(n) : 0).substr(0, std::strcspn(buf, "\n")));
+            refusal_ = "The sales history is being updated" +
+                       (station.empty() ? std::string(" on another station") : " on " + station) +
+                       ".\r\nIt can be updated again when that update has finished.";
+            ::close(fd);
+            return;
+        }
+        std::string text = rt::alltrim(core::network_name());
+        if (text.size() > kStationMax - 2) text.resize(kStationMax - 2);
+        text += '\n';
+        text.resize(kStationMax - 1, ' ');
+        if (::pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
+            // The name only serves the refusal: the lock stands.
+        }
+        fd_ = fd;
+    }
+    ~RunLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+    const std::string& refusal() const { return refusal_; }
+
+private:
+    static constexpr off_t kRunByte = 0x40000000;
+    static constexpr size_t kStationMax = 80;
+    int fd_ = -1;
+    std::string refusal_;
+};
+
 // Writes a day from its journal. Written twice (a run stopped while writing
 // it, then finished) it gives the same rows: values are absolute and the new
 // rows take the records after rows_at_start, appended only where missing.
@@ -304,6 +370,15 @@ HistoryResult update_history(const HistoryUpdate& u) {
     // The history is made when the company has none yet.
     Table history = open_here("HISTORY", "HT_CUPD", Value(2));
     if (!history) return result;
+    // One run at a time: the journal left by a run that is still going is
+    // not this run's to finish.
+    const RunLock lock(*history);
+    if (!lock.held()) {
+        result.refused = true;
+        result.refusal = lock.refusal();
+        history->CLOSE();
+        return result;
+    }
     const Journal journal(*history);
     {
         // A day a stopped run left half written is finished first.

@@ -34,6 +34,10 @@ struct HistoryResult {
     int32_t last_done = 0;  // the last day written, 0 when none
     long days = 0;          // days walked
     bool declined = false;  // the confirmation answered false
+    // Another run (another station, or another window) is updating the
+    // same history: nothing was read or written, `refusal` says so.
+    bool refused = false;
+    std::string refusal;
 };
 
 HistoryResult update_history(const HistoryUpdate& u);
@@ -43,6 +47,10 @@ HistoryResult update_history(const HistoryUpdate& u);
 long history_minutes(double records);
 std::string history_question(double records);
 
+// One run at a time updates a company's history (a lock beside the table,
+// across stations); a second is refused at once. The first day step is also
+// reported as the fault step "history day".
+//
 // Tests only: called at the steps of a day's writing (1 journal written,
 // 2 half the rows written, 3 rows written, 4 marker saved), and with 0 for
 // a day that writes nothing.

@@ -6,6 +6,8 @@
 
 #include <tuple>
 
+#include "core/globaltable.h"
+#include "core/testkit.h"
 #include "platform/dbf/workarea.h"
 #include "settings/edconst.h"
 #include "trade/testkit.h"
@@ -168,6 +170,31 @@ TEST_F(SalesHistory, AnInterruptedRunFinishesWithTheSameTable) {
         EXPECT_EQ(history_rows(), kWorkedOut) << "stopped at step " << c.step << " of day " << c.day;
         EXPECT_EQ(marker(), date(2026, 4, 6).date_value());
     }
+}
+
+TEST_F(SalesHistory, ARunOnAnotherStationIsRefusedWhileOneIsWriting) {
+    // A station killed while it wrote its first day holds nothing after.
+    {
+        testkit::StoppedWriter killed("history day#1", [] { return run_week().refused ? 1 : 0; });
+        ASSERT_TRUE(killed.stopped());
+    }
+    // The next run finishes that day from its journal and stands in the
+    // writing of the next (its day journal written, the table not yet): a
+    // second run now would finish that day itself, and the first would then
+    // count the later days' notes again.
+    testkit::StoppedWriter first("history day#1", [] { return run_week().refused ? 1 : 0; });
+    ASSERT_TRUE(first.stopped());
+    const auto second = run_week();
+    EXPECT_TRUE(second.refused);
+    EXPECT_EQ(second.days, 0);
+    EXPECT_EQ(second.refusal, "The sales history is being updated on " + rt::alltrim(core::network_name()) +
+                                  ".\r\nIt can be updated again when that update has finished.");
+    EXPECT_EQ(first.go_on(), 0);
+    EXPECT_EQ(history_rows(), kWorkedOut);
+    EXPECT_EQ(marker(), date(2026, 4, 6).date_value());
+    // Once it has finished the next run goes ahead, and finds nothing new.
+    EXPECT_FALSE(run_week().refused);
+    EXPECT_EQ(history_rows(), kWorkedOut);
 }
 
 TEST(NetSoldQuantity, LooseUnitsBreakBoxesOpen) {

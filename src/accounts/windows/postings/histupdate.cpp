@@ -128,11 +128,17 @@ bool HISTORYWIN::UPDATEPARAM(const Value& window) {
     u.confirm = [](double records) {
         return core::ui().yes_no_box(GOMAINWINDOW, "Warning", trade::history_question(records));
     };
-    const bool declined = trade::update_history(u).declined;
+    const trade::HistoryResult done = trade::update_history(u);
     // The run kept its marker in the chosen year's settings; the current
     // company goes on with its own.
     RESKNCONST();
-    if (declined) return false;
+    if (done.refused) {
+        // Another station is updating the history: the dialog stays open
+        // for a later try.
+        core::ui().warning_box(GOMAINWINDOW, "Warning", done.refusal);
+        return false;
+    }
+    if (done.declined) return false;
     core::ui().info_box(GOMAINWINDOW, "Information", "Updation Completed");
     // The next year's dialog, opened before this one closes.
     if (GOMAINWINDOW.is_object() &&
