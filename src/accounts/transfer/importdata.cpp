@@ -48,6 +48,15 @@ double im_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol
 int32_t im_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 bool im_blank(const std::string& s) { return rt::alltrim(s).empty(); }
 
+// The item number a bill brought from last year is kept under: a blank one
+// is taken as the two characters of code 127 first, then renumbered as
+// every imported line is. The pending bills and the post-dated cheques
+// both key their bills so, and a bill that both bring is one line.
+std::string imported_item(const Value& date, std::string item) {
+    if (im_blank(item)) item = std::string(2, static_cast<char>(127));
+    return GETGLISNO(date, Value(item));
+}
+
 std::string with_backslash(std::string f) {
     if (!f.empty() && f.back() != '\\' && f.back() != '/') f += '\\';
     return f;
@@ -948,9 +957,8 @@ bool IMPORTDATA::_IMPORTPV() {
                 im_num(*ac, "ACCREDITDY") <= 0)
                 continue;
             const std::string number = NEWVHNOTOIMPORT(src->get(names::tables_accounts::BLEDGER::field::GLVHNO()));
-            std::string item = im_text(*src, "GLISNO");
-            if (im_blank(item)) item = blank_item;
-            item = GETGLISNO(src->get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(item));
+            const std::string item =
+                imported_item(src->get(names::tables_accounts::BLEDGER::field::GLDATE()), im_text(*src, "GLISNO"));
             if (cur->seek(Value(series + number + item), false)) continue;
             say(kWait + " Importing " + series);
             const std::string narration =
@@ -1273,7 +1281,7 @@ bool IMPORTDATA::_IMPORTPDC() {
                 w.put(*dtl, names::tables_accounts::PDCDTL::field::PD2GLVHNO(), Value(v2));
                 if (src_gl->seek(Value(b + v + i), false)) {
                     const std::string i2 =
-                        GETGLISNO(src_gl->get(names::tables_accounts::BLEDGER::field::GLDATE()), Value(i));
+                        imported_item(src_gl->get(names::tables_accounts::BLEDGER::field::GLDATE()), i);
                     double others = 0;
                     for (src_settled->seek(Value(b + v + i), true); !src_settled->eof(); src_settled->skip(1)) {
                         if (im_text(*src_settled, "LINKEDGLSR") + im_text(*src_settled, "LINKEDGLVN") +
@@ -1309,7 +1317,7 @@ bool IMPORTDATA::_IMPORTPDC() {
                 const std::string b = im_text(*src_links, "LINKEDGLSR"), v = im_text(*src_links, "LINKEDGLVN"),
                                   i = im_text(*src_links, "LINKEDGLIS"), own = im_text(*src_links, "LINKGLIS");
                 const std::string v2 = NEWVHNOTOIMPORT(Value(v));
-                const std::string i2 = GETGLISNO(gl_day(b + v + i), Value(i));
+                const std::string i2 = imported_item(gl_day(b + v + i), i);
                 bool found = false;
                 for (links->seek(Value(s + wno + own), true); !links->eof(); links->skip(1)) {
                     if (im_text(*links, "LINKGLSR") + im_text(*links, "LINKGLVN") + im_text(*links, "LINKGLIS") !=

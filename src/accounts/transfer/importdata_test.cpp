@@ -386,6 +386,66 @@ TEST_F(CompanyImport, PendingChequesComeWithTheirBillsAndLinksUnderNegativeNumbe
     }
 }
 
+TEST_F(CompanyImport, ABillBroughtByThePendingBillsAndByAChequeOnItIsOneLine) {
+    // Last year's bill without an item number, 100 of it settled by a
+    // post-dated cheque not yet presented: the pending bills bring it, and
+    // the cheques bring it with the cheque; in either order it is one line
+    // of the party's, and the cheque's bill and link point at it.
+    using importtest_pv::line;
+    for (const char* cls : {"PDCHDR", "PDCDTL"}) {
+        check(cls);
+        source(cls)->CLOSE();
+    }
+    source_rows("PDCHDR", {{{"PDCSR", Value("Rp ")},
+                            {"PDCSEQNO", Value(12.0)},
+                            {"PDCACISNO", Value("A1")},
+                            {"PDCPRESENT", Value(false)},
+                            {"PDCAMTRECD", Value(100.0)}}});
+    source_rows("PDCDTL", {{{"PD2SR", Value("Rp ")},
+                            {"PD2SEQNO", Value(12.0)},
+                            {"PD2ISNO", Value("01")},
+                            {"PD2BILLSR", Value("SI ")},
+                            {"PD2GLVHNO", Value("012352")},
+                            {"PD2GLISNO", Value("  ")},
+                            {"PD2BILLNO", Value(12352.0)}}});
+    source_rows("GRLEDGER", {line("012352", "  ", date(2014, 3, 3), "A1", 300)});
+    source_rows("LINK", {{{"LINKGLSR", Value("Rp ")},
+                          {"LINKGLVN", Value("000012")},
+                          {"LINKGLIS", Value(serial(128, 128))},
+                          {"LINKEDGLSR", Value("SI ")},
+                          {"LINKEDGLVN", Value("012352")},
+                          {"LINKEDGLIS", Value("  ")},
+                          {"LINKAMOUNT", Value(-100.0)}}});
+    im->MVTSERIES = Value("SI");
+    im->IDATE = date(2013, 4, 1);
+    im->FDATE = date(2015, 3, 31);
+    const std::string blank = chr(127) + chr(127);
+    const std::string company = rt::settings().default_dir;
+    for (bool bills_first : {true, false}) {
+        // Each order in a company of its own.
+        testkit::TempDir fresh;
+        if (!bills_first) {
+            rt::settings().default_dir = fresh.win();
+            for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK", "PDCHDR", "PDCDTL"}) check(cls);
+        }
+        current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, 0, 30)});
+        if (bills_first) {
+            EXPECT_TRUE(im->_IMPORTPV());
+        }
+        EXPECT_TRUE(im->_IMPORTPDC());
+        if (!bills_first) {
+            EXPECT_TRUE(im->_IMPORTPV());
+        }
+        boxes();
+        EXPECT_EQ(ledger_text(), "SI | 12352|127,127|A1|300.00||20140303\n") << "pending bills first: " << bills_first;
+        EXPECT_EQ(rows_of("PDCDTL", {"PD2GLVHNO", "PD2GLISNO"}), "12352|" + blank) << bills_first;
+        EXPECT_EQ(rows_of("LINK", {"LINKGLVN", "LINKEDGLVN", "LINKEDGLIS", "LINKAMOUNT"}),
+                  "-00012|12352|" + blank + "|-100.00")
+            << bills_first;
+        rt::settings().default_dir = company;
+    }
+}
+
 // The company list in the program folder: this year's company, last year's
 // under another name in the folder LY, and a namesake of this year.
 class ImportDialog : public CompanyImport {
