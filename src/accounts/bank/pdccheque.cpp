@@ -6,6 +6,7 @@
 #include "accounts/bank/undolog.h"
 #include "names/tables_accounts.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.h"
@@ -93,10 +94,12 @@ bool give_back_links(UndoLog& log, tables::TableOf<LINK>& links, tables::TableOf
             log.put(ledger, names::tables_accounts::GRLEDGER::field::GLLINKED(),
                     Value(round2(num(ledger, "GLLINKED") + amount)));
             ledger.COMMITANDUNLOCK();
+            rt::fault_step("cheque row");
         }
         if (!locked(links, "A bill link", error)) return false;
         log.remove(links);
         links.COMMITANDUNLOCK();
+        rt::fault_step("cheque row");
     }
     return true;
 }
@@ -112,6 +115,7 @@ bool remove_lines(UndoLog& log, tables::TableOf<PDCDTL>& lines, tables::TableOf<
         if (!locked(lines, "A line of the cheque", error)) return false;
         log.remove(lines);
         lines.COMMITANDUNLOCK();
+        rt::fault_step("cheque row");
     }
     return true;
 }
@@ -231,6 +235,7 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
             log.put(*ledger, names::tables_accounts::GRLEDGER::field::GLLINKED(),
                     Value(round2(num(*ledger, "GLLINKED") + reserve)));
             ledger->COMMITANDUNLOCK();
+            rt::fault_step("cheque row");
 
             const std::string serial = next_line_serial(*lines, key);
             if (!log.append(*lines)) {
@@ -252,6 +257,7 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
                        b.date.is_date() ? b.date : Value::empty_date());
             lines->put(names::tables_accounts::PDCDTL::field::PD2BILLAMT(), Value(b.amount));
             lines->COMMITANDUNLOCK();
+            rt::fault_step("cheque row");
 
             if (!log.append(*links)) {
                 if (error)
@@ -268,6 +274,7 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
             links->put(names::tables_accounts::LINK::field::LINKREMARK(),
                        Value(narration.substr(0, std::min<size_t>(40, narration.size()))));
             links->COMMITANDUNLOCK();
+            rt::fault_step("cheque row");
         }
     }
     // The cheque's own row, then the cheque leaf of an issue.
@@ -289,6 +296,7 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
     log.put(header, names::tables_accounts::PDCHDR::field::PDCINTR(), Value(c.interest));
     log.put(header, names::tables_accounts::PDCHDR::field::PDCPRESENT(), Value(c.presented));
     header.COMMITANDUNLOCK();
+    rt::fault_step("cheque row");
     if (side_factor(c.series) < 0) update_cheque_register(&log, c, false);
     guard.done = true;
     return true;

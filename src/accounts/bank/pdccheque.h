@@ -4,7 +4,8 @@
 // reserves that amount of the bill (its ledger line's GLLINKED). Saving,
 // deleting and cancelling a cheque change those tables whole or not at all
 // (accounts/bank/undolog.h), and a cheque never reserves more of a bill
-// than the bill has pending.
+// than the bill has pending. Each row written is reported as the fault step
+// "cheque row" (platform/runtime/faultstep.h) for the kill trials.
 #pragma once
 
 #include <string>

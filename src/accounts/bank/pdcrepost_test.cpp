@@ -10,9 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <functional>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -310,20 +309,6 @@ protected:
         return bytes;
     }
     bool undo_log_present() { return undo_log_bytes() >= 0; }
-    // Kills the child `delay_us` after its first log appeared; whether the
-    // log was seen.
-    bool kill_child_after(pid_t child, int delay_us) {
-        bool seen = false;
-        for (int i = 0; i < 20000 && !seen; ++i) {
-            seen = undo_log_present();
-            if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return seen;
-    }
     // The cheque tables' live rows and the bills' linked totals.
     std::string state() {
         std::string out;
@@ -419,36 +404,72 @@ TEST_F(KilledHalfWay, AChequeSaveCutShortIsTakenOutWhole) {
         bills.push_back(bill("SI ", n, 100.0 * n));
         total += 100.0 * n;
     }
+    const auto save = [&] {
+        std::string error;
+        return accounts::bank::save_new_cheque(receipt(7, total), bills, &error) ? 0 : 1;
+    };
+    const auto take_out = [] {
+        std::string error;
+        return accounts::bank::delete_cheque("Rp ", 7, &error) ? 0 : 1;
+    };
+    // No cheque at all, or the whole cheque with every bill reserved.
     const std::string before = state();
-    int cut_short = 0;
-    const int delays[] = {0, 3000, 1000, 6000, 300, 10000, 2000, 100, 15000, 500};
-    for (int attempt = 0; attempt < 30 && (attempt < 4 || cut_short == 0); ++attempt) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // Saves the cheque and deletes it again, round after round.
-            for (;;) {
-                accounts::bank::save_new_cheque(receipt(7, total), bills, nullptr);
-                accounts::bank::delete_cheque("Rp ", 7, nullptr);
-            }
+    ASSERT_EQ(save(), 0);
+    const std::string saved = state();
+    EXPECT_EQ(rows("PDCHDR"), 1u) << saved;
+    EXPECT_EQ(rows("PDCDTL"), static_cast<size_t>(kBills)) << saved;
+    EXPECT_EQ(rows("LINK"), static_cast<size_t>(kBills)) << saved;
+    ASSERT_EQ(take_out(), 0);
+    ASSERT_EQ(state(), before);
+
+    // The save, and the deletion of the saved cheque, each stopped at its
+    // n-th step and killed there: its first steps, a spread of its middle
+    // ones and its last.
+    struct Operation {
+        const char* name;
+        std::function<int()> body;
+        const std::string &from, &to;
+    } operations[] = {{"save", save, before, saved}, {"deletion", take_out, saved, before}};
+    for (const Operation& op : operations) {
+        // The tables as the operation finds them.
+        const auto set_out = [&] {
+            if (state() == op.from) return;
+            ASSERT_EQ(state() == before ? save() : take_out(), 0) << op.name;
+            ASSERT_EQ(state(), op.from) << op.name;
+        };
+        // The steps of a whole run, counted in a child stopped at each.
+        set_out();
+        ASSERT_FALSE(HasFatalFailure());
+        int steps = 0;
+        {
+            testkit::SteppedWriter w(op.body);
+            while (w.stopped()) w.next();
+            steps = w.steps();
+            ASSERT_EQ(w.result(), 0) << op.name;
+            ASSERT_EQ(state(), op.to) << op.name;
         }
-        ASSERT_TRUE(kill_child_after(child, delays[attempt % 10]));
-        const bool left = undo_log_bytes() > 0;
-        accounts::bank::UndoLog::recover_cut_short();
-        EXPECT_FALSE(undo_log_present());
-        const std::string now = state();
-        // Either no cheque at all, or the whole cheque with every bill reserved.
-        if (now != before) {
-            EXPECT_EQ(rows("PDCHDR"), 1u) << now;
-            EXPECT_EQ(rows("PDCDTL"), static_cast<size_t>(kBills)) << now;
-            EXPECT_EQ(rows("LINK"), static_cast<size_t>(kBills)) << now;
-            std::string error;
-            ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", 7, &error)) << error;
+        ASSERT_GT(steps, 3) << op.name;
+        std::vector<int> stops;
+        for (int n = 1, previous = 0; n < steps; std::tie(n, previous) = std::pair{n + std::max(previous, 1), n})
+            stops.push_back(n);
+        stops.push_back(steps);
+        int cut_short = 0;
+        for (const int n : stops) {
+            const std::string at = std::string(op.name) + " step " + std::to_string(n) + " of " + std::to_string(steps);
+            set_out();
+            ASSERT_FALSE(HasFatalFailure()) << at;
+            testkit::StoppedWriter w("#" + std::to_string(n), op.body);
+            ASSERT_TRUE(w.stopped()) << at;
+            w.kill();
+            const bool left = undo_log_bytes() > 0;  // killed after its first change
+            EXPECT_GE(accounts::bank::UndoLog::recover_cut_short(), left ? 1 : 0) << at;
+            EXPECT_FALSE(undo_log_present()) << at;
+            const std::string now = state();
+            EXPECT_TRUE(now == op.from || now == op.to) << at << "\n" << now;
+            cut_short += left && now == op.from;
+            EXPECT_EQ(link_faults(), "") << at;
         }
-        cut_short += left;
-        EXPECT_EQ(link_faults(), "") << "attempt " << attempt << "\n" << now;
-        EXPECT_EQ(state(), before) << "attempt " << attempt;
+        EXPECT_GT(cut_short, 0) << "no " << op.name << " was killed half way";
     }
-    EXPECT_GT(cut_short, 0);
     EXPECT_EQ(ledger_faults(), "");
 }
