@@ -33,11 +33,14 @@ bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& gene
     DBFSERVER* b = tables::table_of(brands);
     DBFSERVER* g = tables::table_of(generics);
     if (!p || !b || !g) return true;
+    auto has_code = [p] {
+        return !rt::alltrim(rt::string_or_empty(p->get(::names::tables_common::PRODUCT::field::PDGENCODE()))).empty();
+    };
+    auto name = [p] { return rt::string_or_empty(p->get(::names::tables_common::C_PDMST::field::PDNAME())); };
     for (; !p->eof(); p->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(p->get(::names::tables_common::PRODUCT::field::PDGENCODE()))).empty())
-            continue;
-        const std::string key =
-            brand_key(rt::string_or_empty(p->get(::names::tables_common::C_PDMST::field::PDNAME())));
+        if (has_code()) continue;
+        const std::string product = name();
+        const std::string key = brand_key(product);
         // A product without a name names no brand: the blank brand of the
         // catalogue's generic-only rows is no brand of it.
         if (rt::alltrim(key).empty() || !b->seek(Value(key), false)) continue;
@@ -45,6 +48,12 @@ bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& gene
             rt::upper(rt::string_or_empty(b->get(::names::tables_common::BRAND::field::GENERIC())));
         if (!g->seek(Value(generic), false)) continue;
         if (p->RECLOCK(Value())) {
+            // The lock reads the record again: a code or a name another
+            // station gave the product meanwhile stands.
+            if (has_code() || name() != product) {
+                p->unlock();
+                continue;
+            }
             p->put(::names::tables_common::PRODUCT::field::PDGENCODE(),
                    g->get(::names::tables_common::GENMAST::field::GENCODE()));
             p->COMMITANDUNLOCK();

@@ -376,6 +376,42 @@ TEST_F(Seeds, ProductsWithoutAGenericCodeGetTheirBrandsGenericsCode) {
     EXPECT_EQ(column("PRODUCT", "PDGENCODE")[0], "S0129");
 }
 
+TEST_F(Seeds, ACodeTypedOnAnotherStationWhileTheRunWaitsForTheProductIsKept) {
+    ASSERT_TRUE(seed::UPDGENMASTER());
+    auto brands = open("BRAND");
+    add(*brands, {{"GENERIC", Value("SPARFLOXACIN")}, {"BRAND", Value("SPARQUIN")}, {"TYPE", Value("TABLET")}});
+    brands->CLOSE();
+    check("PRODUCT");
+    auto products = open("PRODUCT");
+    add(*products, {{"PDNAME", Value("SPARQUIN-200")}});
+    products->CLOSE();
+    // Another station holds the product, read blank by the run, and types
+    // its own code while the run waits for the lock.
+    const std::string locked = dir.file("locked"), typed = dir.file("type");
+    const pid_t station = testkit::spawn([&] {
+        auto p = open("PRODUCT");
+        p->go_to(1);
+        if (!p->RECLOCK(Value())) return 1;
+        std::ofstream(locked).put('1');
+        while (!std::filesystem::exists(typed)) ::usleep(1000);
+        p->put("PDGENCODE"_sym, Value("U0002"));
+        p->COMMITANDUNLOCK();
+        p->CLOSE();
+        return 0;
+    });
+    while (!std::filesystem::exists(locked)) ::usleep(1000);
+    int station_rc = -1;
+    ui.on_sleep = [&] {
+        if (station_rc != -1) return;
+        std::ofstream(typed).put('1');
+        station_rc = testkit::wait_for(station);
+    };
+    ASSERT_TRUE(seed::UPDATEFROMBRAND());
+    if (station_rc == -1) station_rc = testkit::wait_for(station);
+    EXPECT_EQ(station_rc, 0);
+    EXPECT_EQ(column("PRODUCT", "PDGENCODE"), Texts{"U0002"});
+}
+
 TEST_F(Seeds, ThePrincipalListNamesTheProductTablesVisited) {
     ASSERT_TRUE(seed::UPDGENMASTER());
     auto brands = open("BRAND");
