@@ -24,6 +24,8 @@
 #include "core/undolog.h"
 #include "formats/exchange/restparams.h"
 #include "names/core.h"
+#include "names/tables_kn_stock.h"
+#include "names/trade.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -237,7 +239,7 @@ bool CCLOSEDATA::build(const std::string& old_folder, const std::string& fresh) 
     step("Writing the new year's settings");
     if (!company_->REFRESHNEWCOMPANY()) return fail(company_->error_);
     for (const std::string& n : company_->notices_) notices.push_back(n);
-    const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, rt::Symbol(std::string("COMDATAKNQX"))));
+    const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, names::trade::setting::COMDATAKNQX()));
     struct Carry {
         bool wanted;
         const char* text;
@@ -278,7 +280,7 @@ bool CCLOSEDATA::mark_old_year() {
     core::UndoLog undo;
     if (!undo.ok()) return fail("The company folder takes no change log: nothing was marked in the old year");
     auto t = rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(std::string("PACKING")),
+        rt::create(names::tables_kn_stock::cls::PACKING(),
                    {Value(), Value(), Value(), Value(), Value(), Value(""), Value(), Value(true)}));
     if (!t || !t->used()) return fail("PACKING of the old year could not be opened");
     for (uint32_t r : marked) {
@@ -288,7 +290,7 @@ bool CCLOSEDATA::mark_old_year() {
             t->CLOSE();
             return fail("PACKING of the old year is held by another user");
         }
-        undo.put(*t, rt::Symbol(std::string("PKSTSEQNO")), Value(-1));
+        undo.put(*t, names::tables_kn_stock::PACKING::field::PKSTSEQNO(), Value(-1));
         if (on_step) on_step("Marking the carried packing slips in the old year");
     }
     t->commit();
@@ -315,7 +317,7 @@ Summary CCLOSEDATA::run(util::Progress* window) {
     {
         // The steps of a whole run: the build's seventeen, one for each
         // pending carry asked for, the commit's three.
-        const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, rt::Symbol(std::string("COMDATAKNQX"))));
+        const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, names::trade::setting::COMDATAKNQX()));
         total_steps_ =
             17 + TRANSFERPHRTN + (wholesale && TRANSFERWHRTN) + TRANSFERPHCHLN + (wholesale && TRANSFERWHCHLN);
         steps_ = 0;
