@@ -34,11 +34,11 @@ function(folder_library)
     target_link_libraries(${F_NAME}_tests PRIVATE ${F_NAME} ${F_TEST_DEPS} GTest::gtest GTest::gtest_main)
     vrq_test_target_options(${F_NAME}_tests)
     vrq_unity(${F_NAME}_tests)
-    if(F_ONE_TEST)
+    if(F_ONE_TEST AND NOT ${F_NAME}_tests IN_LIST VRQ_TESTS_ELSEWHERE)
       add_test(NAME ${F_NAME}_tests COMMAND ${F_NAME}_tests)
       set_tests_properties(${F_NAME}_tests PROPERTIES TIMEOUT 300)
     else()
-      gtest_discover_tests(${F_NAME}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+      vrq_discover_tests(${F_NAME}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()
   endif()
   if(_qt_tests)
@@ -80,8 +80,20 @@ function(vrq_qt_tests target)
   vrq_test_target_options(${target})
   vrq_unity(${target})
   target_link_libraries(${target} PRIVATE ${Q_LIBS} platform_gui_qt GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+  vrq_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RESOURCE_LOCK qt_windows COST 1000)
+endfunction()
+
+# Registers a GoogleTest binary's cases with CTest (gtest_discover_tests and
+# its arguments), or, for a binary named in VRQ_TESTS_ELSEWHERE, leaves it out
+# of the default build and registers nothing: an unbuilt binary's discovery
+# would stand in CTest as a test that fails.
+function(vrq_discover_tests target)
+  if(target IN_LIST VRQ_TESTS_ELSEWHERE)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
+  gtest_discover_tests(${target} ${ARGN})
 endfunction()
 
 # The library's class registration, written from its headers by
