@@ -67,6 +67,15 @@ files. A class in an unnamed namespace or declared by
 a macro is left out (it cannot be named from another file); RT_CLASS in a
 #define is a macro's body and is left out too.
 
+The menus a folder's .cpp files declare as data (ui/framework/menudecl.h:
+ui::MenuRow arrays and the ui::MenuDecl menus made of them) give the name
+header of the file's folder names::<lib_id>::menu::NAME() for each item's
+name (pop-ups whose name begins with an underscore left out), which the
+code that answers the item names; and names::<lib_id>::MENU::menu_id::NAME
+(a constexpr int) for each item's number where the menu class MENU gives
+that name one number. scripts/name-constants --check fails on an item that
+nothing answers.
+
 The main window's commands, the first column of each row of its command
 table (commandrows/*.rows, given with the files), are
 names::<lib_id>::command::NAME(): the row and the code that answers or
@@ -425,6 +434,73 @@ def declared_controls(text):
     return declared_rows(text, lambda typ, _name: typ == "ControlDecl", first_only=False)
 
 
+# The menus declared as data (ui/framework/menudecl.h): arrays of rows
+# ("constexpr ui::MenuRow kFile[] = {{.id = 3212, .name = "TBADD"}, ...}")
+# and the menus made of them ("MenuDecl kMenu{"TESTMENU", "TestMenu", kBar}"
+# or one row a menu of "MenuDecl kMenus[] = {...}").
+MENU_ROWS = re.compile(r"\bMenuRow\s+(\w+)\s*\[\s*\]\s*=\s*\{")
+MENU_DECL = re.compile(r'\bMenuDecl\s+\w+\s*(\[\s*\]\s*=\s*)?\{')
+MENU_OF = re.compile(r'\{\s*"([A-Za-z_]\w*)"\s*,\s*"[^"]*"\s*,\s*(\w+)')
+ROW_ID = re.compile(r"\.id\s*=\s*(-?[0-9]+)\b")
+ROW_NAME = re.compile(r'\.name\s*=\s*"([^"]*)"')
+ROW_POPUP = re.compile(r"\.popup\s*=\s*(\w+)")
+
+
+def rows_of(body):
+    """The text of each row ({...} at the top level) of an initialiser's body."""
+    out, depth, start = [], 0, None
+    for m in TOKEN.finditer(body):
+        if m.lastgroup != "punct" or m.group(0) not in "{}":
+            continue
+        if m.group(0) == "{":
+            depth += 1
+            if depth == 1:
+                start = m.start()
+        else:
+            depth -= 1
+            if depth == 0 and start is not None:
+                out.append(body[start:m.end()])
+    return out
+
+
+def declared_menus(text):
+    """{menu class: [(item name, id), ...]} from the menus a source text
+    declares: the rows of each menu's bar and of its pop-ups, followed
+    through, in row order. Rows without a name are left out, and so are the
+    pop-ups whose name begins with an underscore ("_FILE"), which no one
+    sends; an id of 0 is none."""
+    text = strip_comments(text)
+    arrays = {}
+    for m in MENU_ROWS.finditer(text):
+        body = text[m.end() - 1:block_end(text, m.end() - 1)]
+        rows = []
+        for r in rows_of(body[1:-1]):
+            name, rid, popup = ROW_NAME.search(r), ROW_ID.search(r), ROW_POPUP.search(r)
+            rows.append((name.group(1) if name else "", int(rid.group(1)) if rid else 0,
+                         popup.group(1) if popup else None))
+        arrays[m.group(1)] = rows
+    out = {}
+    for m in MENU_DECL.finditer(text):
+        start = m.end() - 1
+        body = text[start:block_end(text, start)]
+        menus = MENU_OF.findall(body) if m.group(1) else MENU_OF.findall(body[:body.find("}") + 1])
+        for cls, bar in menus:
+            items = out.setdefault(cls, [])
+            seen = set()
+
+            def walk(array):
+                if array in seen or array not in arrays:
+                    return
+                seen.add(array)
+                for name, rid, popup in arrays[array]:
+                    if name and not name.startswith("_") and NAME.match(name):
+                        items.append((name, rid))
+                    if popup:
+                        walk(popup)
+            walk(bar)
+    return out
+
+
 # The rows a class's registration writes by hand (aliases, lambdas): those
 # that follow its rt::ClassDef<FOO> in the block that makes it, and those of
 # the functions that block calls that add to a ClassDef.
@@ -602,6 +678,7 @@ LIST_KINDS = {
     "absent": "Classes the program makes or opens by name when it carries them (it asks whether the "
               "class is there first) that none of its libraries declares.",
     "command": "The main window's commands, one a row of its command table (commandrows/*.rows).",
+    "menu": "The items of the menus declared here (ui::MenuRow): the name each sends, which its handler answers.",
 }
 LISTED = re.compile(r"^[A-Z_][A-Z_0-9]*$")
 # The main window's command table: a row file's first column is a command.
@@ -716,10 +793,20 @@ def names_text(banner, namespace, classes, fields, listed=None, named=None):
         out.append("\n// The classes.\nnamespace cls {\n")
         out += [const(c) for c, _, _, _ in groups]
         out.append("}  // namespace cls\n")
+    def menu_ids(c):
+        # An item's number where the menu gives its name one number only.
+        rows = (named or {}).get(c, {}).get("menu_id", [])
+        ids = {}
+        for n, i in rows:
+            ids.setdefault(n, set()).add(i)
+        return [(n, ids[n].pop()) for n in dict.fromkeys(n for n, _ in rows) if len(ids[n]) == 1]
+
     for c, members, f, controls in groups:
-        if not members and not f and not controls:
+        items = menu_ids(c)
+        if not members and not f and not controls and not items:
             continue
-        parts = (("its members", members), ("its fields", f), ("its controls", controls))
+        parts = (("its members", members), ("its fields", f), ("its controls", controls),
+                 ("its menu items' numbers", items))
         out.append(f"\n// {c}: " + ", ".join(w for w, on in parts if on) + ".\n")
         out.append(f"namespace {constant(c)} {{\n")
         out += [const(m) for m in members]
@@ -728,6 +815,10 @@ def names_text(banner, namespace, classes, fields, listed=None, named=None):
                 out.append(f"namespace {sub} {{\n")
                 out += [const(n) for n in rows]
                 out.append(f"}}  // namespace {sub}\n")
+        if items:
+            out.append("namespace menu_id {\n")
+            out += [f"inline constexpr int {constant(n)} = {i};\n" for n, i in items]
+            out.append("}  // namespace menu_id\n")
         out.append(f"}}  // namespace {constant(c)}\n")
     for kind in sorted(listed or {}):
         out.append(f"\n// {LIST_KINDS[kind]}\nnamespace {kind} {{\n")
@@ -828,6 +919,12 @@ def collect(src_root, lib_dir, files, families=None):
             own, adders = written_members(text, dict(def_aliases, **class_def_aliases(text)))
             for cls, names in list(own.items()) + adders:
                 add_named(cls, "member", names)
+        if "MenuRow" in text:
+            # The items' names for the file's own header, their ids for their menu class's.
+            for cls, items in declared_menus(text).items():
+                into = listed_by_group.setdefault(group_of(lib_dir, c), {}).setdefault("menu", [])
+                into += [n for n in dict.fromkeys(n for n, _ in items) if n not in into]
+                add_named(cls, "menu_id", [(n, i) for n, i in items if i])
         if "_decl" not in text:
             continue
         for cls, names in declared_fields(text).items():

@@ -326,6 +326,57 @@ class WritesMembersAndNames(unittest.TestCase):
         self.assertEqual(declared_classes.declared_controls(text), {"SHOPWIN": ["ODCNAME", "OCCPBOK", "ODCPAGE"]})
         self.assertEqual(declared_classes.declared_fields(text), {})
 
+    def test_menus_give_their_items_and_the_items_numbers(self):
+        text = textwrap.dedent("""\
+            namespace shop_decl {
+            constexpr ui::MenuRow kFile[] = {
+                {.id = 3212, .caption = "&Add", .name = "TBADD", .key = gui::VK_F3},
+                ui::kMenuSeparator,
+                // {.id = 3213, .caption = "Gone", .name = "TBGONE"},
+                {.caption = "&Close", .name = "TBCLOSE"},
+                {.id = 3220, .caption = "E&xit {x}", .name = "TBEXIT", .description = "Closes the window"},
+            };
+            constexpr ui::MenuRow kMore[] = {{.id = 3230, .caption = "&Add", .name = "TBADD"}};
+            constexpr ui::MenuRow kUnused[] = {{.id = 3240, .caption = "Nowhere", .name = "TBNOWHERE"}};
+            constexpr ui::MenuRow kBar[] = {{.id = 3211, .caption = "&File", .name = "_FILE", .popup = kFile},
+                                            {.caption = "&More", .popup = kMore}};
+            constexpr ui::MenuDecl kMenu{"TILLMENU", "TillMenu", kBar};
+            constexpr ui::MenuDecl kMenus[] = {{"SHORTMENU", "ShortMenu", kMore, false}};
+            }  // namespace shop_decl
+            """)
+        self.assertEqual(declared_classes.declared_menus(text), {
+            "TILLMENU": [("TBADD", 3212), ("TBCLOSE", 0), ("TBEXIT", 3220), ("TBADD", 3230)],
+            "SHORTMENU": [("TBADD", 3230)]})
+        with tempfile.TemporaryDirectory() as root:
+            lib = os.path.join(root, "shop")
+            paths = []
+            for rel, body in (("menus.cpp", text), ("till.h", "class TILLMENU : public rt::Object {\n"
+                                                               "    RT_CLASS(TILLMENU)\n};\n"
+                                                               "class SHORTMENU : public rt::Object {\n"
+                                                               "    RT_CLASS(SHORTMENU)\n};\n")):
+                paths.append(os.path.join(lib, rel))
+                os.makedirs(os.path.dirname(paths[-1]), exist_ok=True)
+                with open(paths[-1], "w", encoding="utf-8") as f:
+                    f.write(body)
+            out = os.path.join(root, "out")
+            r = subprocess.run([sys.executable, SCRIPT, root, lib, out] + paths, capture_output=True, text=True)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(out, "names", "shop.h"), encoding="utf-8") as f:
+                header = f.read()
+            # One constant an item name for the folder; a menu's numbers with
+            # its class, but none for a name the menu gives two numbers.
+            self.assertIn("namespace menu {\n"
+                          'inline const rt::Symbol& TBADD() { return "TBADD"_sym; }\n'
+                          'inline const rt::Symbol& TBCLOSE() { return "TBCLOSE"_sym; }\n'
+                          'inline const rt::Symbol& TBEXIT() { return "TBEXIT"_sym; }\n'
+                          "}  // namespace menu\n", header)
+            self.assertIn("namespace TILLMENU {\nnamespace menu_id {\n"
+                          "inline constexpr int TBEXIT = 3220;\n}  // namespace menu_id\n", header)
+            self.assertIn("namespace SHORTMENU {\nnamespace menu_id {\n"
+                          "inline constexpr int TBADD = 3230;\n}  // namespace menu_id\n", header)
+            self.assertNotIn("NOWHERE", header)
+            self.assertNotIn("_FILE", header)
+
     def test_the_command_table_gives_the_folder_its_commands(self):
         rows = textwrap.dedent("""\
             # The reports (a comment | with a bar)

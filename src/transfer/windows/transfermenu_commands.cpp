@@ -81,8 +81,9 @@ void install_menu(rt::Object& main, rt::Symbol cls, rt::Args args) {
 
 using Fn = Value (*)(rt::Object&, rt::Args);
 
+// An item of the menus (or a command of the main window) and its handler.
 struct Command {
-    const char* name;
+    const rt::Symbol& (*name)();
     Fn fn;
 };
 
@@ -129,44 +130,44 @@ Value transfer_files(rt::Object& m, bool sale, bool purchase, const Value& packa
 
 // clang-format off
 constexpr Command kCommands[] = {
-    {"SETMENUFORSALESSEP", [](rt::Object& m, rt::Args) { return menu_command(m, true, false, ::names::transfer_windows::cls::VRQSALEMAINMENUSEP(), "U"); }},
-    {"SETMENUFORPURCHASESEP", [](rt::Object& m, rt::Args) { return menu_command(m, false, true, ::names::transfer_windows::cls::VRQPURCHASEMAINMENUSEP(), "U"); }},
-    {"SETMENUFORMRPPTRSEP", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, ::names::transfer_windows::cls::VRQMRPPTRMAINMENUSEP(), "U"); }},
-    {"SETMENUFORSALESBRASKSEP", [](rt::Object& m, rt::Args) { return menu_command(m, true, false, ::names::transfer_windows::cls::VRQSALEMAINMENUSEP(), "C"); }},
-    {"SETMENUFORMRPPTRBRASKSEP", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, ::names::transfer_windows::cls::VRQMRPPTRBRASKMAINMENUSEP(), nullptr); }},
-    {"SETMENUFORRETAIL", [](rt::Object& m, rt::Args) { return retail_command(m, true, false, ::names::transfer_windows::cls::VRQLARKSPINDLE(), Value()); }},
-    {"SETMENUFORRETAILPURCHASE", [](rt::Object& m, rt::Args) { return retail_command(m, false, true, ::names::transfer_windows::cls::VRQLARKSPINDLEPURCHASE(), Value()); }},
-    {"SETMENUFORRETAILMRPPTR", [](rt::Object& m, rt::Args) { return retail_command(m, false, false, ::names::transfer_windows::cls::VRQLARKSPINDLEMRPPTR(), Value()); }},
-    {"SETMENUFORRETAILOBRIX", [](rt::Object& m, rt::Args) { return retail_command(m, true, false, ::names::transfer_windows::cls::OBRIXLARKSPINDLE(), Value(false)); }},
-    {"SETMENUFORRETAILOBRIXRURAL", [](rt::Object& m, rt::Args) { return retail_command(m, true, false, ::names::transfer_windows::cls::OBRIXLARKSPINDLE(), Value(true)); }},
-    {"OBRIXEXPORTSALESSEP", [](rt::Object& m, rt::Args) { return obrix_command(m, false, "U"); }},
-    {"OBRIXEXPORTRURALSEP", [](rt::Object& m, rt::Args) { return obrix_command(m, true, "U"); }},
-    {"OBRIXEXPORTSALESBRASKSEP", [](rt::Object& m, rt::Args) { return obrix_command(m, false, "C"); }},
-    {"OBRIXEXPORTRURALBRASKSEP", [](rt::Object& m, rt::Args) { return obrix_command(m, true, "C"); }},
-    {"VRQEXPORTSALESFILESSEP", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILESSEP(), {Value(&m)}, {Value(true), menu_package(m)}); return Value(true); }},
-    {"VRQEXPORTPURCHFILESSEP", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILESSEP(), {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
-    {"VRQEXPORTMRPPTRSEP", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQMRPPTREXPORTSEP(), {Value(&m)}, {code_value(), Value("U")}); return Value(true); }},
-    {"VRQEXPORTMRPPTRBRASKSEP", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQMRPPTREXPORTSEP(), {Value(&m)}, {code_value(), Value("C")}); return Value(true); }},
-    {"VIEWSALESTRANSFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "S", "Sales Transaction File", menu_package(m)); }},
-    {"VIEWSALESPRODFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "P", "Sales Product File", menu_package(m)); }},
-    {"VIEWSALESCUSTFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "C", "Sales Customer File", menu_package(m)); }},
-    {"VIEWPURCHTRANSFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "T", "Purchase Transaction File", menu_package(m)); }},
-    {"VIEWPURCHMASTERFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "D", "Purchase Master File", menu_package(m)); }},
-    {"VIEWMRPPTRFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "M", "MRP/PTR Data File", menu_package(m)); }},
-    {"VIEWMRPPTRBRASKFILESEP", [](rt::Object& m, rt::Args) { return view_command(m, "M", "MRP/PTR Data File", Value("C")); }},
-    {"TRANSFERSALESFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, true, false, menu_package(m)); }},
-    {"TRANSFERPURCHFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, false, true, menu_package(m)); }},
-    {"TRANSFERMRPPTRFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, false, false, menu_package(m)); }},
-    {"TRANSFERMRPPTRBRASKFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, false, false, Value("C")); }},
-    {"OBRIXEXPORTTXTSALESSEP", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::OBRIXEXPORTTXTSALESSEP(), {Value(&m)}, {Value(true), Value("U")}); return Value(true); }},
-    {"OBRIXEXPORTTXTSALESBRASK", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::OBRIXEXPORTTXTSALESSEP(), {Value(&m)}, {Value(true), Value("C")}); return Value(true); }},
-    {"OBRIXEXPORTTXTSALESRETAIL", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::OBRIXEXPORTTXTSALESSEP(), {Value(&m)}, {Value(true), Value("R")}); return Value(true); }},
-    {"SETMENUFORHESTRELSALE", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, ::names::transfer_windows::cls::HESTRELSALEMAINMENU(), "U", false); }},
-    {"HESTRELEXPORTTXTMASTER", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::HESTRELEXPORTTXTMASTER(), {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
-    {"HESTRELEXPORTTXTSALES", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::HESTRELEXPORTTXTSALES(), {Value(&m)}, {Value("U"), Value(false)}); return Value(true); }},
-    {"HESTRELEXPORTTXTSCHEME", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::HESTRELEXPORTTXTSALES(), {Value(&m)}, {Value("U"), Value(true)}); return Value(true); }},
-    {"VIEWOBRIXRURALFILESSEP", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VIEWOBRIXRURALFILESSEP(), {Value(&m)}, {}); return Value(true); }},
-    {"VRQFILENAMESEP", [](rt::Object&, rt::Args a) { return Value(VRQFILENAMESEP(a.size() ? a[0] : Value())); }},
+    {::names::transfer_windows::menu::SETMENUFORSALESSEP, [](rt::Object& m, rt::Args) { return menu_command(m, true, false, ::names::transfer_windows::cls::VRQSALEMAINMENUSEP(), "U"); }},
+    {::names::transfer_windows::menu::SETMENUFORPURCHASESEP, [](rt::Object& m, rt::Args) { return menu_command(m, false, true, ::names::transfer_windows::cls::VRQPURCHASEMAINMENUSEP(), "U"); }},
+    {::names::transfer_windows::menu::SETMENUFORMRPPTRSEP, [](rt::Object& m, rt::Args) { return menu_command(m, false, false, ::names::transfer_windows::cls::VRQMRPPTRMAINMENUSEP(), "U"); }},
+    {::names::transfer_windows::menu::SETMENUFORSALESBRASKSEP, [](rt::Object& m, rt::Args) { return menu_command(m, true, false, ::names::transfer_windows::cls::VRQSALEMAINMENUSEP(), "C"); }},
+    {::names::transfer_windows::menu::SETMENUFORMRPPTRBRASKSEP, [](rt::Object& m, rt::Args) { return menu_command(m, false, false, ::names::transfer_windows::cls::VRQMRPPTRBRASKMAINMENUSEP(), nullptr); }},
+    {::names::transfer_windows::menu::SETMENUFORRETAIL, [](rt::Object& m, rt::Args) { return retail_command(m, true, false, ::names::transfer_windows::cls::VRQLARKSPINDLE(), Value()); }},
+    {::names::transfer_windows::menu::SETMENUFORRETAILPURCHASE, [](rt::Object& m, rt::Args) { return retail_command(m, false, true, ::names::transfer_windows::cls::VRQLARKSPINDLEPURCHASE(), Value()); }},
+    {::names::transfer_windows::menu::SETMENUFORRETAILMRPPTR, [](rt::Object& m, rt::Args) { return retail_command(m, false, false, ::names::transfer_windows::cls::VRQLARKSPINDLEMRPPTR(), Value()); }},
+    {::names::transfer_windows::menu::SETMENUFORRETAILOBRIX, [](rt::Object& m, rt::Args) { return retail_command(m, true, false, ::names::transfer_windows::cls::OBRIXLARKSPINDLE(), Value(false)); }},
+    {::names::transfer_windows::menu::SETMENUFORRETAILOBRIXRURAL, [](rt::Object& m, rt::Args) { return retail_command(m, true, false, ::names::transfer_windows::cls::OBRIXLARKSPINDLE(), Value(true)); }},
+    {::names::transfer_windows::menu::OBRIXEXPORTSALESSEP, [](rt::Object& m, rt::Args) { return obrix_command(m, false, "U"); }},
+    {::names::transfer_windows::menu::OBRIXEXPORTRURALSEP, [](rt::Object& m, rt::Args) { return obrix_command(m, true, "U"); }},
+    {::names::transfer_windows::menu::OBRIXEXPORTSALESBRASKSEP, [](rt::Object& m, rt::Args) { return obrix_command(m, false, "C"); }},
+    {::names::transfer_windows::menu::OBRIXEXPORTRURALBRASKSEP, [](rt::Object& m, rt::Args) { return obrix_command(m, true, "C"); }},
+    {::names::transfer_windows::menu::VRQEXPORTSALESFILESSEP, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILESSEP(), {Value(&m)}, {Value(true), menu_package(m)}); return Value(true); }},
+    {::names::transfer_windows::menu::VRQEXPORTPURCHFILESSEP, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILESSEP(), {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
+    {::names::transfer_windows::menu::VRQEXPORTMRPPTRSEP, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQMRPPTREXPORTSEP(), {Value(&m)}, {code_value(), Value("U")}); return Value(true); }},
+    {::names::transfer_windows::menu::VRQEXPORTMRPPTRBRASKSEP, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQMRPPTREXPORTSEP(), {Value(&m)}, {code_value(), Value("C")}); return Value(true); }},
+    {::names::transfer_windows::menu::VIEWSALESTRANSFILESEP, [](rt::Object& m, rt::Args) { return view_command(m, "S", "Sales Transaction File", menu_package(m)); }},
+    {::names::transfer_windows::menu::VIEWSALESPRODFILESEP, [](rt::Object& m, rt::Args) { return view_command(m, "P", "Sales Product File", menu_package(m)); }},
+    {::names::transfer_windows::menu::VIEWSALESCUSTFILESEP, [](rt::Object& m, rt::Args) { return view_command(m, "C", "Sales Customer File", menu_package(m)); }},
+    {::names::transfer_windows::menu::VIEWPURCHTRANSFILESEP, [](rt::Object& m, rt::Args) { return view_command(m, "T", "Purchase Transaction File", menu_package(m)); }},
+    {::names::transfer_windows::menu::VIEWPURCHMASTERFILESEP, [](rt::Object& m, rt::Args) { return view_command(m, "D", "Purchase Master File", menu_package(m)); }},
+    {::names::transfer_windows::menu::VIEWMRPPTRFILESEP, [](rt::Object& m, rt::Args) { return view_command(m, "M", "MRP/PTR Data File", menu_package(m)); }},
+    {::names::transfer_windows::menu::VIEWMRPPTRBRASKFILESEP, [](rt::Object& m, rt::Args) { return view_command(m, "M", "MRP/PTR Data File", Value("C")); }},
+    {::names::transfer_windows::menu::TRANSFERSALESFILESSEP, [](rt::Object& m, rt::Args) { return transfer_files(m, true, false, menu_package(m)); }},
+    {::names::transfer_windows::menu::TRANSFERPURCHFILESSEP, [](rt::Object& m, rt::Args) { return transfer_files(m, false, true, menu_package(m)); }},
+    {::names::transfer_windows::menu::TRANSFERMRPPTRFILESSEP, [](rt::Object& m, rt::Args) { return transfer_files(m, false, false, menu_package(m)); }},
+    {::names::transfer_windows::menu::TRANSFERMRPPTRBRASKFILESSEP, [](rt::Object& m, rt::Args) { return transfer_files(m, false, false, Value("C")); }},
+    {::names::transfer_windows::msg::OBRIXEXPORTTXTSALESSEP, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::OBRIXEXPORTTXTSALESSEP(), {Value(&m)}, {Value(true), Value("U")}); return Value(true); }},
+    {::names::transfer_windows::msg::OBRIXEXPORTTXTSALESBRASK, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::OBRIXEXPORTTXTSALESSEP(), {Value(&m)}, {Value(true), Value("C")}); return Value(true); }},
+    {::names::transfer_windows::msg::OBRIXEXPORTTXTSALESRETAIL, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::OBRIXEXPORTTXTSALESSEP(), {Value(&m)}, {Value(true), Value("R")}); return Value(true); }},
+    {::names::transfer_windows::menu::SETMENUFORHESTRELSALE, [](rt::Object& m, rt::Args) { return menu_command(m, false, false, ::names::transfer_windows::cls::HESTRELSALEMAINMENU(), "U", false); }},
+    {::names::transfer_windows::menu::HESTRELEXPORTTXTMASTER, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::HESTRELEXPORTTXTMASTER(), {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
+    {::names::transfer_windows::menu::HESTRELEXPORTTXTSALES, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::HESTRELEXPORTTXTSALES(), {Value(&m)}, {Value("U"), Value(false)}); return Value(true); }},
+    {::names::transfer_windows::menu::HESTRELEXPORTTXTSCHEME, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::HESTRELEXPORTTXTSALES(), {Value(&m)}, {Value("U"), Value(true)}); return Value(true); }},
+    {::names::transfer_windows::menu::VIEWOBRIXRURALFILESSEP, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VIEWOBRIXRURALFILESSEP(), {Value(&m)}, {}); return Value(true); }},
+    {::names::transfer_windows::msg::VRQFILENAMESEP, [](rt::Object&, rt::Args a) { return Value(VRQFILENAMESEP(a.size() ? a[0] : Value())); }},
 };
 // clang-format on
 
@@ -189,18 +190,18 @@ Value full_transfer(rt::Object& m, bool sale, bool purchase) {
 
 // clang-format off
 constexpr Command kFullCommands[] = {
-    {"VRQEXPORTSALESFILES", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILES(), {Value(&m)}, {Value(true)}); return Value(true); }},
-    {"VRQEXPORTPURCHFILES", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILES(), {Value(&m)}, {Value(false)}); return Value(true); }},
-    {"VRQEXPORTMRPPTR", [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQMRPPTREXPORT(), {Value(&m)}, {full_code()}); return Value(true); }},
-    {"TRANSFERSALESFILES", [](rt::Object& m, rt::Args) { return full_transfer(m, true, false); }},
-    {"TRANSFERPURCHFILES", [](rt::Object& m, rt::Args) { return full_transfer(m, false, true); }},
-    {"TRANSFERMRPPTRFILES", [](rt::Object& m, rt::Args) { return full_transfer(m, false, false); }},
-    {"VIEWSALESTRANSFILE", [](rt::Object& m, rt::Args) { return full_view(m, "S", "Sales Transaction File"); }},
-    {"VIEWSALESPRODFILE", [](rt::Object& m, rt::Args) { return full_view(m, "P", "Sales Product File"); }},
-    {"VIEWSALESCUSTFILE", [](rt::Object& m, rt::Args) { return full_view(m, "C", "Sales Customer File"); }},
-    {"VIEWPURCHTRANSFILE", [](rt::Object& m, rt::Args) { return full_view(m, "T", "Purchase Transaction File"); }},
-    {"VIEWPURCHMASTERFILE", [](rt::Object& m, rt::Args) { return full_view(m, "D", "Purchase Master File"); }},
-    {"VIEWMRPPTRFILE", [](rt::Object& m, rt::Args) { return full_view(m, "M", "MRP/PTR Data File"); }},
+    {::names::transfer_windows::msg::VRQEXPORTSALESFILES, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILES(), {Value(&m)}, {Value(true)}); return Value(true); }},
+    {::names::transfer_windows::msg::VRQEXPORTPURCHFILES, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILES(), {Value(&m)}, {Value(false)}); return Value(true); }},
+    {::names::transfer_windows::msg::VRQEXPORTMRPPTR, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQMRPPTREXPORT(), {Value(&m)}, {full_code()}); return Value(true); }},
+    {::names::transfer_windows::msg::TRANSFERSALESFILES, [](rt::Object& m, rt::Args) { return full_transfer(m, true, false); }},
+    {::names::transfer_windows::msg::TRANSFERPURCHFILES, [](rt::Object& m, rt::Args) { return full_transfer(m, false, true); }},
+    {::names::transfer_windows::msg::TRANSFERMRPPTRFILES, [](rt::Object& m, rt::Args) { return full_transfer(m, false, false); }},
+    {::names::transfer_windows::msg::VIEWSALESTRANSFILE, [](rt::Object& m, rt::Args) { return full_view(m, "S", "Sales Transaction File"); }},
+    {::names::transfer_windows::msg::VIEWSALESPRODFILE, [](rt::Object& m, rt::Args) { return full_view(m, "P", "Sales Product File"); }},
+    {::names::transfer_windows::msg::VIEWSALESCUSTFILE, [](rt::Object& m, rt::Args) { return full_view(m, "C", "Sales Customer File"); }},
+    {::names::transfer_windows::msg::VIEWPURCHTRANSFILE, [](rt::Object& m, rt::Args) { return full_view(m, "T", "Purchase Transaction File"); }},
+    {::names::transfer_windows::msg::VIEWPURCHMASTERFILE, [](rt::Object& m, rt::Args) { return full_view(m, "D", "Purchase Master File"); }},
+    {::names::transfer_windows::msg::VIEWMRPPTRFILE, [](rt::Object& m, rt::Args) { return full_view(m, "M", "MRP/PTR Data File"); }},
 };
 // clang-format on
 
@@ -216,13 +217,13 @@ void add_main_window_commands(const rt::Class& main_window) {
     rt::Class& c = const_cast<rt::Class&>(main_window);
     for (const Command& cmd : kCommands) {
         Fn fn = cmd.fn;
-        c.add_method(rt::Symbol(cmd.name), [fn](rt::Object& o, rt::Args a) { return fn(o, a); });
+        c.add_method(cmd.name(), [fn](rt::Object& o, rt::Args a) { return fn(o, a); });
     }
     // The main window's own commands of these names take precedence.
     for (const Command& cmd : kFullCommands) {
-        if (c.find_method(rt::Symbol(cmd.name))) continue;
+        if (c.find_method(cmd.name())) continue;
         Fn fn = cmd.fn;
-        c.add_method(rt::Symbol(cmd.name), [fn](rt::Object& o, rt::Args a) { return fn(o, a); });
+        c.add_method(cmd.name(), [fn](rt::Object& o, rt::Args a) { return fn(o, a); });
     }
     // The e-mail command of this edition sends nothing; the mail window's
     // own command takes precedence when the main window has one.

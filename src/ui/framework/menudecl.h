@@ -16,6 +16,12 @@
 // resource name) and calls register_menu_items, which gives every item and
 // every numbered pop-up its hyperlabel (REGISTERITEM): an item then sends
 // its name symbol to the window that shows the menu.
+//
+// The build writes each item's name as a constant of the folder's name
+// header (names::<lib>::menu::TBADD()) and its number with its menu class
+// (names::<lib>::TESTMENU::menu_id::TBADD); code that answers an item by a
+// table of handlers names the constant. scripts/name-constants --check fails
+// on an item that nothing answers (a misspelt name).
 #pragma once
 
 #include <span>
