@@ -576,14 +576,7 @@ Value BACKUPDATA::DIRECTHDBACKUP(rt::Args a) {
 
 const rt::Class& BACKUPDATA::static_class() {
     using B = BACKUPDATA;
-    static const rt::Class& c =
-        rt::ClassDef<B>("BACKUPDATA")
-            .creatable()
-            .declared()
-            .method("RUN7ZIP", std::function<Value(B&, rt::Args)>([](B& b, rt::Args) { return Value(b.RUN7ZIP()); }))
-            .method("RUNNTBACKUP",
-                    std::function<Value(B&, rt::Args)>([](B& b, rt::Args) { return Value(b.RUNNTBACKUP()); }))
-            .build();
+    static const rt::Class& c = rt::ClassDef<B>("BACKUPDATA").creatable().declared().build();
     return c;
 }
 
@@ -701,8 +694,6 @@ const rt::Class& BACKUPDATAATSTART::static_class() {
     static const rt::Class& c =
         ui::window_class<B>("BACKUPDATAATSTART", ui::TBDIALOGWINDOW::static_class(), BACKUPDATAATSTART_decl::kWindow)
             .declared()
-            .method("YESOPTION",
-                    std::function<Value(B&, rt::Args)>([](B& b, rt::Args) { return Value(b.YESOPTION()); }))
             .method("NOOPTION", std::function<Value(B&, rt::Args)>([](B& b, rt::Args) { return Value(b.NOOPTION()); }))
             .build();
     return c;

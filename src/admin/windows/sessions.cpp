@@ -437,7 +437,6 @@ const rt::Class& SHOWMSGWIN::static_class() {
     static const rt::Class& c =
         ui::window_class<W>("SHOWMSGWIN", ui::TBDIALOGWINDOW::static_class(), SHOWMSGWIN_decl::kWindow)
             .declared()
-            .access("GETBROWSERCOL", std::function<Value(W&)>([](W& w) { return Value(w.GETBROWSERCOL()); }))
             .build();
     return c;
 }

@@ -184,11 +184,9 @@ const rt::Class& TBFORM::static_class() {
             .access("ISDELETEMODE", Getter<F>([](F& f) { return rt::Value(f.LDELETEMODE); }))
             .access("ISVIEWMODE", Getter<F>([](F& f) { return rt::Value(f.LVIEWMODE); }))
             .access("ESCPRESSED", Getter<F>([](F& f) { return rt::Value(f.LESCPRESSED); }))
-            .access("OWNERBROWSER", Getter<F>([](F& f) { return f.OWNERBROWSER(); }))
             .access("MACHINEIDCLASSNAME", Getter<F>([](F&) { return rt::Value("TBWINDOW"); }))
             .access("CDEFMSGSTRING",
                     Getter<F>([](F&) { return rt::Value("Invalid Record or InSufficiant Information"); }))
-            .method("ISSECONDFORM", Method<F>([](F& f, rt::Args) { return rt::Value(f.ISSECONDFORM()); }))
             .method("ISVISIBLE", Method<F>([](F& f, rt::Args) { return rt::Value(f.alive() && f.visible()); }))
             // hooks
             // commands
@@ -211,9 +209,6 @@ const rt::Class& TBFORM::static_class() {
                         return v;
                     }))
             // detail
-            .access("CHANGETBHEIGHTTOZERO", Getter<F>([](F& f) { return rt::Value(f.CHANGETBHEIGHTTOZERO()); }))
-            .method("TBDETAILVISIBLE", Method<F>([](F& f, rt::Args) { return rt::Value(f.TBDETAILVISIBLE()); }))
-            .access("TBDETAILVISIBLE", Getter<F>([](F& f) { return rt::Value(f.TBDETAILVISIBLE()); }))
             .access("DETAILCOUNT", Getter<F>([](F& f) {
                         if (!f.ISDETAIL) core::ui().info_box(f.self(), "Eh!", "No Detail Available for DetailCount.");
                         return rt::Value(f.detail_count());

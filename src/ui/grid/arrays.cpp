@@ -173,32 +173,23 @@ rt::Value TBARRAYSERVER::FILL(rt::Args a) {
 
 const rt::Class& MRWLBARRAYSERVER::static_class() {
     using S = MRWLBARRAYSERVER;
-    static const rt::Class& c =
-        rt::ClassDef<S>("MRWLBARRAYSERVER", gui::BARRAYSERVER::static_class())
-            .creatable()
-            .declared()
-            .method("COUNT", Method<S>([](S& s, rt::Args) { return rt::Value(s.last_rec()); }))
-            .access("FILTERUSUAL", Getter<S>([](S& s) { return s.filter(); }))
-            .method("INDEXLISTARRAY", Method<S>([](S& s, rt::Args) { return rt::Value(s.INDEXLISTARRAY()); }))
-            .access("INDEXORD", Getter<S>([](S& s) { return rt::Value(s.order()); }))
-            .build();
+    static const rt::Class& c = rt::ClassDef<S>("MRWLBARRAYSERVER", gui::BARRAYSERVER::static_class())
+                                    .creatable()
+                                    .declared()
+                                    .method("COUNT", Method<S>([](S& s, rt::Args) { return rt::Value(s.last_rec()); }))
+                                    .access("FILTERUSUAL", Getter<S>([](S& s) { return s.filter(); }))
+                                    .access("INDEXORD", Getter<S>([](S& s) { return rt::Value(s.order()); }))
+                                    .build();
     return c;
 }
 
 const rt::Class& FILTERARRAYSERVER::static_class() {
     using S = FILTERARRAYSERVER;
-    static const rt::Class& c =
-        rt::ClassDef<S>("FILTERARRAYSERVER", gui::BARRAYSERVER::static_class())
-            .creatable()
-            .declared()
-            .method("ADDREC", Method<S>([](S& s, rt::Args) { return rt::Value(s.ADDREC()); }))
-            .method("CLEAR", Method<S>([](S& s, rt::Args) { return rt::Value(s.CLEAR()); }))
-            .method("CLOSE", Method<S>([](S& s, rt::Args) { return s.CLOSE(); }))
-            .method("USEREC", Method<S>([](S& s, rt::Args) { return s.USEREC(); }))
-            .method("ORDERSCOPE", Method<S>([](S&, rt::Args) { return rt::Value(true); }))
-            .access("RECNOOFSERVER", Getter<S>([](S& s) { return rt::Value(s.RECNOOFSERVER()); }))
-            .method("POSITIONSERVER", Method<S>([](S& s, rt::Args) { return rt::Value(s.POSITIONSERVER()); }))
-            .build();
+    static const rt::Class& c = rt::ClassDef<S>("FILTERARRAYSERVER", gui::BARRAYSERVER::static_class())
+                                    .creatable()
+                                    .declared()
+                                    .method("ORDERSCOPE", Method<S>([](S&, rt::Args) { return rt::Value(true); }))
+                                    .build();
     return c;
 }
 
@@ -246,7 +237,6 @@ const rt::Class& TBARRAYSERVER::static_class() {
                     }))
             .method("INDEXORD", Method<S>([](S& s, rt::Args) { return prop(s.OATTECHEDSERVER, dbf::msg::INDEXORD()); }))
             .access("ORDERKEYVAL", Getter<S>([](S& s) { return prop(s.OATTECHEDSERVER, dbf::msg::ORDERKEYVAL()); }))
-            .method("POSITIONSERVER", Method<S>([](S& s, rt::Args) { return rt::Value(s.POSITIONSERVER()); }))
             .method("SEEK", Method<S>([](S& s, rt::Args a) {
                         rt::send(s.OATTECHEDSERVER, dbf::msg::SEEK(), {a[0], a[1], a[2]});
                         if (truthy(prop(s.OATTECHEDSERVER, dbf::msg::EOF_()))) {

@@ -583,11 +583,6 @@ const rt::Class& TBBROWSER::static_class() {
         d.creatable();
         add_layout_members(d, false);
         d.declared()
-            .method("ISVERTICALSCROLLBARNEEDED",
-                    Method<B>([](B& b, rt::Args) { return rt::Value(b.ISVERTICALSCROLLBARNEEDED()); }))
-            .access("CSECTIONNAME", Getter<B>([](B& b) { return rt::Value(b.CSECTIONNAME()); }))
-            .access("INISECTIONNAME", Getter<B>([](B& b) { return rt::Value(b.INISECTIONNAME()); }))
-            .access("ISCOLUMNPOSSAVED", Getter<B>([](B& b) { return rt::Value(b.ISCOLUMNPOSSAVED()); }))
             .method("COLUMNPOSWIDTHRESTORE", Method<B>([](B& b, rt::Args a) {
                         int frozen = 0;
                         bool ok = b.restore_layout(frozen);

@@ -488,7 +488,6 @@ const rt::Class& TBTABLEBARRAYSLE::static_class() {
         d.creatable()
             .declared()
             .method("POSTCREATETABLE", Method<T>([](T&, rt::Args) { return rt::Value(true); }))
-            .access("ORDERKEYVAL", Getter<T>([](T& t) { return t.ORDERKEYVAL(); }))
             .assign("FIELDSPEC", Setter<T>([](T& t, const rt::Value& v) {
                         t.set_fieldspec(v);
                         return v;
@@ -544,9 +543,7 @@ const rt::Class& TBTABLEBARRAYSLE::static_class() {
                         }
                         return v;
                     }))
-            .access("RETURNVALUE", Getter<T>([](T& t) { return t.RETURNVALUE(); }))
             .assign("RETURNVALUE", Setter<T>([](T& t, const rt::Value& v) { return t.set_RETURNVALUE(v); }))
-            .access("DISPLAYVALUE", Getter<T>([](T& t) { return t.DISPLAYVALUE(); }))
             .assign("DISPLAYVALUE", Setter<T>([](T& t, const rt::Value& v) { return t.set_DISPLAYVALUE(v); }))
             .access("TOOLTIPTEXT", Getter<T>([](T& t) {
                         std::string base = rt::string_or_empty(t.tooltip_);

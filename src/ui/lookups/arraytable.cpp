@@ -198,8 +198,7 @@ const rt::Class& TBTABLEBARRAY::static_class() {
             .ivar("LSELECTEDBYKEY", static_cast<bool T::*>(&T::LSELECTED))
             .ivar("OLISTSIZE", static_cast<rt::Value T::*>(&T::ODEFAULTSIZE))
             .method("TBSELECT", &T::pick)
-            .method("CELLDOUBLECLICK", &T::pick)
-            .access("ORDERKEYVAL", Getter<T>([](T& t) { return t.ORDERKEYVAL(); }));
+            .method("CELLDOUBLECLICK", &T::pick);
         return d.build();
     }();
     return c;

@@ -27,6 +27,7 @@ class TBTABLEBARRAY : public TBTABLE {
     RT_CLASS(TBTABLEBARRAY)
     RT_IVAR(ODBF)
     RT_METHOD(INIT, GETDATA)
+    RT_ACCESS(ORDERKEYVAL)
 public:
     TBTABLEBARRAY() { fits_resolution_ = false; }
     rt::Value ODBF;

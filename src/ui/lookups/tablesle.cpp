@@ -569,7 +569,6 @@ const rt::Class& TBTABLESLE::static_class() {
         rt::ClassDef<T> d("TBTABLESLE", TBSINGLELINEEDIT::static_class());
         d.creatable()
             .declared()
-            .access("ORDERKEYVAL", Getter<T>([](T& t) { return t.ORDERKEYVAL(); }))
             .assign("FIELDSPEC", Setter<T>([](T& t, const rt::Value& v) {
                         t.set_fieldspec(v);
                         return v;
@@ -608,9 +607,7 @@ const rt::Class& TBTABLESLE::static_class() {
                         }
                         return rt::Value(t.NRECNO);
                     }))
-            .access("RETURNVALUE", Getter<T>([](T& t) { return t.RETURNVALUE(); }))
             .assign("RETURNVALUE", Setter<T>([](T& t, const rt::Value& v) { return t.set_RETURNVALUE(v); }))
-            .access("DISPLAYVALUE", Getter<T>([](T& t) { return t.DISPLAYVALUE(); }))
             .assign("DISPLAYVALUE", Setter<T>([](T& t, const rt::Value& v) { return t.set_DISPLAYVALUE(v); }))
             .access("TOOLTIPTEXT", Getter<T>([](T& t) {
                         std::string base = rt::string_or_empty(t.tooltip_);

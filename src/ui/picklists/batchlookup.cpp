@@ -195,7 +195,6 @@ const rt::Class& EBATCHARRPXSLE::static_class() {
     using E = EBATCHARRPXSLE;
     static const rt::Class& c = rt::ClassDef<E>("EBATCHARRPXSLE", EMPTYTBTABLESLE::static_class())
                                     .creatable()
-                                    .access("ORDERKEYVAL", Getter<E>([](E& e) { return e.ORDERKEYVAL(); }))
                                     .declared()
                                     .assign("TAG", &E::set_TAG)
                                     .assign("TBFILTER", &E::set_TBFILTER)

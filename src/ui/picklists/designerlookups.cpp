@@ -188,11 +188,8 @@ const rt::Class& sle_class(const char* name, const rt::Class& base) {
 
 const rt::Class& ARRAYSLE::static_class() {
     using E = ARRAYSLE;
-    static const rt::Class& c = rt::ClassDef<E>("ARRAYSLE", EMPTYTBTABLESLE::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .access("ORDERKEYVAL", Getter<E>([](E& e) { return e.ORDERKEYVAL(); }))
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<E>("ARRAYSLE", EMPTYTBTABLESLE::static_class()).creatable().declared().build();
     return c;
 }
 

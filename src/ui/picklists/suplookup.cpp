@@ -160,7 +160,6 @@ const rt::Class& EPREFEREDSUPARRSLE::static_class() {
                                     .declared()
                                     .assign("TAG", &E::set_TAG)
                                     .assign("TBFILTER", &E::set_TBFILTER)
-                                    .access("ORDERKEYVAL", Getter<E>([](E& e) { return e.ORDERKEYVAL(); }))
                                     .build();
     return c;
 }

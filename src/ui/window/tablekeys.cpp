@@ -433,9 +433,6 @@ const rt::Class& TBTABLE::static_class() {
                         t.SELECTBYENTER = truthy(v);
                         return v;
                     }))
-            .access("TAG", Getter<T>([](T& t) { return t.TAG(); }))
-            .access("ALLOWNEW", Getter<T>([](T& t) { return rt::Value(t.ALLOWNEW()); }))
-            .access("LKEYDOWN", Getter<T>([](T& t) { return rt::Value(t.LKEYDOWN()); }))
             .access("TTBTABLEATOMID", Getter<T>([](T& t) { return rt::Value(&t); }))
             .access("TBWINDOWATTOP", Getter<T>([](T&) { return rt::Value(false); }))
             .access("TBWINDOWATTOPONGRID", Getter<T>([](T&) { return rt::Value(false); }))
@@ -443,8 +440,6 @@ const rt::Class& TBTABLE::static_class() {
             .access("OPRINTINGREPORT", Getter<T>([](T&) { return rt::Value(); }))
             // commands
             .method("TBPRINTDEFAULT", &T::TBPRINT)
-            .access("ISEOF", Getter<T>([](T& t) { return rt::Value(t.ISEOF()); }))
-            .access("ORDERKEYVAL", Getter<T>([](T& t) { return t.ORDERKEYVAL(); }))
             // keys and the pop-up list
             .access("SEARCHVALUE", Getter<T>([](T& t) { return rt::Value(t.search_value()); }))
             .assign("SEARCHVALUE", Setter<T>([](T& t, const rt::Value& v) {

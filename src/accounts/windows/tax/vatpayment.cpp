@@ -359,8 +359,6 @@ const rt::Class& VATPAYMENTWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<W>("VATPAYMENTWINDOW", ui::TBFORM::static_class(), VATPAYMENTWINDOW_decl::kWindow)
             .declared()
-            .method("PBCREATEVOUCHER",
-                    std::function<Value(W&, rt::Args)>([](W& w, rt::Args) { return Value(w.PBCREATEVOUCHER()); }))
             .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("VP"); }))
             .build();
     return c;

@@ -580,10 +580,6 @@ const rt::Class& TDSENTRYWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<W>("TDSENTRYWINDOW", ui::TBFORM::static_class(), TDSENTRYWINDOW_decl::kWindow)
             .declared()
-            .method("CALCULATEAMOUNT",
-                    std::function<Value(W&, rt::Args)>([](W& w, rt::Args) { return Value(w.CALCULATEAMOUNT()); }))
-            .method("PBCREATEVOUCHER",
-                    std::function<Value(W&, rt::Args)>([](W& w, rt::Args) { return Value(w.PBCREATEVOUCHER()); }))
             .method("TBVALID_MAMOUNT", &W::TBVALID_AMOUNT)
             .method("TBVALID_MTDSPER", &W::TBVALID_AMOUNT)
             .method("TBSLEVALID_MPARTYAC", code("ODCMPARTYAC", "ODCMPARTYACNAME"))
@@ -803,8 +799,6 @@ const rt::Class& TDSHDRWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<W>("TDSHDRWINDOW", ui::TBFORM::static_class(), TDSHDRWINDOW_decl::kWindow)
             .declared()
-            .method("PBCREATETDSFORM",
-                    std::function<Value(W&, rt::Args)>([](W& w, rt::Args) { return Value(w.PBCREATETDSFORM()); }))
             .access("GLOBALSR", std::function<Value(W&)>([](W&) { return Value("TFR"); }))
             .build();
     return c;
