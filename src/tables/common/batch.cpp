@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/context.h"
@@ -30,6 +31,7 @@
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/schemetext.h"
+#include "tables/kn-stock/stockcheck.h"
 #include "tables/qx-masters/batch.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -411,14 +413,20 @@ bool BATCH::SEEKBATCH(const Value& code, const Value& batch_no, const Value& pro
 }
 
 bool BATCH::UPDATEBHPDBAL(const Value& product, const Value& qty, const Value& free_qty) {
+    DBFSERVER* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
+    // The checked build: the batch and the product join the posting open,
+    // else they are held to each other over this call.
+    VRQ_CHECKED_ONLY(std::optional<kn_stock::StockPosting> alone;
+                     kn_stock::StockPosting::balance_step(alone, *this, pd);)
     if (RECLOCK(Value())) {
         put(names::tables_common::BATCH::field::BHCURQTY(),
             Value(tables::num(get(names::tables_common::BATCH::field::BHCURQTY())) + tables::num(qty)));
         put(names::tables_common::BATCH::field::BHCURFRQTY(),
             Value(tables::num(get(names::tables_common::BATCH::field::BHCURFRQTY())) + tables::num(free_qty)));
         COMMITANDUNLOCK();
+    } else {
+        VRQ_CHECKED_ONLY(kn_stock::StockPosting::row_left_out();)
     }
-    DBFSERVER* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
     if (pd && pd->RECLOCK(Value())) {
         pd->put(names::tables_common::PRODUCT::field::PDCURQTY(),
                 Value(tables::num(pd->get(names::tables_common::PRODUCT::field::PDCURQTY())) + tables::num(qty)));
@@ -428,6 +436,8 @@ bool BATCH::UPDATEBHPDBAL(const Value& product, const Value& qty, const Value& f
         pd->put(names::tables_common::PRODUCT::field::PDMODIFYDT(), Value::date(util::current_date()));
         pd->put(names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(tables::time_hhmmss()));
         pd->COMMITANDUNLOCK();
+    } else if (pd) {
+        VRQ_CHECKED_ONLY(kn_stock::StockPosting::row_left_out();)
     }
     return true;
 }

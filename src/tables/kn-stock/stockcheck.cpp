@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "core/context.h"
 #include "names/core.h"
@@ -100,16 +101,24 @@ void compare(const std::map<std::string, long long>& before, const std::map<std:
 
 }  // namespace stockcheck_cpp
 
-StockDrift stock_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER& products, const std::set<BatchRef>& touched) {
-    using namespace stockcheck_cpp;
+namespace stockcheck_cpp {
+
+// The reading of stock_drift; without a stock table the batches are not
+// read, their products are.
+StockDrift read_drift(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products, const std::set<BatchRef>& touched,
+                      const std::set<std::string>& also_products) {
     StockDrift d;
-    tables::accounts::KeepOrder keep_stock(stock, true), keep_batches(batches, true), keep_products(products, true);
+    std::optional<tables::accounts::KeepOrder> keep_stock;
+    if (stock) keep_stock.emplace(*stock, true);
+    tables::accounts::KeepOrder keep_batches(batches, true), keep_products(products, true);
     const std::string receipts = receipt_series(), issues = issue_series();
     const Counted days = counted_days();
     std::set<std::string> codes;
+    for (const std::string& code : also_products) codes.insert(rt::alltrim(code));
     for (const BatchRef& given : touched) {
         const BatchRef b{rt::alltrim(given.first), rt::alltrim(given.second)};
         codes.insert(b.first);
+        if (!stock) continue;
         double current = 0, opening = 0;
         batches.lib_setorder(Value("BH_PB"));
         batches.seek(Value(code12(b.first)), true);
@@ -119,9 +128,11 @@ StockDrift stock_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER& products
                 opening = tables::num(batches.get(bh::BHOPQTY()));
                 break;
             }
-        d.batches[b.first + "/" + b.second] = thousandths(current - opening - lines_of(stock, b, receipts, issues, days));
+        d.batches[b.first + "/" + b.second] =
+            thousandths(current - opening - lines_of(*stock, b, receipts, issues, days));
     }
     for (const std::string& code : codes) {
+        if (code.empty()) continue;
         products.lib_setorder(Value("PD_CD"));
         if (!products.seek(Value(code12(code)), false) || tables::trimmed(products, pd::PDCODE()) != code) continue;
         double sum = 0;
@@ -134,6 +145,17 @@ StockDrift stock_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER& products
     return d;
 }
 
+#ifdef VRQ_CHECKED
+thread_local StockPosting* t_open_posting = nullptr;
+#endif
+
+}  // namespace stockcheck_cpp
+
+StockDrift stock_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER& products, const std::set<BatchRef>& touched,
+                       const std::set<std::string>& also_products) {
+    return stockcheck_cpp::read_drift(&stock, batches, products, touched, also_products);
+}
+
 std::string stock_post_faults(const StockDrift& before, const StockDrift& after) {
     using namespace stockcheck_cpp;
     std::string out;
@@ -141,5 +163,68 @@ std::string stock_post_faults(const StockDrift& before, const StockDrift& after)
     compare(before.products, after.products, "product", "batches", out);
     return out;
 }
+
+#ifdef VRQ_CHECKED
+StockPosting::StockPosting(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products)
+    : stock_(stock),
+      batches_(batches),
+      products_(products),
+      outer_(stockcheck_cpp::t_open_posting),
+      exceptions_(std::uncaught_exceptions()),
+      errors_(rt::errors_handled()) {
+    if (!outer_) stockcheck_cpp::t_open_posting = this;
+}
+
+StockPosting::~StockPosting() {
+    if (outer_ || stockcheck_cpp::t_open_posting != this) return;
+    stockcheck_cpp::t_open_posting = nullptr;
+    if (whole_ && std::uncaught_exceptions() == exceptions_ && rt::errors_handled() == errors_ &&
+        !rt::checked::other_writers())
+        VRQ_INVARIANT("stock", stock_post_faults(
+                                   before_, stockcheck_cpp::read_drift(stock_, batches_, products_, touched_, codes_)));
+}
+
+bool StockPosting::open() noexcept { return stockcheck_cpp::t_open_posting != nullptr; }
+
+void StockPosting::row_left_out() noexcept {
+    if (stockcheck_cpp::t_open_posting) stockcheck_cpp::t_open_posting->whole_ = false;
+}
+
+void StockPosting::balance_step(std::optional<StockPosting>& alone, DBFSERVER& batches, DBFSERVER* products) {
+    using namespace stockcheck_cpp;
+    if (batches.eof()) {
+        row_left_out();
+        return;
+    }
+    if (!products) return;
+    if (!open()) alone.emplace(nullptr, batches, *products);
+    join({{tables::trimmed(batches, bh::BHPDCODE()), tables::trimmed(batches, bh::BHNO())}},
+         {products->eof() ? std::string() : tables::trimmed(*products, pd::PDCODE())});
+}
+
+void StockPosting::join(const std::set<BatchRef>& batches, const std::set<std::string>& products) {
+    StockPosting* p = stockcheck_cpp::t_open_posting;
+    if (!p) return;
+    // Only what the posting has not read yet: what it read is as it stood
+    // before the posting's first change of it.
+    std::set<BatchRef> new_batches;
+    std::set<std::string> new_codes;
+    for (const BatchRef& given : batches) {
+        BatchRef b{rt::alltrim(given.first), rt::alltrim(given.second)};
+        if (b.first.empty()) continue;
+        if (p->codes_.insert(b.first).second) new_codes.insert(b.first);
+        if (p->touched_.insert(b).second) new_batches.insert(std::move(b));
+    }
+    for (const std::string& given : products) {
+        std::string code = rt::alltrim(given);
+        if (!code.empty() && p->codes_.insert(code).second) new_codes.insert(std::move(code));
+    }
+    if (new_batches.empty() && new_codes.empty()) return;
+    // A batch's product already read keeps its first reading.
+    const StockDrift d = stockcheck_cpp::read_drift(p->stock_, p->batches_, p->products_, new_batches, new_codes);
+    p->before_.batches.insert(d.batches.begin(), d.batches.end());
+    p->before_.products.insert(d.products.begin(), d.products.end());
+}
+#endif
 
 }  // namespace kn_stock

@@ -5,11 +5,13 @@
 // unless the company keeps every year's lines or no year is set), and a
 // product's current quantity is the sum of its batches'. The readings are
 // scoped to the batches a posting touches; in the checked build a posting
-// holds a StockWatch over them (see platform/runtime/checked.h).
+// holds a StockWatch over them, and the posting routines join the
+// StockPosting open on their thread (see platform/runtime/checked.h).
 #pragma once
 
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -32,11 +34,12 @@ struct StockDrift {
     std::map<std::string, long long> products;
 };
 
-// The drift of the batches named and of their products. A batch that is
-// not in the batch table counts its lines against nothing; a product not
-// in the master is left out. The tables' orders and records are given
-// back.
-StockDrift stock_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER& products, const std::set<BatchRef>& touched);
+// The drift of the batches named and of their products, and of the
+// products named beside them (codes trimmed). A batch that is not in the
+// batch table counts its lines against nothing; a product not in the
+// master is left out. The tables' orders and records are given back.
+StockDrift stock_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER& products, const std::set<BatchRef>& touched,
+                       const std::set<std::string>& also_products = {});
 
 // What a posting broke: a batch or product whose drift changed from
 // `before` to anything but zero (a posting may mend a balance an earlier
@@ -75,6 +78,55 @@ private:
     StockDrift before_;
     int exceptions_;
     unsigned long errors_;
+};
+
+// One posting of stock made of several routines: a note's lines move their
+// batches and products (CRDRDTLSERVER:UPDATESTOCKFORONEREC, BATCH:
+// UPDATEBHPDBAL) and its stock lines are written (STOCK:UPDATESTCD,
+// DELETESTCD, UPDATEFROMPK, UPDATEFROMPCHLN); no routine alone keeps the
+// books in step, the posting whole does. The caller that posts a document
+// opens one over its tables; each routine joins the one open on its thread
+// with the batches and products it is about to change, which are read
+// then, and the outermost posting checks them all when it ends (with the
+// same exceptions as StockWatch, and not when a routine left a row
+// unwritten). A posting opened inside another one is part of it.
+//
+// Without a stock table (a routine that moves balances, opened when no
+// posting is open) only the products are held to their batches: a batch
+// and its product move together in one call.
+class StockPosting {
+public:
+    StockPosting(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products);
+    ~StockPosting();
+    StockPosting(const StockPosting&) = delete;
+    StockPosting& operator=(const StockPosting&) = delete;
+
+    // A posting is open on this thread.
+    static bool open() noexcept;
+    // The batches (and other products) a routine is about to change join
+    // the open posting; nothing when none is open.
+    static void join(const std::set<BatchRef>& batches, const std::set<std::string>& products = {});
+    // A routine left a row unwritten (its lock was refused): the open
+    // posting is not checked.
+    static void row_left_out() noexcept;
+    // BATCH:UPDATEBHPDBAL about to move the batch table's current row and
+    // the product table's: both join the posting open, else `alone` is
+    // opened over them for the call. A batch not found moves no row while
+    // its product does, as the routine is made to: the posting is not
+    // checked then.
+    static void balance_step(std::optional<StockPosting>& alone, DBFSERVER& batches, DBFSERVER* products);
+
+private:
+    DBFSERVER* stock_;
+    DBFSERVER& batches_;
+    DBFSERVER& products_;
+    StockPosting* outer_;
+    std::set<BatchRef> touched_;
+    std::set<std::string> codes_;
+    StockDrift before_;
+    int exceptions_;
+    unsigned long errors_;
+    bool whole_ = true;
 };
 #endif
 

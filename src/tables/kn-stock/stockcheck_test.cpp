@@ -1,18 +1,22 @@
 // The stock books' reading (a batch against its opening and its lines, a
 // product against its batches) and the checked build's watch over a
 // posting.
+#include "tables/kn-stock/stockcheck.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kit/docnumbers.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/stock.h"
-#include "tables/kn-stock/stockcheck.h"
 #include "tables/testkit.h"
 #include "trade/register.h"
 
@@ -53,31 +57,56 @@ protected:
     kn_stock::StockDrift drift(const std::set<kn_stock::BatchRef>& touched) {
         return kn_stock::stock_drift(*stock, *batches, *products, touched);
     }
-    // A supplier note of series "t": a return ("N") of 4 takes goods out,
-    // a replacement received ("T") of 3 brings them in; each line moves
-    // the batch and the product, then the ledger rows are written.
-    void post_note(const std::function<void()>& before_rows = {}) {
-        for (const auto& [kind, qty] : {std::pair{"N", 4}, std::pair{"T", 3}})
+    // A line of a supplier note of series "t": a return ("N") takes goods
+    // out, a replacement received ("T") brings them in.
+    struct NoteLine {
+        const char* kind;
+        const char* batch;
+        double qty;
+        double base = 0, free = 0;
+    };
+    void add_note(int number, std::initializer_list<NoteLine> note) {
+        for (const NoteLine& l : note)
             add(*lines, {{"CDSERIES", Value("t")},
                          {"CDSSR", Value("A")},
-                         {"CDSEQNO", Value(9)},
-                         {"CDTYPE", Value(kind)},
+                         {"CDSEQNO", Value(number)},
+                         {"CDTYPE", Value(l.kind)},
                          {"CDDATE", date(2024, 5, 2)},
                          {"CDPDCODE", code("P1")},
-                         {"CDBHNO", Value("B1")},
-                         {"CDQTY", Value(qty)}});
-        VRQ_CHECKED_ONLY(const kn_stock::StockWatch watch(*stock, *batches, *products, {{"P1", "B1"}});)
+                         {"CDBHNO", Value(l.batch)},
+                         {"CDQTY", Value(l.qty)},
+                         {"CDBASEQTY", Value(l.base)},
+                         {"CDFREEQTY", Value(l.free)}});
+    }
+    // Each line of the note moves its batch and the product (`reverse`:
+    // takes the move back), as the note's entry does.
+    void move_balances(int note, bool reverse) {
         lines->SETORDER(Value("CD_NO"), Value());
-        ASSERT_TRUE(lines->seek(Value("tA000009"), false));
-        for (int i = 0; i < 2; ++i, lines->skip(1)) {
-            rt::send(*batches, "SEEKBATCH"_sym, {code("P1"), Value("B1")});
+        ASSERT_TRUE(lines->seek(Value("tA" + tables::six_digits(Value(note))), false));
+        for (; !lines->eof() && number(*lines, "CDSEQNO") == note; lines->skip(1))
             rt::send(*lines, "UPDATESTOCKFORONEREC"_sym,
-                     {Value(false), Value(1), Value(products), Value(batches), Value(expired)});
-        }
-        if (before_rows) before_rows();
+                     {Value(reverse), Value(1), Value(products), Value(batches), Value(expired)});
+    }
+    // The note's stock lines written: its earlier rows rewritten, new ones
+    // added, those left over deleted.
+    void write_rows(int number) {
+        stock->lib_setorder(Value("ST_NO"));
         rt::Array records;
+        ASSERT_TRUE(stock->GETSTCDREC(Value(stock->STSRARRAYOFCDSERIES(Value("t"))), Value(number), Value(records),
+                                      Value("A")));
         size_t pos = 1;
-        ASSERT_TRUE(stock->UPDATESTCD(*lines, Value("t"), Value(9), records, pos, Value("A")));
+        lines->SETORDER(Value("CD_NO"), Value());
+        ASSERT_TRUE(stock->UPDATESTCD(*lines, Value("t"), Value(number), records, pos, Value("A")));
+        ASSERT_TRUE(stock->DELETESTCD(Value(records), Value(static_cast<int64_t>(pos))));
+    }
+    // Note 9: a return of 4 and a replacement of 3 of batch B1, posted
+    // whole; `before_rows` runs between the balances and the rows.
+    void post_note(const std::function<void()>& before_rows = {}) {
+        add_note(9, {{"N", "B1", 4}, {"T", "B1", 3}});
+        VRQ_CHECKED_ONLY(const kn_stock::StockPosting posting(stock.get(), *batches, *products);)
+        move_balances(9, false);
+        if (before_rows) before_rows();
+        write_rows(9);
     }
 };
 
@@ -150,18 +179,94 @@ TEST_F(StockBooks, ANotePostedWholeKeepsItsBatchAndProductInStep) {
     EXPECT_DOUBLE_EQ(number(*batches, "BHCURQTY"), 9);
 }
 
+TEST_F(StockBooks, ANoteOfSeveralLinesPostedAndRepostedWholeKeepsItsBooksInStep) {
+    add(*products, {{"PDCODE", code("P1")}, {"PDCURQTY", Value(30)}});
+    add(*batches, {{"BHPDCODE", code("P1")}, {"BHNO", Value("B1")}, {"BHOPQTY", Value(10)}, {"BHCURQTY", Value(10)}});
+    add(*batches, {{"BHPDCODE", code("P1")}, {"BHNO", Value("B2")}, {"BHOPQTY", Value(20)}, {"BHCURQTY", Value(20)}});
+    auto balance = [&](const char* batch) {
+        rt::send(*batches, "SEEKBATCH"_sym, {code("P1"), Value(batch)});
+        return number(*batches, "BHCURQTY");
+    };
+    // Returns and replacements of both batches, one with a free share.
+    add_note(9, {{"N", "B1", 4}, {"T", "B1", 3}, {"N", "B2", 6, 5, 1}, {"T", "B2", 2}});
+    {
+        VRQ_CHECKED_ONLY(const kn_stock::StockPosting posting(stock.get(), *batches, *products);)
+        move_balances(9, false);
+        write_rows(9);
+    }
+    EXPECT_DOUBLE_EQ(balance("B1"), 9);
+    EXPECT_DOUBLE_EQ(balance("B2"), 16);
+    // The note edited: its moves taken back, the first return made 5, the
+    // last line dropped, posted again over its earlier rows.
+    {
+        VRQ_CHECKED_ONLY(const kn_stock::StockPosting posting(stock.get(), *batches, *products);)
+        move_balances(9, true);
+        lines->SETORDER(Value("CD_NO"), Value());
+        ASSERT_TRUE(lines->seek(Value("tA000009"), false));
+        edit(*lines, {{"CDQTY", Value(5)}});
+        while (!lines->eof() && !(text(*lines, "CDTYPE") == "T" && rt::alltrim(text(*lines, "CDBHNO")) == "B2"))
+            lines->skip(1);
+        ASSERT_TRUE(lines->RECLOCK(Value()));
+        lines->delete_record();
+        lines->COMMITANDUNLOCK();
+        move_balances(9, false);
+        write_rows(9);
+    }
+    EXPECT_DOUBLE_EQ(balance("B1"), 8);
+    EXPECT_DOUBLE_EQ(balance("B2"), 14);
+    const kn_stock::StockDrift d = drift({{"P1", "B1"}, {"P1", "B2"}});
+    const std::map<std::string, long long> in_step{{"P1/B1", 0}, {"P1/B2", 0}};
+    EXPECT_EQ(d.batches, in_step);
+    EXPECT_EQ(d.products.at("P1"), 0);
+    long rows = 0;
+    for (stock->go_top(); !stock->eof(); stock->skip(1)) ++rows;
+    EXPECT_EQ(rows, 3);
+}
+
 #ifdef VRQ_CHECKED
-TEST_F(StockBooks, TheCheckedBuildStopsAPostingThatPutsABatchOutOfStep) {
+TEST_F(StockBooks, TheCheckedBuildStopsAPostingThatPutsABatchOrAProductOutOfStep) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     add(*products, {{"PDCODE", code("P1")}, {"PDCURQTY", Value(10)}});
+    add(*products, {{"PDCODE", code("P2")}, {"PDCURQTY", Value(5)}});
     add(*batches, {{"BHPDCODE", code("P1")}, {"BHNO", Value("B1")}, {"BHOPQTY", Value(10)}, {"BHCURQTY", Value(10)}});
-    // A writer fault made on purpose: the batch moves by one more unit
-    // than its lines.
-    EXPECT_DEATH(post_note([&] {
-                     rt::send(*batches, "SEEKBATCH"_sym, {code("P1"), Value("B1")});
-                     edit(*batches, {{"BHCURQTY", Value(number(*batches, "BHCURQTY") - 1)}});
-                 }),
-                 "invariant 'stock' broken at .*\nbatch P1/B1 balance moved -1 apart from its lines\n"
-                 "product P1 balance moved 1 apart from its batches");
+    struct Case {
+        const char* name;
+        std::function<void()> posting;
+        const char* faults;
+    };
+    const Case cases[] = {
+        // A writer fault made on purpose: the batch moves by one more unit
+        // than its lines.
+        {"a batch moved beside its lines",
+         [&] {
+             post_note([&] {
+                 rt::send(*batches, "SEEKBATCH"_sym, {code("P1"), Value("B1")});
+                 edit(*batches, {{"BHCURQTY", Value(number(*batches, "BHCURQTY") - 1)}});
+             });
+         },
+         "batch P1/B1 balance moved -1 apart from its lines\nproduct P1 balance moved 1 apart from its batches"},
+        // Half a posting: the note's lines move the batch, its stock lines
+        // are never written.
+        {"the stock lines left out",
+         [&] {
+             add_note(9, {{"N", "B1", 4}, {"T", "B1", 3}});
+             const kn_stock::StockPosting posting(stock.get(), *batches, *products);
+             move_balances(9, false);
+         },
+         "batch P1/B1 balance moved -1 apart from its lines\n\n"},
+        // A batch moved alone, with the product table standing on another
+        // product: each product leaves its batches.
+        {"the product table on another product",
+         [&] {
+             rt::send(*batches, "SEEKBATCH"_sym, {code("P1"), Value("B1")});
+             ASSERT_TRUE(products->seek(code("P2"), false));
+             rt::send(*batches, "UPDATEBHPDBAL"_sym, {Value(products), Value(-4), Value(0)});
+         },
+         "product P1 balance moved 4 apart from its batches\nproduct P2 balance moved -4 apart from its batches"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DEATH(c.posting(), std::string("invariant 'stock' broken at .*\n") + c.faults);
+    }
 }
 #endif

@@ -3,7 +3,9 @@
 // notes, packing slips and purchase challans, the new-stock check of a
 // document, and the stock position and value of a product or batch on a
 // date, the item calculation array and the header discount of a row.
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stockcheck.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -152,6 +155,23 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
     }
 }
 
+#ifdef VRQ_CHECKED
+// The batch of the ledger's current row, when it stands on one.
+void add_row_batch(DBFSERVER& st, std::set<kn_stock::BatchRef>& out) {
+    if (st.eof()) return;
+    out.emplace(tables::trimmed(st, names::tables_kn_stock::STOCK::field::STPDCODE()),
+                tables::trimmed(st, names::tables_kn_stock::STOCK::field::STBHNO()));
+}
+
+// The batches of the listed rows from a position on.
+void add_listed_batches(DBFSERVER& st, const rt::Array& records, size_t from, std::set<kn_stock::BatchRef>& out) {
+    for (size_t i = std::max<size_t>(from, 1); i <= records.size(); ++i) {
+        st.go_to(static_cast<long>(tables::num(records.get(i))));
+        add_row_batch(st, out);
+    }
+}
+#endif
+
 bool note_rows(STOCK& st, DBFSERVER& lines, const Value& note_series, const Value& number, const rt::Array& records,
                size_t& position, const Value& ssr, core::UndoLog* log);
 bool delete_rows(STOCK& st, const Value& records, const Value& position, core::UndoLog* log);
@@ -218,12 +238,24 @@ bool kn_stock_post::note_rows(STOCK& st, DBFSERVER& lines, const Value& note_ser
     const std::string series = rt::string_or_empty(note_series);
     const std::string s = ssr_text(ssr);
     const double no = tables::num(number);
+    auto of_note = [&] {
+        return rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDSERIES())) == series &&
+               tables::num(lines.get(names::tables_kn_stock::CR2DTL::field::CDSEQNO())) == no &&
+               rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDSSR())) == s;
+    };
+    // The checked build: the batches of the rows about to be rewritten and
+    // of the note's lines join the posting open.
+    VRQ_CHECKED_ONLY(if (kn_stock::StockPosting::open() && !pair.empty()) {
+        std::set<kn_stock::BatchRef> touched;
+        add_listed_batches(st, records, position, touched);
+        for (lines.seek(Value(series + s + doc_no(number)), true); !lines.eof() && of_note(); lines.skip(1))
+            touched.emplace(tables::trimmed(lines, names::tables_kn_stock::CR2DTL::field::CDPDCODE()),
+                            tables::trimmed(lines, names::tables_kn_stock::CR2DTL::field::CDBHNO()));
+        kn_stock::StockPosting::join(touched);
+    })
     lines.seek(Value(series + s + doc_no(number)), true);
     for (; !lines.eof(); lines.skip(1)) {
-        if (rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDSERIES())) != series ||
-            tables::num(lines.get(names::tables_kn_stock::CR2DTL::field::CDSEQNO())) != no ||
-            rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDSSR())) != s)
-            break;
+        if (!of_note()) break;
         const std::string type = rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDTYPE()));
         const bool replacement = type == "M" || type == "T";
         const bool moves = ((type == "R" || type == "N") && no > 0) || replacement;
@@ -233,9 +265,13 @@ bool kn_stock_post::note_rows(STOCK& st, DBFSERVER& lines, const Value& note_ser
             st.go_to(static_cast<long>(tables::num(records.get(position))));
             ++position;
         } else if (!(log ? log->append(st) : st.APPEND(Value()))) {
+            VRQ_CHECKED_ONLY(kn_stock::StockPosting::row_left_out();)
             continue;
         }
-        if (!st.RECLOCK(Value())) continue;
+        if (!st.RECLOCK(Value())) {
+            VRQ_CHECKED_ONLY(kn_stock::StockPosting::row_left_out();)
+            continue;
+        }
         std::vector<std::pair<rt::Symbol, Value>> row;
         auto put = [&row](rt::Symbol f, const Value& v) { row.emplace_back(f, v); };
 
@@ -320,9 +356,20 @@ bool kn_stock_post::delete_rows(STOCK& st, const Value& records, const Value& po
     if (!records.is_array()) return true;
     rt::Array recs = records.array_value();
     const size_t from = position.is_number() && position.as_int() > 0 ? static_cast<size_t>(position.as_int()) : 1;
+    // The checked build: the batches of the rows about to go join the
+    // posting open.
+    VRQ_CHECKED_ONLY(if (kn_stock::StockPosting::open()) {
+        std::set<kn_stock::BatchRef> touched;
+        add_listed_batches(st, recs, from, touched);
+        kn_stock::StockPosting::join(touched);
+    })
     for (size_t i = from; i <= recs.size(); ++i) {
         st.go_to(static_cast<long>(tables::num(recs.get(i))));
-        if (st.eof() || !st.RECLOCK(Value())) continue;
+        if (st.eof()) continue;
+        if (!st.RECLOCK(Value())) {
+            VRQ_CHECKED_ONLY(kn_stock::StockPosting::row_left_out();)
+            continue;
+        }
         if (log)
             log->remove(st);
         else
@@ -338,6 +385,15 @@ bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
     using namespace kn_stock_post;
     tables::TableOf<PACKING>* pk = tables::attached(slip_line).get();
     if (!pk) return true;
+    // The checked build: the row's batch before and after join the posting
+    // open.
+    VRQ_CHECKED_ONLY(if (kn_stock::StockPosting::open()) {
+        std::set<kn_stock::BatchRef> touched;
+        add_row_batch(*this, touched);
+        touched.emplace(tables::trimmed(*pk, names::tables_kn_stock::PACKING::field::PKPDCODE()),
+                        tables::trimmed(*pk, names::tables_kn_stock::PACKING::field::PKBHNO()));
+        kn_stock::StockPosting::join(touched);
+    })
     put(names::tables_kn_stock::STOCK::field::STSR(), letter);
     put(names::tables_kn_stock::STOCK::field::STSEQNO(), pk->get(names::tables_kn_stock::PACKING::field::PKSEQNO()));
     put(names::tables_kn_stock::STOCK::field::STOSEQNO(), pk->get(names::tables_kn_stock::PACKING::field::PKISEQNO()));
@@ -389,7 +445,20 @@ bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
 bool STOCK::UPDATEFROMPCHLN(const Value& challan_line, const Value& letter) {
     using namespace kn_stock_post;
     tables::TableOf<CHLNDTL>* ld = tables::attached(challan_line).get();
-    if (!ld || !RECLOCK(Value())) return true;
+    if (!ld) return true;
+    // The checked build: the row's batch before and after join the posting
+    // open.
+    VRQ_CHECKED_ONLY(if (kn_stock::StockPosting::open()) {
+        std::set<kn_stock::BatchRef> touched;
+        add_row_batch(*this, touched);
+        touched.emplace(tables::trimmed(*ld, names::tables_kn_stock::CHLNDTL::field::LDPDCODE()),
+                        tables::trimmed(*ld, names::tables_kn_stock::CHLNDTL::field::LDBHNO()));
+        kn_stock::StockPosting::join(touched);
+    })
+    if (!RECLOCK(Value())) {
+        VRQ_CHECKED_ONLY(kn_stock::StockPosting::row_left_out();)
+        return true;
+    }
     const bool challan = rt::string_or_empty(letter) == "p";
     put(names::tables_kn_stock::STOCK::field::STSR(), letter);
     if (challan) {
