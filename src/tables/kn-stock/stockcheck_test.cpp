@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
@@ -221,6 +222,72 @@ TEST_F(StockBooks, ANoteOfSeveralLinesPostedAndRepostedWholeKeepsItsBooksInStep)
     long rows = 0;
     for (stock->go_top(); !stock->eof(); stock->skip(1)) ++rows;
     EXPECT_EQ(rows, 3);
+}
+
+TEST_F(StockBooks, ASlipLineAndAChallanLineWrittenWithTheirBatchesMovedKeepTheBooksInStep) {
+    for (const char* t : {"PACKING", "CHLNDTL"}) check(t);
+    auto slips = open("PACKING");
+    auto challans = open("CHLNDTL");
+    add(*products, {{"PDCODE", code("P1")}, {"PDCURQTY", Value(30)}});
+    add(*batches, {{"BHPDCODE", code("P1")}, {"BHNO", Value("B1")}, {"BHOPQTY", Value(10)}, {"BHCURQTY", Value(10)}});
+    add(*batches, {{"BHPDCODE", code("P1")}, {"BHNO", Value("B2")}, {"BHOPQTY", Value(20)}, {"BHCURQTY", Value(20)}});
+    auto move = [&](const char* batch, double qty) {
+        rt::send(*batches, "SEEKBATCH"_sym, {code("P1"), Value(batch), Value(products)});
+        rt::send(*batches, "UPDATEBHPDBAL"_sym, {Value(products), Value(qty), Value(0)});
+    };
+    auto slip_row = [&] {
+        stock->lib_setorder(Value("ST_NO"));
+        ASSERT_TRUE(rt::is_true(rt::send(*slips, "SEEKSTREC"_sym, {Value(stock)})));
+    };
+    add(*slips, {{"PKSERIES", Value("A")},
+                 {"PKSEQNO", Value(15)},
+                 {"PKISEQNO", Value(1)},
+                 {"PKDATE", date(2024, 5, 2)},
+                 {"PKPDCODE", code("P1")},
+                 {"PKBHNO", Value("B1")},
+                 {"PKQTY", Value(5)}});
+    {
+        // The slip line issues 5 of B1: its "K" row is appended.
+        VRQ_CHECKED_ONLY(const kn_stock::StockPosting posting(stock.get(), *batches, *products);)
+        move("B1", -5);
+        slip_row();
+    }
+    {
+        // The line's batch corrected to B2: its row is rewritten.
+        VRQ_CHECKED_ONLY(const kn_stock::StockPosting posting(stock.get(), *batches, *products);)
+        move("B1", 5);
+        move("B2", -5);
+        edit(*slips, {{"PKBHNO", Value("B2")}});
+        slip_row();
+    }
+    add(*challans, {{"LDSERIES", Value("A")},
+                    {"LDSEQNO", Value(12)},
+                    {"LDISEQNO", Value(1)},
+                    {"LDDATE", date(2024, 5, 3)},
+                    {"LDPDCODE", code("P1")},
+                    {"LDBHNO", Value("B1")},
+                    {"LDQTY", Value(8)},
+                    {"LDFREEQTY", Value(1)}});
+    {
+        // A purchase challan receives 8 and 1 free of B1 on a new row.
+        VRQ_CHECKED_ONLY(const kn_stock::StockPosting posting(stock.get(), *batches, *products);)
+        move("B1", 9);
+        ASSERT_TRUE(stock->APPEND(Value()));
+        ASSERT_TRUE(stock->UPDATEFROMPCHLN(Value(challans), Value("p")));
+    }
+    const kn_stock::StockDrift d = drift({{"P1", "B1"}, {"P1", "B2"}});
+    const std::map<std::string, long long> in_step{{"P1/B1", 0}, {"P1/B2", 0}};
+    EXPECT_EQ(d.batches, in_step);
+    EXPECT_EQ(d.products.at("P1"), 0);
+    EXPECT_DOUBLE_EQ(number(*products, "PDCURQTY"), 34);
+    stock->lib_setorder(Value(0));
+    std::vector<std::string> rows;
+    for (stock->go_top(); !stock->eof(); stock->skip(1))
+        rows.push_back(text(*stock, "STSR") + ":" + rt::alltrim(text(*stock, "STBHNO")) + ":" +
+                       std::to_string(static_cast<int>(number(*stock, "STQTYIN"))));
+    EXPECT_EQ(rows, (std::vector<std::string>{"K:B2:5", "p:B1:8"}));
+    slips->CLOSE();
+    challans->CLOSE();
 }
 
 #ifdef VRQ_CHECKED
