@@ -15,6 +15,7 @@
 #include "names/core.h"
 #include "names/platform_dbf.h"
 #include "platform/dbf/bulk.h"
+#include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -59,7 +60,12 @@ bool APPLYFIELDS(DBFSERVER& s) {
             row.get(1).is_symbol() ? row.get(1).symbol_value() : rt::Symbol(rt::string_or_name(row.get(1)));
         Value pos = lib(s, dbf::msg::FIELDPOS(), {Value(stored)});
         if (!pos.is_number() || pos.number_value() < 1) continue;  // the file lacks the column
-        Value df(rt::create(names::platform_dbf::cls::DATAFIELD(), {Value(field), row.get(3)}));
+        // The library's data field as its creation by name makes it: a label
+        // of the field's name, and the spec.
+        rt::Ref<DATAFIELD> made(new DATAFIELD());
+        if (!field.name().empty()) made->HYPERLABEL_ = Value(HYPERLABEL::make(field, field.name()));
+        made->FIELDSPEC_ = row.get(3);
+        Value df(made);
         lib(s, names::core::msg::SETDATAFIELD(), {pos, df});
         if (field != rt::Symbol(stored)) lib(s, names::core::msg::FIELDINFO(), {Value(5), pos, Value(field.name())});
     }

@@ -1,9 +1,12 @@
 #include "core/fieldclasses.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <functional>
 #include <mutex>
+#include <typeinfo>
+#include <utility>
 
 #include "core/context.h"
 #include "core/ui.h"
@@ -194,11 +197,25 @@ const char* numeric_type(int decimals) { return decimals > 0 ? "F" : "N"; }
 
 // ---- Settings of the company ---------------------------------------------------------------------
 
-int global_int(rt::Symbol name, int dflt) { return int_arg(core::setting(GOGLOBALCONST, name), dflt); }
-int system_int(rt::Symbol name, int dflt) { return int_arg(core::setting(GOSYSCONST, name), dflt); }
-std::string text_setting(const Value& holder, rt::Symbol name, const std::string& dflt) {
-    Value v = core::setting(holder, name);
+// The reads of the thread's innermost SpecSettingsReads (none: not noted).
+thread_local core::SpecSettingsReads* t_reads = nullptr;
+
+// Every setting a spec reads at its creation is read here, and noted.
+Value spec_setting(bool system, rt::Symbol name, const Value& fallback = {}) {
+    Value v = core::setting(system ? GOSYSCONST : GOGLOBALCONST, name, fallback);
+    if (t_reads) t_reads->reads.push_back({system, name, fallback, v});
+    return v;
+}
+
+int global_int(rt::Symbol name, int dflt) { return int_arg(spec_setting(false, name), dflt); }
+int system_int(rt::Symbol name, int dflt) { return int_arg(spec_setting(true, name), dflt); }
+std::string text_setting(bool system, rt::Symbol name, const std::string& dflt) {
+    Value v = spec_setting(system, name);
     return v.is_string() ? std::string(v.string_value()) : dflt;
+}
+bool global_flag(rt::Symbol name) {
+    Value v = spec_setting(false, name, Value(false));
+    return v.is_logical() && v.logical_value();
 }
 
 // A field spec reading the settings at its creation.
@@ -303,9 +320,9 @@ void register_all() {
     });
     settings_spec<NFIELDSPEC>("STDISCOUNTFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         int w = global_int(names::core::setting::DISCWIDTH(), 0);
-        Value type = core::setting(GOGLOBALCONST, names::core::setting::DISCTYPE(), Value("%"));
-        bool wide = (type.is_string() && rt::contains(type, Value("RW"))) ||
-                    core::flag(GOGLOBALCONST, names::core::setting::EDTDISCTYPE());
+        Value type = spec_setting(false, names::core::setting::DISCTYPE(), Value("%"));
+        bool wide =
+            (type.is_string() && rt::contains(type, Value("RW"))) || global_flag(names::core::setting::EDTDISCTYPE());
         s.setup(label("STDISCOUNT", "STDISCOUNT"), "F", 2 * w + (wide ? 7 : 6), 2 * w + 2);
     });
     settings_spec<CFIELDSPEC>("STCARGOFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
@@ -313,8 +330,7 @@ void register_all() {
                 std::max(global_int(names::core::setting::CARGOWIDTH(), 0), 10), 0);
     });
     settings_spec<CFIELDSPEC>("STPARTFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
-        std::string caption =
-            text_setting(GOGLOBALCONST, names::core::setting::INVREMPROMPT(), rt::padr("Batch to Print", 15));
+        std::string caption = text_setting(false, names::core::setting::INVREMPROMPT(), rt::padr("Batch to Print", 15));
         s.setup(label("INVREM", caption), "C", std::max(global_int(names::core::setting::INVREMWIDTH(), 0), 10), 0);
     });
     settings_spec<NFIELDSPEC>("MDLESSFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
@@ -328,7 +344,7 @@ void register_all() {
         s.setup(label("BOXQTY", "BOXQTY"), "N", system_int(names::core::setting::STQTYWIDTH(), 5) - 1, 0);
     });
     settings_spec<CFIELDSPEC>("PARTFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
-        std::string caption = text_setting(GOSYSCONST, names::core::setting::EXTRAFPROMPT(), std::string(15, ' '));
+        std::string caption = text_setting(true, names::core::setting::EXTRAFPROMPT(), std::string(15, ' '));
         s.setup(label("INVF", caption), "C", system_int(names::core::setting::EXTRAFWIDTH(), 50), 0);
     });
 
@@ -398,6 +414,134 @@ bool VALIDREPDATE(const rt::Value& date) {
               (!end.is_date() || date.date_value() <= end.date_value());
     if (!ok) core::ui().error_box(GOMAINWINDOW, "Invalid Date. Date out of financial year.");
     return ok;
+}
+
+NoteSpecSettings::NoteSpecSettings(SpecSettingsReads& into) : outer_(t_reads) { t_reads = &into; }
+
+NoteSpecSettings::~NoteSpecSettings() { t_reads = outer_; }
+
+namespace {
+
+// Two settings' values alike: the same kind and the same contents.
+bool same_setting(const Value& a, const Value& b) {
+    if (a.kind() != b.kind()) return false;
+    if (a.is_nil()) return true;
+    if (a.is_number()) return a.number_value() == b.number_value() && a.decimals() == b.decimals();
+    if (a.is_string()) return a.string_value() == b.string_value();
+    if (a.is_logical()) return a.logical_value() == b.logical_value();
+    if (a.is_date()) return a.date_value() == b.date_value();
+    if (a.is_symbol()) return a.symbol_value() == b.symbol_value();
+    return false;  // an object or array: not known to be the same
+}
+
+}  // namespace
+
+bool SpecSettingsReads::unchanged() const {
+    for (const Read& r : reads) {
+        Value now = core::setting(r.system ? GOSYSCONST : GOGLOBALCONST, r.name, r.fallback);
+        if (!same_setting(now, r.value)) return false;
+    }
+    return true;
+}
+
+}  // namespace core
+
+namespace {
+
+// The members of a field spec as its class keeps them, for the copies below.
+struct SpecMembers : FIELDSPEC {
+    static std::array<rt::Value FIELDSPEC::*, 9> values() {
+        return {&SpecMembers::hyperlabel_, &SpecMembers::picture_,          &SpecMembers::min_,
+                &SpecMembers::max_,        &SpecMembers::range_label_,      &SpecMembers::required_label_,
+                &SpecMembers::validation_, &SpecMembers::validation_label_, &SpecMembers::status_};
+    }
+    static const rt::Value& status(const FIELDSPEC& s) { return s.*(&SpecMembers::status_); }
+};
+
+bool plain_value(const Value& v) {
+    switch (v.kind()) {
+        case rt::Kind::Nil:
+        case rt::Kind::Long:
+        case rt::Kind::Float:
+        case rt::Kind::Date:
+        case rt::Kind::String:
+        case rt::Kind::Logical:
+        case rt::Kind::Symbol:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A label of the library's class holding plain values only.
+const HYPERLABEL* plain_label(const Value& v) {
+    if (!v.is_object() || typeid(*v.object_value()) != typeid(HYPERLABEL)) return nullptr;
+    const auto* h = static_cast<const HYPERLABEL*>(v.object_value());
+    if (h->rt_class().slot_count() != 0) return nullptr;
+    for (const Value* m : {&h->NAME, &h->CAPTION, &h->DESCRIPTION, &h->HELPCONTEXT})
+        if (!plain_value(*m)) return nullptr;
+    return h;
+}
+
+template <class T>
+rt::Ref<rt::Object> copy_as(const rt::Object& spec) {
+    return rt::Ref<rt::Object>(new T(static_cast<const T&>(spec)));
+}
+
+}  // namespace
+
+namespace core {
+
+rt::Ref<rt::Object> copy_of_made_spec(const rt::Object& spec) {
+    const std::type_info& t = typeid(spec);
+    rt::Ref<rt::Object> copy;
+    if (t == typeid(NamedSpec<CFIELDSPEC>))
+        copy = copy_as<NamedSpec<CFIELDSPEC>>(spec);
+    else if (t == typeid(NamedSpec<NFIELDSPEC>))
+        copy = copy_as<NamedSpec<NFIELDSPEC>>(spec);
+    else if (t == typeid(NamedSpec<MFIELDSPEC>))
+        copy = copy_as<NamedSpec<MFIELDSPEC>>(spec);
+    else if (t == typeid(NamedSpec<TBFIELDSPEC>))
+        copy = copy_as<NamedSpec<TBFIELDSPEC>>(spec);
+    else if (t == typeid(NamedSpec<DATEFS>))
+        copy = copy_as<NamedSpec<DATEFS>>(spec);
+    else if (t == typeid(TBFIELDSPEC))
+        copy = copy_as<TBFIELDSPEC>(spec);
+    else if (t == typeid(CFIELDSPEC))
+        copy = copy_as<CFIELDSPEC>(spec);
+    else if (t == typeid(NFIELDSPEC))
+        copy = copy_as<NFIELDSPEC>(spec);
+    else if (t == typeid(MFIELDSPEC))
+        copy = copy_as<MFIELDSPEC>(spec);
+    else if (t == typeid(FIELDSPEC))
+        copy = copy_as<FIELDSPEC>(spec);
+    else if (t == typeid(DATEFS))
+        copy = copy_as<DATEFS>(spec);
+    else if (t == typeid(STRINGFS))
+        copy = copy_as<STRINGFS>(spec);
+    else if (t == typeid(LOGICFS))
+        copy = copy_as<LOGICFS>(spec);
+    else
+        return {};
+    const auto& from = static_cast<const FIELDSPEC&>(spec);
+    if (spec.rt_class().slot_count() != 0 || !SpecMembers::status(from).is_nil()) return {};
+    // Each label its own, as a creation makes them; one label held twice
+    // stays one.
+    auto& to = static_cast<FIELDSPEC&>(*copy);
+    std::vector<std::pair<const rt::Object*, Value>> labels;
+    for (rt::Value FIELDSPEC::*m : SpecMembers::values()) {
+        const Value& v = from.*m;
+        if (plain_value(v)) continue;
+        const HYPERLABEL* h = plain_label(v);
+        if (!h) return {};
+        auto it = std::find_if(labels.begin(), labels.end(), [h](const auto& l) { return l.first == h; });
+        if (it == labels.end()) {
+            labels.emplace_back(h, Value(rt::Ref<HYPERLABEL>(new HYPERLABEL(*h))));
+            it = labels.end() - 1;
+        }
+        to.*m = it->second;
+    }
+    return copy;
 }
 
 void register_field_specs() {

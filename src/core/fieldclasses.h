@@ -14,6 +14,8 @@
 // The parametrised numeric specs are "F" only when they have decimals.
 #pragma once
 
+#include <vector>
+
 #include "platform/dbf/classes.h"
 
 class TBFIELDSPEC : public FIELDSPEC {
@@ -52,5 +54,44 @@ bool VALIDREPDATE(const rt::Value& date);
 
 // Registers every field-spec class of the program. Safe to call more than once.
 void register_field_specs();
+
+// The settings the program's field specs read as they are made (the specs
+// of CHARACTERFS and its kin read none; RATEFS, QTYWIDTHFS(n) and their kin
+// read widths, decimals and captions of GOGLOBALCONST and GOSYSCONST),
+// noted by NoteSpecSettings. A spec made again while every noted setting
+// reads the same is made alike.
+struct SpecSettingsReads {
+    struct Read {
+        bool system;  // GOSYSCONST, else GOGLOBALCONST
+        rt::Symbol name;
+        rt::Value fallback;
+        rt::Value value;
+    };
+    std::vector<Read> reads;
+
+    // Whether each setting noted reads now what it read then.
+    bool unchanged() const;
+};
+
+// While it lives, the settings the specs made on this thread read are
+// noted into `into`.
+class NoteSpecSettings {
+public:
+    explicit NoteSpecSettings(SpecSettingsReads& into);
+    ~NoteSpecSettings();
+    NoteSpecSettings(const NoteSpecSettings&) = delete;
+    NoteSpecSettings& operator=(const NoteSpecSettings&) = delete;
+
+private:
+    SpecSettingsReads* outer_;
+};
+
+// A new field spec equal to one made by its class's creation (fresh labels,
+// the same type, length, decimals, picture and range), copied from `spec`,
+// which must be as its creation left it; null when the spec's class is not
+// one of the program's or the library's own specs or the spec holds more
+// than plain values and labels (a validation block), so that it is made by
+// its class each time.
+rt::Ref<rt::Object> copy_of_made_spec(const rt::Object& spec);
 
 }  // namespace core

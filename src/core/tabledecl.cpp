@@ -1,6 +1,10 @@
 #include "core/tabledecl.h"
 
 #include <cctype>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -79,13 +83,136 @@ Value make_field_spec(std::string_view text) {
     return Value(rt::create(rt::Symbol(cls), rt::Args(args)));
 }
 
-rt::Array build_fields(std::span<const FieldDecl> fields) {
-    rt::Array out;
+namespace {
+
+// What the builds of one list of declared rows have in common: the texts,
+// symbols and captions, and of each field spec a pattern to copy, made as
+// its class makes it under the settings noted (a spec whose class cannot be
+// copied so is made by its class at each build). A table is opened many
+// times in a run, and each open builds its rows again.
+struct MadeRow {
+    std::string symbol, stored, spec, caption;
+    bool has_caption = false;
+    Value symbol_value, stored_value, caption_value;
+    rt::Ref<rt::Object> pattern;
+};
+
+struct MadeRows {
+    std::vector<MadeRow> rows;
+    SpecSettingsReads settings;
+
+    bool made_from(std::span<const FieldDecl> fields) const {
+        if (fields.size() != rows.size()) return false;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const FieldDecl& f = fields[i];
+            const MadeRow& r = rows[i];
+            if (r.symbol != f.symbol || r.stored != f.stored || r.spec != f.spec ||
+                r.has_caption != (f.caption != nullptr) || (f.caption && r.caption != f.caption))
+                return false;
+        }
+        return true;
+    }
+};
+
+// The lists are found by their texts (a class may build its list at run
+// time from declared rows), kept for the process; the lock guards the
+// table only: the lists themselves are not changed once made.
+struct MadeLists {
+    std::mutex lock;
+    std::unordered_map<uint64_t, std::vector<std::shared_ptr<const MadeRows>>> by_text;
+    size_t count = 0;
+};
+
+MadeLists& made_lists() {
+    static auto* m = new MadeLists;
+    return *m;
+}
+
+// Lists of the same texts but others too many to keep (an unbounded run-
+// time variety): the table is emptied and starts again.
+constexpr size_t kMostLists = 4096;
+
+uint64_t declared_text_hash(std::span<const FieldDecl> fields) {
+    uint64_t h = 1469598103934665603ull;
+    auto add = [&h](const char* t) {
+        if (t)
+            for (; *t; ++t) h = (h ^ static_cast<unsigned char>(*t)) * 1099511628211ull;
+        h = (h ^ (t ? 0x1f : 0x1e)) * 1099511628211ull;
+    };
     for (const FieldDecl& f : fields) {
-        rt::Array row{Value(rt::Symbol(f.symbol)), Value(f.stored), make_field_spec(f.spec)};
-        if (f.caption) row.add(Value(f.caption));
+        add(f.symbol);
+        add(f.stored);
+        add(f.spec);
+        add(f.caption);
+    }
+    return h;
+}
+
+Value made_spec_of(const MadeRow& r) {
+    if (r.pattern)
+        if (rt::Ref<rt::Object> copy = copy_of_made_spec(*r.pattern)) return Value(copy);
+    return make_field_spec(r.spec);
+}
+
+rt::Array made_rows_array(const MadeRows& made) {
+    rt::Array out;
+    for (const MadeRow& r : made.rows) {
+        rt::Array row{r.symbol_value, r.stored_value, made_spec_of(r)};
+        if (r.has_caption) row.add(r.caption_value);
         out.add(Value(std::move(row)));
     }
+    return out;
+}
+
+}  // namespace
+
+rt::Array build_fields(std::span<const FieldDecl> fields) {
+    const uint64_t hash = declared_text_hash(fields);
+    MadeLists& lists = made_lists();
+    std::shared_ptr<const MadeRows> found;
+    {
+        std::lock_guard<std::mutex> held(lists.lock);
+        auto it = lists.by_text.find(hash);
+        if (it != lists.by_text.end())
+            for (const auto& m : it->second)
+                if (m->made_from(fields)) found = m;
+    }
+    if (found && found->settings.unchanged()) return made_rows_array(*found);
+
+    // Made as the declaration says, noting the settings the specs read.
+    auto made = std::make_shared<MadeRows>();
+    rt::Array out;
+    {
+        NoteSpecSettings note(made->settings);
+        for (const FieldDecl& f : fields) {
+            MadeRow r;
+            r.symbol = f.symbol;
+            r.stored = f.stored;
+            r.spec = f.spec;
+            r.has_caption = f.caption != nullptr;
+            if (f.caption) r.caption = f.caption;
+            r.symbol_value = Value(rt::Symbol(f.symbol));
+            r.stored_value = Value(f.stored);
+            if (f.caption) r.caption_value = Value(f.caption);
+            Value spec = make_field_spec(f.spec);
+            if (spec.is_object()) r.pattern = copy_of_made_spec(*spec.object_value());
+            rt::Array row{r.symbol_value, r.stored_value, spec};
+            if (f.caption) row.add(r.caption_value);
+            out.add(Value(std::move(row)));
+            made->rows.push_back(std::move(r));
+        }
+    }
+    std::lock_guard<std::mutex> held(lists.lock);
+    if (lists.count >= kMostLists) {
+        lists.by_text.clear();
+        lists.count = 0;
+    }
+    auto& same = lists.by_text[hash];
+    if (found)
+        std::erase(same, found);
+    else
+        ++lists.count;
+    same.push_back(std::move(made));
     return out;
 }
 

@@ -383,3 +383,137 @@ TEST_F(TableDecl, NameConstantsAreTheDeclaredClassesAndFields) {
         EXPECT_EQ(got, c.fields) << c.cls.name();
     }
 }
+
+// ---- Opens of one class, one after another ---------------------------------------------------
+
+namespace {
+
+// The spec object of a column, its class name and shape, and its label's caption.
+std::string spec_text(const Value& spec) {
+    const Value label = rt::access(spec, "HYPERLABEL"_sym);
+    return dump(spec) + " " + (label.is_object() ? rt::string_or_name(rt::access(label, "CAPTION"_sym)) : "(no label)");
+}
+
+std::string trimmed(const Value& v) { return v.is_string() ? rt::alltrim(std::string(v.string_value())) : dump(v); }
+
+}  // namespace
+
+// Each open binds field specs of its own, as their classes make them: what
+// a window does to one server's spec (a range, a picture, a failed check)
+// is not seen by another server of the class, opened before or after.
+TEST_F(TableDecl, EachOpenHasFieldSpecsOfItsOwnAsTheirClassesMakeThem) {
+    created("TESTBATCH")->CLOSE();
+    auto first = created("TESTBATCH");
+    rt::Array declared = first->fielddesc();
+    for (size_t i = 1; i <= declared.size(); ++i) {
+        const Value spec = declared.at(i).array_value().get(3);
+        EXPECT_EQ(spec_text(spec), spec_text(core::make_field_spec(kBatchFields[i - 1].spec))) << i;
+    }
+    const Value mrp = rt::send(*first, "FIELDSPEC"_sym, {Value("BHMRP"_sym)});
+    ASSERT_TRUE(mrp.is_object());
+    rt::send(mrp, "SETRANGE"_sym, {Value(1), Value(5), Value()});
+    rt::send(mrp, "SETREQUIRED"_sym, {Value(true)});
+    EXPECT_FALSE(rt::is_true(rt::send(mrp, "PERFORMVALIDATIONS"_sym, {Value(9)})));
+    rt::assign(rt::access(mrp, "HYPERLABEL"_sym), "CAPTION"_sym, Value("Changed"));
+
+    for (auto later : {created("TESTBATCH"), closed("TESTBATCH")}) {
+        if (!later->used()) rt::send(*later, "OPEN"_sym, {Value(), Value(true), Value(false)});
+        const Value spec = rt::send(*later, "FIELDSPEC"_sym, {Value("BHMRP"_sym)});
+        ASSERT_TRUE(spec.is_object());
+        EXPECT_NE(spec.object_value(), mrp.object_value());
+        EXPECT_NE(rt::access(spec, "HYPERLABEL"_sym).object_value(), rt::access(mrp, "HYPERLABEL"_sym).object_value());
+        EXPECT_TRUE(rt::is_true(rt::send(spec, "PERFORMVALIDATIONS"_sym, {Value(9)})));
+        EXPECT_TRUE(rt::access(spec, "STATUS"_sym).is_nil());
+        EXPECT_EQ(spec_text(spec), "RATEFS(F,8,2) RATE");
+        later->CLOSE();
+    }
+    first->CLOSE();
+}
+
+// Two company folders whose tables of one class were made under other
+// settings (a wider batch number and quantity), open side by side: each
+// reads its own file's columns, and the structure check of each answers
+// for its own file against the declaration of the moment.
+TEST_F(TableDecl, TwoLayoutsOfOneClassOpenSideBySide) {
+    settings->BHNOWIDTH = Value(12);
+    settings->STQTYWIDTH = Value(7);
+    auto wide = created("TESTBATCH");
+    add(*wide, "P1", "WIDEBATCH-12", rt::ymd_to_day(2025, 1, 31), 1);
+    ASSERT_TRUE(wide->RECLOCK(Value()));
+    wide->put("BHOPQTY"_sym, Value(1234567890));
+    ASSERT_TRUE(wide->COMMITANDUNLOCK());
+
+    TempDir narrow_dir;
+    rt::settings().default_dir = narrow_dir.win();
+    settings->BHNOWIDTH = Value(10);
+    settings->STQTYWIDTH = Value(5);
+    auto narrow = created("TESTBATCH");
+    add(*narrow, "P2", "NARROW-10X", rt::ymd_to_day(2025, 2, 28), 2);
+    EXPECT_EQ(columns_of(narrow_dir.file("TESTBATCH.DBF")).at(0), "BHNO C 10 0");
+    EXPECT_EQ(columns_of(dir.file("TESTBATCH.DBF")).at(0), "BHNO C 12 0");
+
+    wide->go_top();
+    narrow->go_top();
+    EXPECT_EQ(trimmed(wide->get("BHNO"_sym)), "WIDEBATCH-12");
+    EXPECT_EQ(trimmed(wide->get("BHOPQTY"_sym)), "1234567890");
+    EXPECT_EQ(trimmed(narrow->get("BHNO"_sym)), "NARROW-10X");
+
+    // Declared narrow: both files hold it. Declared wide: the narrow file is older.
+    EXPECT_FALSE(wide->ISSTRUCTURECHANGED(Value()));
+    EXPECT_FALSE(narrow->ISSTRUCTURECHANGED(Value()));
+    settings->BHNOWIDTH = Value(12);
+    EXPECT_FALSE(wide->ISSTRUCTURECHANGED(Value()));
+    EXPECT_TRUE(narrow->ISSTRUCTURECHANGED(Value()));
+    EXPECT_EQ(dump(narrow->FIELDDESCSTRUCT().at(1)), "{\"BHNO\", \"C\", 12, 0}");
+    settings->BHNOWIDTH = Value(10);
+    EXPECT_EQ(dump(narrow->FIELDDESCSTRUCT().at(1)), "{\"BHNO\", \"C\", 10, 0}");
+    EXPECT_FALSE(narrow->ISSTRUCTURECHANGED(Value()));
+    wide->CLOSE();
+    narrow->CLOSE();
+}
+
+// Another station makes the table again between two opens, with other
+// columns in another order: the next open binds the fields of the file it
+// finds, the columns the file lacks read NIL, and the structure check
+// calls the file older.
+TEST_F(TableDecl, ATableMadeAgainByAnotherProcessIsReadAsItIsNow) {
+    auto s = created("TESTBATCH");
+    add(*s, "P1", "FIRST", rt::ymd_to_day(2025, 1, 31), 1);
+    s->CLOSE();
+    auto again = closed("TESTBATCH");
+    rt::send(*again, "OPEN"_sym, {Value(), Value(true), Value(false)});
+    again->go_top();
+    EXPECT_EQ(trimmed(again->get("BHNO"_sym)), "FIRST");
+    again->CLOSE();
+
+    const std::string folder = dir.win();
+    const int rc = wait_for(spawn([&folder, this] {
+        for (const char* f : {"TESTBATCH.DBF", "TESTBATCH.CDX"}) std::remove(dir.file(f).c_str());
+        auto maker = closed("TESTBATCH");
+        rt::Array layout{Value(rt::Array{Value("BHMFGCD"), Value("C"), Value(7), Value(0)}),
+                         Value(rt::Array{Value("BHPDCODE"), Value("C"), Value(12), Value(0)}),
+                         Value(rt::Array{Value("BHNO"), Value("C"), Value(16), Value(0)})};
+        if (!rt::is_true(maker->DBFCREATE({Value(folder + "TESTBATCH.DBF"), Value(layout)}))) return 1;
+        rt::send(*maker, "OPEN"_sym, {Value(), Value(true), Value(false)});
+        if (!maker->used() || !maker->APPEND(Value())) return 2;
+        maker->put("BHNO"_sym, Value("SECOND-LAYOUT-16"));
+        maker->put("MFGCODE"_sym, Value("M7"));
+        maker->put("BHPDCODE"_sym, Value("P2"));
+        if (!maker->COMMITANDUNLOCK()) return 3;
+        maker->CLOSE();
+        return 0;
+    }));
+    ASSERT_EQ(rc, 0);
+
+    auto now = closed("TESTBATCH");
+    rt::send(*now, "OPEN"_sym, {Value(), Value(true), Value(false)});
+    ASSERT_TRUE(now->used());
+    now->go_top();
+    EXPECT_EQ(trimmed(now->get("BHNO"_sym)), "SECOND-LAYOUT-16");
+    EXPECT_EQ(trimmed(now->get("MFGCODE"_sym)), "M7");
+    EXPECT_EQ(trimmed(now->get("BHPDCODE"_sym)), "P2");
+    EXPECT_TRUE(rt::send(*now, "FIELDSPEC"_sym, {Value("BHNO"_sym)}).is_object());
+    EXPECT_EQ(rt::send(*now, "FIELDPOS"_sym, {Value("BHMRP")}).as_int(), 0);
+    EXPECT_TRUE(now->ISSTRUCTURECHANGED(Value()));
+    now->CLOSE();
+}

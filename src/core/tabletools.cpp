@@ -1,5 +1,9 @@
 #include "core/tabletools.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "names/platform_dbf.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -29,20 +33,21 @@ int number_of(const Value& v) { return v.is_number() ? static_cast<int>(v.number
 
 bool structure_changed(const rt::Array& file, const rt::Array& declared) {
     if (file.size() < declared.size()) return true;
+    // The file's column names, read once: each declared column is looked
+    // for among them (the first of a name found).
+    std::vector<std::pair<std::string, rt::Array>> columns;
+    columns.reserve(file.size());
+    for (const Value& f : file) {
+        if (!f.is_array()) continue;
+        rt::Array frow = f.array_value();
+        columns.emplace_back(trimmed_upper(frow.get(1)), frow);
+    }
     for (const Value& d : declared) {
         rt::Array drow = d.as_array("ISSTRUCTURECHANGED");
         std::string name = trimmed_upper(drow.get(1));
-        bool found = false;
-        rt::Array frow;
-        for (const Value& f : file) {
-            if (!f.is_array()) continue;
-            frow = f.array_value();
-            if (trimmed_upper(frow.get(1)) == name) {
-                found = true;
-                break;
-            }
-        }
-        if (!found) return true;
+        auto column = std::find_if(columns.begin(), columns.end(), [&name](const auto& c) { return c.first == name; });
+        if (column == columns.end()) return true;
+        const rt::Array& frow = column->second;
         if (trimmed_upper(frow.get(2)) != trimmed_upper(drow.get(2))) return true;
         if (number_of(frow.get(3)) < number_of(drow.get(3))) return true;
         if (number_of(frow.get(4)) < number_of(drow.get(4))) return true;
