@@ -55,6 +55,25 @@ void split_levels(std::string_view s, std::vector<std::string_view>& out) {
 // case while the path exists. `floor` is the length of the prefix that ".."
 // may not climb above.
 std::string walk(std::string path, size_t floor, const std::vector<std::string_view>& levels, bool windows) {
+    // A path that exists as written is what the walk below finds: each of
+    // its levels exists spelled as given. One look at the whole path, in
+    // place of one a level (a table's open resolves its files several times).
+    {
+        std::string whole = path;
+        bool plain = true;
+        for (std::string_view level : levels) {
+            if (windows && level != "." && level != "..") {
+                while (!level.empty() && (level.back() == ' ' || level.back() == '.')) level.remove_suffix(1);
+            }
+            if (level.empty() || level == ".") continue;
+            if (level == "..") {
+                plain = false;
+                break;
+            }
+            whole = join(whole, level);
+        }
+        if (plain && exists(whole)) return whole;
+    }
     bool present = exists(path);
     for (std::string_view level : levels) {
         if (windows && level != "." && level != "..") {

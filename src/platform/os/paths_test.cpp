@@ -17,17 +17,18 @@ TEST_F(OsPaths, WindowsNamesFindFilesInAnyCase) {
         std::string want;
     } cases[] = {
         {"C:\\KN\\DATA\\C_STOCK.DBF", stock},
+        {"C:\\KN\\Data\\C_Stock.Dbf", stock},  // spelled as it lies
         {"c:/kn/data/c_stock.dbf", stock},
         {"C:\\KN\\.\\Data\\..\\DATA\\C_Stock.DBF", stock},
-        {"C:\\..\\..\\KN\\Data\\c_stock.dbf", stock},        // ".." stops at the drive root
-        {"C:\\KN\\DATA\\C_STOCK.DBF  ", stock},              // trailing blanks dropped
-        {"C:\\KN.\\Data\\C_STOCK.DBF", stock},               // trailing point dropped
+        {"C:\\..\\..\\KN\\Data\\c_stock.dbf", stock},  // ".." stops at the drive root
+        {"C:\\KN\\DATA\\C_STOCK.DBF  ", stock},        // trailing blanks dropped
+        {"C:\\KN.\\Data\\C_STOCK.DBF", stock},         // trailing point dropped
         {"C:\\KN\\Data\\", c + "/KN/Data"},
         {"C:\\", c},
         {"C:\\KN\\DATA\\New File.TXT", c + "/KN/Data/New File.TXT"},  // new: spelled as asked
         {"C:\\KN\\NEWDIR\\X.DBF", c + "/KN/NEWDIR/X.DBF"},
-        {"Q:\\X.DBF", ""},                                    // unmapped letter
-        {"\\\\server\\share\\X.DBF", ""},                     // network name
+        {"Q:\\X.DBF", ""},                 // unmapped letter
+        {"\\\\server\\share\\X.DBF", ""},  // network name
         {"", ""},
     };
     for (const Case& k : cases) EXPECT_EQ(resolve(k.name), k.want) << k.name;
