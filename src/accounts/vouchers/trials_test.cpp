@@ -4,11 +4,17 @@
 // write: the company opened as the program opens it holds whole books
 // (trialkit.h), as before the write or as a run without fault leaves them,
 // and the write done again completes them.
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,9 +35,132 @@ void tell_and_stop(const char* step) {
     testkit::SteppedWriter::stop_here();
 }
 
+// The name under `to` of a path under `from`; "" when it is not under it.
+std::string moved_name(const std::string& path, const std::string& from, const std::string& to) {
+    if (path == from) return to;
+    if (path.size() > from.size() && path.compare(0, from.size(), from) == 0 && path[from.size()] == '/')
+        return to + path.substr(from.size());
+    return "";
+}
+
+// In a child forked while files under `from` were open: each descriptor
+// and each shared mapping of such a file opened again from the same name
+// under `to` (a copy of the folder), at the same number, offset and
+// address. The child's writes then reach the copy alone, and it no longer
+// shares its parent's open files (their offsets and locks). FALSE when one
+// could not be moved (a file removed while open has no name in the copy).
+bool move_open_files(const std::string& from, const std::string& to) {
+    std::vector<int> fds;
+    if (DIR* d = ::opendir("/proc/self/fd")) {
+        while (const dirent* e = ::readdir(d))
+            if (e->d_name[0] >= '0' && e->d_name[0] <= '9') fds.push_back(std::atoi(e->d_name));
+        ::closedir(d);
+    }
+    for (int fd : fds) {
+        char link[64], path[4096];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        const ssize_t n = ::readlink(link, path, sizeof path - 1);
+        if (n <= 0) continue;
+        const std::string there = moved_name(std::string(path, static_cast<size_t>(n)), from, to);
+        if (there.empty()) continue;
+        const int flags = ::fcntl(fd, F_GETFL), fd_flags = ::fcntl(fd, F_GETFD);
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        const int again = ::open(there.c_str(), flags & ~(O_CREAT | O_EXCL | O_TRUNC));
+        if (again < 0 || ::dup2(again, fd) < 0) return false;
+        ::close(again);
+        ::fcntl(fd, F_SETFD, fd_flags);
+        if (at >= 0) ::lseek(fd, at, SEEK_SET);
+    }
+    // The mappings, read whole before any is replaced.
+    std::vector<std::string> maps;
+    if (FILE* f = std::fopen("/proc/self/maps", "r")) {
+        char line[4096 + 256];
+        while (std::fgets(line, sizeof line, f)) maps.emplace_back(line);
+        std::fclose(f);
+    }
+    for (const std::string& line : maps) {
+        unsigned long start = 0, end = 0;
+        unsigned long long offset = 0;
+        char perms[8] = {};
+        int path_at = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx %7s %llx %*s %*s %n", &start, &end, perms, &offset, &path_at) < 4 ||
+            path_at <= 0 || perms[3] != 's')
+            continue;
+        std::string path = line.substr(static_cast<size_t>(path_at));
+        while (!path.empty() && (path.back() == '\n' || path.back() == ' ')) path.pop_back();
+        const std::string there = moved_name(path, from, to);
+        if (there.empty()) continue;
+        const bool writable = perms[1] == 'w';
+        const int fd = ::open(there.c_str(), writable ? O_RDWR : O_RDONLY);
+        if (fd < 0) return false;
+        void* p = ::mmap(reinterpret_cast<void*>(start), end - start,
+                         (perms[0] == 'r' ? PROT_READ : 0) | (writable ? PROT_WRITE : 0), MAP_SHARED | MAP_FIXED, fd,
+                         static_cast<off_t>(offset));
+        ::close(fd);
+        if (p == MAP_FAILED) return false;
+    }
+    return true;
+}
+
+// The run of a write whose children find the disk full (every_full_disk).
+struct FullDiskRun {
+    std::string folder;     // the company's folder
+    std::string aside;      // where its books wait while a child runs
+    std::string kept;       // the folders the children left, one each
+    int told = -1;          // the test's end of the pipe of outcomes
+    bool child = false;     // in a child that finds the disk full
+    bool breaking = false;  // the child's first error breaks the write off
+};
+FullDiskRun full_run;
+
+// What a child that found the disk full from a write on did.
+struct FullDiskCut {
+    long write = 0;
+    bool breaking = false;
+    int status = 0;  // its exit code, or 128 + its signal
+};
+
+// The children's exit codes: the disk was full and the write said it was
+// done, or not; no write was refused (the write had ended before).
+constexpr int kSaidDone = 2, kNotDone = 0, kPastTheEnd = 10;
+
+std::string kept_name(long write, bool breaking) {
+    return full_run.kept + "/" + std::to_string(write) + (breaking ? "b" : "a");
+}
+
+// Before each write of the uncut run: for each of the two ways to meet an
+// error, a child forked here on a copy of the books (the run's own books
+// set aside meanwhile) from which the disk is full; its folder is kept for
+// the checks, then the books are put back and the run makes the write.
+bool full_disk_children(long write) {
+    namespace fs = std::filesystem;
+    for (bool breaking : {false, true}) {
+        std::error_code ec;
+        if (::rename(full_run.folder.c_str(), full_run.aside.c_str()) != 0) ::_exit(20);
+        fs::create_directory(full_run.folder, ec);
+        for (const std::string& n : vt::files_of(full_run.aside))
+            if (!ec) fs::copy_file(fs::path(full_run.aside) / n, fs::path(full_run.folder) / n, ec);
+        if (ec) ::_exit(21);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(60);
+            if (!move_open_files(full_run.aside, full_run.folder)) ::_exit(22);
+            full_run.child = true;
+            full_run.breaking = breaking;
+            return false;
+        }
+        FullDiskCut cut{write, breaking, testkit::wait_for(child)};
+        if (::rename(full_run.folder.c_str(), kept_name(write, breaking).c_str()) != 0 ||
+            ::rename(full_run.aside.c_str(), full_run.folder.c_str()) != 0)
+            ::_exit(23);
+        if (::write(full_run.told, &cut, sizeof cut) != static_cast<ssize_t>(sizeof cut)) ::_exit(24);
+    }
+    return true;
+}
+
 class VoucherTrials : public PostingFixture {
 protected:
-    testkit::TempDir company, before;
+    testkit::TempDir company, before, aside, kept;
 
     void SetUp() override {
         PostingFixture::SetUp();
@@ -42,18 +171,74 @@ protected:
 
     // Every cut of the kind from the first step or write on, until one
     // lies past the write's end; the faults found, "" when none. `count`
-    // gets the number of cuts made.
+    // gets the number of cuts made. A full disk is cut both ways.
     std::string every_cut(const vt::Trial& t, vt::Cut how, int& count) {
         vt::Reference r{before.str(), "", ""};
         if (std::string why = vt::reference(t, company.str(), r); !why.empty()) return t.name() + ": " + why;
-        if (how == vt::Cut::Step || how == vt::Cut::KillWrite) return every_stop(t, r, how, count);
-        const long last = vt::writes_of(t, r);
+        if (vt::full_disk(how)) return every_full_disk(t, r, count);
+        return every_stop(t, r, how, count);
+    }
+
+    // A disk that is full from each write on, for each write of the write
+    // in turn, its errors answered (the writer goes on) or the first one
+    // breaking the write off: the write run once uncut from the books
+    // before it, and before each of its writes a child forked there for
+    // each way, on a copy of the books as the run has left them so far
+    // (the open files moved to the copy), which finds the disk full from
+    // that write on. Each child's books are kept; each cut then starts from
+    // its books, as a child run from the start to the full disk leaves
+    // them.
+    std::string every_full_disk(const vt::Trial& t, const vt::Reference& r, int& count) {
+        vt::copy_folder(r.before_dir, vt::folder());
+        for (const std::string& n : vt::files_of(kept.str())) std::filesystem::remove_all(kept.file(n));
+        int told[2];
+        if (::pipe(told) != 0) return t.name() + ": no pipe for the outcomes\n";
+        full_run = {vt::folder(), aside.str() + "/books", kept.str(), told[1], false, false};
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            testkit::run_child(
+                [&] {
+                    ::close(told[0]);
+                    rt::ErrorHandlerScope handler([](rt::Error& e) -> Value {
+                        if (full_run.breaking) throw e;
+                        return Value(false);
+                    });
+                    writefault::arm(full_run.folder, 1, writefault::Mode::Call, full_disk_children);
+                    bool done = false;
+                    try {
+                        done = vt::run(t);
+                    } catch (...) {
+                    }
+                    writefault::disarm();
+                    if (full_run.child) ::_exit(!writefault::refused() ? kPastTheEnd : done ? kSaidDone : kNotDone);
+                    return done ? 0 : 1;
+                },
+                600);
+        }
+        ::close(told[1]);
+        std::vector<FullDiskCut> cuts;
+        FullDiskCut cut;
+        while (::read(told[0], &cut, sizeof cut) == static_cast<ssize_t>(sizeof cut)) cuts.push_back(cut);
+        ::close(told[0]);
+        const int ended = testkit::wait_for(writer);
         std::string found;
-        for (long n = 1; n <= last; ++n) {
-            bool reached = false;
-            found += vt::trial(t, r, how, n, reached);
-            if (!reached) break;
-            ++count;
+        if (ended != 0)
+            found += t.name() + ": the uncut write with the children ended with " + std::to_string(ended) + "\n";
+        // The children left the run's own books as an uncut run leaves them.
+        else if (vt::books() != r.after)
+            found += t.name() + ": the uncut write with the children left other books\n";
+        for (bool breaking : {false, true}) {
+            const vt::Cut how = breaking ? vt::Cut::FullDiskBreak : vt::Cut::FullDisk;
+            for (const FullDiskCut& c : cuts) {
+                if (c.breaking != breaking) continue;
+                if (c.status == kPastTheEnd) break;
+                ++count;
+                vt::copy_folder(kept_name(c.write, breaking), vt::folder());
+                vt::Outcome o;
+                o.reached = true;
+                o.said_done = c.status == kSaidDone;
+                found += vt::after_cut(t, r, how, c.write, o);
+            }
         }
         return found;
     }
@@ -134,14 +319,14 @@ TEST_F(VoucherTrials, AKillAtEveryWriteOfAChangeLeavesWholeBooks) {
 
 TEST_F(VoucherTrials, ADiskFullAtEveryWriteOfASaveLeavesWholeBooks) {
     // The error of each write that fails is answered and the writer goes
-    // on, or the first one breaks the write off.
+    // on, or the first one breaks the write off: each trial's cuts are made
+    // both ways from one uncut run.
     int cuts = 0;
     std::string found;
-    for (vt::Cut how : {vt::Cut::FullDisk, vt::Cut::FullDiskBreak})
-        for (const vt::Trial& t : {vt::Trial{vt::Family::Receipt, vt::Op::New, 4, 31},
-                                   vt::Trial{vt::Family::Journal, vt::Op::Change, 2, 37},
-                                   vt::Trial{vt::Family::Payment, vt::Op::Removal, 3, 41}})
-            found += every_cut(t, how, cuts);
+    for (const vt::Trial& t :
+         {vt::Trial{vt::Family::Receipt, vt::Op::New, 4, 31}, vt::Trial{vt::Family::Journal, vt::Op::Change, 2, 37},
+          vt::Trial{vt::Family::Payment, vt::Op::Removal, 3, 41}})
+        found += every_cut(t, vt::Cut::FullDisk, cuts);
     EXPECT_EQ(found, "");
     EXPECT_GT(cuts, 60);
 }

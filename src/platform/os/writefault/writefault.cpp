@@ -18,6 +18,9 @@ std::atomic<bool> armed{false};
 std::atomic<long> counted{0}, nth{0};
 std::atomic<bool> was_refused{false};
 std::atomic<int> mode{0};
+writefault::WriteCall call = nullptr;
+// Inside the call of Mode::Call: its own writes pass.
+thread_local bool in_call = false;
 char folder[4096];
 size_t folder_len = 0;
 
@@ -38,10 +41,18 @@ bool under_folder(int fd) {
 
 // FALSE when this write is to fail (errno set); may not return at all.
 bool pass(int fd) {
-    if (!armed.load(std::memory_order_acquire) || !under_folder(fd)) return true;
+    if (in_call || !armed.load(std::memory_order_acquire) || !under_folder(fd)) return true;
     const long k = ++counted;
     const auto m = static_cast<writefault::Mode>(mode.load());
     if (m == writefault::Mode::Count || k < nth.load()) return true;
+    if (m == writefault::Mode::Call) {
+        in_call = true;
+        const bool made = call && call(k);
+        in_call = false;
+        if (made) return true;
+        // The disk is full from this write on.
+        mode = static_cast<int>(writefault::Mode::Full);
+    }
     if (m == writefault::Mode::Kill) ::kill(::getpid(), SIGKILL);
     if (m == writefault::Mode::Stop) {
         ::kill(::getpid(), SIGSTOP);
@@ -56,7 +67,7 @@ bool pass(int fd) {
 
 namespace writefault {
 
-void arm(const std::string& dir, long n, Mode m) {
+void arm(const std::string& dir, long n, Mode m, WriteCall c) {
     armed = false;
     std::string d = dir;
     while (d.size() > 1 && d.back() == '/') d.pop_back();
@@ -66,6 +77,7 @@ void arm(const std::string& dir, long n, Mode m) {
     counted = 0;
     nth = n;
     mode = static_cast<int>(m);
+    call = c;
     was_refused = false;
     armed.store(true, std::memory_order_release);
 }

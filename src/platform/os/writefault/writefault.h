@@ -8,7 +8,9 @@
 // full until disarm) or kill the process with SIGKILL before it writes (a
 // kill -9 that lands exactly there), or stop it with SIGSTOP before it and
 // every later write (for a trial that keeps the folder as a kill at each
-// write would leave it, and sends SIGCONT). A child made by fork inherits the
+// write would leave it, and sends SIGCONT), or call a function of the test
+// before it and every later write (which may fork there and make the disk
+// full for the child from that write on). A child made by fork inherits the
 // state; arm in the child to fault only its writes.
 #pragma once
 
@@ -21,9 +23,14 @@ enum class Mode {
     Full,   // the n-th write and every later one fail with ENOSPC
     Kill,   // SIGKILL at the n-th write, before it is made
     Stop,   // SIGSTOP before the n-th write and every later one; made once the process goes on
+    Call,   // the function given to arm called before the n-th write and every later one, with the write's
+            // count: TRUE makes the write, FALSE fails it and every later one with ENOSPC (as Full from there)
 };
 
-void arm(const std::string& folder, long nth, Mode mode);
+// Called by Mode::Call; the writes it makes itself pass uncounted.
+using WriteCall = bool (*)(long write);
+
+void arm(const std::string& folder, long nth, Mode mode, WriteCall call = nullptr);
 void disarm();
 // The writes under the folder since arm.
 long writes();
