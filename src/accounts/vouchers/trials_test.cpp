@@ -15,6 +15,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -124,6 +127,17 @@ struct FullDiskCut {
 // done, or not; no write was refused (the write had ended before).
 constexpr int kSaidDone = 2, kNotDone = 0, kPastTheEnd = 10;
 
+// A folder's files, names and bytes, in name order.
+std::string files_text(const std::string& folder) {
+    std::string out;
+    for (const std::string& n : vt::files_of(folder)) {
+        std::ifstream in(folder + "/" + n, std::ios::binary);
+        out += n + "\n" + std::to_string(std::filesystem::file_size(folder + "/" + n)) + "\n";
+        out.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return out;
+}
+
 std::string kept_name(long write, bool breaking) {
     return full_run.kept + "/" + std::to_string(write) + (breaking ? "b" : "a");
 }
@@ -227,17 +241,28 @@ protected:
         // The children left the run's own books as an uncut run leaves them.
         else if (vt::books() != r.after)
             found += t.name() + ": the uncut write with the children left other books\n";
+        // Cuts that leave the same files, byte for byte, and the same answer
+        // of the write meet the same checks from there on (the opening, the
+        // books and the write done again start from those files alone):
+        // each such state is checked once, and a cut whose state failed is
+        // checked and told on its own.
+        std::map<std::string, bool> held;
         for (bool breaking : {false, true}) {
             const vt::Cut how = breaking ? vt::Cut::FullDiskBreak : vt::Cut::FullDisk;
             for (const FullDiskCut& c : cuts) {
                 if (c.breaking != breaking) continue;
                 if (c.status == kPastTheEnd) break;
                 ++count;
-                vt::copy_folder(kept_name(c.write, breaking), vt::folder());
                 vt::Outcome o;
                 o.reached = true;
                 o.said_done = c.status == kSaidDone;
-                found += vt::after_cut(t, r, how, c.write, o);
+                const std::string state =
+                    (o.said_done ? "done\n" : "not done\n") + files_text(kept_name(c.write, breaking));
+                if (auto seen = held.find(state); seen != held.end() && seen->second) continue;
+                vt::copy_folder(kept_name(c.write, breaking), vt::folder());
+                const std::string fault = vt::after_cut(t, r, how, c.write, o);
+                found += fault;
+                held.emplace(state, fault.empty());
             }
         }
         return found;
