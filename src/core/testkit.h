@@ -534,27 +534,6 @@ inline Columns columns_of(const std::string& path) {
     return out;
 }
 
-// The same read by dbfread (Debian's python3-dbfread, under the system's
-// python3), an xBase reader of its own; nullopt when it is not installed.
-inline std::optional<Columns> columns_by_dbfread(const std::string& path) {
-    if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0) return std::nullopt;
-    std::string cmd = "/usr/bin/python3 -c 'import sys, dbfread\n"
-                      "for f in dbfread.DBF(sys.argv[1], load=False).fields:\n"
-                      "    print(f.name, f.type, f.length, f.decimal_count)' '" +
-                      path + "'";
-    Columns out;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return std::nullopt;
-    char line[256];
-    while (std::fgets(line, sizeof line, p)) {
-        std::string s(line);
-        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-        out.push_back(s);
-    }
-    EXPECT_EQ(::pclose(p), 0) << cmd;
-    return out;
-}
-
 namespace detail {
 
 // One python3 with dbfread for the whole test process, asked table after
@@ -570,7 +549,9 @@ public:
         return reader->ready_ ? reader : nullptr;
     }
 
-    // The rows, or nullopt with `failure` set when dbfread could not read the table.
+    // The rows, or with no fields named the columns ("NAME type length
+    // decimals"); nullopt with `failure` set when dbfread could not read
+    // the table.
     std::optional<std::vector<std::string>> rows(const std::string& path, const std::string& fields,
                                                  std::string& failure) {
         const std::string ask = path + '\x1f' + fields + '\n';
@@ -622,8 +603,12 @@ private:
                 "    if not ask: break\n"
                 "    path, names = ask.rstrip('\\n').split('\\x1f')\n"
                 "    try:\n"
-                "        got = ['|'.join(str(r[n]).rstrip() for n in names.split(','))\n"
-                "               for r in dbfread.DBF(path, char_decode_errors='replace')]\n"
+                "        if not names:\n"
+                "            got = [' '.join(str(x) for x in (f.name, f.type, f.length, f.decimal_count))\n"
+                "                   for f in dbfread.DBF(path, load=False).fields]\n"
+                "        else:\n"
+                "            got = ['|'.join(str(r[n]).rstrip() for n in names.split(','))\n"
+                "                   for r in dbfread.DBF(path, char_decode_errors='replace')]\n"
                 "        sys.stdout.write(''.join(g + '\\n' for g in got) + '\\x1e0\\n')\n"
                 "    except Exception as e:\n"
                 "        sys.stdout.write('\\x1e' + repr(e).replace('\\n', ' ') + '\\n')\n"
@@ -677,6 +662,22 @@ inline std::optional<std::vector<std::string>> rows_by_dbfread(const std::string
         return std::vector<std::string>{};
     }
     return out;
+}
+
+// The columns of a table as dbfread (Debian's python3-dbfread, under the
+// system's python3), an xBase reader of its own, reads them: "NAME type
+// length decimals"; nullopt when it is not installed. A table dbfread
+// cannot read fails the test.
+inline std::optional<Columns> columns_by_dbfread(const std::string& path) {
+    detail::DbfreadReader* reader = detail::DbfreadReader::get();
+    if (!reader) return std::nullopt;
+    std::string failure;
+    auto out = reader->rows(path, "", failure);
+    if (!out) {
+        ADD_FAILURE() << "dbfread could not read the columns of " << path << ": " << failure;
+        return Columns{};
+    }
+    return Columns(out->begin(), out->end());
 }
 
 // A tag as the index file holds it: "NAME key FOR condition UNIQUE DESCENDING".
