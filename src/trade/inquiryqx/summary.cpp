@@ -275,12 +275,13 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
         const bool by_product = !code_trim.empty() && code_trim.size() <= 12 && code_trim == rt::rtrim(code);
         const summary_cpp::DocumentLines of_product =
             by_product ? summary_cpp::product_lines(*stock, code_trim, letter) : summary_cpp::DocumentLines();
-        while (!header->eof() && belongs(*header) &&
-               !summary_cpp::after(
-                   rt::access(*header, ::names::tables_second_edition_sales::C_ORDDTL::field::INVDATE()), to)) {
+        // The header's date is read once: it ends the walk and goes into
+        // the bill row and the document list.
+        while (!header->eof() && belongs(*header)) {
+            const Value date = rt::access(*header, ::names::tables_second_edition_sales::C_ORDDTL::field::INVDATE());
+            if (summary_cpp::after(date, to)) break;
             const Value ssr = rt::access(*header, ::names::tables_exchange::EXPIHDR::INVSSR()),
-                        no = rt::access(*header, ::names::tables_common::C_FDDTL::field::INVSEQNO()),
-                        date = rt::access(*header, ::names::tables_second_edition_sales::C_ORDDTL::field::INVDATE());
+                        no = rt::access(*header, ::names::tables_common::C_FDDTL::field::INVSEQNO());
             if (bills && bill_list.is_array()) {
                 const double amount = tables::num(header->get(::names::trade::CDAMTINFO::NETAMT())) +
                                       tables::num(header->get(::names::tables_exchange::EXINVHDR::field::OTHADJ()));
