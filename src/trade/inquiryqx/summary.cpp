@@ -88,6 +88,31 @@ DocumentLines product_lines(DBFSERVER& stock, const std::string& code_trim, cons
     return lines;
 }
 
+// The document number as six digits (tables::six_digits), written straight
+// for the whole numbers from 0 to 999,999 that fit the number's width (the
+// default width when it has none), as every stored document number does;
+// the general text form otherwise.
+std::string six_digits(const Value& number) {
+    if (number.is_number() && number.decimals() == 0) {
+        const double n = number.number_value();
+        if (n >= 0 && n < 1e6 && !std::signbit(n) && n == std::floor(n)) {
+            long whole = static_cast<long>(n);
+            const int digits = whole >= 100000  ? 6
+                               : whole >= 10000 ? 5
+                               : whole >= 1000  ? 4
+                               : whole >= 100   ? 3
+                               : whole >= 10    ? 2
+                                                : 1;
+            if (digits <= (number.width() == 0 ? rt::settings().digits : number.width())) {
+                std::string text(6, '0');
+                for (size_t i = 6; whole > 0; whole /= 10) text[--i] = static_cast<char>('0' + whole % 10);
+                return text;
+            }
+        }
+    }
+    return tables::six_digits(number);
+}
+
 void temporary_tag(DBFSERVER& t, const char* tag, const std::string& key) {
     const std::string file = rt::settings().default_dir + tag + ".CDX";
     t.CREATEORDER({Value(tag), Value(file), Value(key)});
@@ -293,7 +318,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                                          header->get(::names::tables_accounts::INTCRDR::field::DUEDT())}));
                 summary_cpp::add_to(a, cash ? 12 : 13, amount);
             }
-            const std::string key = letter + rt::string_or_empty(ssr) + tables::six_digits(no);
+            const std::string key = letter + rt::string_or_empty(ssr) + summary_cpp::six_digits(no);
             auto line = [&] {
                 const Value pd = stock->get(::names::trade_inquiryqx::field::PDCD());
                 // Trailing blanks of the stored code and batch do not count.
@@ -318,11 +343,12 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                 }
             } else {
                 stock->seek(Value(key), false);
-                while (!stock->eof() &&
-                       tables::field_text(*stock, ::names::tables_exchange::EXSTOCK::field::STSR()) +
-                               tables::field_text(*stock, ::names::tables_exchange::EXSTOCK::field::STSEQSR()) +
-                               tables::six_digits(stock->get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) ==
-                           key) {
+                while (
+                    !stock->eof() &&
+                    tables::field_text(*stock, ::names::tables_exchange::EXSTOCK::field::STSR()) +
+                            tables::field_text(*stock, ::names::tables_exchange::EXSTOCK::field::STSEQSR()) +
+                            summary_cpp::six_digits(stock->get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) ==
+                        key) {
                     line();
                     stock->skip(1);
                 }
