@@ -9,16 +9,20 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/start.h"
 #include "core/context.h"
+#include "core/register.h"
 #include "platform/gui/control.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
+#include "reports/register.h"
 #include "reports/tbwinreport.h"
+#include "reports/windows/register.h"
+#include "settings/register.h"
 #include "ui/boxes.h"
+#include "ui/register.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/testkit.h"
@@ -39,14 +43,18 @@ protected:
 
     void SetUp() override {
         rt::register_library();
-        app::register_start();
+        ui::register_classes();
+        core::register_classes();
+        settings::register_library();
+        reports::register_classes();
+        reports_windows::register_classes();
         robot = std::make_unique<gui::test::Robot>();
         boxes = std::make_unique<ui::WindowBoxes>();
         rt::settings().default_dir = company.win();
         GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
         GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
         GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+        GOMAINWINDOW = Value(rt::create("SHELLWINDOW"_sym));
         rt::send(GOMAINWINDOW, "SHOW"_sym);
         rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym, Value("LPT2"));
         report = rt::ref_cast<TBWINREPORT>(rt::create("TBWINREPORT"_sym));
@@ -253,7 +261,8 @@ TEST_F(PrintOptions, TheBoxOfTheFirstEditionAndTheGridTarget) {
     EXPECT_FALSE(kn->REPORTINBOX);
 
     // The print target of the report's parameter window is the grid.
-    std::vector<Value> row{Value(1), Value(2), Value("Output to"), Value(10), Value("ZZPRINTOPT"_sym), Value(3), Value("G")};
+    std::vector<Value> row{Value(1), Value(2),  Value("Output to"), Value(10), Value("ZZPRINTOPT"_sym),
+                           Value(3), Value("G")};
     row.resize(14);
     const Value params = rt::access(Value(report.get()), "PARAMWINDOW"_sym);
     rt::send(params, "ADDPARAM"_sym, rt::Args(row.data(), row.size()));

@@ -8,15 +8,14 @@
 // The report's page set belongs to another part of the engine; here a
 // twelve-page set whose pages hold one "Page n" line stands in for it,
 // reached by the names the engine uses.
-#include "reports/windows/tbscreen.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "app/start.h"
 #include "core/context.h"
+#include "core/register.h"
+#include "mail/windows/register.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
@@ -29,8 +28,13 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "reports/pages/pageset.h"
+#include "reports/register.h"
 #include "reports/tbwinreport.h"
+#include "reports/windows/register.h"
+#include "reports/windows/tbscreen.h"
+#include "settings/register.h"
 #include "ui/boxes.h"
+#include "ui/register.h"
 #include "util/context.h"
 #include "util/testkit.h"
 
@@ -78,7 +82,8 @@ public:
     Value PRINTTOPRINTER(rt::Args a) {
         std::string s;
         for (size_t i = 0; i < 3; ++i)
-            s += (i ? "," : "") + (a[i].is_nil() ? std::string("nil") : std::to_string(static_cast<int>(a[i].number_value())));
+            s += (i ? "," : "") +
+                 (a[i].is_nil() ? std::string("nil") : std::to_string(static_cast<int>(a[i].number_value())));
         prints.push_back(s);
         return Value(true);
     }
@@ -102,11 +107,16 @@ protected:
     PAGEDREPORT& paged() { return static_cast<PAGEDREPORT&>(*report); }
 
     void SetUp() override {
-        // The user file the main window opens goes to a folder of this
-        // test's own: tests run side by side in one working folder.
+        // Files the windows write go to a folder of this test's own: tests
+        // run side by side in one working folder.
         rt::settings().default_dir = folder.win();
         rt::register_library();
-        app::register_start();
+        ui::register_classes();
+        core::register_classes();
+        settings::register_library();
+        reports::register_classes();
+        reports_windows::register_classes();
+        mail_windows::register_classes();  // the mail window the preview's Mail button opens
         PAGEDREPORTSET::static_class();
         PAGEDREPORT::static_class();
         robot = std::make_unique<gui::test::Robot>();
@@ -114,7 +124,7 @@ protected:
         GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
         GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
         GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
-        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+        GOMAINWINDOW = Value(rt::create("SHELLWINDOW"_sym));
         rt::send(GOMAINWINDOW, "SHOW"_sym);
         report = rt::ref_cast<TBWINREPORT>(rt::create("PAGEDREPORT"_sym));
         report->REPONAME = "Stock";
@@ -442,8 +452,9 @@ TEST_F(PagePreview, ABitmapAndAPictureOfThePageShowInThePreview) {
     report->FONTFACE = Value("Times New Roman");
     report->OPAGE = Value(rt::create("TBREPORTPAGESET"_sym, {Value(report.get())}));
     const Value row(rt::create("TBREPORTTEXTLINE"_sym, {Value(report.get())}));
-    rt::send(row, "ADDBLOCK"_sym, {Value(rt::create("TBREPORTTEXTBLOCK"_sym, {Value(report.get()), Value("Cough Syrup"),
-                                                                              Value(20), Value(1)}))});
+    rt::send(
+        row, "ADDBLOCK"_sym,
+        {Value(rt::create("TBREPORTTEXTBLOCK"_sym, {Value(report.get()), Value("Cough Syrup"), Value(20), Value(1)}))});
     rt::send(report->OPAGE, "ADDLINE"_sym, {row});
     rt::send(report->OPAGE, "ADDBITMAP"_sym,
              {Value(rt::create("TBREPORTBITMAP"_sym,
