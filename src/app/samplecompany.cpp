@@ -26,6 +26,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
@@ -68,8 +69,6 @@ void rows(const char* cls, std::initializer_list<Fields> list, bool cancelled = 
     t->CLOSE();
 }
 
-std::string trimmed(DBFSERVER& t, const rt::Symbol& field) { return rt::alltrim(rt::string_or_empty(t.get(field))); }
-
 Value scrambled(const char* password) { return Value(ENCRYPT(Value(rt::padr(password, 8)))); }
 
 // The company's row: found by its folder; another company in the way
@@ -83,9 +82,9 @@ CompanyRow find_rows(DBFSERVER& t) {
     CompanyRow r;
     t.lib_setorder(Value(0));
     for (t.go_top(); !t.eof(); t.skip(1)) {
-        const std::string dir = rt::upper(trimmed(t, names::admin::COMPANY::field::CODIR()));
-        const std::string code = rt::upper(trimmed(t, names::admin::COMPANY::field::COISNO()));
-        const std::string name = trimmed(t, names::admin::COMPANY::field::CONAME());
+        const std::string dir = rt::upper(tables::trimmed(t, names::admin::COMPANY::field::CODIR()));
+        const std::string code = rt::upper(tables::trimmed(t, names::admin::COMPANY::field::COISNO()));
+        const std::string name = tables::trimmed(t, names::admin::COMPANY::field::CONAME());
         const bool ours = dir == app::SampleCompany::kFolder && name == app::SampleCompany::kName &&
                           code == app::SampleCompany::kCode;
         if (ours)

@@ -32,7 +32,6 @@ using rt::Value;
 
 namespace mailreports_cpp {
 
-std::string field(DBFSERVER& t, rt::Symbol f) { return rt::alltrim(rt::string_or_empty(t.get(f))); }
 double number(DBFSERVER& t, rt::Symbol f) {
     const Value v = t.get(f);
     return v.is_number() ? v.number_value() : 0.0;
@@ -78,10 +77,10 @@ std::map<std::string, Product> products_of(const std::set<std::string>& groups) 
     rt::Ref<DBFSERVER> p = open(names::tables_accounts::IDETAIL::PRODUCT());
     if (!p) return out;
     for (p->go_top(); !p->eof(); p->skip(1)) {
-        const std::string g = field(*p, names::tables_common::PRODUCT::field::PDGPCODE());
+        const std::string g = tables::trimmed(*p, names::tables_common::PRODUCT::field::PDGPCODE());
         if (groups.count(g))
-            out[field(*p, names::tables_common::PRODUCT::field::PDCODE())] = {
-                field(*p, names::tables_common::PRODUCT::field::PDNAME()), g};
+            out[tables::trimmed(*p, names::tables_common::PRODUCT::field::PDCODE())] = {
+                tables::trimmed(*p, names::tables_common::PRODUCT::field::PDNAME()), g};
     }
     p->CLOSE();
     return out;
@@ -105,11 +104,11 @@ void each_movement(const std::map<std::string, Product>& products, Take take) {
     if (!s) return;
     Movement m;
     for (s->go_top(); !s->eof(); s->skip(1)) {
-        m.product = field(*s, names::tables_kn_stock::STOCK::field::STPDCODE());
+        m.product = tables::trimmed(*s, names::tables_kn_stock::STOCK::field::STPDCODE());
         if (!products.count(m.product)) continue;
-        m.letter = field(*s, names::tables_kn_stock::STOCK::field::STSR());
-        m.customer = field(*s, names::tables_kn_stock::STOCK::field::STSTOCKIST());
-        m.series = field(*s, names::tables_kn_stock::STOCK::field::STSERIES());
+        m.letter = tables::trimmed(*s, names::tables_kn_stock::STOCK::field::STSR());
+        m.customer = tables::trimmed(*s, names::tables_kn_stock::STOCK::field::STSTOCKIST());
+        m.series = tables::trimmed(*s, names::tables_kn_stock::STOCK::field::STSERIES());
         m.bill = static_cast<long>(number(*s, names::tables_kn_stock::STOCK::field::STSEQNO()));
         m.date = day(s->get(names::tables_kn_stock::STOCK::field::STDATE()));
         const double in = number(*s, names::tables_kn_stock::STOCK::field::STQTYIN()),
@@ -142,8 +141,8 @@ std::vector<Bill> outstanding(Keep keep) {
     for (t->go_top(); !t->eof(); t->skip(1)) {
         Bill b;
         b.date = day(t->get(names::tables_kn_documents::SPOSDTL::field::SPDATE()));
-        b.series = field(*t, names::tables_kn_documents::SPOSDTL::field::SPINVSR());
-        b.customer = field(*t, names::tables_kn_documents::SPOSDTL::field::SPSTOCKIST());
+        b.series = tables::trimmed(*t, names::tables_kn_documents::SPOSDTL::field::SPINVSR());
+        b.customer = tables::trimmed(*t, names::tables_kn_documents::SPOSDTL::field::SPSTOCKIST());
         b.no = static_cast<long>(number(*t, names::tables_kn_documents::SPOSDTL::field::SPINVNO()));
         b.net = number(*t, names::tables_kn_documents::SPOSDTL::field::SPNETAMT());
         b.received = number(*t, names::tables_kn_documents::SPOSDTL::field::SPCASHAMT());
@@ -191,7 +190,7 @@ Value RMDMOS::EXPOSE(rt::Args a) {
 
 void RMDMOS::produce(reports::Rows& rows) {
     const auto bills = outstanding([&](DBFSERVER& t, const Bill& b) {
-        return field(t, names::tables_kn_documents::SPOSDTL::field::SPSPCODE()) == rep_ &&
+        return tables::trimmed(t, names::tables_kn_documents::SPOSDTL::field::SPSPCODE()) == rep_ &&
                (from_ == 0 || b.date >= from_) && (to_ == 0 || b.date <= to_);
     });
     for (const Bill& b : bills)

@@ -22,8 +22,6 @@ namespace vattools_cpp {
 
 int32_t vt_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
-std::string vt_text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
-
 // A source table, null when it is not there.
 rt::Ref<DBFSERVER> open_source(const char* cls, const char* order) {
     const Value t = trade::vat_source(cls, order);
@@ -132,11 +130,11 @@ bool CREATEVATHDRFILE(const Value& first, const Value& last) {
     for (hdr->seek(Value(rt::dtos(vt_day(first))), true);
          !hdr->eof() && vt_day(hdr->get(names::tables_accounts::VATHDR::field::GLDATE())) <= vt_day(last);
          hdr->skip(1)) {
-        const std::string series = vt_text(*hdr, names::tables_accounts::VATHDR::field::GLVTSERIES()),
-                          no = vt_text(*hdr, names::tables_accounts::VATHDR::field::GLVHNO());
+        const std::string series = tables::field_text(*hdr, names::tables_accounts::VATHDR::field::GLVTSERIES()),
+                          no = tables::field_text(*hdr, names::tables_accounts::VATHDR::field::GLVHNO());
         for (dtl->seek(Value(series + no), false);
-             !dtl->eof() && vt_text(*dtl, names::tables_accounts::VATDTL::field::GLVTSERIES()) == series &&
-             vt_text(*dtl, names::tables_accounts::VATDTL::field::GLVHNO()) == no;
+             !dtl->eof() && tables::field_text(*dtl, names::tables_accounts::VATDTL::field::GLVTSERIES()) == series &&
+             tables::field_text(*dtl, names::tables_accounts::VATDTL::field::GLVHNO()) == no;
              dtl->skip(1)) {
             if (!dtl->RECLOCK(Value())) continue;
             dtl->delete_record();
@@ -167,8 +165,8 @@ rt::Array GETGLDETAIL(const Value& series, const Value& number, const Value& sta
     if (!ledger || !ledger->used()) return out;
     const std::string s = rt::padr(rt::string_or_empty(series), 3), n = rt::string_or_empty(number);
     for (ledger->seek(Value(s + n), true);
-         !ledger->eof() && vt_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == s &&
-         vt_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()) == n;
+         !ledger->eof() && tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == s &&
+         tables::field_text(*ledger, names::tables_accounts::GRLEDGER::field::GLVHNO()) == n;
          ledger->skip(1))
         out.add(Value(
             rt::Array{ledger->get(names::tables_accounts::GRLEDGER::field::GLACISNO()),
@@ -185,20 +183,22 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
     const bool invert = o.invert && !all;
     if (rt::Ref<DBFSERVER> types = open_source("VNTYPE", "VT_NM"); types && types->used()) {
         for (types->go_top(); !types->eof(); types->skip(1)) {
-            const std::string code = vt_text(*types, names::tables_accounts::VNTYPE::field::VTSERIES());
+            const std::string code = tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTSERIES());
             bool offered = true;
             if (!all) {
                 if (o.mode == "C")
                     offered = code.substr(0, 1) == rt::string_or_empty(o.filter).substr(0, 1);
                 else
-                    offered = !rt::alltrim(vt_text(*types, names::tables_accounts::VNTYPE::field::VTWBLOCK())).empty();
+                    offered =
+                        !rt::alltrim(tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTWBLOCK()))
+                             .empty();
                 if (offered) offered = kind_admits(o.kind, code);
             }
             if (o.notes && (rt::alltrim(code) == "CN" || rt::alltrim(code) == "DN")) offered = true;
             if (invert) offered = !offered;
             if (!offered) continue;
-            shown.add(
-                Value(rt::Array{Value(vt_text(*types, names::tables_accounts::VNTYPE::field::VTNAME()) + " " + code)}));
+            shown.add(Value(rt::Array{
+                Value(tables::field_text(*types, names::tables_accounts::VNTYPE::field::VTNAME()) + " " + code)}));
             rows.add(Value(rt::Array{Value(code), Value(choice.find(code + "/") != std::string::npos),
                                      types->get(names::tables_accounts::VNTYPE::field::VTCREDITDY()),
                                      types->get(names::tables_accounts::VNTYPE::field::VTNAME())}));

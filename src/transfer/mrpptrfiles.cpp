@@ -20,6 +20,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
@@ -41,7 +42,6 @@ rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, const Value& fi
     return vrq::checked_source(cls, order, file);
 }
 
-std::string text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(f)); }
 int32_t day(DBFSERVER& t, rt::Symbol f) {
     Value v = t.get(f);
     return v.is_date() ? v.date_value() : 0;
@@ -63,7 +63,7 @@ DocumentTwins twins_of(DBFSERVER& headers, rt::Symbol series, rt::Symbol number,
     Value order = rt::send(headers, dbf::msg::INDEXORD());
     headers.lib_setorder(Value(0));
     for (headers.go_top(); !headers.eof(); headers.skip(1))
-        t.add(doc_key(text(headers, series), headers.get(number)), day(headers, date));
+        t.add(doc_key(tables::field_text(headers, series), headers.get(number)), day(headers, date));
     headers.lib_setorder(order);
     return t;
 }
@@ -127,24 +127,25 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     const int32_t upto = w.DATEUPTO.date_value();
     headers.seek(Value(rt::dtos(w.DATEFROM.date_value())), true);
     for (; outcome == Outcome::done && !headers.eof() && day(headers, e.h_date) <= upto; headers.skip(1)) {
-        const std::string series = text(headers, e.h_series);
+        const std::string series = tables::field_text(headers, e.h_series);
         const Value number = headers.get(e.h_number);
         const int32_t h_day = day(headers, e.h_date);
         const std::string key = doc_key(series, number);
         lines->seek(Value("P" + key), false);
-        for (; !lines->eof() && text(*lines, names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
+        for (; !lines->eof() && tables::field_text(*lines, names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
                lines->get(names::tables_exchange::EXSTOCK::field::STSEQNO()).as_long() == number.as_long() &&
-               text(*lines, e.series) == series;
+               tables::field_text(*lines, e.series) == series;
              lines->skip(1)) {
             if (taken.count(lines->recno()) ||
                 !twins.belongs(key, h_day, day(*lines, names::tables_exchange::EXSTOCK::field::STDATE())))
                 continue;
             taken.insert(lines->recno());
-            const std::string pd = text(*lines, e.product);
+            const std::string pd = tables::field_text(*lines, e.product);
             product->seek(Value(pd), false);
-            group->seek(Value(text(*product, names::tables_common::PRODUCT::field::PDGPCODE())), false);
-            batch->seek(Value(batch_key(pd, text(*lines, e.batch))), false);
-            taxtype->seek(Value(text(*product, names::tables_common::PRODUCT::field::PDSTXSEQNO())), false);
+            group->seek(Value(tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE())), false);
+            batch->seek(Value(batch_key(pd, tables::field_text(*lines, e.batch))), false);
+            taxtype->seek(Value(tables::field_text(*product, names::tables_common::PRODUCT::field::PDSTXSEQNO())),
+                          false);
             if (!out->APPEND(Value())) {
                 outcome = Outcome::write_failed;
                 break;

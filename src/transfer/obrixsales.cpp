@@ -9,6 +9,7 @@
 #include "core/dbfserver.h"
 #include "names/settings.h"
 #include "names/tables_accounts.h"
+#include "names/tables_common.h"
 #include "names/tables_exchange.h"
 #include "names/tables_second_edition_stock.h"
 #include "names/util.h"
@@ -18,6 +19,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
@@ -43,7 +45,6 @@ double os_num(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
     return v.is_number() ? v.number_value() : 0;
 }
-std::string os_str(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
 int32_t os_day(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
     return v.is_date() ? v.date_value() : 0;
@@ -168,9 +169,11 @@ bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, cons
         auto pd = obrixsales_detail::os_table(names::tables_accounts::IDETAIL::PRODUCT(), "PD_CD");
         if (!pd) return false;
         pd->seek(Value(rt::padr(code, 12)), false);
-        const bool found = !pd->eof() && rt::alltrim(obrixsales_detail::os_str(*pd, "PDCODE")) == code;
+        const bool found =
+            !pd->eof() && rt::alltrim(tables::field_text(*pd, names::tables_common::PRODUCT::field::PDCODE())) == code;
         factor = found ? obrixsales_detail::os_num(*pd, "PDLOWUNIT") : 0;
-        std::string pdcode = found ? obrixsales_detail::os_str(*pd, "PDCODE") : std::string();
+        std::string pdcode =
+            found ? tables::field_text(*pd, names::tables_common::PRODUCT::field::PDCODE()) : std::string();
         pd->CLOSE();
         if (!found) return false;
         if (factor <= 0) {
@@ -199,8 +202,8 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
     double p = 0, l = 0;
     if (auto b = obrixsales_detail::os_table(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB")) {
         b->seek(Value(bh.empty() ? code : obrixsales_detail::os_batch_key(code, bh)), true);
-        for (; !b->eof() && obrixsales_detail::os_str(*b, "BHPDCODE") == code &&
-               (bh.empty() || rt::alltrim(obrixsales_detail::os_str(*b, "BHNO")) == bh);
+        for (; !b->eof() && tables::field_text(*b, names::tables_common::BATCH::field::BHPDCODE()) == code &&
+               (bh.empty() || rt::alltrim(tables::field_text(*b, names::tables_common::BATCH::field::BHNO())) == bh);
              b->skip(1)) {
             p += obrixsales_detail::os_num(*b, "BHOPQTY");
             l += obrixsales_detail::os_num(*b, "BHOPQTY2");

@@ -12,10 +12,12 @@
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
 #include "names/tables_second_edition_stock.h"
+#include "names/trade.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "transfer/obrixkn.h"
 #include "transfer/obrixsales.h"
@@ -37,7 +39,6 @@ double sb_num(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
     return v.is_number() ? v.number_value() : 0;
 }
-std::string sb_str(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
 int32_t sb_day(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
     return v.is_date() ? v.date_value() : 0;
@@ -134,20 +135,26 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
         const std::string gcode = list.substr(0, slash);
         list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
         product->seek(Value(gcode), true);
-        for (; !product->eof() && vrq::same_group(sb_str(*product, "PDGPCODE"), gcode); product->skip(1)) {
+        for (; !product->eof() &&
+               vrq::same_group(tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE()), gcode);
+             product->skip(1)) {
             const int32_t disc = sb_day(*product, "PDDISDT");
             if (disc != 0 && (disc < from || disc > upto)) continue;
-            const std::string pd = sb_str(*product, "PDCODE");
+            const std::string pd = tables::field_text(*product, names::tables_common::PRODUCT::field::PDCODE());
             util::ui().status_text("Generate Data For Product " + pd);
-            const std::string name = sb_str(*product, "PDNAME"), packing = sb_str(*product, "PDPACKING"),
-                              upc = sb_str(*product, "UPC");
+            const std::string name = tables::field_text(*product, names::tables_common::PRODUCT::field::PDNAME()),
+                              packing = tables::field_text(*product, names::tables_common::PRODUCT::field::PDPACKING()),
+                              upc = tables::field_text(*product, names::tables_common::PRODUCT::field::UPC());
             Num f[24];
             Num opening{sb_num(*product, "PDOPQTY"), 0};
             // The period's opening: the year's opening and the movements of
             // the financial year before the period's first day.
             Num closing = opening;
             auto move = [&](Num& into) {
-                const std::string sr = sb_str(*stock, "STSR"), sub = sb_str(*stock, "STISEQSR");
+                const std::string sr = tables::field_text(*stock,
+                                                          names::tables_second_edition_stock::C_STOCK::field::STSR()),
+                                  sub = tables::field_text(
+                                      *stock, names::tables_second_edition_stock::C_STOCK::field::STISEQSR());
                 const double factor = sb_num(*stock, "CONVFACTOR");
                 const double qty = sb_num(*stock, "TOTQTY1") + (factor != 0 ? sb_num(*stock, "TOTQTY2") / factor : 0);
                 const int dec = factor != 0 ? 2 : 0;
@@ -157,20 +164,34 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
             };
             if (year_opening && fy_start && from > fy_start) {
                 stock->seek(Value(pd + rt::dtos(fy_start)), true);
-                for (; !stock->eof() && sb_str(*stock, "PDCD") == pd && sb_day(*stock, "STDATE") < from;
+                for (; !stock->eof() &&
+                       tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == pd &&
+                       sb_day(*stock, "STDATE") < from;
                      stock->skip(1)) {
                     move(opening);
                 }
                 closing = opening;
             }
             stock->seek(Value(pd + rt::dtos(from)), true);
-            for (; !stock->eof() && sb_str(*stock, "PDCD") == pd && sb_day(*stock, "STDATE") <= upto; stock->skip(1)) {
-                batch->seek(Value(pd + rt::padl(rt::alltrim(sb_str(*stock, "BHNO")), bh_width)), false);
-                const std::string bh = batch->eof() ? std::string() : sb_str(*batch, "BHNO");
+            for (; !stock->eof() &&
+                   tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == pd &&
+                   sb_day(*stock, "STDATE") <= upto;
+                 stock->skip(1)) {
+                batch->seek(
+                    Value(pd + rt::padl(rt::alltrim(tables::field_text(
+                                            *stock, names::tables_second_edition_stock::C_STOCK::field::BHNO())),
+                                        bh_width)),
+                    false);
+                const std::string bh = batch->eof()
+                                           ? std::string()
+                                           : tables::field_text(*batch, names::tables_common::BATCH::field::BHNO());
                 if (written.insert(batch_id(pd, bh)).second)
                     add_t2(name, packing, upc, bh, batch->eof() ? 0 : sb_day(*batch, "BHEXPIRY"),
                            batch->eof() ? 0.0 : closing_of(pd, bh));
-                const std::string sr = sb_str(*stock, "STSR"), sub = sb_str(*stock, "STISEQSR");
+                const std::string sr = tables::field_text(*stock,
+                                                          names::tables_second_edition_stock::C_STOCK::field::STSR()),
+                                  sub = tables::field_text(
+                                      *stock, names::tables_second_edition_stock::C_STOCK::field::STISEQSR());
                 auto [qty, dec] = move(closing);
                 const int field = movement_field(sr, sub);
                 if (field) f[field].add(qty, dec);
@@ -178,11 +199,12 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
             }
             Num sale{0, 2}, trade{0, 2}, mrp{0, 2};
             batch->seek(Value(pd), true);
-            for (; !batch->eof() && sb_str(*batch, "BHPDCODE") == pd; batch->skip(1)) {
+            for (; !batch->eof() && tables::field_text(*batch, names::tables_common::BATCH::field::BHPDCODE()) == pd;
+                 batch->skip(1)) {
                 sale.value = sb_num(*batch, "BHSPRICE");
                 trade.value = sb_num(*batch, "BHTPRICE");
                 mrp.value = sb_num(*batch, "BHMRP");
-                const std::string bh = sb_str(*batch, "BHNO");
+                const std::string bh = tables::field_text(*batch, names::tables_common::BATCH::field::BHNO());
                 if (written.count(batch_id(pd, bh))) continue;
                 const double c = closing_of(pd, bh);
                 if (c > 0) {
@@ -234,8 +256,8 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
                 sales_text(h->get(names::tables_common::C_FDDTL::field::SUPCD()), 10) + "|" +
                 sales_text(supplier->eof() ? Value("") : supplier->get(names::tables_common::SUPPLIER::field::SUNAME()),
                            30) +
-                "|" + sales_raw(sb_str(*h, "BILLNO"), 15) + "|" + sales_date(sb_day(*h, "BILLDT"), 12) + "|" +
-                sales_number(Num{sb_num(*h, "NETAMT"), 2}, 12));
+                "|" + sales_raw(tables::field_text(*h, names::trade::field::BILLNO()), 15) + "|" +
+                sales_date(sb_day(*h, "BILLDT"), 12) + "|" + sales_number(Num{sb_num(*h, "NETAMT"), 2}, 12));
         }
         h->CLOSE();
     }

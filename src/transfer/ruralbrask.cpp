@@ -17,6 +17,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/kit/values.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
@@ -34,7 +35,6 @@ rt::Ref<DBFSERVER> rb_table(rt::Symbol cls, const char* order, const Value& file
     return vrq::checked_source(cls, order, file);
 }
 
-std::string rb_str(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
 double rb_num(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
     return v.is_number() ? v.number_value() : 0;
@@ -97,7 +97,8 @@ bool RuralExport::export_brask() {
             rt::send(*customer, dbf::msg::FIELDPOS(), {Value(names::tables_common::CUSTOMER::field::CUADDRESS3())});
         const bool has_add3 = pos.is_number() && pos.as_long() > 0;
         for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-            rb_status("Generate Data For Customer " + rb_str(*customer, "CUCODE"));
+            rb_status("Generate Data For Customer " +
+                      tables::field_text(*customer, names::tables_common::CUSTOMER::field::CUCODE()));
             auto v = [&](const rt::Symbol& field) { return no_commas(customer->get(field)); };
             f.line({{code, 15},
                     {v(names::tables_common::CUSTOMER::field::CUCODE()), 9},
@@ -121,7 +122,8 @@ bool RuralExport::export_brask() {
         RuralFile f(p.product_file);
         f.line(product_header());
         for (product->go_top(); !product->eof(); product->skip(1)) {
-            rb_status("Generate Data For Product " + rb_str(*product, "PDCODE"));
+            rb_status("Generate Data For Product " +
+                      tables::field_text(*product, names::tables_common::PRODUCT::field::PDCODE()));
             group->seek(product->get(names::tables_common::PRODUCT::field::PDGPCODE()), false);
             std::string gcode =
                 group->eof() ? std::string() : no_commas(group->get(names::tables_common::GROUP::field::GPCODE()));
@@ -159,11 +161,12 @@ bool RuralExport::export_brask() {
             DocumentTwins twins;
             std::set<long> taken;  // stock lines already written (a number and date met twice)
             for (headers->go_top(); !headers->eof(); headers->skip(1))
-                twins.add(rb_str(*headers, series_f) + rb_key6(headers->get(rt::Symbol(number_f))),
-                          rb_day(*headers, date_f));
+                twins.add(
+                    tables::field_text(*headers, rt::Symbol(series_f)) + rb_key6(headers->get(rt::Symbol(number_f))),
+                    rb_day(*headers, date_f));
             headers->seek(Value(rt::dtos(from)), true);
             for (; !headers->eof() && rb_day(*headers, date_f) <= upto; headers->skip(1)) {
-                const std::string series = rb_str(*headers, series_f);
+                const std::string series = tables::field_text(*headers, rt::Symbol(series_f));
                 const Value number = headers->get(rt::Symbol(number_f));
                 const int32_t h_day = rb_day(*headers, date_f);
                 const std::string key = series + rb_key6(number);
@@ -171,15 +174,23 @@ bool RuralExport::export_brask() {
                           " Invoice No: " + series + rt::padl(std::to_string(number.as_long()), sales ? 6 : 5, '0') +
                           " Dated: " + rt::dtoc(h_day, "DD/MM/YYYY"));
                 stock->seek(Value(letter + key), false);
-                for (; !stock->eof() && rb_str(*stock, "STSR") == letter && rb_str(*stock, "STSEQSR") == series &&
-                       stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO()).as_long() ==
-                           number.as_long();
+                for (;
+                     !stock->eof() &&
+                     tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSR()) == letter &&
+                     tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) ==
+                         series &&
+                     stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO()).as_long() ==
+                         number.as_long();
                      stock->skip(1)) {
                     if (!twins.belongs(key, h_day, rb_day(*stock, "STDATE")) || !taken.insert(stock->recno()).second)
                         continue;
-                    const std::string pd = rb_str(*stock, "PDCD");
+                    const std::string pd =
+                        tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::PDCD());
                     product->seek(Value(pd), false);
-                    batch->seek(Value(rb_batch_key(pd, rb_str(*stock, "BHNO"))), false);
+                    batch->seek(Value(rb_batch_key(
+                                    pd, tables::field_text(
+                                            *stock, names::tables_second_edition_stock::C_STOCK::field::BHNO()))),
+                                false);
                     const double factor = rb_num(*stock, "CONVFACTOR");
                     const double units =
                         rb_num(*stock, "TOTQTY1") + (factor != 0 ? rb_num(*stock, "TOTQTY2") / factor : 0);
@@ -194,7 +205,7 @@ bool RuralExport::export_brask() {
                     const std::string exp = expiry ? ddmmyyyy(expiry).substr(2) : std::string();
                     const bool found = !product->eof();
                     f.line({{code, 15},
-                            {rt::alltrim(rb_str(*headers, party_f)), 9},
+                            {rt::alltrim(tables::field_text(*headers, rt::Symbol(party_f))), 9},
                             {no_commas(Value(pd)), 12},
                             {found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME()))
                                    : std::string(),

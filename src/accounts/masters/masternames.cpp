@@ -7,6 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 
@@ -20,8 +21,6 @@ rt::Ref<DBFSERVER> open(rt::Symbol cls, const char* order = nullptr) {
     if (order) t->lib_setorder(Value(order));
     return t;
 }
-
-std::string text(DBFSERVER& t, rt::Symbol field) { return rt::string_or_empty(t.get(field)); }
 
 // The key of the series as its tags hold it: three characters.
 std::string series_key(const std::string& series) {
@@ -37,7 +36,7 @@ bool first_row_of_series(rt::Symbol cls, const char* order, rt::Symbol field, co
     if (!t) return false;
     const std::string key = series_key(series);
     t->seek(Value(key), true);
-    const bool found = !t->eof() && text(*t, field) == key;
+    const bool found = !t->eof() && tables::field_text(*t, field) == key;
     t->CLOSE();
     return found;
 }
@@ -48,7 +47,7 @@ bool station_names(rt::Symbol field, const std::string& name) {
     rt::Ref<DBFSERVER> t = open(names::core::var::STATION());
     if (!t) return false;
     bool found = false;
-    for (t->go_top(); !t->eof() && !found; t->skip(1)) found = text(*t, field) == name;
+    for (t->go_top(); !t->eof() && !found; t->skip(1)) found = tables::field_text(*t, field) == name;
     t->CLOSE();
     return found;
 }
@@ -59,7 +58,7 @@ int rename_in_stations(rt::Symbol field, const std::string& from, const std::str
     if (!t) return 0;
     int changed = 0;
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (text(*t, field) != from) continue;
+        if (tables::field_text(*t, field) != from) continue;
         if (!t->RECLOCK(Value())) continue;
         t->put(field, Value(to));
         t->COMMITANDUNLOCK();

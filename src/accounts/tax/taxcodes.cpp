@@ -22,6 +22,7 @@
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "trade/taxcodechange.h"
 #include "trade/taxcodes.h"
 #include "util/context.h"
@@ -69,8 +70,6 @@ std::string upper(std::string s) {
 }
 
 std::string first3(const std::string& s) { return s.substr(0, std::min<size_t>(3, s.size())); }
-
-std::string text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
 
 // The 13 tables of one principal, all open or none.
 struct PrincipalTables {
@@ -132,10 +131,10 @@ int GETI(const std::string& code, const std::string& principal) {
     int result = 0;
     if (t->seek(Value(code + "  "), false)) {
         while (!t->eof() && taxcodes_tax_cpp::first3(
-                                taxcodes_tax_cpp::text(*t, names::tables_common::TAXTYPE::field::TXSEQNO())) == code)
+                                tables::field_text(*t, names::tables_common::TAXTYPE::field::TXSEQNO())) == code)
             t->skip(1);
         t->skip(-1);
-        const std::string last = taxcodes_tax_cpp::text(*t, names::tables_common::TAXTYPE::field::TXSEQNO());
+        const std::string last = tables::field_text(*t, names::tables_common::TAXTYPE::field::TXSEQNO());
         const char digit = last.size() >= 5 ? last[4] : ' ';
         result = (std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0' : 0) + 1;
     }
@@ -150,9 +149,9 @@ rt::Array GETTAXARRAY() {
         auto t = open_for("TAXTYPE", principal);
         if (!t) continue;
         for (t->go_top(); !t->eof(); t->skip(1)) {
-            const std::string stored = text(*t, names::tables_common::TAXTYPE::field::TXSEQNO());
+            const std::string stored = tables::field_text(*t, names::tables_common::TAXTYPE::field::TXSEQNO());
             const std::string code = rt::alltrim(stored);
-            const std::string category = text(*t, names::tables_common::TAXTYPE::field::TXFLAG());
+            const std::string category = tables::field_text(*t, names::tables_common::TAXTYPE::field::TXFLAG());
             const trade::CodeParts parts = trade::standard_code_of(*t);
             const std::string& list = category == "S" ? trade::standard_sale_codes() : trade::standard_purchase_codes();
             std::string suggestion;
@@ -220,7 +219,7 @@ bool TAXCLEANUP() {
             if (!open.complete) continue;
             DBFSERVER& taxes = open["TAXTYPE"];
             for (taxes.go_top(); !taxes.eof(); taxes.skip(1)) {
-                const std::string code = text(taxes, "TXSEQNO"_sym);
+                const std::string code = tables::field_text(taxes, "TXSEQNO"_sym);
                 tables::send_status("Checking TaxType " + code);
                 const long at = taxes.recno();
                 bool found = false;
@@ -264,7 +263,7 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
     run.step(++step, total, "Changing TaxType In Format");
     if (DBFSERVER* formats = keep(tables::open_checked(names::settings::cls::FORMAT(), Value()))) {
         tables::each_record_natural(*formats, [&] {
-            const std::string was = text(*formats, names::settings::FORMAT::field::FMTLINE());
+            const std::string was = tables::field_text(*formats, names::settings::FORMAT::field::FMTLINE());
             std::string now = was;
             for (const Change& c : changes) now = trade::format_line_with_new_code(now, c.from, c.to);
             if (now != was) run.change(*formats, names::settings::FORMAT::field::FMTLINE(), Value(now));
@@ -320,7 +319,8 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
         run.step(++step, total, "Changing TaxType In VinVhdr ");
         if (DBFSERVER* inv = keep(tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), Value()))) {
             tables::each_record_natural(*inv, [&] {
-                const std::string was = text(*inv, names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO());
+                const std::string was =
+                    tables::field_text(*inv, names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO());
                 std::string now = was;
                 for (size_t p = 0; p < principals.size(); ++p)
                     for (const Change& c : changes) now = trade::code_list_with_new_code(now, c.from, c.to);

@@ -59,7 +59,6 @@ std::string with_backslash(std::string f) {
 }
 
 double num(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
-std::string text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(f)); }
 
 long count_of(DBFSERVER& t) { return static_cast<long>(tables::num(rt::send(t, dbf::msg::RECCOUNT()))); }
 
@@ -142,10 +141,10 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
         for (source->go_top(); !source->eof(); source->skip(1)) {
             ++i;
             ++out.source_rows;
-            const std::string code = text(*source, names::tables_qx_masters::C_PATMST::field::PTCD());
+            const std::string code = tables::field_text(*source, names::tables_qx_masters::C_PATMST::field::PTCD());
             run.tick(i, total,
                      "Updating Balance of " +
-                         rt::alltrim(text(*source, names::tables_qx_masters::C_PATMST::field::PTNAME())));
+                         rt::alltrim(tables::field_text(*source, names::tables_qx_masters::C_PATMST::field::PTNAME())));
             if (rt::alltrim(code).empty() || !here->seek(Value(code), false)) {
                 ++out.passed_over;
                 continue;
@@ -171,7 +170,7 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
             // openings, whatever it held before.
             std::map<std::string, double> sums;
             for (here->go_top(); !here->eof(); here->skip(1)) {
-                const std::string ac = text(*here, names::admin::field::ACISNO());
+                const std::string ac = tables::field_text(*here, names::admin::field::ACISNO());
                 if (!rt::alltrim(ac).empty()) sums[ac] += num(*here, names::tables_common::CASHREG::field::OPBAL());
             }
             util::ui().status_text("Updating Patient Opening Balances Please Wait.....");
@@ -241,9 +240,9 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         run.main(1, 4, "Updating " + batch_word + "'s...");
         const long here_count = count_of(*batches);
         for (batches->go_top(); !batches->eof(); batches->skip(1)) {
-            run.tick(
-                batches->recno(), here_count,
-                "Updating " + batch_word + " " + rt::alltrim(text(*batches, names::reports_kn::SSTBHARRAY::BHNO())));
+            run.tick(batches->recno(), here_count,
+                     "Updating " + batch_word + " " +
+                         rt::alltrim(tables::field_text(*batches, names::reports_kn::SSTBHARRAY::BHNO())));
             const double op = num(*batches, names::tables_common::BATCH::field::BHOPQTY()),
                          op2 = num(*batches, names::tables_common::BATCH::field::BHOPQTY2());
             if (op == 0 && op2 == 0) continue;
@@ -267,8 +266,8 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         std::unique_ptr<labels::LotLock> lot_lock;
         for (source->go_top(); !source->eof(); source->skip(1)) {
             ++out.source_rows;
-            const std::string code = text(*source, names::tables_common::BATCH::field::BHPDCODE()),
-                              bhno = text(*source, names::reports_kn::SSTBHARRAY::BHNO());
+            const std::string code = tables::field_text(*source, names::tables_common::BATCH::field::BHPDCODE()),
+                              bhno = tables::field_text(*source, names::reports_kn::SSTBHARRAY::BHNO());
             run.tick(++i, source_count, "Updating " + batch_word + " " + rt::alltrim(bhno));
             const double cur = num(*source, names::tables_common::BATCH::field::BHCURQTY()),
                          cur2 = num(*source, names::tables_common::BATCH::field::BHCURQTY2());
@@ -322,13 +321,15 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
         const Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
         const std::string now = rt::time_of_day();
         for (products->go_top(); !products->eof(); products->skip(1)) {
-            const std::string code = text(*products, names::tables_common::CRDRARRAY::PDCODE());
+            const std::string code = tables::field_text(*products, names::tables_common::CRDRARRAY::PDCODE());
             run.tick(++j, product_count,
-                     "Updating Product " + rt::alltrim(text(*products, names::tables_common::BATCHPD::PDNAME())));
+                     "Updating Product " +
+                         rt::alltrim(tables::field_text(*products, names::tables_common::BATCHPD::PDNAME())));
             const double strip = num(*products, names::tables_common::PRODUCT::field::PDLOWUNIT());
             double s = 0, u = 0;
             batches->seek(Value(code), true);
-            for (; !batches->eof() && text(*batches, names::tables_common::BATCH::field::BHPDCODE()) == code;
+            for (; !batches->eof() &&
+                   tables::field_text(*batches, names::tables_common::BATCH::field::BHPDCODE()) == code;
                  batches->skip(1)) {
                 double cur = num(*batches, names::tables_common::BATCH::field::BHCURQTY()),
                        cur2 = num(*batches, names::tables_common::BATCH::field::BHCURQTY2());

@@ -37,6 +37,7 @@
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -81,8 +82,6 @@ struct Open {
     DBFSERVER& operator*() const { return *t; }
 };
 
-std::string text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
-
 // Texts compared as stored, trailing blanks aside (fields of one code are
 // of one width, so this is the stored comparison).
 bool same(const std::string& a, const std::string& b) { return rt::rtrim(a) == rt::rtrim(b); }
@@ -100,7 +99,7 @@ bool soft_seek_meets(const char* cls, const std::string& principal, const char* 
     Open t(cls, principal, order);
     if (!t) return false;
     t->seek(Value(code), true);
-    return !t->eof() && same(text(*t, field), code);
+    return !t->eof() && same(tables::field_text(*t, field), code);
 }
 
 // The table read from its first row for one whose field holds the code.
@@ -218,8 +217,8 @@ void run_pattern(const Texts& k, const char* cls, const char* order, const rt::S
     Candidates c;
     for (const Pick& p : ticked(chosen)) {
         if (!master->seek(Value(p.code), false)) continue;
-        const std::string code = text(*master, code_field);
-        const std::string name = text(*master, name_field);
+        const std::string code = tables::field_text(*master, code_field);
+        const std::string name = tables::field_text(*master, name_field);
         status(std::string(k.checking) + code + " Information Please Wait.. ");
         tables::let_window_events_run();
         if (eligible && !eligible(*master)) continue;
@@ -228,7 +227,7 @@ void run_pattern(const Texts& k, const char* cls, const char* order, const rt::S
     if (offer(k, c, place)) {
         accounts::Rewrite run;
         for (const Pick& p : confirmed(c)) {
-            if (!master->seek(Value(p.code), false) || !same(text(*master, code_field), p.code)) continue;
+            if (!master->seek(Value(p.code), false) || !same(tables::field_text(*master, code_field), p.code)) continue;
             status(std::string(k.deleting) + p.third + " Please Wait.. ");
             run.remove(*master);
         }
@@ -313,18 +312,18 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
         // Every live customer of the company, in code order.
         std::vector<std::string> free;
         for (customers->go_top(); !customers->eof(); customers->skip(1))
-            free.push_back(text(*customers, ::names::tables_common::CUSTOMER::field::CUCODE()));
+            free.push_back(tables::field_text(*customers, ::names::tables_common::CUSTOMER::field::CUCODE()));
         for (const std::string& p : principals) customer_pass(ed, p, free);
         for (const std::string& code : free) {
             if (!wanted.count(rt::alltrim(code)) || !customers->seek(Value(code), false)) continue;
-            c.add(code, text(*customers, ::names::tables_common::CUSTOMER::field::CUNAME()));
+            c.add(code, tables::field_text(*customers, ::names::tables_common::CUSTOMER::field::CUNAME()));
         }
     }
     if (offer(kCustomer, c, place)) {
         accounts::Rewrite run;
         for (const Pick& p : confirmed(c)) {
             if (!customers->seek(Value(p.code), false) ||
-                !same(text(*customers, ::names::tables_common::CUSTOMER::field::CUCODE()), p.code))
+                !same(tables::field_text(*customers, ::names::tables_common::CUSTOMER::field::CUCODE()), p.code))
                 continue;
             status(std::string(kCustomer.deleting) + p.third + " Please Wait.. ");
             run.remove(*customers);
@@ -352,7 +351,7 @@ bool group_used(Edition ed, DBFSERVER* products, const std::string& code) {
 // the code whose quantity is above zero.
 bool opening_stock(DBFSERVER& t, const rt::Symbol& code_field, const rt::Symbol& qty_field, const std::string& code) {
     t.seek(Value(code), true);
-    for (; !t.eof() && same(rt::alltrim(text(t, code_field)), rt::alltrim(code)); t.skip(1))
+    for (; !t.eof() && same(rt::alltrim(tables::field_text(t, code_field)), rt::alltrim(code)); t.skip(1))
         if (t.get(qty_field).number_value() > 0) return true;
     return false;
 }
@@ -360,8 +359,8 @@ bool opening_stock(DBFSERVER& t, const rt::Symbol& code_field, const rt::Symbol&
 bool note_line(DBFSERVER* t, const std::string& code) {
     if (!t) return false;
     t->seek(Value(code), false);
-    return !t->eof() &&
-           rt::alltrim(text(*t, ::names::tables_kn_stock::CRDRDTL::field::CDPDCODE())) == rt::alltrim(code);
+    return !t->eof() && rt::alltrim(tables::field_text(*t, ::names::tables_kn_stock::CRDRDTL::field::CDPDCODE())) ==
+                            rt::alltrim(code);
 }
 
 // The second edition's tables that name a product, and their product field.
@@ -418,13 +417,13 @@ void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
         for (const Pick& p : confirmed(c)) {
             status(std::string(kProduct.deleting) + p.third + " Please Wait.. ");
             if (!products || !products->seek(Value(p.code), false) ||
-                !same(text(*products, ::names::tables_common::PRODUCT::field::PDCODE()), p.code))
+                !same(tables::field_text(*products, ::names::tables_common::PRODUCT::field::PDCODE()), p.code))
                 continue;
             if (batches) {
                 batches->seek(Value(p.code), true);
-                for (;
-                     !batches->eof() && rt::alltrim(text(*batches, ::names::tables_common::BATCH::field::BHPDCODE())) ==
-                                            rt::alltrim(p.code);
+                for (; !batches->eof() &&
+                       rt::alltrim(tables::field_text(*batches, ::names::tables_common::BATCH::field::BHPDCODE())) ==
+                           rt::alltrim(p.code);
                      batches->skip(1))
                     run.remove(*batches);
             }
@@ -537,7 +536,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
     if (principals) {
         for (const Pick& p : ticked(chosen)) {
             if (!principals->seek(Value(p.code), false)) continue;
-            const std::string code = text(*principals, ::names::admin::PCOMPANY::field::PCCODE());
+            const std::string code = tables::field_text(*principals, ::names::admin::PCOMPANY::field::PCCODE());
             if (rt::alltrim(code) == current) continue;
             const std::string prefix = rt::alltrim(code) == "1" ? std::string() : rt::alltrim(code);
             const std::string stock = rt::settings().default_dir + "\\" + prefix + "STOCK.DBF";
@@ -547,7 +546,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
                 free = !lines || rt::send(*lines, dbf::msg::RECCOUNT()).as_int() == 0;
             }
             if (free) {
-                const std::string name = text(*principals, ::names::admin::PCOMPANY::field::PCNAME());
+                const std::string name = tables::field_text(*principals, ::names::admin::PCOMPANY::field::PCNAME());
                 c.display.add(Value(rt::Array{Value(code), Value(name)}));
                 c.selection.add(Value(rt::Array{Value(code), Value(true), Value(name)}));
             }
@@ -613,8 +612,8 @@ void delete_people(bool patients, const rt::Array& chosen, const Place& place) {
     if (master) {
         for (const Pick& p : ticked(chosen)) {
             if (!master->seek(Value(p.code), false)) continue;
-            const std::string code = text(*master, code_field);
-            const std::string name = text(*master, name_field);
+            const std::string code = tables::field_text(*master, code_field);
+            const std::string name = tables::field_text(*master, name_field);
             status(std::string(k.checking) + name + " Information Please Wait.. ");
             tables::let_window_events_run();
             const rt::Array uses = patients ? patient_uses(code) : doctor_uses(code);
@@ -624,7 +623,7 @@ void delete_people(bool patients, const rt::Array& chosen, const Place& place) {
     if (offer(k, c, place)) {
         accounts::Rewrite run;
         for (const Pick& p : confirmed(c)) {
-            if (!master->seek(Value(p.code), false) || !same(text(*master, code_field), p.code)) continue;
+            if (!master->seek(Value(p.code), false) || !same(tables::field_text(*master, code_field), p.code)) continue;
             status(std::string(k.deleting) + p.third + " Please Wait.. ");
             run.remove(*master);
         }
@@ -710,7 +709,7 @@ rt::Array master_group_uses(const std::string& code, bool groups_only) {
         Open shares("MS", "", nullptr);
         if (shares)
             for (shares->go_top(); !shares->eof(); shares->skip(1))
-                if (same(text(*shares, ::names::tables_kn_masters::MS::field::MSMGCODE()), code)) {
+                if (same(tables::field_text(*shares, ::names::tables_kn_masters::MS::field::MSMGCODE()), code)) {
                     out.add(label("MS MASTER"));
                     break;
                 }

@@ -38,8 +38,6 @@ namespace patientfix_cpp {
 const std::string kRegPrefix = "\xff\xff";  // a registered patient's code begins so
 const std::string kNoDoctor = "ZZZZZZZ";
 
-std::string pf_text(DBFSERVER& t, const rt::Symbol& f) { return rt::string_or_empty(t.get(f)); }
-
 struct pf_Table {
     rt::Ref<DBFSERVER> t;
     pf_Table(const char* cls, const char* order) : t(tables::open_checked(rt::Symbol(cls), Value(order))) {
@@ -57,7 +55,7 @@ bool pf_seek_name(DBFSERVER& t, const char* order, const rt::Symbol& field, cons
     if (wanted.empty()) return false;
     t.lib_setorder(Value(order));
     if (!t.seek(Value(wanted), false)) return false;
-    return rt::upper(rt::alltrim(pf_text(t, field))) == wanted;
+    return rt::upper(rt::alltrim(tables::field_text(t, field))) == wanted;
 }
 
 struct pf_Row {
@@ -106,25 +104,27 @@ InvoicePatient load_invoice(const std::string& series, long number) {
     DBFSERVER& h = *headers.t;
     out.found = true;
     out.date = h.get(names::tables_kn_documents::SVHDR::field::SHDATE());
-    const std::string patient = pf_text(h, names::tables_second_edition_sales::C_SIHDR::field::PATIENT());
+    const std::string patient = tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::PATIENT());
     if (patient.rfind(kRegPrefix, 0) == 0) {
         pf_Table patients("C_PATMST", "PT_CD");
         if (patients.t && patients.t->seek(Value(patient.substr(0, 5)), false))
-            out.patient = rt::rtrim(pf_text(*patients.t, names::tables_qx_masters::C_PATMST::field::PTNAME()));
+            out.patient =
+                rt::rtrim(tables::field_text(*patients.t, names::tables_qx_masters::C_PATMST::field::PTNAME()));
     } else {
         out.patient = rt::rtrim(patient);
     }
-    const std::string reg = rt::alltrim(pf_text(h, names::tables_second_edition_sales::C_SIHDR::field::REGNO()));
+    const std::string reg =
+        rt::alltrim(tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::REGNO()));
     out.reg_no = reg == "Walk_In" ? "" : reg;
-    out.doctor_code = pf_text(h, names::tables_second_edition_sales::C_SIHDR::field::DTCD());
+    out.doctor_code = tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::DTCD());
     if (out.doctor_code == kNoDoctor) {
-        out.doctor = rt::rtrim(pf_text(h, names::tables_second_edition_sales::C_SIHDR::field::DTNAME()));
+        out.doctor = rt::rtrim(tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::DTNAME()));
     } else {
         pf_Table doctors("C_DOCTOR", "DT_CD");
         if (doctors.t && !rt::alltrim(out.doctor_code).empty() && doctors.t->seek(Value(out.doctor_code), false))
-            out.doctor = rt::rtrim(pf_text(*doctors.t, names::tables_qx_masters::C_DOCTOR::field::DTNAME()));
+            out.doctor = rt::rtrim(tables::field_text(*doctors.t, names::tables_qx_masters::C_DOCTOR::field::DTNAME()));
     }
-    out.card_account = rt::alltrim(pf_text(h, names::tables_second_edition_sales::C_SIHDR::field::POSTAC()));
+    out.card_account = rt::alltrim(tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::POSTAC()));
     return out;
 }
 
@@ -132,7 +132,7 @@ std::string doctor_code_for(const std::string& name, const InvoicePatient& old) 
     if (rt::alltrim(name) == rt::alltrim(old.doctor)) return old.doctor_code;
     pf_Table doctors("C_DOCTOR", "DT_NM");
     if (doctors.t && pf_seek_name(*doctors.t, "DT_NM", names::tables_qx_masters::C_DOCTOR::field::DTNAME(), name))
-        return pf_text(*doctors.t, names::tables_qx_masters::C_DOCTOR::field::DTCD());
+        return tables::field_text(*doctors.t, names::tables_qx_masters::C_DOCTOR::field::DTCD());
     return kNoDoctor;
 }
 
@@ -176,7 +176,8 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     if (rt::alltrim(c.old.patient) != rt::alltrim(c.patient)) {
         // The registered patient is the one of that name in the master.
         if (pf_seek_name(*patients.t, "PT_NM", names::tables_qx_masters::C_PATMST::field::PTNAME(), c.patient)) {
-            out.patient_code = pf_text(*patients.t, names::tables_qx_masters::C_PATMST::field::PTCD()).substr(0, 5);
+            out.patient_code =
+                tables::field_text(*patients.t, names::tables_qx_masters::C_PATMST::field::PTCD()).substr(0, 5);
             fields.push_back({names::tables_second_edition_sales::C_NCHDR::field::PATIENT(), Value(out.patient_code)});
             fields.push_back({names::tables_qx_masters::C_DOCTOR::field::REGNO(), Value(c.reg_no)});
         } else {

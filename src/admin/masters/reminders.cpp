@@ -16,6 +16,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -24,8 +25,6 @@ using rt::Value;
 namespace masters {
 
 namespace reminders_cpp {
-
-std::string rm_text(DBFSERVER& t, const rt::Symbol& f) { return rt::string_or_empty(t.get(f)); }
 
 struct rm_Table {
     rt::Ref<DBFSERVER> t;
@@ -66,8 +65,9 @@ ReminderUpdate update_reminders() {
     std::map<std::string, long> rows;
     r.lib_setorder(Value(0));
     for (r.go_top(); !r.eof(); r.skip(1)) {
-        const std::string key = rm_text(r, names::tables_qx_masters::C_PATREM::field::PTCD()) +
-                                rt::upper(rt::rtrim(rm_text(r, names::tables_qx_masters::C_PATREM::field::REMARKS())));
+        const std::string key =
+            tables::field_text(r, names::tables_qx_masters::C_PATREM::field::PTCD()) +
+            rt::upper(rt::rtrim(tables::field_text(r, names::tables_qx_masters::C_PATREM::field::REMARKS())));
         rows.emplace(key, r.recno());
     }
     auto find = [&](const std::string& code, const std::string& remark) -> long {
@@ -79,7 +79,7 @@ ReminderUpdate update_reminders() {
     DBFSERVER& p = *patients.t;
     p.lib_setorder(Value(0));
     for (p.go_top(); !p.eof(); p.skip(1)) {
-        const std::string code = rm_text(p, names::tables_qx_masters::C_PATMST::field::PTCD());
+        const std::string code = tables::field_text(p, names::tables_qx_masters::C_PATMST::field::PTCD());
         tables::let_window_events_run();
         for (const auto& [field, remark] : {std::pair{"DATEOFB", "Happy BirthDay"}, {"DATEOFMA", "Happy Anniversary"}}) {
             const Value date = p.get(rt::Symbol(field));
@@ -152,7 +152,8 @@ std::vector<long> due_reminders(DBFSERVER& reminders, int32_t day, int second) {
         const long ry =
             static_cast<long>(reminders.get(names::tables_kn_documents::REMIND::field::RYEAR()).number_value());
         if (ry != 0 && ry != y) continue;
-        if (reminder_seconds(rm_text(reminders, names::tables_qx_masters::C_PATREM::field::TIMEOFR())) == second)
+        if (reminder_seconds(tables::field_text(reminders, names::tables_qx_masters::C_PATREM::field::TIMEOFR())) ==
+            second)
             due.push_back(reminders.recno());
     }
     return due;
@@ -161,7 +162,7 @@ std::vector<long> due_reminders(DBFSERVER& reminders, int32_t day, int second) {
 std::string reminder_text(DBFSERVER& r, const std::string& patient_prompt) {
     std::string out;
     auto part = [&](const std::string& label, const rt::Symbol& field, const char* end) {
-        const std::string v = rt::alltrim(rm_text(r, field));
+        const std::string v = rt::alltrim(tables::field_text(r, field));
         if (!v.empty()) out += label + v + end;
     };
     part(patient_prompt + ": ", names::tables_qx_masters::C_PATREM::field::PTNAME(), "\r\n");

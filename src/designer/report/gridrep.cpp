@@ -13,6 +13,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/dynvars.h"
 #include "reports/paramkind.h"
+#include "tables/kit/values.h"
 #include "util/windowhooks.h"
 
 using rt::Value;
@@ -57,9 +58,9 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
     client_ = rt::string_or_empty(a[3]);
     if (!a[3].is_string() && mast && mast->used()) {
         for (mast->go_top(); !mast->eof(); mast->skip(1))
-            if (rt::alltrim(rc::text(*mast, names::designer_report::REPMAST::field::REPCODE())) ==
+            if (rt::alltrim(tables::field_text(*mast, names::designer_report::REPMAST::field::REPCODE())) ==
                 rt::alltrim(MREPCODE)) {
-                client_ = rc::text(*mast, names::designer_report::REPMAST::field::REPCLCODE());
+                client_ = tables::field_text(*mast, names::designer_report::REPMAST::field::REPCLCODE());
                 break;
             }
         mast->go_top();
@@ -67,7 +68,7 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
     auto texts = designer::definition_scope("report", MREPCODE, client_);
     const std::string k = rc::key(client_, MREPCODE);
     if (mast && mast->used() && mast->seek(Value(k), false))
-        CAPTION = rt::alltrim(rc::text(*mast, names::designer_report::REPMAST::field::REPNAME()));
+        CAPTION = rt::alltrim(tables::field_text(*mast, names::designer_report::REPMAST::field::REPNAME()));
     NOTETBL = Value(rc::open_table(names::designer_report::cls::REPNOTE(), "Rep_No"));
     rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), "Rep_Cd");
     rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), "Rep_Cd");

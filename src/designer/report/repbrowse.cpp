@@ -17,6 +17,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/transform.h"
 #include "reports/paramkind.h"
+#include "tables/kit/values.h"
 #include "util/windowhooks.h"
 #include "util/words.h"
 
@@ -94,7 +95,7 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
     rt::Ref<DBFSERVER> mast = rc::open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
     REPONAME.clear();
     if (mast && mast->used() && mast->seek(Value(k), false))
-        REPONAME = rt::alltrim(rc::text(*mast, names::designer_report::REPMAST::field::REPNAME()));
+        REPONAME = rt::alltrim(tables::field_text(*mast, names::designer_report::REPMAST::field::REPNAME()));
     LPRINTLINE = false;
     NOTETBL = Value(rc::open_table(names::designer_report::cls::REPNOTE(), "Rep_No"));
     rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), "Rep_Cd");

@@ -28,6 +28,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -46,7 +47,6 @@ using designer::runcore::on;
 using designer::runcore::open_table;
 using designer::runcore::same_definition;
 using designer::runcore::table;
-using designer::runcore::text;
 
 const char* const kRunVariables[] = {
     "OTBR",          "MSTATION",  "MNAME",      "MADDRESS",  "MADDRESS1",    "MADDRESS2",   "MPHONE1",
@@ -115,7 +115,7 @@ Value REP_PRINT::EXPOSE(rt::Args a) {
     rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
     REPONAME.clear();
     if (mast && mast->used() && mast->seek(Value(key(MREPCLCODE, MREPCODE)), false))
-        REPONAME = rt::alltrim(text(*mast, names::designer_report::REPMAST::field::REPNAME()));
+        REPONAME = rt::alltrim(tables::field_text(*mast, names::designer_report::REPMAST::field::REPNAME()));
     LPRINTLINE = false;
     auto* m = dynamic_cast<REPMAST*>(mast.get());
     SYMFONTNAME = Value(m && m->used() && !m->eof() ? m->SYMFONTNAME() : REPMAST::font_symbol(""));
@@ -150,12 +150,16 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
         params->seek(Value(key(MREPCLCODE, MREPCODE)), false);
         int buttons = 0;
         while (same_definition(*params, MREPCODE, MREPCLCODE) && CONTINUED) {
-            const std::string type_text = text(*params, names::designer_report::REPPARAM::field::VARTYPE());
+            const std::string type_text =
+                tables::field_text(*params, names::designer_report::REPPARAM::field::VARTYPE());
             const std::string type = rt::alltrim(type_text);
-            const std::string spec = rt::alltrim(text(*params, names::designer_report::REPPARAM::field::FIELDSPC()));
-            const std::string extra = text(*params, names::designer_report::REPPARAM::field::UEXTRA());
-            const std::string act = rt::alltrim(text(*params, names::designer_report::REPPARAM::field::ACTCLASS()));
-            std::string name = rt::alltrim(text(*params, names::designer_report::REPPARAM::field::VARNAME()));
+            const std::string spec =
+                rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::FIELDSPC()));
+            const std::string extra = tables::field_text(*params, names::designer_report::REPPARAM::field::UEXTRA());
+            const std::string act =
+                rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::ACTCLASS()));
+            std::string name =
+                rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::VARNAME()));
             if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
             Value initial;
             if (spec == "DATEFS")
@@ -170,21 +174,22 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
             if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
                 choices = evaluate(rt::alltrim(extra));
             const bool lookup = type == "TBSingleLineEdit" && !act.empty();
-            rt::Array entry{Value(whole(params->get(names::designer_report::REPPARAM::field::ROW()))),
-                            Value(whole(params->get(names::designer_report::REPPARAM::field::COLUMN()))),
-                            Value(rt::alltrim(text(*params, names::designer_report::REPPARAM::field::CAPTION()))),
-                            Value(name),
-                            Value(rt::Symbol(name)),
-                            Value(type_text),
-                            Value(number(*params, names::designer_report::REPPARAM::field::WIDTH())),
-                            initial,
-                            fs,
-                            choices,
-                            lookup ? Value(rt::Symbol(act)) : Value(),
-                            Value(extra),
-                            lookup ? params->get(names::designer_report::REPPARAM::field::LRETVAL()) : Value(),
-                            (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? Value(1.2) : Value(),
-                            Value(number(*params, names::designer_report::REPPARAM::field::CAPWIDTH()))};
+            rt::Array entry{
+                Value(whole(params->get(names::designer_report::REPPARAM::field::ROW()))),
+                Value(whole(params->get(names::designer_report::REPPARAM::field::COLUMN()))),
+                Value(rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::CAPTION()))),
+                Value(name),
+                Value(rt::Symbol(name)),
+                Value(type_text),
+                Value(number(*params, names::designer_report::REPPARAM::field::WIDTH())),
+                initial,
+                fs,
+                choices,
+                lookup ? Value(rt::Symbol(act)) : Value(),
+                Value(extra),
+                lookup ? params->get(names::designer_report::REPPARAM::field::LRETVAL()) : Value(),
+                (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? Value(1.2) : Value(),
+                Value(number(*params, names::designer_report::REPPARAM::field::CAPWIDTH()))};
             PARAMARRAY.add(Value(entry));
             if (owns_value(type)) set_variable(rt::Symbol(name), initial);
             params->skip(1);
@@ -299,16 +304,19 @@ Value REP_PRINT::DEFINECOLUMNS(rt::Args) {
     int p = 0;
     while (same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
         ++p;
-        const rt::Array captions =
-            designer::str_extract(rt::rtrim(text(*cols, names::designer_report::REPDTL::field::CAPTION())));
-        const std::string type = text(*cols, names::designer_report::REPDTL::field::TYPE());
+        const rt::Array captions = designer::str_extract(
+            rt::rtrim(tables::field_text(*cols, names::designer_report::REPDTL::field::CAPTION())));
+        const std::string type = tables::field_text(*cols, names::designer_report::REPDTL::field::TYPE());
         const std::string column_note = note("C", number(*cols, names::designer_report::REPDTL::field::COLUMNNO()));
-        Value evaluator = type == "F"
-                              ? evaluate(rt::alltrim(text(*cols, names::designer_report::REPDTL::field::CDBLOCK())))
-                              : Value(MYCOMPILER::make(column_note));
-        const std::string picture = rt::alltrim(text(*cols, names::designer_report::REPDTL::field::PICTBLOCK()));
+        Value evaluator =
+            type == "F"
+                ? evaluate(rt::alltrim(tables::field_text(*cols, names::designer_report::REPDTL::field::CDBLOCK())))
+                : Value(MYCOMPILER::make(column_note));
+        const std::string picture =
+            rt::alltrim(tables::field_text(*cols, names::designer_report::REPDTL::field::PICTBLOCK()));
         Value pict = picture.empty() ? Value() : evaluate(picture);
-        const std::string print_text = rt::alltrim(text(*cols, names::designer_report::REPDTL::field::PRINT()));
+        const std::string print_text =
+            rt::alltrim(tables::field_text(*cols, names::designer_report::REPDTL::field::PRINT()));
         Value print(true);
         if (!print_text.empty()) {
             Value block = evaluate(print_text);
@@ -319,10 +327,13 @@ Value REP_PRINT::DEFINECOLUMNS(rt::Args) {
                 print = block;
             }
         }
-        const std::string value_text = rt::alltrim(text(*cols, names::designer_report::REPDTL::field::VALBLOCK()));
+        const std::string value_text =
+            rt::alltrim(tables::field_text(*cols, names::designer_report::REPDTL::field::VALBLOCK()));
         Value valblock = value_text.empty() ? Value() : evaluate(value_text);
-        const std::string role = rt::alltrim(text(*cols, names::designer_report::REPDTL::field::SHOWINGR()));
-        const std::string cls = rt::alltrim(text(*cols, names::designer_report::REPDTL::field::SYMTBCOL()));
+        const std::string role =
+            rt::alltrim(tables::field_text(*cols, names::designer_report::REPDTL::field::SHOWINGR()));
+        const std::string cls =
+            rt::alltrim(tables::field_text(*cols, names::designer_report::REPDTL::field::SYMTBCOL()));
         char name[16];
         std::snprintf(name, sizeof name, "Col%04d", p);
         Value column = rt::send(*this, names::reports::TBWINREPORT::ADDCOLUMN(),

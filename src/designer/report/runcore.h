@@ -22,6 +22,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -33,7 +34,6 @@ inline DBFSERVER* table(const rt::Value& v) {
 inline MYCOMPILER* compiler(const rt::Value& v) {
     return v.is_object() ? dynamic_cast<MYCOMPILER*>(v.object_value()) : nullptr;
 }
-inline std::string text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
 inline int number(DBFSERVER& t, const rt::Symbol& field) {
     rt::Value v = t.get(field);
     return v.is_number() ? static_cast<int>(std::lround(v.number_value())) : 0;
@@ -47,8 +47,8 @@ inline std::string key(const std::string& client, const std::string& rep) {
     return rt::padr(rt::rtrim(client), 6) + rt::padr(rt::rtrim(rep), 6);
 }
 inline bool same_definition(DBFSERVER& t, const std::string& rep, const std::string& client) {
-    return !t.eof() && rt::alltrim(text(t, "REPCODE"_sym)) == rt::alltrim(rep) &&
-           rt::alltrim(text(t, "REPCLCODE"_sym)) == rt::alltrim(client);
+    return !t.eof() && rt::alltrim(tables::field_text(t, "REPCODE"_sym)) == rt::alltrim(rep) &&
+           rt::alltrim(tables::field_text(t, "REPCLCODE"_sym)) == rt::alltrim(client);
 }
 inline rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order) {
     rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(cls));
@@ -131,7 +131,7 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
         return t.empty() ? rt::Value() : rt::Value(MYCOMPILER::make(t));
     };
     while (same_definition(files, r.MREPCODE, client)) {
-        const std::string name = rt::alltrim(text(files, "FILENAME"_sym));
+        const std::string name = rt::alltrim(tables::field_text(files, "FILENAME"_sym));
         const rt::Value order = files.get(rt::Symbol("INDEXORDER"));
         if (!name.empty()) {
             const rt::Class* c = rt::find_class(rt::Symbol(name));
@@ -162,14 +162,14 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
 // One column row of ten elements read from the current REPDTL row.
 template <class R>
 rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
-    const std::string type = text(cols, "TYPE"_sym);
-    const std::string caption = text(cols, gui::msg::CAPTION());
+    const std::string type = tables::field_text(cols, "TYPE"_sym);
+    const std::string caption = tables::field_text(cols, gui::msg::CAPTION());
     std::string source, name;
     rt::Value evaluator;
     if (type == "F") {
-        source = rt::alltrim(text(cols, "CDBLOCK"_sym));
+        source = rt::alltrim(tables::field_text(cols, "CDBLOCK"_sym));
         evaluator = evaluate(source);
-        const std::string field = text(cols, "FIELDNAME"_sym);
+        const std::string field = tables::field_text(cols, "FIELDNAME"_sym);
         const size_t at = field.find("->");
         name = rt::alltrim(at == std::string::npos ? field : field.substr(at + 2));
     } else {
@@ -179,7 +179,7 @@ rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
             if (ch != ' ') name += ch;
         name = rt::alltrim(name);
     }
-    const std::string print = text(cols, "PRINT"_sym);
+    const std::string print = tables::field_text(cols, "PRINT"_sym);
     const std::string print_text = rt::alltrim(print);
     return rt::Array{rt::Value(caption),
                      rt::Value(source),
@@ -190,7 +190,7 @@ rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
                      print_text.empty() ? rt::Value() : evaluate(print_text),
                      rt::Value(type),
                      rt::Value(name),
-                     rt::Value(rt::alltrim(text(cols, "FIELDTYPE"_sym)))};
+                     rt::Value(rt::alltrim(tables::field_text(cols, "FIELDTYPE"_sym)))};
 }
 
 // Whether a column's print block lets it through (a missing or non-logical
@@ -262,12 +262,12 @@ void parameter_rows(R& r, const std::string& client) {
         return t != "TBPushButton" && t != "TBRadioButtonGroup" && t != "TBGroupBox";
     };
     while (same_definition(*params, r.MREPCODE, client)) {
-        const std::string type_text = text(*params, "VARTYPE"_sym);
+        const std::string type_text = tables::field_text(*params, "VARTYPE"_sym);
         const std::string type = rt::alltrim(type_text);
-        const std::string spec = rt::alltrim(text(*params, "FIELDSPC"_sym));
-        const std::string extra = text(*params, "UEXTRA"_sym);
-        const std::string act = rt::alltrim(text(*params, "ACTCLASS"_sym));
-        std::string name = rt::alltrim(text(*params, "VARNAME"_sym));
+        const std::string spec = rt::alltrim(tables::field_text(*params, "FIELDSPC"_sym));
+        const std::string extra = tables::field_text(*params, "UEXTRA"_sym);
+        const std::string act = rt::alltrim(tables::field_text(*params, "ACTCLASS"_sym));
+        std::string name = rt::alltrim(tables::field_text(*params, "VARNAME"_sym));
         if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
         rt::Value initial;
         if (spec == "DATEFS")
@@ -283,7 +283,7 @@ void parameter_rows(R& r, const std::string& client) {
         const bool lookup = type == "TBSingleLineEdit" && !act.empty();
         rt::Array entry{rt::Value(whole(params->get(rt::Symbol("ROW")))),
                         rt::Value(whole(params->get(rt::Symbol("COLUMN")))),
-                        rt::Value(rt::alltrim(text(*params, gui::msg::CAPTION()))),
+                        rt::Value(rt::alltrim(tables::field_text(*params, gui::msg::CAPTION()))),
                         rt::Value(name),
                         rt::Value(rt::Symbol(name)),
                         rt::Value(type_text),

@@ -13,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
+#include "tables/kit/values.h"
 
 using rt::Value;
 
@@ -20,7 +21,6 @@ namespace mailing {
 
 namespace {
 
-std::string text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
 long number(DBFSERVER& t, const rt::Symbol& field) {
     const Value v = t.get(field);
     return v.is_number() ? static_cast<long>(v.as_long()) : 0;
@@ -76,9 +76,9 @@ public:
         if (!book_ || !codes_ || !places_ || !cats_) return false;
         // The parties already there, by category, station and name.
         for (book_->go_top(); !book_->eof(); book_->skip(1))
-            known_.emplace(key(text(*book_, names::tables_kn_masters::NAME::field::CSPFCD()),
-                               text(*book_, names::tables_kn_masters::NAME::field::CSPLNAME()),
-                               text(*book_, names::tables_kn_masters::NAME::field::CSNAME())),
+            known_.emplace(key(tables::field_text(*book_, names::tables_kn_masters::NAME::field::CSPFCD()),
+                               tables::field_text(*book_, names::tables_kn_masters::NAME::field::CSPLNAME()),
+                               tables::field_text(*book_, names::tables_kn_masters::NAME::field::CSNAME())),
                            book_->recno());
         return true;
     }
@@ -103,7 +103,7 @@ public:
         std::string code = proposed;
         cats_->lib_setorder(Value("PF_NM"));
         if (cats_->seek(Value(rt::upper(rt::padr(name, 30))), false)) {
-            code = text(*cats_, names::tables_kn_masters::PROF::field::PFCD());
+            code = tables::field_text(*cats_, names::tables_kn_masters::PROF::field::PFCD());
         } else if (cats_->APPEND(Value())) {
             cats_->put(names::tables_kn_masters::PROF::field::PFCD(), Value(proposed));
             cats_->put(names::tables_kn_masters::PROF::field::PFNAME(), Value(name));
@@ -213,12 +213,13 @@ ImportReport import_accounts(const std::string& dir, const std::vector<std::pair
         if (!schedule) continue;
         run.say("Please Wait... Appending Account No." + std::to_string(n));
         const std::string cat = run.category("PF" + digits3(schedule->first), schedule->second);
-        std::string st = rt::alltrim(text(*accounts, names::tables_accounts::ACCOUNT::field::ACSTATION())).empty()
-                             ? "EMPTY"
-                             : text(*accounts, names::tables_accounts::ACCOUNT::field::ACSTATION());
+        std::string st =
+            rt::alltrim(tables::field_text(*accounts, names::tables_accounts::ACCOUNT::field::ACSTATION())).empty()
+                ? "EMPTY"
+                : tables::field_text(*accounts, names::tables_accounts::ACCOUNT::field::ACSTATION());
         const std::string station = rt::padr(rt::upper(st), 20);
         run.station(station);
-        const std::string name = text(*accounts, names::tables_accounts::ACCOUNT::field::ACNAME());
+        const std::string name = tables::field_text(*accounts, names::tables_accounts::ACCOUNT::field::ACNAME());
         run.party(Run::key(cat, station, name), "A", n, false,
                   {{names::tables_kn_masters::NAME::field::CSPFCD(), Value(cat)},
                    {names::tables_kn_masters::NAME::field::CSNAME(), Value(rt::upper(name))},
@@ -252,36 +253,37 @@ ImportReport import_customers(const std::string& dir, const StatusLine& status) 
     if (!run.open()) return refused("The address book could not be opened.");
     run.say("Please Wait... Appending Stations");
     for (; !stations->eof(); stations->skip(1))
-        run.station(text(*stations, names::tables_accounts::STATION::field::SNNAME()));
+        run.station(tables::field_text(*stations, names::tables_accounts::STATION::field::SNNAME()));
     long n = 1;
     for (; !customers->eof(); customers->skip(1), ++n) {
         run.say("Please Wait... Appending Customer No." + std::to_string(n));
         const long sc = number(*customers, names::tables_common::CUSTOMER::field::CUSCISNO());
         std::string schedule_name;
         if (schedules->seek(Value(static_cast<double>(sc)), false))
-            schedule_name = text(*schedules, names::tables_accounts::SCHEDULE::field::SCNAME());
+            schedule_name = tables::field_text(*schedules, names::tables_accounts::SCHEDULE::field::SCNAME());
         const std::string cat = run.category("PF" + digits3(sc), schedule_name);
-        const std::string station = text(*customers, names::tables_common::CUSTOMER::field::CUSTATION());
-        const std::string name = text(*customers, names::tables_common::CUSTOMER::field::CUNAME());
-        run.party(Run::key(cat, station, name), "C", n, true,
-                  {{names::tables_kn_masters::NAME::field::CSPFCD(), Value(cat)},
-                   {names::tables_kn_masters::NAME::field::CSNAME(), Value(rt::upper(name))},
-                   {names::tables_kn_masters::NAME::field::CSPNAME(), Value(rt::proper(name))},
-                   {names::tables_kn_masters::NAME::field::CSADDR1(),
-                    Value(text(*customers, names::tables_common::CUSTOMER::field::CUADDRESS1()))},
-                   {names::tables_kn_masters::NAME::field::CSADDR2(),
-                    Value(text(*customers, names::tables_common::CUSTOMER::field::CUADDRESS2()))},
-                   {names::tables_kn_masters::NAME::field::CSADDR3(), Value("")},
-                   {names::tables_kn_masters::NAME::field::CSADDR4(), Value("")},
-                   {names::tables_kn_masters::NAME::field::CSPLNAME(), Value(station)},
-                   {names::tables_kn_masters::NAME::field::CSPIN(),
-                    Value(text(*customers, names::tables_common::CUSTOMER::field::CUPINCODE()))},
-                   {names::tables_kn_masters::NAME::field::CSPHONE1(),
-                    Value(rt::alltrim(text(*customers, names::tables_common::CUSTOMER::field::CUPHONE())))},
-                   {names::tables_kn_masters::NAME::field::CSPHONE2(),
-                    Value(rt::alltrim(text(*customers, names::tables_common::CUSTOMER::field::CURESPHONE())))},
-                   {names::tables_kn_masters::NAME::field::CSFAX(),
-                    Value(rt::alltrim(text(*customers, names::tables_common::CUSTOMER::field::CUFAX())))}});
+        const std::string station = tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUSTATION());
+        const std::string name = tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUNAME());
+        run.party(
+            Run::key(cat, station, name), "C", n, true,
+            {{names::tables_kn_masters::NAME::field::CSPFCD(), Value(cat)},
+             {names::tables_kn_masters::NAME::field::CSNAME(), Value(rt::upper(name))},
+             {names::tables_kn_masters::NAME::field::CSPNAME(), Value(rt::proper(name))},
+             {names::tables_kn_masters::NAME::field::CSADDR1(),
+              Value(tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUADDRESS1()))},
+             {names::tables_kn_masters::NAME::field::CSADDR2(),
+              Value(tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUADDRESS2()))},
+             {names::tables_kn_masters::NAME::field::CSADDR3(), Value("")},
+             {names::tables_kn_masters::NAME::field::CSADDR4(), Value("")},
+             {names::tables_kn_masters::NAME::field::CSPLNAME(), Value(station)},
+             {names::tables_kn_masters::NAME::field::CSPIN(),
+              Value(tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUPINCODE()))},
+             {names::tables_kn_masters::NAME::field::CSPHONE1(),
+              Value(rt::alltrim(tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUPHONE())))},
+             {names::tables_kn_masters::NAME::field::CSPHONE2(),
+              Value(rt::alltrim(tables::field_text(*customers, names::tables_common::CUSTOMER::field::CURESPHONE())))},
+             {names::tables_kn_masters::NAME::field::CSFAX(),
+              Value(rt::alltrim(tables::field_text(*customers, names::tables_common::CUSTOMER::field::CUFAX())))}});
     }
     run.say("");
     run.report.ran = true;
@@ -303,21 +305,21 @@ ImportReport import_doctors(const std::string& dir, const StatusLine& status) {
     long n = 1;
     for (; !doctors->eof(); doctors->skip(1), ++n) {
         run.say("Please Wait... Appending Doctor No." + std::to_string(n));
-        const std::string name = text(*doctors, names::tables_qx_masters::C_DOCTOR::field::DTNAME());
+        const std::string name = tables::field_text(*doctors, names::tables_qx_masters::C_DOCTOR::field::DTNAME());
         run.party(Run::key(cat, station, name), "D", n, true,
                   {{names::tables_kn_masters::NAME::field::CSPFCD(), Value(cat)},
                    {names::tables_kn_masters::NAME::field::CSNAME(), Value(rt::upper(name))},
                    {names::tables_kn_masters::NAME::field::CSPNAME(), Value(rt::proper(name))},
                    {names::tables_kn_masters::NAME::field::CSADDR1(),
-                    Value(text(*doctors, names::tables_qx_masters::C_DOCTOR::field::ADDRESS1()))},
+                    Value(tables::field_text(*doctors, names::tables_qx_masters::C_DOCTOR::field::ADDRESS1()))},
                    {names::tables_kn_masters::NAME::field::CSADDR2(),
-                    Value(text(*doctors, names::tables_qx_masters::C_DOCTOR::field::ADDRESS2()))},
+                    Value(tables::field_text(*doctors, names::tables_qx_masters::C_DOCTOR::field::ADDRESS2()))},
                    {names::tables_kn_masters::NAME::field::CSADDR3(), Value("")},
                    {names::tables_kn_masters::NAME::field::CSADDR4(), Value("")},
                    {names::tables_kn_masters::NAME::field::CSPLNAME(), Value(station)},
                    {names::tables_kn_masters::NAME::field::CSPIN(), Value("")},
                    {names::tables_kn_masters::NAME::field::CSPHONE1(),
-                    Value(text(*doctors, names::tables_qx_masters::C_DOCTOR::field::PHONE()))}});
+                    Value(tables::field_text(*doctors, names::tables_qx_masters::C_DOCTOR::field::PHONE()))}});
     }
     run.report.ran = true;
     return run.report;

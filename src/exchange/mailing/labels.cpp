@@ -17,6 +17,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/ui.h"
@@ -31,8 +32,6 @@ namespace {
 // A sentinel of the layout table: the size comes from the envelope
 // settings or from what the user entered.
 constexpr int kOwn = -1;
-
-std::string text_of(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
 
 std::string fit(std::string_view s, int width) { return rt::padr(s, std::max(0, width)); }
 
@@ -83,20 +82,20 @@ void LabelSettings::apply_layout() {
 Party party_of(DBFSERVER& book) {
     Party p;
     if (book.eof()) return p;
-    p.name = text_of(book, names::tables_kn_masters::NAME::field::CSNAME());
+    p.name = tables::field_text(book, names::tables_kn_masters::NAME::field::CSNAME());
     const rt::Symbol* address[] = {
         &names::tables_kn_masters::NAME::field::CSADDR1(), &names::tables_kn_masters::NAME::field::CSADDR2(),
         &names::tables_kn_masters::NAME::field::CSADDR3(), &names::tables_kn_masters::NAME::field::CSADDR4()};
-    for (int i = 0; i < 4; ++i) p.address[i] = text_of(book, *address[i]);
-    p.station = text_of(book, names::tables_kn_masters::NAME::field::CSPLNAME());
-    p.pin = text_of(book, names::tables_kn_masters::NAME::field::CSPIN());
-    p.phone1 = text_of(book, names::tables_kn_masters::NAME::field::CSPHONE1());
-    p.phone2 = text_of(book, names::tables_kn_masters::NAME::field::CSPHONE2());
-    p.fax = text_of(book, names::tables_kn_masters::NAME::field::CSFAX());
-    p.pager = text_of(book, names::tables_kn_masters::NAME::field::CSPAGER());
-    p.mobile = text_of(book, names::tables_kn_masters::NAME::field::CSMOBILE());
-    p.email = text_of(book, names::tables_kn_masters::NAME::field::CSEMAIL());
-    p.web = text_of(book, names::tables_kn_masters::NAME::field::CSWEB());
+    for (int i = 0; i < 4; ++i) p.address[i] = tables::field_text(book, *address[i]);
+    p.station = tables::field_text(book, names::tables_kn_masters::NAME::field::CSPLNAME());
+    p.pin = tables::field_text(book, names::tables_kn_masters::NAME::field::CSPIN());
+    p.phone1 = tables::field_text(book, names::tables_kn_masters::NAME::field::CSPHONE1());
+    p.phone2 = tables::field_text(book, names::tables_kn_masters::NAME::field::CSPHONE2());
+    p.fax = tables::field_text(book, names::tables_kn_masters::NAME::field::CSFAX());
+    p.pager = tables::field_text(book, names::tables_kn_masters::NAME::field::CSPAGER());
+    p.mobile = tables::field_text(book, names::tables_kn_masters::NAME::field::CSMOBILE());
+    p.email = tables::field_text(book, names::tables_kn_masters::NAME::field::CSEMAIL());
+    p.web = tables::field_text(book, names::tables_kn_masters::NAME::field::CSWEB());
     return p;
 }
 

@@ -52,7 +52,6 @@ using tables::num;
 using Fields = std::vector<std::pair<rt::Symbol, Value>>;
 
 std::string key_of(const Value& v) { return rt::upper(rt::alltrim(rt::string_or_text(v))); }
-std::string dp_text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_text(t.get(field)); }
 
 struct Caption {
     const char* field;
@@ -259,7 +258,7 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
         const std::string cap = rt::string_or_text(t.get(COLUMNID));
         auto it = seen.find(cap);
         if (it == seen.end()) it = seen.emplace(cap, field_of_caption(map, cap)).first;
-        if (rt::rtrim(dp_text(t, ::names::tables_common::DOCEXPO::field::FIELDID())) != it->second)
+        if (rt::rtrim(tables::field_as_text(t, ::names::tables_common::DOCEXPO::field::FIELDID())) != it->second)
             t.put(FIELDID, Value(it->second));
     }
     t.commit();
@@ -277,8 +276,8 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
     bool header = false;
     for (t.go_top(); !t.eof(); t.skip(1)) {
         ++b.rows;
-        const std::string s = dp_text(t, ::names::tables_common::DOCEXPO::field::DOCSR()),
-                          n = dp_text(t, ::names::tables_common::DOCEXPO::field::DOCSEQNO());
+        const std::string s = tables::field_as_text(t, ::names::tables_common::DOCEXPO::field::DOCSR()),
+                          n = tables::field_as_text(t, ::names::tables_common::DOCEXPO::field::DOCSEQNO());
         const double i = num(t.get(DOCISEQNO));
         if (!row || s != sr || n != no || i != item) {
             sr = s, no = n, item = i;
@@ -294,7 +293,8 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
             to.push_back(r);
             row = &to.back();
         }
-        const std::string field = rt::upper(rt::alltrim(dp_text(t, ::names::tables_common::DOCEXPO::field::FIELDID())));
+        const std::string field =
+            rt::upper(rt::alltrim(tables::field_as_text(t, ::names::tables_common::DOCEXPO::field::FIELDID())));
         auto& pos = header ? head_pos : line_pos;
         rt::Array& names = header ? b.head_fields : b.line_fields;
         auto it = pos.find(field);
@@ -337,8 +337,10 @@ void collect_products(const Bills& b, const std::string& supplier, DBFSERVER* li
         if (links && links->seek(Value(link_key(supplier, code)), false)) {
             const Value pd = links->get(::names::tables_common::PDLINK::field::PDLMPDCODE());
             if (products && !rt::alltrim(rt::string_or_text(pd)).empty() && products->seek(pd, false)) {
-                own = Value(rt::rtrim(dp_text(*products, ::names::tables_common::PRODUCT::field::PDCODE())));
-                own_name = Value(rt::rtrim(dp_text(*products, ::names::tables_common::PRODUCT::field::PDNAME())));
+                own = Value(
+                    rt::rtrim(tables::field_as_text(*products, ::names::tables_common::PRODUCT::field::PDCODE())));
+                own_name = Value(
+                    rt::rtrim(tables::field_as_text(*products, ::names::tables_common::PRODUCT::field::PDNAME())));
             }
         }
         mapping.add(Value(rt::Array{Value(code), c_name ? l.get(c_name) : Value(""),
@@ -365,7 +367,8 @@ std::string record_service_link(const std::string& service_supplier, const std::
     if (!suppliers->seek(Value(service), false) ||
         rt::alltrim(rt::string_or_text(suppliers->get(::names::tables_common::SUPPLIER::field::ESUP()))) != service)
         return "no supplier carries the service code " + service;
-    const std::string supplier = rt::rtrim(dp_text(*suppliers, ::names::tables_common::SUPPLIER::field::SUCODE()));
+    const std::string supplier =
+        rt::rtrim(tables::field_as_text(*suppliers, ::names::tables_common::SUPPLIER::field::SUCODE()));
     if (links->seek(Value(link_key(supplier, sender)), false)) {
         if (!links->RECLOCK(Value())) return "the link of " + sender + " is in use on another station";
     } else if (!links->APPEND(Value())) {
@@ -546,9 +549,11 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                                               Value(rt::rtrim(rt::string_or_text(m.get(2))))},
                                              {::names::tables_common::PDLINK::field::PDLMPDCODE(), Value(mine)}});
                     added.insert(key);
-                } else if (rt::rtrim(dp_text(links, ::names::tables_common::PDLINK::field::PDLMPDCODE())) != mine) {
+                } else if (rt::rtrim(tables::field_as_text(
+                               links, ::names::tables_common::PDLINK::field::PDLMPDCODE())) != mine) {
                     if (!links.RECLOCK(Value())) {
-                        own[code] = rt::rtrim(dp_text(links, ::names::tables_common::PDLINK::field::PDLMPDCODE()));
+                        own[code] = rt::rtrim(
+                            tables::field_as_text(links, ::names::tables_common::PDLINK::field::PDLMPDCODE()));
                         continue;
                     }
                     log.put(links, ::names::tables_common::PDLINK::field::PDLMPDCODE(), Value(mine));
@@ -564,8 +569,8 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 if (rt::alltrim(code).empty()) continue;
                 auto it = own.find(code);
                 if (it == own.end() && links.seek(Value(link_key(supplier, code)), false))
-                    it = own.emplace(code,
-                                     rt::rtrim(dp_text(links, ::names::tables_common::PDLINK::field::PDLMPDCODE())))
+                    it = own.emplace(code, rt::rtrim(tables::field_as_text(
+                                               links, ::names::tables_common::PDLINK::field::PDLMPDCODE())))
                              .first;
                 if (it == own.end() || it->second.empty()) continue;
                 const std::string bh = batch_of(l);
@@ -583,9 +588,11 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         t.hdr->SETORDER(Value("PH_SUP"), Value());
         const std::string sup7 = rt::padr(supplier, 7);
         for (t.hdr->seek(Value(sup7), true);
-             !t.hdr->eof() && dp_text(*t.hdr, ::names::tables_second_edition_sales::C_PIHDR::field::SUPCD()) == sup7;
+             !t.hdr->eof() &&
+             tables::field_as_text(*t.hdr, ::names::tables_second_edition_sales::C_PIHDR::field::SUPCD()) == sup7;
              t.hdr->skip(1))
-            already.insert(bill_key(dp_text(*t.hdr, ::names::tables_second_edition_sales::C_PIHDR::field::BILLNO())));
+            already.insert(bill_key(
+                tables::field_as_text(*t.hdr, ::names::tables_second_edition_sales::C_PIHDR::field::BILLNO())));
 
         rt::Ref<rt::Object> engine_obj =
             rt::create(::names::trade::cls::TAXSYSTEM(), {Value(t.taxes.get()), Value("P")});
@@ -713,7 +720,8 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 f.emplace_back(::names::tables_exchange::EXSTOCK::field::STDATE(), r.date);
                 f.emplace_back(
                     ::names::tables_common::C_CNDTLSTOCK::PDCD(),
-                    Value(have_batch ? dp_text(*t.batch, ::names::tables_common::BATCH::field::BHPDCODE()) : mine));
+                    Value(have_batch ? tables::field_as_text(*t.batch, ::names::tables_common::BATCH::field::BHPDCODE())
+                                     : mine));
                 f.emplace_back(
                     ::names::tables_exchange::EXINVDTL::field::TXCD(),
                     have_product ? t.product->get(::names::tables_common::PRODUCT::field::PDPTXSEQNO()) : Value(""));
@@ -780,7 +788,8 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                     !rt::is_true(ob.get(::names::tables_common::C_FDDTL::field::SUPPLIED())) &&
                     ob.get(::names::tables_common::C_FDDTL::field::FDDATE()).is_date() &&
                     ob.get(::names::tables_common::C_FDDTL::field::FDDATE()).date_value() <= r.date.date_value() &&
-                    dp_text(ob, ::names::tables_common::C_FDDTL::field::SUPCD()) == rt::padr(supplier, 7) &&
+                    tables::field_as_text(ob, ::names::tables_common::C_FDDTL::field::SUPCD()) ==
+                        rt::padr(supplier, 7) &&
                     supplied.insert(ob.recno()).second)
                     log.stage(ob, {{::names::tables_common::C_FDDTL::field::SUPPLIED(), Value(true)}});
                 ++wb.lines;

@@ -56,8 +56,6 @@ using rt::Value;
 using tables::num;
 using Fields = std::vector<std::pair<rt::Symbol, Value>>;
 
-std::string ho_text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_text(t.get(field)); }
-
 std::string with_separator(std::string f) {
     if (!f.empty() && f.back() != '\\' && f.back() != '/') f += '\\';
     return f;
@@ -171,7 +169,8 @@ std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::s
         std::string bound = prefix;
         bound.back() = static_cast<char>(static_cast<unsigned char>(bound.back()) + 1);
         last_before(bound);
-        const std::string code = rt::alltrim(ho_text(products, names::tables_common::PRODUCT::field::PDCODE()));
+        const std::string code =
+            rt::alltrim(tables::field_as_text(products, names::tables_common::PRODUCT::field::PDCODE()));
         if (!products.bof() && !products.eof() && rt::upper(code.substr(0, prefix.size())) == prefix && digits > 0)
             next = static_cast<long>(rt::val(code.size() > static_cast<size_t>(digits)
                                                  ? code.substr(code.size() - static_cast<size_t>(digits))
@@ -180,7 +179,8 @@ std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::s
                    1;
     } else {
         last_before("9999999");
-        const std::string code = rt::alltrim(ho_text(products, names::tables_common::PRODUCT::field::PDCODE()));
+        const std::string code =
+            rt::alltrim(tables::field_as_text(products, names::tables_common::PRODUCT::field::PDCODE()));
         if (!products.bof() && !products.eof() && !code.empty() && code[0] >= '0' && code[0] <= '9' && length > 0)
             next = static_cast<long>(rt::val(code.size() > static_cast<size_t>(length)
                                                  ? code.substr(code.size() - static_cast<size_t>(length))
@@ -254,12 +254,12 @@ rt::Array head_office_products_to_map() {
         const std::string code = field_text(r, "PDCODE");
         if (rt::alltrim(code).empty()) continue;
         if (rel && rel->used() && rel->seek(Value(rt::padr(code, 12)), false) &&
-            !rt::alltrim(ho_text(*rel, names::tables_qx_masters::PRODREL::field::BRPDCD())).empty())
+            !rt::alltrim(tables::field_as_text(*rel, names::tables_qx_masters::PRODREL::field::BRPDCD())).empty())
             continue;
         Value own(std::string(7, ' ')), own_name(std::string(25, ' '));
         if (pd && pd->used() && pd->seek(Value(rt::padr(code, 12)), false)) {
-            own = Value(rt::rtrim(ho_text(*pd, names::tables_common::PRODUCT::field::PDCODE())));
-            own_name = Value(rt::rtrim(ho_text(*pd, names::tables_common::PRODUCT::field::PDNAME())));
+            own = Value(rt::rtrim(tables::field_as_text(*pd, names::tables_common::PRODUCT::field::PDCODE())));
+            own_name = Value(rt::rtrim(tables::field_as_text(*pd, names::tables_common::PRODUCT::field::PDNAME())));
         }
         out.add(Value(rt::Array{Value(rt::rtrim(code)), Value(rt::rtrim(field_text(r, "PDNAME"))),
                                 Value(rt::rtrim(field_text(r, "PDPACKING"))), own, own_name}));
@@ -351,9 +351,11 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 }
                 // A relation row without its branch code takes it; else one is added.
                 const bool related = t.relations->seek(Value(rt::padr(ho, 12)), false);
-                if (related &&
-                    !rt::alltrim(ho_text(*t.relations, names::tables_qx_masters::PRODREL::field::BRPDCD())).empty()) {
-                    branch[ho] = rt::alltrim(ho_text(*t.relations, names::tables_qx_masters::PRODREL::field::BRPDCD()));
+                if (related && !rt::alltrim(tables::field_as_text(*t.relations,
+                                                                  names::tables_qx_masters::PRODREL::field::BRPDCD()))
+                                    .empty()) {
+                    branch[ho] = rt::alltrim(
+                        tables::field_as_text(*t.relations, names::tables_qx_masters::PRODREL::field::BRPDCD()));
                     continue;
                 }
                 if (related ? t.relations->RECLOCK(Value()) : log.append(*t.relations)) {
@@ -368,7 +370,8 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 if (it != branch.end()) return it->second;
                 std::string br;
                 if (t.relations->seek(Value(rt::padr(ho, 12)), false))
-                    br = rt::alltrim(ho_text(*t.relations, names::tables_qx_masters::PRODREL::field::BRPDCD()));
+                    br = rt::alltrim(
+                        tables::field_as_text(*t.relations, names::tables_qx_masters::PRODREL::field::BRPDCD()));
                 branch.emplace(ho, br);
                 return br;
             };
@@ -400,9 +403,11 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         t.hdr->SETORDER(Value("PH_SUP"), Value());
         const std::string sup7 = rt::padr(supplier, 7);
         for (t.hdr->seek(Value(sup7), true);
-             !t.hdr->eof() && ho_text(*t.hdr, names::tables_second_edition_sales::C_PIHDR::field::SUPCD()) == sup7;
+             !t.hdr->eof() &&
+             tables::field_as_text(*t.hdr, names::tables_second_edition_sales::C_PIHDR::field::SUPCD()) == sup7;
              t.hdr->skip(1))
-            already.insert(bill_key(ho_text(*t.hdr, names::tables_second_edition_sales::C_PIHDR::field::BILLNO())));
+            already.insert(
+                bill_key(tables::field_as_text(*t.hdr, names::tables_second_edition_sales::C_PIHDR::field::BILLNO())));
 
         // The lines of each exported invoice: purchase lines by series and number, in file order.
         std::map<std::pair<std::string, long>, std::vector<const Rec*>> by_invoice;
@@ -451,7 +456,8 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                     auto bi = branch.find(ho);
                     std::string br = bi == branch.end() ? std::string() : bi->second;
                     if (bi == branch.end() && t.relations->seek(Value(rt::padr(ho, 12)), false))
-                        br = rt::alltrim(ho_text(*t.relations, names::tables_qx_masters::PRODREL::field::BRPDCD()));
+                        br = rt::alltrim(
+                            tables::field_as_text(*t.relations, names::tables_qx_masters::PRODREL::field::BRPDCD()));
                     if (br.empty()) {
                         out.problems.push_back("Bill No. " + bill + ": product " + ho +
                                                " has no branch code; the line was not imported");

@@ -13,6 +13,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 
 namespace purchimport {
 
@@ -22,8 +23,6 @@ namespace F = ::names::tables_qx_masters::FILEMAP::field;
 using rt::Value;
 
 constexpr int kPackWidth = 10, kFileWidth = 8, kFieldWidth = 10;
-
-std::string text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
 
 bool blank(const std::string& s) { return rt::alltrim(s).empty(); }
 
@@ -74,7 +73,7 @@ std::vector<std::string> package_ids(DBFSERVER& filemap) {
     Standing kept(filemap);
     filemap.lib_setorder(Value("MAP_NO"));
     for (filemap.go_top(); !filemap.eof(); filemap.skip(1)) {
-        const std::string id = text(filemap, F::PACKID());
+        const std::string id = tables::field_text(filemap, F::PACKID());
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     }
     return ids;
@@ -101,7 +100,8 @@ bool import_field_taken(DBFSERVER& filemap, const MapRule& rule, long own_recno)
     // one being changed is a clash.
     for (bool found = filemap.seek(Value(key), false); found && !filemap.eof(); filemap.skip(1)) {
         const std::string here =
-            map_key({text(filemap, F::PACKID()), text(filemap, F::IMPFILE()), text(filemap, F::IMPFIELD()), "", "", ""});
+            map_key({tables::field_text(filemap, F::PACKID()), tables::field_text(filemap, F::IMPFILE()),
+                     tables::field_text(filemap, F::IMPFIELD()), "", "", ""});
         if (here != key) break;
         if (filemap.recno() != own_recno) return true;
     }
@@ -134,7 +134,7 @@ long delete_package(DBFSERVER& filemap, const std::string& packid) {
     const std::string key = rt::upper(rt::padr(rt::rtrim(packid), kPackWidth));
     std::vector<long> rows;
     for (bool found = filemap.seek(Value(key), false); found && !filemap.eof(); filemap.skip(1)) {
-        if (rt::upper(rt::padr(rt::rtrim(text(filemap, F::PACKID())), kPackWidth)) != key) break;
+        if (rt::upper(rt::padr(rt::rtrim(tables::field_text(filemap, F::PACKID())), kPackWidth)) != key) break;
         rows.push_back(filemap.recno());
     }
     // Whole or not at all: a rule that cannot be locked brings back the

@@ -13,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
+#include "tables/kit/values.h"
 
 namespace purchimport {
 
@@ -36,7 +37,6 @@ rt::Ref<DBFSERVER> sd_lines(bool readonly) {
     return t;
 }
 
-std::string sd_text(DBFSERVER& t, rt::Symbol f) { return rt::alltrim(rt::string_or_text(t.get(f))); }
 double sd_number(DBFSERVER& t, rt::Symbol f) {
     const Value v = t.get(f);
     return v.is_number() ? v.number_value() : 0;
@@ -53,9 +53,12 @@ std::vector<ServiceDocument> pending_service_documents(std::string& problem) {
     if (!t) return out;
     std::map<std::string, size_t> at;  // series, number and supplier -> document
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (rt::is_true(t->get(L::VERIFY())) || rt::upper(sd_text(*t, L::TRANSR())) == "PORD") continue;
-        const std::string series = sd_text(*t, L::TRANSR()), no = sd_text(*t, L::TRANNO()),
-                          supplier = sd_text(*t, L::SUPCODE());
+        if (rt::is_true(t->get(L::VERIFY())) ||
+            rt::upper(rt::alltrim(tables::field_as_text(*t, L::TRANSR()))) == "PORD")
+            continue;
+        const std::string series = rt::alltrim(tables::field_as_text(*t, L::TRANSR())),
+                          no = rt::alltrim(tables::field_as_text(*t, L::TRANNO())),
+                          supplier = rt::alltrim(tables::field_as_text(*t, L::SUPCODE()));
         const std::string key = series + '\x1f' + no + '\x1f' + supplier;
         auto it = at.find(key);
         if (it == at.end()) {

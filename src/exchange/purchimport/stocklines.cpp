@@ -31,8 +31,6 @@ namespace stocklines_cpp {
 using rt::Value;
 using tables::num;
 
-std::string st_text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_text(t.get(field)); }
-
 // Onto the last record before the first key not below `key`.
 void just_before(DBFSERVER& t, const std::string& key) {
     t.seek(Value(key), true);
@@ -82,7 +80,7 @@ long next_invoice_number(DBFSERVER& headers, const std::string& series, bool pur
     bound.back() = static_cast<char>(static_cast<unsigned char>(bound.back()) + 1);
     just_before(headers, bound);
     long n = 1;
-    if (!headers.eof() && !headers.bof() && st_text(headers, series_field) == series)
+    if (!headers.eof() && !headers.bof() && tables::field_as_text(headers, series_field) == series)
         n = static_cast<long>(num(headers.get(number_field))) + 1;
     return n > 999999 ? 0 : n;
 }
@@ -101,8 +99,8 @@ std::string next_line_sequence(DBFSERVER& lines, const std::string& series, cons
     Standing keep(lines);
     lines.SETORDER(Value("ST_NO"), Value());
     just_before(lines, series + sequence_series + rt::padl(std::to_string(number + 1), 6, '0'));
-    if (!lines.bof() && !lines.eof() && st_text(lines, "STSR"_sym) == series &&
-        st_text(lines, "STSEQSR"_sym) == sequence_series &&
+    if (!lines.bof() && !lines.eof() && tables::field_as_text(lines, "STSR"_sym) == series &&
+        tables::field_as_text(lines, "STSEQSR"_sym) == sequence_series &&
         static_cast<long>(num(lines.get(names::tables_exchange::EXSTOCK::field::STSEQNO()))) == number)
         return NEXTISNO(lines.get(names::tables_exchange::EXSTOCK::field::STISEQNO()));
     return std::string{static_cast<char>(128), static_cast<char>(128)};
@@ -368,7 +366,8 @@ bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) 
     // shorter than its field finds its own last batch.
     just_before(batches, tables::after_code(code));
     bool found = false;
-    if (!batches.eof() && !batches.bof() && rt::alltrim(st_text(batches, "BHPDCODE"_sym)) == rt::alltrim(code) &&
+    if (!batches.eof() && !batches.bof() &&
+        rt::alltrim(tables::field_as_text(batches, "BHPDCODE"_sym)) == rt::alltrim(code) &&
         !rt::alltrim(code).empty()) {
         out.expiry = batches.get(names::tables_common::BATCH::field::BHEXPIRY());
         if (!out.expiry.is_date()) out.expiry = Value::empty_date();
@@ -380,7 +379,7 @@ bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) 
         out.sale_price = num(batches.get(names::tables_common::BATCH::field::BHSPRICE()));
         out.tpr = num(batches.get(names::tables_common::BATCH::field::BHTPR()));
         out.trade_price = num(batches.get(names::tables_common::BATCH::field::BHTPRICE()));
-        out.batch_no = st_text(batches, names::exchange_consolidation::field::BHNO());
+        out.batch_no = tables::field_as_text(batches, names::exchange_consolidation::field::BHNO());
         found = true;
     }
     batches.go_to(recno);

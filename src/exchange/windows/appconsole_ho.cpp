@@ -18,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -66,8 +67,6 @@ rt::Ref<DBFSERVER> emptied(rt::Symbol cls, std::string& problem) {
     return t;
 }
 
-std::string text_of(DBFSERVER& t, rt::Symbol field) { return rt::string_or_text(t.get(field)); }
-
 void add_problem(std::string& problems, const std::string& text) {
     problems += (problems.empty() ? "" : "\r\n") + text;
 }
@@ -75,7 +74,7 @@ void add_problem(std::string& problems, const std::string& text) {
 // The branch code of a LOCDIR row: the last two characters of its trimmed
 // prefix.
 std::string branch_code(DBFSERVER& locations) {
-    const std::string p = rt::alltrim(text_of(locations, ld::PREFIX()));
+    const std::string p = rt::alltrim(tables::field_as_text(locations, ld::PREFIX()));
     return p.size() <= 2 ? p : p.substr(p.size() - 2);
 }
 
@@ -87,7 +86,7 @@ rt::Ref<DBFSERVER> branch_file(DBFSERVER& locations, const char* stem, const std
         add_problem(problems, "The branch code \"" + code + "\" cannot name a file; the branch added nothing");
         return {};
     }
-    const std::string file = branch_data_folder(text_of(locations, ld::DATADIR())) + stem + code + ".dbf";
+    const std::string file = branch_data_folder(tables::field_as_text(locations, ld::DATADIR())) + stem + code + ".dbf";
     if (!dbf::file_exists(dbf::resolve_path(file))) {
         add_problem(problems, "Branch " + code + ": the file " + file + " is not there; the branch added nothing");
         return {};
@@ -173,8 +172,8 @@ bool APPCONSOLE::EXPORTHOACCOUNT() {
                 whole = false;
                 break;
             }
-            consolidation::show_status("Generating HO-Consolidation For: " + hs::text_of(*branch, hs::ac::ACNAME()) +
-                                       " Branch: " + code);
+            consolidation::show_status("Generating HO-Consolidation For: " +
+                                       tables::field_as_text(*branch, hs::ac::ACNAME()) + " Branch: " + code);
             sums->put(hs::ac::BRCODE(), Value(code));
             for (rt::Symbol f : {hs::ac::SCISNO(), hs::ac::SCNAME(), hs::ac::ACISNO(), hs::ac::ACNAME(),
                                  hs::ac::AMTCR(), hs::ac::AMTDR(), hs::ac::MONTH(), hs::ac::YEAR()})
@@ -198,7 +197,7 @@ bool APPCONSOLE::EXPORTHOACCOUNT() {
     }
     rt::Array unmapped = hs::list_of(ACARRAY);
     for (sums->go_top(); !sums->eof(); sums->skip(1)) {
-        const std::string b = hs::text_of(*sums, hs::ac::BRCODE());
+        const std::string b = tables::field_as_text(*sums, hs::ac::BRCODE());
         const Value acisno = sums->get(hs::ac::ACISNO()), acname = sums->get(hs::ac::ACNAME());
         consolidation::show_status("Generating HO-Account Master For: " + rt::string_or_text(acname) + " Branch: " + b);
         map->lib_setorder(Value("HA_BR"));
@@ -255,7 +254,7 @@ bool APPCONSOLE::EXPORTHOVATDTL() {
             const Value tax = branch->get(hs::tx::TAXTYPE());
             std::string mapped;
             if (map->seek(Value(rt::padr(rt::string_or_text(tax), 7) + code), false)) {
-                mapped = rt::alltrim(hs::text_of(*map, hs::tm::NEWTXCD()));
+                mapped = rt::alltrim(tables::field_as_text(*map, hs::tm::NEWTXCD()));
             } else if (map->APPEND(Value())) {
                 map->put(hs::tm::TXCD(), tax);
                 map->put(hs::tm::BRCODE(), Value(code));
@@ -294,9 +293,10 @@ std::string UPDATEACSUM() {
         // The branch's own number is the key, so a second run after the map
         // changed rewrites the row again. A map row whose head-office number
         // is still empty leaves the branch's number and name.
-        const std::string key = hs::text_of(*sums, hs::ac::OLDACISNO()) + hs::text_of(*sums, hs::ac::BRCODE());
+        const std::string key =
+            tables::field_as_text(*sums, hs::ac::OLDACISNO()) + tables::field_as_text(*sums, hs::ac::BRCODE());
         const bool mapped =
-            map->seek(Value(key), false) && !rt::alltrim(hs::text_of(*map, hs::am::ACNEWISNO())).empty();
+            map->seek(Value(key), false) && !rt::alltrim(tables::field_as_text(*map, hs::am::ACNEWISNO())).empty();
         const Value schedule = mapped ? map->get(hs::am::SCNEWISNO()) : sums->get(hs::ac::SCISNO());
         const bool scheduled = schedules->seek(schedule, false);
         if (!mapped && !scheduled) continue;
@@ -306,7 +306,7 @@ std::string UPDATEACSUM() {
         }
         if (mapped) {
             sums->put(hs::ac::ACISNO(), map->get(hs::am::ACNEWISNO()));
-            sums->put(hs::ac::ACNAME(), Value(hs::text_of(*map, hs::am::ACNEWNAME()).substr(0, 30)));
+            sums->put(hs::ac::ACNAME(), Value(tables::field_as_text(*map, hs::am::ACNEWNAME()).substr(0, 30)));
             sums->put(hs::ac::SCISNO(), schedule);
         }
         if (scheduled) sums->put(hs::ac::SCNAME(), schedules->get(hs::sm::SCNAME()));
@@ -328,10 +328,10 @@ std::string UPDATETXSUM() {
     for (sums->go_top(); !sums->eof(); sums->skip(1)) {
         // The branch's own code is the key: a code already replaced is never
         // looked up again as if a branch had sent it.
-        std::string own = hs::text_of(*sums, hs::tx::OLDTAXTYPE());
-        if (rt::alltrim(own).empty()) own = hs::text_of(*sums, hs::tx::TAXTYPE());
-        const bool found = map->seek(Value(rt::padr(own, 7) + hs::text_of(*sums, hs::tx::BRCODE())), false);
-        const std::string to = found ? hs::text_of(*map, hs::tm::NEWTXCD()) : std::string();
+        std::string own = tables::field_as_text(*sums, hs::tx::OLDTAXTYPE());
+        if (rt::alltrim(own).empty()) own = tables::field_as_text(*sums, hs::tx::TAXTYPE());
+        const bool found = map->seek(Value(rt::padr(own, 7) + tables::field_as_text(*sums, hs::tx::BRCODE())), false);
+        const std::string to = found ? tables::field_as_text(*map, hs::tm::NEWTXCD()) : std::string();
         if (rt::alltrim(to).empty()) continue;
         if (!sums->RECLOCK(Value())) {
             ++locked_out;

@@ -107,7 +107,6 @@ rt::Ref<DBFSERVER> hm_open(rt::Symbol cls, const char* order, bool readonly = fa
     return t && t->used() ? t : nullptr;
 }
 
-std::string hm_text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_text(t.get(field)); }
 double hm_number(DBFSERVER& t, const rt::Symbol& field) { return tables::num(t.get(field)); }
 
 // The head-office schedule as the first three characters of the account
@@ -144,7 +143,8 @@ MapRows hm_rows_of(const std::string& number, long edited) {
     if (!view) return rows;
     const std::string key = hm_number_key(number);
     for (bool found = view->seek(Value(key), false); found && !view->eof(); view->skip(1)) {
-        if (hm_number_key(hm_text(*view, ::names::tables_exchange::ACCMAST::field::ACNEWISNO())) != key) break;
+        if (hm_number_key(tables::field_as_text(*view, ::names::tables_exchange::ACCMAST::field::ACNEWISNO())) != key)
+            break;
         const long r = view->recno();
         rows.records.push_back(r);
         if (!rows.first_other && r != edited) rows.first_other = r;
@@ -305,7 +305,7 @@ bool SHOWVELMORAMASTER::check_value(rt::Symbol grid, rt::Symbol field, const Val
                 return false;
             }
         }
-        number = hm::hm_text(*edited, names::tables_exchange::ACCMAST::field::ACNEWISNO());
+        number = tables::field_as_text(*edited, names::tables_exchange::ACCMAST::field::ACNEWISNO());
         // Rows without a head-office number are not one account.
         if (rt::alltrim(number).empty()) return true;
     } else {
@@ -340,7 +340,7 @@ void SHOWVELMORAMASTER::spread(rt::Symbol grid, rt::Symbol) {
     if (!accounts || !edited) return;
     // The grid may have moved on from a row whose key the value changed.
     edited->go_to(edited_recno_);
-    const std::string number = hm::hm_text(*edited, names::tables_exchange::ACCMAST::field::ACNEWISNO());
+    const std::string number = tables::field_as_text(*edited, names::tables_exchange::ACCMAST::field::ACNEWISNO());
     if (rt::alltrim(number).empty()) return;
     Value name = edited->get(::names::tables_exchange::ACCMAST::field::ACNEWNAME());
     Value schedule = edited->get(::names::tables_exchange::ACCMAST::field::SCNEWISNO());
@@ -359,7 +359,8 @@ void SHOWVELMORAMASTER::spread(rt::Symbol grid, rt::Symbol) {
     for (long r : held_) {
         accounts->go_to(r);
         // A row another station re-mapped before it was locked is left.
-        if (hm::hm_number_key(hm::hm_text(*accounts, names::tables_exchange::ACCMAST::field::ACNEWISNO())) != key)
+        if (hm::hm_number_key(tables::field_as_text(*accounts, names::tables_exchange::ACCMAST::field::ACNEWISNO())) !=
+            key)
             continue;
         accounts->put(::names::tables_exchange::ACCMAST::field::ACNEWNAME(), name);
         accounts->put(::names::tables_exchange::ACCMAST::field::SCNEWISNO(), schedule);

@@ -28,6 +28,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/windowhooks.h"
 
@@ -38,7 +39,6 @@ namespace kn_pickers_cpp {
 using Table = rt::Ref<DBFSERVER>;
 
 Table as_table(const Value& v) { return tables::attached(v); }
-std::string text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(f)); }
 double number(DBFSERVER& t, rt::Symbol f) {
     const Value v = t.get(f);
     return v.is_number() ? v.number_value() : 0;
@@ -104,7 +104,8 @@ bool discontinued(DBFSERVER& p) {
 }
 
 std::string party_text(DBFSERVER& t, const char* name, const char* code, const char* station) {
-    return text(t, rt::Symbol(name)) + " " + text(t, rt::Symbol(code)) + " " + text(t, rt::Symbol(station));
+    return tables::field_text(t, rt::Symbol(name)) + " " + tables::field_text(t, rt::Symbol(code)) + " " +
+           tables::field_text(t, rt::Symbol(station));
 }
 
 uint32_t as_uint(const Value& v) {
@@ -167,12 +168,14 @@ bool GETATTRIBLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
                  att ? "AT_CD" : "GEN_NM");
         for (DBFSERVER* s = t.get(); s && !s->eof(); s->skip(1)) {
             if (att) {
-                display.add(one(rt::padr(text(*s, names::tables_kn_masters::ATTRIBS::field::ATNAME()), 40) + " " +
-                                rt::padr(text(*s, names::tables_kn_masters::ATTRIBS::field::ATCODE()), 3)));
+                display.add(
+                    one(rt::padr(tables::field_text(*s, names::tables_kn_masters::ATTRIBS::field::ATNAME()), 40) + " " +
+                        rt::padr(tables::field_text(*s, names::tables_kn_masters::ATTRIBS::field::ATCODE()), 3)));
                 selection.add(row({s->get(names::tables_kn_masters::ATTRIBS::field::ATCODE()), Value(true)}));
             } else {
-                display.add(one(rt::padr(text(*s, names::tables_common::GENMAST::field::GENNAME()), 50) + " " +
-                                rt::padr(text(*s, names::tables_common::GENMAST::field::GENCODE()), 5)));
+                display.add(one(rt::padr(tables::field_text(*s, names::tables_common::GENMAST::field::GENNAME()), 50) +
+                                " " +
+                                rt::padr(tables::field_text(*s, names::tables_common::GENMAST::field::GENCODE()), 5)));
                 selection.add(row({s->get(names::tables_common::GENMAST::field::GENCODE()), Value(true)}));
             }
             pump();
@@ -236,7 +239,8 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
         display = rt::Array();
         selection = rt::Array();
         walk_customers(table, true, display, selection, [&](DBFSERVER& t) {
-            return rt::rtrim(text(t, names::tables_common::CUSTOMER::field::CUSPCODE())) == rt::rtrim(sales_person);
+            return rt::rtrim(tables::field_text(t, names::tables_common::CUSTOMER::field::CUSPCODE())) ==
+                   rt::rtrim(sales_person);
         });
     } else if (schedule != as_uint(util::setting_of(GOKNCONST, names::reports::setting::REPSCISNO(), Value())) ||
                display.empty() || schedule_name.empty()) {
@@ -261,9 +265,10 @@ bool CHKPDFORLIST(const Value& product, const Value& atlist, const Value& attrib
     if (!attributes.is_array() || attributes.as_array().empty()) return true;
     Table p = as_table(product);
     if (!p) return false;
-    const std::string code = text(*p, names::tables_common::CRDRARRAY::PDCODE());
+    const std::string code = tables::field_text(*p, names::tables_common::CRDRARRAY::PDCODE());
     if (!attributes_mode())
-        return ticked_code(attributes, text(*p, names::tables_common::PRODUCT::field::PDGENCODE()), false);
+        return ticked_code(attributes, tables::field_text(*p, names::tables_common::PRODUCT::field::PDGENCODE()),
+                           false);
     Table at = as_table(atlist);
     for (const Value& r : attributes.as_array()) {
         if (!is_ticked(r)) continue;
@@ -294,8 +299,8 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
     {
         Opened c(names::admin::upper::CATMST(), "CT_CD");
         for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
-            display.add(
-                one(text(*t, names::admin::field::PDCATCD()) + " " + text(*t, names::admin::field::PDCATNAME())));
+            display.add(one(tables::field_text(*t, names::admin::field::PDCATCD()) + " " +
+                            tables::field_text(*t, names::admin::field::PDCATNAME())));
             cat_selection.add(
                 row({t->get(names::admin::field::PDCATCD()), Value(true), t->get(names::admin::field::PDCATNAME())}));
         }
@@ -309,9 +314,9 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
 }
 
 std::string default_product_text(DBFSERVER& t, int order) {
-    const std::string code = text(t, names::reports_kn::field::PDCODE()).substr(0, 5);
-    const std::string name = rt::padr(text(t, names::reports_kn::field::PDNAME()), 29),
-                      pack = rt::padr(text(t, names::tables_common::PRODUCT::field::PDPACKING()), 10);
+    const std::string code = tables::field_text(t, names::reports_kn::field::PDCODE()).substr(0, 5);
+    const std::string name = rt::padr(tables::field_text(t, names::reports_kn::field::PDNAME()), 29),
+                      pack = rt::padr(tables::field_text(t, names::tables_common::PRODUCT::field::PDPACKING()), 10);
     return order == 1 ? code + " " + name + " " + pack : name + " " + pack + " " + code;
 }
 
@@ -337,11 +342,14 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
             const bool listed =
                 (p.discontinued || !discontinued(*t)) &&
                 (!p.groups.is_array() ||
-                 ticked_code(p.groups, text(*t, names::tables_common::PRODUCT::field::PDGPCODE()), true)) &&
+                 ticked_code(p.groups, tables::field_text(*t, names::tables_common::PRODUCT::field::PDGPCODE()),
+                             true)) &&
                 CHKPDFORLIST(product, at, p.attributes) &&
                 (!p.generics.is_array() || p.generics.as_array().empty() ||
-                 ticked_code(p.generics, text(*t, names::tables_common::PRODUCT::field::PDGENCODE()), true)) &&
-                (!by_category || ticked_code(Value(cats), text(*t, names::admin::field::PDCATCD()), false));
+                 ticked_code(p.generics, tables::field_text(*t, names::tables_common::PRODUCT::field::PDGENCODE()),
+                             true)) &&
+                (!by_category ||
+                 ticked_code(Value(cats), tables::field_text(*t, names::admin::field::PDCATCD()), false));
             if (listed) {
                 display.add(one(p.text_block.is_block() ? rt::string_or_empty(rt::eval(p.text_block, {product}))
                                                         : default_product_text(*t, p.order)));
@@ -381,19 +389,22 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
         auto passes = [&](DBFSERVER& r) {
             if (discontinued(r)) return false;
             if (p.generics.is_array() && !p.generics.as_array().empty() &&
-                !ticked_code(p.generics, text(r, names::tables_common::PRODUCT::field::PDGENCODE()), true))
+                !ticked_code(p.generics, tables::field_text(r, names::tables_common::PRODUCT::field::PDGENCODE()),
+                             true))
                 return false;
-            if (by_category && !ticked_code(Value(cats), text(r, names::admin::field::PDCATCD()), false)) return false;
+            if (by_category && !ticked_code(Value(cats), tables::field_text(r, names::admin::field::PDCATCD()), false))
+                return false;
             if (by_group && !p.category_window && p.categories.is_array() && !p.categories.as_array().empty() &&
-                !ticked_code(p.categories, text(r, names::admin::field::PDCATCD()), true))
+                !ticked_code(p.categories, tables::field_text(r, names::admin::field::PDCATCD()), true))
                 return false;
             return CHKPDFORLIST(product, at, p.attributes);
         };
         auto list = [&](DBFSERVER& r, const Value& code) {
-            display.add(row({p.text_block.is_block()
-                                 ? rt::eval(p.text_block, {product, code})
-                                 : Value(rt::padr(text(r, names::reports_kn::field::PDNAME()), 29) + " " +
-                                         rt::padr(text(r, names::tables_common::PRODUCT::field::PDPACKING()), 10))}));
+            display.add(row(
+                {p.text_block.is_block()
+                     ? rt::eval(p.text_block, {product, code})
+                     : Value(rt::padr(tables::field_text(r, names::reports_kn::field::PDNAME()), 29) + " " +
+                             rt::padr(tables::field_text(r, names::tables_common::PRODUCT::field::PDPACKING()), 10))}));
             if (p.row_block.is_block()) {
                 selection.add(rt::eval(p.row_block, {product, code}));
                 return;
@@ -411,17 +422,17 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
             // The groups that qualify for the row, in the group table's order.
             std::vector<std::pair<std::string, Value>> qualifying;
             for (g->go_top(); !g->eof(); g->skip(1))
-                if (rt::alltrim(text(*g, by_group ? names::tables_common::GROUP::field::GPCODE()
-                                                  : names::tables_common::GROUP::field::GPMGPCODE())) ==
+                if (rt::alltrim(tables::field_text(*g, by_group ? names::tables_common::GROUP::field::GPCODE()
+                                                                : names::tables_common::GROUP::field::GPMGPCODE())) ==
                     rt::alltrim(rt::string_or_empty(code)))
-                    qualifying.emplace_back(text(*g, names::tables_common::GROUP::field::GPCODE()),
+                    qualifying.emplace_back(tables::field_text(*g, names::tables_common::GROUP::field::GPCODE()),
                                             g->get(names::tables_common::GROUP::field::GPNAME()));
             if (p.order != 1 && p.order != 2) {
                 for (const auto& [gp, name] : qualifying) {
                     if (p.products) {
                         for (t->seek(Value(gp), true);
-                             !t->eof() &&
-                             rt::alltrim(text(*t, names::tables_common::PRODUCT::field::PDGPCODE())) == rt::alltrim(gp);
+                             !t->eof() && rt::alltrim(tables::field_text(
+                                              *t, names::tables_common::PRODUCT::field::PDGPCODE())) == rt::alltrim(gp);
                              t->skip(1)) {
                             if (passes(*t)) list(*t, code);
                             pump();
@@ -435,7 +446,8 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
                 }
             } else {
                 for (t->go_top(); !t->eof(); t->skip(1)) {
-                    const std::string gp = rt::alltrim(text(*t, names::tables_common::PRODUCT::field::PDGPCODE()));
+                    const std::string gp =
+                        rt::alltrim(tables::field_text(*t, names::tables_common::PRODUCT::field::PDGPCODE()));
                     const bool in = std::any_of(qualifying.begin(), qualifying.end(),
                                                 [&](const auto& q) { return rt::alltrim(q.first) == gp; });
                     if (in && passes(*t)) list(*t, code);
@@ -473,9 +485,9 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
                 for (t->go_top(); !t->eof(); t->skip(1)) {
                     if (kind == "D") {
                         selection.add(row({t->get(names::tables_kn_masters::DM::field::DMCODE()), Value(true)}));
-                        display.add(one(text(*t, names::tables_kn_masters::DM::field::DMNAME())));
+                        display.add(one(tables::field_text(*t, names::tables_kn_masters::DM::field::DMNAME())));
                     } else {
-                        const std::string rm = text(*t, names::tables_kn_masters::DM::field::DMRM());
+                        const std::string rm = tables::field_text(*t, names::tables_kn_masters::DM::field::DMRM());
                         const bool listed = std::any_of(selection.begin(), selection.end(), [&](const Value& r) {
                             return rt::upper(code_of(r)) == rt::upper(rm);
                         });
@@ -503,7 +515,7 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
             for (t->go_top(); !t->eof(); t->skip(1)) {
                 selection.add(row({t->get(names::tables_kn_masters::MSR::field::MRCODE()), Value(true),
                                    t->get(names::tables_kn_masters::MSR::field::MRNAME())}));
-                display.add(one(text(*t, names::tables_kn_masters::MSR::field::MRNAME())));
+                display.add(one(tables::field_text(*t, names::tables_kn_masters::MSR::field::MRNAME())));
                 pump();
             }
         }
@@ -521,8 +533,8 @@ bool GETCATEGORYLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         selection.add(row({Value(""), Value(true), Value("Others")}));
         Opened c(names::admin::upper::CATMST(), "CT_NM");
         for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
-            display.add(one(rt::padr(text(*t, names::admin::field::PDCATNAME()), 30) + " " +
-                            rt::padr(text(*t, names::admin::field::PDCATCD()), 3)));
+            display.add(one(rt::padr(tables::field_text(*t, names::admin::field::PDCATNAME()), 30) + " " +
+                            rt::padr(tables::field_text(*t, names::admin::field::PDCATCD()), 3)));
             selection.add(
                 row({t->get(names::admin::field::PDCATCD()), Value(true), t->get(names::admin::field::PDCATNAME())}));
         }
@@ -544,15 +556,15 @@ bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, co
             const uint32_t s = as_uint(sv);
             a->seek(Value(rt::padl(std::to_string(s), 3, '0')), true);
             for (; !a->eof() && as_uint(a->get(names::admin::field::ACSCISNO())) == s; a->skip(1)) {
-                const std::string acisno = text(*a, names::admin::field::ACISNO());
+                const std::string acisno = tables::field_text(*a, names::admin::field::ACISNO());
                 if (!c->seek(Value(acisno), false)) continue;
-                const std::string posting = text(*c, names::tables_common::CUSTOMER::field::CUACISNO());
+                const std::string posting = tables::field_text(*c, names::tables_common::CUSTOMER::field::CUACISNO());
                 const bool listed = std::any_of(acc_rows.begin(), acc_rows.end(), [&](const Value& r) {
                     return rt::string_or_empty(r.as_array().get(3)) == posting;
                 });
                 if (listed) continue;
-                acc_display.add(
-                    one(text(*a, names::util::field::ACNAME()) + " " + text(*a, names::util::field::ACSTATION())));
+                acc_display.add(one(tables::field_text(*a, names::util::field::ACNAME()) + " " +
+                                    tables::field_text(*a, names::util::field::ACSTATION())));
                 acc_rows.add(row({Value(acisno), Value(true), Value(posting)}));
             }
         }
@@ -566,7 +578,8 @@ bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, co
             if (!is_ticked(r)) continue;
             const std::string posting = rt::string_or_empty(r.as_array().get(3));
             for (c->seek(Value(posting), false);
-                 !c->eof() && text(*c, names::tables_common::CUSTOMER::field::CUACISNO()) == posting; c->skip(1)) {
+                 !c->eof() && tables::field_text(*c, names::tables_common::CUSTOMER::field::CUACISNO()) == posting;
+                 c->skip(1)) {
                 display.add(one(party_text(*c, "CUNAME", "CUCODE", "CUSTATION")));
                 selection.add(row({c->get(names::tables_common::CUDLTBL::field::CUCODE()), Value(true),
                                    c->get(names::tables_common::CUSTOMER::field::CUNAME()),
@@ -612,7 +625,8 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
     selection = rt::Array();
     if (!rt::rtrim(sales_person).empty()) {
         walk_suppliers(table, [&](DBFSERVER& t) {
-            if (rt::rtrim(text(t, names::tables_common::SUPPLIER::field::SUSPCODE())) == rt::rtrim(sales_person))
+            if (rt::rtrim(tables::field_text(t, names::tables_common::SUPPLIER::field::SUSPCODE())) ==
+                rt::rtrim(sales_person))
                 add_supplier(t, true, true, display, selection);
         });
     } else {
@@ -624,7 +638,7 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
             if (schedule != 0 && wanted.count(as_uint(t.get(names::tables_common::SUPPLIER::field::SUSCISNO()))) == 0)
                 return;
             if (!posting_accounts) return add_supplier(t, false, true, display, selection);
-            const std::string acisno = text(t, names::tables_common::SUPPLIER::field::SUACISNO());
+            const std::string acisno = tables::field_text(t, names::tables_common::SUPPLIER::field::SUACISNO());
             const bool listed =
                 std::any_of(selection.begin(), selection.end(), [&](const Value& r) { return code_of(r) == acisno; });
             if (listed) return;
@@ -654,7 +668,8 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
         display = rt::Array();
         selection = rt::Array();
         walk_suppliers(table, [&](DBFSERVER& t) {
-            if (rt::rtrim(text(t, names::tables_common::SUPPLIER::field::SUSPCODE())) == rt::rtrim(sales_person))
+            if (rt::rtrim(tables::field_text(t, names::tables_common::SUPPLIER::field::SUSPCODE())) ==
+                rt::rtrim(sales_person))
                 add_supplier(t, true, false, display, selection);
         });
     } else if (schedule != as_uint(util::setting_of(GOKNCONST, names::reports::setting::REPSSCISNO(), Value())) ||
@@ -682,7 +697,7 @@ bool GETSHELFLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         Opened products(names::tables_accounts::IDETAIL::PRODUCT(), nullptr);
         if (DBFSERVER* t = products.get()) {
             for (t->go_top(); !t->eof(); t->skip(1)) {
-                const std::string shelf = text(*t, names::tables_common::PRODUCT::field::PDSHELFID());
+                const std::string shelf = tables::field_text(*t, names::tables_common::PRODUCT::field::PDSHELFID());
                 const bool listed = std::any_of(selection.begin(), selection.end(), [&](const Value& r) {
                     return rt::alltrim(code_of(r)) == rt::alltrim(shelf);
                 });
@@ -708,8 +723,8 @@ bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, co
     }
     if (t) t->go_top();
     for (; t && !t->eof(); t->skip(1)) {
-        display.add(one(text(*t, names::tables_common::GENMAST::field::GENNAME()) + " " +
-                        text(*t, names::tables_common::GENMAST::field::GENCODE())));
+        display.add(one(tables::field_text(*t, names::tables_common::GENMAST::field::GENNAME()) + " " +
+                        tables::field_text(*t, names::tables_common::GENMAST::field::GENCODE())));
         selection.add(row({t->get(names::tables_common::GENMAST::field::GENCODE()), Value(true),
                            t->get(names::tables_common::GENMAST::field::GENNAME())}));
     }
@@ -722,7 +737,7 @@ std::string SCHEDULENAME(uint32_t number) {
     Opened t(names::tables_accounts::SCACCOUNT::SCHEDULE(), "SC_SR");
     if (!t || !t.get()->seek(Value(static_cast<int64_t>(number)), false)) return {};
     std::string out;
-    for (char ch : rt::alltrim(text(*t.get(), names::tables_accounts::SCHEDULE::field::SCNAME()))) {
+    for (char ch : rt::alltrim(tables::field_text(*t.get(), names::tables_accounts::SCHEDULE::field::SCNAME()))) {
         const unsigned char u = static_cast<unsigned char>(ch);
         if (u >= 128 || std::isalnum(u) || ch == ' ') out += ch;
     }

@@ -197,6 +197,7 @@ Value entry_number(const Value& number) { return rt::val(six_digits(number)); }
 
 std::string field_text(DBFSERVER& s, rt::Symbol field) { return rt::string_or_empty(s.get(field)); }
 std::string trimmed(DBFSERVER& s, rt::Symbol field) { return rt::alltrim(tables::field_text(s, field)); }
+std::string field_as_text(DBFSERVER& s, rt::Symbol field) { return rt::string_or_text(s.get(field)); }
 
 size_t field_width(DBFSERVER& s, rt::Symbol field) {
     dbf::WorkArea* a = s.area();

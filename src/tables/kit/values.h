@@ -39,6 +39,10 @@ std::string line_disc_type(const rt::Value& own_type);
 // trimmed form.
 std::string field_text(DBFSERVER& s, rt::Symbol field);
 std::string trimmed(DBFSERVER& s, rt::Symbol field);
+// A field of the current row as text whatever its kind: a text as stored, an
+// empty field (NIL) as the empty text, a number, date or logical as the
+// runtime shows it (rt::string_or_text).
+std::string field_as_text(DBFSERVER& s, rt::Symbol field);
 // The stored width of a field of the open table (0 when it has no such field
 // or is not open).
 size_t field_width(DBFSERVER& s, rt::Symbol field);

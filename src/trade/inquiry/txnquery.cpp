@@ -45,8 +45,7 @@ Table open_in(const char* cls, const char* order, const std::string& folder) {
     return t;
 }
 
-std::string text(DBFSERVER& t, const rt::Symbol& f) { return rt::string_or_text(t.get(f)); }
-std::string rtrimmed(DBFSERVER& t, const rt::Symbol& f) { return rt::rtrim(text(t, f)); }
+std::string rtrimmed(DBFSERVER& t, const rt::Symbol& f) { return rt::rtrim(tables::field_as_text(t, f)); }
 double number(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 
 // The stored width of a field, for keys of codes shorter than their field.
@@ -110,9 +109,9 @@ struct Pass {
     }
     bool common_ok(DBFSERVER& t, const rt::Symbol& pdcode, const rt::Symbol& bhno) {
         const std::string product = rt::alltrim(q.product);
-        if (!product.empty() && rt::alltrim(text(t, pdcode)) != product) return false;
+        if (!product.empty() && rt::alltrim(tables::field_as_text(t, pdcode)) != product) return false;
         const std::string batch = product.empty() ? std::string() : rt::alltrim(q.batch);
-        return batch.empty() || rt::alltrim(text(t, bhno)) == batch;
+        return batch.empty() || rt::alltrim(tables::field_as_text(t, bhno)) == batch;
     }
     // The product scope of an order on product code + date.
     std::string product_scope(DBFSERVER& t, const rt::Symbol& pdcode) {
@@ -122,19 +121,20 @@ struct Pass {
              double amount, const std::string& reference) {
         std::string code, name, pack;
         if (product) {
-            product->seek(Value(key_part(*product, names::tables_common::PRODUCT::field::PDCODE(), text(line, pdcode))),
+            product->seek(Value(key_part(*product, names::tables_common::PRODUCT::field::PDCODE(),
+                                         tables::field_as_text(line, pdcode))),
                           false);
-            code = text(*product, names::tables_common::PRODUCT::field::PDCODE());
-            name = text(*product, names::tables_common::PRODUCT::field::PDNAME());
+            code = tables::field_as_text(*product, names::tables_common::PRODUCT::field::PDCODE());
+            name = tables::field_as_text(*product, names::tables_common::PRODUCT::field::PDNAME());
             pack = rt::string_or_text(rt::send(Value(product), names::tables::msg::GETPACKSIZE(),
                                                {Value(), Value(std::max(box, 1.0)), Value()}));
         }
-        const std::string party_code = text(line, party_field);
+        const std::string party_code = tables::field_as_text(line, party_field);
         std::string party_name;
         if (party) {
             party->seek(Value(party_code), false);
-            party_name = text(*party, sales ? names::tables_common::CUSTOMER::field::CUNAME()
-                                            : names::tables_common::SUPPLIER::field::SUNAME());
+            party_name = tables::field_as_text(*party, sales ? names::tables_common::CUSTOMER::field::CUNAME()
+                                                             : names::tables_common::SUPPLIER::field::SUNAME());
         }
         trade::KNFILLSTARRSERVER({Value(kind), q.rows, Value(), Value(&line), Value(code), Value(name), Value(pack),
                                 Value(amount), Value(reference), Value(stock), Value(party_code), Value(party_name)});
@@ -160,7 +160,7 @@ struct Pass {
             if (!party_ok(t, names::tables_kn_stock::STOCK::field::STSTOCKIST(), one_party_kind)) return;
             const int32_t d = rt::date_or_zero(t.get(names::tables_exchange::EXSTOCK::field::STDATE()));
             if (d < first || d > last) return;
-            const std::string sr = text(t, names::tables_kn_stock::STOCK::field::STSR());
+            const std::string sr = tables::field_as_text(t, names::tables_kn_stock::STOCK::field::STSR());
             if (sr.size() != 1 || !has(kinds, sr)) return;
             if (!common_ok(t, names::tables_kn_stock::STOCK::field::STPDCODE(),
                            names::tables_kn_stock::STOCK::field::STBHNO()))
@@ -171,7 +171,7 @@ struct Pass {
             if (sales) {
                 const std::string challan = doc_number(t.get(names::tables_kn_stock::STOCK::field::STCHSEQNO()));
                 if (sr == "K" && !challan.empty())
-                    ref = "K" + text(t, names::tables_kn_stock::STOCK::field::STCHSERIES()) + challan;
+                    ref = "K" + tables::field_as_text(t, names::tables_kn_stock::STOCK::field::STCHSERIES()) + challan;
             } else if (ledger) {
                 amount = tables::num(ledger->STCHARGEDQTY()) *
                          number(t, names::tables_kn_stock::STOCK::field::STRATE()) / std::max(box, 1.0);
@@ -201,16 +201,18 @@ struct Pass {
                          names::tables_kn_stock::CRDRDTL::field::CDPDCODE(),
                          names::tables_kn_stock::CRDRDTL::field::CDBHNO()))
                 return;
-            const std::string type = rt::alltrim(text(t, names::tables_kn_stock::CRDRDTL::field::CDTYPE()));
+            const std::string type =
+                rt::alltrim(tables::field_as_text(t, names::tables_kn_stock::CRDRDTL::field::CDTYPE()));
             const bool taken = (returns_offered && has(return_type, type) && q.include_returns) ||
                                (has("B/E", type) && type != "/" && q.include_exp_break) ||
                                (repl_offered && type == repl_type);
             if (!taken) return;
             const std::string invoice = doc_number(t.get(names::tables_kn_stock::CR2DTL::field::CDSICMNO()));
-            const std::string ref = invoice.empty()
-                                        ? std::string()
-                                        : text(t, names::tables_kn_stock::CRDRDTL::field::CDSICMSR()) +
-                                              text(t, names::tables_kn_stock::CRDRDTL::field::CDSICMSERI()) + invoice;
+            const std::string ref =
+                invoice.empty()
+                    ? std::string()
+                    : tables::field_as_text(t, names::tables_kn_stock::CRDRDTL::field::CDSICMSR()) +
+                          tables::field_as_text(t, names::tables_kn_stock::CRDRDTL::field::CDSICMSERI()) + invoice;
             add(sales ? "CD" : "CD2", t, names::tables_kn_stock::CRDRDTL::field::CDPDCODE(),
                 number(t, names::tables_kn_stock::CRDRDTL::field::CDBOXSIZE()),
                 names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST(),

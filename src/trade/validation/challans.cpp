@@ -11,6 +11,7 @@
 #include "platform/runtime/faultstep.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/repostkit.h"
@@ -33,23 +34,23 @@ std::string product_batch(const std::string& code, const std::string& batch) {
 
 // STSR+STSERIES+Str(STSEQNO,6)[+Str(STOSEQNO,6)]+STCHSERIES+Str(STCHSEQNO,6)+product and batch.
 std::string billed_key(DBFSERVER& st, bool with_detail) {
-    return text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) +
-           text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
+    return tables::field_text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) +
+           tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
            str_n(st.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()), 6) +
            (with_detail ? str_n(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()), 6) : std::string()) +
-           text(st, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+           tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
            str_n(st.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO()), 6) +
-           product_batch(text(st, ::names::tables_kn_stock::STOCK::field::STPDCODE()),
-                         text(st, ::names::tables_kn_stock::STOCK::field::STBHNO()));
+           product_batch(tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STPDCODE()),
+                         tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STBHNO()));
 }
 std::string line_billed_key(DBFSERVER& ld, bool with_detail) {
-    return "P" + text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDPSERIES()) +
+    return "P" + tables::field_text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDPSERIES()) +
            str_n(ld.get(::names::tables_kn_stock::CHLNDTL::field::LDPSEQNO()), 6) +
            (with_detail ? str_n(ld.get(::names::tables_kn_stock::CHLNDTL::field::LDISEQNO()), 6) : std::string()) +
-           text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) +
+           tables::field_text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) +
            str_n(ld.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO()), 6) +
-           product_batch(text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE()),
-                         text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDBHNO()));
+           product_batch(tables::field_text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE()),
+                         tables::field_text(ld, ::names::tables_kn_stock::CHLNDTL::field::LDBHNO()));
 }
 
 class ChallanReposting {
@@ -85,10 +86,10 @@ private:
 
     // The stock row of the current challan line ("p" open, "P" billed).
     Fields row_of_line(bool open_row, bool with_slip) {
-        const bool found =
-            batches_.seek(Value(tables::batch_key(text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE()),
-                                                  lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDBHNO()))),
-                          false);
+        const bool found = batches_.seek(
+            Value(tables::batch_key(tables::field_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE()),
+                                    lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDBHNO()))),
+            false);
         auto batch = [&](const char* f, const Value& blank_value) {
             return found ? batches_.get(rt::Symbol(f)) : blank_value;
         };
@@ -109,7 +110,7 @@ private:
                  {::names::tables_kn_stock::STOCK::field::STPDCODE(),
                   lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDPDCODE())},
                  {::names::tables_kn_stock::STOCK::field::STBHNO(),
-                  Value(rt::alltrim(text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDBHNO())))},
+                  Value(rt::alltrim(tables::field_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDBHNO())))},
                  {::names::tables_kn_stock::STOCK::field::STQTYIN(), Value(qty)},
                  {::names::tables_exchange::EXSTOCK::field::STFREEQTY(), Value(free)},
                  {::names::tables_exchange::EXSTOCK::field::STQTYOUT(), Value(qty + std::trunc(free))},
@@ -169,18 +170,22 @@ private:
     // surplus rows of the range go.
     void open_lines(Stage& s) {
         for (headers_.go_top(); !headers_.eof(); headers_.skip(1)) {
-            const std::string series = text(headers_, ::names::tables_kn_stock::CHLNHDR::field::LHSERIES());
+            const std::string series =
+                tables::field_text(headers_, ::names::tables_kn_stock::CHLNHDR::field::LHSERIES());
             const Value number = headers_.get(::names::tables_kn_stock::CHLNHDR::field::LHSEQNO());
             const std::string key = series + pad6(number);
             s.line("Checking Data " + key + " Please Wait....");
             auto of_challan = [&] {
-                return !stock_.eof() && text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "p" &&
+                return !stock_.eof() &&
+                       tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "p" &&
                        same_value(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()), number) &&
-                       rt::rtrim(text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES())) == rt::rtrim(series);
+                       rt::rtrim(tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES())) ==
+                           rt::rtrim(series);
             };
             stock_.seek(Value("p" + key), false);
             for (lines_.seek(Value(key), true);
-                 !lines_.eof() && text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) == series &&
+                 !lines_.eof() &&
+                 tables::field_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) == series &&
                  same_value(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO()), number);
                  lines_.skip(1)) {
                 if (billed(lines_) || !in_range(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDDATE())) continue;
@@ -217,7 +222,7 @@ private:
     void billed_rows(Stage& s) {
         std::map<std::string, std::list<long>> rows;
         walk_records(stock_, [&] {
-            if (text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
+            if (tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
                 tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO())) == 0 &&
                 tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0)
                 rows[billed_key(stock_, false)].push_back(stock_.recno());
@@ -225,13 +230,13 @@ private:
         for (long r : billed_lines([] { return true; })) {
             lines_.go_to(r);
             s.line("Checking MRP,Dates,Sequence of  " +
-                   text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) + "-" +
+                   tables::field_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) + "-" +
                    pad6(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO())) +
                    " Purchase Challan Please Wait....");
             auto it = rows.find(line_billed_key(lines_, false));
             if (it == rows.end() || it->second.empty()) continue;
             stock_.go_to(it->second.front());
-            const bool same = text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
+            const bool same = tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
                               same_text(stock_, ::names::tables_kn_stock::STOCK::field::STPDCODE(), lines_,
                                         ::names::tables_kn_stock::CHLNDTL::field::LDPDCODE()) &&
                               same_text(stock_, ::names::tables_kn_stock::STOCK::field::STBHNO(), lines_,
@@ -271,15 +276,15 @@ private:
     void quantities(Stage& s) {
         std::map<std::string, long> rows;
         walk_records(stock_, [&] {
-            if (text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
+            if (tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
                 tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0)
                 rows.emplace(billed_key(stock_, true), stock_.recno());
         });
         for (long r :
              billed_lines([&] { return in_range(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDDATE()); })) {
             lines_.go_to(r);
-            s.line("Re-Checking " + text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) + "-" +
-                   pad6(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO())) +
+            s.line("Re-Checking " + tables::field_text(lines_, ::names::tables_kn_stock::CHLNDTL::field::LDSERIES()) +
+                   "-" + pad6(lines_.get(::names::tables_kn_stock::CHLNDTL::field::LDSEQNO())) +
                    " Purchase Challan Please Wait....");
             const std::string key = line_billed_key(lines_, true);
             auto it = rows.find(key);
@@ -306,8 +311,8 @@ private:
     }
 
     void listed(DBFSERVER& st) {
-        const std::string e = text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) + "-" +
-                              text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) + "-" +
+        const std::string e = tables::field_text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) + "-" +
+                              tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) + "-" +
                               pad6(st.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) + "-" +
                               pad6(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()));
         if (std::find(errors.begin(), errors.end(), e) == errors.end()) errors.push_back(e);
@@ -317,25 +322,26 @@ private:
     void recheck(Stage& s) {
         std::vector<std::pair<std::string, long>> rows;
         walk_records(stock_, [&] {
-            const std::string sr = text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
+            const std::string sr = tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
             const bool billed_row = sr == "P" &&
                                     tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0 &&
                                     !blank(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES());
             if ((billed_row || sr == "p") && in_range(stock_, ::names::tables_exchange::EXSTOCK::field::STDATE()))
-                rows.emplace_back(sr + text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
+                rows.emplace_back(sr + tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
                                       pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())),
                                   stock_.recno());
         });
         std::stable_sort(rows.begin(), rows.end());
         for (const auto& [key, r] : rows) {
             stock_.go_to(r);
-            s.line("Recheck Stock " + text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
+            s.line("Recheck Stock " + tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
                    pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
-            core::ui().status_text("Recheck Stock " + text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
+            core::ui().status_text("Recheck Stock " +
+                                   tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
                                    pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
-            if (text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P") {
+            if (tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "P") {
                 const bool in_order =
-                    lines_.seek(Value(text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+                    lines_.seek(Value(tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
                                       pad6(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) +
                                       pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
                                 false) &&
@@ -361,7 +367,7 @@ private:
                 if (!in_order) listed(stock_);
                 continue;
             }
-            if (!lines_.seek(Value(text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
+            if (!lines_.seek(Value(tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
                                    pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) +
                                    pad6(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
                              false)) {

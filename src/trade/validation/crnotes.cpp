@@ -9,6 +9,7 @@
 #include "names/trade_validation.h"
 #include "platform/runtime/faultstep.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/repostkit.h"
@@ -62,11 +63,11 @@ public:
         try {
             for (lines->go_top(); !lines->eof(); lines->skip(1)) {
                 header_of_line(*headers, *lines);
-                const std::string kind = text(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMSR());
+                const std::string kind = tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMSR());
                 const auto doc = pass.documents.find(kind);
                 const bool considered =
                     (tables::num(lines->get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) > 0 ||
-                     one_of(text(*lines, names::trade_validation::field::CDTYPE()), "MT")) &&
+                     one_of(tables::field_text(*lines, names::trade_validation::field::CDTYPE()), "MT")) &&
                     !blank(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMNO()) &&
                     !blank(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMSR()) && doc != pass.documents.end() &&
                     day_in(lines->get(names::tables_exchange::CNDTLLP::field::CDDATE()), from_, to_);
@@ -80,10 +81,12 @@ public:
                 }
                 const bool found =
                     table &&
-                    table->seek(Value(text(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) +
+                    table->seek(Value(tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) +
                                       number_key(lines->get(names::tables_kn_stock::CR2DTL::field::CDSICMNO()))),
                                 false);
-                if (found || !one_of(text(*lines, names::tables_kn_stock::CR2DTL::field::CDSERIES()), "omt")) continue;
+                if (found ||
+                    !one_of(tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSERIES()), "omt"))
+                    continue;
                 trade::validation::RecordWrite w(log_, *lines);
                 w.value(names::tables_kn_stock::CR2DTL::field::CDSICMSR(), Value(" "));
                 w.number(names::tables_kn_stock::CR2DTL::field::CDSICMNO(), 0);
@@ -126,9 +129,9 @@ private:
 
     // A note line of a series that keeps headers has its header.
     void header_of_line(DBFSERVER& headers, DBFSERVER& lines) {
-        const std::string series = text(lines, names::tables_kn_stock::CR2DTL::field::CDSERIES());
+        const std::string series = tables::field_text(lines, names::tables_kn_stock::CR2DTL::field::CDSERIES());
         if (!one_of(series, "csau")) return;
-        if (headers.seek(Value(series + text(lines, names::tables_exchange::CNDTLLP::field::CDSSR()) +
+        if (headers.seek(Value(series + tables::field_text(lines, names::tables_exchange::CNDTLLP::field::CDSSR()) +
                                number_key(lines.get(names::tables_exchange::CNDTLLP::field::CDSEQNO()))),
                          false))
             return;

@@ -15,13 +15,12 @@
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 using rt::Value;
 
 namespace groupdiscounts_cpp {
-
-std::string field_of(DBFSERVER& t, const rt::Symbol& f) { return rt::string_or_empty(t.get(f)); }
 
 // Whether the number is stored whole by the numeric column (its width and
 // decimals as the file holds them).
@@ -79,9 +78,9 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
     for (const std::string& customer : list) {
         for (groups->seek(Value(master_group), true);
              !groups->eof() &&
-             rt::alltrim(field_of(*groups, names::tables_common::GROUP::field::GPMGPCODE())) == master;
+             rt::alltrim(tables::field_text(*groups, names::tables_common::GROUP::field::GPMGPCODE())) == master;
              groups->skip(1)) {
-            const std::string group = field_of(*groups, names::tables_common::GROUP::field::GPCODE());
+            const std::string group = tables::field_text(*groups, names::tables_common::GROUP::field::GPCODE());
             // The customer, a blank category, the group: any row of that
             // group keeps it from a second one.
             if (discounts->seek(Value(rt::padr(customer, 7) + "   " + group), false)) {

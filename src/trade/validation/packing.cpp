@@ -47,30 +47,30 @@ bool sale_letter(const std::string& sr) { return sr.size() == 1 && std::string("
 // The keys of the stock orders the reposting looks lines up in.
 // STCHSERIES+Str(STCHSEQNO,6)+Str(STOSEQNO,6)
 std::string by_slip(DBFSERVER& st) {
-    return text(st, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+    return tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
            str_n(st.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO()), 6) +
            str_n(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()), 6);
 }
 // STSR+STSERIES+Str(STSEQNO,6)+Str(STOSEQNO,6)
 std::string by_document(DBFSERVER& st) {
-    return text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) +
-           text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
+    return tables::field_text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) +
+           tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
            str_n(st.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()), 6) +
            str_n(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()), 6);
 }
 // STSR+Str(STOSEQNO,6)+STCHSERIES+Str(STCHSEQNO,6)
 std::string by_detail(DBFSERVER& st) {
-    return text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) +
+    return tables::field_text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) +
            str_n(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()), 6) +
-           text(st, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+           tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
            str_n(st.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO()), 6);
 }
 // The whole identity of an invoice line: letters, numbers, date, product,
 // batch, MRP and quantities.
 std::string by_identity(DBFSERVER& st) {
     return by_document(st) + dtos_of(st.get(::names::tables_exchange::EXSTOCK::field::STDATE())) +
-           text(st, ::names::tables_kn_stock::STOCK::field::STPDCODE()) +
-           padl(rt::alltrim(text(st, ::names::tables_kn_stock::STOCK::field::STBHNO())), 10) +
+           tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STPDCODE()) +
+           padl(rt::alltrim(tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STBHNO())), 10) +
            str_n(st.get(::names::tables_exchange::EXSTOCK::field::STMRP()), 12) +
            str_n(st.get(::names::tables_kn_stock::STOCK::field::STQTYIN()), 6) +
            str_n(st.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY()), 6);
@@ -78,30 +78,30 @@ std::string by_identity(DBFSERVER& st) {
 
 // The same keys as a packing line looks them up.
 std::string slip_by_detail(DBFSERVER& pk) {
-    return text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) +
+    return tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) +
            str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKISEQNO()), 6) +
-           text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES()) +
+           tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES()) +
            str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKSEQNO()), 6);
 }
 std::string slip_by_identity(DBFSERVER& pk) {
-    return text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) +
-           text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES()) +
+    return tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) +
+           tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES()) +
            str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO()), 6) +
            str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKISEQNO()), 6) +
            dtos_of(pk.get(::names::tables_kn_stock::PACKING::field::PKDATE())) +
-           text(pk, ::names::tables_kn_stock::PACKING::field::PKPDCODE()) +
-           padl(rt::alltrim(text(pk, ::names::tables_kn_stock::PACKING::field::PKBHNO())), 10) +
+           tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKPDCODE()) +
+           padl(rt::alltrim(tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKBHNO())), 10) +
            str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKMRP()), 12) +
            str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKQTY()), 6) +
            str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKFREEQTY()), 6);
 }
 std::string slip_by_slip(DBFSERVER& pk) {
-    return text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES()) +
+    return tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES()) +
            str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKSEQNO()), 6) +
            str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKISEQNO()), 6);
 }
 std::string slip_k_line(DBFSERVER& pk) {
-    return "K" + text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES()) +
+    return "K" + tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES()) +
            str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKSEQNO()), 6) +
            str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKISEQNO()), 6);
 }
@@ -173,8 +173,8 @@ private:
 
     std::string slip_status(const char* what) {
         return what + number_text(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())) + "-" +
-               rt::rtrim(text(packing_, ::names::tables_kn_stock::PACKING::field::PKPDCODE())) + "-" +
-               rt::alltrim(text(packing_, ::names::tables_kn_stock::PACKING::field::PKBHNO()));
+               rt::rtrim(tables::field_text(packing_, ::names::tables_kn_stock::PACKING::field::PKPDCODE())) + "-" +
+               rt::alltrim(tables::field_text(packing_, ::names::tables_kn_stock::PACKING::field::PKBHNO()));
     }
 
     // The invoice lines take the number, series and date of the invoice
@@ -184,7 +184,7 @@ private:
             return !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) &&
                    !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES()) &&
                    tables::num(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) > 0 &&
-                   upper_first(text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES()));
+                   upper_first(tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES()));
         });
         std::unordered_set<std::string> asked;
         for (long r : lines) {
@@ -263,7 +263,9 @@ private:
         }
         const auto found = first_lines(
             asked,
-            [](DBFSERVER& st) { return sale_letter(text(st, ::names::tables_exchange::EXSTOCK::field::STSR())); },
+            [](DBFSERVER& st) {
+                return sale_letter(tables::field_text(st, ::names::tables_exchange::EXSTOCK::field::STSR()));
+            },
             by_slip);
         for (long r : lines) {
             packing_.go_to(r);
@@ -289,11 +291,11 @@ private:
     // and no invoice mark.
     void unconverted_lines(Stage& s) {
         walk_records(stock_, [&] {
-            if (text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "K")
+            if (tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "K")
                 k_lines_[by_document(stock_)].push_back(stock_.recno());
         });
         const auto lines = slip_lines([](DBFSERVER& pk) {
-            return (upper_first(text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES())) &&
+            return (upper_first(tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES())) &&
                     blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR())) ||
                    tables::num(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) == 0;
         });
@@ -364,12 +366,14 @@ private:
         for (const auto& [key, records] : k_lines_)
             for (long r : records) {
                 stock_.go_to(r);
-                if (stock_.eof() || text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) != "K") continue;
-                s.line("Update Stock " + text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) +
+                if (stock_.eof() || tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) != "K")
+                    continue;
+                s.line("Update Stock " + tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) +
                        number_text(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) +
                        " Please Wait....");
                 if (!in_range(stock_, ::names::tables_exchange::EXSTOCK::field::STDATE())) continue;
-                const std::string series = text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES());
+                const std::string series =
+                    tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES());
                 const std::string no =
                     tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()));
                 if (packing_.seek(
@@ -394,7 +398,7 @@ private:
         // What the later steps walk: the converted invoice lines and the "K"
         // lines of the range, in document-key order.
         walk_records(stock_, [&] {
-            const std::string sr = text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
+            const std::string sr = tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
             const bool invoice = sale_letter(sr) &&
                                  tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0 &&
                                  !blank(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES());
@@ -409,13 +413,14 @@ private:
     void lost_packing_lines(Stage& s) {
         for (const auto& [key, r] : checked_) {
             stock_.go_to(r);
-            if (!sale_letter(text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR())) ||
-                !upper_first(text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES())))
+            if (!sale_letter(tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR())) ||
+                !upper_first(tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES())))
                 continue;
-            s.line("Check Converted Packing " + text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+            s.line("Check Converted Packing " +
+                   tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
                    number_text(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())));
             const std::string slip =
-                text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+                tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
                 tables::six_digits(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO()));
             if (packing_.seek(
                     Value(slip + tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
@@ -436,8 +441,8 @@ private:
         for (const auto& [key, r] : checked_) {
             stock_.go_to(r);
             if (stock_.eof()) continue;
-            const std::string sr = text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
-            const std::string series = text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES());
+            const std::string sr = tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
+            const std::string series = tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES());
             s.line("Recheck Stock " + series +
                    tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
             if (sr == "K") {
@@ -458,7 +463,7 @@ private:
                 if (!w.empty() && w.write()) rt::fault_step("packing repost");
                 continue;
             }
-            const std::string slip = text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES());
+            const std::string slip = tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES());
             const Value slip_no = stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO());
             const bool agrees =
                 packing_.seek(
@@ -591,14 +596,14 @@ bool update_packing_net_amounts(const std::function<void(const std::string&)>& s
     stages.stage("Recalculate Packing Slip Amount", [&](Stage& s) {
         for (headers->go_top(); !headers->eof(); headers->skip(1)) {
             if (status) status("Recalculate Packing Slip Amount");
-            s.line(text(*headers, ::names::tables_kn_stock::PKHDR::field::PHSERIES()) +
+            s.line(tables::field_text(*headers, ::names::tables_kn_stock::PKHDR::field::PHSERIES()) +
                    tables::six_digits(headers->get(::names::tables_kn_stock::PKHDR::field::PHSEQNO())));
             lines->SUSPENDNOTIFICATION({});
-            const double amount =
-                packing_slip_net_amount(*lines, *engine, Value(taxes), Value(batches),
-                                        text(*headers, ::names::tables_kn_stock::PKHDR::field::PHSERIES()),
-                                        tables::num(headers->get(::names::tables_kn_stock::PKHDR::field::PHSEQNO())),
-                                        headers->get(::names::tables_kn_stock::PKHDR::field::PHDATE()));
+            const double amount = packing_slip_net_amount(
+                *lines, *engine, Value(taxes), Value(batches),
+                tables::field_text(*headers, ::names::tables_kn_stock::PKHDR::field::PHSERIES()),
+                tables::num(headers->get(::names::tables_kn_stock::PKHDR::field::PHSEQNO())),
+                headers->get(::names::tables_kn_stock::PKHDR::field::PHDATE()));
             lines->RESETNOTIFICATION({});
             RecordWrite w(log, *headers);
             w.number(::names::tables_kn_stock::PKHDR::field::PHNETAMT(), amount);

@@ -31,9 +31,6 @@ namespace trade::repostkit {
 
 using tables::number_text;
 
-// A field as stored (texts with their trailing blanks).
-inline std::string text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(f)); }
-
 // Empty(): blank text, 0, empty date, FALSE.
 inline bool blank(DBFSERVER& t, rt::Symbol f) {
     const rt::Value v = t.get(f);
@@ -73,7 +70,7 @@ inline bool day_in(const rt::Value& d, int32_t from, int32_t to) {
 
 // Texts equal but for trailing blanks; numbers equal.
 inline bool same_text(DBFSERVER& a, rt::Symbol fa, DBFSERVER& b, rt::Symbol fb) {
-    return rt::rtrim(text(a, fa)) == rt::rtrim(text(b, fb));
+    return rt::rtrim(tables::field_text(a, fa)) == rt::rtrim(tables::field_text(b, fb));
 }
 inline bool same_number(DBFSERVER& a, rt::Symbol fa, DBFSERVER& b, rt::Symbol fb) {
     return std::fabs(tables::num(a.get(fa)) - tables::num(b.get(fb))) < 0.00005;

@@ -22,6 +22,7 @@
 #include "platform/runtime/text.h"
 #include "tables/exchange/consolidation.h"
 #include "tables/kit/closedatend.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 
 namespace consolidation {
@@ -32,9 +33,8 @@ namespace {
 
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 double num(DBFSERVER& t, rt::Symbol f) { return num(t.get(f)); }
-std::string txt(DBFSERVER& t, rt::Symbol f) { return rt::string_or_text(t.get(f)); }
 char letter(DBFSERVER& t, rt::Symbol f) {
-    const std::string s = txt(t, f);
+    const std::string s = tables::field_as_text(t, f);
     return s.empty() ? ' ' : s[0];
 }
 bool in(char c, const char* set) { return c != ' ' && c != '\0' && std::string(set).find(c) != std::string::npos; }
@@ -72,8 +72,9 @@ Direction adjustment_direction(char s, char seq, double q) {
 }
 
 void position_companions(LineCompanions& c, DBFSERVER& stock) {
-    const std::string product = txt(stock, names::exchange_consolidation::field::PDCD());
-    c.batches.seek(Value(product + rt::padl(rt::alltrim(txt(stock, names::exchange_consolidation::field::BHNO())),
+    const std::string product = tables::field_as_text(stock, names::exchange_consolidation::field::PDCD());
+    c.batches.seek(Value(product + rt::padl(rt::alltrim(tables::field_as_text(
+                                                stock, names::exchange_consolidation::field::BHNO())),
                                             batch_number_width())),
                    false);
     c.taxes.seek(stock.get(names::tables_exchange::EXINVDTL::field::TXCD()), false);
@@ -92,8 +93,9 @@ LineAmounts line_amounts(DBFSERVER& stock, const std::string& side, double charg
     const double t = side == "S" ? num(stock, names::tables_exchange::EXSTOCK::field::NETRT())
                                  : num(stock, names::exchange_consolidation::field::RATE());
     const double sdisc = num(stock, names::tables_exchange::EXINVDTL::field::SDISCRT());
-    a.u =
-        rt::alltrim(txt(stock, names::tables_exchange::EXINVDTL::field::SDISCTYPE())) == "%" ? sdisc * t / 100 : sdisc;
+    a.u = rt::alltrim(tables::field_as_text(stock, names::tables_exchange::EXINVDTL::field::SDISCTYPE())) == "%"
+              ? sdisc * t / 100
+              : sdisc;
     a.v = charged;
     a.w = num(stock, names::tables_exchange::EXSTOCK::field::NETDISCRT()) * (t - a.u) / 100;
     a.net = gross_rounded ? rt::round_half_away(a.v * t, 4) - a.u * a.v - a.w * a.v
@@ -218,11 +220,12 @@ std::string APPENDDATAFORADJ(const std::string& document, LineCompanions& c, DBF
     const double no = std::atof(number.c_str());
     stock.seek(Value(whole_series ? series : series + sequence_series + rt::padl(number, 6, '0')), true);
     for (; !stock.eof(); stock.skip(1)) {
-        if (txt(stock, names::tables_exchange::EXSTOCK::field::STSR()) != series) break;
+        if (tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) != series) break;
         if (whole_series) {
             const Value d = stock.get(names::tables_exchange::EXSTOCK::field::STDATE());
             if (d.is_date() && d.date_value() > last) continue;
-        } else if (txt(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) != sequence_series || num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()) != no) {
+        } else if (tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) != sequence_series ||
+                   num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()) != no) {
             break;
         }
         position_companions(c, stock);
@@ -240,7 +243,8 @@ double challan_value(DBFSERVER& stock, DBFSERVER& products, const std::string& s
     double sum = 0;
     stock.seek(Value("K" + sequence_series + six_digits(number)), true);
     for (; !stock.eof(); stock.skip(1)) {
-        if (txt(stock, names::tables_exchange::EXSTOCK::field::STSR()) != "K" || txt(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) != sequence_series ||
+        if (tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) != "K" ||
+            tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()) != sequence_series ||
             num(stock, names::tables_exchange::EXSTOCK::field::STSEQNO()) != number)
             break;
         if (!products.seek(stock.get(names::exchange_consolidation::field::PDCD()), false)) continue;
@@ -300,7 +304,8 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
         const Value d = challans->get(names::tables_second_edition_stock::C_PKHDR::field::LHDATE());
         const int32_t day = d.is_date() ? d.date_value() : 0;
         if (day < first || day > last) continue;
-        list.push_back({day, txt(*challans, names::tables_second_edition_stock::C_PKHDR::field::LHSSR()),
+        list.push_back({day,
+                        tables::field_as_text(*challans, names::tables_second_edition_stock::C_PKHDR::field::LHSSR()),
                         num(*challans, names::tables_second_edition_stock::C_PKHDR::field::LHSEQNO())});
     }
     std::stable_sort(list.begin(), list.end(), [](const Challan& a, const Challan& b) { return a.date < b.date; });
@@ -333,17 +338,18 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
     double adjusted = 0;
     products->lib_setorder(Value("PD_CD"));
     for (products->go_top(); !products->eof(); products->skip(1)) {
-        show_status("Generating Product " + txt(*products, names::tables_common::PRODUCT::field::PDCODE()));
+        show_status("Generating Product " +
+                    tables::field_as_text(*products, names::tables_common::PRODUCT::field::PDCODE()));
         const double a1 = num(*products, names::tables_common::PRODUCT::field::ADJQTY1()),
                      a2 = num(*products, names::tables_common::PRODUCT::field::ADJQTY2());
         const double strip = num(*products, names::tables_common::PRODUCT::field::PDLOWUNIT());
         adjusted += first_unit(a1, a2, strip);
         if (a1 + a2 == 0) continue;
         // CALCADJBAL: the product's batches that carry an adjustment.
-        const std::string code = txt(*products, names::tables_common::PRODUCT::field::PDCODE());
+        const std::string code = tables::field_as_text(*products, names::tables_common::PRODUCT::field::PDCODE());
         batches->seek(Value(code), true);
         for (; !batches->eof(); batches->skip(1)) {
-            if (txt(*batches, names::tables_common::BATCH::field::BHPDCODE()) != code) break;
+            if (tables::field_as_text(*batches, names::tables_common::BATCH::field::BHPDCODE()) != code) break;
             const double b1 = num(*batches, names::tables_common::BATCH::field::ADJQTY1()), b2 = num(*batches, names::tables_common::BATCH::field::ADJQTY2());
             if (b1 + b2 == 0) continue;
             if (!append_row(*t1, "Ad00005", problem)) return problem;

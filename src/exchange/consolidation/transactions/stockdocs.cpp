@@ -25,6 +25,7 @@
 #include "platform/runtime/symbol.h"
 #include "tables/exchange/consolidation.h"
 #include "tables/kit/closedatend.h"
+#include "tables/kit/values.h"
 
 namespace consolidation {
 
@@ -34,7 +35,6 @@ namespace {
 
 double field_number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 double field_number(DBFSERVER& t, rt::Symbol f) { return field_number(t.get(f)); }
-std::string field_text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_text(t.get(f)); }
 char first_char(const std::string& s) { return s.empty() ? ' ' : s[0]; }
 bool one_of(char c, const char* set) { return c != ' ' && c != '\0' && std::string(set).find(c) != std::string::npos; }
 bool is_blank(const std::string& s) { return rt::alltrim(s).empty(); }
@@ -77,31 +77,32 @@ void seek_or_end(DBFSERVER& t, const std::string& key) {
 // index holds it (10 characters) and the product code as the link's 20.
 std::string link_of(StockTables& t, const std::string& supplier) {
     if (is_blank(supplier)) return {};
-    const std::string key = rt::padr(rt::alltrim(supplier), 10) +
-                            rt::padr(rt::alltrim(field_text(t.stock, names::tables_common::C_CNDTLSTOCK::PDCD())), 20);
+    const std::string key =
+        rt::padr(rt::alltrim(supplier), 10) +
+        rt::padr(rt::alltrim(tables::field_as_text(t.stock, names::tables_common::C_CNDTLSTOCK::PDCD())), 20);
     if (!t.links.seek(Value(key), false)) return {};
-    return field_text(t.links, names::tables_common::PDLINK::field::PDLMPDCODE());
+    return tables::field_as_text(t.links, names::tables_common::PDLINK::field::PDLMPDCODE());
 }
 
 std::string line_id(DBFSERVER& stock) {
-    return id_of(field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()),
-                 field_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()),
+    return id_of(tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSR()),
+                 tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR()),
                  number_of(stock.get(names::tables_exchange::EXSTOCK::field::STSEQNO())));
 }
 
 // The lines of one key from the stock table's current record on.
 bool same_document(DBFSERVER& stock, const std::string& letter, const std::string& series, long long number) {
-    return !stock.eof() && field_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) == letter &&
-           one(field_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR())) == series &&
+    return !stock.eof() && tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSR()) == letter &&
+           one(tables::field_as_text(stock, names::tables_exchange::EXSTOCK::field::STSEQSR())) == series &&
            number_of(stock.get(names::tables_exchange::EXSTOCK::field::STSEQNO())) == number;
 }
 
 // The registration number a sale sends as its party: the master's unless
 // blank or EMPTY, then the invoice's unless blank or WALK_IN.
 std::string sale_party(DBFSERVER& header, DBFSERVER& patients) {
-    const std::string master = field_text(patients, names::tables_qx_masters::C_DOCTOR::field::REGNO());
+    const std::string master = tables::field_as_text(patients, names::tables_qx_masters::C_DOCTOR::field::REGNO());
     if (!is_blank(master) && rt::upper(rt::alltrim(master)) != "EMPTY") return master;
-    const std::string own = field_text(header, names::tables_qx_masters::C_DOCTOR::field::REGNO());
+    const std::string own = tables::field_as_text(header, names::tables_qx_masters::C_DOCTOR::field::REGNO());
     if (!is_blank(own) && rt::upper(rt::alltrim(own)) != "WALK_IN") return own;
     return "Walk_In";
 }
@@ -119,10 +120,10 @@ void put_account(StockTables& t, DBFSERVER& party) {
 }  // namespace
 
 std::string GETPATIENTNAME(DBFSERVER& header, DBFSERVER& patients) {
-    const std::string patient = field_text(header, names::exchange_consolidation::field::PATIENT());
+    const std::string patient = tables::field_as_text(header, names::exchange_consolidation::field::PATIENT());
     if (!is_patient_code(patient)) return patient;
     seek_or_end(patients, patient.substr(0, 5));
-    return field_text(patients, names::tables_qx_masters::C_PATMST::field::PTNAME());
+    return tables::field_as_text(patients, names::tables_qx_masters::C_PATMST::field::PTNAME());
 }
 
 DBFSERVER& GETACCOUNTPOS(DBFSERVER& accounts, DBFSERVER& schedules, const Value& account) {
@@ -164,8 +165,8 @@ std::string start_line(StockTables& t, DBFSERVER& st, const StockDocument& d, Li
     position_companions(t.lines, st);
     r.id = line_id(st);
     if (r.id.empty())
-        return without_id(field_text(st, names::tables_exchange::EXSTOCK::field::STSR()),
-                          field_text(st, names::tables_exchange::EXSTOCK::field::STSEQSR()),
+        return without_id(tables::field_as_text(st, names::tables_exchange::EXSTOCK::field::STSR()),
+                          tables::field_as_text(st, names::tables_exchange::EXSTOCK::field::STSEQSR()),
                           number_of(st.get(names::tables_exchange::EXSTOCK::field::STSEQNO())));
     r.date = d.date;
     return {};
@@ -185,12 +186,13 @@ double charged(DBFSERVER& st, const std::string& side,
 
 std::string ADDDATAINT1(StockTables& t, const StockDocument& d, const std::string& side) {
     DBFSERVER& st = t.stock;
-    const char series = first_char(field_text(st, names::tables_exchange::EXSTOCK::field::STSR()));
+    const char series = first_char(tables::field_as_text(st, names::tables_exchange::EXSTOCK::field::STSR()));
     if (series == 'r' || series == 't') return {};
     LineRow r;
     if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
     r.direction = document_direction(
-        series, first_char(field_text(st, names::exchange_consolidation::field::STISEQSR())), line_quantity(st));
+        series, first_char(tables::field_as_text(st, names::exchange_consolidation::field::STISEQSR())),
+        line_quantity(st));
     r.amounts = line_amounts(st, side, charged(st, side, GETCHARGEQTY), true);
     r.link = link_of(t, d.supplier);
     return write_line_row(t.lines, t.t1, st, d.branch, r);
@@ -201,9 +203,9 @@ std::string ADDDATAFORRETURNT1(StockTables& t, const StockDocument& d, double& a
     DBFSERVER& st = t.stock;
     LineRow r;
     if (std::string p = start_line(t, st, d, r); !p.empty()) return p;
-    r.direction = return_direction(first_char(field_text(st, names::tables_exchange::EXSTOCK::field::STSR())),
-                                   first_char(field_text(st, names::exchange_consolidation::field::STISEQSR())),
-                                   line_quantity(st));
+    r.direction = return_direction(
+        first_char(tables::field_as_text(st, names::tables_exchange::EXSTOCK::field::STSR())),
+        first_char(tables::field_as_text(st, names::exchange_consolidation::field::STISEQSR())), line_quantity(st));
     r.amounts = line_amounts(st, side, charged(st, side, GETCHARGEQTYRETURN), false);
     r.e3 = letter;
     r.e4 = series;
@@ -389,7 +391,7 @@ std::string EXPORT_STOCK(const Value& day) {
                     [&] { return write(s); });
     };
     auto on_patient = [&](DBFSERVER& h) {
-        const std::string patient = field_text(h, names::exchange_consolidation::field::PATIENT());
+        const std::string patient = tables::field_as_text(h, names::exchange_consolidation::field::PATIENT());
         if (is_patient_code(patient))
             seek_or_end(*patients, patient.substr(0, 5));
         else
@@ -398,8 +400,9 @@ std::string EXPORT_STOCK(const Value& day) {
     // The document of the header's current record, its M3 row begun.
     auto begin = [&](const std::string& letter, DBFSERVER& h, rt::Symbol series, rt::Symbol number, rt::Symbol date,
                      const char* kind, const std::string& supplier, StockDocument& d, std::string& why) {
-        d = StockDocument{letter,  one(field_text(h, series)), number_of(h.get(number)), branch, h.get(date), kind,
-                          supplier};
+        d = StockDocument{
+            letter,  one(tables::field_as_text(h, series)), number_of(h.get(number)), branch, h.get(date), kind,
+            supplier};
         const std::string id = id_of(d.letter, d.series, d.number);
         if (id.empty()) why = without_id(d.letter, d.series, d.number);
         return !id.empty() && begin_header(*m3, branch, id, d.date, why);
@@ -446,17 +449,18 @@ std::string EXPORT_STOCK(const Value& day) {
     p = pass(
         sales::C_SRHDR(), "SR_DT", names::tables_second_edition_sales::C_RCDTL::field::SRDATE(),
         "Generating Sales Return Data For Date ",
-        [](DBFSERVER& s) { return field_text(s, names::admin::field::SRSERIES()) != "r"; },
+        [](DBFSERVER& s) { return tables::field_as_text(s, names::admin::field::SRSERIES()) != "r"; },
         [&](DBFSERVER& s) {
             StockDocument d;
             std::string why;
-            if (!begin(one(field_text(s, names::admin::field::SRSERIES())), s,
+            if (!begin(one(tables::field_as_text(s, names::admin::field::SRSERIES())), s,
                        names::tables_second_edition_sales::C_NCHDR::field::SRSSR(),
                        names::tables_common::DXIHDR::field::SRNO(),
                        names::tables_second_edition_sales::C_RCDTL::field::SRDATE(), "S", "", d, why))
                 return why;
             on_patient(s);
-            const std::string reg = field_text(*patients, names::tables_qx_masters::C_PATMST::field::REGNO());
+            const std::string reg =
+                tables::field_as_text(*patients, names::tables_qx_masters::C_PATMST::field::REGNO());
             m3->put(names::tables_exchange::M3::field::Y(), Value(is_blank(reg) ? std::string("Walk_In") : reg));
             copy_fields(*m3, s, sale_fields());
             m3->put(names::tables_exchange::M3::field::N(), Value(GETPATIENTNAME(s, *patients)));
@@ -466,7 +470,7 @@ std::string EXPORT_STOCK(const Value& day) {
     // Purchase invoices, with the returns inside them.
     p = pass(sales::C_PIHDR(), "PH_DT", names::tables_exchange::PIHDRLP::field::PHDATE(),
              "Generating Purchase Data For Date ", {}, [&](DBFSERVER& s) {
-                 const std::string supplier = field_text(s, names::tables_common::C_FDDTL::field::SUPCD());
+                 const std::string supplier = tables::field_as_text(s, names::tables_common::C_FDDTL::field::SUPCD());
                  StockDocument d;
                  std::string why;
                  if (!begin("P", s, names::tables_exchange::EXPIHDR::field::PHSSR(),
@@ -500,12 +504,15 @@ std::string EXPORT_STOCK(const Value& day) {
     p = pass(
         sales::C_CNHDR(), "CN_DT", names::tables_second_edition_sales::C_CNHDR::field::CNDATE(),
         "Generating Purchase Return Data For Date ",
-        [](DBFSERVER& s) { return field_text(s, names::tables_exchange::CNDTLLP::field::CNSERIES()) != "t"; },
+        [](DBFSERVER& s) {
+            return tables::field_as_text(s, names::tables_exchange::CNDTLLP::field::CNSERIES()) != "t";
+        },
         [&](DBFSERVER& s) {
-            const std::string supplier = field_text(s, names::tables_kn_documents::SMTHDR::field::STOCKIST());
+            const std::string supplier =
+                tables::field_as_text(s, names::tables_kn_documents::SMTHDR::field::STOCKIST());
             StockDocument d;
             std::string why;
-            if (!begin(one(field_text(s, names::tables_exchange::CNDTLLP::field::CNSERIES())), s,
+            if (!begin(one(tables::field_as_text(s, names::tables_exchange::CNDTLLP::field::CNSERIES())), s,
                        names::tables_exchange::PIHDRLP::field::CNSSR(),
                        names::tables_exchange::PIHDRLP::field::CNSEQNO(),
                        names::tables_second_edition_sales::C_CNHDR::field::CNDATE(), "R", supplier, d, why))
@@ -529,7 +536,7 @@ std::string EXPORT_STOCK(const Value& day) {
              [&](DBFSERVER& s) {
                  StockDocument d;
                  std::string why;
-                 if (!begin(one(field_text(s, names::tables_kn_documents::ADJHDR::field::ADSR())), s,
+                 if (!begin(one(tables::field_as_text(s, names::tables_kn_documents::ADJHDR::field::ADSR())), s,
                             names::tables_second_edition_stock::C_ADJHDR::field::ADSSR(),
                             names::tables_kn_documents::ADJHDR::field::ADSEQNO(),
                             names::tables_kn_documents::ADJHDR::field::ADDATE(), "S", "", d, why))

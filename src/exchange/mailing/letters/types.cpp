@@ -16,6 +16,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "tables/kn-masters/padbfserver.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -26,7 +27,6 @@ namespace mailing::letters {
 
 namespace {
 
-std::string text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
 int whole(DBFSERVER& t, const rt::Symbol& field) {
     const Value v = t.get(field);
     return v.is_number() ? static_cast<int>(v.number_value()) : 0;
@@ -100,12 +100,14 @@ std::vector<Parameter> parameters(const std::string& code) {
     if (!rows) return out;
     const std::string key = rt::padr(rt::alltrim(code), 8);
     for (rows->seek(Value(key), false);
-         !rows->eof() && text(*rows, names::tables_kn_masters::LETDTL::field::LDLHCODE()) == key; rows->skip(1))
-        out.push_back({rt::alltrim(text(*rows, names::tables_kn_masters::LETDTL::field::LDFIELD())),
-                       text(*rows, names::tables_kn_masters::LETDTL::field::LDPROMPT()),
-                       rt::upper(rt::alltrim(text(*rows, names::tables_kn_masters::LETDTL::field::LDTYPE()))),
-                       whole(*rows, names::tables_kn_masters::LETDTL::field::LDWIDTH()),
-                       whole(*rows, names::tables_kn_masters::LETDTL::field::LDDEC())});
+         !rows->eof() && tables::field_text(*rows, names::tables_kn_masters::LETDTL::field::LDLHCODE()) == key;
+         rows->skip(1))
+        out.push_back(
+            {rt::alltrim(tables::field_text(*rows, names::tables_kn_masters::LETDTL::field::LDFIELD())),
+             tables::field_text(*rows, names::tables_kn_masters::LETDTL::field::LDPROMPT()),
+             rt::upper(rt::alltrim(tables::field_text(*rows, names::tables_kn_masters::LETDTL::field::LDTYPE()))),
+             whole(*rows, names::tables_kn_masters::LETDTL::field::LDWIDTH()),
+             whole(*rows, names::tables_kn_masters::LETDTL::field::LDDEC())});
     rows->CLOSE();
     return out;
 }

@@ -33,6 +33,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
+#include "tables/kit/values.h"
 #include "trade/productmasters/updserver.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
@@ -133,7 +134,6 @@ std::string gu_upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
-std::string gu_text(DBFSERVER& t, const rt::Symbol& f) { return rt::string_or_empty(t.get(f)); }
 
 bool gu_plain_escape(gui::KEYEVENT* e) {
     const gui::Model& m = gui::model();
@@ -166,8 +166,9 @@ std::string gu_code_by_name(const Value& table, const char* order, const std::st
     const std::string wanted = gu_upper(rt::alltrim(name));
     if (!t || wanted.empty()) return "";
     t->lib_setorder(Value(order));
-    if (!t->seek(Value(wanted), false) || gu_upper(rt::alltrim(gu_text(*t, name_field))) != wanted) return "";
-    return gu_text(*t, code_field);
+    if (!t->seek(Value(wanted), false) || gu_upper(rt::alltrim(tables::field_text(*t, name_field))) != wanted)
+        return "";
+    return tables::field_text(*t, code_field);
 }
 
 UPDGENCATEGORYWIN* gu_owner(const Value& v) { return dynamic_cast<UPDGENCATEGORYWIN*>(v.object_value()); }
@@ -274,7 +275,7 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
                                          : names::tables_common::PRODUCT::field::PDGENCODE();
         products->go_top();
         products->seek(Value(code), true);
-        while (!products->eof() && rt::alltrim(gu_text(*products, key)) == rt::alltrim(code)) {
+        while (!products->eof() && rt::alltrim(tables::field_text(*products, key)) == rt::alltrim(code)) {
             rows->UPDATEDATA({Value(true), products->get(names::tables_common::CRDRARRAY::PDCODE()),
                               products->get(names::ui_lookups::field::PDNAME()),
                               products->get(names::tables_common::PRODUCT::field::PDPACKING()), Value(code),
@@ -287,8 +288,8 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         if (auto* t = tables::table_of(CATTBL)) {
             t->lib_setorder(Value("CT_NM"));
             if (t->seek(Value(gu_upper(value)), false))
-                code = gu_text(*t, names::tables_common::CATMST::field::PDCATCD()),
-                name = gu_text(*t, names::tables_common::CATMST::field::PDCATNAME());
+                code = tables::field_text(*t, names::tables_common::CATMST::field::PDCATCD()),
+                name = tables::field_text(*t, names::tables_common::CATMST::field::PDCATNAME());
         }
         products->lib_setorder(Value("PD1_CT"));
         scan(code, name);
@@ -297,8 +298,8 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         if (auto* t = tables::table_of(GENTBL)) {
             t->lib_setorder(Value("GEN_NM"));
             if (t->seek(Value(gu_upper(value)), false))
-                code = gu_text(*t, names::tables_common::GENMAST::field::GENCODE()),
-                name = gu_text(*t, names::tables_common::GENMAST::field::GENNAME());
+                code = tables::field_text(*t, names::tables_common::GENMAST::field::GENCODE()),
+                name = tables::field_text(*t, names::tables_common::GENMAST::field::GENNAME());
         }
         products->lib_setorder(Value("PD_GN"));
         scan(code, name);
@@ -308,11 +309,12 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         products->lib_setorder(Value("PD_GN"));
         t->lib_setorder(Value("GEN_SHD"));
         t->seek(Value(value), false);
-        while (!t->eof() && gu_text(*t, names::tables_common::GENMAST::field::GENSHDCD()) ==
-                                rt::padr(value, gu_text(*t, names::tables_common::GENMAST::field::GENSHDCD()).size())) {
+        while (!t->eof() &&
+               tables::field_text(*t, names::tables_common::GENMAST::field::GENSHDCD()) ==
+                   rt::padr(value, tables::field_text(*t, names::tables_common::GENMAST::field::GENSHDCD()).size())) {
             const long at = t->recno();
-            scan(gu_text(*t, names::tables_common::GENMAST::field::GENCODE()),
-                 gu_text(*t, names::tables_common::GENMAST::field::GENNAME()));
+            scan(tables::field_text(*t, names::tables_common::GENMAST::field::GENCODE()),
+                 tables::field_text(*t, names::tables_common::GENMAST::field::GENNAME()));
             t->go_to(at);
             t->skip(1);
         }
