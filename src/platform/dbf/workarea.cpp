@@ -135,6 +135,7 @@ void WorkArea::close() {
     table_.reset();
     phantom_unnumbered_ = false;  // no count to ask any more
     named_count_ = 0;
+    missed_count_ = missed_next_ = 0;
     if (auto owner = owner_.lock()) owner->remove(this);
     if (failure) std::rethrow_exception(failure);
 }
@@ -386,6 +387,8 @@ size_t WorkArea::field_pos_sym(rt::Symbol name) const noexcept {
     if (!table_ || !name) return 0;
     for (uint8_t i = 0; i < named_count_; ++i)
         if (named_[i].sym == name.rep()) return named_[i].pos;
+    for (uint8_t i = 0; i < missed_count_; ++i)
+        if (missed_[i] == name.rep()) return 0;
     size_t p = table_->field_pos(name.view());
     if (!p)
         for (const auto& [sym, pos] : field_aliases_)
@@ -394,6 +397,11 @@ size_t WorkArea::field_pos_sym(rt::Symbol name) const noexcept {
                 break;
             }
     if (p && named_count_ < std::size(named_)) named_[named_count_++] = {name.rep(), static_cast<uint32_t>(p)};
+    if (!p) {
+        missed_[missed_next_] = name.rep();
+        missed_next_ = static_cast<uint8_t>((missed_next_ + 1) % std::size(missed_));
+        if (missed_count_ < std::size(missed_)) ++missed_count_;
+    }
     return p;
 }
 
@@ -405,6 +413,7 @@ std::string WorkArea::field_name(size_t pos) const {
 void WorkArea::set_field_alias(size_t pos, rt::Symbol alias) {
     if (!table_ || pos < 1 || pos > table_->field_count() || !alias) return;
     named_count_ = 0;
+    missed_count_ = missed_next_ = 0;
     for (auto& [sym, p] : field_aliases_)
         if (p == pos) {
             sym = alias;

@@ -335,6 +335,12 @@ private:
     };
     mutable NamedField named_[32] = {};
     mutable uint8_t named_count_ = 0;
+    // Names found not to be fields lately (an expression's memory variables
+    // are first looked for among the current area's fields), the oldest
+    // given up first.
+    mutable const void* missed_[32] = {};
+    mutable uint8_t missed_count_ = 0;
+    mutable uint8_t missed_next_ = 0;
 
     rt::Value filter_;
     std::string filter_text_;

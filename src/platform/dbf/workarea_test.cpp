@@ -155,6 +155,11 @@ TEST_F(WorkAreas, FieldsByNameFollowTheAliasesGiven) {
         EXPECT_EQ(b->field_pos_sym(dt), 0u);
         EXPECT_EQ(a->field_pos("qty "), 2u);
     }
+    // Names that are no field of the area (an expression's memory
+    // variables, more of them than are remembered) leave the fields found.
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(a->field_pos_sym(rt::Symbol("MVAR" + std::to_string(i % 37))), 0u);
+    EXPECT_EQ(a->field_pos_sym(dt), 3u);
+    EXPECT_EQ(b->field_pos_sym(code), 2u);
     EXPECT_EQ(a->field_pos_sym(x), 0u);
     a->set_field_alias(3, x);
     EXPECT_EQ(a->field_pos_sym(x), 3u);
