@@ -81,8 +81,14 @@ const std::pair<const char*, const char*> kDosCodes[] = {
 };
 
 const Attribute* find_attribute(rt::Symbol name) {
-    for (const Attribute& a : kAttributes)
-        if (name == rt::Symbol(a.name)) return &a;
+    // The attributes' symbols, made once.
+    static const auto symbols = [] {
+        std::vector<rt::Symbol> v;
+        for (const Attribute& a : kAttributes) v.emplace_back(a.name);
+        return v;
+    }();
+    for (size_t i = 0; i < symbols.size(); ++i)
+        if (name == symbols[i]) return &kAttributes[i];
     return nullptr;
 }
 
@@ -351,17 +357,27 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
 
 void TBWINFMTREPORT::draw_row_bars() {
     if (!WITHBARS || ABARPOINTS.empty()) return;
-    // The single box characters by the kind of bar they draw.
-    const std::pair<const char*, rt::Symbol> bars[] = {
-        {"_TLCBAR", names::reports::TBWINREPORT::TBAR()},     {"_TBAR", names::reports::TBWINREPORT::TBAR()},
-        {"_TRCBAR", names::reports::TBWINREPORT::TBAR()},     {"_PLUSBAR", names::reports::TBWINREPORT::BAR()},
-        {"_BAR", names::reports::TBWINREPORT::BAR()},         {"_LMCONNECT", names::reports::TBWINREPORT::BAR()},
-        {"_RMCONNECT", names::reports::TBWINREPORT::BAR()},   {"_BLCBAR", names::reports::TBWINREPORT::INVTBAR()},
-        {"_INVTBAR", names::reports::TBWINREPORT::INVTBAR()}, {"_BRCBAR", names::reports::TBWINREPORT::INVTBAR()}};
-    auto is_variable = [](rt::Symbol name, const std::string& text) {
-        const Value* v = rt::dyn::find(name);
+    // The single box characters by the kind of bar they draw: the variable
+    // that holds the character, and the kind.
+    static const std::pair<rt::Symbol, rt::Symbol> bars[] = {
+        {names::reports::var::_TLCBAR(), names::reports::TBWINREPORT::TBAR()},
+        {names::reports::var::_TBAR(), names::reports::TBWINREPORT::TBAR()},
+        {names::reports::var::_TRCBAR(), names::reports::TBWINREPORT::TBAR()},
+        {names::reports::var::_PLUSBAR(), names::reports::TBWINREPORT::BAR()},
+        {names::reports::var::_BAR(), names::reports::TBWINREPORT::BAR()},
+        {names::reports::var::_LMCONNECT(), names::reports::TBWINREPORT::BAR()},
+        {names::reports::var::_RMCONNECT(), names::reports::TBWINREPORT::BAR()},
+        {names::reports::var::_BLCBAR(), names::reports::TBWINREPORT::INVTBAR()},
+        {names::reports::var::_INVTBAR(), names::reports::TBWINREPORT::INVTBAR()},
+        {names::reports::var::_BRCBAR(), names::reports::TBWINREPORT::INVTBAR()}};
+    // The variables' characters as the row ends (nothing below changes
+    // them), looked up once for all of its points.
+    const Value* held[std::size(bars)];
+    for (size_t i = 0; i < std::size(bars); ++i) held[i] = rt::dyn::find(bars[i].first);
+    auto holds = [](const Value* v, const std::string& text) {
         return v && v->is_string() && v->string_value() == text;
     };
+    const Value* rule = rt::dyn::find(names::reports::var::_HZBAR());
     rt::Array items;
     int64_t count = 0;
     double width = 0;
@@ -375,15 +391,16 @@ void TBWINFMTREPORT::draw_row_bars() {
         const std::string text = rt::string_or_empty(pt.get(3));
         count += static_cast<int64_t>(std::floor(chars));
         width += columns;
-        const auto bar = chars == 1 ? std::find_if(std::begin(bars), std::end(bars),
-                                                   [&](const auto& b) { return is_variable(rt::Symbol(b.first), text); })
-                                    : std::end(bars);
-        if (bar != std::end(bars)) {
-            kind = bar->second;
+        size_t bar = std::size(bars);
+        if (chars == 1)
+            for (size_t i = 0; i < std::size(bars) && bar == std::size(bars); ++i)
+                if (holds(held[i], text)) bar = i;
+        if (bar != std::size(bars)) {
+            kind = bars[bar].second;
             items.add(Value(rt::Array{Value(count - 1), Value(width), Value(kind)}));
             count = 0;
             width = 0;
-        } else if (is_variable(names::reports::var::_HZBAR(), text)) {
+        } else if (holds(rule, text)) {
             blanks_or_rules = true;
             items.add(Value(rt::Array{Value(columns), Value(width), Value(names::reports::TBWINREPORT::HZBAR())}));
         } else if (rt::alltrim(text).empty()) {

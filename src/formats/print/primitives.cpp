@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "formats/print/output.h"
 #include "names/reports.h"
@@ -39,8 +40,14 @@ const FontPitch kPitches[] = {
 
 Pitch pitch_of(const Value& font) {
     if (!font.is_symbol()) return Pitch::Unknown;
-    for (const FontPitch& p : kPitches)
-        if (font.symbol_value() == rt::Symbol(p.font)) return p.pitch;
+    // The fonts' symbols, made once: every printed piece asks.
+    static const auto symbols = [] {
+        std::vector<std::pair<rt::Symbol, Pitch>> v;
+        for (const FontPitch& p : kPitches) v.emplace_back(rt::Symbol(p.font), p.pitch);
+        return v;
+    }();
+    for (const auto& [name, pitch] : symbols)
+        if (font.symbol_value() == name) return pitch;
     return Pitch::Unknown;
 }
 
@@ -100,8 +107,10 @@ Value alignment_of(const Value& a) {
     return Value(1);
 }
 
-Value normal_attribute() {
-    return Value(rt::Array{Value(""), Value(""), Value(::names::reports::value::FONTNORMAL())});
+// Read only: the pieces printed in the normal font share it.
+const Value& normal_attribute() {
+    static const Value normal(rt::Array{Value(""), Value(""), Value(::names::reports::value::FONTNORMAL())});
+    return normal;
 }
 
 // The attribute argument resolved on the report: an array, or what could
@@ -155,8 +164,7 @@ Value RROUT(Args a) {
         util::error_box("Argument Error In QOut\r\n" + (a[0].is_nil() ? std::string() : " of " + a[0].to_text()));
         return Value(false);
     }
-    rt::Array codes(attr.array_value().items());
-    codes.resize(3);
+    const rt::Array& codes = attr.array_value();
     Value font = codes.get(3);
     if (font.is_string() && !rt::alltrim(font.string_value()).empty())
         font = Value(rt::Symbol(rt::alltrim(font.string_value())));
