@@ -301,6 +301,15 @@ void take_whole_cell(const Value& report, const Value& text, const Value& width,
         b.BARCHR.assign(bar.string_value());
 }
 
+// The width INIT gives a block of text that comes without one: the
+// report's print width of the text's characters.
+Value print_width(const Value& report, size_t chars) {
+    return rt::send(
+        report, ::names::reports::TBWINREPORT::GETPRNWIDTH(),
+        {Value(static_cast<int32_t>(chars)), rt::access(report, ::names::reports::TBREPORTCOL::COLCOMPRESS()),
+         rt::access(report, ::names::reports::TBREPORTCOL::COLELITE())});
+}
+
 // Whether a block or cell continues the font before it (names none).
 template <class B>
 bool continues(const B& b) {
@@ -702,10 +711,7 @@ Value TBREPORTTEXTBLOCK::INIT(rt::Args a) {
         text = Value(" ");
         width = Value(0);
     } else if ((width.is_nil() || (width.is_number() && width.number_value() == 0)) && text.is_string()) {
-        width = rt::send(OREPORT, ::names::reports::TBWINREPORT::GETPRNWIDTH(),
-                         {Value(static_cast<int32_t>(text.string_value().size())),
-                          rt::access(OREPORT, ::names::reports::TBREPORTCOL::COLCOMPRESS()),
-                          rt::access(OREPORT, ::names::reports::TBREPORTCOL::COLELITE())});
+        width = print_width(OREPORT, text.string_value().size());
     }
     if (align.is_nil() || (align.is_number() && align.number_value() == 0)) align = Value(1);
     if (!symbol_of(font)) font = Value(::names::reports::value::FONTCONTINUE());
@@ -980,10 +986,27 @@ Value TBREPORTTEXTLINE::set_ABLOCKS(const Value& v) {
 }
 
 bool TBREPORTTEXTLINE::add_cell(const Value& report, rt::Args item) {
-    if (objects_ || !whole_cell(item[0], item[1], item[2], item[3], item[5])) return false;
+    if (objects_) return false;
+    const Value& text = item[0];
+    const Value& bar = item[5];
+    Value width = item[1], align = item[2], font = item[3];
+    if (!whole_cell(text, width, align, font, bar)) {
+        // A text that comes without a width, an alignment or a font takes
+        // what INIT gives it: the report's print width of its characters,
+        // the left, the font before it. Other parts go to INIT itself.
+        if (!text.is_string() || !(bar.is_nil() || bar.is_string())) return false;
+        if (font.is_nil())
+            font = Value(::names::reports::value::FONTCONTINUE());
+        else if (!font.is_symbol() || font.symbol_value().is_null())
+            return false;
+        if (align.is_nil() || (align.is_number() && align.number_value() == 0)) align = Value(1);
+        if (!align.is_number() || !(width.is_nil() || width.is_number())) return false;
+        if (width.is_nil() || width.number_value() == 0) width = print_width(report, text.string_value().size());
+        if (!width.is_number()) return false;
+    }
     // A row's cells at once (a dozen or so), more as they come.
     if (cells_.capacity() == 0) cells_.reserve(16);
-    take_whole_cell(report, item[0], item[1], item[2], item[3], item[6], item[4], item[5], cells_.emplace_back());
+    take_whole_cell(report, text, width, align, font, item[6], item[4], bar, cells_.emplace_back());
     ++TOTALBLOCKS;
     return true;
 }
@@ -1317,7 +1340,17 @@ rt::Ref<TBREPORTTEXTLINE> TBREPORTTEXTLINE::read(const Value& report, int count,
     TextFields t;
     for (int i = 0; i < count; ++i) {
         if (!read_text(f, face, fonts, t)) return {};
-        if (t.width == 0 || line->objects_) {
+        bool cell = !line->objects_;
+        if (cell && t.width == 0) {
+            // A block without a width takes the report's print width of its
+            // text, as INIT gives it.
+            const Value width = print_width(report, t.text.size());
+            if (width.is_number())
+                t.width = width.number_value();
+            else
+                cell = false;
+        }
+        if (!cell) {
             // A block without a width takes the report's through INIT.
             line->add(Value(block_of(report, t)));
             continue;

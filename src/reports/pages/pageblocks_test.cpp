@@ -303,13 +303,17 @@ TEST_F(PageDrawing, ARowsCellsKeptAsDataDrawAndWriteAsItsBlocksAndAreBlocksByNam
         {Value("Cough Syrup 100 ML"), Value(12), Value(1), Value("FONTNORMAL"_sym), Value(), Value("|")},
         {Value("  1,250.00"), Value(10), Value(2), Value("FONTCONTINUE"_sym), Value(1250.0), Value(solid)},
         {Value("AB"), Value(8), Value(4), Value("FONTNORMALUL"_sym), Value(), Value("")},
-        {Value("Total"), Value(8), Value(3), Value("FONTNORMAL"_sym), Value(), Value(), Value("Courier New")}};
+        {Value("Total"), Value(8), Value(3), Value("FONTNORMAL"_sym), Value(), Value(), Value("Courier New")},
+        // A text without a width, an alignment or a font (a printed row's
+        // empty opening, a caption) takes what INIT gives a block.
+        {Value(""), Value(0), Value(), Value(), Value(), Value()},
+        {Value("Qty"), Value(), Value(0), Value(), Value(), Value()}};
     const Value cells(rt::create("TBREPORTTEXTLINE"_sym, {Value(report.get())}));
     report->OLINE = cells;
     for (const auto& i : items) rt::send(*report, "__WINQQOUT"_sym, rt::Args(i));
     auto& own = elem<TBREPORTTEXTLINE>(cells);
-    ASSERT_EQ(own.cells().size(), 4u);
-    ASSERT_EQ(own.TOTALBLOCKS, 4);
+    ASSERT_EQ(own.cells().size(), 6u);
+    ASSERT_EQ(own.TOTALBLOCKS, 6);
     const Value blocks = line({});
     for (const auto& i : items)
         rt::send(blocks, "ADDBLOCK"_sym,
@@ -334,7 +338,7 @@ TEST_F(PageDrawing, ARowsCellsKeptAsDataDrawAndWriteAsItsBlocksAndAreBlocksByNam
 
     const Value named = rt::access(cells, "ABLOCKS"_sym);
     ASSERT_TRUE(named.is_array());
-    ASSERT_EQ(named.array_value().size(), 4u);
+    ASSERT_EQ(named.array_value().size(), 6u);
     EXPECT_TRUE(own.cells().empty());
     const auto& amount = elem<TBREPORTTEXTBLOCK>(named.array_value().get(2));
     EXPECT_EQ(amount.TEXTVALUE, "  1,250.00");
@@ -349,14 +353,18 @@ TEST_F(PageDrawing, ARowsCellsKeptAsDataDrawAndWriteAsItsBlocksAndAreBlocksByNam
     // made from their texts when asked for.
     const std::string stored = written(blocks);
     reports::PageFileFields f(std::string_view(stored).substr(stored.find(',') + 1));
-    const rt::Ref<TBREPORTTEXTLINE> back = TBREPORTTEXTLINE::read(Value(report.get()), 4, f);
+    const rt::Ref<TBREPORTTEXTLINE> back = TBREPORTTEXTLINE::read(Value(report.get()), 6, f);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->cells().size(), 4u);
+    EXPECT_EQ(back->cells().size(), 6u);
     reports::PageFileWriter again(Value(report.get()));
     back->write(again);
     EXPECT_EQ(again.line(), stored);
     const Value read_amount = back->blocks().get(2);
     EXPECT_EQ(elem<TBREPORTTEXTBLOCK>(read_amount).VALUE.number_value(), 1250.0);
+    const auto& caption = elem<TBREPORTTEXTBLOCK>(back->blocks().get(6));
+    EXPECT_EQ(caption.CHRS, 3);
+    EXPECT_EQ(caption.ALIGNMENT, 1);
+    EXPECT_EQ(caption.FONTNAME.symbol_value(), "FONTCONTINUE"_sym);
 }
 
 TEST_F(PageDrawing, ATextPastItsCellKeepsItsCharactersCondensedToTheCell) {
