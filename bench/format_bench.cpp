@@ -23,7 +23,9 @@
 // Beside them the engine's own walk of what the prints read: each invoice's
 // header, customer, lines with their products, and note, each field read.
 // A plain program: each figure is measured once (the walk: the median of three).
-//   format_bench [invoices] [screen|dos|pdf|walk ...]   (default 1000, all)
+//   format_bench [invoices] [screen|dos|pdf|walk|floor ...]   (default 1000, all
+//   but floor: each invoice's page with only its fixed texts, no record read,
+//   to DOS text and a PDF)
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -483,9 +485,14 @@ class BENCHSIREPORT : public TBWINREPORT {
 public:
     long first = 1, last = 0, printed = 0;
     double net_total = 0;
+    // The floor of a page: each invoice's page with the texts of its own
+    // that no record gives (the firm's heading, the bank instructions, the
+    // terms), no table read.
+    bool fixed_only = false;
 
     const reports::ReportDecl* declared_report() const override { return &kInvoiceReport; }
     void produce(reports::Rows& out) override {
+        if (fixed_only) return produce_fixed(out);
         Tables t;
         t.open();
         const int w = PAGEWIDTH;
@@ -577,6 +584,35 @@ public:
             ++printed;
         }
         t.close();
+    }
+
+    void produce_fixed(reports::Rows& out) {
+        const int w = PAGEWIDTH;
+        const std::string company = "SHREE GANESH PHARMA DISTRIBUTORS";
+        const std::string sep(w, '-');
+        for (long n = first; n <= last && out.going(); ++n) {
+            if (printed > 0) rt::send(*this, "SKIPPAGE"_sym);
+            out.text(sep);
+            out.text(rt::padr("C.S.T.  : 27150000123C", w - 48) + rt::padc("SUBJECT TO PUNE JURISDICTION", 41) +
+                     " PHONE: (O) 020-2612345");
+            out.text(rt::padr("L.S.T. No:27150000123V", w - 25) + "(R) 020-2612346");
+            out.text(rt::padr("D.L.No. : 20B-1234/21B-1234", w - 25) + "FAX NO. 020-2612347");
+            out.text(rt::padc(company, w));
+            out.text(rt::padc("12 STATION ROAD, CAMP", w));
+            out.text(rt::padc("PUNE-411001", w));
+            out.text(sep);
+            out.text("");
+            out.text(" Instructions to Party's Bankers");
+            out.text(" Re:Documents for Collections");
+            out.text(" Dear Sirs,");
+            out.text(" 4. Collect all your charges from the drawee.");
+            out.text(sep);
+            out.text(rt::padr("1. Goods once sold are not returnable.", w - 14) + "E. & O. E.");
+            out.text("2. Do not make any payment without  our printed receipt.");
+            out.text(rt::padl("For " + company + "  ", w));
+            out.text(sep);
+            ++printed;
+        }
     }
 };
 
@@ -701,6 +737,21 @@ Result run_code(long invoices, int target, const std::string& dir, const std::st
     return res;
 }
 
+Result run_floor(long invoices, int target, const std::string& dir, const std::string& file) {
+    Result res;
+    res.what = std::string("floor ") + target_name(target);
+    auto r = rt::ref_cast<BENCHSIREPORT>(rt::create("BENCHSIREPORT"_sym));
+    page_size(*r, target == 3);
+    r->last = invoices;
+    r->fixed_only = true;
+    const auto t = Clock::now();
+    res.ok = reports::run_to(*r, target, file);
+    res.seconds = seconds_since(t);
+    res.invoices = r->printed;
+    if (res.ok) measure(res, *r, target, dir, file);
+    return res;
+}
+
 // The engine's walk of the records an invoice print reads: the header by
 // its number, its customer, its lines with each line's product, and its
 // note; every field the prints show is read. The invoices' values summed.
@@ -803,7 +854,7 @@ int main(int argc, char** argv) {
     const int32_t id = write_default_format(robot);
     std::printf("default sales invoice format %d written by CREATEFMT; page %d x %d\n", id, kPageWidth, kPageLength);
 
-    std::vector<Result> results;
+    std::vector<Result> results, floors;
     try {
         if (want("screen")) {
             results.push_back(run_format(invoices, id, 1, dir, ""));
@@ -821,6 +872,15 @@ int main(int argc, char** argv) {
             results.push_back(run_code(invoices, 6, dir, "CODESI.PDF"));
             gui::Model::reset(gui::make_headless_backend());
         }
+        // Asked by name only: the page's floor, to DOS text and to a PDF.
+        for (const std::string& w : wanted)
+            if (w == "floor") {
+                floors.push_back(run_floor(invoices, 3, dir, "FLOORSI.TXT"));
+                if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+                gui::Model::reset(qtgui::make_qt_backend());
+                floors.push_back(run_floor(invoices, 6, dir, "FLOORSI.PDF"));
+                gui::Model::reset(gui::make_headless_backend());
+            }
     } catch (const rt::Error& e) {
         // A run that broke: its error and the text it broke in.
         std::fprintf(stderr, "run broke: %s\n  in %s\n", e.text().c_str(), e.source.c_str());
@@ -829,10 +889,11 @@ int main(int argc, char** argv) {
 
     std::printf("\n%-13s %3s %8s %8s %6s %10s %8s %14s  %s\n", "print", "ok", "time s", "invoices", "pages",
                 "ms/invoice", "file MB", "net total", "note");
-    for (const Result& r : results)
-        std::printf("%-13s %3s %8.3f %8ld %6ld %10.3f %8.2f %14.2f  %s\n", r.what.c_str(), r.ok ? "yes" : "NO",
-                    r.seconds, r.invoices, r.pages, r.invoices > 0 ? r.seconds * 1e3 / r.invoices : 0.0, r.bytes / 1e6,
-                    r.net_total, r.note.c_str());
+    for (const auto* list : {&results, &floors})
+        for (const Result& r : *list)
+            std::printf("%-13s %3s %8.3f %8ld %6ld %10.3f %8.2f %14.2f  %s\n", r.what.c_str(), r.ok ? "yes" : "NO",
+                        r.seconds, r.invoices, r.pages, r.invoices > 0 ? r.seconds * 1e3 / r.invoices : 0.0,
+                        r.bytes / 1e6, r.net_total, r.note.c_str());
     for (size_t i = 0; i + 1 < results.size(); i += 2)
         if (results[i + 1].seconds > 0)
             std::printf("%s against %s: %.2f times\n", results[i].what.c_str(), results[i + 1].what.c_str(),
@@ -851,7 +912,9 @@ int main(int argc, char** argv) {
         const double walk = times[1];
         std::printf("the engine's walk of what the prints read: %.4f s (%.1f us an invoice; items' value %.2f)\n", walk,
                     walk * 1e6 / invoices, items);
-        for (const Result& r : results) std::printf("  %-13s %7.1f times the walk\n", r.what.c_str(), r.seconds / walk);
+        for (const auto* list : {&results, &floors})
+            for (const Result& r : *list)
+                std::printf("  %-13s %7.1f times the walk\n", r.what.c_str(), r.seconds / walk);
     }
     std::printf("boxes shown: %d\n", ui.boxes);
 
