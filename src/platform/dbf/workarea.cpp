@@ -134,8 +134,7 @@ void WorkArea::close() {
     }
     table_.reset();
     phantom_unnumbered_ = false;  // no count to ask any more
-    named_count_ = 0;
-    missed_count_ = missed_next_ = 0;
+    forget_names();
     if (auto owner = owner_.lock()) owner->remove(this);
     if (failure) std::rethrow_exception(failure);
 }
@@ -383,12 +382,17 @@ size_t WorkArea::field_pos(std::string_view name) const noexcept {
     return s ? field_pos_sym(s) : 0;
 }
 
+void WorkArea::forget_names() const noexcept {
+    for (NamedField& n : named_) n = {};
+}
+
 size_t WorkArea::field_pos_sym(rt::Symbol name) const noexcept {
     if (!table_ || !name) return 0;
-    for (uint8_t i = 0; i < named_count_; ++i)
-        if (named_[i].sym == name.rep()) return named_[i].pos;
-    for (uint8_t i = 0; i < missed_count_; ++i)
-        if (missed_[i] == name.rep()) return 0;
+    // The symbol's place: its address spread over the places.
+    const auto key = reinterpret_cast<uintptr_t>(name.rep());
+    NamedField& known = named_[(key * 0x9E3779B97F4A7C15ull) >> 57];
+    static_assert(kNamedPlaces == 128, "the place takes the top 7 bits");
+    if (known.sym == name.rep()) return known.pos;
     size_t p = table_->field_pos(name.view());
     if (!p)
         for (const auto& [sym, pos] : field_aliases_)
@@ -396,12 +400,7 @@ size_t WorkArea::field_pos_sym(rt::Symbol name) const noexcept {
                 p = pos;
                 break;
             }
-    if (p && named_count_ < std::size(named_)) named_[named_count_++] = {name.rep(), static_cast<uint32_t>(p)};
-    if (!p) {
-        missed_[missed_next_] = name.rep();
-        missed_next_ = static_cast<uint8_t>((missed_next_ + 1) % std::size(missed_));
-        if (missed_count_ < std::size(missed_)) ++missed_count_;
-    }
+    known = {name.rep(), static_cast<uint32_t>(p)};
     return p;
 }
 
@@ -412,8 +411,7 @@ std::string WorkArea::field_name(size_t pos) const {
 
 void WorkArea::set_field_alias(size_t pos, rt::Symbol alias) {
     if (!table_ || pos < 1 || pos > table_->field_count() || !alias) return;
-    named_count_ = 0;
-    missed_count_ = missed_next_ = 0;
+    forget_names();
     for (auto& [sym, p] : field_aliases_)
         if (p == pos) {
             sym = alias;

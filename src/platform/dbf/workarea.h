@@ -327,20 +327,18 @@ private:
     bool pending_append_ = false;  // exclusive append not yet written
     bool keys_in_index_ = true;    // the record's keys are in the indexes
     std::vector<std::pair<rt::Symbol, size_t>> field_aliases_;
-    // Fields found by name lately (a row read field by field asks the same
-    // names over and over): the name's symbol and its position.
+    // Names asked lately (a row read field by field asks the same names over
+    // and over, and an expression's memory variables are first looked for
+    // among the current area's fields): the name's symbol and its position,
+    // 0 for a name that is no field here. A name has one place, by its
+    // symbol; another name of that place takes it over.
     struct NamedField {
         const void* sym;
         uint32_t pos;
     };
-    mutable NamedField named_[32] = {};
-    mutable uint8_t named_count_ = 0;
-    // Names found not to be fields lately (an expression's memory variables
-    // are first looked for among the current area's fields), the oldest
-    // given up first.
-    mutable const void* missed_[32] = {};
-    mutable uint8_t missed_count_ = 0;
-    mutable uint8_t missed_next_ = 0;
+    static constexpr size_t kNamedPlaces = 128;
+    mutable NamedField named_[kNamedPlaces] = {};
+    void forget_names() const noexcept;
 
     rt::Value filter_;
     std::string filter_text_;
