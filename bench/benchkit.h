@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -109,5 +110,40 @@ inline std::string temp_folder(const char* stem) {
     std::string tmpl = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
     return ::mkdtemp(tmpl.data()) ? tmpl : std::string();
 }
+
+// A folder of the bench's own under the temporary folder ("<stem>-XXXXXX"),
+// removed with all it holds at the end; or, given `keep`, that folder, made
+// when missing and left in place. A bench that cannot make its folder stops
+// there: it never works in, nor removes, a folder it did not make.
+class Scratch {
+public:
+    explicit Scratch(const char* stem, std::string keep = {}) : kept_(!keep.empty()) {
+        if (kept_) {
+            std::filesystem::create_directories(keep);
+            dir = std::move(keep);
+            return;
+        }
+        dir = temp_folder(stem);
+        if (dir.empty()) {
+            std::fprintf(stderr, "no folder of its own could be made under %s\n",
+                         std::filesystem::temp_directory_path().string().c_str());
+            std::exit(2);
+        }
+    }
+    ~Scratch() {
+        if (kept_) return;
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::string file(const std::string& name) const { return dir + "/" + name; }
+    // Whether the folder is one given to keep.
+    bool kept() const { return kept_; }
+    std::string dir;
+
+private:
+    bool kept_;
+};
 
 }  // namespace benchkit

@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "benchkit.h"
 #include "core/dbfserver.h"
 #include "core/register.h"
 #include "core/tabledecl.h"
@@ -114,16 +115,8 @@ const rt::Class& BENCHLIST::static_class() {
     return c;
 }
 
-struct Scratch {
-    Scratch() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "browsebench-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data()) ? tmpl : std::string("/tmp");
-    }
-    ~Scratch() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string dir;
+struct Scratch : benchkit::Scratch {
+    Scratch() : benchkit::Scratch("browsebench") {}
 };
 
 // A table of n rows in its own folder, written by the engine, with its tag;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "benchkit.h"
 #include "platform/dbf/cdx.h"
 
 namespace {
@@ -34,17 +35,8 @@ const std::vector<std::string>& keys() {
     return k;
 }
 
-struct Scratch {
-    Scratch() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "cdxbench-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data()) ? tmpl : std::string("/tmp");
-    }
-    ~Scratch() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string file(const char* name) const { return dir + "/" + name; }
-    std::string dir;
+struct Scratch : benchkit::Scratch {
+    Scratch() : benchkit::Scratch("cdxbench") {}
 };
 
 dbf::CdxTagSpec spec(dbf::CdxKeyType type = dbf::CdxKeyType::Character) {

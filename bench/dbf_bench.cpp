@@ -39,23 +39,8 @@ using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-struct Scratch {
-    explicit Scratch(std::string keep) : dir(std::move(keep)), kept(!dir.empty()) {
-        if (kept) {
-            std::filesystem::create_directories(dir);
-            return;
-        }
-        std::string tmpl = (std::filesystem::temp_directory_path() / "dbfbench-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data()) ? tmpl : std::string("/tmp");
-    }
-    ~Scratch() {
-        if (kept) return;
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string file(const std::string& name) const { return dir + "/" + name; }
-    std::string dir;
-    bool kept;
+struct Scratch : benchkit::Scratch {
+    explicit Scratch(std::string keep) : benchkit::Scratch("dbfbench", std::move(keep)) {}
 };
 
 long status_kb(const char* key) {
@@ -235,7 +220,7 @@ int main(int argc, char** argv) {
     // A kept table of these rows with its three tags is taken as it is.
     const std::string ready_mark = s.file("plain.ready");
     bool ready = false;
-    if (s.kept) {
+    if (s.kept()) {
         std::ifstream in(ready_mark);
         uint32_t n = 0;
         ready = (in >> n) && n == rows && std::filesystem::exists(s.file("plain.cdx"));
@@ -313,7 +298,7 @@ int main(int argc, char** argv) {
         }
         if (want("build")) report("build three tags (total)", rows, total);
         a->close();
-        if (s.kept) std::ofstream(ready_mark) << rows;
+        if (s.kept()) std::ofstream(ready_mark) << rows;
     }
 
     // Appends maintaining three tags.

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "benchkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
@@ -35,17 +36,8 @@ using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-struct Scratch {
-    Scratch() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "ledgerbench-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data()) ? tmpl : std::string("/tmp");
-    }
-    ~Scratch() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string file(const std::string& name) const { return dir + "/" + name; }
-    std::string dir;
+struct Scratch : benchkit::Scratch {
+    Scratch() : benchkit::Scratch("ledgerbench") {}
 };
 
 rt::Ref<DBFSERVER> server(const char* cls, const Value& how, const Value& shared = Value()) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "benchkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
@@ -39,16 +40,8 @@ using rt::Value;
 
 double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-struct Scratch {
-    Scratch() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "obxbench-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data()) ? tmpl : std::string("/tmp");
-    }
-    ~Scratch() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string dir;
+struct Scratch : benchkit::Scratch {
+    Scratch() : benchkit::Scratch("obxbench") {}
 };
 
 rt::Ref<DBFSERVER> server(const char* cls, const Value& how) {

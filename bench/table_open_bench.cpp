@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "benchkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/os/paths.h"
@@ -29,16 +30,8 @@ using rt::Value;
 
 double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-struct Scratch {
-    Scratch() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tableopen-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data()) ? tmpl : std::string("/tmp");
-    }
-    ~Scratch() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string dir;
+struct Scratch : benchkit::Scratch {
+    Scratch() : benchkit::Scratch("tableopen") {}
 };
 
 rt::Ref<DBFSERVER> server(rt::Symbol cls, const Value& how) {

@@ -19,6 +19,7 @@
 
 #include "accounts/register.h"
 #include "accounts/vouchers/trialkit.h"
+#include "benchkit.h"
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/globalconst.h"
@@ -33,18 +34,11 @@ namespace vt = vouchertrials;
 
 namespace {
 
-struct Scratch {
-    Scratch() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vouchertrials-XXXXXX").string();
-        dir = ::mkdtemp(tmpl.data()) ? tmpl : std::string();
-        for (const char* sub : {"company", "trial", "before"}) std::filesystem::create_directory(dir + "/" + sub);
+struct Scratch : benchkit::Scratch {
+    Scratch() : benchkit::Scratch("vouchertrials") {
+        for (const char* sub : {"company", "trial", "before"}) std::filesystem::create_directory(file(sub));
     }
-    ~Scratch() {
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-    std::string sub(const char* name) const { return dir + "/" + name; }
-    std::string dir;
+    std::string sub(const char* name) const { return file(name); }
 };
 
 // The boxes a trial showed: none is expected while the company opens.
