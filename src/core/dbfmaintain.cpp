@@ -61,7 +61,7 @@ bool APPLYFIELDS(DBFSERVER& s) {
         Value pos = lib(s, dbf::msg::FIELDPOS(), {Value(stored)});
         if (!pos.is_number() || pos.number_value() < 1) continue;  // the file lacks the column
         // The library's data field as its creation by name makes it: a label
-        // of the field's name, and the spec.
+        // of the field's name, and the description.
         rt::Ref<DATAFIELD> made(new DATAFIELD());
         if (!field.name().empty()) made->HYPERLABEL_ = Value(HYPERLABEL::make(field, field.name()));
         made->FIELDSPEC_ = row.get(3);

@@ -200,7 +200,7 @@ const char* numeric_type(int decimals) { return decimals > 0 ? "F" : "N"; }
 // The reads of the thread's innermost SpecSettingsReads (none: not noted).
 thread_local core::SpecSettingsReads* t_reads = nullptr;
 
-// Every setting a spec reads at its creation is read here, and noted.
+// Every setting a description reads at its creation is read here, and noted.
 Value spec_setting(bool system, rt::Symbol name, const Value& fallback = {}) {
     Value v = core::setting(system ? GOSYSCONST : GOGLOBALCONST, name, fallback);
     if (t_reads) t_reads->reads.push_back({system, name, fallback, v});
@@ -448,7 +448,7 @@ bool SpecSettingsReads::unchanged() const {
 
 namespace {
 
-// The members of a field spec as its class keeps them, for the copies below.
+// The members of a field description as its class keeps them, for the copies below.
 struct SpecMembers : FIELDSPEC {
     static std::array<rt::Value FIELDSPEC::*, 9> values() {
         return {&SpecMembers::hyperlabel_, &SpecMembers::picture_,          &SpecMembers::min_,

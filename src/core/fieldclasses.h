@@ -55,10 +55,10 @@ bool VALIDREPDATE(const rt::Value& date);
 // Registers every field-spec class of the program. Safe to call more than once.
 void register_field_specs();
 
-// The settings the program's field specs read as they are made (the specs
+// The settings the program's field descriptions read as they are made (the descriptions
 // of CHARACTERFS and its kin read none; RATEFS, QTYWIDTHFS(n) and their kin
 // read widths, decimals and captions of GOGLOBALCONST and GOSYSCONST),
-// noted by NoteSpecSettings. A spec made again while every noted setting
+// noted by NoteSpecSettings. A description made again while every noted setting
 // reads the same is made alike.
 struct SpecSettingsReads {
     struct Read {
@@ -73,7 +73,7 @@ struct SpecSettingsReads {
     bool unchanged() const;
 };
 
-// While it lives, the settings the specs made on this thread read are
+// While it lives, the settings the descriptions made on this thread read are
 // noted into `into`.
 class NoteSpecSettings {
 public:
@@ -86,10 +86,10 @@ private:
     SpecSettingsReads* outer_;
 };
 
-// A new field spec equal to one made by its class's creation (fresh labels,
-// the same type, length, decimals, picture and range), copied from `spec`,
-// which must be as its creation left it; null when the spec's class is not
-// one of the program's or the library's own specs or the spec holds more
+// A new field description equal to one made by its class's creation (fresh labels,
+// the same type, length, decimals, picture and range), copied from the one given,
+// which must be as its creation left it; null when the description's class is not
+// one of the program's or the library's own descriptions or the description holds more
 // than plain values and labels (a validation block), so that it is made by
 // its class each time.
 rt::Ref<rt::Object> copy_of_made_spec(const rt::Object& spec);

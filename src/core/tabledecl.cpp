@@ -86,8 +86,8 @@ Value make_field_spec(std::string_view text) {
 namespace {
 
 // What the builds of one list of declared rows have in common: the texts,
-// symbols and captions, and of each field spec a pattern to copy, made as
-// its class makes it under the settings noted (a spec whose class cannot be
+// symbols and captions, and of each field description a pattern to copy, made as
+// its class makes it under the settings noted (a description whose class cannot be
 // copied so is made by its class at each build). A table is opened many
 // times in a run, and each open builds its rows again.
 struct MadeRow {
@@ -179,7 +179,7 @@ rt::Array build_fields(std::span<const FieldDecl> fields) {
     }
     if (found && found->settings.unchanged()) return made_rows_array(*found);
 
-    // Made as the declaration says, noting the settings the specs read.
+    // Made as the declaration says, noting the settings the descriptions read.
     auto made = std::make_shared<MadeRows>();
     rt::Array out;
     {

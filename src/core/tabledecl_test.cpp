@@ -388,7 +388,7 @@ TEST_F(TableDecl, NameConstantsAreTheDeclaredClassesAndFields) {
 
 namespace {
 
-// The spec object of a column, its class name and shape, and its label's caption.
+// The description object of a column, its class name and shape, and its label's caption.
 std::string spec_text(const Value& spec) {
     const Value label = rt::access(spec, "HYPERLABEL"_sym);
     return dump(spec) + " " + (label.is_object() ? rt::string_or_name(rt::access(label, "CAPTION"_sym)) : "(no label)");
@@ -398,8 +398,8 @@ std::string trimmed(const Value& v) { return v.is_string() ? rt::alltrim(std::st
 
 }  // namespace
 
-// Each open binds field specs of its own, as their classes make them: what
-// a window does to one server's spec (a range, a picture, a failed check)
+// Each open binds field descriptions of its own, as their classes make them: what
+// a window does to one server's description (a range, a picture, a failed check)
 // is not seen by another server of the class, opened before or after.
 TEST_F(TableDecl, EachOpenHasFieldSpecsOfItsOwnAsTheirClassesMakeThem) {
     created("TESTBATCH")->CLOSE();
