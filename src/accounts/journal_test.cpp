@@ -13,8 +13,11 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "accounts/testkit.h"
 #include "core/curcompany.h"
@@ -235,58 +238,96 @@ protected:
 
 }  // namespace
 
+namespace {
+
+// The cuts one writer stops at, in its order: the count-th report of a
+// step. The counts are the writer's, in its own process.
+struct Cut {
+    const char* step;
+    int count;
+};
+std::vector<Cut> cuts_wanted;
+std::map<std::string, int> steps_reported;
+
+void stop_at_cuts(const char* step) {
+    const int n = ++steps_reported[step];
+    for (const Cut& c : cuts_wanted)
+        if (n == c.count && std::strcmp(step, c.step) == 0) testkit::SteppedWriter::stop_here();
+}
+
+}  // namespace
+
 TEST_F(CompanyOpening, AVoucherCutShortIsFinishedBeforeTheLedgerIsRead) {
-    struct Case {
-        const char* step;
-        int count;
+    struct Family {
         bool repost;   // the voucher was posted before with other amounts
         bool removal;  // the writer was removing it
+        std::vector<Cut> cuts;
     };
     // The steps of a writer, in its order: the journal; the earlier lines'
     // amounts off their balances; the earlier lines out; the new lines;
-    // their balances; the lines written, their narrations not yet.
-    const Case cases[] = {
-        {"journal", 1, false, false},    {"line", 60, false, false},       {"balance", 50, false, false},
-        {"written", 1, false, false},    {"balance off", 40, true, false}, {"line out", 70, true, false},
-        {"line", 1, true, false},        {"balance", 119, true, false},    {"balance off", 30, true, true},
-        {"line out", 50, true, true},
+    // their balances; the lines written, their narrations not yet. The
+    // cuts of a family share one writer, stopped at each in turn; the
+    // folder as it stood there is what a kill there leaves.
+    const Family families[] = {
+        {false, false, {{"journal", 1}, {"line", 60}, {"balance", 50}, {"written", 1}}},
+        {true, false, {{"balance off", 40}, {"line out", 70}, {"line", 1}, {"balance", 119}}},
+        {true, true, {{"balance off", 30}, {"line out", 50}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.step) + " #" + std::to_string(c.count) + (c.repost ? " re-post" : "") +
-                     (c.removal ? " removal" : ""));
+    GLOBALCLOSE();
+    testkit::TempDir fresh;
+    std::filesystem::copy(dir.str(), fresh.str(), std::filesystem::copy_options::recursive);
+    const accounts::PostVoucher v = big_voucher(1, 3);
+    for (const Family& f : families) {
+        GLOBALCLOSE();
+        testkit::put_back(fresh, dir.str());
         {
             // Another voucher the recovery leaves as it is, and the
             // earlier posting of the one to be cut short.
             accounts::LedgerSession s;
             ASSERT_TRUE(s.post(big_voucher(2, 1)));
-            if (c.repost) {
+            if (f.repost) {
                 ASSERT_TRUE(s.post(big_voucher(1, 1)));
             }
         }
-        const accounts::PostVoucher v = big_voucher(1, 3);
-        Station st = stopped_station(c.step, c.count, [&](accounts::LedgerSession& s) {
-            return c.removal ? s.remove(v.series, v.number) : s.post(v);
-        });
-        kill(st);
-        ASSERT_TRUE(journal_present());
+        GLOBALCLOSE();
+        cuts_wanted = f.cuts;
+        steps_reported.clear();
+        const testkit::WriterCuts cuts = testkit::cuts_at_each_step(
+            dir.str(),
+            [&] {
+                tables::accounts::watch_steps(stop_at_cuts);
+                accounts::LedgerSession s;
+                return (f.removal ? s.remove(v.series, v.number) : s.post(v)) ? 0 : 1;
+            },
+            true);
+        ASSERT_EQ(cuts.result, 0) << "the writer stopped at each cut ended with its work done";
+        ASSERT_EQ(cuts.folders.size(), f.cuts.size()) << "the writer stopped at each cut";
+        for (size_t i = 0; i < f.cuts.size(); ++i) {
+            const Cut& c = f.cuts[i];
+            SCOPED_TRACE(std::string(c.step) + " #" + std::to_string(c.count) + (f.repost ? " re-post" : "") +
+                         (f.removal ? " removal" : ""));
+            GLOBALCLOSE();
+            testkit::put_back(*cuts.folders[i], dir.str());
+            ASSERT_TRUE(journal_present());
 
-        EXPECT_EQ(open_company(), "");
-        EXPECT_FALSE(journal_present());
-        const std::string recovered = ledger_text();
-        if (c.removal) {
-            EXPECT_EQ(recovered.find("|" + v.number + "|"), std::string::npos) << recovered;
-            EXPECT_DOUBLE_EQ(balance("C001"), 1000 + big_voucher(2, 1).lines[0].amount);
-        } else {
-            EXPECT_EQ(posted_again(v), recovered);
-            EXPECT_DOUBLE_EQ(balance("C001"), 1000 + v.lines[0].amount + big_voucher(2, 1).lines[0].amount);
+            EXPECT_EQ(open_company(), "");
+            EXPECT_FALSE(journal_present());
+            const std::string recovered = ledger_text();
+            if (f.removal) {
+                EXPECT_EQ(recovered.find("|" + v.number + "|"), std::string::npos) << recovered;
+                EXPECT_DOUBLE_EQ(balance("C001"), 1000 + big_voucher(2, 1).lines[0].amount);
+            } else {
+                EXPECT_EQ(posted_again(v), recovered);
+                EXPECT_DOUBLE_EQ(balance("C001"), 1000 + v.lines[0].amount + big_voucher(2, 1).lines[0].amount);
+            }
+            // Opening again finds nothing more to do.
+            EXPECT_EQ(open_company(), "");
+            EXPECT_EQ(ledger_faults(), "");
+
+            accounts::LedgerSession s;
+            ASSERT_TRUE(s.remove(v.series, v.number));
+            ASSERT_TRUE(s.remove(v.series, big_voucher(2, 1).number));
         }
-        // Opening again finds nothing more to do.
-        EXPECT_EQ(open_company(), "");
-        EXPECT_EQ(ledger_faults(), "");
-
-        accounts::LedgerSession s;
-        ASSERT_TRUE(s.remove(v.series, v.number));
-        ASSERT_TRUE(s.remove(v.series, big_voucher(2, 1).number));
     }
     EXPECT_TRUE(ui.shown.empty());
 }
