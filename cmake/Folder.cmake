@@ -12,15 +12,36 @@
 # test case, for tests that share an expensive fixture (a server the binary
 # starts once).
 #
+# TESTS_APART names sub-folders whose tests are a binary of their own,
+# <NAME>_<sub>_tests (linking the same), so that a part of a large library
+# can be tested without the rest of its tests (the checked build runs one
+# such part).
+#
 # The *_qt_test.cpp files, the library's windows on the Qt backend, are a
 # test binary of their own, <NAME>_qt_tests (vrq_qt_tests below), built when
 # the Qt backend is: it links the library, TEST_DEPS, QT_TEST_DEPS and the
 # backend, so the headless tests build and run without Qt.
 function(folder_library)
-  cmake_parse_arguments(F "ONE_TEST" "NAME" "DEPS;TEST_DEPS;QT_TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(F "ONE_TEST" "NAME" "DEPS;TEST_DEPS;QT_TEST_DEPS;TESTS_APART" ${ARGN})
   vrq_folder_sources(_all)
   vrq_split_tests("${_all}" _src _tests)
   vrq_split_qt_tests("${_tests}" _tests _qt_tests)
+  set(_apart_binaries "")
+  foreach(_sub ${F_TESTS_APART})
+    set(_part "")
+    foreach(f ${_tests})
+      get_filename_component(_abs ${f} ABSOLUTE)
+      if(_abs MATCHES "^${CMAKE_CURRENT_SOURCE_DIR}/${_sub}/")
+        list(APPEND _part ${f})
+      endif()
+    endforeach()
+    if(_part)
+      list(REMOVE_ITEM _tests ${_part})
+      set(_name ${F_NAME}_${_sub}_tests)
+      set(_files_${_name} ${_part})
+      list(APPEND _apart_binaries ${_name})
+    endif()
+  endforeach()
   add_library(${F_NAME} STATIC ${_src})
   vrq_archive_when_changed(${F_NAME})
   vrq_unity(${F_NAME})
@@ -41,6 +62,15 @@ function(folder_library)
       vrq_discover_tests(${F_NAME}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()
   endif()
+  foreach(_name ${_apart_binaries})
+    if(VRQ_BUILD_TESTS)
+      add_executable(${_name} ${_files_${_name}})
+      target_link_libraries(${_name} PRIVATE ${F_NAME} ${F_TEST_DEPS} GTest::gtest GTest::gtest_main)
+      vrq_test_target_options(${_name})
+      vrq_unity(${_name})
+      vrq_discover_tests(${_name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    endif()
+  endforeach()
   if(_qt_tests)
     vrq_qt_tests(${F_NAME}_qt_tests ${_qt_tests} LIBS ${F_NAME} ${F_TEST_DEPS} ${F_QT_TEST_DEPS})
   endif()

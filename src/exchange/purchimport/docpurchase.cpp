@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -20,6 +21,7 @@
 #include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_stock.h"
 #include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -38,6 +40,8 @@
 #include "tables/kit/closedatend.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/stockcheck.h"
 #include "trade/labels/lotnumbers.h"
 #include "trade/taxsystem.h"
 #include "util/context.h"
@@ -484,6 +488,10 @@ struct BillGroup {
     // the group (and of every bill after the first such), staged when the
     // group is written, after its other rows.
     std::unique_ptr<StockChanges> later;
+    // The group's stock, batch and product rows are one posting (the
+    // checked build's watch over the books): it ends once the log is
+    // committed.
+    std::optional<second_edition::StockPosting> posting;
 };
 
 }  // namespace docpurchase_cpp
@@ -627,6 +635,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             group.later.reset();
             group.log->commit();
             group.log.reset();
+            group.posting.reset();
             for (const WrittenBill& wb : group.bills) numbers.release(wb.number);
             out.written.insert(out.written.end(), group.bills.begin(), group.bills.end());
             group.bills.clear();
@@ -686,6 +695,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                     out.refused = "the company folder takes no change log";
                     break;
                 }
+                group.posting.emplace(*t.stock, *t.batch, *t.product);
             }
             core::UndoLog& log = *group.log;
             engine->INITWITHZERO();
@@ -730,6 +740,10 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 f.emplace_back(::names::tables_exchange::EXSTOCK::field::STISEQNO(), Value(seq));
                 // The line as it will read once added with the bill's other rows.
                 const NewRow s(*t.stock, f);
+                if (second_edition::StockPosting::open())
+                    second_edition::StockPosting::join(s.text(::names::tables_common::C_CNDTLSTOCK::PDCD()),
+                                                       s.text(::names::tables_common::BATCH::field::BHNO()),
+                                                       s.get(::names::tables_common::BATCHPD::CONVFACTOR()));
                 log.stage_append(*t.stock, std::move(f));
                 if (ret) {
                     has_return = true;
@@ -750,8 +764,17 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                              base = num(s.get(::names::tables_exchange::EORDER::field::SCHBASEQTY())),
                              free = num(s.get(::names::tables_exchange::EORDER::field::SCHFREEQTY()));
                 const Value factor = s.get(::names::tables_common::BATCHPD::CONVFACTOR());
-                stock.add_stock(pdcd, s.get(::names::tables_common::BATCH::field::BHNO()), q1, q2, factor);
-                stock.add_free(pdcd, s.get(::names::tables_common::BATCH::field::BHNO()), q1, q2, base, free, factor);
+                // The line moves its batch and product as the ledger counts
+                // it: a purchase adds, a return (an issue) takes away.
+                namespace cst = ::names::tables_second_edition_stock::C_STOCK::field;
+                const int sign = second_edition::stock_sign(s.text(cst::STSR()), s.text(cst::STSEQSR()),
+                                                            s.text(cst::STISEQSR()), s.text(cst::STOSEQNO()));
+                if (sign) {
+                    stock.add_stock(pdcd, s.get(::names::tables_common::BATCH::field::BHNO()), sign * q1, sign * q2,
+                                    factor);
+                    stock.add_free(pdcd, s.get(::names::tables_common::BATCH::field::BHNO()), q1, q2, base, free,
+                                   factor, sign);
+                }
                 engine->MTOTITEMS += 1;
                 engine->MTOTLQTY += static_cast<long>(std::llround(q1 * cf + q2));
                 const double qty = q1 + (cf == 0 ? 0 : q2 / cf);

@@ -16,7 +16,8 @@
 // product's last batch, and each ticked bill becomes one purchase invoice
 // of the series: its number reserved in the number table, one stock line
 // per bill line (returned items in series "t" with their return-note
-// lines), stock and free quantities added, the tax engine's totals on the
+// lines), stock and free quantities added (taken away for returned
+// items, as the stock ledger counts their lines), the tax engine's totals on the
 // header, a return-note header when goods went back, the supplier's order
 // book lines marked supplied. Each bill is written whole through the undo
 // log or not at all, so a stop half-way (a crash, kill -9) leaves the

@@ -38,6 +38,7 @@
 #include "tables/kit/closedatend.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-stock/stockcheck.h"
 #include "trade/labels/lotnumbers.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -446,6 +447,10 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 out.refused = "the company folder takes no change log";
                 break;
             }
+            // The invoice's lines and the balances they move are one
+            // posting (the checked build's watch over the books), ended
+            // once the log is committed.
+            second_edition::StockPosting posting(*t.stock, *t.batch, *t.product);
             const auto key = std::make_pair(field_text(h, "PHSSR"), static_cast<long>(num(field(h, "PHSEQNO", Value(0)))));
             auto found = by_invoice.find(key);
             long written_lines = 0;
@@ -466,6 +471,9 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                     const std::string br12 = rt::padr(br, 12);
                     const bool have_batch = t.batch->seek(Value(field_text(l, "BHNO") + br12), false);
                     const bool have_product = t.product->seek(Value(br12), false);
+                    if (second_edition::StockPosting::open())
+                        second_edition::StockPosting::join(br12, field_text(l, "BHNO"),
+                                                           field(l, "CONVFACTOR", Value()));
                     if (!log.append(*t.stock)) continue;
                     Fields f{{names::tables_exchange::EXSTOCK::field::STSR(), Value("P")},
                              {names::tables_exchange::EXSTOCK::field::STSEQSR(), Value(series)},

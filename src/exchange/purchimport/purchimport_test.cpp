@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "exchange/purchimport/servicedocs.h"
 #include "exchange/purchimport/stocklines.h"
 #include "exchange/register.h"
+#include "tables/second-edition-stock/stockcheck.h"
 #include "tables/testkit.h"
 
 namespace purchimport_test {
@@ -303,8 +306,9 @@ TEST_F(PurchaseImport, BillsOfTwoSeriesOnOneDayBecomeInvoices) {
     EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHPDCODE,BHMRP,BHPPRICE,BHEXPIRY,LOTNO,BHCURQTY,BHCURQTY2,BHCURFRQTY"),
               (Texts{"        B0|OWN1|30.0|18.0|2028-05-31|0.0|12|0|2.0",
                      "        B1|OWN1|30.0|18.0|2028-05-31|999000000001.0|10|5|0.0",
-                     "        X9|OWN10|0.0|0.0|None|555.0|2|0|0.0"}));
-    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY,PDCURQTY2"), (Texts{"OWN1|22|5", "OWN10|2|0"}));
+                     "        X9|OWN10|0.0|0.0|None|555.0|-2|0|0.0"}));
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY,PDCURQTY2"), (Texts{"OWN1|22|5", "OWN10|-2|0"}))
+        << "the returned item went back to the supplier";
     EXPECT_EQ(dbfread("C_FDDTL.DBF", "PDCD,SUPPLIED"), (Texts{"OWN1|True"}));
 
     // Each stock series of a bill numbers its lines from the first sequence.
@@ -360,6 +364,96 @@ TEST_F(PurchaseImport, TwoLinesOfOneBatchInABillAddUp) {
     s->CLOSE();
 }
 
+// A bill of four lines on two batches of one product, in packs and loose
+// units (a return among them): each batch and the product move as the
+// ledger counts the lines, loose units carried into packs line by line,
+// and the books stay in step (in the checked build the import's own watch
+// over the bill's posting passes).
+TEST_F(PurchaseImport, ABillOnTwoBatchesOfOneProductKeepsItsBooksInStep) {
+    python_dbf(dir.file("DOCEXPO.DBF"), kDocExpo,
+               {{"A", "1", "0", "", "Invoice No.", "INV-31", "", "A"},
+                {"A", "1", "1", "", "Product Code", "P1", "", "A"},
+                {"A", "1", "1", "", "Batch No.", "B0", "", "A"},
+                {"A", "1", "1", "", "Charged Qty. ", "1", "", "A"},
+                {"A", "1", "1", "", "Total Qty2", "7", "", "A"},
+                {"A", "1", "1", "", "Conversion Factor", "10", "", "A"},
+                {"A", "1", "2", "", "Product Code", "P1", "", "A"},
+                {"A", "1", "2", "", "Batch No.", "B1", "", "A"},
+                {"A", "1", "2", "", "Charged Qty. ", "2", "", "A"},
+                {"A", "1", "2", "", "Total Qty2", "5", "", "A"},
+                {"A", "1", "2", "", "Conversion Factor", "10", "", "A"},
+                {"A", "1", "3", "", "Product Code", "P1", "", "A"},
+                {"A", "1", "3", "", "Batch No.", "B0", "", "A"},
+                {"A", "1", "3", "", "Total Qty2", "6", "", "A"},
+                {"A", "1", "3", "", "Conversion Factor", "10", "", "A"},
+                {"A", "1", "4", "return", "Product Code", "P1", "", "A"},
+                {"A", "1", "4", "return", "Batch No.", "B1", "", "A"},
+                {"A", "1", "4", "return", "Total Qty2", "4", "", "A"},
+                {"A", "1", "4", "return", "Conversion Factor", "10", "", "A"}});
+    const purchimport::WriteOutcome o = import_all();
+    ASSERT_EQ(o.refused, "");
+    ASSERT_EQ(o.written.size(), 1u);
+    EXPECT_EQ(o.written[0].lines, 4);
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR,BHNO,TOTQTY1,TOTQTY2"),
+              (Texts{"P|B0|1|7", "P|B1|2|5", "P|B0|0|6", "t|B1|0|4"}));
+    // B0: 1|7 + 0|6 = 1|13, carried: 2|3; B1: 2|5 - 0|4 = 2|1; the product
+    // 4|4, its two batches' sum.
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"), (Texts{"        B0|2|3", "        B1|2|1"}));
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY,PDCURQTY2"), (Texts{"OWN1|4|4", "OWN10|None|None"}));
+    auto stock = open("C_STOCK", Value(2), Value("St_dt"));
+    auto batches = open("BATCH", Value(2), Value("BH_PB"));
+    auto products = open("PRODUCT", Value(2), Value("PD_CD"));
+    const kn_stock::StockDrift d =
+        second_edition::pair_drift(*stock, *batches, *products, {{"OWN1", "B0"}, {"OWN1", "B1"}});
+    EXPECT_EQ(d.batches, (std::map<std::string, long long>{{"OWN1/B0", 0}, {"OWN1/B1", 0}}));
+    EXPECT_EQ(d.products, (std::map<std::string, long long>{{"OWN1", 0}}));
+    for (auto* t : {&stock, &batches, &products}) (*t)->CLOSE();
+}
+
+// A fault planted in a bill's posting: while the import stands after the
+// bill's first line (its batch B0 read by the watch), another writer adds
+// 3 loose units to B0 that no line carries. The bill is written whole over
+// it; the checked build's watch stops the import when the bill's posting
+// ends, naming the batch and its product.
+TEST_F(PurchaseImport, ABatchMovedBesideABillsLinesIsCaughtWhenItsPostingEnds) {
+    python_dbf(dir.file("DOCEXPO.DBF"), kDocExpo,
+               {{"A", "1", "0", "", "Invoice No.", "INV-32", "", "A"},
+                {"A", "1", "1", "", "Product Code", "P1", "", "A"},
+                {"A", "1", "1", "", "Batch No.", "B0", "", "A"},
+                {"A", "1", "1", "", "Charged Qty. ", "1", "", "A"},
+                {"A", "1", "1", "", "Total Qty2", "2", "", "A"},
+                {"A", "1", "1", "", "Conversion Factor", "10", "", "A"}});
+    const std::string said = dir.file("child.err");
+    testkit::StoppedWriter w("imported purchase line#1", [&] {
+        if (!std::freopen(said.c_str(), "w", stderr)) return 98;
+        return import_all().written.size() == 1 ? 0 : 97;
+    });
+    ASSERT_TRUE(w.stopped());
+    {
+        auto b = open("BATCH", Value(2), Value("BH_PB"));
+        ASSERT_TRUE(b->seek(Value(rt::padr("OWN1", 12) + "        B0"), false));
+        ASSERT_TRUE(b->RECLOCK(Value()));
+        b->put("BHCURQTY2"_sym, Value(3));
+        b->COMMITANDUNLOCK();
+        b->CLOSE();
+    }
+    const int rc = w.go_on();
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"), (Texts{"        B0|1|5"}))
+        << "the bill's 1|2 written over the planted 0|3";
+    std::ifstream in(said);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+#ifdef VRQ_CHECKED
+    EXPECT_EQ(rc, 128 + SIGABRT);
+    EXPECT_NE(text.find("invariant 'stock' broken"), std::string::npos) << text;
+    EXPECT_NE(text.find("batch OWN1/B0 balance moved 3 apart from its lines\nproduct OWN1 balance moved -3 apart from "
+                        "its batches"),
+              std::string::npos)
+        << text;
+#else
+    EXPECT_EQ(rc, 0) << text << " (only the checked build watches)";
+#endif
+}
+
 TEST_F(PurchaseImport, AnImportKilledInsideABillLeavesNothingOfIt) {
     export_table();
     // The first bill's quantities have reached the batches and its first
@@ -367,7 +461,7 @@ TEST_F(PurchaseImport, AnImportKilledInsideABillLeavesNothingOfIt) {
     ASSERT_TRUE(killed_at("staged append#1", [&] { import_all(); }));
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR"), (Texts{"P"})) << "the kill came after the bill's first line";
     EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"),
-              (Texts{"        B0|0|0", "        B1|10|5", "        X9|2|0"}))
+              (Texts{"        B0|0|0", "        B1|10|5", "        X9|-2|0"}))
         << "the bill's quantities were written before its lines";
     EXPECT_TRUE(dbfread("C_PIHDR.DBF", "PHSSR").empty());
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
@@ -463,7 +557,7 @@ TEST_F(PurchaseImport, AStopBetweenBillsKeepsTheBillsBefore) {
     EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSEQNO,BILLNO"), (Texts{"1|INV-7"}));
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR,STSEQNO"), (Texts{"P|1", "t|1"}));
     EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"),
-              (Texts{"        B0|0|0", "        B1|10|5", "        X9|2|0"}));
+              (Texts{"        B0|0|0", "        B1|10|5", "        X9|-2|0"}));
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 0) << "no log is left behind";
 }
 

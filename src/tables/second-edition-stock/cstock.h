@@ -99,6 +99,15 @@ struct StockKind {
 };
 StockKind stock_kind(const std::string& series, const std::string& sequence_series);
 
+// How a stock line counts in its batch's stock, as C_STOCK:CALCQTY counts
+// it: 1 a receipt, -1 an issue, 0 neither. Its series letter STSR, entry
+// series STSEQSR, sequence series STISEQSR and challan reference STOSEQNO:
+// a line of an internal entry series (code 128 or above) counts only as a
+// replacement ("M"), and a purchase or wholesale line made from a challan
+// (a reference of code 128 or above first) counts nothing.
+int stock_sign(const std::string& series, const std::string& entry_series, const std::string& sequence_series,
+               const std::string& made_from);
+
 // The width of the extra field PART as its field spec gives it (the
 // extra-field width of the system settings).
 int64_t extra_field_width();

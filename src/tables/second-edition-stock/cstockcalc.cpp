@@ -87,6 +87,20 @@ std::string patient_name(const Value& headers, const Value& key, const Value& pa
 
 }  // namespace qx_stockcalc
 
+namespace second_edition {
+
+int stock_sign(const std::string& sr, const std::string& entry_series, const std::string& sq,
+               const std::string& made_from) {
+    if (qx_stockcalc::high_first(entry_series) && sq != "M") return 0;
+    const bool marked = qx_stockcalc::high_first(made_from);
+    const StockKind kind = stock_kind(sr, sq);
+    if (kind.receipt) return sr == "P" && marked ? 0 : 1;
+    if (kind.issue) return sr == "I" && marked ? 0 : -1;
+    return 0;
+}
+
+}  // namespace second_edition
+
 bool C_STOCK::CALCQTY(const Value& product, const Value& batch, const Value& date, Value& qty1, Value& qty2) {
     return calc_qty(product, batch, date, qty1, qty2, false);
 }
@@ -107,27 +121,21 @@ bool C_STOCK::calc_qty(const Value& product, const Value& batch, const Value& da
         const std::string sr = rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR()));
         const std::string sq = rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR()));
         const int32_t day = rt::date_or_zero(get(names::tables_second_edition_stock::C_STOCK::field::STDATE()));
-        const bool held = qx_stockcalc::high_first(rt::string_or_empty(
-                              get(names::tables_second_edition_stock::C_STOCK1::field::STSEQSR()))) &&
-                          sq != "M";
         const bool counted =
-            !held && day >= start && day <= end &&
+            day >= start && day <= end &&
             (any_batch ||
              (exact_batch
                   ? rt::rtrim(rt::string_or_empty(get(names::tables_second_edition_stock::C_OPSTK::field::BHNO()))) ==
                         rt::rtrim(bh)
                   : rt::string_or_empty(get(names::tables_second_edition_stock::C_OPSTK::field::BHNO())) == bh));
-        if (counted) {
-            const bool marked = qx_stockcalc::high_first(
-                rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())));
-            const auto kind = second_edition::stock_kind(sr, sq);
-            if (kind.receipt && !(sr == "P" && marked)) {
-                s1 += tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1()));
-                s2 += tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()));
-            } else if (kind.issue && !(sr == "I" && marked)) {
-                s1 -= tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1()));
-                s2 -= tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()));
-            }
+        const int sign =
+            counted ? second_edition::stock_sign(
+                          sr, rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSEQSR())),
+                          sq, rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())))
+                    : 0;
+        if (sign) {
+            s1 += sign * tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1()));
+            s2 += sign * tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()));
         }
         skip(1);
     }
