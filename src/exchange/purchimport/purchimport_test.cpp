@@ -26,6 +26,7 @@
 #include "exchange/purchimport/servicedocs.h"
 #include "exchange/purchimport/stocklines.h"
 #include "exchange/register.h"
+#include "platform/runtime/checked.h"
 #include "tables/second-edition-stock/stockcheck.h"
 #include "tables/testkit.h"
 
@@ -661,6 +662,9 @@ TEST_F(PurchaseImport, TwoStationsImportingOneSeriesTakeTheirOwnNumbers) {
     for (int k = 0; k < 2; ++k) {
         const pid_t child = ::fork();
         if (child == 0) {
+            // The other station writes the same batches meanwhile: the
+            // books are not judged from one station alone.
+            VRQ_CHECKED_ONLY(rt::checked::other_writers() = true;)
             set_global("MACHINEID"_sym, Value(k ? "ST2" : "ST1"));
             GLOBALOPEN();
             rt::Array mapping{Value(rt::Array{Value("P1"), Value(""), Value(""), Value("OWN1"), Value("")}),
