@@ -728,6 +728,10 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 f.emplace_back(::names::tables_exchange::EXSTOCK::field::STSEQSR(), Value(series));
                 f.emplace_back(::names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(static_cast<double>(number)));
                 f.emplace_back(::names::tables_exchange::EXSTOCK::field::STDATE(), r.date);
+                // The batch number as the batch table and the ledger keep it
+                // (padded to the batch-number width), not as the supplier
+                // exported it: the ledger's sums find a batch's lines by it.
+                f.emplace_back(::names::tables_common::BATCH::field::BHNO(), Value(bh));
                 f.emplace_back(
                     ::names::tables_common::C_CNDTLSTOCK::PDCD(),
                     Value(have_batch ? tables::field_as_text(*t.batch, ::names::tables_common::BATCH::field::BHPDCODE())

@@ -29,6 +29,7 @@
 #include "platform/runtime/checked.h"
 #include "tables/second-edition-stock/stockcheck.h"
 #include "tables/testkit.h"
+#include "trade/productinfo/revalidate.h"
 
 namespace purchimport_test {
 
@@ -295,9 +296,9 @@ TEST_F(PurchaseImport, BillsOfTwoSeriesOnOneDayBecomeInvoices) {
               (Texts{"C|1|2026-12-29|S1|INV-7|2026-12-28|450.0|t|C|1|ADM",
                      "C|2|2026-12-29|S1|INV-8|None|0.0|||None|ADM"}));
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR,STSEQSR,STSEQNO,STDATE,PDCD,BHNO,TOTQTY1,TOTQTY2,RATE,TXCD,LOTNO"),
-              (Texts{"P|C|1|2026-12-29|OWN1|B1|10|5|20.0|P5|999000000001.0",
-                     "t|C|1|2026-12-29|OWN10|X9|2|0|15.0|P5|555.0",
-                     "P|C|2|2026-12-29|OWN1|B0|12|0|10.0|P5|0.0"}));
+              (Texts{"P|C|1|2026-12-29|OWN1|        B1|10|5|20.0|P5|999000000001.0",
+                     "t|C|1|2026-12-29|OWN10|        X9|2|0|15.0|P5|555.0",
+                     "P|C|2|2026-12-29|OWN1|        B0|12|0|10.0|P5|0.0"}));
     EXPECT_EQ(dbfread("C_CNDTL.DBF", "CNSERIES,CDSSR,CDSEQNO,CDDATE"), (Texts{"t|C|1|2026-12-29"}));
     EXPECT_EQ(dbfread("C_CNHDR.DBF", "CNSERIES,CNSSR,CNSEQNO,STOCKIST,POSTAC,ADJ,PHSSR,PHSEQNO"),
               (Texts{"t|C|1|S1|False|True|C|1"}));
@@ -355,7 +356,8 @@ TEST_F(PurchaseImport, TwoLinesOfOneBatchInABillAddUp) {
     ASSERT_EQ(o.refused, "");
     ASSERT_EQ(o.written.size(), 1u);
     EXPECT_EQ(o.written[0].lines, 2);
-    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR,PDCD,BHNO,TOTQTY1,TOTQTY2"), (Texts{"P|OWN1|B0|1|7", "P|OWN1|B0|2|5"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR,PDCD,BHNO,TOTQTY1,TOTQTY2"),
+              (Texts{"P|OWN1|        B0|1|7", "P|OWN1|        B0|2|5"}));
     EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"), (Texts{"        B0|4|2"}));
     EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY,PDCURQTY2"), (Texts{"OWN1|4|2", "OWN10|None|None"}));
     EXPECT_EQ(dbfread("C_FDDTL.DBF", "PDCD,SUPPLIED"), (Texts{"OWN1|True"}));
@@ -396,7 +398,7 @@ TEST_F(PurchaseImport, ABillOnTwoBatchesOfOneProductKeepsItsBooksInStep) {
     ASSERT_EQ(o.written.size(), 1u);
     EXPECT_EQ(o.written[0].lines, 4);
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR,BHNO,TOTQTY1,TOTQTY2"),
-              (Texts{"P|B0|1|7", "P|B1|2|5", "P|B0|0|6", "t|B1|0|4"}));
+              (Texts{"P|        B0|1|7", "P|        B1|2|5", "P|        B0|0|6", "t|        B1|0|4"}));
     // B0: 1|7 + 0|6 = 1|13, carried: 2|3; B1: 2|5 - 0|4 = 2|1; the product
     // 4|4, its two batches' sum.
     EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"), (Texts{"        B0|2|3", "        B1|2|1"}));
@@ -409,6 +411,14 @@ TEST_F(PurchaseImport, ABillOnTwoBatchesOfOneProductKeepsItsBooksInStep) {
     EXPECT_EQ(d.batches, (std::map<std::string, long long>{{"OWN1/B0", 0}, {"OWN1/B1", 0}}));
     EXPECT_EQ(d.products, (std::map<std::string, long long>{{"OWN1", 0}}));
     for (auto* t : {&stock, &batches, &products}) (*t)->CLOSE();
+    // The balances' rebuild from the opening and the year's lines (the
+    // return an issue) comes to the same pairs.
+    set_global("STARTFY"_sym, date(2026, 4, 1));
+    set_global("ENDFY"_sym, date(2027, 3, 31));
+    const trade::productinfo::RevalidationResult rebuilt = trade::productinfo::revalidate_product(rt::padr("OWN1", 12));
+    EXPECT_TRUE(rebuilt.written) << rebuilt.error;
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"), (Texts{"        B0|2|3", "        B1|2|1"}));
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY,PDCURQTY2"), (Texts{"OWN1|4|4", "OWN10|None|None"}));
 }
 
 // A fault planted in a bill's posting: while the import stands after the

@@ -14,6 +14,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "util/context.h"
@@ -34,6 +35,18 @@ std::string code12(const std::string& code) { return rt::padr(code, 12); }
 
 std::string trimmed(DBFSERVER& t, const rt::Symbol& f) { return rt::alltrim(rt::string_or_empty(t.get(f))); }
 
+// A batch number as the batch table and the ledger store it: trimmed and
+// padded on the left to the batch-number width. Rows are compared with it
+// as C_STOCK:CALCQTY compares them (trailing blanks aside), so a line that
+// names its batch in another form is no line of that batch.
+std::string stored_batch(const std::string& number) { return rt::padl(rt::alltrim(number), tables::bhno_width()); }
+
+bool same_batch(DBFSERVER& t, const rt::Symbol& f, const std::string& stored) {
+    return rt::rtrim(rt::string_or_empty(t.get(f))) == rt::rtrim(stored);
+}
+
+std::string key_of(const kn_stock::BatchRef& b) { return b.first + "/" + rt::alltrim(b.second); }
+
 // A pair of whole packs and loose units.
 struct Pair {
     double packs = 0, loose = 0;
@@ -46,7 +59,7 @@ Pair lines_of(DBFSERVER& stock, const kn_stock::BatchRef& b) {
     stock.lib_setorder(Value("St_dt"));
     stock.seek(Value(code12(b.first)), true);
     for (; !stock.eof() && trimmed(stock, cs::PDCD()) == b.first; stock.skip(1)) {
-        if (trimmed(stock, cs::BHNO()) != b.second) continue;
+        if (!same_batch(stock, cs::BHNO(), b.second)) continue;
         const int sign =
             stock_sign(rt::string_or_empty(stock.get(cs::STSR())), rt::string_or_empty(stock.get(cs::STSEQSR())),
                        rt::string_or_empty(stock.get(cs::STISEQSR())), rt::string_or_empty(stock.get(cs::STOSEQNO())));
@@ -92,13 +105,13 @@ kn_stock::StockDrift pair_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER&
         return it->second;
     };
     for (const kn_stock::BatchRef& given : touched) {
-        const kn_stock::BatchRef b{rt::alltrim(given.first), rt::alltrim(given.second)};
+        const kn_stock::BatchRef b{rt::alltrim(given.first), stored_batch(given.second)};
         if (b.first.empty()) continue;
         Pair apart;
         batches.lib_setorder(Value("BH_PB"));
         batches.seek(Value(code12(b.first)), true);
         for (; !batches.eof() && trimmed(batches, bh::BHPDCODE()) == b.first; batches.skip(1))
-            if (trimmed(batches, bh::BHNO()) == b.second) {
+            if (same_batch(batches, bh::BHNO(), b.second)) {
                 apart.packs = tables::num(batches.get(bh::BHCURQTY())) - tables::num(batches.get(bh::BHOPQTY())) -
                               tables::num(batches.get(bh::ADJQTY1()));
                 apart.loose = tables::num(batches.get(bh::BHCURQTY2())) - tables::num(batches.get(bh::BHOPQTY2())) -
@@ -108,7 +121,7 @@ kn_stock::StockDrift pair_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER&
         const Pair lines = lines_of(stock, b);
         apart.packs -= lines.packs;
         apart.loose -= lines.loose;
-        put(d.batches, b.first + "/" + b.second, apart, strip_of(b.first).second);
+        put(d.batches, key_of(b), apart, strip_of(b.first).second);
     }
     for (const kn_stock::BatchRef& given : touched) {
         const std::string code = rt::alltrim(given.first);
@@ -185,7 +198,7 @@ void StockPosting::join(const std::string& code, const std::string& batch_no, co
     using namespace qx_stockcheck_cpp;
     if (!t_open_posting) return;
     Watch* w = t_open_posting->watch_.get();
-    kn_stock::BatchRef b{rt::alltrim(code), rt::alltrim(batch_no)};
+    kn_stock::BatchRef b{rt::alltrim(code), stored_batch(batch_no)};
     if (b.first.empty()) return;
     if (!factor.is_nil() && tables::num(factor) > 0) {
         // A pair split by another strip size than its product's moves off

@@ -31,8 +31,11 @@ namespace second_edition {
 // less its batches'. A product without a strip size (0 or less) has its
 // whole packs and loose units each apart ("<key> packs", "<key> loose").
 // A batch that is not in the batch table counts its lines against
-// nothing; a product not in the master is left out. The tables' orders
-// and records are given back. `stock` is a C_STOCK table.
+// nothing; a product not in the master is left out. A batch number is
+// taken as the tables store it (padded on the left to the batch-number
+// width) and rows are compared with it as C_STOCK:CALCQTY compares them:
+// a line that names its batch in another form counts for no batch. The
+// tables' orders and records are given back. `stock` is a C_STOCK table.
 kn_stock::StockDrift pair_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER& products,
                                 const std::set<kn_stock::BatchRef>& touched);
 

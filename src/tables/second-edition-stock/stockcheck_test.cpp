@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/dbfserver.h"
+#include "tables/kit/batchkey.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;
@@ -33,24 +34,26 @@ protected:
         add(*products,
             {{"PDCODE", Value("P1")}, {"PDLOWUNIT", Value(10)}, {"PDCURQTY", Value(7)}, {"PDCURQTY2", Value(5)}});
         add(*batches, {{"BHPDCODE", Value("P1")},
-                       {"BHNO", Value("  B1")},
+                       {"BHNO", bh("B1")},
                        {"BHOPQTY", Value(2)},
                        {"BHOPQTY2", Value(5)},
                        {"BHCURQTY", Value(4)},
                        {"BHCURQTY2", Value(2)}});
-        add(*batches,
-            {{"BHPDCODE", Value("P1")}, {"BHNO", Value("  B2")}, {"BHCURQTY", Value(3)}, {"BHCURQTY2", Value(3)}});
+        add(*batches, {{"BHPDCODE", Value("P1")}, {"BHNO", bh("B2")}, {"BHCURQTY", Value(3)}, {"BHCURQTY2", Value(3)}});
     }
     void line(const char* sr, const char* batch, double packs, double loose) {
         add(*stock, {{"STSR", Value(sr)},
                      {"STSEQSR", Value("C")},
                      {"STDATE", date(2026, 12, 29)},
                      {"PDCD", Value("P1")},
-                     {"BHNO", Value(batch)},
+                     {"BHNO", bh(batch)},
                      {"TOTQTY1", Value(packs)},
                      {"TOTQTY2", Value(loose)},
                      {"CONVFACTOR", Value(10)}});
     }
+    // A batch number as the tables keep it: padded on the left to the
+    // batch-number width.
+    static Value bh(const char* number) { return Value(rt::padl(number, tables::bhno_width())); }
     kn_stock::StockDrift drift() {
         return second_edition::pair_drift(*stock, *batches, *products, {{"P1", "B1"}, {"P1", "B2"}});
     }
@@ -77,16 +80,24 @@ protected:
 // return of 0|3 (44), stands at 4|2 (42): 2 tablets short. B2: a purchase
 // of 3|3, in step. P1: 7|5 against 7|5.
 TEST_F(PairBooks, ABatchIsCountedInLooseUnitsAgainstItsOpeningAndLinesAndAProductAgainstItsBatches) {
-    line("P", "  B1", 1, 7);
-    line("P", "  B1", 0, 5);
-    line("t", "  B1", 0, 3);
-    line("P", "  B2", 3, 3);
+    line("P", "B1", 1, 7);
+    line("P", "B1", 0, 5);
+    line("t", "B1", 0, 3);
+    line("P", "B2", 3, 3);
     add(*stock, {{"STSR", Value("P")},
                  {"STSEQSR", Value("\xC8")},
                  {"STDATE", date(2026, 12, 29)},
                  {"PDCD", Value("P1")},
-                 {"BHNO", Value("  B2")},
+                 {"BHNO", bh("B2")},
                  {"TOTQTY1", Value(9)}});  // held apart: counts nothing
+    // A batch number not as the tables keep it names no batch (the
+    // ledger's sums pass it over).
+    add(*stock, {{"STSR", Value("P")},
+                 {"STSEQSR", Value("C")},
+                 {"STDATE", date(2026, 12, 29)},
+                 {"PDCD", Value("P1")},
+                 {"BHNO", Value("B1")},
+                 {"TOTQTY1", Value(5)}});
     const kn_stock::StockDrift d = drift();
     EXPECT_EQ(d.batches, (std::map<std::string, long long>{{"P1/B1", -2000}, {"P1/B2", 0}}));
     EXPECT_EQ(d.products, (std::map<std::string, long long>{{"P1", 0}}));
@@ -107,8 +118,8 @@ TEST_F(PairBooks, APurchasePostedWholeKeepsItsBatchAndProductInStep) {
     EXPECT_EQ(before.batches.at("P1/B1"), 17000) << "42 tablets less the opening's 25";
     {
         second_edition::StockPosting posting(*stock, *batches, *products);
-        if (second_edition::StockPosting::open()) second_edition::StockPosting::join("P1", "  B1", Value(10));
-        line("P", "  B1", 1, 7);
+        if (second_edition::StockPosting::open()) second_edition::StockPosting::join("P1", "B1", Value(10));
+        line("P", "B1", 1, 7);
         move("B1", 1, 7);
         set_product("PDCURQTY", 8);
         set_product("PDCURQTY2", 12);
@@ -140,7 +151,7 @@ TEST_F(PairBooks, TheCheckedBuildStopsAPostingThatPutsAPairOutOfStep) {
         {"loose units moved as packs",
          [&] {
              posted([&] {
-                 line("P", "  B1", 0, 3);
+                 line("P", "B1", 0, 3);
                  move("B1", 3, 0);
                  set_product("PDCURQTY", 10);
              });
