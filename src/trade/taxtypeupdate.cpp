@@ -23,8 +23,6 @@ rt::Ref<DBFSERVER> open_update_table(const char* cls, const char* order) {
         {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
 }
 
-std::string field(DBFSERVER& t, const char* name) { return rt::string_or_empty(t.get(rt::Symbol(name))); }
-
 }  // namespace taxtypeupdate_cpp
 
 namespace trade {
@@ -36,9 +34,9 @@ std::string NEWTAXCODE(const Value& taxes_given, const std::string& taken) {
     if (!taxes) return std::string();
     const long here = taxes->recno();
     const bool inter_state = rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXCSTFLAG()));
-    const std::string kind = field(*taxes, "TXFLAG");
+    const std::string kind = tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG());
     const std::string prefix = inter_state ? (kind == "S" ? "I" : "C") : kind;
-    const std::string old_code = field(*taxes, "TXSEQNO");
+    const std::string old_code = tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXSEQNO());
     const std::string base =
         rt::alltrim(prefix + CGETTAXTYPE(Value(old_code), inter_state) +
                     CGETTAXRATE(tables::num(taxes->get(names::settings::field::TXRSTRATE())), inter_state) +
@@ -55,7 +53,7 @@ bool UPDATETAXPOSTCHANGE() {
     if (!taxes->used()) return true;
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1))
         if (rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXVATINCL())) &&
-            field(*taxes, "TXFLAG") == "S") {
+            tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG()) == "S") {
             core::ui().info_box(GOMAINWINDOW, "Information", "Tax Type Already Generated");
             taxes->CLOSE();
             return true;
@@ -67,14 +65,14 @@ bool UPDATETAXPOSTCHANGE() {
     std::vector<Change> changes;
     std::string taken = "/";
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-        if (field(*taxes, "TXFLAG") != "S" ||
+        if (tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG()) != "S" ||
             !(tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXINCL())) > 0))
             continue;
         Value fields(taxes->FIELDCOPYARRAY());
         taxes->COPYTOFIELDARRAY(fields);
         const std::string code = NEWTAXCODE(Value(taxes.get()), taken);
         taken += code + "/";
-        changes.push_back({field(*taxes, "TXSEQNO"), code, fields});
+        changes.push_back({tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXSEQNO()), code, fields});
     }
     // The new tax types first, so that no group or product is moved to a
     // code the table does not hold.
@@ -95,15 +93,18 @@ bool UPDATETAXPOSTCHANGE() {
         core::ui().status_text("Update Tax in Group Please Wait...");
         if (groups->used())
             for (groups->go_top(); !groups->eof(); groups->skip(1))
-                if (field(*groups, "TXSCD") == c->old_code && groups->RECLOCK(Value())) {
+                if (tables::field_text(*groups, names::tables_common::GROUP::field::TXSCD()) == c->old_code &&
+                    groups->RECLOCK(Value())) {
                     groups->put(names::tables_common::GROUP::field::TXSCD(), Value(c->new_code));
                     groups->COMMITANDUNLOCK();
                 }
         if (products->used())
             for (products->go_top(); !products->eof(); products->skip(1)) {
-                core::ui().status_text("Update " + c->new_code + " In Product " + field(*products, "PDCODE") +
+                core::ui().status_text("Update " + c->new_code + " In Product " +
+                                       tables::field_text(*products, names::tables_common::PRODUCT::field::PDCODE()) +
                                        " Please Wait...");
-                if (field(*products, "PDSTXSEQNO") == c->old_code && products->RECLOCK(Value())) {
+                if (tables::field_text(*products, names::tables_common::PRODUCT::field::PDSTXSEQNO()) == c->old_code &&
+                    products->RECLOCK(Value())) {
                     products->put(names::tables_common::PRODUCT::field::PDSTXSEQNO(), Value(c->new_code));
                     products->COMMITANDUNLOCK();
                 }

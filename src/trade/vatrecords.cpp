@@ -42,9 +42,8 @@ trade::vat_progress_window progress_window = nullptr;
 constexpr const char* kListedCodes = "SV1/SV2/SV3/SV4/SM1/SM2/SM3/SM4/SV0/SM0/";
 
 int32_t vr_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
-std::string vr_text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
-double vr_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
-int64_t vr_long(DBFSERVER& t, const char* f) { return static_cast<int64_t>(std::llround(vr_num(t, f))); }
+double vr_num(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
+int64_t vr_long(DBFSERVER& t, rt::Symbol f) { return static_cast<int64_t>(std::llround(vr_num(t, f))); }
 std::string six(int64_t n) { return rt::padl(std::to_string(n), 6, '0'); }
 std::string blanks(size_t n) { return std::string(n, ' '); }
 double eps() { return tables::accounts::epsilon(); }
@@ -205,7 +204,7 @@ struct Party {
 
 Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
     Party p;
-    const std::string patient = vr_text(h, "PATIENT");
+    const std::string patient = tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::PATIENT());
     const bool registered = patient.size() >= 2 && static_cast<unsigned char>(patient[0]) == 255 &&
                             static_cast<unsigned char>(patient[1]) == 255;
     const std::string cash = tables::global_text(names::settings::setting::CASH());
@@ -213,21 +212,27 @@ Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
         const std::string key = rt::padr(patient.substr(0, 5), 7);
         DBFSERVER* m = t.patients.get();
         const bool found = m && m->seek(Value(key.substr(0, 5)), false);
-        p.name = found ? vr_text(*m, "PTNAME") : std::string();
+        p.name = found ? tables::field_text(*m, names::tables_qx_masters::C_PATMST::field::PTNAME()) : std::string();
         Value station;
         const std::string acname = found ? ACCOUNTNAME(m->get(names::admin::field::ACISNO()), &station) : std::string();
         p.station = rt::string_or_empty(station);
         p.text = rt::padr(p.name, 40) + rt::padr(rt::alltrim(acname) + "," + p.station, 40);
-        p.tin = found ? vr_text(*m, "REGNO") : std::string();
-        p.account = std::fabs(vr_num(h, "CASHRECD") - vr_num(h, "NETAMT")) >= eps() ? key : cash;
+        p.tin = found ? tables::field_text(*m, names::tables_qx_masters::C_PATMST::field::REGNO()) : std::string();
+        p.account = std::fabs(vr_num(h, names::tables_second_edition_sales::C_SIHDR::field::CASHRECD()) -
+                              vr_num(h, names::tables_second_edition_sales::C_SIHDR::field::NETAMT())) >= eps()
+                        ? key
+                        : cash;
     } else {
         p.name = patient;
         p.text = rt::padr(p.name, 40) + blanks(40);
         p.tin = blanks(20);
-        const std::string own = invoice ? vr_text(h, "POSTAC") : std::string();
+        const std::string own =
+            invoice ? tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::POSTAC())
+                    : std::string();
         p.account = rt::alltrim(own).empty() ? cash : own;
     }
-    if (invoice && !rt::alltrim(vr_text(h, "POSTAC")).empty()) {
+    if (invoice &&
+        !rt::alltrim(tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::POSTAC())).empty()) {
         Value station;
         const std::string acname = ACCOUNTNAME(h.get(names::trade::field::POSTAC()), &station);
         p.station = rt::string_or_empty(station);
@@ -244,7 +249,9 @@ void feed_sales(SaleTables& t, TAXSYSTEM& ts, const std::string& kind, const std
     DBFSERVER& s = *t.stock;
     DBFSERVER& taxes = *t.taxes;
     for (s.seek(Value(kind + series + six(n)), true);
-         !s.eof() && vr_text(s, "STSR") == kind && vr_text(s, "STSEQSR") == series && vr_long(s, "STSEQNO") == n;
+         !s.eof() && tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSR()) == kind &&
+         tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) == series &&
+         vr_long(s, names::tables_second_edition_stock::C_STOCK::field::STSEQNO()) == n;
          s.skip(1)) {
         const Value code = s.get(names::trade::field::TXCD());
         taxes.seek(code, false);
@@ -312,18 +319,20 @@ bool UPDVATDATAFROMSI(rt::Args a) {
         a, t.missing, 'S', t.headers.get(), t.stock.get(), names::tables_second_edition_sales::C_SIHDR::field::SHDATE(),
         [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
-            const std::string sr = vr_text(h, "SHSSR");
+            const std::string sr = tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::SHSSR());
             if (sr != letter || secret.find(sr) != std::string::npos) return std::string();
-            const int64_t n = vr_long(h, "SHINVNO");
+            const int64_t n = vr_long(h, names::tables_second_edition_sales::C_SIHDR::field::SHINVNO());
             const std::string N = six(n);
             const Party p = sale_party(t, h, true);
             ts->INITWITHZERO();
             rts->INITWITHZERO();
             feed_sales(t, *ts, "S", sr, n);
             bool returned = false;
-            const std::string rsr = vr_text(h, "SRSR");
+            const std::string rsr = tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::SRSR());
             if (rsr == "R" || rsr == "r")
-                feed_sales(t, *rts, rsr, vr_text(h, "SRSSR"), vr_long(h, "SRNO"),
+                feed_sales(t, *rts, rsr,
+                           tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::SRSSR()),
+                           vr_long(h, names::tables_second_edition_sales::C_SIHDR::field::SRNO()),
                            [&](const Value&, const SaleLineValues&) { returned = true; });
             ts->SCALCAMT({});
             rts->SCALCAMT({});
@@ -345,11 +354,14 @@ bool UPDVATDATAFROMSI(rt::Args a) {
             const Value date = h.get(names::tables_kn_documents::SVHDR::field::SHDATE());
             r.type = "SI", r.series = "rS" + sr, r.number = N, r.date = date;
             r.account = p.account, r.name = p.name, r.station = p.station;
-            r.amount = vr_num(h, "NETAMT");
-            r.cash_credit = vr_num(h, "NETAMT") == vr_num(h, "CASHRECD") ? "C" : "R";
+            r.amount = vr_num(h, names::tables_second_edition_sales::C_SIHDR::field::NETAMT());
+            r.cash_credit = vr_num(h, names::tables_second_edition_sales::C_SIHDR::field::NETAMT()) ==
+                                    vr_num(h, names::tables_second_edition_sales::C_SIHDR::field::CASHRECD())
+                                ? "C"
+                                : "R";
             r.ref_no = Value(sr + N), r.ref_date = date;
             r.inv_no = Value("rS" + sr + N), r.inv_date = date;
-            r.tin = vr_text(h, "REGNO");
+            r.tin = tables::field_text(h, names::tables_second_edition_sales::C_SIHDR::field::REGNO());
             r.part = p.text;
             w.write(r);
             return N;
@@ -370,9 +382,13 @@ bool UPDVATDATAFROMSR(rt::Args a) {
         a, t.missing, 'R', t.headers.get(), t.stock.get(), names::tables_second_edition_sales::C_SRHDR::field::SRDATE(),
         [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
-            const std::string sr = vr_text(h, "SRSSR"), flag = vr_text(h, "POSTFLAG");
-            if (vr_text(h, "SRSERIES") != "R" || (flag != "C" && flag != "A") || sr != letter) return std::string();
-            const int64_t n = vr_long(h, "SRNO");
+            const std::string sr = tables::field_text(h, names::tables_second_edition_sales::C_SRHDR::field::SRSSR()),
+                              flag =
+                                  tables::field_text(h, names::tables_second_edition_sales::C_SRHDR::field::POSTFLAG());
+            if (tables::field_text(h, names::tables_second_edition_sales::C_SRHDR::field::SRSERIES()) != "R" ||
+                (flag != "C" && flag != "A") || sr != letter)
+                return std::string();
+            const int64_t n = vr_long(h, names::tables_second_edition_sales::C_SRHDR::field::SRNO());
             const std::string N = six(n);
             const Party p = sale_party(t, h, false);
             const Value ref_no = h.get(names::tables_kn_documents::POHDR::field::REFNO()),
@@ -396,8 +412,11 @@ bool UPDVATDATAFROMSR(rt::Args a) {
             const Value date = h.get(names::tables_second_edition_sales::C_RCDTL::field::SRDATE());
             r.type = "SR", r.series = "rR" + sr, r.number = N, r.date = date;
             r.account = p.account, r.name = p.name, r.station = p.station;
-            r.amount = vr_num(h, "NETAMT");
-            r.cash_credit = vr_num(h, "NETAMT") == vr_num(h, "CASHRECD") ? "C" : "R";
+            r.amount = vr_num(h, names::tables_second_edition_sales::C_SRHDR::field::NETAMT());
+            r.cash_credit = vr_num(h, names::tables_second_edition_sales::C_SRHDR::field::NETAMT()) ==
+                                    vr_num(h, names::tables_second_edition_sales::C_SRHDR::field::CASHRECD())
+                                ? "C"
+                                : "R";
             r.ref_no = ref_no, r.ref_date = ref_date;
             r.inv_no = Value("rR" + sr + N), r.inv_date = date;
             r.tin = p.tin;
@@ -436,9 +455,11 @@ bool UPDVATDATAFROMPI(rt::Args a) {
         a, t.missing, 'P', t.headers.get(), t.stock.get(), names::tables_second_edition_sales::C_PIHDR::field::PHDATE(),
         [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
-            const std::string sr = vr_text(h, "PHSSR");
-            if (vr_num(h, "NETAMT") == 0 || secret.find(sr) != std::string::npos || sr != letter) return std::string();
-            const int64_t n = vr_long(h, "PHSEQNO");
+            const std::string sr = tables::field_text(h, names::tables_second_edition_sales::C_PIHDR::field::PHSSR());
+            if (vr_num(h, names::tables_second_edition_sales::C_PIHDR::field::NETAMT()) == 0 ||
+                secret.find(sr) != std::string::npos || sr != letter)
+                return std::string();
+            const int64_t n = vr_long(h, names::tables_second_edition_sales::C_PIHDR::field::PHSEQNO());
             const std::string N = six(n);
             const Value date = h.get(names::tables_exchange::PIHDRLP::field::PHDATE()),
                         code = h.get(names::tables_common::C_FDDTL::field::SUPCD());
@@ -449,13 +470,17 @@ bool UPDVATDATAFROMPI(rt::Args a) {
                 r.tin = tin_on(s.get(names::tables_common::SUPPLIER::field::SUSTNO()),
                                s.get(names::tables_common::SUPPLIER::field::SUSTDT()), date);
                 r.account =
-                    rt::alltrim(vr_text(s, "SUACISNO")).empty() ? rt::string_or_empty(code) : vr_text(s, "SUACISNO");
-                r.name = vr_text(s, "SUNAME"), r.station = vr_text(s, "SUSTATION");
+                    rt::alltrim(tables::field_text(s, names::tables_common::SUPPLIER::field::SUACISNO())).empty()
+                        ? rt::string_or_empty(code)
+                        : tables::field_text(s, names::tables_common::SUPPLIER::field::SUACISNO());
+                r.name = tables::field_text(s, names::tables_common::SUPPLIER::field::SUNAME()),
+                r.station = tables::field_text(s, names::tables_common::SUPPLIER::field::SUSTATION());
             } else {
                 r.account = rt::string_or_empty(code);
             }
             const Value bill_date = h.get(names::tables_common::DXIDTL::field::BILLDT());
-            std::string bill = "Bill No. " + rt::alltrim(vr_text(h, "BILLNO"));
+            std::string bill = "Bill No. " + rt::alltrim(tables::field_text(
+                                                 h, names::tables_second_edition_sales::C_PIHDR::field::BILLNO()));
             if (vr_day(bill_date) != 0) bill += " Dated " + DTOC2(bill_date);
             r.part = rt::padr(bill, 80);
 
@@ -463,19 +488,28 @@ bool UPDVATDATAFROMPI(rt::Args a) {
             ts->RATESINCLTAX = rt::is_true(h.get(names::tables_common::BATCH::field::PURRTINCTX()));
             DBFSERVER& s = *t.stock;
             for (s.seek(Value("P" + sr + N), true);
-                 !s.eof() && vr_text(s, "STSR") == "P" && vr_text(s, "STSEQSR") == sr && vr_long(s, "STSEQNO") == n;
+                 !s.eof() && tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSR()) == "P" &&
+                 tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) == sr &&
+                 vr_long(s, names::tables_second_edition_stock::C_STOCK::field::STSEQNO()) == n;
                  s.skip(1))
                 ts->purchase_line({Value(t.taxes), t.batch_value(), Value(1),
                                    rt::send(s, names::tables_second_edition_stock::C_STOCK::PCALCARR(), {Value(1)})});
             if (DBFSERVER* notes = t.notes.get()) {
                 ReturnRunning running;
                 for (notes->seek(Value("P" + sr + N), false);
-                     !notes->eof() && vr_text(*notes, "CDINVSTSR") == "P" && vr_text(*notes, "CDINVSSR") == sr &&
-                     vr_long(*notes, "CDINVNO") == n;
+                     !notes->eof() &&
+                     tables::field_text(*notes, names::tables_second_edition_sales::C_CNDTL::field::CDINVSTSR()) ==
+                         "P" &&
+                     tables::field_text(*notes, names::tables_second_edition_sales::C_CNDTL::field::CDINVSSR()) == sr &&
+                     vr_long(*notes, names::tables_second_edition_sales::C_CNDTL::field::CDINVNO()) == n;
                      notes->skip(1)) {
-                    s.seek(Value(vr_text(*notes, "CNSERIES") + vr_text(*notes, "CDSSR") +
-                                 six(vr_long(*notes, "CDSEQNO")) + vr_text(*notes, "CDISEQNO")),
-                           false);
+                    s.seek(
+                        Value(
+                            tables::field_text(*notes, names::tables_second_edition_sales::C_CNDTL::field::CNSERIES()) +
+                            tables::field_text(*notes, names::tables_second_edition_sales::C_CNDTL::field::CDSSR()) +
+                            six(vr_long(*notes, names::tables_second_edition_sales::C_CNDTL::field::CDSEQNO())) +
+                            tables::field_text(*notes, names::tables_second_edition_sales::C_CNDTL::field::CDISEQNO())),
+                        false);
                     ts->return_line(
                         {Value(t.taxes), t.batch_value(), Value(), Value(1),
                          rt::send(s, names::tables_second_edition_stock::C_STOCK::PRCALCARR(), {Value(notes)})},
@@ -531,8 +565,11 @@ bool UPDVATDATAFROMPI(rt::Args a) {
             }
             for (const Line& x : lines) r.lines.add(tax_line(x.code, x.posting, x.tax, x.taxable, x.rate));
             r.type = "PI", r.series = "rP" + sr, r.number = N, r.date = date;
-            r.amount = vr_num(h, "NETAMT");
-            r.cash_credit = rt::alltrim(vr_text(h, "PYMTMODE")) == "C" ? "C" : "R";
+            r.amount = vr_num(h, names::tables_second_edition_sales::C_PIHDR::field::NETAMT());
+            r.cash_credit = rt::alltrim(tables::field_text(
+                                h, names::tables_second_edition_sales::C_PIHDR::field::PYMTMODE())) == "C"
+                                ? "C"
+                                : "R";
             r.ref_no = h.get(names::trade::field::BILLNO()), r.ref_date = bill_date;
             r.inv_no = h.get(names::trade::field::BILLNO()), r.inv_date = bill_date;
             w.write(r);
@@ -581,9 +618,13 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
             Record r;
             if (t.parties && t.parties->seek(code, false)) {
                 DBFSERVER& p = *t.parties;
-                r.name = vr_text(p, purchase ? "SUNAME" : "CUNAME"), r.station = vr_text(p, "STATION");
+                r.name = tables::field_text(p, purchase ? names::tables_qx_masters::C_SUPMST::field::SUNAME()
+                                                        : names::tables_qx_masters::C_CUMST::field::CUNAME()),
+                r.station = tables::field_text(p, names::tables_qx_masters::C_SUPMST::field::STATION());
                 r.account =
-                    rt::alltrim(vr_text(p, "ACISNO")).empty() ? rt::string_or_empty(code) : vr_text(p, "ACISNO");
+                    rt::alltrim(tables::field_text(p, names::tables_qx_masters::C_SUPMST::field::ACISNO())).empty()
+                        ? rt::string_or_empty(code)
+                        : tables::field_text(p, names::tables_qx_masters::C_SUPMST::field::ACISNO());
                 r.tin = tin_on(p.get(names::tables_qx_masters::C_CUMST::field::STNO()),
                                p.get(names::tables_qx_masters::C_CUMST::field::STDT()), date);
             } else {
@@ -596,17 +637,26 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
             DBFSERVER& s = *t.stock;
             DBFSERVER& notes = *t.notes;
             for (s.seek(Value(kind + sr + N), true);
-                 !s.eof() && vr_text(s, "STSR") == kind && vr_text(s, "STSEQSR") == sr && vr_long(s, "STSEQNO") == n;
+                 !s.eof() &&
+                 tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSR()) == kind &&
+                 tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) == sr &&
+                 vr_long(s, names::tables_second_edition_stock::C_STOCK::field::STSEQNO()) == n;
                  s.skip(1)) {
-                notes.seek(Value(kind + sr + N + vr_text(s, "STISEQNO")), false);
+                notes.seek(Value(kind + sr + N +
+                                 tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STISEQNO())),
+                           false);
                 ReturnRunning running;
                 ts->return_line(
                     {Value(t.taxes), t.batch_value(), Value(1), Value(1),
                      rt::send(s, names::tables_second_edition_stock::C_STOCK::PRCALCARR(), {Value(&notes)})},
                     running);
                 const double value = running.value, tax = running.tax, taxable = running.taxable;
-                const std::string tax_ac = rt::alltrim(vr_text(notes, "TAXAC"));
-                if (std::fabs(tax) > epsilon && (tax_ac.empty() || tax_ac == rt::alltrim(vr_text(notes, "POSTAC"))))
+                const std::string tax_ac =
+                    rt::alltrim(tables::field_text(notes, names::tables_second_edition_sales::C_CNDTL::field::TAXAC()));
+                if (std::fabs(tax) > epsilon &&
+                    (tax_ac.empty() ||
+                     tax_ac == rt::alltrim(tables::field_text(
+                                   notes, names::tables_second_edition_sales::C_CNDTL::field::POSTAC()))))
                     continue;
                 if (value == 0 && tax == 0 && taxable == 0) continue;
                 const Value tx = s.get(names::trade::field::TXCD());

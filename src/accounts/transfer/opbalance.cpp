@@ -50,9 +50,8 @@ struct Tables {
     }
 };
 
-std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
-double num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
-int whole(DBFSERVER& t, const char* f) { return static_cast<int>(std::lround(num(t, f))); }
+double num(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
+int whole(DBFSERVER& t, rt::Symbol f) { return static_cast<int>(std::lround(num(t, f))); }
 double opening_round2(double v) { return std::round(v * 100) / 100; }
 
 int setting_int(const char* name, int dflt) {
@@ -71,7 +70,7 @@ int32_t start_of_year() {
 // The code of a schedule of the table (blank when there is none).
 std::string code_of(DBFSERVER& schedules, int number) {
     if (!schedules.seek(Value(number), false)) return " ";
-    return text(schedules, "SCCODE");
+    return tables::field_text(schedules, names::tables_accounts::SCHEDULE::field::SCCODE());
 }
 
 bool find_account(DBFSERVER& accounts, const std::string& no) { return accounts.seek(Value(rt::padr(no, 7)), false); }
@@ -97,8 +96,10 @@ std::vector<BlankSchedule> blank_schedules(const std::string& source) {
         auto s = table("SCHEDULE", "SC_SR", p.folder);
         if (!s) continue;
         for (s->go_top(); !s->eof(); s->skip(1))
-            if (rt::alltrim(text(*s, "SCCODE")).empty())
-                out.push_back({text(*s, "SCNAME"), text(*s, "SCCODE"), whole(*s, "SCISNO"), p.year});
+            if (rt::alltrim(tables::field_text(*s, names::tables_accounts::SCHEDULE::field::SCCODE())).empty())
+                out.push_back({tables::field_text(*s, names::tables_accounts::SCHEDULE::field::SCNAME()),
+                               tables::field_text(*s, names::tables_accounts::SCHEDULE::field::SCCODE()),
+                               whole(*s, names::tables_accounts::SCHEDULE::field::SCISNO()), p.year});
         tables::close_table(s);
     }
     return out;
@@ -128,42 +129,66 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
     const int opstk = setting_int("OPSTKSNO", 14), clstk = setting_int("CLSTKSNO", 15);
     status("Check Schedule No From Last Year in Account Details  Please Wait.. ");
     auto right = [&](OpBalRow& r) {
-        r.no = text(*cur, "ACISNO");
-        r.name = text(*cur, "ACNAME");
-        r.schedule = whole(*cur, "ACSCISNO");
-        r.balance = num(*cur, "ACOPBAL");
+        r.no = tables::field_text(*cur, names::tables_accounts::ACCOUNT::field::ACISNO());
+        r.name = tables::field_text(*cur, names::tables_accounts::ACCOUNT::field::ACNAME());
+        r.schedule = whole(*cur, names::tables_accounts::ACCOUNT::field::ACSCISNO());
+        r.balance = num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL());
     };
-    auto balance_sheet = [&] { return code_of(*last_sc, whole(*last, "ACSCISNO")) == "B"; };
+    auto balance_sheet = [&] {
+        return code_of(*last_sc, whole(*last, names::tables_accounts::ACCOUNT::field::ACSCISNO())) == "B";
+    };
     for (last->go_top(); !last->eof(); last->skip(1)) {
         if (!balance_sheet()) continue;
-        const std::string no = text(*last, "ACISNO");
-        if (!find_account(*cur, no) || whole(*cur, "ACSCISNO") == whole(*last, "ACSCISNO")) continue;
-        OpBalRow r{no, text(*last, "ACNAME"), whole(*last, "ACSCISNO"), num(*last, "ACOPBAL"), {}, {}, 0, 0, false};
+        const std::string no = tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACISNO());
+        if (!find_account(*cur, no) || whole(*cur, names::tables_accounts::ACCOUNT::field::ACSCISNO()) ==
+                                           whole(*last, names::tables_accounts::ACCOUNT::field::ACSCISNO()))
+            continue;
+        OpBalRow r{no,
+                   tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACNAME()),
+                   whole(*last, names::tables_accounts::ACCOUNT::field::ACSCISNO()),
+                   num(*last, names::tables_accounts::ACCOUNT::field::ACOPBAL()),
+                   {},
+                   {},
+                   0,
+                   0,
+                   false};
         right(r);
         out.push_back(r);
     }
     status("Check New Account with Opening Balance Please Wait.. ");
     for (cur->go_top(); !cur->eof(); cur->skip(1)) {
-        const std::string no = text(*cur, "ACISNO");
+        const std::string no = tables::field_text(*cur, names::tables_accounts::ACCOUNT::field::ACISNO());
         if (find_account(*last, no)) continue;
-        if (num(*cur, "ACOPBAL") == 0 || whole(*cur, "ACSCISNO") == opstk || rt::rtrim(no) == kSuspense) continue;
+        if (num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL()) == 0 ||
+            whole(*cur, names::tables_accounts::ACCOUNT::field::ACSCISNO()) == opstk || rt::rtrim(no) == kSuspense)
+            continue;
         OpBalRow r{"Not", "Found A/c", 0, 0, {}, {}, 0, 0, false};
         right(r);
         out.push_back(r);
     }
     for (last->go_top(); !last->eof(); last->skip(1)) {
         if (!balance_sheet()) continue;
-        const std::string no = text(*last, "ACISNO");
-        OpBalRow r{no, text(*last, "ACNAME"), whole(*last, "ACSCISNO"), num(*last, "ACCURBAL"), {}, {}, 0, 0, false};
+        const std::string no = tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACISNO());
+        OpBalRow r{no,
+                   tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACNAME()),
+                   whole(*last, names::tables_accounts::ACCOUNT::field::ACSCISNO()),
+                   num(*last, names::tables_accounts::ACCOUNT::field::ACCURBAL()),
+                   {},
+                   {},
+                   0,
+                   0,
+                   false};
         if (find_account(*cur, no)) {
-            const int sc = whole(*cur, "ACSCISNO");
-            if (num(*last, "ACCURBAL") == num(*cur, "ACOPBAL") || sc == opstk || sc == clstk ||
-                rt::rtrim(text(*cur, "ACISNO")) == kSuspense)
+            const int sc = whole(*cur, names::tables_accounts::ACCOUNT::field::ACSCISNO());
+            if (num(*last, names::tables_accounts::ACCOUNT::field::ACCURBAL()) ==
+                    num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL()) ||
+                sc == opstk || sc == clstk ||
+                rt::rtrim(tables::field_text(*cur, names::tables_accounts::ACCOUNT::field::ACISNO())) == kSuspense)
                 continue;
             right(r);
         } else {
             r.no = no;
-            r.name = rt::padr(text(*last, "ACNAME"), 40);
+            r.name = rt::padr(tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACNAME()), 40);
             r.schedule = r.last_schedule;
             r.balance = 0;
             r.add_new = true;
@@ -211,25 +236,28 @@ std::vector<OpBalRow> stock_rows(const std::string& source) {
     const int opstk = setting_int("OPSTKSNO", 14);
     const std::string last_day = rt::dtos(start_of_year() - 1);
     auto stock = [&](DBFSERVER& a, DBFSERVER& s) {
-        if (whole(a, "ACSCISNO") != opstk) return false;
+        if (whole(a, names::tables_accounts::ACCOUNT::field::ACSCISNO()) != opstk) return false;
         const std::string code = code_of(s, opstk);
         return code == "T" || code == "B";
     };
     for (last->go_top(); !last->eof(); last->skip(1)) {
         if (!stock(*last, *last_sc)) continue;
-        const std::string no = text(*last, "ACISNO");
-        const double value = last_cl->seek(Value(last_day + rt::padr(no, 7)), false) ? num(*last_cl, "ACBAL") : 0.0;
-        out.push_back({no, text(*last, "ACNAME"), whole(*last, "ACSCISNO"), value, "", "", 0, 0});
+        const std::string no = tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACISNO());
+        const double value = last_cl->seek(Value(last_day + rt::padr(no, 7)), false)
+                                 ? num(*last_cl, names::tables_accounts::CLDTL::field::ACBAL())
+                                 : 0.0;
+        out.push_back({no, tables::field_text(*last, names::tables_accounts::ACCOUNT::field::ACNAME()),
+                       whole(*last, names::tables_accounts::ACCOUNT::field::ACSCISNO()), value, "", "", 0, 0});
     }
     size_t k = 0;
     for (cur->go_top(); !cur->eof() && k < out.size(); cur->skip(1)) {
         if (!stock(*cur, *cur_sc)) continue;
         OpBalRow& r = out[k++];
-        r.last_no = text(*cur, "ACISNO");
+        r.last_no = tables::field_text(*cur, names::tables_accounts::ACCOUNT::field::ACISNO());
         r.no = r.last_no;
-        r.name = text(*cur, "ACNAME");
-        r.schedule = whole(*cur, "ACSCISNO");
-        r.balance = num(*cur, "ACOPBAL");
+        r.name = tables::field_text(*cur, names::tables_accounts::ACCOUNT::field::ACNAME());
+        r.schedule = whole(*cur, names::tables_accounts::ACCOUNT::field::ACSCISNO());
+        r.balance = num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL());
     }
     status("");
     return out;
@@ -271,9 +299,9 @@ bool take_last_years_result(const std::string& source) {
     status("Check P&L Amount in Last Year  Please Wait.. ");
     double trading = 0, pl = 0;
     for (last_sc->go_top(); !last_sc->eof(); last_sc->skip(1)) {
-        const std::string code = text(*last_sc, "SCCODE");
-        if (code == "T") trading += num(*last_sc, "SCREPBAL");
-        if (code == "P") pl += num(*last_sc, "SCREPBAL");
+        const std::string code = tables::field_text(*last_sc, names::tables_accounts::SCHEDULE::field::SCCODE());
+        if (code == "T") trading += num(*last_sc, names::tables_accounts::SCHEDULE::field::SCREPBAL());
+        if (code == "P") pl += num(*last_sc, names::tables_accounts::SCHEDULE::field::SCREPBAL());
     }
     double closing = 0;
     rt::send(*last_cl, dbf::msg::GOBOTTOM());
@@ -282,11 +310,14 @@ bool take_last_years_result(const std::string& source) {
         const int32_t day = latest.is_date() ? latest.date_value() : 0;
         for (last_cl->go_top(); !last_cl->eof(); last_cl->skip(1)) {
             const Value d = last_cl->get(names::tables_accounts::CLDTL::field::ACDATE());
-            if ((d.is_date() ? d.date_value() : 0) == day) closing += num(*last_cl, "ACBAL");
+            if ((d.is_date() ? d.date_value() : 0) == day)
+                closing += num(*last_cl, names::tables_accounts::CLDTL::field::ACBAL());
         }
     }
     const double result = opening_round2(closing - (trading + pl));
-    const double difference = find_account(*cur, suspense_account()) ? opening_round2(num(*cur, "ACOPBAL")) : 0.0;
+    const double difference = find_account(*cur, suspense_account())
+                                  ? opening_round2(num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL()))
+                                  : 0.0;
     bool made = false;
     if (result != 0 && std::fabs(difference) == std::fabs(result)) {
         if (find_account(*cur, kProfitAndLoss)) {

@@ -15,6 +15,7 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
+#include "names/admin.h"
 #include "names/admin_corruption.h"
 #include "names/core.h"
 #include "names/tables_exchange.h"
@@ -148,33 +149,48 @@ private:
 void Conversion::read() {
     hdr_.lib_setorder(Value(0));
     for (hdr_.go_top(); !hdr_.eof(); hdr_.skip(1))
-        headers_.push_back({hdr_.recno(), text(hdr_, "CHSERIES"), text(hdr_, "CHSSR"), text(hdr_, "CHPHSSR"),
-                            number(hdr_, "CHSEQNO"), number(hdr_, "CHPHSEQNO"),
+        headers_.push_back({hdr_.recno(), tables::field_text(hdr_, names::tables_kn_stock::CRDRHDR::field::CHSERIES()),
+                            tables::field_text(hdr_, names::tables_kn_stock::CRDRHDR::field::CHSSR()),
+                            tables::field_text(hdr_, names::tables_kn_stock::CRDRHDR::field::CHPHSSR()),
+                            number(hdr_, names::tables_kn_stock::CRDRHDR::field::CHSEQNO()),
+                            number(hdr_, names::tables_kn_stock::CRDRHDR::field::CHPHSEQNO()),
                             hdr_.get(names::tables_kn_stock::CR2HDR::field::CHDATE()),
                             hdr_.get(names::tables_kn_stock::CR2HDR::field::CHSTOCKIST())});
     hdr_.lib_setorder(Value("CH_NO"));
     dtl_.lib_setorder(Value(0));
     for (dtl_.go_top(); !dtl_.eof(); dtl_.skip(1))
-        lines_.push_back({dtl_.recno(), text(dtl_, "CDSERIES"), text(dtl_, "CDSSR"), text(dtl_, "CDTYPE"),
-                          text(dtl_, "CDSICMSR"), text(dtl_, "CDSICMSERI"), text(dtl_, "CDPHSSR"),
-                          number(dtl_, "CDSEQNO"), number(dtl_, "CDPHSEQNO"),
+        lines_.push_back({dtl_.recno(), tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDSERIES()),
+                          tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDSSR()),
+                          tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDTYPE()),
+                          tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDSICMSR()),
+                          tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDSICMSERI()),
+                          tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDPHSSR()),
+                          number(dtl_, names::tables_kn_stock::CRDRDTL::field::CDSEQNO()),
+                          number(dtl_, names::tables_kn_stock::CRDRDTL::field::CDPHSEQNO()),
                           dtl_.get(names::tables_exchange::CNDTLLP::field::CDDATE()),
                           dtl_.get(names::tables_kn_stock::CR2DTL::field::CDSTOCKIST())});
     dtl_.lib_setorder(Value("CD_NO"));
     stock_.lib_setorder(Value(0));
     for (stock_.go_top(); !stock_.eof(); stock_.skip(1))
-        stock_key_.add(text(stock_, "STSR") + text(stock_, "STSERIES") + six(number(stock_, "STSEQNO")),
+        stock_key_.add(tables::field_text(stock_, names::tables_kn_stock::STOCK::field::STSR()) +
+                           tables::field_text(stock_, names::tables_kn_stock::STOCK::field::STSERIES()) +
+                           six(number(stock_, names::tables_kn_stock::STOCK::field::STSEQNO())),
                        stock_.recno());
     slips_.lib_setorder(Value(0));
     for (slips_.go_top(); !slips_.eof(); slips_.skip(1))
-        slips_key_.add(text(slips_, "PHSERIES") + six(number(slips_, "PHSEQNO")), slips_.recno());
+        slips_key_.add(tables::field_text(slips_, names::tables_kn_stock::PKHDR::field::PHSERIES()) +
+                           six(number(slips_, names::tables_kn_stock::PKHDR::field::PHSEQNO())),
+                       slips_.recno());
 }
 
 int Conversion::next_in_sub_series(const std::string& ssr) const {
     // The sub-series comes from the data: the condition is a block, never a
     // text compiled with it.
     const Value series_o(rt::make_block(
-        [this, ssr](rt::Args) { return Value(text(hdr_, "CHSERIES") == "o" && text(hdr_, "CHSSR") == ssr); },
+        [this, ssr](rt::Args) {
+            return Value(tables::field_text(hdr_, names::tables_kn_stock::CRDRHDR::field::CHSERIES()) == "o" &&
+                         tables::field_text(hdr_, names::tables_kn_stock::CRDRHDR::field::CHSSR()) == ssr);
+        },
         "CHSERIES=='o' .and. CHSSR==cSSR"));
     return static_cast<int>(GENSEQNONEW(hdr_, Value("CH_NO"), series_o, ssr,
                                         names::tables_kn_stock::CR2HDR::field::CHSSR(),
@@ -469,8 +485,9 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     lines.lib_setorder(Value("CD_NO"));
     const int no = static_cast<int>(entry);
     lines.seek(Value(series + sub_series + six(no)), false);
-    for (; !lines.eof() && text(lines, "CDSERIES") == series && text(lines, "CDSSR") == sub_series &&
-           number(lines, "CDSEQNO") == no;
+    for (; !lines.eof() && tables::field_text(lines, names::tables_kn_stock::CRDRDTL::field::CDSERIES()) == series &&
+           tables::field_text(lines, names::tables_kn_stock::CRDRDTL::field::CDSSR()) == sub_series &&
+           number(lines, names::tables_kn_stock::CRDRDTL::field::CDSEQNO()) == no;
          lines.skip(1)) {
         const Value v = tables::CALCCDRECAMT({Value(&lines), Value(&headers), Value(taxes.t), Value(batches.t), option,
                                               Value(), purchase_types, Value()});
@@ -525,7 +542,7 @@ NoteConversion convert_packing_notes() {
         std::vector<std::string> codes;
         if (principals.t)
             for (principals.t->go_top(); !principals.t->eof(); principals.t->skip(1))
-                codes.push_back(text(*principals.t, "PCCODE"));
+                codes.push_back(tables::field_text(*principals.t, names::admin::PCOMPANY::field::PCCODE()));
         for (const std::string& code : codes) {
             if (rt::is_function(names::admin_corruption::fn::CHKVERUPD()) &&
                 !rt::is_true(rt::call_function(names::admin_corruption::fn::CHKVERUPD(), {Value(code)})))

@@ -105,22 +105,29 @@ PackingRefs UPDATESTISNO() {
         DBFSERVER& s = *stock.t;
         s.lib_setorder(Value(0));
         for (s.go_top(); !s.eof(); s.skip(1)) {
-            const std::string sr = text(s, "STSR");
+            const std::string sr = tables::field_text(s, names::tables_kn_stock::STOCK::field::STSR());
             if (sr.size() != 1 || std::string("ASCO").find(sr) == std::string::npos) continue;
-            invoice_no.emplace(text(s, "STCHSERIES") + str6(number(s, "STCHSEQNO")) + str6(number(s, "STOSEQNO")),
-                               number(s, "STSEQNO"));
+            invoice_no.emplace(tables::field_text(s, names::tables_kn_stock::STOCK::field::STCHSERIES()) +
+                                   str6(number(s, names::tables_kn_stock::STOCK::field::STCHSEQNO())) +
+                                   str6(number(s, names::tables_kn_stock::STOCK::field::STOSEQNO())),
+                               number(s, names::tables_kn_stock::STOCK::field::STSEQNO()));
         }
         DBFSERVER& p = *packing.t;
         std::vector<std::pair<std::string, Listed>> lines;
         p.lib_setorder(Value(0));
         for (p.go_top(); !p.eof(); p.skip(1)) {
-            const std::string key = text(p, "PKSERIES") + str6(number(p, "PKSEQNO")) + str6(number(p, "PKISEQNO"));
+            const std::string key = tables::field_text(p, names::tables_kn_stock::PACKING::field::PKSERIES()) +
+                                    str6(number(p, names::tables_kn_stock::PACKING::field::PKSEQNO())) +
+                                    str6(number(p, names::tables_kn_stock::PACKING::field::PKISEQNO()));
             const auto found = invoice_no.find(key);
-            const long stored = number(p, "PKSTSEQNO"), invoice = found == invoice_no.end() ? 0 : found->second;
+            const long stored = number(p, names::tables_kn_stock::PACKING::field::PKSTSEQNO()),
+                       invoice = found == invoice_no.end() ? 0 : found->second;
             if (stored == 0 || stored == invoice) continue;
             lines.push_back({key,
-                             {p.recno(), number(p, "PKSEQNO"), invoice, stored, rt::rtrim(text(p, "PKSTOCKIST")),
-                              rt::rtrim(text(p, "PKPDCODE")), rt::rtrim(text(p, "PKBHNO")),
+                             {p.recno(), number(p, names::tables_kn_stock::PACKING::field::PKSEQNO()), invoice, stored,
+                              rt::rtrim(tables::field_text(p, names::tables_kn_stock::PACKING::field::PKSTOCKIST())),
+                              rt::rtrim(tables::field_text(p, names::tables_kn_stock::PACKING::field::PKPDCODE())),
+                              rt::rtrim(tables::field_text(p, names::tables_kn_stock::PACKING::field::PKBHNO())),
                               p.get(names::tables_kn_stock::PACKING::field::PKQTY()),
                               p.get(names::tables_kn_stock::PACKING::field::PKFREEQTY())}});
         }

@@ -110,7 +110,7 @@ bool Renumbering::pass(const std::vector<Note>& all, const std::string& series, 
         [this, series, limit](rt::Args) {
             const Value day = hdr_.get(names::tables_kn_stock::CR2HDR::field::CHDATE());
             return Value(day.is_date() && !day.is_empty() && day.date_value() <= limit &&
-                         text(hdr_, "CHSERIES") == series);
+                         tables::field_text(hdr_, names::tables_kn_stock::CR2HDR::field::CHSERIES()) == series);
         },
         "CHDATE<=dLimit .and. CHSERIES==cSeries"));
     hdr_.SETFILTER(pass_filter, Value());
@@ -168,12 +168,17 @@ void NoteLines::read(DBFSERVER& dtl, DBFSERVER& stock_table) {
                 stock_order = rt::send(stock_table, dbf::msg::INDEXORD());
     dtl.lib_setorder(Value(0));
     for (dtl.go_top(); !dtl.eof(); dtl.skip(1))
-        lines[{text(dtl, "CDSTOCKIST"), text(dtl, "CDSERIES"), text(dtl, "CDSSR"), number(dtl, "CDSEQNO")}]
-            .emplace_back(dtl.recno(), text(dtl, "CDREMARKS"));
+        lines[{tables::field_text(dtl, names::tables_kn_stock::CR2DTL::field::CDSTOCKIST()),
+               tables::field_text(dtl, names::tables_kn_stock::CR2DTL::field::CDSERIES()),
+               tables::field_text(dtl, names::tables_kn_stock::CR2DTL::field::CDSSR()),
+               number(dtl, names::tables_kn_stock::CR2DTL::field::CDSEQNO())}]
+            .emplace_back(dtl.recno(), tables::field_text(dtl, names::tables_kn_stock::CR2DTL::field::CDREMARKS()));
     stock_table.lib_setorder(Value(0));
     for (stock_table.go_top(); !stock_table.eof(); stock_table.skip(1))
-        stock[{text(stock_table, "STSR"), text(stock_table, "STSERIES"), number(stock_table, "STSEQNO"),
-               text(stock_table, "STSTOCKIST")}]
+        stock[{tables::field_text(stock_table, names::tables_kn_stock::STOCK::field::STSR()),
+               tables::field_text(stock_table, names::tables_kn_stock::STOCK::field::STSERIES()),
+               number(stock_table, names::tables_kn_stock::STOCK::field::STSEQNO()),
+               tables::field_text(stock_table, names::tables_kn_stock::STOCK::field::STSTOCKIST())}]
             .push_back(stock_table.recno());
     dtl.lib_setorder(dtl_order);
     stock_table.lib_setorder(stock_order);
@@ -239,12 +244,14 @@ bool CHKCRDRDUP(const std::string& kind) {
     h.lib_setorder(Value(0));
     for (h.go_top(); !h.eof(); h.skip(1)) {
         const Value date = h.get(names::tables_kn_stock::CR2HDR::field::CHDATE());
-        const std::string series = text(h, "CHSERIES");
+        const std::string series = tables::field_text(h, names::tables_kn_stock::CR2HDR::field::CHSERIES());
         if (!date.is_date() || date.is_empty() || date.date_value() > limit || series.size() != 1 ||
             letters.find(series) == std::string::npos)
             continue;
-        old.push_back({h.recno(), series, text(h, "CHSSR"), text(h, "CHSTOCKIST"), text(h, "CHREFNO"),
-                       number(h, "CHSEQNO"), date.date_value()});
+        old.push_back({h.recno(), series, tables::field_text(h, names::tables_kn_stock::CR2HDR::field::CHSSR()),
+                       tables::field_text(h, names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()),
+                       tables::field_text(h, names::tables_kn_stock::CR2HDR::field::CHREFNO()),
+                       number(h, names::tables_kn_stock::CR2HDR::field::CHSEQNO()), date.date_value()});
     }
     if (std::any_of(old.begin(), old.end(), [](const Note& n) { return n.seqno <= kBase; })) {
         ui.info_box(GOMAINWINDOW, "Info", "Data is corrected ,Can't Continue");

@@ -31,9 +31,8 @@ struct Table {
     Table& operator=(const Table&) = delete;
 };
 
-inline std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
-inline int number(DBFSERVER& t, const char* f) {
-    const rt::Value v = t.get(rt::Symbol(f));
+inline int number(DBFSERVER& t, rt::Symbol f) {
+    const rt::Value v = t.get(f);
     return v.is_number() ? static_cast<int>(v.as_int()) : 0;
 }
 // A document number as the keys write it: left-padded with "0" to six.

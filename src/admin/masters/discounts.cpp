@@ -11,6 +11,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -24,22 +25,26 @@ namespace discounts_cpp {
 long long dc_cents(double v) { return std::llround(v * 100); }
 bool dc_same(double a, double b) { return dc_cents(a) == dc_cents(b); }
 
-std::string dc_code(DBFSERVER& t, const char* f) { return rt::alltrim(rt::string_or_empty(t.get(rt::Symbol(f)))); }
-double dc_number(DBFSERVER& t, const char* f) { return t.get(rt::Symbol(f)).number_value(); }
+double dc_number(DBFSERVER& t, rt::Symbol f) { return t.get(f).number_value(); }
 
-const char* dc_target_field(char dimension) {
-    return dimension == 'G' ? "MDGPCODE" : dimension == 'P' ? "MDCUCODE" : "MDCATCODE";
+rt::Symbol dc_target_field(char dimension) {
+    return dimension == 'G'   ? names::tables_kn_masters::DISCMAS::field::MDGPCODE()
+           : dimension == 'P' ? names::tables_kn_masters::DISCMAS::field::MDCUCODE()
+                              : names::tables_kn_masters::DISCMAS::field::MDCATCODE();
 }
 
 bool dc_passes_target(DBFSERVER& t, const DiscountChoices& c) {
-    const std::string field = dc_code(t, dc_target_field(c.dimension));
+    const std::string field = tables::trimmed(t, dc_target_field(c.dimension));
     return c.operation == 'U' ? field == discount_target(c) : field.empty();
 }
 
 bool dc_passes_filter(DBFSERVER& t, const DiscountChoices& c) {
-    auto fits = [&](const std::string& wanted, const char* f) { return wanted.empty() || dc_code(t, f) == wanted; };
-    return fits(rt::alltrim(c.filter_customer), "MDCUCODE") && fits(rt::alltrim(c.filter_group), "MDGPCODE") &&
-           fits(rt::alltrim(c.filter_category), "MDCATCODE");
+    auto fits = [&](const std::string& wanted, rt::Symbol f) {
+        return wanted.empty() || tables::trimmed(t, f) == wanted;
+    };
+    return fits(rt::alltrim(c.filter_customer), names::tables_kn_masters::DISCMAS::field::MDCUCODE()) &&
+           fits(rt::alltrim(c.filter_group), names::tables_kn_masters::DISCMAS::field::MDGPCODE()) &&
+           fits(rt::alltrim(c.filter_category), names::tables_kn_masters::DISCMAS::field::MDCATCODE());
 }
 
 const DiscountRateRow* dc_find_rate(const std::vector<DiscountRateRow>& rates, double rate) {
@@ -67,7 +72,8 @@ std::vector<DiscountRateRow> list_discount_rates(DBFSERVER& t, const DiscountCho
     t.lib_setorder(Value("MD_CD"));
     for (t.go_top(); !t.eof(); t.skip(1)) {
         if (!dc_passes_target(t, c) || !dc_passes_filter(t, c)) continue;
-        const double cash = dc_number(t, "MDCASH"), credit = dc_number(t, "MDCREDIT");
+        const double cash = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDCASH()),
+                     credit = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDCREDIT());
         double cash_with = cash;
         if (cash >= c.threshold && !dc_find_rate(rates, cash)) {
             cash_with = dc_changed(cash, c.change);
@@ -88,30 +94,31 @@ std::vector<DiscountItem> plan_discounts(DBFSERVER& t, const DiscountChoices& c,
     t.lib_setorder(Value("MD_CD"));
     for (t.go_top(); !t.eof(); t.skip(1)) {
         if (!dc_passes_target(t, c) || !dc_passes_filter(t, c)) continue;
-        const double cash = dc_number(t, "MDCASH"), credit = dc_number(t, "MDCREDIT");
+        const double cash = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDCASH()),
+                     credit = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDCREDIT());
         const DiscountRateRow* to_cash = dc_find_rate(rates, cash);
         const DiscountRateRow* to_credit = dc_find_rate(rates, credit);
         if (!to_cash && !to_credit) continue;
         DiscountItem i;
         i.recno = t.recno();
-        i.category = dc_code(t, "MDCATCODE");
-        i.customer = dc_code(t, "MDCUCODE");
-        i.group = dc_code(t, "MDGPCODE");
+        i.category = tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDCATCODE());
+        i.customer = tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDCUCODE());
+        i.group = tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDGPCODE());
         if (c.operation == 'C') {
-            // A dc_code left in a disabled Discount For field still goes in.
+            // A code left in a disabled Discount For field still goes in.
             if (!rt::alltrim(c.category).empty()) i.category = rt::alltrim(c.category);
             if (!rt::alltrim(c.customer).empty()) i.customer = rt::alltrim(c.customer);
             if (!rt::alltrim(c.group).empty()) i.group = rt::alltrim(c.group);
         }
-        i.product = dc_code(t, "MDPDCODE");
-        i.min_amount = dc_number(t, "MDMINAMT");
+        i.product = tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDPDCODE());
+        i.min_amount = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDMINAMT());
         i.old_cash = cash;
         i.old_credit = credit;
         i.cash = to_cash ? to_cash->new_rate : cash;
         i.credit = to_credit ? to_credit->new_rate : credit;
-        i.scheme = dc_number(t, "MDSCHDISC");
-        i.less = dc_number(t, "MDLESS");
-        i.commission = dc_number(t, "MDSPCOMRT");
+        i.scheme = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDSCHDISC());
+        i.less = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDLESS());
+        i.commission = dc_number(t, names::tables_kn_masters::DISCMAS::field::MDSPCOMRT());
         items.push_back(std::move(i));
     }
     return items;
@@ -173,10 +180,14 @@ DiscountWrite write_discounts(DBFSERVER& t, char operation, const std::vector<Di
             break;
         }
         // Passed over when another station has dc_changed it since the list.
-        if (t.eof() || (t.area() && t.area()->deleted()) || dc_code(t, "MDCUCODE") != i.customer || dc_code(t, "MDCATCODE") != i.category ||
-            dc_code(t, "MDGPCODE") != i.group || dc_code(t, "MDPDCODE") != i.product ||
-            !dc_same(dc_number(t, "MDMINAMT"), i.min_amount) || !dc_same(dc_number(t, "MDCASH"), i.old_cash) ||
-            !dc_same(dc_number(t, "MDCREDIT"), i.old_credit)) {
+        if (t.eof() || (t.area() && t.area()->deleted()) ||
+            tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDCUCODE()) != i.customer ||
+            tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDCATCODE()) != i.category ||
+            tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDGPCODE()) != i.group ||
+            tables::trimmed(t, names::tables_kn_masters::DISCMAS::field::MDPDCODE()) != i.product ||
+            !dc_same(dc_number(t, names::tables_kn_masters::DISCMAS::field::MDMINAMT()), i.min_amount) ||
+            !dc_same(dc_number(t, names::tables_kn_masters::DISCMAS::field::MDCASH()), i.old_cash) ||
+            !dc_same(dc_number(t, names::tables_kn_masters::DISCMAS::field::MDCREDIT()), i.old_credit)) {
             t.unlock();
             ++out.skipped;
             progress();

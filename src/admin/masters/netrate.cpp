@@ -5,6 +5,7 @@
 #include "core/maintlock.h"
 #include "core/undolog.h"
 #include "names/tables_common.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
@@ -35,8 +36,6 @@ struct Table {
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 };
-
-std::string field(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
 
 // The decimals the file keeps of a numeric field (what a write rounds to).
 int decimals_of(DBFSERVER& t, rt::Symbol f) {
@@ -73,15 +72,21 @@ NetRates update_net_rates(bool all, bool zero) {
     for (b.go_top(); !b.eof(); b.skip(1)) {
         const bool taken = all || (zero && b.get(names::tables_common::BATCH::field::BHNPRICE()).number_value() == 0);
         if (!taken) continue;
-        const std::string code = field(b, "BHPDCODE"), batch = field(b, "BHNO");
+        const std::string code = tables::field_text(b, names::tables_common::BATCH::field::BHPDCODE()),
+                          batch = tables::field_text(b, names::tables_common::BATCH::field::BHNO());
         tables::send_status("Checking Net Rate of Product: " + rt::alltrim(code) + " Batch: " + rt::alltrim(batch), 4);
         tables::let_window_events_run();
         // The latest purchase line of the batch: the last line of series
         // "P" among its lines in date order.
         long last = 0;
         lines->seek(Value(code + batch), false);
-        for (; !lines->eof() && field(*lines, "PDCD") == code && field(*lines, "BHNO") == batch; lines->skip(1))
-            if (rt::alltrim(field(*lines, "STSR")) == "P") last = lines->recno();
+        for (; !lines->eof() &&
+               tables::field_text(*lines, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == code &&
+               tables::field_text(*lines, names::tables_second_edition_stock::C_STOCK::field::BHNO()) == batch;
+             lines->skip(1))
+            if (rt::alltrim(tables::field_text(*lines, names::tables_second_edition_stock::C_STOCK::field::STSR())) ==
+                "P")
+                last = lines->recno();
         if (last == 0) {
             ++out.unpurchased;
             continue;

@@ -24,6 +24,7 @@
 #include "tables/kit/events.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
+#include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -56,8 +57,7 @@ struct oi_Open {
     DBFSERVER& operator*() const { return *t; }
 };
 
-std::string oi_text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
-double oi_number(DBFSERVER& t, const char* f) { return t.get(rt::Symbol(f)).number_value(); }
+double oi_number(DBFSERVER& t, rt::Symbol f) { return t.get(f).number_value(); }
 
 int32_t oi_global_day(rt::Symbol name) {
     const Value v = core::setting(GOGLOBALCONST, name);
@@ -88,13 +88,17 @@ void PDQTYISRD(DBFSERVER& stock, const std::string& code, const std::string& bat
     // characters followed by the batch number.
     const std::string pd = rt::rtrim(code), bh = rt::rtrim(batch);
     stock.seek(Value(rt::padr(pd, 12) + bh), true);
-    for (; !stock.eof() && rt::rtrim(oi_text(stock, "STPDCODE")) == pd && rt::rtrim(oi_text(stock, "STBHNO")) == bh;
+    for (;
+         !stock.eof() && rt::rtrim(tables::field_text(stock, names::tables_kn_stock::STOCK::field::STPDCODE())) == pd &&
+         rt::rtrim(tables::field_text(stock, names::tables_kn_stock::STOCK::field::STBHNO())) == bh;
          stock.skip(1)) {
-        const Value d = stock.get(names::tables_exchange::EXSTOCK::field::STDATE());
+        const Value d = stock.get(names::tables_kn_stock::STOCK::field::STDATE());
         const int32_t day = d.is_date() ? d.date_value() : 0;
         if (day < first || day > last) continue;
-        const double q = oi_number(stock, "STQTYIN") + std::trunc(oi_number(stock, "STFREEQTY")) + oi_number(stock, "STREPLQTY");
-        const std::string series = oi_text(stock, "STSR");
+        const double q = oi_number(stock, names::tables_kn_stock::STOCK::field::STQTYIN()) +
+                         std::trunc(oi_number(stock, names::tables_kn_stock::STOCK::field::STFREEQTY())) +
+                         oi_number(stock, names::tables_kn_stock::STOCK::field::STREPLQTY());
+        const std::string series = tables::field_text(stock, names::tables_kn_stock::STOCK::field::STSR());
         if (!series.empty() && receipts.find(series[0]) != std::string::npos)
             received += q;
         else
@@ -153,39 +157,43 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
         }
         long written = 0, added = 0, locations = 0;
         for (products->go_top(); !products->eof(); products->skip(1)) {
-            const std::string code = oi_text(*products, "PDCODE");
+            const std::string code = tables::field_text(*products, names::tables_common::PRODUCT::field::PDCODE());
             tables::send_status("Updating Batch's of " + rt::alltrim(code), 4);
             tables::let_window_events_run();
             std::vector<oi_Row> rows;
             // This year's batches, with their movements.
             batches->seek(Value(code), true);
-            for (; !batches->eof() && oi_text(*batches, "BHPDCODE") == code; batches->skip(1)) {
+            for (; !batches->eof() &&
+                   tables::field_text(*batches, names::tables_common::BATCH::field::BHPDCODE()) == code;
+                 batches->skip(1)) {
                 oi_Row r;
-                r.batch = oi_text(*batches, "BHNO");
-                r.scheme = oi_text(*batches, "BHPART");
-                r.free = oi_number(*batches, "BHOPFRQTY");
+                r.batch = tables::field_text(*batches, names::tables_common::BATCH::field::BHNO());
+                r.scheme = tables::field_text(*batches, names::tables_common::BATCH::field::BHPART());
+                r.free = oi_number(*batches, names::tables_common::BATCH::field::BHOPFRQTY());
                 PDQTYISRD(*stock, code, r.batch, r.issued, r.received);
                 rows.push_back(std::move(r));
             }
             // Last year's batches not expired a year before this year began.
             old_batches->seek(Value(code), true);
-            for (; !old_batches->eof() && oi_text(*old_batches, "BHPDCODE") == code; old_batches->skip(1)) {
+            for (; !old_batches->eof() &&
+                   tables::field_text(*old_batches, names::tables_common::BATCH::field::BHPDCODE()) == code;
+                 old_batches->skip(1)) {
                 const Value expiry = old_batches->get(names::tables_common::BATCH::field::BHEXPIRY());
                 if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() + 365 < year_before) continue;
-                const std::string batch = oi_text(*old_batches, "BHNO");
+                const std::string batch = tables::field_text(*old_batches, names::tables_common::BATCH::field::BHNO());
                 oi_Row* here = nullptr;
                 for (oi_Row& r : rows)
                     if (!r.from_last_year && r.batch == batch) here = &r;
                 if (here) {
-                    here->opening = oi_number(*old_batches, "BHCURQTY");
+                    here->opening = oi_number(*old_batches, names::tables_common::BATCH::field::BHCURQTY());
                     continue;
                 }
                 oi_Row r;
                 r.from_last_year = true;
                 r.batch = batch;
-                r.scheme = oi_text(*old_batches, "BHPART");
-                r.opening = oi_number(*old_batches, "BHCURQTY");
-                r.free = oi_number(*old_batches, "BHCURFRQTY");
+                r.scheme = tables::field_text(*old_batches, names::tables_common::BATCH::field::BHPART());
+                r.opening = oi_number(*old_batches, names::tables_common::BATCH::field::BHCURQTY());
+                r.free = oi_number(*old_batches, names::tables_common::BATCH::field::BHCURFRQTY());
                 r.image = old_batches->FIELDCOPYARRAY();
                 old_batches->COPYTOFIELDARRAY(Value(r.image));
                 rows.push_back(std::move(r));
@@ -198,14 +206,17 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
                     break;
                 }
             if (short_one) {
-                out.refused.push_back(refused_product_line(code, oi_text(*products, "PDNAME"),
-                                                           oi_text(*products, "PDPACKING"), short_one->batch));
+                out.refused.push_back(refused_product_line(
+                    code, tables::field_text(*products, names::tables_common::PRODUCT::field::PDNAME()),
+                    tables::field_text(*products, names::tables_common::PRODUCT::field::PDPACKING()),
+                    short_one->batch));
                 continue;
             }
             for (const oi_Row& r : rows) {
                 const std::string key = tables::batch_key(code, Value(r.batch));
                 const bool found = batches->seek(Value(key), false);
-                if (found && std::llround(oi_number(*batches, "BHOPQTY") * 1000) == std::llround(r.opening * 1000))
+                if (found && std::llround(oi_number(*batches, names::tables_common::BATCH::field::BHOPQTY()) * 1000) ==
+                                 std::llround(r.opening * 1000))
                     continue;
                 if (found) {
                     if (!batches->RECLOCK(Value())) {
@@ -231,8 +242,12 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
             oi_Open old_places("STKLOC", principal, "STK_LC", source_folder), places("STKLOC", principal, "STK_LC");
             if (old_places && places) {
                 for (places->go_top(); !places->eof(); places->skip(1)) {
-                    const std::string key = oi_text(*places, "LCLOCCODE") + oi_text(*places, "LCPDCODE") +
-                                            rt::padl(rt::alltrim(oi_text(*places, "LCBHNO")), tables::bhno_width());
+                    const std::string key =
+                        tables::field_text(*places, names::tables_kn_stock::STKLOC::field::LCLOCCODE()) +
+                        tables::field_text(*places, names::tables_kn_stock::STKLOC::field::LCPDCODE()) +
+                        rt::padl(
+                            rt::alltrim(tables::field_text(*places, names::tables_kn_stock::STKLOC::field::LCBHNO())),
+                            tables::bhno_width());
                     if (!old_places->seek(Value(key), false)) continue;
                     if (!places->RECLOCK(Value())) continue;
                     log.put_all(*places, {{names::tables_exchange::PDOPBAL::field::OPQTY(),

@@ -10,6 +10,7 @@
 #include "names/tables.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
+#include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -65,7 +66,7 @@ bool REMOVELEDINGSPACE(long* changed) {
         tables::send_status("Updating Batch Please Wait ", 4);
         const rt::Symbol field(f.field);
         for (t->lib_setorder(Value(0)), t->go_top(); !t->eof(); t->skip(1)) {
-            const std::string stored = text(*t.t, f.field);
+            const std::string stored = tables::field_text(*t.t, field);
             if (stored.empty() || stored[0] != ' ') continue;
             if (!t->RECLOCK(Value())) {
                 log.roll_back();
@@ -105,14 +106,18 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
     // first line giving the six values and the last line of each series
     // its latest rate.
     while (!s.eof()) {
-        const std::string code = text(s, "PDCD"), batch = text(s, "BHNO");
+        const std::string code = tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::PDCD()),
+                          batch = tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::BHNO());
         if (progress)
             progress->update_titled(s.recno(), total, "Checking Stock...",
                                     "Checking " + word + " " + batch + " of Product " + code);
         tables::let_window_events_run();
         const bool known = batches && batches->seek(Value(tables::batch_key(code, Value(batch))), false);
         if (known) {
-            while (!s.eof() && text(s, "PDCD") == code && text(s, "BHNO") == batch) s.skip(1);
+            while (!s.eof() &&
+                   tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == code &&
+                   tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::BHNO()) == batch)
+                s.skip(1);
             continue;
         }
         MissingBatch m;
@@ -125,14 +130,17 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
         m.netrt = s.get(names::tables_exchange::EXSTOCK::field::NETRT());
         m.tpr = s.get(names::tables_exchange::CNDTLLP::field::TPR());
         m.lotno = s.get(names::tables_common::BATCH::field::LOTNO());
-        for (; !s.eof() && text(s, "PDCD") == code && text(s, "BHNO") == batch; s.skip(1)) {
-            const std::string sr = text(s, "STSR");
+        for (; !s.eof() && tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == code &&
+               tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::BHNO()) == batch;
+             s.skip(1)) {
+            const std::string sr = tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSR());
             const double rate = tables::num(s.get(names::admin_validation::field::RATE()));
             if (sr == "S") m.sale_rate = rate;
             else if (sr == "P") m.purchase_rate = rate;
             else if (sr == "I") m.i_rate = rate;
         }
-        if (products && products->seek(Value(code), false)) m.name = text(*products.t, "PDNAME");
+        if (products && products->seek(Value(code), false))
+            m.name = tables::field_text(*products.t, names::tables_common::PRODUCT::field::PDNAME());
         out.push_back(std::move(m));
     }
     return out;

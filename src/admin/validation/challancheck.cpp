@@ -31,9 +31,16 @@ namespace challancheck_cpp {
 using namespace fields;
 
 // A challan line's reference: series, six-digit number, line number.
-std::string reference(DBFSERVER& d) { return text(d, "LDSSR") + six(d, "LDSEQNO") + text(d, "LDISEQNO"); }
+std::string reference(DBFSERVER& d) {
+    return tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSSR()) +
+           six(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO()) +
+           tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDISEQNO());
+}
 // A stock line's entry key: entry series and six-digit number.
-std::string entry_key(DBFSERVER& s) { return text(s, "STSEQSR") + six(s, "STSEQNO"); }
+std::string entry_key(DBFSERVER& s) {
+    return tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) +
+           six(s, ::names::tables_second_edition_stock::C_STOCK::field::STSEQNO());
+}
 
 // The entries of an invoice list, seven characters each.
 std::vector<std::string> entries_of(std::string list) {
@@ -136,16 +143,23 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         // Header data into the lines.
         if (o.update_lines)
             for (h.go_top(); !h.eof(); h.skip(1)) {
-                const std::string no = text(h, "LHSSR") + six(h, "LHSEQNO");
+                const std::string no =
+                    tables::field_text(h, ::names::tables_second_edition_stock::C_PKHDR::field::LHSSR()) +
+                    six(h, ::names::tables_second_edition_stock::C_PKHDR::field::LHSEQNO());
                 tables::let_window_events_run();
-                for (d.seek(Value(no), true); !d.eof() && text(d, "LDSSR") + six(d, "LDSEQNO") == no; d.skip(1)) {
+                for (d.seek(Value(no), true);
+                     !d.eof() && tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSSR()) +
+                                         six(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO()) ==
+                                     no;
+                     d.skip(1)) {
                     std::vector<std::pair<rt::Symbol, Value>> f;
                     if (d.get(::names::tables_kn_stock::CHLNDTL::field::LDDATE()).date_value() !=
                         h.get(::names::tables_kn_stock::CHLNHDR::field::LHDATE()).date_value())
                         f.push_back({::names::tables_kn_stock::CHLNDTL::field::LDDATE(),
                                      h.get(::names::tables_kn_stock::CHLNHDR::field::LHDATE())});
                     for (const char* name : {"CHALANNO", "SUPCD"})
-                        if (rt::rtrim(text(d, name)) != rt::rtrim(text(h, name)))
+                        if (rt::rtrim(tables::field_text(d, rt::Symbol(name))) !=
+                            rt::rtrim(tables::field_text(h, rt::Symbol(name))))
                             f.push_back({rt::Symbol(name), h.get(rt::Symbol(name))});
                     if (!f.empty()) w.put(d, f);
                 }
@@ -157,16 +171,24 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         std::map<std::string, std::string> line_of;
         d.lib_setorder(Value(0));
         for (d.go_top(); !d.eof(); d.skip(1))
-            line_of.emplace(text(d, "LDSSR") + six(d, "LDSEQNO") + text(d, "PDCD") + text(d, "BHNO") +
+            line_of.emplace(tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSSR()) +
+                                six(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO()) +
+                                tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::PDCD()) +
+                                tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::BHNO()) +
                                 rt::str(d.get(::names::admin_validation::field::TOTQTY1()), 7),
-                            text(d, "LDISEQNO"));
+                            tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDISEQNO()));
         s.lib_setorder(Value(0));
         for (s.go_top(); !s.eof(); s.skip(1)) {
-            const std::string ref = text(s, "STOSEQNO");
-            if (text(s, "STSR") != "P" || rt::alltrim(ref).empty()) continue;
+            const std::string ref =
+                tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STOSEQNO());
+            if (tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSR()) != "P" ||
+                rt::alltrim(ref).empty())
+                continue;
             const std::string series = ref.substr(0, 1);
             const std::string number = digits6(rt::str(rt::val(ref.substr(1, 6)), 10, 0));
-            auto f = line_of.find(series + number + text(s, "PDCD") + text(s, "BHNO") +
+            auto f = line_of.find(series + number +
+                                  tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::PDCD()) +
+                                  tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::BHNO()) +
                                   rt::str(s.get(::names::admin_validation::field::TOTQTY1()), 7));
             if (f == line_of.end()) continue;
             const std::string full = series + number + f->second;
@@ -176,9 +198,13 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         // The invoice lists in one form.
         std::map<std::string, std::vector<std::string>> by_reference;
         for (s.go_top(); !s.eof(); s.skip(1))
-            if (!rt::alltrim(text(s, "STOSEQNO")).empty()) by_reference[text(s, "STOSEQNO")].push_back(entry_key(s));
+            if (!rt::alltrim(tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STOSEQNO()))
+                     .empty())
+                by_reference[tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())]
+                    .push_back(entry_key(s));
         for (d.go_top(); !d.eof(); d.skip(1)) {
-            const std::string list = text(d, "PHSEQNO");
+            const std::string list =
+                tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO());
             if (rt::alltrim(list).empty()) continue;
             const std::string normal = normal_list(list, reference(d), by_reference);
             if (normal.size() <= 70 && rt::rtrim(normal) != rt::rtrim(list))
@@ -190,23 +216,28 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         auto read_billed = [&] {
             billed.clear();
             for (s.lib_setorder(Value(0)), s.go_top(); !s.eof(); s.skip(1))
-                if (text(s, "STSR") == "P") {
-                    auto& q = billed[entry_key(s) + "|" + text(s, "STOSEQNO")];
-                    q.first += number(s, "TOTQTY1");
-                    q.second += number(s, "TOTQTY2");
+                if (tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSR()) == "P") {
+                    auto& q =
+                        billed[entry_key(s) + "|" +
+                               tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())];
+                    q.first += number(s, ::names::tables_second_edition_stock::C_STOCK::field::TOTQTY1());
+                    q.second += number(s, ::names::tables_second_edition_stock::C_STOCK::field::TOTQTY2());
                 }
         };
         read_billed();
         for (d.go_top(); !d.eof(); d.skip(1)) {
             const std::string ref = reference(d);
-            for (const std::string& e : entries_of(text(d, "PHSEQNO"))) {
+            for (const std::string& e :
+                 entries_of(tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO()))) {
                 if (billed.count(e + "|" + ref)) continue;
                 problems = true;
                 w.stock_line(d, s, {Value(), Value(), Value("P"), Value(e.substr(0, 1)),
                                     rt::val(e.size() >= 7 ? e.substr(e.size() - 6) : e.substr(e.empty() ? 0 : 1)), Value(),
                                     Value(ref)});
                 billed[e + "|" + ref];
-                print("Purchase Entry No." + e + " & Challan Entry No " + text(d, "LDSSR") + six(d, "LDSEQNO"));
+                print("Purchase Entry No." + e + " & Challan Entry No " +
+                      tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSSR()) +
+                      six(d, ::names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO()));
             }
         }
 
@@ -214,11 +245,17 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         if (o.update_lists) {
             d.lib_setorder(Value("LD_NO"));
             for (s.go_top(); !s.eof(); s.skip(1)) {
-                const std::string ref = text(s, "STOSEQNO");
-                if (text(s, "STSR") != "P" || rt::alltrim(ref).empty()) continue;
+                const std::string ref =
+                    tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STOSEQNO());
+                if (tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSR()) != "P" ||
+                    rt::alltrim(ref).empty())
+                    continue;
                 const std::string key = entry_key(s);
                 const bool linked = d.seek(Value(ref), false);
-                if (linked && text(d, "PHSEQNO").find(key) != std::string::npos) continue;
+                if (linked &&
+                    tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO()).find(key) !=
+                        std::string::npos)
+                    continue;
                 print("Purchase Entry No." + key + " & Challan Entry No " + ref.substr(0, 7));
                 problems = true;
                 if (linked) {
@@ -244,21 +281,26 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             s.lib_setorder(Value("St_no"));
             for (d.go_top(); !d.eof(); d.skip(1)) {
                 const std::string ref = reference(d);
-                const std::string list = text(d, "PHSEQNO");
+                const std::string list =
+                    tables::field_text(d, ::names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO());
                 double q1 = 0, q2 = 0;
                 for (const std::string& e : entries_of(list))
                     if (auto f = billed.find(e + "|" + ref); f != billed.end()) {
                         q1 += f->second.first;
                         q2 += f->second.second;
                     }
-                const double p1 = number(d, "TOTQTY1") - q1, p2 = number(d, "TOTQTY2") - q2;
-                if (p1 != number(d, "PENDQTY1") || p2 != number(d, "PENDQTY2"))
+                const double p1 = number(d, ::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1()) - q1,
+                             p2 = number(d, ::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()) - q2;
+                if (p1 != number(d, ::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1()) ||
+                    p2 != number(d, ::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2()))
                     w.put(d, {{::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1(), Value(p1)},
                               {::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2(), Value(p2)}});
                 const bool listed = !rt::alltrim(list).empty();
                 const bool pending_line = s.seek(Value("K" + ref), false);
                 if (listed && p1 == 0 && p2 == 0 && pending_line) {
-                    print("Purchase Challan Entry No." + text(s, "STSEQSR") + six(s, "STSEQNO"));
+                    print("Purchase Challan Entry No." +
+                          tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) +
+                          six(s, ::names::tables_second_edition_stock::C_STOCK::field::STSEQNO()));
                     w.remove(s);
                 }
                 if (!listed && (p1 != 0 || p2 != 0) && !pending_line) w.stock_line(d, s, {Value(), Value(), Value("K")});
@@ -266,8 +308,13 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             }
             // One pending-challan line for each challan line without invoices.
             std::set<std::string> kept;
-            for (s.seek(Value("K"), true); !s.eof() && text(s, "STSR") == "K";) {
-                const std::string ref = text(s, "STSEQSR") + six(s, "STSEQNO") + text(s, "STISEQNO");
+            for (s.seek(Value("K"), true);
+                 !s.eof() &&
+                 tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSR()) == "K";) {
+                const std::string ref =
+                    tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) +
+                    six(s, ::names::tables_second_edition_stock::C_STOCK::field::STSEQNO()) +
+                    tables::field_text(s, ::names::tables_second_edition_stock::C_STOCK::field::STISEQNO());
                 const long at = s.recno();
                 if (without_invoice.count(ref) && kept.insert(ref).second) {
                     s.skip(1);

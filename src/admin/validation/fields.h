@@ -1,6 +1,6 @@
-// What the validation tools share to read a row: a field as stored, as a
-// number, as six digits, and a table's record count; a table open for one
-// run, and the row another station holds.
+// What the validation tools share to read a row: a field as a number and as
+// six digits, and a table's record count; a table open for one run, and the
+// row another station holds.
 #pragma once
 
 #include <string>
@@ -16,9 +16,8 @@
 
 namespace validation::fields {
 
-inline std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
-inline double number(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
-inline std::string six(DBFSERVER& t, const char* f) { return tables::six_digits(t.get(rt::Symbol(f))); }
+inline double number(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
+inline std::string six(DBFSERVER& t, rt::Symbol f) { return tables::six_digits(t.get(f)); }
 inline long count_of(DBFSERVER& t) { return static_cast<long>(rt::send(t, dbf::msg::RECCOUNT()).number_value()); }
 
 // A table of the company opened shared as it stands for one run, and

@@ -68,7 +68,7 @@ void line_links(const std::string& series, const std::string& voucher, const std
                 std::vector<LinkRow>& rows) {
     Open packed("GLLINK", "GL_LKNO");
     if (packed.t && packed.t->seek(Value(series + voucher + item), false)) {
-        const std::string data = text(*packed.t, "GLLINKDATA");
+        const std::string data = tables::field_text(*packed.t, names::tables_accounts::GLLINK::field::GLLINKDATA());
         if (!rt::alltrim(data).empty())
             for (LinkRow& r : unpack_links(data, series, voucher, item)) rows.push_back(std::move(r));
     }
@@ -92,10 +92,12 @@ LinkRepair rebuild_links() {
     DBFSERVER& g = *packed.t;
     DBFSERVER& l = *links.t;
     for (g.go_top(); !g.eof(); g.skip(1)) {
-        const std::string sr = text(g, "GLVHSR"), no = text(g, "GLVHNO"), is = text(g, "GLISNO");
+        const std::string sr = tables::field_text(g, names::tables_accounts::GLLINK::field::GLVHSR()),
+                          no = tables::field_text(g, names::tables_accounts::GLLINK::field::GLVHNO()),
+                          is = tables::field_text(g, names::tables_accounts::GLLINK::field::GLISNO());
         tables::status_message("Updating link of " + sr + "-" + no);
         tables::let_window_events_run();
-        const std::string data = text(g, "GLLINKDATA");
+        const std::string data = tables::field_text(g, names::tables_accounts::GLLINK::field::GLLINKDATA());
         if (rt::alltrim(data).empty()) continue;
         const std::vector<LinkRow> rows = unpack_links(data, sr, no, is);
         if (rows.empty() || l.seek(Value(sr + no + is), false)) continue;
@@ -159,23 +161,27 @@ LinkRepair repoint(Pointers which, bool mark) {
     // ledger), built in one walk.
     std::map<std::string, long> by_key;
     for (gl.lib_setorder(Value(0)), gl.go_top(); !gl.eof(); gl.skip(1)) {
-        if (!sound(text(gl, "GLISNO"))) continue;
-        const std::string key = text(gl, "GLVTSERIES") +
+        if (!sound(tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLISNO()))) continue;
+        const std::string key = tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) +
                                 rt::dtos(gl.get(names::tables_accounts::BLEDGER::field::GLDATE()).date_value()) +
-                                text(gl, "GLACISNO") + text(gl, "GLREFVNO") +
+                                tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLACISNO()) +
+                                tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLREFVNO()) +
                                 rt::str(gl.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()), 13, 2);
         by_key.emplace(key, gl.recno());
     }
     gl.lib_setorder(Value("GL_SR"));
     try {
         for (t.go_top(); !t.eof(); t.skip(1)) {
-            const std::string sr = text(t, s.series), no = text(t, s.voucher), is = text(t, s.item);
+            const std::string sr = tables::field_text(t, rt::Symbol(s.series)),
+                              no = tables::field_text(t, rt::Symbol(s.voucher)),
+                              is = tables::field_text(t, rt::Symbol(s.item));
             if (!damaged(no, is)) continue;
             if (!gl.seek(Value(sr + no + is), false)) continue;
             const Value linked = gl.get(names::tables_accounts::BLEDGER::field::GLLINKED());
-            const std::string prefix = text(gl, "GLVTSERIES") +
+            const std::string prefix = tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) +
                                        rt::dtos(gl.get(names::tables_accounts::BLEDGER::field::GLDATE()).date_value()) +
-                                       text(gl, "GLACISNO") + text(gl, "GLREFVNO");
+                                       tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLACISNO()) +
+                                       tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLREFVNO());
             auto found =
                 by_key.find(prefix + rt::str(gl.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()), 13, 2));
             if (found == by_key.end()) {
@@ -184,7 +190,8 @@ LinkRepair repoint(Pointers which, bool mark) {
             }
             if (found == by_key.end()) continue;
             gl.go_to(found->second);
-            const std::string target_no = text(gl, "GLVHNO"), target_is = text(gl, "GLISNO");
+            const std::string target_no = tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLVHNO()),
+                              target_is = tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLISNO());
             if (!gl.RECLOCK(Value())) throw Held{ledger.file};
             log.put(gl, names::tables_accounts::BLEDGER::field::GLLINKED(), linked);
             gl.COMMITANDUNLOCK();
@@ -196,7 +203,9 @@ LinkRepair repoint(Pointers which, bool mark) {
         }
         if (mark)
             for (t.go_top(); !t.eof(); t.skip(1)) {
-                const std::string sr = text(t, s.series), no = text(t, s.voucher), is = text(t, s.item);
+                const std::string sr = tables::field_text(t, rt::Symbol(s.series)),
+                                  no = tables::field_text(t, rt::Symbol(s.voucher)),
+                                  is = tables::field_text(t, rt::Symbol(s.item));
                 if (rt::alltrim(sr).empty() || rt::alltrim(no).empty() || !rt::alltrim(is).empty() || no[0] != ' ')
                     continue;
                 if (!t.RECLOCK(Value())) throw Held{rows.file};

@@ -78,8 +78,12 @@ ReceiptLinks CHKRECPTBYINV() {
     // (in their order) and by receipt number.
     std::map<std::string, std::vector<Line>> by_document;
     for (lines->go_top(); !lines->eof(); lines->skip(1))
-        by_document[text(*lines, "SR") + text(*lines, "SRSSR") + six(*lines, "SRNO")].push_back(
-            {lines->recno(), static_cast<long>(number(*lines, "RCNO")), number(*lines, "AMOUNT")});
+        by_document[tables::field_text(*lines, names::tables_second_edition_sales::C_RCDTL::field::SR()) +
+                    tables::field_text(*lines, names::tables_second_edition_sales::C_RCDTL::field::SRSSR()) +
+                    six(*lines, names::tables_second_edition_sales::C_RCDTL::field::SRNO())]
+            .push_back({lines->recno(),
+                        static_cast<long>(number(*lines, names::tables_second_edition_sales::C_RCDTL::field::RCNO())),
+                        number(*lines, names::tables_second_edition_sales::C_RCDTL::field::AMOUNT())});
     std::set<long> removed;
     long held = 0;
     auto changed = [](double a, double b) { return std::fabs(a - b) >= 0.005; };
@@ -90,15 +94,22 @@ ReceiptLinks CHKRECPTBYINV() {
             const long total = count_of(*invoices);
             long at = 0;
             for (invoices->go_top(); !invoices->eof(); invoices->skip(1)) {
-                const std::string no = text(*invoices, "SHSSR") + six(*invoices, "SHINVNO");
-                p.update_titled(++at, total,
-                                "Updating Sales Invoice No. " + text(*invoices, "SHSSR") + "-" + six(*invoices, "SHINVNO"),
-                                "Updating Payments...");
+                const std::string no =
+                    tables::field_text(*invoices, names::tables_second_edition_sales::C_SIHDR::field::SHSSR()) +
+                    six(*invoices, names::tables_second_edition_sales::C_SIHDR::field::SHINVNO());
+                p.update_titled(
+                    ++at, total,
+                    "Updating Sales Invoice No. " +
+                        tables::field_text(*invoices, names::tables_second_edition_sales::C_SIHDR::field::SHSSR()) +
+                        "-" + six(*invoices, names::tables_second_edition_sales::C_SIHDR::field::SHINVNO()),
+                    "Updating Payments...");
                 double paid = 0;
-                if (number(*invoices, "NETAMT") > number(*invoices, "CASHRECD"))
+                if (number(*invoices, names::tables_second_edition_sales::C_SIHDR::field::NETAMT()) >
+                    number(*invoices, names::tables_second_edition_sales::C_SIHDR::field::CASHRECD()))
                     if (auto f = by_document.find("S" + no); f != by_document.end())
                         for (const Line& l : f->second) paid += l.amount;
-                if (!changed(paid, number(*invoices, "PYMTRECD"))) continue;
+                if (!changed(paid, number(*invoices, names::tables_second_edition_sales::C_SIHDR::field::PYMTRECD())))
+                    continue;
                 if (!invoices->RECLOCK(Value())) {
                     ++held;
                     continue;
@@ -110,16 +121,25 @@ ReceiptLinks CHKRECPTBYINV() {
             // Step 2: the receipt number of each return of series "R".
             p.main_update(2, 3, "Updating Sales Returns...");
             long of_r = 0;
-            for (returns->seek(Value("R"), true); !returns->eof() && text(*returns, "SRSERIES") == "R";
+            for (returns->seek(Value("R"), true);
+                 !returns->eof() &&
+                 tables::field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRSERIES()) == "R";
                  returns->skip(1))
                 ++of_r;
             at = 0;
-            for (returns->seek(Value("R"), true); !returns->eof() && text(*returns, "SRSERIES") == "R";
+            for (returns->seek(Value("R"), true);
+                 !returns->eof() &&
+                 tables::field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRSERIES()) == "R";
                  returns->skip(1)) {
-                const std::string key = "R" + text(*returns, "SRSSR") + six(*returns, "SRNO");
-                p.update_titled(++at, of_r,
-                                "Updating Sales Return No. " + text(*returns, "SRSSR") + "-" + six(*returns, "SRNO"),
-                                "Updating Receipts...");
+                const std::string key =
+                    "R" + tables::field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRSSR()) +
+                    six(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRNO());
+                p.update_titled(
+                    ++at, of_r,
+                    "Updating Sales Return No. " +
+                        tables::field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRSSR()) +
+                        "-" + six(*returns, names::tables_second_edition_sales::C_SRHDR::field::SRNO()),
+                    "Updating Receipts...");
                 auto f = by_document.find(key);
                 Line* first = nullptr;
                 if (f != by_document.end())
@@ -128,10 +148,17 @@ ReceiptLinks CHKRECPTBYINV() {
                             first = &l;
                             break;
                         }
-                const bool adjusted = text(*returns, "POSTFLAG") == "C" ||
-                                      (!rt::alltrim(text(*returns, "SHSSR")).empty() && number(*returns, "SHINVNO") != 0);
+                const bool adjusted =
+                    tables::field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::POSTFLAG()) ==
+                        "C" ||
+                    (!rt::alltrim(
+                          tables::field_text(*returns, names::tables_second_edition_sales::C_SRHDR::field::SHSSR()))
+                          .empty() &&
+                     number(*returns, names::tables_second_edition_sales::C_SRHDR::field::SHINVNO()) != 0);
                 const long receipt = adjusted || !first ? 0 : first->receipt;
-                const bool renumber = static_cast<long>(number(*returns, "RCNO")) != receipt;
+                const bool renumber =
+                    static_cast<long>(number(*returns, names::tables_second_edition_sales::C_SRHDR::field::RCNO())) !=
+                    receipt;
                 if (!renumber && !(adjusted && first)) continue;
                 if (!returns->RECLOCK(Value())) {
                     ++held;
@@ -166,12 +193,18 @@ ReceiptLinks CHKRECPTBYINV() {
             const long receipts = count_of(*headers);
             at = 0;
             for (headers->go_top(); !headers->eof(); headers->skip(1)) {
-                const long no = static_cast<long>(number(*headers, "RCNO"));
-                p.update_titled(++at, receipts, "Updating Receipt No. " + six(*headers, "RCNO"), "Updating Amounts...");
+                const long no =
+                    static_cast<long>(number(*headers, names::tables_second_edition_sales::C_RCHDR::field::RCNO()));
+                p.update_titled(
+                    ++at, receipts,
+                    "Updating Receipt No. " + six(*headers, names::tables_second_edition_sales::C_RCHDR::field::RCNO()),
+                    "Updating Amounts...");
                 double adjusted = 0;
-                if (number(*headers, "ADVAMT") > 0)
+                if (number(*headers, names::tables_second_edition_sales::C_RCHDR::field::ADVAMT()) > 0)
                     if (auto f = by_receipt.find(no); f != by_receipt.end()) adjusted = f->second;
-                if (!changed(adjusted, number(*headers, "ADVADJAMT"))) continue;
+                if (!changed(adjusted,
+                             number(*headers, names::tables_second_edition_sales::C_RCHDR::field::ADVADJAMT())))
+                    continue;
                 if (!headers->RECLOCK(Value())) {
                     ++held;
                     continue;

@@ -12,6 +12,7 @@
 #include "names/tables_accounts.h"
 #include "names/tables_common.h"
 #include "names/tables_exchange.h"
+#include "names/tables_second_edition_stock.h"
 #include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
@@ -98,12 +99,13 @@ Repair DELETEDUPLICATEPRODUCT() {
     if (!run.write(out, what, p, [&] {
             p.go_top();
             while (!p.eof()) {
-                const std::string code = text(p, "PDCODE");
+                const std::string code = tables::field_text(p, ::names::tables_common::PRODUCT::field::PDCODE());
                 tables::send_status("Checking Product " + rt::alltrim(code) + " Please Wait.. ", 4);
                 tables::let_window_events_run();
                 p.skip(1);
                 bool twice = false;
-                for (; !p.eof() && text(p, "PDCODE") == code; p.skip(1)) {
+                for (; !p.eof() && tables::field_text(p, ::names::tables_common::PRODUCT::field::PDCODE()) == code;
+                     p.skip(1)) {
                     if (!p.RECLOCK(Value())) throw Held{products.file};
                     run.log.remove(p);
                     p.COMMITANDUNLOCK();
@@ -136,11 +138,14 @@ Repair PHPOSTCHECK() {
     std::vector<std::pair<std::string, std::string>> orphans;
     DBFSERVER& gl = *ledger.t;
     for (gl.seek(Value("rP"), true); !gl.eof();) {
-        const std::string series = text(gl, "GLVTSERIES"), number = text(gl, "GLVHNO");
+        const std::string series = tables::field_text(gl, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
+                          number = tables::field_text(gl, ::names::tables_accounts::GRLEDGER::field::GLVHNO());
         if (series.compare(0, 2, "rP") != 0) break;
         tables::send_status("Checking Purchase Voucher No." + number, 4);
         tables::let_window_events_run();
-        while (!gl.eof() && text(gl, "GLVTSERIES") == series && text(gl, "GLVHNO") == number) gl.skip(1);
+        while (!gl.eof() && tables::field_text(gl, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == series &&
+               tables::field_text(gl, ::names::tables_accounts::GRLEDGER::field::GLVHNO()) == number)
+            gl.skip(1);
         // The invoice: the series letter after "rP" and the number.
         const std::string letter = series.size() > 2 ? series.substr(2, 1) : std::string(" ");
         const Value no = rt::val(rt::alltrim(number));
@@ -176,26 +181,30 @@ Repair UPDPDLTFROMLASTBH() {
     std::map<std::string, std::string> received;
     if (stock.t)
         for (stock->go_top(); !stock->eof(); stock->skip(1)) {
-            const std::string sr = text(*stock.t, "STSR");
-            if (sr == "P" || sr == "K" || sr == "Q") received[text(*stock.t, "PDCD")] = text(*stock.t, "BHNO");
+            const std::string sr =
+                tables::field_text(*stock.t, ::names::tables_second_edition_stock::C_STOCK::field::STSR());
+            if (sr == "P" || sr == "K" || sr == "Q")
+                received[tables::field_text(*stock.t, ::names::tables_second_edition_stock::C_STOCK::field::PDCD())] =
+                    tables::field_text(*stock.t, ::names::tables_second_edition_stock::C_STOCK::field::BHNO());
         }
     // The last added batch of each product.
     std::map<std::string, long> last_added;
     for (batches->lib_setorder(Value(0)), batches->go_top(); !batches->eof(); batches->skip(1))
-        last_added[text(*batches.t, "BHPDCODE")] = batches->recno();
+        last_added[tables::field_text(*batches.t, ::names::tables_common::BATCH::field::BHPDCODE())] = batches->recno();
     batches->lib_setorder(Value("BH_PB"));
     DBFSERVER& p = *products.t;
     DBFSERVER& b = *batches.t;
     if (!run.write(out, what, p, [&] {
             for (p.go_top(); !p.eof(); p.skip(1)) {
-                const std::string code = text(p, "PDCODE");
+                const std::string code = tables::field_text(p, ::names::tables_common::PRODUCT::field::PDCODE());
                 tables::send_status("Updating LT from Last Batch in Product " + code, 4);
                 tables::let_window_events_run();
                 bool found = false;
                 if (auto r = received.find(code); r != received.end()) {
                     // A receipt names a batch: that batch only, when the master has it.
                     found = b.seek(Value(tables::batch_key(code, Value(r->second))), false) &&
-                            text(b, "BHPDCODE") == code && text(b, "BHNO") == r->second;
+                            tables::field_text(b, ::names::tables_common::BATCH::field::BHPDCODE()) == code &&
+                            tables::field_text(b, ::names::tables_common::BATCH::field::BHNO()) == r->second;
                 } else if (auto l = last_added.find(code); l != last_added.end()) {
                     b.go_to(l->second);
                     found = true;
@@ -203,8 +212,9 @@ Repair UPDPDLTFROMLASTBH() {
                 if (!found) continue;
                 const Value lt = b.get(::names::tables_common::BATCH::field::LT()),
                             ltrt = b.get(::names::tables_common::BATCH::field::LTRT());
-                if (rt::rtrim(text(p, "LT")) == rt::rtrim(rt::string_or_empty(lt)) &&
-                    number(p, "LTRT") == tables::num(ltrt))
+                if (rt::rtrim(tables::field_text(p, ::names::tables_common::PRODUCT::field::LT())) ==
+                        rt::rtrim(rt::string_or_empty(lt)) &&
+                    number(p, ::names::tables_common::PRODUCT::field::LTRT()) == tables::num(ltrt))
                     continue;
                 if (!p.RECLOCK(Value())) throw Held{products.file};
                 run.log.put_all(p, {{::names::tables_common::BATCH::field::LT(), lt},
@@ -231,14 +241,16 @@ Repair UPDATEACSUMHO() {
     // written in turn.
     std::map<std::string, std::pair<Value, Value>> accounts;  // branch + account -> schedule, name
     for (mapping->go_top(); !mapping->eof(); mapping->skip(1)) {
-        tables::send_status("Update Account " + text(*mapping.t, "ACISNO"), 4);
-        accounts[text(*mapping.t, "BRCODE") + "\x01" + rt::rtrim(text(*mapping.t, "ACISNO"))] = {
-            Value(static_cast<long>(number(*mapping.t, "SCNEWISNO"))),
+        tables::send_status(
+            "Update Account " + tables::field_text(*mapping.t, ::names::tables_exchange::ACCMAST::field::ACISNO()), 4);
+        accounts[tables::field_text(*mapping.t, ::names::tables_exchange::ACCMAST::field::BRCODE()) + "\x01" +
+                 rt::rtrim(tables::field_text(*mapping.t, ::names::tables_exchange::ACCMAST::field::ACISNO()))] = {
+            Value(static_cast<long>(number(*mapping.t, ::names::tables_exchange::ACCMAST::field::SCNEWISNO()))),
             mapping->get(::names::tables_exchange::ACCMAST::field::ACNEWNAME())};
     }
     std::map<long, Value> names;
     for (schedules->go_top(); !schedules->eof(); schedules->skip(1)) {
-        const long no = static_cast<long>(number(*schedules.t, "SCNEWISNO"));
+        const long no = static_cast<long>(number(*schedules.t, ::names::tables_exchange::SCHMAST::field::SCNEWISNO()));
         tables::send_status("Update Schedule " + std::to_string(no), 4);
         names[no] = schedules->get(::names::tables_accounts::SCHEDULE::field::SCNAME());
     }
@@ -246,8 +258,10 @@ Repair UPDATEACSUMHO() {
     if (!run.write(out, what, s, [&] {
             for (s.go_top(); !s.eof(); s.skip(1)) {
                 std::vector<std::pair<rt::Symbol, Value>> changes;
-                long schedule = static_cast<long>(number(s, "SCISNO"));
-                if (auto a = accounts.find(text(s, "BRCODE") + "\x01" + rt::rtrim(text(s, "OLDACISNO")));
+                long schedule = static_cast<long>(number(s, ::names::tables_exchange::ACSUM::field::SCISNO()));
+                if (auto a = accounts.find(
+                        tables::field_text(s, ::names::tables_exchange::ACSUM::field::BRCODE()) + "\x01" +
+                        rt::rtrim(tables::field_text(s, ::names::tables_exchange::ACSUM::field::OLDACISNO())));
                     a != accounts.end()) {
                     schedule = static_cast<long>(a->second.first.as_int());
                     changes.push_back({::names::tables_accounts::SCHEDULE::field::SCISNO(), a->second.first});

@@ -7,11 +7,13 @@
 
 #include "core/dbfserver.h"
 #include "designer/report/tables.h"
+#include "names/designer_report.h"
 #include "platform/dbf/table.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/values.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -39,8 +41,10 @@ rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
     return t;
 }
 
-std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
-std::string row_key(DBFSERVER& t) { return text(t, "REPCLCODE") + text(t, "REPCODE"); }
+std::string row_key(DBFSERVER& t) {
+    return tables::field_text(t, ::names::designer_report::field::REPCLCODE()) +
+           tables::field_text(t, ::names::designer_report::field::REPCODE());
+}
 std::string client6(std::string_view c) { return rt::padr(rt::rtrim(std::string(c)), 6).substr(0, 6); }
 
 std::vector<dbf::FieldDef> structure(DBFSERVER& t) {
@@ -87,8 +91,10 @@ std::vector<DefinitionEntry> definition_list() {
     rt::Ref<DBFSERVER> mast = open_table("REPMAST", "Rep_CD");
     if (!mast || !mast->used()) return out;
     for (; !mast->eof(); mast->skip(1))
-        out.push_back({row_key(*mast), text(*mast, "REPCLCODE") + "  " + text(*mast, "REPCODE") + "  " +
-                                           text(*mast, "REPNAME")});
+        out.push_back(
+            {row_key(*mast), tables::field_text(*mast, ::names::designer_report::REPMAST::field::REPCLCODE()) + "  " +
+                                 tables::field_text(*mast, ::names::designer_report::REPMAST::field::REPCODE()) + "  " +
+                                 tables::field_text(*mast, ::names::designer_report::REPMAST::field::REPNAME())});
     mast->CLOSE();
     return out;
 }
@@ -225,7 +231,10 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
         auto known = take.find(rep);
         if (known != take.end()) return known->second;
         const bool found = mast->seek(Value(code + rep), false);
-        const bool yes = !found || !overwrite || overwrite(rt::alltrim(rep), rt::alltrim(text(*mast, "REPNAME")));
+        const bool yes =
+            !found || !overwrite ||
+            overwrite(rt::alltrim(rep),
+                      rt::alltrim(tables::field_text(*mast, ::names::designer_report::REPMAST::field::REPNAME())));
         take[rep] = yes;
         ++(yes ? result.imported : result.kept);
         return yes;

@@ -16,8 +16,8 @@
 #include "core/globaltable.h"
 #include "core/tabletools.h"
 #include "names/platform_dbf.h"
-#include "names/tables_exchange.h"
 #include "names/tables_kn_masters.h"
+#include "names/tables_kn_stock.h"
 #include "names/trade.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -71,13 +71,12 @@ Table open_present(const char* cls, const char* order) {
     return open_here(cls, order);
 }
 
-int width_of(DBFSERVER& t, const char* f) {
+int width_of(DBFSERVER& t, rt::Symbol f) {
     dbf::WorkArea* area = t.area();
-    const size_t pos = area ? area->field_pos(f) : 0;
+    const size_t pos = area ? area->field_pos(f.view()) : 0;
     return pos ? static_cast<int>(area->table().fields()[pos - 1].len) : 0;
 }
-std::string text(DBFSERVER& t, const char* f) { return rt::string_or_text(t.get(rt::Symbol(f))); }
-double number(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+double number(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
 
 int32_t saved_marker() {
     RESKNCONST();
@@ -410,15 +409,16 @@ HistoryResult update_history(const HistoryUpdate& u) {
         }
     }
 
-    const int cw = width_of(*history, "HTCUCODE"), pw = width_of(*history, "HTPDCODE"),
-              bw = width_of(*history, "HTBHNO");
+    const int cw = width_of(*history, names::tables_kn_masters::HISTORY::field::HTCUCODE()),
+              pw = width_of(*history, names::tables_kn_masters::HISTORY::field::HTPDCODE()),
+              bw = width_of(*history, names::tables_kn_masters::HISTORY::field::HTBHNO());
     auto key = [&](const std::string& c, const std::string& p, const std::string& b) {
         return rt::padr(rt::rtrim(c), cw) + rt::padr(rt::rtrim(p), pw) + rt::padr(rt::rtrim(b), bw);
     };
     const int32_t last = rt::date_or_zero(u.last);
     stock.t->go_top();
     const int32_t first_line =
-        stock.t->eof() ? 0 : rt::date_or_zero(stock.t->get(names::tables_exchange::EXSTOCK::field::STDATE()));
+        stock.t->eof() ? 0 : rt::date_or_zero(stock.t->get(names::tables_kn_stock::STOCK::field::STDATE()));
     int32_t current = u.direct ? rt::date_or_zero(u.first) : first_line;
     int32_t last_done = 0;
     // The marker as the settings file holds it (`stored`) and as the walk
@@ -441,21 +441,28 @@ HistoryResult update_history(const HistoryUpdate& u) {
         const bool sales_day = stock.t->seek(Value(day_key), false);
         if (sales_day) {
             for (; !stock.t->eof() &&
-                   rt::date_or_zero(stock.t->get(names::tables_exchange::EXSTOCK::field::STDATE())) == current;
+                   rt::date_or_zero(stock.t->get(names::tables_kn_stock::STOCK::field::STDATE())) == current;
                  stock.t->skip(1)) {
-                const std::string sr = text(*stock.t, "STSR");
+                const std::string sr = tables::field_as_text(*stock.t, names::tables_kn_stock::STOCK::field::STSR());
                 std::string customer;
                 for (size_t i = 0; i < std::size(kHeaders); ++i) {
                     if (sr != kHeaders[i].letter || !headers[i]) continue;
                     const std::string doc =
-                        text(*stock.t, "STSERIES") +
-                        rt::padl(std::to_string(static_cast<long long>(number(*stock.t, "STSEQNO"))), 6, '0');
-                    if (headers[i]->seek(Value(doc), false)) customer = text(*headers[i], kHeaders[i].customer);
+                        tables::field_as_text(*stock.t, names::tables_kn_stock::STOCK::field::STSERIES()) +
+                        rt::padl(std::to_string(static_cast<long long>(
+                                     number(*stock.t, names::tables_kn_stock::STOCK::field::STSEQNO()))),
+                                 6, '0');
+                    if (headers[i]->seek(Value(doc), false))
+                        customer = tables::field_as_text(*headers[i], rt::Symbol(kHeaders[i].customer));
                 }
                 if (rt::alltrim(customer).empty()) continue;
-                const std::string product = text(*stock.t, "STPDCODE"), batch = text(*stock.t, "STBHNO");
-                const double free = number(*stock.t, "STFREEQTY");
-                const double qty = number(*stock.t, "STQTYIN") - tables::num(DECPART(Value(free))) + free;
+                const std::string product =
+                    tables::field_as_text(*stock.t, names::tables_kn_stock::STOCK::field::STPDCODE());
+                const std::string batch =
+                    tables::field_as_text(*stock.t, names::tables_kn_stock::STOCK::field::STBHNO());
+                const double free = number(*stock.t, names::tables_kn_stock::STOCK::field::STFREEQTY());
+                const double qty = number(*stock.t, names::tables_kn_stock::STOCK::field::STQTYIN()) -
+                                   tables::num(DECPART(Value(free))) + free;
                 const std::string k = key(customer, product, batch);
                 NewRow* pending = nullptr;
                 for (NewRow& r : d.rows)
@@ -468,8 +475,10 @@ HistoryResult update_history(const HistoryUpdate& u) {
                         if (x.recno == rec) c = &x;
                     if (!c) {
                         d.changes.push_back({rec,
-                                             {number(*history, "HTSALEQTY"), number(*history, "HTRTNQTY"),
-                                              number(*history, "HTBKGQTY"), number(*history, "HTEXPQTY")}});
+                                             {number(*history, names::tables_kn_masters::HISTORY::field::HTSALEQTY()),
+                                              number(*history, names::tables_kn_masters::HISTORY::field::HTRTNQTY()),
+                                              number(*history, names::tables_kn_masters::HISTORY::field::HTBKGQTY()),
+                                              number(*history, names::tables_kn_masters::HISTORY::field::HTEXPQTY())}});
                         c = &d.changes.back();
                     }
                     c->q[0] += qty;
@@ -485,15 +494,21 @@ HistoryResult update_history(const HistoryUpdate& u) {
         // counts its notes too, else they would never be counted.
         if (notes.t && notes.t->seek(Value(day_key), false)) {
             for (; !notes.t->eof() &&
-                   rt::date_or_zero(notes.t->get(names::tables_exchange::CNDTLLP::field::CDDATE())) == current;
+                   rt::date_or_zero(notes.t->get(names::tables_kn_stock::CRDRDTL::field::CDDATE())) == current;
                  notes.t->skip(1)) {
-                const std::string customer = text(*notes.t, "CDSTOCKIST");
-                if (number(*notes.t, "CDSEQNO") <= 0 || rt::alltrim(customer).empty()) continue;
-                const std::string type = rt::alltrim(text(*notes.t, "CDTYPE"));
+                const std::string customer =
+                    tables::field_as_text(*notes.t, names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST());
+                if (number(*notes.t, names::tables_kn_stock::CRDRDTL::field::CDSEQNO()) <= 0 ||
+                    rt::alltrim(customer).empty())
+                    continue;
+                const std::string type =
+                    rt::alltrim(tables::field_as_text(*notes.t, names::tables_kn_stock::CRDRDTL::field::CDTYPE()));
                 const int slot = type == "R" ? 1 : type == "B" ? 2 : type == "E" ? 3 : 0;
                 if (!slot) continue;
-                const std::string k = key(customer, text(*notes.t, "CDPDCODE"), text(*notes.t, "CDBHNO"));
-                const double qty = number(*notes.t, "CDQTY");
+                const std::string k =
+                    key(customer, tables::field_as_text(*notes.t, names::tables_kn_stock::CRDRDTL::field::CDPDCODE()),
+                        tables::field_as_text(*notes.t, names::tables_kn_stock::CRDRDTL::field::CDBHNO()));
+                const double qty = number(*notes.t, names::tables_kn_stock::CRDRDTL::field::CDQTY());
                 NewRow* pending = nullptr;
                 for (NewRow& r : d.rows)
                     if (key(r.cust, r.prod, r.batch) == k) pending = &r;
@@ -506,8 +521,10 @@ HistoryResult update_history(const HistoryUpdate& u) {
                         if (x.recno == rec) c = &x;
                     if (!c) {
                         d.changes.push_back({rec,
-                                             {number(*history, "HTSALEQTY"), number(*history, "HTRTNQTY"),
-                                              number(*history, "HTBKGQTY"), number(*history, "HTEXPQTY")}});
+                                             {number(*history, names::tables_kn_masters::HISTORY::field::HTSALEQTY()),
+                                              number(*history, names::tables_kn_masters::HISTORY::field::HTRTNQTY()),
+                                              number(*history, names::tables_kn_masters::HISTORY::field::HTBKGQTY()),
+                                              number(*history, names::tables_kn_masters::HISTORY::field::HTEXPQTY())}});
                         c = &d.changes.back();
                     }
                     c->q[slot] += qty;

@@ -48,8 +48,7 @@ constexpr const char* kEnd = "END";
 constexpr const char* kExt = ".tfr";
 
 std::string trim(const std::string& s) { return rt::alltrim(s); }
-std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
-double number(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+double number(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
 bool same(double a, double b) { return std::fabs(a - b) < 5e-4; }
 
 // The principals whose stock the list gathers: {code, alias} pairs.
@@ -230,30 +229,34 @@ void put_back(Tables& t, const Journal& j) {
         if (c.recno < 1 || static_cast<long>(c.recno) > rows_of(s)) continue;
         s.go_to(static_cast<long>(c.recno));
         // A row another station changed since is left as it is now.
-        if (same(number(s, "CURQTY"), c.after))
+        if (same(number(s, ::names::tables_kn_stock::STKLOC::field::CURQTY()), c.after))
             s.put(::names::tables_kn_stock::STKLOC::field::CURQTY(), Value(c.before));
     }
     s.lib_setorder(Value(0));
     for (long r = j.stkloc_rows + 1, n = rows_of(s); r <= n; ++r) {
         s.go_to(r);
         const std::string key =
-            text(s, "LCLOCCODE") + tables::batch_key(rt::padr(text(s, "LCPDCODE"), 12),
-                                                     s.get(::names::tables_kn_stock::STKLOC::field::LCBHNO()));
+            tables::field_text(s, ::names::tables_kn_stock::STKLOC::field::LCLOCCODE()) +
+            tables::batch_key(rt::padr(tables::field_text(s, ::names::tables_kn_stock::STKLOC::field::LCPDCODE()), 12),
+                              s.get(::names::tables_kn_stock::STKLOC::field::LCBHNO()));
         if (std::find(j.new_keys.begin(), j.new_keys.end(), key) == j.new_keys.end()) continue;
         s.put(::names::tables_kn_stock::STKLOC::field::CURQTY(), Value(0));
         s.delete_record();
     }
     s.commit();
     s.lib_setorder(Value("STK_LC"));
-    auto drop = [&](DBFSERVER& d, long from, const char* series, const char* seqno) {
+    auto drop = [&](DBFSERVER& d, long from, rt::Symbol series, rt::Symbol seqno) {
         for (long r = from + 1, n = rows_of(d); r <= n; ++r) {
             d.go_to(r);
-            if (text(d, series) == j.series && static_cast<long>(number(d, seqno)) == j.number) d.delete_record();
+            if (tables::field_text(d, series) == j.series && static_cast<long>(number(d, seqno)) == j.number)
+                d.delete_record();
         }
         d.commit();
     };
-    drop(*t.headers.t, j.header_rows, "TOSERIES", "TOSEQNO");
-    drop(*t.lines.t, j.line_rows, "STKSERIES", "STKSEQNO");
+    drop(*t.headers.t, j.header_rows, ::names::tables_kn_stock::STTFHDR::field::TOSERIES(),
+         ::names::tables_kn_stock::STTFHDR::field::TOSEQNO());
+    drop(*t.lines.t, j.line_rows, ::names::tables_kn_stock::STTFDTL::field::STKSERIES(),
+         ::names::tables_kn_stock::STTFDTL::field::STKSEQNO());
 }
 
 bool recover(Tables& t) {
@@ -306,21 +309,28 @@ rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, cons
             std::string key = code;
             if (one_batch) key = tables::batch_key(rt::padr(code, 12), Value(batch));
             rows->seek(Value(key), true);
-            while (!rows->eof() && trim(text(*rows.t, "LCPDCODE")) == wanted) {
-                const std::string row_batch = text(*rows.t, "LCBHNO");
+            while (!rows->eof() &&
+                   trim(tables::field_text(*rows.t, ::names::tables_kn_stock::STKLOC::field::LCPDCODE())) == wanted) {
+                const std::string row_batch =
+                    tables::field_text(*rows.t, ::names::tables_kn_stock::STKLOC::field::LCBHNO());
                 if (one_batch && !auto_batches && trim(row_batch) != batch) break;
-                const std::string location = text(*rows.t, "LCLOCCODE");
-                const double qty = number(*rows.t, "CURQTY");
+                const std::string location =
+                    tables::field_text(*rows.t, ::names::tables_kn_stock::STKLOC::field::LCLOCCODE());
+                const double qty = number(*rows.t, ::names::tables_kn_stock::STKLOC::field::CURQTY());
                 if ((!trim(target).empty() && location == rt::padr(target, location.size())) || qty == 0) {
                     rows->skip(1);
                     continue;
                 }
                 double mrp = 0, box = 0;
                 if (batches &&
-                    batches->seek(Value(tables::batch_key(rt::padr(text(*rows.t, "LCPDCODE"), 12), Value(row_batch))),
-                                  false)) {
-                    mrp = number(*batches.t, "BHMRP");
-                    box = number(*batches.t, "BHBOXSIZE");
+                    batches->seek(
+                        Value(tables::batch_key(
+                            rt::padr(tables::field_text(*rows.t, ::names::tables_kn_stock::STKLOC::field::LCPDCODE()),
+                                     12),
+                            Value(row_batch))),
+                        false)) {
+                    mrp = number(*batches.t, ::names::tables_common::BATCH::field::BHMRP());
+                    box = number(*batches.t, ::names::tables_common::BATCH::field::BHBOXSIZE());
                 }
                 out.add(Value(rt::Array{Value(location_name(names, location)), Value(row_batch),
                                         Value(box > 1 ? qty / box : qty), Value(0),
@@ -393,7 +403,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
     j.series = rt::padr(tables::sys_text(::names::admin::setting::DEFAULTSSR()), 1).substr(0, 1);
     if (j.header_rows > 0) {
         t.headers->go_to(j.header_rows);
-        j.number = static_cast<long>(number(*t.headers.t, "TOSEQNO")) + 1;
+        j.number = static_cast<long>(number(*t.headers.t, ::names::tables_kn_stock::STTFHDR::field::TOSEQNO())) + 1;
     } else {
         j.number = 1;
     }
@@ -420,7 +430,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             const auto recno = static_cast<uint32_t>(s.recno());
             auto it = changed.find(recno);
             if (it == changed.end()) {
-                const double now = number(s, "CURQTY");
+                const double now = number(s, ::names::tables_kn_stock::STKLOC::field::CURQTY());
                 it = changed.emplace(recno, j.changes.size()).first;
                 j.changes.push_back({recno, now, now});
             }
@@ -482,10 +492,11 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             s.put(::names::tables_kn_stock::STKLOC::field::LCPDCODE(), Value(n.line->code));
             s.put(::names::tables_kn_stock::STKLOC::field::LCBHNO(), n.line->batch_no);
             if (batch_found) {
-                const double box = number(*batch_table, "BHBOXSIZE");
+                const double box = number(*batch_table, ::names::tables_common::BATCH::field::BHBOXSIZE());
                 s.put(::names::tables_kn_stock::STKLOC::field::LCBBOXSIZE(), Value(box));
-                s.put(::names::tables_kn_stock::STKLOC::field::LCBHMRP(),
-                      Value(box == 0 ? 0.0 : number(*batch_table, "BHMRP") / box));
+                s.put(
+                    ::names::tables_kn_stock::STKLOC::field::LCBHMRP(),
+                    Value(box == 0 ? 0.0 : number(*batch_table, ::names::tables_common::BATCH::field::BHMRP()) / box));
                 s.put(::names::tables_kn_stock::STKLOC::field::LCBHEXPIRY(),
                       batch_table->get(::names::tables_common::BATCH::field::BHEXPIRY()));
             }
@@ -543,12 +554,13 @@ double location_stock(const std::string& location, const std::string& code, cons
     const std::string loc = rt::padr(location, 2);
     if (!all_batches) {
         if (!rows->seek(Value(loc + tables::batch_key(rt::padr(code, 12), batch_no)), false)) return 0;
-        return number(*rows.t, "CURQTY");
+        return number(*rows.t, ::names::tables_kn_stock::STKLOC::field::CURQTY());
     }
     double sum = 0;
     rows->seek(Value(loc + code), true);
-    while (!rows->eof() && text(*rows.t, "LCLOCCODE") == loc && trim(text(*rows.t, "LCPDCODE")) == trim(code)) {
-        sum += number(*rows.t, "CURQTY");
+    while (!rows->eof() && tables::field_text(*rows.t, ::names::tables_kn_stock::STKLOC::field::LCLOCCODE()) == loc &&
+           trim(tables::field_text(*rows.t, ::names::tables_kn_stock::STKLOC::field::LCPDCODE())) == trim(code)) {
+        sum += number(*rows.t, ::names::tables_kn_stock::STKLOC::field::CURQTY());
         rows->skip(1);
     }
     return sum;

@@ -42,9 +42,7 @@ namespace batchupdates_cpp {
 
 using tables::num;
 
-std::string raw(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
-std::string trim(DBFSERVER& t, const char* f) { return rt::alltrim(raw(t, f)); }
-double number(DBFSERVER& t, const char* f) { return num(t.get(rt::Symbol(f))); }
+double number(DBFSERVER& t, rt::Symbol f) { return num(t.get(f)); }
 
 struct Opened {
     std::vector<rt::Ref<DBFSERVER>> tables;
@@ -102,8 +100,11 @@ struct RateTables {
         else
             stock->skip(-1);
         if (stock->eof() || stock->bof()) return false;
-        return trim(*stock, "STSR") == "P" && rt::rtrim(raw(*stock, "STPDCODE")) == rt::rtrim(code) &&
-               rt::rtrim(raw(*stock, "STBHNO")) == rt::rtrim(batch_no);
+        return tables::trimmed(*stock, names::tables_kn_stock::STOCK::field::STSR()) == "P" &&
+               rt::rtrim(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE())) ==
+                   rt::rtrim(code) &&
+               rt::rtrim(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STBHNO())) ==
+                   rt::rtrim(batch_no);
     }
 
     // The purchase invoice of the stock line: its header sought (left at its
@@ -111,7 +112,7 @@ struct RateTables {
     Value line_purchase_type() {
         const std::string no =
             rt::padl(tables::number_text(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())), 6, '0');
-        headers->seek(Value(raw(*stock, "STSERIES") + no), false);
+        headers->seek(Value(tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) + no), false);
         const Value pm = purchase_type(headers->get(names::tables_kn_documents::PIHDR::field::PIPMNAME()));
         taxes->seek(stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()), false);
         return pm;
@@ -122,37 +123,39 @@ struct RateTables {
     // and whole free quantity). The batch table is left on its record.
     double line_rate(const Value& pm, bool for_net) {
         const long at = batches->recno();
-        const double box = std::max(number(*stock, "STBOXSIZE"), 1.0);
-        const double qty_in = number(*stock, "STQTYIN");
+        const double box = std::max(number(*stock, names::tables_kn_stock::STOCK::field::STBOXSIZE()), 1.0);
+        const double qty_in = number(*stock, names::tables_kn_stock::STOCK::field::STQTYIN());
         const bool td_whole =
             rt::alltrim(rt::string_or_empty(rt::access(pm, names::tables_common::msg::MTDFLAG()))) == "A";
         const Value line(stock);
         // A line without a box size divides its per-pack discount by 1, as
         // the rate and the excise do.
-        const std::vector<Value> a{Value(taxes),
-                                   Value(batches),
-                                   stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()),
-                                   Value(qty_in != 0 ? qty_in : number(*stock, "STREPLQTY")),
-                                   stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY()),
-                                   Value(number(*stock, "STRATE") / box),
-                                   for_net ? batches->get(names::tables_common::BATCH::field::BHBOXSIZE())
-                                           : stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE()),
-                                   Value(td_whole ? number(*stock, "STEXTDON") : number(*stock, "STEXTDON") / box),
-                                   stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
-                                   Value("%"),
-                                   for_net ? Value(trade::GETSCHDISC(line)) : Value(0),
-                                   for_net ? Value(trade::GETSDISCTYPE(line)) : Value("%"),
-                                   Value(0),
-                                   Value(number(*stock, "STDISCTPR") / box),
-                                   headers->get(names::tables_kn_documents::PIHDR::field::PIDISCOUNT()),
-                                   stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
-                                   stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
-                                   Value(),
-                                   Value(),
-                                   pm,
-                                   Value(true),
-                                   Value(!for_net),
-                                   Value(1)};
+        const std::vector<Value> a{
+            Value(taxes),
+            Value(batches),
+            stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()),
+            Value(qty_in != 0 ? qty_in : number(*stock, names::tables_kn_stock::STOCK::field::STREPLQTY())),
+            stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY()),
+            Value(number(*stock, names::tables_kn_stock::STOCK::field::STRATE()) / box),
+            for_net ? batches->get(names::tables_common::BATCH::field::BHBOXSIZE())
+                    : stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE()),
+            Value(td_whole ? number(*stock, names::tables_kn_stock::STOCK::field::STEXTDON())
+                           : number(*stock, names::tables_kn_stock::STOCK::field::STEXTDON()) / box),
+            stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
+            Value("%"),
+            for_net ? Value(trade::GETSCHDISC(line)) : Value(0),
+            for_net ? Value(trade::GETSDISCTYPE(line)) : Value("%"),
+            Value(0),
+            Value(number(*stock, names::tables_kn_stock::STOCK::field::STDISCTPR()) / box),
+            headers->get(names::tables_kn_documents::PIHDR::field::PIDISCOUNT()),
+            stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
+            stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
+            Value(),
+            Value(),
+            pm,
+            Value(true),
+            Value(!for_net),
+            Value(1)};
         const double rate = trade::CALCBHNETRT(rt::Args(a.data(), a.size()));
         batches->go_to(at);
         return rate;
@@ -163,7 +166,10 @@ struct RateTables {
 template <class F>
 void each_product(DBFSERVER& products, const std::string& group, F&& f) {
     const std::string g = rt::alltrim(group);
-    for (products.seek(Value(group), true); !products.eof() && trim(products, "PDGPCODE") == g; products.skip(1)) f();
+    for (products.seek(Value(group), true);
+         !products.eof() && tables::trimmed(products, names::tables_common::PRODUCT::field::PDGPCODE()) == g;
+         products.skip(1))
+        f();
 }
 
 // The batches of a product (BATCH in order "BH_PB"), each in turn, while
@@ -171,7 +177,9 @@ void each_product(DBFSERVER& products, const std::string& group, F&& f) {
 template <class F>
 void each_batch(tables::TableOf<BATCH>& batches, const std::string& code, F&& f) {
     const std::string c = rt::rtrim(code);
-    for (batches.seek(Value(code), true); !batches.eof() && rt::rtrim(raw(batches, "BHPDCODE")) == c; batches.skip(1))
+    for (batches.seek(Value(code), true);
+         !batches.eof() && rt::rtrim(tables::field_text(batches, names::tables_common::BATCH::field::BHPDCODE())) == c;
+         batches.skip(1))
         if (!f()) return;
 }
 
@@ -212,11 +220,12 @@ BatchUpdate update_institution_rates(const std::vector<std::string>& groups, con
     for (const std::string& group : groups) {
         if (progress) progress("Updating " + other + " Rate FOR " + group);
         each_product(products, group, [&] {
-            const std::string code = raw(products, "PDCODE");
+            const std::string code = tables::field_text(products, names::tables_common::PRODUCT::field::PDCODE());
             each_batch(batches, code, [&] {
                 double rate = 0;
                 bool write = false;
-                if (number(batches, "BHCURQTY") > 0 && t.last_purchase(code, raw(batches, "BHNO"))) {
+                if (number(batches, names::tables_common::BATCH::field::BHCURQTY()) > 0 &&
+                    t.last_purchase(code, tables::field_text(batches, names::tables_common::BATCH::field::BHNO()))) {
                     const Value pm = t.line_purchase_type();
                     if (rt::is_true(rt::access(pm, names::tables_kn_documents::PMINFO::MIPFLAG()))) {
                         rate = t.line_rate(pm, false);
@@ -230,37 +239,39 @@ BatchUpdate update_institution_rates(const std::vector<std::string>& groups, con
                     if (rt::is_true(rt::access(pm, names::tables_kn_documents::PMINFO::MIPFLAG()))) {
                         write = true;
                         const long at = batches.recno();
-                        const std::vector<Value> a{Value(t.taxes),
-                                                   Value(&batches),
-                                                   batches.get(names::tables_common::BATCH::field::BHPTXSEQNO()),
-                                                   Value(number(batches, "BHOPQTY") - number(batches, "BHOPFRQTY")),
-                                                   batches.get(names::tables_common::BATCH::field::BHOPFRQTY()),
-                                                   batches.get(names::tables_common::BATCH::field::BHPPRICE()),
-                                                   batches.get(names::tables_common::BATCH::field::BHEXDUTY()),
-                                                   products.get(names::tables_common::PRODUCT::field::PDPDISC()),
-                                                   batches.get(names::tables_common::BATCH::field::BHTPR()),
-                                                   Value(0),
-                                                   batches.get(names::tables_common::BATCH::field::BHBOXSIZE()),
-                                                   batches.get(names::tables_common::BATCH::field::BHMRP()),
-                                                   batches.get(names::tables_common::BATCH::field::BHLTI()),
-                                                   pm,
-                                                   Value(true),
-                                                   Value(1)};
+                        const std::vector<Value> a{
+                            Value(t.taxes),
+                            Value(&batches),
+                            batches.get(names::tables_common::BATCH::field::BHPTXSEQNO()),
+                            Value(number(batches, names::tables_common::BATCH::field::BHOPQTY()) -
+                                  number(batches, names::tables_common::BATCH::field::BHOPFRQTY())),
+                            batches.get(names::tables_common::BATCH::field::BHOPFRQTY()),
+                            batches.get(names::tables_common::BATCH::field::BHPPRICE()),
+                            batches.get(names::tables_common::BATCH::field::BHEXDUTY()),
+                            products.get(names::tables_common::PRODUCT::field::PDPDISC()),
+                            batches.get(names::tables_common::BATCH::field::BHTPR()),
+                            Value(0),
+                            batches.get(names::tables_common::BATCH::field::BHBOXSIZE()),
+                            batches.get(names::tables_common::BATCH::field::BHMRP()),
+                            batches.get(names::tables_common::BATCH::field::BHLTI()),
+                            pm,
+                            Value(true),
+                            Value(1)};
                         rate = trade::GETBHNETRT(rt::Args(a.data(), a.size()));
                         batches.go_to(at);
                         if (rate == 0) {
                             // Another batch of the product: one of the same
                             // MRP with a price ends the search; until then
                             // the first priced one, scaled by the MRPs.
-                            const double mrp = number(batches, "BHMRP");
+                            const double mrp = number(batches, names::tables_common::BATCH::field::BHMRP());
                             each_batch(batches, code, [&] {
-                                const double price = number(batches, "BHIPRICE");
-                                if (number(batches, "BHMRP") == mrp && price != 0) {
+                                const double price = number(batches, names::tables_common::BATCH::field::BHIPRICE());
+                                if (number(batches, names::tables_common::BATCH::field::BHMRP()) == mrp && price != 0) {
                                     rate = price;
                                     return false;
                                 }
                                 if (rate == 0) {
-                                    const double their = number(batches, "BHMRP");
+                                    const double their = number(batches, names::tables_common::BATCH::field::BHMRP());
                                     rate = price * (their == 0 ? 0 : mrp / their);
                                 }
                                 tables::let_window_events_run();
@@ -333,11 +344,11 @@ BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const
     for (const std::string& group : groups) {
         if (progress) progress("Updating Net Rate for " + group);
         each_product(products, group, [&] {
-            const std::string code = raw(products, "PDCODE");
+            const std::string code = tables::field_text(products, names::tables_common::PRODUCT::field::PDCODE());
             std::vector<Rated> rated;
             bool missing = false;
             each_batch(batches, code, [&] {
-                const std::string no = raw(batches, "BHNO");
+                const std::string no = tables::field_text(batches, names::tables_common::BATCH::field::BHNO());
                 bool added = false;
                 if (t.last_purchase(code, no)) {
                     const Value pm = t.line_purchase_type();
@@ -345,9 +356,10 @@ BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const
                     if (rate > 0 && write_rate(log, batches, names::tables_common::BATCH::field::BHNPRICE(), rate, out,
                                                "batch net rate")) {
                         const Value day = t.headers->get(names::tables_kn_documents::PIHDR::field::PIDATE());
-                        rated.push_back({no, number(batches, "BHMRP"), trade::round2(rate),
-                                         std::max(number(batches, "BHBOXSIZE"), 1.0),
-                                         day.is_date() ? day.date_value() : 0});
+                        rated.push_back(
+                            {no, number(batches, names::tables_common::BATCH::field::BHMRP()), trade::round2(rate),
+                             std::max(number(batches, names::tables_common::BATCH::field::BHBOXSIZE()), 1.0),
+                             day.is_date() ? day.date_value() : 0});
                         added = true;
                     }
                 }
@@ -362,10 +374,11 @@ BatchUpdate update_batch_net_rates(const std::vector<std::string>& groups, const
                 const double ratio = unit_mrp == 0 ? 0 : unit_rate / unit_mrp;
                 if (ratio > 0)
                     each_batch(batches, code, [&] {
-                        const std::string no = raw(batches, "BHNO");
+                        const std::string no = tables::field_text(batches, names::tables_common::BATCH::field::BHNO());
                         if (std::none_of(rated.begin(), rated.end(), [&](const Rated& r) { return r.no == no; }))
                             write_rate(log, batches, names::tables_common::BATCH::field::BHNPRICE(),
-                                       number(batches, "BHMRP") * ratio, out, "batch net rate");
+                                       number(batches, names::tables_common::BATCH::field::BHMRP()) * ratio, out,
+                                       "batch net rate");
                         return true;
                     });
             }
@@ -392,7 +405,7 @@ BatchUpdate update_batch_tax_types(bool all, bool blank) {
         return out;
     }
     for (products->go_top(); !products->eof(); products->skip(1)) {
-        const std::string code = raw(*products, "PDCODE");
+        const std::string code = tables::field_text(*products, names::tables_common::PRODUCT::field::PDCODE());
         tables::send_status("Please Wait.....Checking Product: " + code);
         const Value purchase = products->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()),
                     sale = products->get(names::tables_common::PRODUCT::field::PDSTXSEQNO());
@@ -438,14 +451,16 @@ struct FreeLine {
 std::vector<FreeLine> free_lines(DBFSERVER& stock) {
     std::vector<FreeLine> lines;
     for (stock.go_top(); !stock.eof(); stock.skip(1)) {
-        const std::string sr = raw(stock, "STSR");
+        const std::string sr = tables::field_text(stock, names::tables_kn_stock::STOCK::field::STSR());
         if (sr != "P" && sr != "p") continue;
-        const double free = number(stock, "STFREEQTY");
+        const double free = number(stock, names::tables_kn_stock::STOCK::field::STFREEQTY());
         if (!(free > 0)) continue;
-        const std::string code = raw(stock, "STPDCODE"), no = raw(stock, "STBHNO");
+        const std::string code = tables::field_text(stock, names::tables_kn_stock::STOCK::field::STPDCODE()),
+                          no = tables::field_text(stock, names::tables_kn_stock::STOCK::field::STBHNO());
         const Value day = stock.get(names::tables_exchange::EXSTOCK::field::STDATE());
         const std::string dtos = day.is_date() && day.date_value() != 0 ? rt::dtos(day.date_value()) : "        ";
-        lines.push_back({tables::batch_key(code, Value(no)) + dtos, code, no, number(stock, "STQTYIN"), free});
+        lines.push_back({tables::batch_key(code, Value(no)) + dtos, code, no,
+                         number(stock, names::tables_kn_stock::STOCK::field::STQTYIN()), free});
     }
     std::stable_sort(lines.begin(), lines.end(), [](const FreeLine& a, const FreeLine& b) { return a.key < b.key; });
     return lines;
@@ -507,13 +522,14 @@ BatchUpdate update_batch_schemes(bool last_years) {
         tables::close_table(stock);
     }
     for (batches->go_top(); !batches->eof(); batches->skip(1)) {
-        const std::string now = rt::alltrim(raw(*batches, "BHPART"));
+        const std::string now = rt::alltrim(tables::field_text(*batches, names::tables_common::BATCH::field::BHPART()));
         std::string then = now;
         if (auto it = scheme.find(batches->recno()); it != scheme.end())
             then = it->second;
         else if (now == "00" || now == "0+0" || now == "00+00")
             then.clear();
-        if (rt::rtrim(raw(*batches, "BHPART")) == rt::rtrim(then)) continue;
+        if (rt::rtrim(tables::field_text(*batches, names::tables_common::BATCH::field::BHPART())) == rt::rtrim(then))
+            continue;
         if (!batches->RECLOCK(Value())) {
             ++out.held;
             continue;

@@ -17,6 +17,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/selection.h"
 #include "ui/fonts.h"
@@ -77,8 +78,6 @@ constexpr Field kFields[] = {
 namespace labelswin_cpp {
 
 DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
-
-std::string field(DBFSERVER& t, const char* name) { return rt::string_or_empty(t.get(rt::Symbol(name))); }
 
 void create_lookup_table(const Value& edit, rt::Args args = {}) {
     if (!edit.is_object()) return;
@@ -168,7 +167,9 @@ Value MAILINGLABELSWINDOW::PBPLACE(rt::Args) {
     rt::Ref<DBFSERVER> places = tables::open_checked(names::tables_kn_masters::cls::PLACE(), Value("PL_NM"), true);
     if (places) {
         for (places->go_top(); !places->eof(); places->skip(1)) {
-            display.add(Value(rt::Array{Value(field(*places, "PLNAME") + " " + field(*places, "PLSTDCD"))}));
+            display.add(Value(
+                rt::Array{Value(tables::field_text(*places, names::tables_kn_masters::PLACE::field::PLNAME()) + " " +
+                                tables::field_text(*places, names::tables_kn_masters::PLACE::field::PLSTDCD()))}));
             choice.add(Value(rt::Array{places->get(names::tables_kn_masters::PLACE::field::PLNAME()), Value(false)}));
         }
         places->CLOSE();
@@ -186,9 +187,11 @@ Value MAILINGLABELSWINDOW::PBPLACE(rt::Args) {
 
 bool MAILINGLABELSWINDOW::FILTERCOND(DBFSERVER& book) {
     const std::string code = rt::rtrim(text("ODCMCSCD"));
-    if (!code.empty() && rt::rtrim(field(book, "CSCD")) != code) return false;
+    if (!code.empty() && rt::rtrim(tables::field_text(book, names::tables_kn_masters::NAME::field::CSCD())) != code)
+        return false;
     if (code.empty() && PLACERNGARRAY.size() > 0) {
-        const std::string station = rt::rtrim(field(book, "CSPLNAME"));
+        const std::string station =
+            rt::rtrim(tables::field_text(book, names::tables_kn_masters::NAME::field::CSPLNAME()));
         bool chosen = false;
         for (const Value& row : PLACERNGARRAY) {
             const rt::Array r = row.is_array() ? row.array_value() : rt::Array();
@@ -197,9 +200,12 @@ bool MAILINGLABELSWINDOW::FILTERCOND(DBFSERVER& book) {
         if (!chosen) return false;
     }
     const std::string category = rt::rtrim(text("ODCMCSPFCD"));
-    if (!category.empty() && rt::rtrim(field(book, "CSPFCD")) != category) return false;
+    if (!category.empty() &&
+        rt::rtrim(tables::field_text(book, names::tables_kn_masters::NAME::field::CSPFCD())) != category)
+        return false;
     const std::string pin = rt::rtrim(text("ODCMCSPIN"));
-    if (!pin.empty() && rt::rtrim(field(book, "CSPIN")) != pin) return false;
+    if (!pin.empty() && rt::rtrim(tables::field_text(book, names::tables_kn_masters::NAME::field::CSPIN())) != pin)
+        return false;
     return true;
 }
 
@@ -211,7 +217,7 @@ Value MAILINGLABELSWINDOW::SHOWDETAIL(rt::Args) {
             if (!FILTERCOND(*book)) continue;
             std::string category;
             if (categories && categories->seek(book->get(names::tables_kn_masters::NAME::field::CSPFCD()), false))
-                category = field(*categories, "PFNAME");
+                category = tables::field_text(*categories, names::tables_kn_masters::PROF::field::PFNAME());
             rt::Array row;
             for (const mlw_decl::Field& f : mlw_decl::kFields) {
                 const std::string name = f.name;
