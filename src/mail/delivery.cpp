@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/dbfserver.h"
+#include "core/fieldtext.h"
 #include "mail/queue.h"
 #include "names/mail.h"
 #include "platform/os/codepage.h"
@@ -22,8 +23,6 @@ using rt::Value;
 namespace mail {
 
 namespace {
-
-std::string field(DBFSERVER& t, rt::Symbol f) { return rt::alltrim(rt::string_or_empty(t.get(f))); }
 
 bool read_file(const std::string& linux_path, std::string& out) {
     std::ifstream in(linux_path, std::ios::binary);
@@ -82,11 +81,11 @@ QueuedMail queued_mail(DBFSERVER& t) {
     QueuedMail q;
     const Value n = t.get(names::mail::MAILLINK::field::ENTRYNO());
     q.entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-    q.subject = field(t, names::mail::MRWLMAIL::field::SUBJECT());
-    q.receiver = field(t, names::mail::MRWLMAIL::field::RECEIVER());
-    q.cc = field(t, names::mail::MRWLMAIL::field::CC());
+    q.subject = core::trimmed(t, names::mail::MRWLMAIL::field::SUBJECT());
+    q.receiver = core::trimmed(t, names::mail::MRWLMAIL::field::RECEIVER());
+    q.cc = core::trimmed(t, names::mail::MRWLMAIL::field::CC());
     q.body = rt::rtrim(rt::string_or_empty(t.get(names::mail::MAILSCH::field::MESSAGE())));
-    q.attach = field(t, names::mail::MRWLMAIL::field::ATTACH());
+    q.attach = core::trimmed(t, names::mail::MRWLMAIL::field::ATTACH());
     return q;
 }
 
@@ -216,7 +215,7 @@ DeliveryReport deliver_sms_queue(const SmsGateway& g) {
         const Value n = t->get(names::mail::MRWLSMS::field::ENTRYNO());
         const std::string entry = std::to_string(n.is_number() ? static_cast<long>(n.number_value()) : 0);
         std::string err;
-        if (!send_sms(g, field(*t, names::mail::MRWLSMS::field::MOBILE()),
+        if (!send_sms(g, core::trimmed(*t, names::mail::MRWLSMS::field::MOBILE()),
                       rt::rtrim(rt::string_or_empty(t->get(names::mail::MRWLSMS::field::MESSAGE()))), &err)) {
             r.errors.push_back("Entry " + entry + ": " + err);
             ++r.failed;

@@ -1,6 +1,7 @@
 #include "mail/reports.h"
 
 #include "core/context.h"
+#include "core/fieldtext.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
 #include "mail/templates.h"
@@ -46,17 +47,19 @@ constexpr ReportKind kKinds[] = {
     {"3356", Master::Msr, true, "_ProdSales.CSV", false, "Product Wise Sales", "PRODSALE"},
 };
 
-std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
 std::string two(const std::string& s) { return rt::padl(rt::alltrim(s), 2, '0'); }
 
 bool due(DBFSERVER& s, int32_t today) {
     const Value stamp = s.get(names::mail::MAILSCH::field::UPDATEDT());
     if (stamp.is_date() && stamp.date_value() == today) return false;
-    const std::string opt = text(s, "REPOPT");
+    const std::string opt = core::field_text(s, names::mail::MAILSCH::field::REPOPT());
     const rt::Ymd d = rt::day_to_ymd(today);
     if (opt == "E") return true;
-    if (opt == "W") return two(text(s, "REPDAYNAME")) == two(std::to_string(rt::day_of_week(today)));
-    if (opt == "N") return two(text(s, "REPDAY")) == two(std::to_string(d.day));
+    if (opt == "W")
+        return two(core::field_text(s, names::mail::MAILSCH::field::REPDAYNAME())) ==
+               two(std::to_string(rt::day_of_week(today)));
+    if (opt == "N")
+        return two(core::field_text(s, names::mail::MAILSCH::field::REPDAY())) == two(std::to_string(d.day));
     return false;
 }
 
@@ -135,9 +138,9 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
     rt::Ref<DBFSERVER> sch = open_table(names::mail::cls::MAILSCH(), "MSC_TFLG");
     rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), "ML_NO");
     if (sch->used() && links->used() && sch->seek(Value("R"), false)) {
-        for (; !sch->eof() && text(*sch, "TRANFLAG") == "R"; sch->skip(1)) {
+        for (; !sch->eof() && core::field_text(*sch, names::mail::MAILSCH::field::TRANFLAG()) == "R"; sch->skip(1)) {
             if (!due(*sch, today)) continue;
-            const std::string code = rt::alltrim(text(*sch, "TRANID"));
+            const std::string code = rt::alltrim(core::field_text(*sch, names::mail::MAILSCH::field::TRANID()));
             const ReportKind* k = kind_of(code);
             if (!k) continue;
             const char* master_class = k->master == Master::Msr ? "MSR" : "CUSTOMER";
@@ -147,31 +150,40 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
             if (!master->used()) continue;
             const Value n = sch->get(names::mail::MAILSCH::field::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-            const std::string sendto = text(*sch, "SENDTO");
-            const bool mail_row = text(*sch, "MAILFLAG") == "E";
+            const std::string sendto = core::field_text(*sch, names::mail::MAILSCH::field::SENDTO());
+            const bool mail_row = core::field_text(*sch, names::mail::MAILSCH::field::MAILFLAG()) == "E";
 
             auto serve = [&]() {
                 const bool msr = k->master == Master::Msr;
-                const std::string receiver = rt::alltrim(
-                    text(*master, mail_row ? (msr ? "MREMAIL" : "CUEMAIL") : (msr ? "MRMOBILE" : "CUMOBILE")));
-                const std::string cc = mail_row ? rt::alltrim(text(*master, msr ? "MRCCMAIL" : "CUCCMAIL")) : "";
+                const std::string receiver = rt::alltrim(core::field_text(
+                    *master, mail_row ? (msr ? names::mail::field::MREMAIL() : names::mail::field::CUEMAIL())
+                                      : (msr ? names::mail::field::MRMOBILE() : names::mail::field::CUMOBILE())));
+                const std::string cc =
+                    mail_row ? rt::alltrim(core::field_text(
+                                   *master, msr ? names::mail::field::MRCCMAIL() : names::mail::field::CUCCMAIL()))
+                             : "";
                 if (receiver.empty()) return;
-                if (k->needs_groups && rt::alltrim(text(*master, "MRGPCODE")).empty()) return;
+                if (k->needs_groups && rt::alltrim(core::field_text(*master, names::mail::field::MRGPCODE())).empty())
+                    return;
                 std::string file;
                 if (msr)
-                    file = rt::alltrim(text(*master, "MRCODE")) + k->file_suffix;
+                    file = rt::alltrim(core::field_text(*master, names::mail::field::MRCODE())) + k->file_suffix;
                 else
-                    file = rt::padr(rt::alltrim(text(*master, "CUCODE")), 5) + k->file_suffix;
+                    file = rt::padr(rt::alltrim(core::field_text(*master, names::mail::field::CUCODE())), 5) +
+                           k->file_suffix;
                 if (k->entry_digits) file += std::to_string(entry) + ".CSV";
                 int32_t from = start_fy.is_date() ? start_fy.date_value() : 0, to = today;
-                GETREPORTDATE(text(*sch, "FROMDAY"), text(*sch, "TODAY"), from, to, text(*sch, "REPOPT"));
+                GETREPORTDATE(core::field_text(*sch, names::mail::MAILSCH::field::FROMDAY()),
+                              core::field_text(*sch, names::mail::MAILSCH::field::TODAY()), from, to,
+                              core::field_text(*sch, names::mail::MAILSCH::field::REPOPT()));
                 run_report(*k, code, file, from, to, *master, ageing_text);
                 const std::string subject = k->subject ? k->subject : msr_prompt + " wise Outstanding";
                 const std::string attachment = DEFAULTDIR(Value(rt::alltrim(file)));
-                const std::string name = text(*master, msr ? "MRNAME" : "CUNAME");
+                const std::string name =
+                    core::field_text(*master, msr ? names::mail::field::MRNAME() : names::mail::field::CUNAME());
                 const std::string message = KNCRMRWLMSG({sch->get(names::mail::MAILSCH::field::MESSAGE()), Value(),
                                                          Value(), Value(), Value(), Value(), Value(name), Value(true)});
-                const std::string flag = text(*sch, "MAILFLAG");
+                const std::string flag = core::field_text(*sch, names::mail::MAILSCH::field::MAILFLAG());
                 if (flag == "E") {
                     UPDEMAIL(subject, receiver, cc, message, attachment);
                     queued = true;
@@ -185,16 +197,18 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
                 }
             };
 
-            if (text(*sch, "SENDTOLIST") != "A") {
+            if (core::field_text(*sch, names::mail::MAILSCH::field::SENDTOLIST()) != "A") {
                 const std::string prefix = link_prefix(entry, sendto);
                 if (links->seek(Value(prefix), false)) {
                     auto same_row = [&] {
                         const Value e = links->get(names::mail::MAILLINK::field::ENTRYNO());
                         return e.is_number() && static_cast<long>(e.number_value()) == entry &&
-                               text(*links, "SENDTO") == rt::padr(sendto, 3);
+                               core::field_text(*links, names::mail::MAILLINK::field::SENDTO()) == rt::padr(sendto, 3);
                     };
                     for (; !links->eof() && same_row(); links->skip(1)) {
-                        if (master->seek(Value(text(*links, "ACISNO")), false)) serve();
+                        if (master->seek(Value(core::field_text(*links, names::mail::MAILLINK::field::ACISNO())),
+                                         false))
+                            serve();
                     }
                 }
             } else {

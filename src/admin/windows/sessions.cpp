@@ -8,6 +8,7 @@
 #include "admin/logtables.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/fieldtext.h"
 #include "core/tabletools.h"
 #include "names/admin.h"
 #include "names/admin_windows.h"
@@ -77,8 +78,6 @@ rt::Ref<DBFSERVER> open_log(rt::Symbol cls, const char* order) {
     Value t(rt::create(cls, {Value(), Value(), Value(), Value(), Value(order)}));
     return rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(t.object_value()));
 }
-
-std::string text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(f)); }
 
 // Marks the current session row finished at the working date and time now.
 bool finish_row(DBFSERVER& t) {
@@ -168,11 +167,11 @@ bool UPDFLOGSTATUS(const Value& user) {
     // This user's stale rows on this session identity.
     std::vector<double> stale;
     t->seek(Value(code + "C" + session_id()), false);
-    while (!t->eof() && text(*t, names::admin::LOGDTL::field::USERID()) == code &&
-           text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C" &&
-           rt::alltrim(text(*t, names::admin::LOGDTL::field::LOGMACHID())) == ours) {
+    while (!t->eof() && core::field_text(*t, names::admin::LOGDTL::field::USERID()) == code &&
+           core::field_text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C" &&
+           rt::alltrim(core::field_text(*t, names::admin::LOGDTL::field::LOGMACHID())) == ours) {
         Value d = t->get(names::admin::LOGDTL::field::LASTUPDDT());
-        long secs = time_seconds(text(*t, names::admin::LOGDTL::field::LASTUPDTM()));
+        long secs = time_seconds(core::field_text(*t, names::admin::LOGDTL::field::LASTUPDTM()));
         if ((d.is_date() && d.date_value() < today.date_value()) || std::labs(secs - now) > 120)
             stale.push_back(t->get(names::admin::LOGDTL::field::LOGID()).number_value());
         t->skip(1);
@@ -193,10 +192,11 @@ bool UPDFLOGSTATUS(const Value& user) {
     std::map<std::string, std::vector<Row>> computers;
     t->go_top();
     while (!t->eof()) {
-        if (text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C")
-            computers[rt::left(text(*t, names::admin::LOGDTL::field::LOGMACHID()), 9)].push_back(
+        if (core::field_text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C")
+            computers[rt::left(core::field_text(*t, names::admin::LOGDTL::field::LOGMACHID()), 9)].push_back(
                 {t->get(names::admin::LOGDTL::field::LOGID()).number_value(),
-                 t->get(names::admin::LOGDTL::field::LASTUPDDT()), text(*t, names::admin::LOGDTL::field::LASTUPDTM())});
+                 t->get(names::admin::LOGDTL::field::LASTUPDDT()),
+                 core::field_text(*t, names::admin::LOGDTL::field::LASTUPDTM())});
         t->skip(1);
     }
     for (auto& [computer, rows] : computers) {
@@ -226,13 +226,13 @@ int32_t URLOGCOUNT(const Value&, const Value& date, double seconds, rt::Array& l
     if (!t || !t->used()) return 0;
     t->go_top();
     while (!t->eof()) {
-        std::string machine = text(*t, names::admin::LOGDTL::field::LOGMACHID());
-        if (text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C" && rt::alltrim(machine) != ours) {
+        std::string machine = core::field_text(*t, names::admin::LOGDTL::field::LOGMACHID());
+        if (core::field_text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C" && rt::alltrim(machine) != ours) {
             bool known = false;
             for (const std::string& m : identities) known = known || rt::alltrim(m) == rt::alltrim(machine);
             if (!known) identities.push_back(machine);
             Value upd = t->get(names::admin::LOGDTL::field::LASTUPDDT());
-            std::string tm = text(*t, names::admin::LOGDTL::field::LASTUPDTM());
+            std::string tm = core::field_text(*t, names::admin::LOGDTL::field::LASTUPDTM());
             double days = date.is_date() && upd.is_date() ? date.date_value() - upd.date_value() : 0;
             list.add(Value(
                 rt::Array{t->get(names::admin::LOGDTL::field::USERID()), Value(machine), upd, Value(tm),
@@ -252,9 +252,9 @@ bool CHECKALREADYLOG(const Value& user) {
     rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_UR");
     if (!t || !t->used()) return true;
     t->seek(Value(code + "C"), true);
-    while (ok && !t->eof() && text(*t, names::admin::LOGDTL::field::USERID()) == code &&
-           text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C") {
-        std::string machine = rt::alltrim(text(*t, names::admin::LOGDTL::field::LOGMACHID()));
+    while (ok && !t->eof() && core::field_text(*t, names::admin::LOGDTL::field::USERID()) == code &&
+           core::field_text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C") {
+        std::string machine = rt::alltrim(core::field_text(*t, names::admin::LOGDTL::field::LOGMACHID()));
         if (machine != ours) {
             util::ui().info_box(GOMAINWINDOW, "Information", code + " is already \r\nLoggedin on " + machine);
             ok = false;

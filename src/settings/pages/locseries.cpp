@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/fieldtext.h"
 #include "names/settings.h"
 #include "names/settings_pages.h"
 #include "names/ui_controls.h"
@@ -43,8 +44,6 @@ void use_order(DBFSERVER& t, const char* index_file, const char* order, const ch
                  {rt::Value(order), rt::Value(cdx), rt::Value(key), rt::Value(rt::compile(key)), rt::Value(false)});
     t.SETORDER(rt::Value(order), rt::Value());
 }
-
-std::string field_text(DBFSERVER& t, const rt::Symbol& field) { return rt::string_or_empty(t.get(field)); }
 
 // Whether series letter `x` is offered for document kind `kind`.
 bool offered(const std::string& x, const std::string& kind, bool multi, const std::string& default_series) {
@@ -87,7 +86,7 @@ bool UPDATESERIESLOCATION() {
                 for (const char* s : {"TROSR", "TROSREXP"})
                     if (!rt::alltrim(LD::sys_text(s)).empty()) letters.push_back(LD::sys_text(s));
             for (locations->go_top(); !locations->eof(); locations->skip(1)) {
-                const std::string code = LD::field_text(*locations, names::settings_pages::field::LOCCODE());
+                const std::string code = core::field_text(*locations, names::settings_pages::field::LOCCODE());
                 for (const std::string& x : letters) {
                     if (series->seek(rt::Value(x + code), false) || !series->APPEND(rt::Value())) continue;
                     series->put(names::settings_pages::field::SRSERIES(), rt::Value(x));
@@ -107,7 +106,7 @@ std::string GETLOCNAME(const std::string& code) {
     if (!locations) return {};
     locations->SETORDER(rt::Value("LC_CD"), rt::Value());
     std::string name = locations->seek(rt::Value(code), false)
-                           ? LD::field_text(*locations, names::settings_pages::field::LOCNAME())
+                           ? core::field_text(*locations, names::settings_pages::field::LOCNAME())
                            : "";
     locations->CLOSE();
     return name;
@@ -121,10 +120,10 @@ rt::Array FILLSERIESLOCATION(const std::string& kind, bool letters_only) {
     const bool multi = rt::is_true(LD::sys_setting("MULTISERIES"));
     const std::string default_series = LD::sys_text("DEFAULTSSR");
     for (series->go_top(); !series->eof(); series->skip(1)) {
-        const std::string x = LD::field_text(*series, names::settings_pages::field::SRSERIES());
+        const std::string x = core::field_text(*series, names::settings_pages::field::SRSERIES());
         if (letters_only && (x.empty() || x[0] < 'A' || x[0] > 'Z')) continue;
         if (!LD::offered(x, kind, multi, default_series)) continue;
-        const std::string code = LD::field_text(*series, names::settings_pages::field::SRLOCCODE());
+        const std::string code = core::field_text(*series, names::settings_pages::field::SRLOCCODE());
         out.add(rt::Value(rt::Array{rt::Value(x + "/" + code + "-" + rt::alltrim(GETLOCNAME(code)))}));
     }
     series->CLOSE();
@@ -149,8 +148,8 @@ bool UPDBHLOCATION(const std::string& location) {
             return v.is_number() ? v.number_value() : 0.0;
         };
         for (batches->go_top(); !batches->eof(); batches->skip(1)) {
-            const std::string product = LD::field_text(*batches, names::ui_lookups::field::BHPDCODE());
-            const std::string batch = LD::field_text(*batches, names::ui_lookups::field::BHNO());
+            const std::string product = core::field_text(*batches, names::ui_lookups::field::BHPDCODE());
+            const std::string batch = core::field_text(*batches, names::ui_lookups::field::BHNO());
             if (stock->seek(rt::Value(product + rt::padl(rt::alltrim(batch), width)), false)) continue;
             rt::Value expiry = batches->get(names::settings_pages::field::BHEXPIRY());
             if (!expiry.is_date() || !today.is_date() || rt::compare(expiry, today, ">") <= 0) continue;

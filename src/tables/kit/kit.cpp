@@ -195,10 +195,6 @@ std::string six_digits_of_number(const Value& number) { return rt::padl(number_t
 
 Value entry_number(const Value& number) { return rt::val(six_digits(number)); }
 
-std::string field_text(DBFSERVER& s, rt::Symbol field) { return rt::string_or_empty(s.get(field)); }
-std::string trimmed(DBFSERVER& s, rt::Symbol field) { return rt::alltrim(tables::field_text(s, field)); }
-std::string field_as_text(DBFSERVER& s, rt::Symbol field) { return rt::string_or_text(s.get(field)); }
-
 size_t field_width(DBFSERVER& s, rt::Symbol field) {
     dbf::WorkArea* a = s.area();
     const size_t pos = a ? s.field_pos(Value(field)) : 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/fieldtext.h"
 #include "platform/runtime/value.h"
 
 class DBFSERVER;
@@ -35,14 +36,11 @@ std::string pair_text_with_decimals(const rt::Value& first, int first_width, con
 // "%"; any letter but "%", "R" and "W" reads as "%".
 std::string line_disc_type(const rt::Value& own_type);
 
-// The text of a field of the current row (empty for other kinds) and its
-// trimmed form.
-std::string field_text(DBFSERVER& s, rt::Symbol field);
-std::string trimmed(DBFSERVER& s, rt::Symbol field);
-// A field of the current row as text whatever its kind: a text as stored, an
-// empty field (NIL) as the empty text, a number, date or logical as the
-// runtime shows it (rt::string_or_text).
-std::string field_as_text(DBFSERVER& s, rt::Symbol field);
+// A field of the current row as text: as stored (empty for other kinds),
+// trimmed, and whatever its kind (core/fieldtext.h).
+using core::field_as_text;
+using core::field_text;
+using core::trimmed;
 // The stored width of a field of the open table (0 when it has no such field
 // or is not open).
 size_t field_width(DBFSERVER& s, rt::Symbol field);
