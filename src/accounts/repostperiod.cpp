@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "core/paramrows.h"
-#include "names/admin.h"
 #include "names/settings.h"
 #include "names/util.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
-#include "tables/kit/settings.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -20,54 +17,6 @@ Value first_open_day() {
     const Value today = util::setting_of(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::date(rt::today()));
     const Value lock = util::setting_of(GOGLOBALCONST, names::settings::setting::LOCKDATE(), Value::empty_date());
     return Value::date(std::max(rt::date_or_zero(today), rt::date_or_zero(lock) + 1));
-}
-
-void add_period_rows(const Value& window, const Value& from, const Value& upto, int upto_column) {
-    core::add_param_rows(window, {{.row = 1,
-                                   .col = 2,
-                                   .caption = "Date From ",
-                                   .caption_width = 10,
-                                   .field = "IDATE",
-                                   .field_width = 10,
-                                   .value = from},
-                                  {.row = 1,
-                                   .col = upto_column,
-                                   .caption = "UpTo      ",
-                                   .caption_width = 5,
-                                   .field = "LDATE",
-                                   .field_width = 10,
-                                   .value = upto}});
-    if (tables::sys_flag(names::admin::setting::MULTISERIES()))
-        core::add_param_rows(window, {{.row = 2,
-                                       .col = 2,
-                                       .caption = "&Series...",
-                                       .caption_width = 11,
-                                       .field = "PBSERIES",
-                                       .kind = core::ParamKind::PushButton}});
-}
-
-void add_invoice_range_rows(const Value& window, const Value& series, const Value& first, const Value& last) {
-    core::add_param_rows(window, {{.row = 1,
-                                   .col = 2,
-                                   .caption = "Inv.Sr.:",
-                                   .caption_width = 7,
-                                   .field = "MINVSSR",
-                                   .field_width = 5,
-                                   .value = series},
-                                  {.row = 2,
-                                   .col = 2,
-                                   .caption = "From :",
-                                   .caption_width = 7,
-                                   .field = "MFINV",
-                                   .field_width = 8,
-                                   .value = first},
-                                  {.row = 2,
-                                   .col = 20,
-                                   .caption = "To :",
-                                   .caption_width = 5,
-                                   .field = "MLINV",
-                                   .field_width = 8,
-                                   .value = last}});
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #include "accounts/windows/postings/deletion.h"
 
 #include "accounts/deletion.h"
-#include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
+#include "accounts/windows/postings/periodrows.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "names/accounts_windows.h"
@@ -101,7 +101,7 @@ Value DELPOSTING::SHOW(const Value& owner) {
     IDATE = util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value::empty_date());
     LDATE = util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), Value::empty_date());
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
-    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
+    accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE);
     rt::send(
         OPARAMWIN, names::core::msg::DRAWPARAM(),
         {Value("Delete " + tables::sys_text(names::admin::setting::WSALEPRMPT()) + " Posting"), Value(), Value(this)});

@@ -3,6 +3,7 @@
 #include "accounts/noteposting.h"
 #include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
+#include "accounts/windows/postings/periodrows.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "names/accounts_windows.h"
@@ -31,7 +32,7 @@ Value CRDRREPOSTING::SHOW(const Value& letter) {
     IDATE = accounts::first_open_day();
     LDATE = util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), IDATE);
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
-    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
+    accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE);
     core::add_param_rows(
         OPARAMWIN,
         {{.row = 3, .col = 2, .caption = " ", .caption_width = 30, .field = "REPOST", .kind = core::ParamKind::Text}});

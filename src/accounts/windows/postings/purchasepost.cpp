@@ -1,7 +1,7 @@
 #include "accounts/windows/postings/purchasepost.h"
 
 #include "accounts/purchasepost.h"
-#include "accounts/repostperiod.h"
+#include "accounts/windows/postings/periodrows.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
@@ -32,7 +32,7 @@ Value PIPOST::SHOW(const Value& owner) {
     }
     MFINV = 1;
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
-    accounts::add_invoice_range_rows(OPARAMWIN, Value(MINVSSR), Value(MFINV), Value(MLINV));
+    accounts_windows::add_invoice_range_rows(OPARAMWIN, Value(MINVSSR), Value(MFINV), Value(MLINV));
     core::add_param_rows(OPARAMWIN, {{.row = 3,
                                       .col = 2,
                                       .caption = "Recalculate Tax And Post",

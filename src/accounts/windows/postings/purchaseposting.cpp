@@ -4,6 +4,7 @@
 #include "accounts/repostperiod.h"
 #include "accounts/serieslist.h"
 #include "accounts/windows/postings/noteposting.h"
+#include "accounts/windows/postings/periodrows.h"
 #include "accounts/windows/postings/salesrepost.h"
 #include "core/ui.h"
 #include "names/accounts_windows_postings.h"
@@ -26,7 +27,7 @@ Value PURCHPOST::SHOW(const Value& letter) {
     IDATE = accounts::first_open_day();
     LDATE = accounts::default_repost_upto(IDATE);
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
-    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE, 25);
+    accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE, 25);
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value(std::string("Repost ") + (MSR == "P" ? "Purchase Invoice" : "Transfer In")), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());

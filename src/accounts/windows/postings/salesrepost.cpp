@@ -3,6 +3,7 @@
 #include "accounts/repostperiod.h"
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
+#include "accounts/windows/postings/periodrows.h"
 #include "core/ui.h"
 #include "names/admin.h"
 #include "names/core.h"
@@ -23,7 +24,7 @@ Value SALESPOST::SHOW(const Value& kind) {
     IDATE = accounts::first_open_day();
     LDATE = util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), IDATE);
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
-    accounts::add_period_rows(OPARAMWIN, IDATE, LDATE);
+    accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE);
     std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text(names::admin::setting::DISTPRMPT()))
                        : MSR == "C" ? rt::alltrim(tables::sys_text(names::admin::setting::WSALEPRMPT()))
                        : MSR == "A" ? rt::alltrim(tables::sys_text(names::admin::setting::PKINVNAME()))

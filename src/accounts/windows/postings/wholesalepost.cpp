@@ -1,7 +1,7 @@
 #include "accounts/windows/postings/wholesalepost.h"
 
-#include "accounts/repostperiod.h"
 #include "accounts/wholesalepost.h"
+#include "accounts/windows/postings/periodrows.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "names/core.h"
@@ -31,7 +31,7 @@ Value SIPOST::SHOW(const Value& owner) {
     }
     MFINV = 1;
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
-    accounts::add_invoice_range_rows(OPARAMWIN, Value(MINVSSR), Value(MFINV), Value(MLINV));
+    accounts_windows::add_invoice_range_rows(OPARAMWIN, Value(MINVSSR), Value(MFINV), Value(MLINV));
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Repost Wholesale in A/c"), Value(), Value(this)});
     Value shown = rt::send(OPARAMWIN, gui::msg::SHOW());
     if (headers->used()) headers->CLOSE();
