@@ -8,8 +8,6 @@
 #include "names/admin.h"
 #include "names/settings.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
-#include "names/tables_kn_documents.h"
 #include "names/tables_qx_masters.h"
 #include "names/tables_second_edition_sales.h"
 #include "names/tables_second_edition_stock.h"
@@ -257,13 +255,14 @@ void feed_sales(SaleTables& t, TAXSYSTEM& ts, const std::string& kind, const std
         taxes.seek(code, false);
         const bool included = rt::is_true(taxes.get(names::tables_common::TAXTYPE::field::TXVATINCL()));
         SaleLineValues v;
-        ts.sale_line({Value(t.taxes), t.batch_value(), code, Value(1), s.get(names::trade::field::TOTQTY1()),
-                      s.get(names::trade::field::TOTQTY2()), s.get(names::trade::field::CONVFACTOR()),
-                      s.get(names::tables_exchange::EXSTOCK::field::NETRT()), s.get(names::trade::field::PDCD()),
-                      s.get(names::tables_common::BATCH::field::BHNO()), Value(),
-                      included ? s.get(names::tables_common::BATCH::field::LT()) : Value(), Value(),
-                      s.get(names::tables_exchange::EXSTOCK::field::NETDISCRT())},
-                     included, &v);
+        ts.sale_line(
+            {Value(t.taxes), t.batch_value(), code, Value(1), s.get(names::trade::field::TOTQTY1()),
+             s.get(names::trade::field::TOTQTY2()), s.get(names::trade::field::CONVFACTOR()),
+             s.get(names::tables_second_edition_stock::C_STOCK::field::NETRT()), s.get(names::trade::field::PDCD()),
+             s.get(names::tables_second_edition_stock::C_STOCK::field::BHNO()), Value(),
+             included ? s.get(names::tables_second_edition_stock::C_STOCK::field::LT()) : Value(), Value(),
+             s.get(names::tables_second_edition_stock::C_STOCK::field::NETDISCRT())},
+            included, &v);
         if (each) each(code, v);
     }
 }
@@ -351,7 +350,7 @@ bool UPDVATDATAFROMSI(rt::Args a) {
                 if (posting != 0 || tax != 0 || taxable != 0)
                     r.lines.add(tax_line(it.TXCD, posting, tax, taxable, rate_of(*t.taxes, it.TXCD)));
             }
-            const Value date = h.get(names::tables_kn_documents::SVHDR::field::SHDATE());
+            const Value date = h.get(names::tables_second_edition_sales::C_SIHDR::field::SHDATE());
             r.type = "SI", r.series = "rS" + sr, r.number = N, r.date = date;
             r.account = p.account, r.name = p.name, r.station = p.station;
             r.amount = vr_num(h, names::tables_second_edition_sales::C_SIHDR::field::NETAMT());
@@ -391,8 +390,8 @@ bool UPDVATDATAFROMSR(rt::Args a) {
             const int64_t n = vr_long(h, names::tables_second_edition_sales::C_SRHDR::field::SRNO());
             const std::string N = six(n);
             const Party p = sale_party(t, h, false);
-            const Value ref_no = h.get(names::tables_kn_documents::POHDR::field::REFNO()),
-                        ref_date = h.get(names::tables_exchange::OMREF::field::REFDATE());
+            const Value ref_no = h.get(names::tables_second_edition_sales::C_SRHDR::field::REFNO()),
+                        ref_date = h.get(names::tables_second_edition_sales::C_SRHDR::field::REFDATE());
             ts->INITWITHZERO();
             std::vector<RateGroup> groups;
             feed_sales(t, *ts, "R", sr, n, [&](const Value& code, const SaleLineValues& v) {
@@ -409,7 +408,7 @@ bool UPDVATDATAFROMSR(rt::Args a) {
                 if (posting != 0 || tax != 0 || taxable != 0)
                     r.lines.add(tax_line(it.TXCD, posting, tax, taxable, CGETTXRATE(it.TXCD)));
             }
-            const Value date = h.get(names::tables_second_edition_sales::C_RCDTL::field::SRDATE());
+            const Value date = h.get(names::tables_second_edition_sales::C_SRHDR::field::SRDATE());
             r.type = "SR", r.series = "rR" + sr, r.number = N, r.date = date;
             r.account = p.account, r.name = p.name, r.station = p.station;
             r.amount = vr_num(h, names::tables_second_edition_sales::C_SRHDR::field::NETAMT());
@@ -461,8 +460,8 @@ bool UPDVATDATAFROMPI(rt::Args a) {
                 return std::string();
             const int64_t n = vr_long(h, names::tables_second_edition_sales::C_PIHDR::field::PHSEQNO());
             const std::string N = six(n);
-            const Value date = h.get(names::tables_exchange::PIHDRLP::field::PHDATE()),
-                        code = h.get(names::tables_common::C_FDDTL::field::SUPCD());
+            const Value date = h.get(names::tables_second_edition_sales::C_PIHDR::field::PHDATE()),
+                        code = h.get(names::tables_second_edition_sales::C_PIHDR::field::SUPCD());
             Record r;
             const bool found = t.parties && t.parties->seek(code, false);
             if (found) {
@@ -478,14 +477,14 @@ bool UPDVATDATAFROMPI(rt::Args a) {
             } else {
                 r.account = rt::string_or_empty(code);
             }
-            const Value bill_date = h.get(names::tables_common::DXIDTL::field::BILLDT());
+            const Value bill_date = h.get(names::tables_second_edition_sales::C_PIHDR::field::BILLDT());
             std::string bill = "Bill No. " + rt::alltrim(tables::field_text(
                                                  h, names::tables_second_edition_sales::C_PIHDR::field::BILLNO()));
             if (vr_day(bill_date) != 0) bill += " Dated " + DTOC2(bill_date);
             r.part = rt::padr(bill, 80);
 
             ts->INITWITHZERO();
-            ts->RATESINCLTAX = rt::is_true(h.get(names::tables_common::BATCH::field::PURRTINCTX()));
+            ts->RATESINCLTAX = rt::is_true(h.get(names::tables_second_edition_sales::C_PIHDR::field::PURRTINCTX()));
             DBFSERVER& s = *t.stock;
             for (s.seek(Value("P" + sr + N), true);
                  !s.eof() && tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::STSR()) == "P" &&
@@ -630,9 +629,9 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
             } else {
                 r.account = rt::string_or_empty(code);
             }
-            const Value ref_no = h.get(names::tables_kn_documents::POHDR::field::REFNO()),
-                        ref_date = h.get(names::tables_exchange::OMREF::field::REFDATE());
-            ts->RATESINCLTAX = rt::is_true(h.get(names::tables_common::BATCH::field::PURRTINCTX()));
+            const Value ref_no = h.get(names::tables_second_edition_sales::C_CNHDR::field::REFNO()),
+                        ref_date = h.get(names::tables_second_edition_sales::C_CNHDR::field::REFDATE());
+            ts->RATESINCLTAX = rt::is_true(h.get(names::tables_second_edition_sales::C_CNHDR::field::PURRTINCTX()));
             std::vector<RateGroup> groups;
             DBFSERVER& s = *t.stock;
             DBFSERVER& notes = *t.notes;

@@ -154,8 +154,8 @@ void Conversion::read() {
                             tables::field_text(hdr_, names::tables_kn_stock::CRDRHDR::field::CHPHSSR()),
                             number(hdr_, names::tables_kn_stock::CRDRHDR::field::CHSEQNO()),
                             number(hdr_, names::tables_kn_stock::CRDRHDR::field::CHPHSEQNO()),
-                            hdr_.get(names::tables_kn_stock::CR2HDR::field::CHDATE()),
-                            hdr_.get(names::tables_kn_stock::CR2HDR::field::CHSTOCKIST())});
+                            hdr_.get(names::tables_kn_stock::CRDRHDR::field::CHDATE()),
+                            hdr_.get(names::tables_kn_stock::CRDRHDR::field::CHSTOCKIST())});
     hdr_.lib_setorder(Value("CH_NO"));
     dtl_.lib_setorder(Value(0));
     for (dtl_.go_top(); !dtl_.eof(); dtl_.skip(1))
@@ -167,8 +167,8 @@ void Conversion::read() {
                           tables::field_text(dtl_, names::tables_kn_stock::CRDRDTL::field::CDPHSSR()),
                           number(dtl_, names::tables_kn_stock::CRDRDTL::field::CDSEQNO()),
                           number(dtl_, names::tables_kn_stock::CRDRDTL::field::CDPHSEQNO()),
-                          dtl_.get(names::tables_exchange::CNDTLLP::field::CDDATE()),
-                          dtl_.get(names::tables_kn_stock::CR2DTL::field::CDSTOCKIST())});
+                          dtl_.get(names::tables_kn_stock::CRDRDTL::field::CDDATE()),
+                          dtl_.get(names::tables_kn_stock::CRDRDTL::field::CDSTOCKIST())});
     dtl_.lib_setorder(Value("CD_NO"));
     stock_.lib_setorder(Value(0));
     for (stock_.go_top(); !stock_.eof(); stock_.skip(1))

@@ -9,7 +9,6 @@
 #include "names/reports_kn.h"
 #include "names/tables.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
 #include "names/tables_second_edition_stock.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -125,11 +124,11 @@ std::vector<MissingBatch> missing_batches(const std::string& start, util::Progre
         m.batch = batch;
         m.record = s.recno();
         m.expiry = s.get(names::admin_validation::field::EXPIRY());
-        m.lt = s.get(names::tables_common::BATCH::field::LT());
-        m.ltrt = s.get(names::tables_common::BATCH::field::LTRT());
-        m.netrt = s.get(names::tables_exchange::EXSTOCK::field::NETRT());
-        m.tpr = s.get(names::tables_exchange::CNDTLLP::field::TPR());
-        m.lotno = s.get(names::tables_common::BATCH::field::LOTNO());
+        m.lt = s.get(names::tables_second_edition_stock::C_STOCK::field::LT());
+        m.ltrt = s.get(names::tables_second_edition_stock::C_STOCK::field::LTRT());
+        m.netrt = s.get(names::tables_second_edition_stock::C_STOCK::field::NETRT());
+        m.tpr = s.get(names::tables_second_edition_stock::C_STOCK::field::TPR());
+        m.lotno = s.get(names::tables_second_edition_stock::C_STOCK::field::LOTNO());
         for (; !s.eof() && tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::PDCD()) == code &&
                tables::field_text(s, names::tables_second_edition_stock::C_STOCK::field::BHNO()) == batch;
              s.skip(1)) {

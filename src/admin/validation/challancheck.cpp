@@ -153,10 +153,10 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
                                      no;
                      d.skip(1)) {
                     std::vector<std::pair<rt::Symbol, Value>> f;
-                    if (d.get(::names::tables_kn_stock::CHLNDTL::field::LDDATE()).date_value() !=
-                        h.get(::names::tables_kn_stock::CHLNHDR::field::LHDATE()).date_value())
+                    if (d.get(::names::tables_second_edition_stock::C_PKDTL::field::LDDATE()).date_value() !=
+                        h.get(::names::tables_second_edition_stock::C_PKHDR::field::LHDATE()).date_value())
                         f.push_back({::names::tables_kn_stock::CHLNDTL::field::LDDATE(),
-                                     h.get(::names::tables_kn_stock::CHLNHDR::field::LHDATE())});
+                                     h.get(::names::tables_second_edition_stock::C_PKHDR::field::LHDATE())});
                     for (const char* name : {"CHALANNO", "SUPCD"})
                         if (rt::rtrim(tables::field_text(d, rt::Symbol(name))) !=
                             rt::rtrim(tables::field_text(h, rt::Symbol(name))))

@@ -163,10 +163,10 @@ LinkRepair repoint(Pointers which, bool mark) {
     for (gl.lib_setorder(Value(0)), gl.go_top(); !gl.eof(); gl.skip(1)) {
         if (!sound(tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLISNO()))) continue;
         const std::string key = tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) +
-                                rt::dtos(gl.get(names::tables_accounts::BLEDGER::field::GLDATE()).date_value()) +
+                                rt::dtos(gl.get(names::tables_accounts::GRLEDGER::field::GLDATE()).date_value()) +
                                 tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLACISNO()) +
                                 tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLREFVNO()) +
-                                rt::str(gl.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()), 13, 2);
+                                rt::str(gl.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()), 13, 2);
         by_key.emplace(key, gl.recno());
     }
     gl.lib_setorder(Value("GL_SR"));
@@ -177,13 +177,14 @@ LinkRepair repoint(Pointers which, bool mark) {
                               is = tables::field_text(t, rt::Symbol(s.item));
             if (!damaged(no, is)) continue;
             if (!gl.seek(Value(sr + no + is), false)) continue;
-            const Value linked = gl.get(names::tables_accounts::BLEDGER::field::GLLINKED());
-            const std::string prefix = tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) +
-                                       rt::dtos(gl.get(names::tables_accounts::BLEDGER::field::GLDATE()).date_value()) +
-                                       tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLACISNO()) +
-                                       tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLREFVNO());
+            const Value linked = gl.get(names::tables_accounts::GRLEDGER::field::GLLINKED());
+            const std::string prefix =
+                tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) +
+                rt::dtos(gl.get(names::tables_accounts::GRLEDGER::field::GLDATE()).date_value()) +
+                tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLACISNO()) +
+                tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLREFVNO());
             auto found =
-                by_key.find(prefix + rt::str(gl.get(names::tables_accounts::BLEDGER::field::GLAMOUNT()), 13, 2));
+                by_key.find(prefix + rt::str(gl.get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()), 13, 2));
             if (found == by_key.end()) {
                 found = by_key.lower_bound(prefix);
                 if (found != by_key.end() && found->first.compare(0, prefix.size(), prefix) != 0) found = by_key.end();
@@ -193,7 +194,7 @@ LinkRepair repoint(Pointers which, bool mark) {
             const std::string target_no = tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLVHNO()),
                               target_is = tables::field_text(gl, names::tables_accounts::GRLEDGER::field::GLISNO());
             if (!gl.RECLOCK(Value())) throw Held{ledger.file};
-            log.put(gl, names::tables_accounts::BLEDGER::field::GLLINKED(), linked);
+            log.put(gl, names::tables_accounts::GRLEDGER::field::GLLINKED(), linked);
             gl.COMMITANDUNLOCK();
             if (!t.RECLOCK(Value())) throw Held{rows.file};
             log.put_all(t, {{f_voucher, Value(target_no)}, {f_item, Value(target_is)}});

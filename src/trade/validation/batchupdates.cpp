@@ -10,7 +10,6 @@
 #include "core/undolog.h"
 #include "names/settings.h"
 #include "names/tables_common.h"
-#include "names/tables_exchange.h"
 #include "names/tables_kn_documents.h"
 #include "names/tables_kn_masters.h"
 #include "names/tables_kn_stock.h"
@@ -457,7 +456,7 @@ std::vector<FreeLine> free_lines(DBFSERVER& stock) {
         if (!(free > 0)) continue;
         const std::string code = tables::field_text(stock, names::tables_kn_stock::STOCK::field::STPDCODE()),
                           no = tables::field_text(stock, names::tables_kn_stock::STOCK::field::STBHNO());
-        const Value day = stock.get(names::tables_exchange::EXSTOCK::field::STDATE());
+        const Value day = stock.get(names::tables_kn_stock::STOCK::field::STDATE());
         const std::string dtos = day.is_date() && day.date_value() != 0 ? rt::dtos(day.date_value()) : "        ";
         lines.push_back({tables::batch_key(code, Value(no)) + dtos, code, no,
                          number(stock, names::tables_kn_stock::STOCK::field::STQTYIN()), free});
