@@ -41,7 +41,7 @@ const rt::Class& KEYEVENT::static_class() {
     static const rt::Class& c =
         rt::ClassDef<K>("KEYEVENT", EVENT::static_class())
             .creatable()
-            .access("KEYCODE", reg::Getter<K>([](K& k) { return rt::Value(k.KEYCODE()); }))
+            .declared()
             .access("ASCIICHAR", reg::Getter<K>([](K& k) { return rt::Value(static_cast<int64_t>(k.ascii)); }))
             .access("REPEATCOUNT", reg::Getter<K>([](K& k) { return rt::Value(static_cast<int>(k.lparam & 0xFFFF)); }))
             .access("ISKEYUP", reg::Getter<K>([](K& k) { return rt::Value(k.is_up()); }))
@@ -55,11 +55,11 @@ const rt::Class& CONTROLEVENT::static_class() {
         rt::ClassDef<C>("CONTROLEVENT", EVENT::static_class())
             .creatable()
             .access("CONTROL", reg::Getter<C>([](C& e) { return e.control; }))
-            .access("NAMESYM", reg::Getter<C>([](C& e) { return rt::Value(e.NAMESYM()); }))
+            .declared()
             .access("NAME", reg::Getter<C>([](C& e) {
-                rt::Symbol s = e.NAMESYM();
-                return rt::Value(s.is_null() ? std::string() : s.name());
-            }))
+                        rt::Symbol s = e.NAMESYM();
+                        return rt::Value(s.is_null() ? std::string() : s.name());
+                    }))
             .access("CONTROLID", reg::Getter<C>([](C& e) { return rt::Value(static_cast<int>(lo_word(e.wparam))); }))
             .build();
     return c;

@@ -30,6 +30,7 @@ public:
 // key-down stands for no character).
 class KEYEVENT : public EVENT {
     RT_CLASS(KEYEVENT)
+    RT_ACCESS(KEYCODE)
 public:
     uint32_t ascii = 0;
     int KEYCODE() const { return static_cast<int>(wparam); }
@@ -40,6 +41,7 @@ public:
 // changes, list selections, focus changes). CONTROL is the control object.
 class CONTROLEVENT : public EVENT {
     RT_CLASS(CONTROLEVENT)
+    RT_ACCESS(NAMESYM)
 public:
     rt::Value control;
     CONTROL* control_ptr() const;
