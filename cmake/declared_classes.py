@@ -705,7 +705,19 @@ REGISTERED = re.compile(r'\bregister_function\(\s*"([A-Za-z_][A-Za-z_0-9]*)"')
 
 def strip_comments(text):
     """The text with its comments blanked; string literals stay."""
-    return TOKEN.sub(lambda m: " " if m.lastgroup == "comment" else m.group(0), text)
+    return NOT_COMMENTS.sub(lambda m: " " if m.lastgroup == "comment" else m.group(0), text)
+
+
+# TOKEN's tokens with a comment one match and each run of the others (and
+# the blanks between them) another: the same comments as TOKEN's, found with
+# far fewer matches.
+NOT_COMMENTS = re.compile(
+    r"(?P<comment>//[^\n]*|/\*.*?\*/)"
+    r"|(?:(?!//|/\*.*?\*/)"
+    r"""(?:R"(?P<delim>[^(\s]*)\(.*?\)(?P=delim)"|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'"""
+    r"|^[ \t]*\#(?:\\\n|[^\n])*|[A-Za-z_]\w*|::|[{}();<>,=:]|\S)|\s)+",
+    re.DOTALL | re.MULTILINE,
+)
 
 
 def listed_names(text):
