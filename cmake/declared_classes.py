@@ -367,12 +367,7 @@ def declared_rows(text, array, first_only=True):
     stands (a control row, whose number comes first). Empty texts are left
     out; a class whose arrays give nothing is left out."""
     out = {}
-    toks = []
-    for m in TOKEN.finditer(text):
-        kind = m.lastgroup
-        if kind in ("comment", "pp", "delim"):
-            continue
-        toks.append((kind, m.group(kind)))
+    toks = decl_tokens(text)
     takes = array if callable(array) else (lambda _type, name: name == array)
     depth = 0
     decl = None  # (class, depth of its namespace body)
@@ -415,6 +410,62 @@ def declared_rows(text, array, first_only=True):
             depth -= 1
         i += 1
     return out
+
+
+def decl_tokens(text):
+    """The (kind, text) of the tokens of each "namespace NAME_decl { ... }"
+    of the text, its own tokens first and its closing brace last, comments,
+    preprocessor lines and raw strings' delimiters left out: the tokens
+    declared_rows reads (outside those namespaces a token changes nothing
+    there but the depth of braces, which counts only from a namespace's
+    own). The text between them is passed over by one pattern up to each
+    word namespace."""
+    toks = []
+    pos, n = 0, len(text)
+    while pos < n:
+        pos = TO_NAMESPACE.match(text, pos).end()
+        if pos >= n:
+            break
+        # At the word namespace: the start of a declaration when its next two
+        # tokens are NAME_decl and {.
+        head = []
+        it = TOKEN.finditer(text, pos)
+        for m in it:
+            if m.lastgroup not in ("comment", "pp", "delim"):
+                head.append((m.lastgroup, m.group(m.lastgroup)))
+                if len(head) == 3:
+                    break
+        if not (len(head) == 3 and head[1][0] == "ident" and head[1][1].endswith("_decl") and head[2][1] == "{"):
+            pos += len("namespace")
+            continue
+        toks += head
+        depth = 1
+        end = n
+        for m in it:
+            kind = m.lastgroup
+            if kind in ("comment", "pp", "delim"):
+                continue
+            tok = m.group(kind)
+            toks.append((kind, tok))
+            if tok == "{":
+                depth += 1
+            elif tok == "}":
+                depth -= 1
+                if depth == 0:
+                    end = m.end()
+                    break
+        pos = end
+    return toks
+
+
+# TOKEN's tokens up to the word namespace (or the end): the same
+# alternatives in the same order, the word namespace stopping them.
+TO_NAMESPACE = re.compile(
+    r"(?:(?!namespace(?!\w))(?://[^\n]*|/\*.*?\*/"
+    r"""|R"(?P<delim>[^(\s]*)\(.*?\)(?P=delim)"|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'"""
+    r"|^[ \t]*\#(?:\\\n|[^\n])*|[A-Za-z_]\w*|::|[{}();<>,=:]|\S)|\s)*",
+    re.DOTALL | re.MULTILINE,
+)
 
 
 def declared_fields(text):
