@@ -139,9 +139,16 @@ endfunction()
 # (the classes, their marked members, the fields of the table classes'
 # declarations in the .cpp files and the names of a folder's names.list:
 # messages, functions, settings ... that no class of the house declares).
+# Those two only include the parts, "names/<id>/<part>.h": one a class, one
+# for the classes' names (cls.h), one a kind of the names list (msg.h ...),
+# which the code includes, so that a member marked in a class compiles
+# again only the files that use that class's names.
 # The files are written again when a file of the folder changes, but only
 # rewritten when their text changes; a new file is found at the next build
-# (CONFIGURE_DEPENDS).
+# (CONFIGURE_DEPENDS). The parts are the command's byproducts, as the list
+# names/<folder>.parts that the script keeps says: the configure writes the
+# files once when there is no list yet, and a build that changes the list
+# (a class added or gone) has the next build configure again.
 function(vrq_declared_classes target)
   vrq_folder_files(_headers "*.h")
   vrq_folder_files(_sources "*.cpp")
@@ -152,6 +159,8 @@ function(vrq_declared_classes target)
   string(MAKE_C_IDENTIFIER "${_rel}" _id)
   set(_out ${CMAKE_BINARY_DIR}/generated)
   set(_script ${PROJECT_SOURCE_DIR}/cmake/declared_classes.py)
+  set(_command ${Python3_EXECUTABLE} ${_script} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR} ${_out}
+               ${_headers} ${_sources} ${_lists} ${_rows})
   # One name header for the folder's own files and one for each sub-folder.
   set(_names ${_out}/names/${_id}.h)
   foreach(f ${_headers} ${_sources} ${_lists})
@@ -162,10 +171,22 @@ function(vrq_declared_classes target)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES _names)
+  set(_parts_list ${_out}/names/${_id}.parts)
+  if(NOT EXISTS ${_parts_list})
+    execute_process(COMMAND ${_command} RESULT_VARIABLE _written)
+    if(NOT _written EQUAL 0)
+      message(FATAL_ERROR "cmake/declared_classes.py could not write the names of ${_rel}")
+    endif()
+  endif()
+  file(STRINGS ${_parts_list} _parts)
+  list(TRANSFORM _parts PREPEND ${_out}/)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_parts_list})
+  set(_stamp ${_out}/declared_classes/${_id}.stamp)
   add_custom_command(
-    OUTPUT ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_names}
-    COMMAND Python3::Interpreter ${_script} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR} ${_out}
-            ${_headers} ${_sources} ${_lists} ${_rows}
+    OUTPUT ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_names} ${_stamp}
+    BYPRODUCTS ${_parts}
+    COMMAND ${_command}
+    COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
     DEPENDS ${_script} ${_headers} ${_sources} ${_lists} ${_rows}
     COMMENT "Class registration and names of ${_rel}"
     VERBATIM)

@@ -9,6 +9,12 @@ static_class(). For the library in folder src/<lib> the script writes
   <out>/declared_classes/<lib_id>.cpp  defines them
   <out>/names/<lib_id>.h               the name constants of the folder's own files
   <out>/names/<lib_id>_<sub>.h         those of each sub-folder's files
+  <out>/names/<id>/<part>.h            the parts those two include, one a class
+                                       (its members, fields, controls, menu
+                                       numbers), one for the classes' names
+                                       (cls.h) and one a kind of the names list
+                                       (msg.h, fn.h ...)
+  <out>/names/<lib_id>.parts           the list of those parts, one a line
 
 with one function for the whole library, declared_classes::register_<lib_id>(),
 and one for each sub-folder, register_<lib_id>_<sub>(), that registers the
@@ -84,7 +90,10 @@ sends the command share one constant.
 Usage: declared_classes.py SRC_ROOT LIB_DIR OUT_DIR FILE...
 (the folder's headers, .cpp files, names lists and row files). The files are written only when
 their text changes, so that an edit that adds or removes no name rebuilds
-nothing.
+nothing, and a member marked in a class rewrites its class's part only: a
+file that includes the parts it uses (scripts/name-constants adds them) is
+compiled again only when one of them changes. A part no longer written is
+removed.
 """
 
 import os
@@ -840,22 +849,40 @@ def name_entries(namespace, classes, fields, listed=None, named=None):
     return out
 
 
-def names_text(banner, namespace, classes, fields, listed=None, named=None):
-    """A name header: the classes, the members each marks or registers by a
-    written row, the fields of each table class, the controls of each
-    window class and the names of the folder's names list, as constants of
-    namespace names::<namespace>."""
-    out = [banner, "#pragma once\n\n", '#include "platform/runtime/symbol.h"\n\n']
-    out.append(f"namespace names::{namespace} {{\n")
+def part_of(kind, cls):
+    """The part of a folder's names a constant of kind `kind` (of class
+    `cls`) is in: "cls" for the classes' own names, the class's constant for
+    its members, fields, controls and menu numbers, the kind for a names
+    list's (a listed field or control is of no class). Each part is a header of its own, names/<namespace>/<part>.h."""
+    if cls is not None and kind in ("member", "field", "control", "menu_id"):
+        return constant(cls)
+    return kind
 
+
+def name_parts(namespace, classes, fields, listed=None, named=None, where=None):
+    """The name headers of a folder, one a part (see part_of): {part: text}
+    in the order the umbrella includes them (the classes' names, each class's
+    names by class, then each kind of the names list). A member marked in a
+    class changes its class's part only. `where` (the folder relative to
+    src) goes into each header's first line."""
     def const(name):
         return f'inline const rt::Symbol& {constant(name)}() {{ return "{name}"_sym; }}\n'
 
+    def header(what, ns, body):
+        source = f" from src/{where}" if where else ""
+        return "".join([f"// Written by cmake/declared_classes.py{source}: {what}\n", "#pragma once\n\n",
+                        '#include "platform/runtime/symbol.h"\n\n', f"namespace names::{namespace}::{ns} {{\n\n"]
+                       + body + [f"\n}}  // namespace names::{namespace}::{ns}\n"])
+
+    parts = {}
     groups = name_groups(classes, fields, named)
-    if groups:
-        out.append("\n// The classes.\nnamespace cls {\n")
-        out += [const(c) for c, _, _, _ in groups]
-        out.append("}  // namespace cls\n")
+    # The classes made with RT_CLASS and those a names list gives share one part.
+    cls_body = [const(c) for c, _, _, _ in groups]
+    if (listed or {}).get("cls"):
+        cls_body += ([f"\n// {LIST_KINDS['cls']}\n"] if cls_body else []) + [const(n) for n in listed["cls"]]
+    if cls_body:
+        parts["cls"] = header("the classes' names.", "cls", cls_body)
+
     def menu_ids(c):
         # An item's number where the menu gives its name one number only.
         rows = (named or {}).get(c, {}).get("menu_id", [])
@@ -868,26 +895,38 @@ def names_text(banner, namespace, classes, fields, listed=None, named=None):
         items = menu_ids(c)
         if not members and not f and not controls and not items:
             continue
-        parts = (("its members", members), ("its fields", f), ("its controls", controls),
-                 ("its menu items' numbers", items))
-        out.append(f"\n// {c}: " + ", ".join(w for w, on in parts if on) + ".\n")
-        out.append(f"namespace {constant(c)} {{\n")
-        out += [const(m) for m in members]
+        what = (("its members", members), ("its fields", f), ("its controls", controls),
+                ("its menu items' numbers", items))
+        body = [const(m) for m in members]
         for sub, rows in (("field", f), ("control", controls)):
             if rows:
-                out.append(f"namespace {sub} {{\n")
-                out += [const(n) for n in rows]
-                out.append(f"}}  // namespace {sub}\n")
+                body.append(f"namespace {sub} {{\n")
+                body += [const(n) for n in rows]
+                body.append(f"}}  // namespace {sub}\n")
         if items:
-            out.append("namespace menu_id {\n")
-            out += [f"inline constexpr int {constant(n)} = {i};\n" for n, i in items]
-            out.append("}  // namespace menu_id\n")
-        out.append(f"}}  // namespace {constant(c)}\n")
+            body.append("namespace menu_id {\n")
+            body += [f"inline constexpr int {constant(n)} = {i};\n" for n, i in items]
+            body.append("}  // namespace menu_id\n")
+        part = part_of("member", c)
+        if part in parts:
+            raise ValueError(f"the class {c} has the name of a part of its folder's names ({part})")
+        parts[part] = header(f"the names of the class {c} (" + ", ".join(w for w, on in what if on) + ").", part, body)
     for kind in sorted(listed or {}):
-        out.append(f"\n// {LIST_KINDS[kind]}\nnamespace {kind} {{\n")
-        out += [const(n) for n in listed[kind]]
-        out.append(f"}}  // namespace {kind}\n")
-    out.append(f"\n}}  // namespace names::{namespace}\n")
+        if kind == "cls":
+            continue
+        if kind in parts:
+            raise ValueError(f"a class is named {kind}, as a kind of the names list is")
+        parts[kind] = header(LIST_KINDS[kind], kind, [const(n) for n in listed[kind]])
+    return parts
+
+
+def umbrella_text(banner, namespace, parts):
+    """The folder's name header that includes each of its parts: its users
+    may include the parts they need instead."""
+    out = [banner, "#pragma once\n\n", '#include "platform/runtime/symbol.h"\n']
+    if parts:
+        out.append("\n")
+        out += [f'#include "names/{namespace}/{p}.h"\n' for p in parts]
     return "".join(out)
 
 
@@ -1070,15 +1109,33 @@ def main(argv):
     write_if_changed(os.path.join(out_dir, "declared_classes", lib_id + ".h"), "".join(decl))
     write_if_changed(os.path.join(out_dir, "declared_classes", lib_id + ".cpp"), "".join(src))
 
-    # One name header for the folder's own files and one for each sub-folder.
+    # One name header for the folder's own files and one for each sub-folder,
+    # each including its parts (names/<id>/<part>.h); a part no longer written
+    # goes, and the list of the library's parts (names/<lib_id>.parts, what
+    # the build declares it writes) is kept up to date.
     names_banner = (f"// Written by cmake/declared_classes.py from src/{{}}: its classes, their members,\n"
-                    f"// the fields of its table classes and the controls of its windows, as constants.\n")
+                    f"// the fields of its table classes and the controls of its windows, as constants\n"
+                    f"// (each class's and each kind's in a header of its own, included here).\n")
+    written = []
     for g in sorted(groups):
         nid = group_id(lib_id, g)
         where = lib_rel + ("/" + g if g else "")
-        text = names_text(names_banner.format(where), nid, by_group.get(g, []), fields_by_group.get(g, {}),
-                          listed_by_group.get(g, {}), named_by_group.get(g, {}))
-        write_if_changed(os.path.join(out_dir, "names", nid + ".h"), text)
+        try:
+            parts = name_parts(nid, by_group.get(g, []), fields_by_group.get(g, {}), listed_by_group.get(g, {}),
+                               named_by_group.get(g, {}), where)
+        except ValueError as e:
+            print(f"declared_classes.py: src/{where}: {e}", file=sys.stderr)
+            return 1
+        part_dir = os.path.join(out_dir, "names", nid)
+        for p, text in parts.items():
+            write_if_changed(os.path.join(part_dir, p + ".h"), text)
+            written.append(f"names/{nid}/{p}.h")
+        if os.path.isdir(part_dir):
+            for old in os.listdir(part_dir):
+                if old.endswith(".h") and old[:-2] not in parts:
+                    os.remove(os.path.join(part_dir, old))
+        write_if_changed(os.path.join(out_dir, "names", nid + ".h"), umbrella_text(names_banner.format(where), nid, parts))
+    write_if_changed(os.path.join(out_dir, "names", lib_id + ".parts"), "".join(w + "\n" for w in written))
     return 0
 
 

@@ -3,6 +3,8 @@
 registration it writes for a folder laid out as a library."""
 
 import os
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -14,6 +16,15 @@ import declared_classes  # noqa: E402
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "declared_classes.py")
 FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "testdata", "members")
+
+
+def names_of(out, nid):
+    """The text of the name header names/<nid>.h with the text of each part
+    it includes in place of its include, as the compiler reads it."""
+    def text(rel):
+        with open(os.path.join(out, rel), encoding="utf-8") as f:
+            return f.read()
+    return re.sub(r'^#include "(names/[^"]+)"$', lambda m: text(m.group(1)), text(f"names/{nid}.h"), flags=re.M)
 
 
 class FindsDeclarations(unittest.TestCase):
@@ -361,18 +372,17 @@ class WritesMembersAndNames(unittest.TestCase):
             out = os.path.join(root, "out")
             r = subprocess.run([sys.executable, SCRIPT, root, lib, out] + paths, capture_output=True, text=True)
             self.assertEqual(r.returncode, 0, r.stderr)
-            with open(os.path.join(out, "names", "shop.h"), encoding="utf-8") as f:
-                header = f.read()
+            header = names_of(out, "shop")
             # One constant an item name for the folder; a menu's numbers with
             # its class, but none for a name the menu gives two numbers.
-            self.assertIn("namespace menu {\n"
+            self.assertIn("namespace names::shop::menu {\n\n"
                           'inline const rt::Symbol& TBADD() { return "TBADD"_sym; }\n'
                           'inline const rt::Symbol& TBCLOSE() { return "TBCLOSE"_sym; }\n'
                           'inline const rt::Symbol& TBEXIT() { return "TBEXIT"_sym; }\n'
-                          "}  // namespace menu\n", header)
-            self.assertIn("namespace TILLMENU {\nnamespace menu_id {\n"
+                          "\n}  // namespace names::shop::menu\n", header)
+            self.assertIn("namespace names::shop::TILLMENU {\n\nnamespace menu_id {\n"
                           "inline constexpr int TBEXIT = 3220;\n}  // namespace menu_id\n", header)
-            self.assertIn("namespace SHORTMENU {\nnamespace menu_id {\n"
+            self.assertIn("namespace names::shop::SHORTMENU {\n\nnamespace menu_id {\n"
                           "inline constexpr int TBADD = 3230;\n}  // namespace menu_id\n", header)
             self.assertNotIn("NOWHERE", header)
             self.assertNotIn("_FILE", header)
@@ -399,16 +409,97 @@ class WritesMembersAndNames(unittest.TestCase):
             out = os.path.join(root, "out")
             r = subprocess.run([sys.executable, SCRIPT, root, lib, out] + paths, capture_output=True, text=True)
             self.assertEqual(r.returncode, 0, r.stderr)
-            with open(os.path.join(out, "names", "app.h"), encoding="utf-8") as f:
-                header = f.read()
-            self.assertIn("namespace command {\n"
+            header = names_of(out, "app")
+            self.assertIn("namespace names::app::command {\n\n"
                           'inline const rt::Symbol& TODAYREMAINDER() { return "TODAYREMAINDER"_sym; }\n'
                           'inline const rt::Symbol& CUAGBILLREP() { return "CUAGBILLREP"_sym; }\n'
                           'inline const rt::Symbol& VATFORM48() { return "VATFORM48"_sym; }\n'
-                          "}  // namespace command\n", header)
-            self.assertIn("namespace msg {\n", header)
+                          "\n}  // namespace names::app::command\n", header)
+            self.assertIn("namespace names::app::msg {\n", header)
             # The row files' folder is no sub-folder with a header of its own.
-            self.assertEqual(sorted(os.listdir(os.path.join(out, "names"))), ["app.h"])
+            self.assertEqual(sorted(os.listdir(os.path.join(out, "names"))), ["app", "app.h", "app.parts"])
+
+
+class WritesNameParts(unittest.TestCase):
+    """Each class's names and each kind's are a header of their own, which
+    the folder's name header includes; a change rewrites only the parts
+    whose names change."""
+
+    TILL_H = textwrap.dedent("""\
+        class TILL : public rt::Object {
+            RT_CLASS(TILL)
+            RT_METHOD(INIT)
+        };
+        class DRAWER : public rt::Object {
+            RT_CLASS(DRAWER)
+            RT_IVAR(CASH)
+        };
+        """)
+
+    def library(self, root, till_h):
+        lib = os.path.join(root, "src", "shop")
+        os.makedirs(lib, exist_ok=True)
+        for rel, body in (("till.h", till_h), ("names.list", "msg: KICK\ncls: SHOPWINDOW\n")):
+            with open(os.path.join(lib, rel), "w", encoding="utf-8") as f:
+                f.write(body)
+        out = os.path.join(root, "out")
+        r = subprocess.run([sys.executable, SCRIPT, os.path.join(root, "src"), lib, out,
+                            os.path.join(lib, "till.h"), os.path.join(lib, "names.list")],
+                           capture_output=True, text=True)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        return out
+
+    @staticmethod
+    def files(out):
+        return sorted(os.path.relpath(os.path.join(d, f), out) for d, _, fs in os.walk(out) for f in fs)
+
+    def test_a_member_marked_in_a_class_rewrites_that_class_part_only(self):
+        with tempfile.TemporaryDirectory() as root:
+            out = self.library(root, self.TILL_H)
+            before = self.files(out)
+            for rel in before:
+                os.utime(os.path.join(out, rel), (1, 1))
+            self.library(root, self.TILL_H.replace("RT_METHOD(INIT)", "RT_METHOD(INIT, CLOSE)"))
+            self.assertEqual(self.files(out), before)
+            rewritten = [rel for rel in before if os.stat(os.path.join(out, rel)).st_mtime != 1]
+            self.assertEqual(rewritten, ["declared_classes/shop.cpp", "names/shop/TILL.h"])
+            self.assertIn('CLOSE() { return "CLOSE"_sym; }', names_of(out, "shop"))
+
+    def test_a_class_gone_takes_its_part_and_its_line_of_the_list_with_it(self):
+        with tempfile.TemporaryDirectory() as root:
+            out = self.library(root, self.TILL_H)
+            with open(os.path.join(out, "names", "shop.parts"), encoding="utf-8") as f:
+                self.assertEqual(f.read(), "names/shop/cls.h\nnames/shop/DRAWER.h\nnames/shop/TILL.h\n"
+                                           "names/shop/msg.h\n")
+            self.library(root, self.TILL_H.split("class DRAWER")[0])
+            self.assertNotIn("names/shop/DRAWER.h", self.files(out))
+            with open(os.path.join(out, "names", "shop.parts"), encoding="utf-8") as f:
+                self.assertEqual(f.read(), "names/shop/cls.h\nnames/shop/TILL.h\nnames/shop/msg.h\n")
+            self.assertNotIn("DRAWER", names_of(out, "shop"))
+
+    def test_the_folder_header_and_each_part_compile_alone_and_together(self):
+        compiler = shutil.which("c++") or shutil.which("g++")
+        if not compiler:
+            self.skipTest("no C++ compiler")
+        src = os.path.abspath(os.path.join(os.path.dirname(SCRIPT), "..", "src"))
+        with tempfile.TemporaryDirectory() as root:
+            out = self.library(root, self.TILL_H)
+            uses = textwrap.dedent("""\
+                const rt::Symbol* all[] = {&names::shop::cls::TILL(), &names::shop::cls::SHOPWINDOW(),
+                                           &names::shop::TILL::INIT(), &names::shop::DRAWER::CASH(),
+                                           &names::shop::msg::KICK()};
+                """)
+            cases = {"umbrella": ["names/shop.h"],
+                     "parts": ["names/shop/cls.h", "names/shop/TILL.h", "names/shop/DRAWER.h", "names/shop/msg.h"],
+                     "both": ["names/shop/TILL.h", "names/shop.h", "names/shop/msg.h"]}
+            for case, includes in cases.items():
+                with self.subTest(case):
+                    unit = os.path.join(root, case + ".cpp")
+                    with open(unit, "w", encoding="utf-8") as f:
+                        f.write("".join(f'#include "{h}"\n' for h in includes) + uses)
+                    r = subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-I", src, "-I", out, unit],
+                                       capture_output=True, text=True)
+                    self.assertEqual(r.returncode, 0, r.stderr)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,11 @@
+// Written by cmake/declared_classes.py from src/shop: Functions called by name (those the folder registers, register_function("NAME", ...), and those listed).
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::shop::fn {
+
+inline const rt::Symbol& TILLTOTAL() { return "TILLTOTAL"_sym; }
+inline const rt::Symbol& KICK() { return "KICK"_sym; }
+
+}  // namespace names::shop::fn
