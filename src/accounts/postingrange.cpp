@@ -2,7 +2,8 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/tables_common.h"
+#include "names/tables_common/POSTDUE.h"
+#include "names/tables_common/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "names/settings.h"
-#include "names/util.h"
+#include "names/settings/setting.h"
+#include "names/util/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"

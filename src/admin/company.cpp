@@ -6,7 +6,8 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
-#include "names/core.h"
+#include "names/core/APPLICATIONID.h"
+#include "names/core/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"

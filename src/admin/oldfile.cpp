@@ -2,8 +2,8 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
-#include "names/core.h"
-#include "names/platform_dbf.h"
+#include "names/core/DBFSERVER.h"
+#include "names/platform_dbf/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/object.h"
 

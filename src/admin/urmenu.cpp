@@ -5,7 +5,7 @@
 #include "admin/oldfile.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
-#include "names/admin.h"
+#include "names/admin/URMENUSERVER.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "core/context.h"
-#include "names/admin_closing_windows.h"
-#include "names/settings_pages.h"
-#include "names/util.h"
+#include "names/admin_closing_windows/CLOSEDATA.h"
+#include "names/settings_pages/setting.h"
+#include "names/util/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

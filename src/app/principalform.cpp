@@ -3,9 +3,9 @@
 #include "app/principalform.h"
 
 #include "core/context.h"
-#include "names/admin_closing_windows.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_stock.h"
+#include "names/admin_closing_windows/CLOSEDATA.h"
+#include "names/tables_common/cls.h"
+#include "names/tables_kn_stock/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"

@@ -1,7 +1,8 @@
 #include "app/taxcommands.h"
 
 #include "app/commands.h"
-#include "names/trade_windows.h"
+#include "names/trade_windows/CUPDATETAXCODE.h"
+#include "names/trade_windows/cls.h"
 
 using rt::Value;
 

@@ -1,6 +1,7 @@
 #include "app/topupload.h"
 
-#include "names/app.h"
+#include "names/app/control.h"
+#include "names/app/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"

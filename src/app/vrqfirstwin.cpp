@@ -3,8 +3,9 @@
 #include <mutex>
 
 #include "mail/windows/register.h"
-#include "names/app.h"
-#include "names/platform_gui.h"
+#include "names/app/VRQFIRSTWIN.h"
+#include "names/app/cls.h"
+#include "names/platform_gui/WINDOW.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/types.h"

@@ -5,8 +5,8 @@
 
 #include "core/context.h"
 #include "core/filesystem.h"
-#include "names/core.h"
-#include "names/util.h"
+#include "names/core/DBFSERVER.h"
+#include "names/util/setting.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/context.h"
 #include "core/ui.h"
-#include "names/core.h"
+#include "names/core/setting.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/block.h"

@@ -8,7 +8,7 @@
 #include "core/appid.h"
 #include "core/defaults.h"
 #include "core/ui.h"
-#include "names/core.h"
+#include "names/core/APPLICATIONID.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"

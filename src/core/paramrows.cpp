@@ -1,6 +1,8 @@
 #include "core/paramrows.h"
 
-#include "names/core.h"
+#include "names/core/control.h"
+#include "names/core/msg.h"
+#include "names/core/upper.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 

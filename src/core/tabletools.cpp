@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "names/platform_dbf.h"
+#include "names/platform_dbf/FIELDSPEC.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"

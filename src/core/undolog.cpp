@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "core/context.h"
-#include "names/core.h"
+#include "names/core/DBFSERVER.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"

@@ -2,8 +2,9 @@
 
 #include "core/context.h"
 #include "core/regsetup.h"
-#include "names/core.h"
-#include "names/mail.h"
+#include "names/core/cls.h"
+#include "names/core/setting.h"
+#include "names/mail/setting.h"
 #include "platform/os/config.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"

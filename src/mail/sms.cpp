@@ -1,8 +1,8 @@
 #include "mail/sms.h"
 
 #include "core/context.h"
-#include "names/mail.h"
-#include "names/platform_gui.h"
+#include "names/mail/fn.h"
+#include "names/platform_gui/SHELLWINDOW.h"
 #include "platform/net/http.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "mail/delivery.h"
-#include "names/mail.h"
+#include "names/mail/MYSMTP.h"
 #include "platform/gui/model.h"
 #include "platform/net/smtp.h"
 #include "platform/os/paths.h"

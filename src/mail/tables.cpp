@@ -1,7 +1,7 @@
 #include "mail/tables.h"
 
 #include "core/tabledecl.h"
-#include "names/mail.h"
+#include "names/mail/MAILSCH.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 

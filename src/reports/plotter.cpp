@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <functional>
 
-#include "names/platform_gui.h"
-#include "names/reports.h"
-#include "names/trade.h"
+#include "names/platform_gui/PRINTINGDEVICE.h"
+#include "names/reports/TBGRAPH.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/trade/msg.h"
 #include "platform/gui/drawing.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"

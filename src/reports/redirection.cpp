@@ -5,7 +5,8 @@
 
 #include "core/context.h"
 #include "core/ui.h"
-#include "names/reports.h"
+#include "names/reports/TBREPORTREDIRECTION.h"
+#include "names/reports/TBWINREPORT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"

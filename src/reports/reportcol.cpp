@@ -4,9 +4,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "names/platform_gui.h"
-#include "names/platform_runtime.h"
-#include "names/reports.h"
+#include "names/platform_gui/msg.h"
+#include "names/platform_runtime/fn.h"
+#include "names/reports/TBREPORTCOL.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports/cls.h"
+#include "names/reports/value.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"

@@ -2,10 +2,18 @@
 #include <cmath>
 #include <vector>
 
-#include "names/core.h"
-#include "names/platform_gui.h"
-#include "names/reports.h"
-#include "names/tables_common.h"
+#include "names/core/GLOBALTABLE.h"
+#include "names/core/cls.h"
+#include "names/platform_gui/BARRAYSERVER.h"
+#include "names/reports/TBARRAY.h"
+#include "names/reports/TBREPORTACAMTCOL.h"
+#include "names/reports/TBREPORTAMTCOL.h"
+#include "names/reports/TBREPORTCOL.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports/cls.h"
+#include "names/reports/setting.h"
+#include "names/reports/value.h"
+#include "names/tables_common/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"

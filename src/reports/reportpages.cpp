@@ -11,9 +11,13 @@
 #include <string>
 
 #include "core/globalconst.h"
-#include "names/platform_gui.h"
-#include "names/reports.h"
-#include "names/reports_pages.h"
+#include "names/platform_gui/cls.h"
+#include "names/reports/TBARRAY.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports/value.h"
+#include "names/reports_pages/TBREPORTHZLINE.h"
+#include "names/reports_pages/TBREPORTONEPAGE.h"
+#include "names/reports_pages/TBREPORTPAGESET.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "names/reports.h"
+#include "names/reports/TBARRAY.h"
 #include "platform/runtime/arrayfuncs.h"
 #include "util/arrayscan.h"
 

@@ -4,8 +4,8 @@
 // and group headings.
 #include <algorithm>
 
-#include "names/reports.h"
-#include "names/trade.h"
+#include "names/reports/TBREPORT.h"
+#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"

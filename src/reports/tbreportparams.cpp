@@ -2,11 +2,16 @@
 // top, print menu at the bottom), the handlers the window calls on the
 // report, and the OK, Exit, Options and Setup buttons. The windows are
 // reached by name; the report is their event target.
-#include "names/core.h"
-#include "names/platform_gui.h"
-#include "names/reports.h"
-#include "names/tables_qx_masters.h"
-#include "names/trade.h"
+#include "names/core/msg.h"
+#include "names/platform_gui/msg.h"
+#include "names/reports/TBREPORT.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports/control.h"
+#include "names/reports/msg.h"
+#include "names/reports/var.h"
+#include "names/tables_qx_masters/C_SCHMST.h"
+#include "names/trade/msg.h"
+#include "names/trade/setting.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"

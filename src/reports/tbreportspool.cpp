@@ -8,10 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "names/platform_dbf.h"
-#include "names/platform_gui.h"
-#include "names/reports.h"
-#include "names/trade.h"
+#include "names/platform_dbf/DBFILESPEC.h"
+#include "names/platform_gui/PRINTINGDEVICE.h"
+#include "names/platform_gui/cls.h"
+#include "names/reports/TBGRAPH.h"
+#include "names/reports/TBREPORT.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports/control.h"
+#include "names/reports/var.h"
+#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/rawport.h"
 #include "platform/os/paths.h"

@@ -3,8 +3,9 @@
 #include <set>
 
 #include "core/ui.h"
-#include "names/reports.h"
-#include "names/tables.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports/msg.h"
+#include "names/tables/setting.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"

@@ -8,8 +8,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core.h"
-#include "names/tables_common.h"
+#include "names/core/APPLICATIONID.h"
+#include "names/core/setting.h"
+#include "names/tables_common/BRAND.h"
+#include "names/tables_common/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"

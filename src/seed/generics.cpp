@@ -4,7 +4,9 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
-#include "names/tables_common.h"
+#include "names/tables_common/GENMAST.h"
+#include "names/tables_common/SHDMAS.h"
+#include "names/tables_common/cls.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "util/files.h"

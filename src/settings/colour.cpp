@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/globalconst.h"
-#include "names/settings.h"
+#include "names/settings/setting.h"
 #include "platform/dbf/files.h"
 #include "platform/gui/palette.h"
 #include "platform/runtime/object.h"

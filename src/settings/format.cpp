@@ -6,7 +6,8 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/settings.h"
+#include "names/settings/FORMAT.h"
+#include "names/settings/fn.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/ui.h"
-#include "names/settings.h"
+#include "names/settings/KNPARAM.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"

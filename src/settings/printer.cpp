@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "names/core.h"
-#include "names/settings.h"
-#include "names/util.h"
+#include "names/core/setting.h"
+#include "names/settings/setting.h"
+#include "names/util/msg.h"
 #include "platform/dbf/files.h"
 #include "platform/os/files.h"
 #include "platform/runtime/object.h"

@@ -2,8 +2,8 @@
 
 #include "core/context.h"
 #include "core/globalconst.h"
-#include "names/settings.h"
-#include "names/util.h"
+#include "names/settings/SYSCONSTCLASS.h"
+#include "names/util/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"

@@ -2,8 +2,8 @@
 
 #include "core/context.h"
 #include "core/defaults.h"
-#include "names/core.h"
-#include "names/settings.h"
+#include "names/core/setting.h"
+#include "names/settings/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"

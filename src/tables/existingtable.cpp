@@ -2,7 +2,7 @@
 
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
-#include "names/core.h"
+#include "names/core/DBFSERVER.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/byname.h"
 

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
-#include "names/core.h"
-#include "names/tables.h"
-#include "names/tables_exchange.h"
-#include "names/tables_kn_stock.h"
-#include "names/trade.h"
+#include "names/core/setting.h"
+#include "names/tables/setting.h"
+#include "names/tables_exchange/EXINVDTL.h"
+#include "names/tables_kn_stock/CR2DTL.h"
+#include "names/tables_kn_stock/PACKING.h"
+#include "names/tables_kn_stock/STOCK.h"
+#include "names/trade/KNTAXSYSITEM.h"
+#include "names/trade/field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/text.h"
 #include "tables/kit/attached.h"

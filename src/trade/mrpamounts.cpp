@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "core/dbfserver.h"
-#include "names/settings.h"
-#include "names/tables_common.h"
-#include "names/trade.h"
+#include "names/settings/field.h"
+#include "names/tables_common/BATCH.h"
+#include "names/tables_common/TAXTYPE.h"
+#include "names/trade/KNTAXSYSITEM.h"
+#include "names/trade/field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"

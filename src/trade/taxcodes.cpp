@@ -4,9 +4,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/settings.h"
-#include "names/tables_common.h"
-#include "names/trade.h"
+#include "names/settings/field.h"
+#include "names/settings/setting.h"
+#include "names/tables_common/TAXTYPE.h"
+#include "names/trade/field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"

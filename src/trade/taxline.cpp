@@ -4,8 +4,9 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/tables_common.h"
-#include "names/trade.h"
+#include "names/tables_common/TAXTYPE.h"
+#include "names/trade/CDAMTINFO.h"
+#include "names/trade/KNTAXSYSITEM.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"

@@ -4,8 +4,10 @@
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/settings.h"
-#include "names/tables_common.h"
+#include "names/settings/field.h"
+#include "names/tables_common/GROUP.h"
+#include "names/tables_common/PRODUCT.h"
+#include "names/tables_common/TAXTYPE.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/attached.h"

@@ -1,7 +1,8 @@
 #include "trade/vatforms.h"
 
 #include "core/ui.h"
-#include "names/trade.h"
+#include "names/trade/fn.h"
+#include "names/trade/setting.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "settings/edconst.h"

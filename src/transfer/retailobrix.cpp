@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "names/platform_ado.h"
+#include "names/platform_ado/ADORECORDSET.h"
 #include "platform/ado/ado.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "names/settings.h"
+#include "names/settings/setting.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"

@@ -1,7 +1,8 @@
 #include "transfer/vrqfiles.h"
 
 #include "core/tabledecl.h"
-#include "names/transfer.h"
+#include "names/transfer/VRQPPD.h"
+#include "names/transfer/VRQSST.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"

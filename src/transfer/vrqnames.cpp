@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "names/transfer.h"
+#include "names/transfer/var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"

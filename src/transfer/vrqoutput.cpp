@@ -5,8 +5,9 @@
 #include <cerrno>
 #include <mutex>
 
-#include "names/core.h"
-#include "names/platform_gui.h"
+#include "names/core/DBFSERVER.h"
+#include "names/core/msg.h"
+#include "names/platform_gui/msg.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"

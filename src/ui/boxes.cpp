@@ -1,6 +1,9 @@
 #include "ui/boxes.h"
 
-#include "names/ui_dialogs.h"
+#include "names/ui_dialogs/MULTISCROLLBARWINDOW.h"
+#include "names/ui_dialogs/PASSWORDDIALOG.h"
+#include "names/ui_dialogs/SCROLLBARPROCESS.h"
+#include "names/ui_dialogs/cls.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "core/tabledecl.h"
-#include "names/platform_dbf.h"
-#include "names/ui_grid.h"
+#include "names/platform_dbf/FIELDSPEC.h"
+#include "names/ui_grid/TBBROWSER.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/compiler.h"

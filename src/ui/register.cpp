@@ -4,7 +4,7 @@
 
 #include "core/serverhelp.h"
 #include "declared_classes/ui.h"
-#include "names/ui_lookups.h"
+#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
 #include "platform/dbf/dbf.h"
 #include "platform/gui/values.h"
 #include "settings/register.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "names/util.h"
+#include "names/util/setting.h"
 #include "platform/runtime/text.h"
 #include "util/args.h"
 #include "util/context.h"

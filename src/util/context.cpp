@@ -1,6 +1,6 @@
 #include "util/context.h"
 
-#include "names/util.h"
+#include "names/util/setting.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "util/ui.h"

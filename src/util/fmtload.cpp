@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "names/util.h"
+#include "names/util/msg.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"

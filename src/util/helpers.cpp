@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "names/util.h"
+#include "names/util/field.h"
+#include "names/util/msg.h"
+#include "names/util/upper.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/runtime/date.h"

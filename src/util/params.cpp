@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "names/util.h"
+#include "names/util/msg.h"
+#include "names/util/upper.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"

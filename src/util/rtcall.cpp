@@ -1,6 +1,6 @@
 #include "util/rtcall.h"
 
-#include "names/platform_runtime.h"
+#include "names/platform_runtime/fn.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 

@@ -1,7 +1,9 @@
 #include "accounts/bank/bankreco.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_accounts.h"
+#include "names/tables_accounts/BLEDGER.h"
+#include "names/tables_accounts/GRLEDGER.h"
+#include "names/tables_accounts/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"

@@ -4,7 +4,11 @@
 #include <cstdio>
 
 #include "accounts/bank/undolog.h"
-#include "names/tables_accounts.h"
+#include "names/tables_accounts/ACCOUNT.h"
+#include "names/tables_accounts/GRLEDGER.h"
+#include "names/tables_accounts/LINK.h"
+#include "names/tables_accounts/PDCDTL.h"
+#include "names/tables_accounts/PDCHDR.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"

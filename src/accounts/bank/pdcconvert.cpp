@@ -7,7 +7,11 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
-#include "names/tables_accounts.h"
+#include "names/tables_accounts/GRLEDGER.h"
+#include "names/tables_accounts/LINK.h"
+#include "names/tables_accounts/PDCDTL.h"
+#include "names/tables_accounts/PDCHDR.h"
+#include "names/tables_accounts/VHEADER.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

@@ -1,8 +1,9 @@
 #include "accounts/daybooks/detailserver.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_accounts.h"
-#include "names/util.h"
+#include "names/tables_accounts/BKDETAIL.h"
+#include "names/tables_accounts/SCHEDULE.h"
+#include "names/util/field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 

@@ -1,6 +1,6 @@
 #include "accounts/inquiry/balanceprint.h"
 
-#include "names/reports.h"
+#include "names/reports/TBWINREPORT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

@@ -1,7 +1,7 @@
 #include "accounts/inquiry/balancequery.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_accounts.h"
+#include "names/tables_accounts/ACCOUNT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
-#include "names/accounts.h"
-#include "names/admin.h"
-#include "names/platform_dbf.h"
-#include "names/tables_accounts.h"
+#include "names/accounts/fn.h"
+#include "names/admin/field.h"
+#include "names/platform_dbf/DBSERVER.h"
+#include "names/tables_accounts/ACCOUNT.h"
+#include "names/tables_accounts/BLEDGER.h"
+#include "names/tables_accounts/GRLEDGER.h"
+#include "names/tables_accounts/SCHEDULE.h"
+#include "names/tables_accounts/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/compiler.h"

@@ -4,9 +4,9 @@
 
 #include "accounts/interest/fields.h"
 #include "core/dbfserver.h"
-#include "names/platform_dbf.h"
-#include "names/settings.h"
-#include "names/tables_accounts.h"
+#include "names/tables_accounts/BLEDGER.h"
+#include "names/tables_accounts/INTCRDR.h"
+#include "names/tables_accounts/LINK.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "core/dbfserver.h"
-#include "names/tables_accounts.h"
+#include "names/tables_accounts/ACCOUNT.h"
+#include "names/tables_accounts/BLEDGER.h"
+#include "names/tables_accounts/GRLEDGER.h"
+#include "names/tables_accounts/IDETAIL.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

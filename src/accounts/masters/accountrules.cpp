@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
-#include "names/tables_accounts.h"
+#include "names/tables_accounts/ACCOUNT.h"
+#include "names/tables_accounts/GRLEDGER.h"
+#include "names/tables_accounts/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

@@ -2,8 +2,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core.h"
-#include "names/tables_accounts.h"
+#include "names/core/setting.h"
+#include "names/tables_accounts/ACCOUNT.h"
+#include "names/tables_accounts/GRLEDGER.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"

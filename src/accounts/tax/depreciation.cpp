@@ -4,8 +4,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core.h"
-#include "names/tables_accounts.h"
+#include "names/core/setting.h"
+#include "names/tables_accounts/BLEDGER.h"
+#include "names/tables_accounts/DEPHDR.h"
+#include "names/tables_accounts/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
-#include "names/tables_accounts.h"
+#include "names/tables_accounts/BLEDGER.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"

@@ -2,8 +2,9 @@
 
 #include "accounts/tds/fieldvalues.h"
 #include "core/dbfserver.h"
-#include "names/admin.h"
-#include "names/tables_accounts.h"
+#include "names/admin/field.h"
+#include "names/tables_accounts/TDSDTL.h"
+#include "names/tables_accounts/cls.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"

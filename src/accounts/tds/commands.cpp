@@ -1,6 +1,6 @@
 #include "accounts/tds/commands.h"
 
-#include "names/trade.h"
+#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/value.h"
 

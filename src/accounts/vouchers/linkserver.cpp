@@ -1,6 +1,7 @@
 #include "accounts/vouchers/linkserver.h"
 
-#include "names/tables_accounts.h"
+#include "names/tables_accounts/GRLEDGER.h"
+#include "names/tables_accounts/LINK.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.h"

@@ -2,10 +2,12 @@
 
 #include <span>
 
-#include "names/core.h"
-#include "names/trade.h"
-#include "names/ui_core.h"
-#include "names/ui_dialogs.h"
+#include "names/core/msg.h"
+#include "names/core/setting.h"
+#include "names/trade/msg.h"
+#include "names/trade/setting.h"
+#include "names/ui_core/setting.h"
+#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "util/context.h"
 

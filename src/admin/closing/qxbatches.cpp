@@ -11,8 +11,8 @@
 
 #include "admin/closing/qxclosing.h"
 #include "admin/closing/rows.h"
-#include "names/settings.h"
-#include "names/tables.h"
+#include "names/settings/setting.h"
+#include "names/tables/setting.h"
 #include "platform/dbf/table.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"

@@ -1,7 +1,7 @@
 #include "admin/company_setup/setupkit.h"
 
 #include "core/tabletools.h"
-#include "names/tables.h"
+#include "names/tables/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

@@ -1,6 +1,6 @@
 #include "admin/corruption/commands.h"
 
-#include "names/trade.h"
+#include "names/trade/msg.h"
 #include "platform/runtime/convert.h"
 
 using rt::Value;

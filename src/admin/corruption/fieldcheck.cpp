@@ -4,8 +4,8 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
-#include "names/core.h"
-#include "names/platform_dbf.h"
+#include "names/core/cls.h"
+#include "names/platform_dbf/DBSERVER.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

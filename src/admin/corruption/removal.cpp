@@ -1,7 +1,7 @@
 #include "admin/corruption/removal.h"
 
 #include "core/dbfserver.h"
-#include "names/platform_gui.h"
+#include "names/platform_gui/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"

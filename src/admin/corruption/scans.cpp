@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/tabletools.h"
-#include "names/core.h"
-#include "names/tables_common.h"
+#include "names/core/DBFSERVER.h"
+#include "names/tables_common/cls.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"

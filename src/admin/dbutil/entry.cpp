@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
-#include "names/core.h"
+#include "names/core/APPLICATIONID.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"

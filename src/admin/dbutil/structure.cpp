@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "admin/dbutil/entry.h"
-#include "names/admin_dbutil.h"
+#include "names/admin_dbutil/fn.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"

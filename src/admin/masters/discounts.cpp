@@ -5,7 +5,7 @@
 #include "core/context.h"
 #include "core/maintlock.h"
 #include "core/undolog.h"
-#include "names/tables_kn_masters.h"
+#include "names/tables_kn_masters/DISCMAS.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

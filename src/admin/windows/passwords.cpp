@@ -2,7 +2,8 @@
 
 #include "admin/users.h"
 #include "admin/windows/loginwindow.h"
-#include "names/admin_windows.h"
+#include "names/admin_windows/CHANGEPASSWORDWINDOW.h"
+#include "names/admin_windows/USERPASSWORDWIN.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"

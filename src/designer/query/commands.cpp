@@ -1,7 +1,8 @@
 #include "designer/query/commands.h"
 
 #include "designer/query/runner.h"
-#include "names/designer_query.h"
+#include "names/designer_query/QRY_PRINT.h"
+#include "names/designer_query/cls.h"
 #include "platform/gui/messages.h"
 
 using rt::Value;

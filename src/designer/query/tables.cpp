@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "core/tabledecl.h"
-#include "names/admin.h"
-#include "names/designer_query.h"
+#include "names/admin/upper.h"
+#include "names/designer_query/QRYDTL.h"
+#include "names/designer_query/QRYNOTE.h"
 #include "platform/runtime/strfuncs.h"
 
 using rt::Value;

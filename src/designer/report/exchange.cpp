@@ -7,7 +7,8 @@
 
 #include "core/dbfserver.h"
 #include "designer/report/tables.h"
-#include "names/designer_report.h"
+#include "names/designer_report/REPMAST.h"
+#include "names/designer_report/field.h"
 #include "platform/dbf/table.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"

@@ -1,7 +1,7 @@
 #include "designer/report/runcommands.h"
 
-#include "names/designer_report.h"
-#include "names/trade.h"
+#include "names/designer_report/cls.h"
+#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
 
 using rt::Value;

@@ -1,6 +1,6 @@
 #include "designer/report/runwatch.h"
 
-#include "names/platform_dbf.h"
+#include "names/platform_dbf/DBSERVER.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"

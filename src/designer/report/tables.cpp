@@ -4,9 +4,12 @@
 #include <cstdio>
 
 #include "core/tabledecl.h"
-#include "names/admin.h"
-#include "names/designer_report.h"
-#include "names/reports.h"
+#include "names/admin/upper.h"
+#include "names/designer_report/REPDTL.h"
+#include "names/designer_report/REPFILES.h"
+#include "names/designer_report/REPMAST.h"
+#include "names/designer_report/REPNOTE.h"
+#include "names/reports/value.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

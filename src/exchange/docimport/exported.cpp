@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
-#include "names/tables_common.h"
+#include "names/tables_common/DOCEXPO.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "exchange/csv/reading.h"
-#include "names/tables_common.h"
-#include "names/tables_exchange.h"
-#include "names/tables_second_edition_sales.h"
-#include "names/tables_second_edition_stock.h"
+#include "names/tables_common/DOCEXPO.h"
+#include "names/tables_exchange/EXPIHDR.h"
+#include "names/tables_exchange/EXSTOCK.h"
+#include "names/tables_exchange/cls.h"
+#include "names/tables_second_edition_sales/cls.h"
+#include "names/tables_second_edition_stock/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"

@@ -1,7 +1,9 @@
 #include "exchange/docimport/productmap.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_common.h"
+#include "names/tables_common/C_PDMST.h"
+#include "names/tables_common/PDLINK.h"
+#include "names/tables_common/PRODUCT.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"

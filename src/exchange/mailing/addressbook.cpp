@@ -1,7 +1,8 @@
 #include "exchange/mailing/addressbook.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_kn_masters.h"
+#include "names/tables_kn_masters/NAME.h"
+#include "names/tables_kn_masters/cls.h"
 #include "platform/os/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"

@@ -3,8 +3,14 @@
 #include <cmath>
 
 #include "exchange/csv/reading.h"
-#include "names/tables_accounts.h"
-#include "names/tables_common.h"
+#include "names/tables_accounts/IDETAIL.h"
+#include "names/tables_common/BATCHPD.h"
+#include "names/tables_common/CRDRARRAY.h"
+#include "names/tables_common/C_CNDTLSTOCK.h"
+#include "names/tables_common/C_FDDTL.h"
+#include "names/tables_common/PRODUCT.h"
+#include "names/tables_common/SUPPLIER.h"
+#include "names/tables_common/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"

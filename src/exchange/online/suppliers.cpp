@@ -2,7 +2,8 @@
 
 #include "exchange/csv/document.h"
 #include "exchange/online/orders.h"
-#include "names/tables_common.h"
+#include "names/tables_common/SUPPLIER.h"
+#include "names/tables_common/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"

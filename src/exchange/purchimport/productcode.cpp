@@ -2,7 +2,8 @@
 
 #include "core/dbfserver.h"
 #include "core/undolog.h"
-#include "names/tables_common.h"
+#include "names/tables_common/PDLINK.h"
+#include "names/tables_common/PRODUCT.h"
 #include "platform/os/files.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"

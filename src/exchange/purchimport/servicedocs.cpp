@@ -4,9 +4,11 @@
 #include <set>
 
 #include "core/dbfserver.h"
-#include "names/tables_accounts.h"
-#include "names/tables_common.h"
-#include "names/tables_exchange.h"
+#include "names/tables_accounts/IDETAIL.h"
+#include "names/tables_common/SUPPLIER.h"
+#include "names/tables_common/cls.h"
+#include "names/tables_exchange/INV_DTL.h"
+#include "names/tables_exchange/cls.h"
 #include "platform/os/files.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"

@@ -1,9 +1,12 @@
 // The consolidation's status log and its window.
 #include "exchange/windows/conslog.h"
 
-#include "names/exchange_windows.h"
-#include "names/platform_gui.h"
-#include "names/ui_grid.h"
+#include "names/exchange_windows/CONSLOGWIN.h"
+#include "names/exchange_windows/cls.h"
+#include "names/exchange_windows/field.h"
+#include "names/platform_gui/BBROWSER.h"
+#include "names/platform_gui/msg.h"
+#include "names/ui_grid/TBBROWSER.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

@@ -4,9 +4,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/exchange_csv.h"
-#include "names/exchange_windows.h"
-#include "names/util.h"
+#include "names/exchange_csv/setting.h"
+#include "names/exchange_windows/EXPORTCSV.h"
+#include "names/exchange_windows/setting.h"
+#include "names/util/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"

@@ -2,7 +2,8 @@
 
 #include "core/context.h"
 #include "core/fieldtypes.h"
-#include "names/exchange_windows.h"
+#include "names/exchange_windows/fn.h"
+#include "names/exchange_windows/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"

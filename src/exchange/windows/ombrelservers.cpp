@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "names/exchange_windows.h"
+#include "names/exchange_windows/var.h"
 
 namespace exchange_windows {
 

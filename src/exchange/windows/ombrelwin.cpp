@@ -2,9 +2,7 @@
 
 #include "exchange/online/verify.h"
 #include "exchange/windows/ticks.h"
-#include "names/exchange_windows.h"
-#include "names/platform_gui.h"
-#include "names/ui_grid.h"
+#include "names/exchange_windows/control.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
@@ -15,9 +13,9 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/status.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
-#include "tables/kit/status.h"
 #include "util/context.h"
 #include "util/ui.h"
 

@@ -1,8 +1,9 @@
 #include "exchange/windows/ticks.h"
 
-#include "names/exchange_windows.h"
-#include "names/platform_gui.h"
-#include "names/ui_grid.h"
+#include "names/exchange_windows/field.h"
+#include "names/platform_gui/BBROWSER.h"
+#include "names/ui_grid/TBBROWSER.h"
+#include "names/ui_grid/cls.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "exchange/xml/fileobject.h"
-#include "names/platform_dbf.h"
+#include "names/platform_dbf/DBSERVER.h"
+#include "names/platform_dbf/cls.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"

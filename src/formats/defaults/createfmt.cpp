@@ -2,11 +2,13 @@
 
 #include <initializer_list>
 
-#include "names/admin.h"
-#include "names/formats.h"
-#include "names/formats_print.h"
-#include "names/settings.h"
-#include "names/tables.h"
+#include "names/admin/setting.h"
+#include "names/formats/fn.h"
+#include "names/formats/msg.h"
+#include "names/formats/var.h"
+#include "names/formats_print/TBWINFMTREPORTAC.h"
+#include "names/settings/FORMAT.h"
+#include "names/tables/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"

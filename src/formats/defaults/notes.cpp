@@ -8,7 +8,7 @@
 #include <string>
 
 #include "formats/defaults/moneyformats.h"
-#include "names/settings.h"
+#include "names/settings/FORMAT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

@@ -10,7 +10,7 @@
 
 #include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
-#include "names/settings.h"
+#include "names/settings/FORMAT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

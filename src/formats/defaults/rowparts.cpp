@@ -1,7 +1,7 @@
 #include "formats/defaults/rowparts.h"
 
 #include "formats/defaults/writers.h"
-#include "names/settings.h"
+#include "names/settings/FORMAT.h"
 #include "settings/format.h"
 
 namespace formats::rowparts {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "formats/defaults/tradeformats.h"
-#include "names/tables_accounts.h"
-#include "names/util.h"
+#include "names/tables_accounts/setting.h"
+#include "names/util/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"

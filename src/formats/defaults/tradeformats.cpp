@@ -1,7 +1,7 @@
 #include "formats/defaults/tradeformats.h"
 
 #include "formats/defaults/writers.h"
-#include "names/settings.h"
+#include "names/settings/FORMAT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "formats/defaults/tradeformats.h"
-#include "names/tables_common.h"
+#include "names/tables_common/TAXTYPE.h"
+#include "names/tables_common/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

@@ -6,8 +6,8 @@
 
 #include "core/context.h"
 #include "formats/print/callables.h"
-#include "names/core.h"
-#include "names/tables.h"
+#include "names/core/DBFSERVER.h"
+#include "names/tables/setting.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/settings.h"
 

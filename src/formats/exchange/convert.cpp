@@ -8,7 +8,8 @@
 
 #include "core/ui.h"
 #include "formats/exchange/blocklists.h"
-#include "names/core.h"
+#include "names/core/DBFSERVER.h"
+#include "names/core/msg.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "core/ui.h"
-#include "names/platform_dbf.h"
-#include "names/settings.h"
+#include "names/platform_dbf/DBSERVER.h"
+#include "names/settings/FORMAT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"

@@ -3,7 +3,8 @@
 #include "formats/exchange/blocklists.h"
 #include "formats/exchange/restparams.h"
 #include "formats/exchange/textimport.h"
-#include "names/formats_exchange.h"
+#include "names/formats_exchange/CTRANSFERFORMATDESC.h"
+#include "names/formats_exchange/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 

@@ -4,7 +4,7 @@
 
 #include "admin/urfile.h"
 #include "formats/print/callables.h"
-#include "names/util.h"
+#include "names/util/msg.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"

@@ -5,7 +5,7 @@
 #include "core/dbfserver.h"
 #include "formats/exchange/blocklists.h"
 #include "formats/exchange/textimport.h"
-#include "names/settings.h"
+#include "names/settings/FORMAT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "formats/exchange/textimport.h"
-#include "names/formats.h"
-#include "names/settings.h"
-#include "names/trade.h"
+#include "names/formats/msg.h"
+#include "names/settings/FORMAT.h"
+#include "names/trade/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

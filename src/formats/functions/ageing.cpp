@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "formats/functions/bills.h"
-#include "names/core.h"
-#include "names/tables_accounts.h"
+#include "names/core/setting.h"
+#include "names/tables_accounts/ACCOUNT.h"
+#include "names/tables_accounts/BLEDGER.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"

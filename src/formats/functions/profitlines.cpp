@@ -4,11 +4,12 @@
 #include <string>
 
 #include "formats/functions/reportfunctions.h"
-#include "names/core.h"
-#include "names/reports.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_stock.h"
-#include "names/trade.h"
+#include "names/core/setting.h"
+#include "names/reports/TBREPORT.h"
+#include "names/tables_common/BATCH.h"
+#include "names/tables_common/msg.h"
+#include "names/tables_kn_stock/PACKING.h"
+#include "names/trade/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"

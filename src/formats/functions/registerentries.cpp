@@ -5,9 +5,9 @@
 
 #include "core/dbfserver.h"
 #include "formats/functions/reportfunctions.h"
-#include "names/accounts.h"
-#include "names/core.h"
-#include "names/formats.h"
+#include "names/accounts/setting.h"
+#include "names/core/fn.h"
+#include "names/formats/fn.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "formats/functions/valuefunctions.h"
-#include "names/core.h"
-#include "names/reports.h"
-#include "names/tables_kn_masters.h"
+#include "names/core/FONTCONSTCLASS.h"
+#include "names/reports/TBREPORT.h"
+#include "names/tables_kn_masters/DM.h"
+#include "names/tables_kn_masters/MS.h"
+#include "names/tables_kn_masters/MSR.h"
+#include "names/tables_kn_masters/PRODDTL.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "formats/functions/valuefunctions.h"
-#include "names/core.h"
-#include "names/reports.h"
-#include "names/settings.h"
-#include "names/tables_accounts.h"
+#include "names/core/DBFSERVER.h"
+#include "names/core/FONTCONSTCLASS.h"
+#include "names/reports/TBREPORT.h"
+#include "names/settings/setting.h"
+#include "names/tables_accounts/BLEDGER.h"
+#include "names/tables_accounts/LINK.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

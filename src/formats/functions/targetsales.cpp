@@ -4,8 +4,8 @@
 #include <string>
 
 #include "formats/functions/reportfunctions.h"
-#include "names/core.h"
-#include "names/reports.h"
+#include "names/core/setting.h"
+#include "names/reports/TBREPORT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "formats/functions/valuefunctions.h"
-#include "names/formats.h"
-#include "names/tables_second_edition_stock.h"
-#include "names/trade.h"
+#include "names/formats/var.h"
+#include "names/tables_second_edition_stock/C_SVDTL1.h"
+#include "names/trade/KNTAXSYSITEM.h"
+#include "names/trade/KNTAXSYSTEM.h"
+#include "names/trade/SITAXSYSITEM.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"

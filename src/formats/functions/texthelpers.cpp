@@ -5,7 +5,7 @@
 #include <string>
 
 #include "formats/functions/valuefunctions.h"
-#include "names/tables.h"
+#include "names/tables/setting.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "formats/print/callables.h"
-#include "names/formats.h"
-#include "names/reports.h"
+#include "names/formats/fn.h"
+#include "names/reports/TBWINFMTREPORT.h"
+#include "names/reports/TBWINREPORT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"

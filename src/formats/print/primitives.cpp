@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "formats/print/output.h"
-#include "names/reports.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports/value.h"
+#include "names/reports/var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"

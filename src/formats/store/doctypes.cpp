@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/context.h"
-#include "names/formats_exchange.h"
-#include "names/settings.h"
-#include "names/tables.h"
+#include "names/formats_exchange/cls.h"
+#include "names/settings/FORMAT.h"
+#include "names/tables/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

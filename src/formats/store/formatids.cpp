@@ -1,7 +1,7 @@
 #include "formats/store/formatids.h"
 
 #include "formats/print/callables.h"
-#include "names/settings.h"
+#include "names/settings/FORMAT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"

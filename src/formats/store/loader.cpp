@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "names/settings.h"
+#include "names/settings/FORMAT.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "names/platform_dbf.h"
-#include "names/settings.h"
+#include "names/platform_dbf/DBSERVER.h"
+#include "names/settings/FORMAT.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"

@@ -1,7 +1,7 @@
 #include "formats/windows/formatconvert.h"
 
 #include "formats/exchange/convert.h"
-#include "names/formats_windows.h"
+#include "names/formats_windows/FORMATCONVERTWINDOW.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "formats/store/formatids.h"
-#include "names/core.h"
-#include "names/formats.h"
-#include "names/formats_windows.h"
-#include "names/settings.h"
+#include "names/core/cls.h"
+#include "names/formats/msg.h"
+#include "names/formats_windows/cls.h"
+#include "names/settings/FORMAT.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"

@@ -9,8 +9,8 @@
 #include "formats/register.h"
 #include "formats/windows/accformatlist.h"
 #include "formats/windows/seriespicker.h"
-#include "names/formats_windows.h"
-#include "names/trade_windows_stocktransfer.h"
+#include "names/formats_windows/absent.h"
+#include "names/trade_windows_stocktransfer/cls.h"
 #include "reports/windows/register.h"
 #include "util/context.h"
 

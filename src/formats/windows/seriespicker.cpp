@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "formats/print/callables.h"
-#include "names/admin.h"
-#include "names/ui_dialogs.h"
+#include "names/admin/setting.h"
+#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"

@@ -1,8 +1,10 @@
 #include "formats/windows/varwindow.h"
 
 #include "formats/windows/varlists.h"
-#include "names/formats_windows.h"
-#include "names/ui_grid.h"
+#include "names/formats_windows/VARWINDOW.h"
+#include "names/formats_windows/value.h"
+#include "names/ui_grid/TBBROWSER.h"
+#include "names/ui_grid/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"

@@ -5,8 +5,8 @@
 
 #include "mail/account.h"
 #include "mail/windows/winkit.h"
-#include "names/core.h"
-#include "names/mail_windows.h"
+#include "names/core/var.h"
+#include "names/mail_windows/MAILSETUP.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"

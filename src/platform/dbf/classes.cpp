@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "declared_classes/platform_dbf.h"
-#include "names/platform_dbf.h"
-#include "names/platform_runtime.h"
+#include "names/platform_dbf/DATAFIELD.h"
+#include "names/platform_dbf/DATASERVER.h"
+#include "names/platform_dbf/HYPERLABEL.h"
+#include "names/platform_dbf/cls.h"
+#include "names/platform_dbf/msg.h"
+#include "names/platform_dbf/value.h"
+#include "names/platform_runtime/fn.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/files.h"

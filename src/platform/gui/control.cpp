@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "names/platform_gui.h"
+#include "names/platform_gui/cls.h"
+#include "names/platform_gui/msg.h"
+#include "names/platform_gui/value.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/dialog.h"

@@ -1,6 +1,7 @@
 #include "platform/gui/datawindow.h"
 
-#include "names/platform_gui.h"
+#include "names/platform_gui/msg.h"
+#include "names/platform_gui/value.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/dialog.h"

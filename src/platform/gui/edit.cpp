@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "names/platform_gui.h"
+#include "names/platform_gui/msg.h"
+#include "names/platform_gui/value.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/event.h"
 #include "platform/gui/model.h"

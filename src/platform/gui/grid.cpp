@@ -8,7 +8,9 @@
 #include <cstring>
 #include <optional>
 
-#include "names/platform_gui.h"
+#include "names/platform_gui/cls.h"
+#include "names/platform_gui/msg.h"
+#include "names/platform_gui/value.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/editformat.h"

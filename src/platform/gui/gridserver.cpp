@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "names/platform_gui.h"
+#include "names/platform_gui/msg.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/registry.h"
 #include "platform/runtime/convert.h"

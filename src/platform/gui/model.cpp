@@ -11,7 +11,7 @@
 #include <thread>
 #include <unordered_map>
 
-#include "names/platform_gui.h"
+#include "names/platform_gui/msg.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/datawindow.h"

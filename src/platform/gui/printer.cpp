@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "names/platform_gui.h"
+#include "names/platform_gui/msg.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/drawing.h"
 #include "platform/gui/event.h"

@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <typeinfo>
 
-#include "names/platform_gui.h"
+#include "names/platform_gui/cls.h"
+#include "names/platform_gui/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/resource.h"
 

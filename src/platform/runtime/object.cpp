@@ -7,7 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "names/platform_runtime.h"
+#include "names/platform_runtime/cls.h"
+#include "names/platform_runtime/msg.h"
 
 namespace rt {
 

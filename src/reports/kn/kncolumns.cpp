@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "names/core.h"
-#include "names/platform_runtime.h"
-#include "names/util.h"
+#include "names/core/cls.h"
+#include "names/platform_runtime/fn.h"
+#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"

@@ -1,12 +1,16 @@
 // TBWINREPORTKN: creation and the picker methods of its parameter windows.
+#include "names/reports/TBWINREPORTKN.h"
+
 #include <string>
 #include <vector>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/reports.h"
-#include "names/tables_kn_masters.h"
-#include "names/trade.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports/fn.h"
+#include "names/reports/var.h"
+#include "names/tables_kn_masters/DM.h"
+#include "names/trade/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"

@@ -4,8 +4,9 @@
 
 #include "core/context.h"
 #include "core/serverhelp.h"
-#include "names/reports.h"
-#include "names/reports_windows.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports_windows/PREVIEWWINDOW.h"
+#include "names/reports_windows/upper.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"

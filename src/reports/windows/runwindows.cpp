@@ -2,9 +2,9 @@
 // (reports/runwindows.h).
 #include "reports/runwindows.h"
 
-#include "names/reports.h"
-#include "names/reports_windows.h"
-#include "names/ui_lookups.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports_windows/cls.h"
+#include "names/ui_lookups/cls.h"
 #include "platform/runtime/object.h"
 #include "reports/windows/register.h"
 

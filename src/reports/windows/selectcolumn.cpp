@@ -2,10 +2,17 @@
 
 #include <cstdlib>
 
-#include "names/core.h"
-#include "names/reports.h"
-#include "names/reports_windows.h"
-#include "names/ui_grid.h"
+#include "names/core/DBFSERVER.h"
+#include "names/core/GLOBALTABLE.h"
+#include "names/reports/TBGRAPH.h"
+#include "names/reports/TBREPORTCOL.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports/cls.h"
+#include "names/reports_windows/GRIDWINDOW.h"
+#include "names/reports_windows/SELECTCOLUMN.h"
+#include "names/reports_windows/value.h"
+#include "names/ui_grid/TBBROWSER.h"
+#include "names/ui_grid/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"

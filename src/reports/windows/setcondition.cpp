@@ -1,9 +1,9 @@
 #include "reports/windows/setcondition.h"
 
-#include "names/core.h"
-#include "names/platform_dbf.h"
-#include "names/platform_gui.h"
-#include "names/tables_common.h"
+#include "names/core/cls.h"
+#include "names/platform_dbf/cls.h"
+#include "names/platform_gui/msg.h"
+#include "names/tables_common/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"

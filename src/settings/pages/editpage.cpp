@@ -3,7 +3,8 @@
 // first bar-code number and the purchase-rate decimals.
 #include <algorithm>
 
-#include "names/settings_pages.h"
+#include "names/settings_pages/SYSCONSTEDITCONTROLTAB.h"
+#include "names/settings_pages/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"

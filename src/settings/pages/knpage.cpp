@@ -1,6 +1,6 @@
 #include "settings/pages/knpage.h"
 
-#include "names/settings_pages.h"
+#include "names/settings_pages/DEFKNCONST.h"
 #include "platform/gui/event.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"

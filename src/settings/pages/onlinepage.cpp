@@ -1,6 +1,8 @@
 #include "settings/pages/onlinepage.h"
 
-#include "names/settings_pages.h"
+#include "names/settings_pages/SYSCONSTTHIRDTAB.h"
+#include "names/settings_pages/cls.h"
+#include "names/settings_pages/fn.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"

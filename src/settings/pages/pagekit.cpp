@@ -3,8 +3,9 @@
 #include <cstdlib>
 
 #include "core/context.h"
-#include "names/platform_dbf.h"
-#include "names/platform_gui.h"
+#include "names/platform_dbf/FIELDSPEC.h"
+#include "names/platform_dbf/HYPERLABEL.h"
+#include "names/platform_gui/WINDOW.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"

@@ -1,6 +1,7 @@
 // The first edition's "Prompt" page: the names the edition shows for its
 // invoice kinds, sales-force levels, numbers and rates.
-#include "names/settings_pages.h"
+#include "names/settings_pages/SYSCONSTPROMPTTAB.h"
+#include "names/settings_pages/cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

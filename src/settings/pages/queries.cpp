@@ -5,8 +5,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core.h"
-#include "names/settings_pages.h"
+#include "names/core/DBFSERVER.h"
+#include "names/settings_pages/field.h"
+#include "names/settings_pages/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"

@@ -1,8 +1,10 @@
 // The second edition's "Company Information" window: composition
 // retailer, VAT in rates, the purchase posting accounts and the billing
 // rate, changed on the settings object and saved with the constants.
-#include "names/platform_gui.h"
-#include "names/settings_pages.h"
+#include "names/platform_gui/WINDOW.h"
+#include "names/settings_pages/COMPANYOPTIONWINDOW.h"
+#include "names/settings_pages/cls.h"
+#include "names/settings_pages/setting.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"

@@ -3,7 +3,11 @@
 // block, the prompts the edition's windows show, the memo series of a
 // pensioners' shop and the SQL data-source settings.
 #include "core/context.h"
-#include "names/settings_pages.h"
+#include "names/settings_pages/CSYSCONSTDEFAULTTAB.h"
+#include "names/settings_pages/cls.h"
+#include "names/settings_pages/field.h"
+#include "names/settings_pages/setting.h"
+#include "names/settings_pages/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"

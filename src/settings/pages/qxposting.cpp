@@ -3,9 +3,11 @@
 // groups of suppliers, patients, customers, coupons and cards, and the
 // series of posted sales.
 #include "core/context.h"
-#include "names/settings.h"
-#include "names/settings_pages.h"
-#include "names/ui_lookups.h"
+#include "names/settings/setting.h"
+#include "names/settings_pages/CSYSCONSTPOSTINGTAB.h"
+#include "names/settings_pages/cls.h"
+#include "names/settings_pages/setting.h"
+#include "names/ui_lookups/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"

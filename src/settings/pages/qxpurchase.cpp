@@ -1,7 +1,9 @@
 // The second edition's "Purchase" page: purchase series, rate basis,
 // rights to change invoices, the edit switches of purchase entry and the
 // transfer-in settings.
-#include "names/settings_pages.h"
+#include "names/settings_pages/SYSCONSTPURCHASETAB.h"
+#include "names/settings_pages/cls.h"
+#include "names/settings_pages/setting.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

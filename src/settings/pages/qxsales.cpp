@@ -1,7 +1,13 @@
 // The second edition's "Sales" page: invoice series and rounding, item and
 // batch selection, posting of invoices, billing rates, edit rights during
 // entry, discounted bills and the transfer-out settings.
-#include "names/settings_pages.h"
+#include "names/settings_pages/CSYSCONSTSYSTEMTAB.h"
+#include "names/settings_pages/DEFQXCONST.h"
+#include "names/settings_pages/SYSCONSTSALESTAB.h"
+#include "names/settings_pages/cls.h"
+#include "names/settings_pages/field.h"
+#include "names/settings_pages/setting.h"
+#include "names/settings_pages/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"

@@ -1,10 +1,15 @@
 // The second edition's "System" page: inventory control, profit basis,
 // reconciled quantities, rate width, bar-code item selection, expiry and
 // the transaction types that are logged.
-#include "names/core.h"
-#include "names/settings.h"
-#include "names/settings_pages.h"
-#include "names/ui_dialogs.h"
+#include "names/core/setting.h"
+#include "names/settings/setting.h"
+#include "names/settings_pages/CSYSCONSTSYSTEMTAB.h"
+#include "names/settings_pages/DEFQXCONST.h"
+#include "names/settings_pages/SYSCONSTSALESTAB.h"
+#include "names/settings_pages/cls.h"
+#include "names/settings_pages/msg.h"
+#include "names/settings_pages/setting.h"
+#include "names/ui_dialogs/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"

@@ -1,8 +1,9 @@
 #include "settings/pages/register.h"
 
 #include "declared_classes/settings_pages.h"
-#include "names/settings_pages.h"
-#include "names/ui_dialogs.h"
+#include "names/settings_pages/cls.h"
+#include "names/settings_pages/msg.h"
+#include "names/ui_dialogs/upper.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"

@@ -1,6 +1,7 @@
 #include "settings/pages/repconstdlg.h"
 
-#include "names/settings_pages.h"
+#include "names/settings_pages/DEFREPCONST.h"
+#include "names/settings_pages/fn.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"

@@ -3,10 +3,13 @@
 // unit, packing-slip and history switches, and the switches of sales,
 // purchase and receipt entry).
 #include "core/context.h"
-#include "names/core.h"
-#include "names/settings_pages.h"
-#include "names/ui_controls.h"
-#include "names/util.h"
+#include "names/core/DBFSERVER.h"
+#include "names/settings_pages/SYSCONSTDEFAULTTAB.h"
+#include "names/settings_pages/cls.h"
+#include "names/settings_pages/fn.h"
+#include "names/settings_pages/setting.h"
+#include "names/ui_controls/TBCOMBOBOX.h"
+#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"

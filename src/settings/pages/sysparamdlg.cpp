@@ -1,8 +1,10 @@
 #include "settings/pages/sysparamdlg.h"
 
 #include "core/context.h"
-#include "names/platform_gui.h"
-#include "names/settings_pages.h"
+#include "names/platform_gui/TABCONTROL.h"
+#include "names/settings_pages/CSYSCONSTDEFAULTTAB.h"
+#include "names/settings_pages/DEFFASTCONSTWINDOW.h"
+#include "names/settings_pages/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"

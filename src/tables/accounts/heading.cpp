@@ -1,10 +1,14 @@
 // A customer's heading on the account reports and the e-mail address book
 // gathered from the account addresses, representatives and sales persons.
 #include "core/ui.h"
-#include "names/tables_accounts.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_masters.h"
-#include "names/util.h"
+#include "names/tables_accounts/ACADDRES.h"
+#include "names/tables_accounts/ACCOUNT.h"
+#include "names/tables_accounts/msg.h"
+#include "names/tables_common/CUSTOMER.h"
+#include "names/tables_common/cls.h"
+#include "names/tables_kn_masters/MSR.h"
+#include "names/tables_kn_masters/cls.h"
+#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"

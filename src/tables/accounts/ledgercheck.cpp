@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "names/tables_accounts.h"
+#include "names/tables_accounts/ACCOUNT.h"
+#include "names/tables_accounts/BLEDGER.h"
+#include "names/tables_accounts/GRLEDGER.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"

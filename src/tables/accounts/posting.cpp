@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "core/ui.h"
-#include "names/tables_accounts.h"
+#include "names/tables_accounts/ACCOUNT.h"
+#include "names/tables_accounts/GRLEDGER.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"

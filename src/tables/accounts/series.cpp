@@ -2,9 +2,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core.h"
-#include "names/tables.h"
-#include "names/tables_exchange.h"
+#include "names/core/APPLICATIONID.h"
+#include "names/tables/setting.h"
+#include "names/tables_exchange/MACADDR.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"

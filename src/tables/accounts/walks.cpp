@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "names/tables_accounts.h"
+#include "names/tables_accounts/ACCOUNT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"

@@ -1,7 +1,7 @@
 #include "tables/common/cashreg.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common.h"
+#include "names/tables_common/EXPMSG.h"
 #include "tables/kit/batchkey.h"
 
 namespace CASHREG_decl {

@@ -1,7 +1,7 @@
 #include "tables/common/group.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common.h"
+#include "names/tables_common/GROUP.h"
 
 using rt::Value;
 

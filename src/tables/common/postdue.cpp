@@ -1,7 +1,7 @@
 #include "tables/common/postdue.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common.h"
+#include "names/tables_common/POSTDUE.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "tables/kit/values.h"

@@ -1,8 +1,8 @@
 #include "tables/common/taxtype.h"
 
 #include "core/tabledecl.h"
-#include "names/settings.h"
-#include "names/tables_common.h"
+#include "names/settings/setting.h"
+#include "names/tables_common/TAXTYPE.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"

@@ -1,7 +1,8 @@
 #include "tables/exchange/vrq.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_exchange.h"
+#include "names/tables_exchange/GSRVFRQ.h"
+#include "names/tables_exchange/ILOG.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 

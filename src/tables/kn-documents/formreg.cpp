@@ -1,8 +1,9 @@
 #include "tables/kn-documents/formreg.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_documents.h"
+#include "names/tables_common/CUSTOMER.h"
+#include "names/tables_common/SUPPLIER.h"
+#include "names/tables_kn_documents/FORMHDR.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/attached.h"
 

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "core/tabledecl.h"
-#include "names/tables.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_documents.h"
+#include "names/tables/msg.h"
+#include "names/tables/setting.h"
+#include "names/tables_common/C_PDMST.h"
+#include "names/tables_common/SUPPLIER.h"
+#include "names/tables_kn_documents/FRFMDTL.h"
+#include "names/tables_kn_documents/FRFMHDR.h"
+#include "names/tables_kn_documents/cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

@@ -1,7 +1,8 @@
 #include "tables/kn-documents/purmas.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_kn_documents.h"
+#include "names/tables_kn_documents/PURMAS.h"
+#include "names/tables_kn_documents/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 

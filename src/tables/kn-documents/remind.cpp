@@ -1,8 +1,9 @@
 #include "tables/kn-documents/remind.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_documents.h"
+#include "names/tables_common/CUSTOMER.h"
+#include "names/tables_common/SUPPLIER.h"
+#include "names/tables_kn_documents/REMIND.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/attached.h"

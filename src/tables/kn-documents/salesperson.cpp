@@ -1,8 +1,8 @@
 #include "tables/kn-documents/salesperson.h"
 
 #include "core/tabledecl.h"
-#include "names/tables.h"
-#include "names/tables_kn_documents.h"
+#include "names/tables/setting.h"
+#include "names/tables_kn_documents/SPOSDTL.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"

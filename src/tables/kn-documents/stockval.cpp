@@ -1,8 +1,9 @@
 #include "tables/kn-documents/stockval.h"
 
 #include "core/tabledecl.h"
-#include "names/tables.h"
-#include "names/tables_kn_documents.h"
+#include "names/tables/setting.h"
+#include "names/tables_kn_documents/SVDTL1.h"
+#include "names/tables_kn_documents/SVDTL2.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"

@@ -1,7 +1,7 @@
 #include "tables/kn-documents/vinvhdr.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_kn_documents.h"
+#include "names/tables_kn_documents/VINVHDR.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"

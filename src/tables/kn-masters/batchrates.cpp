@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "core/context.h"
-#include "names/core.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_stock.h"
-#include "names/util.h"
+#include "names/core/setting.h"
+#include "names/tables_common/BATCH.h"
+#include "names/tables_common/PRODUCT.h"
+#include "names/tables_common/cls.h"
+#include "names/tables_kn_stock/CR2DTL.h"
+#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"

@@ -1,8 +1,9 @@
 #include "tables/kn-masters/curates.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_masters.h"
+#include "names/tables_common/CUSTOMER.h"
+#include "names/tables_common/C_PDMST.h"
+#include "names/tables_kn_masters/CURATES.h"
 #include "tables/kit/attached.h"
 
 namespace CURATES_decl {

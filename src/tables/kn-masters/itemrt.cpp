@@ -1,8 +1,8 @@
 #include "tables/kn-masters/itemrt.h"
 
 #include "core/tabledecl.h"
-#include "names/tables.h"
-#include "names/tables_kn_masters.h"
+#include "names/tables/setting.h"
+#include "names/tables_kn_masters/ITEMRT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/oldstructure.h"

@@ -2,7 +2,8 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/tables_kn_masters.h"
+#include "names/tables_kn_masters/LOCKDTL.h"
+#include "names/tables_kn_masters/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"

@@ -1,8 +1,8 @@
 #include "tables/kn-masters/msgroup.h"
 
 #include "core/tabledecl.h"
-#include "names/tables.h"
-#include "names/tables_kn_masters.h"
+#include "names/tables/setting.h"
+#include "names/tables_kn_masters/MSGROUP.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 

@@ -1,8 +1,11 @@
 #include "tables/kn-masters/msr.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_masters.h"
+#include "names/tables_common/CUSTOMER.h"
+#include "names/tables_common/C_PDMST.h"
+#include "names/tables_common/PRODUCT.h"
+#include "names/tables_kn_masters/MS.h"
+#include "names/tables_kn_masters/MSR.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/attached.h"
 

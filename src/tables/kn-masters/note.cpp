@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/tabledecl.h"
-#include "names/core.h"
-#include "names/tables.h"
-#include "names/tables_kn_masters.h"
+#include "names/core/APPLICATIONID.h"
+#include "names/tables/setting.h"
+#include "names/tables_kn_masters/NOTE.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/docnumbers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/tabledecl.h"
-#include "names/tables_kn_masters.h"
+#include "names/tables_kn_masters/PRODDTL.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/events.h"

@@ -1,9 +1,10 @@
 #include "tables/kn-masters/transporter.h"
 
 #include "core/tabledecl.h"
-#include "names/core.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_masters.h"
+#include "names/core/DBFSERVER.h"
+#include "names/tables_common/CUSTOMER.h"
+#include "names/tables_common/cls.h"
+#include "names/tables_kn_masters/TRANMAS.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
 #include "tables/kit/selftable.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/tabledecl.h"
-#include "names/tables_kn_stock.h"
+#include "names/tables_kn_stock/SSALEDTL.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"

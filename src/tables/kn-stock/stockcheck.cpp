@@ -5,9 +5,10 @@
 #include <optional>
 
 #include "core/context.h"
-#include "names/core.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_stock.h"
+#include "names/core/setting.h"
+#include "names/tables_common/BATCH.h"
+#include "names/tables_common/PRODUCT.h"
+#include "names/tables_kn_stock/STOCK.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"

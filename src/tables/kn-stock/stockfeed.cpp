@@ -2,9 +2,12 @@
 // packing lines handed to a document's tax engine.
 #include <cmath>
 
-#include "names/tables.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_stock.h"
+#include "names/tables/msg.h"
+#include "names/tables_common/BATCH.h"
+#include "names/tables_common/cls.h"
+#include "names/tables_kn_stock/PACKING.h"
+#include "names/tables_kn_stock/STOCK.h"
+#include "names/tables_kn_stock/msg.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

@@ -1,8 +1,9 @@
 #include "tables/qx-masters/card.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common.h"
-#include "names/tables_qx_masters.h"
+#include "names/tables_common/PRODUCT.h"
+#include "names/tables_qx_masters/C_CATDTL.h"
+#include "names/tables_qx_masters/C_PD1MST.h"
 #include "tables/kit/attached.h"
 
 using rt::Value;

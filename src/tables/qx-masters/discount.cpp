@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "core/tabledecl.h"
-#include "names/tables_kn_documents.h"
-#include "names/tables_qx_masters.h"
+#include "names/tables_kn_documents/TTRAN.h"
+#include "names/tables_qx_masters/C_DICMST.h"
+#include "names/tables_qx_masters/C_DISMST.h"
+#include "names/tables_qx_masters/C_GROUP.h"
+#include "names/tables_qx_masters/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"

@@ -1,7 +1,7 @@
 #include "tables/qx-masters/doctor.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_qx_masters.h"
+#include "names/tables_qx_masters/C_DOCTOR.h"
 #include "platform/runtime/convert.h"
 #include "tables/qx-masters/party.h"
 

@@ -1,7 +1,8 @@
 #include "tables/qx-masters/note.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_qx_masters.h"
+#include "names/tables_qx_masters/C_NOTE.h"
+#include "names/tables_qx_masters/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"

@@ -1,8 +1,9 @@
 #include "tables/qx-masters/scheme.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common.h"
-#include "names/tables_qx_masters.h"
+#include "names/tables_common/PRODUCT.h"
+#include "names/tables_qx_masters/C_PD1MST.h"
+#include "names/tables_qx_masters/C_SCHMST.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"

@@ -1,8 +1,8 @@
 #include "tables/qx-masters/taxvat.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common.h"
-#include "names/tables_qx_masters.h"
+#include "names/tables_common/TAXTYPE.h"
+#include "names/tables_qx_masters/C_TAXMST.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"

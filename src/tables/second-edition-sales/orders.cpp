@@ -4,7 +4,10 @@
 #include <functional>
 
 #include "core/tabledecl.h"
-#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_sales/CASHDTLC.h"
+#include "names/tables_second_edition_sales/C_COUNT.h"
+#include "names/tables_second_edition_sales/C_ORDDTL.h"
+#include "names/tables_second_edition_sales/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"

@@ -1,7 +1,8 @@
 #include "tables/second-edition-sales/proforma.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_sales/C_PERHDR.h"
+#include "names/tables_second_edition_sales/cls.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/times.h"
 #include "tables/second-edition-stock/entrynumbers.h"

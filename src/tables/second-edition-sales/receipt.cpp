@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/tabledecl.h"
-#include "names/tables_second_edition_sales.h"
+#include "names/tables_second_edition_sales/C_RCDTL.h"
+#include "names/tables_second_edition_sales/C_RCHDR.h"
+#include "names/tables_second_edition_sales/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/docnumbers.h"

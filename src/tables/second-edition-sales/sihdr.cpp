@@ -1,8 +1,10 @@
 #include "tables/second-edition-sales/sihdr.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_qx_masters.h"
-#include "names/tables_second_edition_sales.h"
+#include "names/tables_qx_masters/C_PATMST.h"
+#include "names/tables_qx_masters/cls.h"
+#include "names/tables_second_edition_sales/C_SIHDR.h"
+#include "names/tables_second_edition_sales/cls.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/tabledecl.h"
-#include "names/tables_second_edition_stock.h"
+#include "names/tables_second_edition_stock/C_STOCK.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

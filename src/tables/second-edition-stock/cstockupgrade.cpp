@@ -3,7 +3,11 @@
 // form it converts.
 #include <string>
 
-#include "names/tables_second_edition_stock.h"
+#include "names/tables_second_edition_stock/C_PKDTL.h"
+#include "names/tables_second_edition_stock/C_STOCK.h"
+#include "names/tables_second_edition_stock/C_STOCK1.h"
+#include "names/tables_second_edition_stock/cls.h"
+#include "names/tables_second_edition_stock/msg.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"

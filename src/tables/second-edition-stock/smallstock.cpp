@@ -1,7 +1,11 @@
 #include "tables/second-edition-stock/smallstock.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_second_edition_stock.h"
+#include "names/tables_second_edition_stock/C_FHHDR.h"
+#include "names/tables_second_edition_stock/C_OPSTK.h"
+#include "names/tables_second_edition_stock/C_SVDTL1.h"
+#include "names/tables_second_edition_stock/C_SVDTL2.h"
+#include "names/tables_second_edition_stock/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

@@ -7,8 +7,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/tables_common.h"
-#include "names/tables_second_edition_stock.h"
+#include "names/tables_common/BATCH.h"
+#include "names/tables_common/PRODUCT.h"
+#include "names/tables_second_edition_stock/C_STOCK.h"
 #include "platform/runtime/checked.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"

@@ -1,8 +1,8 @@
 #include "tables/windows/dateedits.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_qx_masters.h"
-#include "names/tables_windows.h"
+#include "names/tables_qx_masters/setting.h"
+#include "names/tables_windows/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

@@ -4,11 +4,12 @@
 #include <cstdlib>
 
 #include "core/context.h"
-#include "names/tables.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_stock.h"
-#include "names/tables_second_edition_stock.h"
-#include "names/trade_labels.h"
+#include "names/tables/setting.h"
+#include "names/tables_common/BATCH.h"
+#include "names/tables_common/cls.h"
+#include "names/tables_kn_stock/STOCK.h"
+#include "names/tables_second_edition_stock/cls.h"
+#include "names/trade_labels/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

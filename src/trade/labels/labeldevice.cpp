@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "names/platform_gui.h"
-#include "names/settings.h"
-#include "names/trade.h"
-#include "names/trade_labels.h"
+#include "names/platform_gui/cls.h"
+#include "names/settings/setting.h"
+#include "names/trade/fn.h"
+#include "names/trade/msg.h"
+#include "names/trade/setting.h"
+#include "names/trade/var.h"
+#include "names/trade_labels/CBARLABELDEVICE.h"
+#include "names/trade_labels/var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"

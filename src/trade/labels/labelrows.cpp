@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "names/trade.h"
+#include "names/trade/fn.h"
+#include "names/trade/msg.h"
+#include "names/trade/var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "names/platform_gui.h"
-#include "names/trade_labels.h"
+#include "names/trade_labels/var.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "trade/labels/labeldevice.h"

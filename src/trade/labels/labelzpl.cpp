@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "names/platform_gui.h"
-#include "names/trade.h"
-#include "names/trade_labels.h"
+#include "names/trade/msg.h"
+#include "names/trade_labels/var.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"

@@ -10,8 +10,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/tables_common.h"
-#include "names/tables_kn_stock.h"
+#include "names/tables_common/BATCH.h"
+#include "names/tables_common/PRODUCT.h"
+#include "names/tables_common/cls.h"
+#include "names/tables_kn_stock/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"

@@ -15,7 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "names/tables_common.h"
+#include "names/tables_common/BATCH.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "names/tables_common.h"
-#include "names/tables_qx_masters.h"
-#include "names/trade_inquiryqx.h"
-#include "names/trade_labels.h"
+#include "names/tables_common/C_FDDTL.h"
+#include "names/tables_common/GROUP.h"
+#include "names/tables_common/PRODUCT.h"
+#include "names/tables_qx_masters/C_SCHMST.h"
+#include "names/tables_qx_masters/cls.h"
+#include "names/trade_inquiryqx/field.h"
+#include "names/trade_labels/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"

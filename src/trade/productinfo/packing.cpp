@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "names/tables_common.h"
+#include "names/tables_common/C_UNIT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

@@ -2,10 +2,11 @@
 
 #include <cctype>
 
-#include "names/admin.h"
-#include "names/tables_common.h"
-#include "names/trade_inquiryqx.h"
-#include "names/trade_productmasters.h"
+#include "names/admin/field.h"
+#include "names/tables_common/PRODUCT.h"
+#include "names/tables_common/UPC.h"
+#include "names/trade_inquiryqx/field.h"
+#include "names/trade_productmasters/field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "names/tables_accounts.h"
-#include "names/trade_productmasters.h"
+#include "names/tables_accounts/IDETAIL.h"
+#include "names/trade_productmasters/field.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <iterator>
 
-#include "names/trade_productmasters.h"
+#include "names/trade_productmasters/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

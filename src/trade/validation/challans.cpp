@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "core/maintlock.h"
-#include "names/tables_exchange.h"
-#include "names/tables_kn_stock.h"
+#include "names/tables_exchange/EXSTOCK.h"
+#include "names/tables_kn_stock/CHLNDTL.h"
+#include "names/tables_kn_stock/CHLNHDR.h"
+#include "names/tables_kn_stock/STOCK.h"
 #include "platform/runtime/faultstep.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"

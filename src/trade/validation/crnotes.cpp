@@ -3,10 +3,11 @@
 #include <map>
 
 #include "core/maintlock.h"
-#include "names/core.h"
-#include "names/tables_exchange.h"
-#include "names/tables_kn_stock.h"
-#include "names/trade_validation.h"
+#include "names/core/setting.h"
+#include "names/tables_exchange/CNDTLLP.h"
+#include "names/tables_kn_stock/CR2DTL.h"
+#include "names/tables_kn_stock/CR2HDR.h"
+#include "names/trade_validation/field.h"
 #include "platform/runtime/faultstep.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"

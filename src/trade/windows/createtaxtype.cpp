@@ -3,8 +3,9 @@
 #include <string>
 
 #include "core/context.h"
-#include "names/settings.h"
-#include "names/trade_windows.h"
+#include "names/settings/setting.h"
+#include "names/trade_windows/CREATETAXTYPE.h"
+#include "names/trade_windows/cls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"

@@ -1,6 +1,6 @@
 #include "trade/windows/vatforms.h"
 
-#include "names/ui_dialogs.h"
+#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 #include "trade/vatforms.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/paramrows.h"
-#include "names/transfer.h"
-#include "names/transfer_windows.h"
-#include "names/ui_core.h"
-#include "names/ui_dialogs.h"
-#include "names/util.h"
+#include "names/transfer/cls.h"
+#include "names/transfer_windows/VRQMRPPTREXPORTSEP.h"
+#include "names/ui_core/control.h"
+#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
+#include "names/util/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"

@@ -1,6 +1,6 @@
 #include "transfer/windows/obrixretail.h"
 
-#include "names/transfer_windows.h"
+#include "names/transfer_windows/OBRIXLARKSPINDLE.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"

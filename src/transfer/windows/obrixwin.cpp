@@ -3,9 +3,10 @@
 
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
-#include "names/transfer_windows.h"
-#include "names/ui_controls.h"
-#include "names/ui_dialogs.h"
+#include "names/transfer_windows/VIEWOBRIXRURALFILESSEP.h"
+#include "names/transfer_windows/var.h"
+#include "names/ui_controls/cls.h"
+#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"

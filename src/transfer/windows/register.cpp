@@ -4,8 +4,9 @@
 
 #include "core/appid.h"
 #include "declared_classes/transfer_windows.h"
-#include "names/transfer_windows.h"
-#include "names/ui_dialogs.h"
+#include "names/transfer_windows/cls.h"
+#include "names/ui_dialogs/cls.h"
+#include "names/ui_dialogs/upper.h"
 #include "platform/runtime/object.h"
 #include "tables/windows/register.h"
 #include "trade/windows/register.h"

@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "names/admin.h"
-#include "names/platform_ado.h"
-#include "names/transfer_windows.h"
+#include "names/admin/GLBMSG.h"
+#include "names/platform_ado/ADOCONNECTION.h"
+#include "names/platform_ado/cls.h"
+#include "names/transfer_windows/cls.h"
 #include "platform/ado/ado.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"

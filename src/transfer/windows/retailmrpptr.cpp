@@ -1,8 +1,8 @@
 #include "transfer/windows/retailmrpptr.h"
 
 #include "core/dbfserver.h"
-#include "names/transfer.h"
-#include "names/transfer_windows.h"
+#include "names/transfer/cls.h"
+#include "names/transfer_windows/control.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"

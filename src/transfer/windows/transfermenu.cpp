@@ -1,6 +1,6 @@
 #include "transfer/windows/transfermenu.h"
 
-#include "names/transfer_windows.h"
+#include "names/transfer_windows/upper.h"
 #include "platform/runtime/convert.h"
 #include "ui/framework/menudecl.h"
 #include "util/context.h"

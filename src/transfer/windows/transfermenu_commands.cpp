@@ -6,8 +6,12 @@
 #include <string>
 
 #include "core/dbfserver.h"
-#include "names/transfer_windows.h"
-#include "names/ui_dialogs.h"
+#include "names/transfer_windows/HESTRELEXPORTTXTMASTER.h"
+#include "names/transfer_windows/cls.h"
+#include "names/transfer_windows/menu.h"
+#include "names/transfer_windows/msg.h"
+#include "names/transfer_windows/var.h"
+#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"

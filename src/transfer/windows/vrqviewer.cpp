@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
-#include "names/core.h"
-#include "names/trade.h"
-#include "names/transfer.h"
-#include "names/transfer_windows.h"
-#include "names/ui_grid.h"
+#include "names/core/cls.h"
+#include "names/trade/var.h"
+#include "names/transfer/VRQPPD.h"
+#include "names/transfer/cls.h"
+#include "names/transfer_windows/msg.h"
+#include "names/transfer_windows/var.h"
+#include "names/ui_grid/TBBROWSER.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/grid.h"

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
-#include "names/platform_gui.h"
-#include "names/ui_controls.h"
+#include "names/platform_gui/WINDOW.h"
+#include "names/ui_controls/CALENDARWINDOW.h"
+#include "names/ui_controls/TBBUTTONSLE.h"
+#include "names/ui_controls/cls.h"
+#include "names/ui_controls/value.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"

@@ -1,6 +1,6 @@
 #include "ui/controls/combo.h"
 
-#include "names/ui_grid.h"
+#include "names/ui_grid/TBARRAYSERVER.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "names/platform_gui.h"
-#include "names/ui_controls.h"
+#include "names/platform_gui/MENU.h"
+#include "names/ui_controls/TBSLEWITHTYPE.h"
+#include "names/ui_controls/TBSLEWITHTYPEMENUMAIN.h"
+#include "names/ui_controls/cls.h"
+#include "names/ui_controls/control.h"
+#include "names/ui_controls/msg.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"

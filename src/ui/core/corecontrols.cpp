@@ -1,7 +1,7 @@
 #include "ui/core/corecontrols.h"
 
-#include "names/core.h"
-#include "names/ui_core.h"
+#include "names/core/cls.h"
+#include "names/ui_core/SELECTIONLISTBOX.h"
 #include "platform/gui/event.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

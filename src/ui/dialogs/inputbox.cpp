@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
-#include "names/platform_dbf.h"
-#include "names/platform_gui.h"
-#include "names/ui_controls.h"
-#include "names/ui_dialogs.h"
+#include "names/platform_dbf/FIELDSPEC.h"
+#include "names/platform_dbf/cls.h"
+#include "names/platform_gui/CONTROL.h"
+#include "names/platform_gui/EDIT.h"
+#include "names/platform_gui/WINDOW.h"
+#include "names/ui_controls/TBMULTILINEEDIT.h"
+#include "names/ui_dialogs/INPUTBOX.h"
+#include "names/ui_dialogs/INPUTBOXCOMBO.h"
+#include "names/ui_dialogs/MODIFYBOX.h"
+#include "names/ui_dialogs/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "core/serverhelp.h"
-#include "names/platform_gui.h"
-#include "names/ui_dialogs.h"
+#include "names/platform_gui/WINDOW.h"
+#include "names/platform_gui/cls.h"
+#include "names/ui_dialogs/DLGTEXTBOX.h"
+#include "names/ui_dialogs/upper.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/messages.h"

@@ -1,9 +1,9 @@
 #include "ui/dialogs/paramrequest.h"
 
 #include "core/paramrows.h"
-#include "names/ui_controls.h"
-#include "names/ui_dialogs.h"
-#include "names/ui_lookups.h"
+#include "names/ui_controls/cls.h"
+#include "names/ui_dialogs/cls.h"
+#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
 #include "platform/runtime/object.h"
 
 using rt::Value;

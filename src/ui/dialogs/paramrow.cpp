@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "names/core.h"
-#include "names/platform_dbf.h"
-#include "names/ui_controls.h"
-#include "names/ui_dialogs.h"
-#include "names/ui_lookups.h"
+#include "names/platform_dbf/cls.h"
+#include "names/ui_controls/cls.h"
+#include "names/ui_dialogs/PARAMETERCONTROL.h"
+#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
+#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/element.h"

@@ -1,6 +1,7 @@
 #include "ui/dialogs/password.h"
 
-#include "names/ui_dialogs.h"
+#include "names/ui_dialogs/PASSWORDDIALOG.h"
+#include "names/ui_dialogs/cls.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"

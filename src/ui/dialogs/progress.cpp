@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
-#include "names/platform_gui.h"
-#include "names/ui_dialogs.h"
+#include "names/platform_gui/MOUSEEVENT.h"
+#include "names/ui_dialogs/MULTISCROLLBARWINDOW.h"
+#include "names/ui_dialogs/SCROLLBARPROCESS.h"
+#include "names/ui_dialogs/cls.h"
 #include "platform/gui/app.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"

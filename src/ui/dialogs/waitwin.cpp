@@ -1,7 +1,7 @@
 #include "ui/dialogs/waitwin.h"
 
-#include "names/platform_gui.h"
-#include "names/ui_dialogs.h"
+#include "names/platform_gui/APPWINDOW.h"
+#include "names/ui_dialogs/WAITWINDOW.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"

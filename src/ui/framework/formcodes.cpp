@@ -1,7 +1,9 @@
 #include "ui/framework/formcodes.h"
 
 #include "core/context.h"
-#include "names/ui_framework.h"
+#include "names/ui_framework/TBDATAWINDOW.h"
+#include "names/ui_framework/TBFORM.h"
+#include "names/ui_framework/setting.h"
 #include "platform/runtime/object.h"
 #include "ui/classdef.h"
 #include "util/context.h"

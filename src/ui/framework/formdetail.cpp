@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "core/ui.h"
-#include "names/platform_gui.h"
-#include "names/ui_framework.h"
-#include "names/ui_lookups.h"
-#include "names/ui_window.h"
+#include "names/platform_gui/BBROWSER.h"
+#include "names/ui_framework/TBFORM.h"
+#include "names/ui_framework/msg.h"
+#include "names/ui_lookups/TBTABLEBARRAY.h"
+#include "names/ui_window/TBTABLE.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"

@@ -3,9 +3,11 @@
 #include <cctype>
 
 #include "core/ui.h"
-#include "names/ui_controls.h"
-#include "names/ui_framework.h"
-#include "names/ui_grid.h"
+#include "names/ui_controls/cls.h"
+#include "names/ui_framework/TBFORM.h"
+#include "names/ui_framework/fn.h"
+#include "names/ui_framework/setting.h"
+#include "names/ui_grid/TBBROWSER.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"

@@ -4,10 +4,11 @@
 #include <algorithm>
 
 #include "core/ui.h"
-#include "names/core.h"
-#include "names/platform_dbf.h"
-#include "names/ui_framework.h"
-#include "names/ui_lookups.h"
+#include "names/core/setting.h"
+#include "names/platform_dbf/FIELDSPEC.h"
+#include "names/platform_dbf/cls.h"
+#include "names/ui_framework/TBFORM.h"
+#include "names/ui_lookups/TBTABLEBARRAY.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"

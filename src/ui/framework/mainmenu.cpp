@@ -4,8 +4,14 @@
 #include <cstdlib>
 #include <functional>
 
-#include "names/core.h"
-#include "names/ui_framework.h"
+#include "names/core/GLOBALCONSTCLASS.h"
+#include "names/core/setting.h"
+#include "names/ui_framework/TBMAINMENU.h"
+#include "names/ui_framework/field.h"
+#include "names/ui_framework/msg.h"
+#include "names/ui_framework/setting.h"
+#include "names/ui_framework/value.h"
+#include "names/ui_framework/var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "names/ui_controls.h"
+#include "names/ui_controls/TBBUTTONSLE.h"
 #include "platform/gui/messages.h"
 #include "ui/classdef.h"
 #include "ui/framework/menudecl.h"

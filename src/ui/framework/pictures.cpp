@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "names/platform_gui.h"
+#include "names/platform_gui/cls.h"
 #include "platform/gui/resource.h"
 
 namespace ui {

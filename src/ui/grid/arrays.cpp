@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "names/core.h"
-#include "names/ui_grid.h"
+#include "names/core/DBFSERVER.h"
+#include "names/ui_grid/TBARRAYSERVER.h"
+#include "names/ui_grid/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
 #include "ui/classdef.h"

@@ -1,6 +1,6 @@
 // The grid's right-click menu: Filter, Order, Find, Set Columns and Set
 // Columns (Default), each sending the grid the command of its name.
-#include "names/ui_controls.h"
+#include "names/ui_controls/TBBUTTONSLE.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
 #include "ui/framework/menudecl.h"

@@ -2,8 +2,9 @@
 // saved under the given name and opened with the desktop's handler.
 #include <cstdlib>
 
-#include "names/platform_dbf.h"
-#include "names/platform_gui.h"
+#include "names/platform_dbf/FIELDSPEC.h"
+#include "names/platform_gui/Element.h"
+#include "names/platform_gui/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/gridserver.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "names/settings.h"
-#include "names/ui_dialogs.h"
-#include "names/ui_grid.h"
+#include "names/settings/INIFILESPEC.h"
+#include "names/ui_dialogs/cls.h"
+#include "names/ui_grid/TBBROWSER.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"

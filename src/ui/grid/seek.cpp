@@ -2,11 +2,14 @@
 #include <cstdlib>
 #include <functional>
 
-#include "names/platform_dbf.h"
-#include "names/ui_framework.h"
-#include "names/ui_grid.h"
-#include "names/ui_lookups.h"
-#include "names/ui_window.h"
+#include "names/platform_dbf/cls.h"
+#include "names/ui_framework/TBFORM.h"
+#include "names/ui_framework/cls.h"
+#include "names/ui_grid/cls.h"
+#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
+#include "names/ui_window/SEARCHCOLUMN.h"
+#include "names/ui_window/TBTABLE.h"
+#include "names/ui_window/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"

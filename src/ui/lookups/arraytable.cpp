@@ -3,8 +3,9 @@
 
 #include <cctype>
 
-#include "names/core.h"
-#include "names/ui_lookups.h"
+#include "names/core/DBFSERVER.h"
+#include "names/ui_lookups/TBTABLEBARRAY.h"
+#include "names/ui_lookups/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/messages.h"

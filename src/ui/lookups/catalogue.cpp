@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/context.h"
-#include "names/ui_core.h"
-#include "names/ui_lookups.h"
+#include "names/ui_core/setting.h"
+#include "names/ui_lookups/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "names/platform_gui.h"
-#include "names/ui_grid.h"
-#include "names/ui_lookups.h"
-#include "names/util.h"
+#include "names/platform_gui/BBROWSER.h"
+#include "names/platform_gui/cls.h"
+#include "names/ui_grid/TBBROWSER.h"
+#include "names/ui_grid/cls.h"
+#include "names/ui_lookups/EDITCODEAMTARRAY.h"
+#include "names/ui_lookups/field.h"
+#include "names/ui_lookups/upper.h"
+#include "names/util/field.h"
+#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"

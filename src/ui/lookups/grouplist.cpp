@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "names/ui_dialogs.h"
-#include "names/ui_lookups.h"
+#include "names/ui_dialogs/cls.h"
+#include "names/ui_lookups/field.h"
+#include "names/ui_lookups/fn.h"
+#include "names/ui_lookups/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"

@@ -1,8 +1,8 @@
 #include "ui/lookups/pairs.h"
 
-#include "names/ui_controls.h"
-#include "names/ui_lookups.h"
-#include "names/ui_window.h"
+#include "names/ui_controls/TBLISTSLE.h"
+#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
+#include "names/ui_window/TBTABLE.h"
 #include "platform/runtime/object.h"
 
 namespace ui {

@@ -2,10 +2,12 @@
 #include <cstdio>
 
 #include "core/context.h"
-#include "names/core.h"
-#include "names/settings.h"
-#include "names/ui_lookups.h"
-#include "names/util.h"
+#include "names/core/DBFSERVER.h"
+#include "names/settings/setting.h"
+#include "names/ui_lookups/ECUSTOMERNAMESLE.h"
+#include "names/ui_lookups/field.h"
+#include "names/ui_lookups/setting.h"
+#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"

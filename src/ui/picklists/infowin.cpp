@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "names/core.h"
-#include "names/ui_picklists.h"
+#include "names/core/cls.h"
+#include "names/ui_picklists/INFORMATIONWINDOW.h"
+#include "names/ui_picklists/TAXDETAILWINDOW.h"
+#include "names/ui_picklists/cls.h"
+#include "names/ui_picklists/msg.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "names/ui_picklists.h"
+#include "names/ui_picklists/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"

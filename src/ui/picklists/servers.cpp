@@ -1,9 +1,9 @@
 #include "ui/picklists/servers.h"
 
 #include "core/globalconst.h"
-#include "names/tables_exchange.h"
-#include "names/tables_kn_stock.h"
-#include "names/ui_picklists.h"
+#include "names/tables_exchange/EXSTOCK.h"
+#include "names/tables_kn_stock/STOCK.h"
+#include "names/ui_picklists/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"

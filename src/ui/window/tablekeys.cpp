@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "names/core.h"
-#include "names/platform_dbf.h"
-#include "names/platform_gui.h"
-#include "names/ui_controls.h"
-#include "names/ui_lookups.h"
-#include "names/ui_window.h"
+#include "names/core/setting.h"
+#include "names/platform_dbf/cls.h"
+#include "names/platform_gui/WINDOW.h"
+#include "names/ui_controls/TBBUTTONSLE.h"
+#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
+#include "names/ui_window/TBTABLE.h"
+#include "names/ui_window/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"

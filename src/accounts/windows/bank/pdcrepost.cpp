@@ -3,9 +3,9 @@
 #include "accounts/bank/pdcrepost.h"
 #include "accounts/windows/yearrange.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows.h"
-#include "names/accounts_windows_bank.h"
-#include "names/trade.h"
+#include "names/accounts_windows/control.h"
+#include "names/accounts_windows_bank/cls.h"
+#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
 #include "util/context.h"
 

@@ -3,7 +3,7 @@
 #include "accounts/inquiry/balanceprint.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
-#include "names/ui_dialogs.h"
+#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 

@@ -1,7 +1,7 @@
 #include "accounts/windows/masters/addressupdate.h"
 
 #include "accounts/masters/addressupdate.h"
-#include "names/accounts_windows_masters.h"
+#include "names/accounts_windows_masters/UPDATEACADDRESS.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "ui/dialogs/dlgkit.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/context.h"
-#include "names/core.h"
+#include "names/core/GLOBALTABLE.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"

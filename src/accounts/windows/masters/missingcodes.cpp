@@ -1,8 +1,8 @@
 #include "accounts/windows/masters/missingcodes.h"
 
 #include "core/context.h"
-#include "names/accounts_windows_masters.h"
-#include "names/trade.h"
+#include "names/accounts_windows_masters/cls.h"
+#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
 #include "ui/windecl.h"
 #include "util/context.h"

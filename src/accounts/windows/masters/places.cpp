@@ -3,8 +3,10 @@
 
 #include "accounts/masters/masternames.h"
 #include "core/context.h"
-#include "names/accounts_windows_masters.h"
-#include "names/tables_accounts.h"
+#include "names/accounts_windows_masters/LOCALITYWINDOW.h"
+#include "names/tables_accounts/AREA.h"
+#include "names/tables_accounts/LOCALITY.h"
+#include "names/tables_accounts/REGION.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"

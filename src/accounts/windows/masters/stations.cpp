@@ -4,10 +4,11 @@
 #include <functional>
 
 #include "core/context.h"
-#include "names/accounts_windows_masters.h"
-#include "names/platform_gui.h"
-#include "names/reports.h"
-#include "names/tables_accounts.h"
+#include "names/accounts_windows_masters/cls.h"
+#include "names/platform_gui/msg.h"
+#include "names/reports/msg.h"
+#include "names/tables_accounts/STATION.h"
+#include "names/tables_accounts/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"

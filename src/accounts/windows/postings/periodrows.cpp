@@ -1,7 +1,7 @@
 #include "accounts/windows/postings/periodrows.h"
 
 #include "core/paramrows.h"
-#include "names/admin.h"
+#include "names/admin/setting.h"
 #include "tables/kit/settings.h"
 
 using rt::Value;

@@ -1,8 +1,10 @@
 #include "admin/corruption/windows/fieldhandler.h"
 
 #include "admin/corruption/fieldcheck.h"
-#include "names/admin_corruption_windows.h"
-#include "names/tables_common.h"
+#include "names/admin_corruption_windows/CWINPREVIEWWINDOW.h"
+#include "names/admin_corruption_windows/WINPREVIEWWINDOW.h"
+#include "names/admin_corruption_windows/fn.h"
+#include "names/tables_common/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"

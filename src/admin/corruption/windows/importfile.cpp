@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "core/maintlock.h"
-#include "names/admin_corruption_windows.h"
+#include "names/admin_corruption_windows/IMPORTFILEWIN.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"

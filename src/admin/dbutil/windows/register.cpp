@@ -3,7 +3,8 @@
 #include <mutex>
 
 #include "declared_classes/admin_dbutil_windows.h"
-#include "names/admin_dbutil_windows.h"
+#include "names/admin_dbutil_windows/cls.h"
+#include "names/admin_dbutil_windows/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 #include "ui/register.h"

@@ -4,8 +4,9 @@
 
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/operations.h"
-#include "names/admin_dbutil_windows.h"
-#include "names/ui_core.h"
+#include "names/admin_dbutil_windows/control.h"
+#include "names/admin_dbutil_windows/msg.h"
+#include "names/ui_core/SELECTIONLISTBOX.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"

@@ -4,7 +4,7 @@
 #include "designer/windows/paramkit.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/query/querywin.h"
-#include "names/reports.h"
+#include "names/reports/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"

@@ -2,9 +2,9 @@
 
 #include "designer/report/exchange.h"
 #include "designer/report/runcommands.h"
-#include "names/designer_windows.h"
-#include "names/designer_windows_report.h"
-#include "names/formats.h"
+#include "names/designer_windows/msg.h"
+#include "names/designer_windows_report/IMPORTWINDOW.h"
+#include "names/formats/msg.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"

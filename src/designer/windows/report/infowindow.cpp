@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "designer/lists.h"
-#include "names/designer_windows_report.h"
+#include "names/designer_windows_report/INFOWINDOW.h"
+#include "names/designer_windows_report/LISTWINDOW.h"
+#include "names/designer_windows_report/REPORTWINDOW.h"
+#include "names/designer_windows_report/cls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"

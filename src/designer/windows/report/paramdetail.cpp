@@ -2,7 +2,7 @@
 
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/reportwin.h"
-#include "names/reports.h"
+#include "names/reports/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "names/core.h"
-#include "names/exchange_consolidation.h"
-#include "names/platform_dbf.h"
-#include "names/settings.h"
-#include "names/tables_common.h"
+#include "names/exchange_consolidation/field.h"
+#include "names/platform_dbf/DBSERVER.h"
+#include "names/settings/setting.h"
+#include "names/tables_common/PRODUCT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"

@@ -3,8 +3,9 @@
 #include <initializer_list>
 
 #include "core/context.h"
-#include "names/core.h"
-#include "names/settings.h"
+#include "names/core/setting.h"
+#include "names/core/var.h"
+#include "names/settings/setting.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"

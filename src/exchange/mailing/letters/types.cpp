@@ -5,9 +5,10 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
-#include "names/core.h"
-#include "names/platform_dbf.h"
-#include "names/tables_kn_masters.h"
+#include "names/core/cls.h"
+#include "names/platform_dbf/DBSERVER.h"
+#include "names/tables_kn_masters/LETDTL.h"
+#include "names/tables_kn_masters/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"

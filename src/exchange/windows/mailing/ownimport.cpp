@@ -2,8 +2,8 @@
 
 #include "core/paramrows.h"
 #include "exchange/mailing/imports.h"
-#include "names/core.h"
-#include "names/ui_dialogs.h"
+#include "names/core/msg.h"
+#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"

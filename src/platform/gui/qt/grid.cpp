@@ -11,7 +11,8 @@
 #include <cmath>
 #include <tuple>
 
-#include "names/platform_gui.h"
+#include "names/platform_gui/msg.h"
+#include "names/platform_gui/value.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
 #include "platform/gui/gridserver.h"

@@ -1,6 +1,6 @@
 #include "reports/windows/kn/reportparawin.h"
 
-#include "names/reports_windows_kn.h"
+#include "names/reports_windows_kn/REPORTPARAWIN.h"
 #include "platform/gui/messages.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"

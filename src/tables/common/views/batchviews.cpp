@@ -1,6 +1,8 @@
 #include "tables/common/views/batchviews.h"
 
-#include "names/tables_common.h"
+#include "names/tables_common/BATCH.h"
+#include "names/tables_common/C_PDMST.h"
+#include "names/tables_common/PRODUCT.h"
 #include "tables/common/views/stockviews.h"
 #include "tables/kit/attached.h"
 

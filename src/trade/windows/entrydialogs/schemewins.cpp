@@ -6,8 +6,8 @@
 
 #include "core/fieldtypes.h"
 #include "core/ui.h"
-#include "names/core.h"
-#include "names/trade_windows.h"
+#include "names/core/setting.h"
+#include "names/trade_windows/control.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "names/platform_gui.h"
-#include "names/tables_common.h"
-#include "names/trade.h"
-#include "names/trade_inquiry.h"
-#include "names/trade_windows.h"
-#include "names/util.h"
+#include "names/platform_gui/BBROWSER.h"
+#include "names/tables_common/setting.h"
+#include "names/trade/value.h"
+#include "names/trade_inquiry/cls.h"
+#include "names/trade_windows/control.h"
+#include "names/trade_windows/value.h"
+#include "names/util/setting.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "names/platform_gui.h"
-#include "names/tables.h"
-#include "names/trade_inquiryqx.h"
-#include "names/trade_windows.h"
+#include "names/platform_gui/BBROWSER.h"
+#include "names/tables/setting.h"
+#include "names/trade_inquiryqx/cls.h"
+#include "names/trade_windows/control.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"

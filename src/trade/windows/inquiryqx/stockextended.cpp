@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "names/tables_common.h"
-#include "names/ui_lookups.h"
+#include "names/tables_common/BATCH.h"
+#include "names/tables_common/PRODUCT.h"
+#include "names/ui_lookups/field.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "core/paramrows.h"
-#include "names/core.h"
-#include "names/reports.h"
-#include "names/trade.h"
-#include "names/trade_labels.h"
-#include "names/ui_dialogs.h"
+#include "names/core/msg.h"
+#include "names/reports/TBGRAPH.h"
+#include "names/trade/msg.h"
+#include "names/trade_labels/CBARLABELDEVICE.h"
+#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/object.h"

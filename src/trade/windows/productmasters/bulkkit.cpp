@@ -1,9 +1,9 @@
 #include "trade/windows/productmasters/bulkkit.h"
 
 #include "core/dbfserver.h"
-#include "names/platform_dbf.h"
-#include "names/trade_windows_productmasters.h"
-#include "names/ui_lookups.h"
+#include "names/platform_dbf/HYPERLABEL.h"
+#include "names/trade_windows_productmasters/DISCONTINUEWIN.h"
+#include "names/ui_lookups/upper.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"

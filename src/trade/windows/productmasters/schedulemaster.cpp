@@ -2,9 +2,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core.h"
-#include "names/tables_common.h"
-#include "names/trade_windows_productmasters.h"
+#include "names/core/GLOBALTABLE.h"
+#include "names/tables_common/cls.h"
+#include "names/trade_windows_productmasters/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"

@@ -1,9 +1,9 @@
 #include "trade/windows/productmasters/upclist.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_common.h"
-#include "names/trade_windows.h"
-#include "names/trade_windows_productmasters.h"
+#include "names/tables_common/cls.h"
+#include "names/trade_windows/upper.h"
+#include "names/trade_windows_productmasters/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
