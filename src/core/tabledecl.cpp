@@ -23,7 +23,7 @@ namespace {
     throw e;
 }
 
-std::string_view trimmed(std::string_view s) {
+std::string_view trim_view(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
     return s;
@@ -32,7 +32,7 @@ std::string_view trimmed(std::string_view s) {
 // One creation argument: a whole number, a quoted text, a #symbol, .T., .F.
 // or nothing (NIL).
 Value spec_argument(std::string_view text, std::string_view a) {
-    a = trimmed(a);
+    a = trim_view(a);
     if (a.empty()) return Value();  // FOO(1,,2): the second argument NIL
     if (a.size() >= 2 && (a.front() == '\'' || a.front() == '"') && a.back() == a.front())
         return Value(std::string(a.substr(1, a.size() - 2)));
@@ -55,9 +55,9 @@ Value spec_argument(std::string_view text, std::string_view a) {
 namespace core {
 
 Value make_field_spec(std::string_view text) {
-    std::string_view t = trimmed(text);
+    std::string_view t = trim_view(text);
     size_t open = t.find('(');
-    std::string_view cls = trimmed(t.substr(0, open));
+    std::string_view cls = trim_view(t.substr(0, open));
     if (cls.empty()) bad_spec(text, "no class name");
     std::vector<Value> args;
     if (open != std::string_view::npos) {
@@ -73,7 +73,7 @@ Value make_field_spec(std::string_view text) {
             } else if (c == '\'' || c == '"') {
                 quote = c;
             } else if (c == ',') {
-                if (!trimmed(inside).empty()) args.push_back(spec_argument(text, inside.substr(start, k - start)));
+                if (!trim_view(inside).empty()) args.push_back(spec_argument(text, inside.substr(start, k - start)));
                 start = k + 1;
             }
         }
