@@ -1,14 +1,13 @@
-// The main window's change of product codes by a supplier's links on the Qt
-// backend, at 1024 x 768 and at 1280 x 1024, offscreen and on a real X
-// server: the supplier asked for in its combo box drawn whole, the chosen
-// supplier's own products given its codes under the progress window, the
-// other supplier's left alone, and Exit changing nothing.
+// The change of product codes by a supplier's links on the Qt backend, at 1024 x 768 and at 1280 x 1024, offscreen and
+// on a real X server: the supplier asked for in its combo box drawn whole, the chosen supplier's own products given its
+// codes under the progress window, the other supplier's left alone, and Exit changing nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "admin/corruption/windows/codebylink.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -22,6 +21,17 @@ namespace codebylink_qt_test {
 using rt::Value;
 
 const char* const kScreenEnv = "VRQ_CODEBYLINK_SCREEN";
+
+// The command class as the program's main window reaches it; the test sends
+// the command to it directly, so it stands for the main window as well.
+class CODELINKCOMMANDS : public rt::Object {
+    RT_CLASS(CODELINKCOMMANDS)
+};
+
+const rt::Class& CODELINKCOMMANDS::static_class() {
+    static const rt::Class& c = rt::ClassDef<CODELINKCOMMANDS>("CODELINKCOMMANDS").creatable().build();
+    return c;
+}
 
 std::vector<std::string> column(rt::Symbol cls, const char* order, const char* field) {
     std::vector<std::string> out;
@@ -48,7 +58,9 @@ bool run_command(const std::function<void(gui::WINDOW&)>& answer) {
     qtgui::after(10000, [] {
         if (gui::WINDOW* box = screenkit::window_of_class("INPUTBOXCOMBO"_sym)) rt::send(*box, "DESTROY"_sym);
     });
-    rt::Ref<rt::Object> commands = rt::create("TEMPCLASS"_sym);
+    const rt::Class& cls = CODELINKCOMMANDS::static_class();
+    corruption_windows::add_code_by_link_command(cls, cls);
+    rt::Ref<rt::Object> commands = rt::create("CODELINKCOMMANDS"_sym);
     EXPECT_TRUE(rt::is_true(rt::send(*commands, "CHANGEPRODUCTCODEBYLINK"_sym)));
     qtcompany::pump();
     return asked;
