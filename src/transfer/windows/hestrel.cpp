@@ -7,17 +7,15 @@
 #include "names/trade/msg.h"
 #include "names/transfer_windows/HESTRELEXPORTTXTMASTER.h"
 #include "names/transfer_windows/HESTRELEXPORTTXTSALES.h"
-#include "names/transfer_windows/control.h"
 #include "names/transfer_windows/upper.h"
 #include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
 #include "names/ui_lookups/field.h"
-#include "names/ui_lookups/upper.h"
 #include "names/util/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
+#include "transfer/windows/periodrows.h"
 #include "ui/framework/menudecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -103,38 +101,17 @@ Value HESTRELEXPORTTXTSALES::SHOW(rt::Args a) {
         DATEFROM = Value::date(rt::ymd_to_day(t.year, t.month, 1));
         DATEUPTO = LASTDAYOFMONTH(Value::date(rt::today()));
     }
-    using core::ParamKind;
-    core::add_param_rows(Value(this), {{.row = 1.7,
-                                        .col = 1,
-                                        .caption = "From:",
-                                        .caption_width = 5,
-                                        .field = "ZZDATEFROM",
-                                        .field_width = 9,
-                                        .value = DATEFROM,
-                                        .spec = DBFSERVER::spec("VALIDREPORTDATE"),
-                                        .kind = ParamKind::Edit,
-                                        .actual = "TBDATESLE",
-                                        .help = "Date Range"},
-                                       {.row = 1.7,
-                                        .col = 17,
-                                        .caption = "UpTo:",
-                                        .caption_width = 5,
-                                        .field = "ZZDATEUPTO",
-                                        .field_width = 9,
-                                        .value = DATEUPTO,
-                                        .spec = DBFSERVER::spec("VALIDREPORTDATE"),
-                                        .kind = ParamKind::Edit,
-                                        .actual = "TBDATESLE",
-                                        .help = "Date Range"},
-                                       {.row = 0.7,
-                                        .col = 0,
-                                        .caption = "Enter Date Range",
-                                        .caption_width = 16,
-                                        .field = "ZZDATERANGE",
-                                        .field_width = 17,
-                                        .kind = ParamKind::GroupBox,
-                                        .extra_lines = 1.1},
-                                       hw_path_row(3, PATH)});
+    const auto range = period_rows(DATEFROM, DATEUPTO,
+                                   {.from = "ZZDATEFROM",
+                                    .upto = "ZZDATEUPTO",
+                                    .group = "ZZDATERANGE",
+                                    .from_col = 1,
+                                    .upto_col = 17,
+                                    .group_row = 0.7,
+                                    .group_col = 0,
+                                    .help = true});
+    core::add_param_rows(Value(this), range);
+    core::add_param_rows(Value(this), {hw_path_row(3, PATH)});
     STKCODE = stockist_code();
     DRAWPARAM({Value("Export Data to Hestrel Files")});
     return PARAMETERDATAWINDOW::SHOW({});
@@ -142,19 +119,11 @@ Value HESTRELEXPORTTXTSALES::SHOW(rt::Args a) {
 
 Value HESTRELEXPORTTXTSALES::PUSHOKBUTTON(rt::Args a) {
     using namespace hestrelwin_detail;
-    DATEFROM = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
-                        {Value(::names::transfer_windows::control::ZZDATEFROM())});
-    DATEUPTO = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
-                        {Value(::names::transfer_windows::control::ZZDATEUPTO())});
+    const EnteredRange range = entered_range(*this);
+    DATEFROM = range.from;
+    DATEUPTO = range.upto;
     PATH = hw_param_text(*this, ::names::transfer_windows::HESTRELEXPORTTXTSALES::PATH());
-    const char* refusal = nullptr;
-    if (rt::alltrim(PATH).empty())
-        refusal = "Enter Path";
-    else if (hw_empty_date(DATEFROM))
-        refusal = "Enter Date From for Data Transfer ";
-    else if (hw_empty_date(DATEUPTO))
-        refusal = "Enter Date Upto for Data Transfer";
-    if (refusal) {
+    if (const char* refusal = transfer_refusal(PATH, DATEFROM, DATEUPTO)) {
         util::error_box(refusal);
         return Value(false);
     }
@@ -173,9 +142,8 @@ Value HESTRELEXPORTTXTSALES::PBGROUPLIST(rt::Args a) {
     // groups; the choice is kept in the window's fields only.
     const bool show = a.size() == 0 || !a[0].is_logical() || a[0].logical_value();
     const bool select_all = a.size() > 1 && rt::is_true(a[1]);
-    auto group = rt::ref_cast<DBFSERVER>(
-        rt::create(::names::ui_lookups::upper::GROUP(), {Value(), Value(), Value(true), Value(), Value("GP_CD")}));
-    if (!group || !group->used()) return Value(false);
+    rt::Ref<DBFSERVER> group = open_groups();
+    if (!group) return Value(false);
     rt::Array display, rows;
     for (group->go_top(); !group->eof(); group->skip(1)) {
         const std::string code = rt::string_or_empty(group->get(::names::ui_lookups::field::GPCODE()));

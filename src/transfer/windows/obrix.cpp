@@ -6,11 +6,9 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "names/transfer_windows/OBRIXEXPORTTXTSALESSEP.h"
-#include "names/transfer_windows/control.h"
 #include "names/ui_controls/cls.h"
 #include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
 #include "names/ui_lookups/field.h"
-#include "names/ui_lookups/upper.h"
 #include "names/util/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -70,9 +68,8 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
     // The button passes the window; only a logical says whether to show.
     const bool show = a.size() == 0 || !a[0].is_logical() || a[0].logical_value();
     const bool select_all = a.size() > 1 && rt::is_true(a[1]);
-    auto group = rt::ref_cast<DBFSERVER>(
-        rt::create(::names::ui_lookups::upper::GROUP(), {Value(), Value(), Value(true), Value(), Value("GP_CD")}));
-    if (!group || !group->used()) return Value(false);
+    rt::Ref<DBFSERVER> group = open_groups();
+    if (!group) return Value(false);
     rt::Array display = MGARRAY.is_array() ? MGARRAY.array_value() : rt::Array();
     rt::Array rows;
     if (MGRNGARRAY.is_array())
@@ -159,10 +156,9 @@ void OBRIXEXPORTTXTSALESSEP::add_entry_rows(bool with_help) {
 }
 
 void OBRIXEXPORTTXTSALESSEP::read_entries() {
-    DATEFROM = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
-                        {Value(::names::transfer_windows::control::ZZDATEFROM())});
-    DATEUPTO = rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
-                        {Value(::names::transfer_windows::control::ZZDATEUPTO())});
+    const EnteredRange range = entered_range(*this);
+    DATEFROM = range.from;
+    DATEUPTO = range.upto;
     PATH = rt::string_or_empty(rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
                                         {Value(::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::PATH())}));
     if (!LRURAL)
@@ -171,16 +167,8 @@ void OBRIXEXPORTTXTSALESSEP::read_entries() {
 }
 
 bool OBRIXEXPORTTXTSALESSEP::entries_refused() const {
-    auto empty_date = [](const Value& v) { return !v.is_date() || v.date_value() == 0; };
-    const char* refusal = nullptr;
-    if (rt::alltrim(PATH).empty())
-        refusal = "Enter Path";
-    else if (empty_date(DATEFROM))
-        refusal = "Enter Date From for Data Transfer ";
-    else if (empty_date(DATEUPTO))
-        refusal = "Enter Date Upto for Data Transfer";
-    else if (!LRURAL && MGLIST.empty())
-        refusal = "Select Groups for Data Transfer";
+    const char* refusal = transfer_refusal(PATH, DATEFROM, DATEUPTO);
+    if (!refusal && !LRURAL && MGLIST.empty()) refusal = "Select Groups for Data Transfer";
     if (refusal) util::error_box(refusal);
     return refusal != nullptr;
 }

@@ -1,7 +1,11 @@
 #include "transfer/windows/periodrows.h"
 
 #include "core/dbfserver.h"
+#include "names/transfer_windows/control.h"
+#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
+#include "names/ui_lookups/upper.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
 
 namespace transfer {
 
@@ -49,6 +53,28 @@ std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value
                            .kind = ParamKind::GroupBox,
                            .extra_lines = 1.1,
                            .position = layout.numbered ? 3 : 0}};
+}
+
+EnteredRange entered_range(rt::Object& window) {
+    const rt::Symbol get = ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE();
+    return {rt::send(window, get, {rt::Value(::names::transfer_windows::control::ZZDATEFROM())}),
+            rt::send(window, get, {rt::Value(::names::transfer_windows::control::ZZDATEUPTO())})};
+}
+
+const char* transfer_refusal(const std::string& path, const rt::Value& from, const rt::Value& upto) {
+    auto empty_date = [](const rt::Value& v) { return !v.is_date() || v.date_value() == 0; };
+    if (rt::alltrim(path).empty()) return "Enter Path";
+    if (empty_date(from)) return "Enter Date From for Data Transfer ";
+    if (empty_date(upto)) return "Enter Date Upto for Data Transfer";
+    return nullptr;
+}
+
+rt::Ref<DBFSERVER> open_groups() {
+    using rt::Value;
+    auto group = rt::ref_cast<DBFSERVER>(
+        rt::create(::names::ui_lookups::upper::GROUP(), {Value(), Value(), Value(true), Value(), Value("GP_CD")}));
+    if (!group || !group->used()) return nullptr;
+    return group;
 }
 
 }  // namespace transfer

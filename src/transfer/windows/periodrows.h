@@ -1,12 +1,16 @@
-// The date range of the purchase and price exports: the period they
-// propose and the "From:" / "UpTo:" rows inside their "Enter Date Range"
-// group box.
+// The date range of the exports: the period the purchase and price
+// exports propose, the "From:" / "UpTo:" rows inside their "Enter Date
+// Range" group box, and what the OBRIX and Hestrel windows read back from
+// their range, refuse of it, and list in their group pickers.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/paramrows.h"
+
+class DBFSERVER;
 
 namespace transfer {
 
@@ -37,5 +41,20 @@ struct PeriodRowsLayout {
 // `from` and `upto`, and their group box.
 std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value& upto,
                                           const PeriodRowsLayout& layout = {});
+
+// The dates a window's ZZDATEFROM and ZZDATEUPTO edits hold now.
+struct EnteredRange {
+    rt::Value from;
+    rt::Value upto;
+};
+EnteredRange entered_range(rt::Object& window);
+
+// The refusal of a transfer's folder and range, the first that applies:
+// no folder, no date from, no date upto; nullptr when all three are given.
+const char* transfer_refusal(const std::string& path, const rt::Value& from, const rt::Value& upto);
+
+// The product groups in code order, for a window's group picker; null when
+// the table cannot be opened.
+rt::Ref<DBFSERVER> open_groups();
 
 }  // namespace transfer
