@@ -49,11 +49,12 @@
 #include "core/register.h"
 #include "core/serverhelp.h"
 #include "declared_classes/app.h"
-#include "designer/query/commands.h"
 #include "designer/report/commands.h"
 #include "designer/report/runcommands.h"
+#include "designer/windows/query/queryprint.h"
 #include "designer/windows/register.h"
 #include "designer/windows/report/exchangewin.h"
+#include "designer/windows/report/gridrep.h"
 #include "exchange/windows/register.h"
 #include "field_classes/app.h"
 #include "formats/exchange/register.h"
@@ -506,8 +507,9 @@ void register_start() {
         accounts_windows::add_pdc_commands(MAINWINDOW::static_class());
         designer::add_report_commands(MAINWINDOW::static_class());
         accounts::add_tds_commands(MAINWINDOW::static_class());
-        designer::add_query_commands(MAINWINDOW::static_class());
+        designer_windows::add_query_commands(MAINWINDOW::static_class());
         designer::add_runner_commands(MAINWINDOW::static_class());
+        designer_windows::add_grid_commands(MAINWINDOW::static_class());
         designer_windows::add_exchange_commands(MAINWINDOW::static_class());
         add_tax_code_commands();
         trade_windows::add_validation_commands(MAINWINDOW::static_class());

@@ -1,73 +1,88 @@
-// QRY_PRINT: runs a stored query. SHOW reads the definition, declares the
-// query's variables, opens its files with their relations, prepares its
-// columns and shows the parameter window (the prompts, "Show Details", the
-// result grid, "Print" and "Exit"). "Show Details" filters the main file by
-// the values entered, walks it (within the index range a prompt on the
-// main file's key gives) and fills the grid with one row per record; a
-// second press clears. Designer scripts reach the runner through the
-// dynamic variable OTBR and read and write the declared variables as its
-// members (NOIVARGET / NOIVARPUT).
+// The run of a stored query without its window (QRY_PRINT, in the
+// designer's windows, asks for each step): its head, the files it reads
+// with their relations, its columns with their scripts compiled, its
+// prompts, and a run that filters the main file by the values entered,
+// walks it (within the index range a prompt on the main file's key gives)
+// and answers one row per record.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "platform/runtime/object.h"
+#include "platform/runtime/value.h"
 
 namespace designer {
 
-class QRY_PRINT : public rt::Object {
-    RT_CLASS(QRY_PRINT)
-    RT_IVAR(OOWNER, MQRYCODE, CAPTION, OMASTTBL, DTLARRAY, PARAMARRAY, IVARARRAY, LDECLARINGLOCALS, QUERYSTRING, ADATA)
-    RT_IVAR(ASTRU, ACOL, NOTETBL, OARRSERVER, OPARAMWINDOW)
-    RT_METHOD(INIT, SHOW, DRAWWINDOW, POSTINIT, CELLDOUBLECLICK, DESTROY, PBSHOWDETAILS, PBPRINT, PBEXIT)
-public:
-    rt::Value OOWNER;
-    std::string MQRYCODE;
-    std::string CAPTION;
-    rt::Array OMASTTBL;    // {table, file name, parent table, relation text}
-    rt::Array DTLARRAY;    // {caption, name, width, decimals, print, type, file, kind, script}
-    rt::Array PARAMARRAY;  // the 17 elements of a prompt
-    rt::Array IVARARRAY;   // {name symbol, value}
-    bool LDECLARINGLOCALS = true;
-    std::string QUERYSTRING;
-    rt::Array ADATA;
-    rt::Array ASTRU;
-    rt::Array ACOL;
-    rt::Value NOTETBL;
-    rt::Value OARRSERVER;
-    rt::Value OPARAMWINDOW;
+// A name written by the query as the runner's variable; the runner refuses
+// a name its variable note did not declare (an rt::Error of EG_NOVARMETHOD,
+// its message shown already).
+using QueryVariable = std::function<void(rt::Symbol name, const rt::Value& value)>;
 
-    rt::Value INIT(rt::Args a);
-    // SHOW(unused, owner, query code): FALSE for an empty code, else NIL.
-    rt::Value SHOW(rt::Args a);
-    rt::Value NOIVARGET(rt::Symbol name) override;
-    rt::Value NOIVARPUT(rt::Symbol name, const rt::Value& v) override;
-    rt::Value DRAWWINDOW(const rt::Value& right);
-    rt::Value POSTINIT(const rt::Value& window);
-    rt::Value CELLDOUBLECLICK(const rt::Value& window, const rt::Value& event);
-    rt::Value DESTROY(const rt::Value& window);
-    rt::Value PBSHOWDETAILS();
-    rt::Value PBPRINT();
-    rt::Value PBEXIT();
-
-    // For the tests: how many records of the main table the last run's
-    // filter was asked about (fewer than the table's when a prompt on the
-    // main file's key bounds the walk).
-    int64_t filter_tests() const { return filter_tests_; }
-
-private:
-    bool set_up();
-    void run_query();
-    void clear_query();
-    rt::Value table_of(const std::string& file) const;
-    std::string term_value(const rt::Value& v) const;
-    void bound_by_key(const rt::Value& table, const std::string& tag);
-
-    int64_t filter_tests_ = 0;
-    bool destroyed_ = false;
-    std::string main_tag_;
-    struct KeyBound;
+// A stored query as its run reads it.
+struct QueryDefinition {
+    std::string code;     // as the main window hands it over
+    std::string caption;  // QRYMAST's name, empty without a head row
+    rt::Value notes;      // QRYNOTE, open on Qry_No
+    // The names of the variable note, declared before anything is read.
+    std::vector<std::string> variables;
+    rt::Array files;    // {table, file name, parent table, relation text}, the main file first
+    rt::Array columns;  // {caption, name, width, decimals, print, type, file, kind, script}
+    // The prompts' 17 elements: row, column, caption, name, name symbol,
+    // class, width, initial value, field spec, choices, lookup class,
+    // extra text, lookup's return flag, lines, caption width, file, "R"
+    // for a range.
+    rt::Array prompts;
+    std::string main_tag;  // the main file's index order
+    double width = 0;      // the columns' widths together
+    double right = 0;      // the prompts' right edge, at most 100
+    double last_row = 1;   // the prompts' last row
 };
+
+// The head and the variable note of a query. An empty code reads nothing
+// (FALSE).
+bool read_query_head(QueryDefinition& d);
+// The files, in level order, each opened on its index order with its
+// table (and a parent outside the query's files) written as a variable;
+// then the columns, their scripts compiled. An rt::Error when a file is no
+// table of the program, a relation names no table, a column names no file
+// of the query or a script does not compile (EG_NOVARMETHOD: told by the
+// interpreter).
+void read_query_files(QueryDefinition& d, const QueryVariable& put);
+// The prompts, each prompt's value variables ("L" and, for a range, "G")
+// written with its initial value.
+void read_query_prompts(QueryDefinition& d, const QueryVariable& put);
+
+// Whether a prompt's class takes no value (a button, a radio group, a box).
+bool prompt_takes_no_value(const std::string& cls);
+// The table of a file of the query, NIL for a name that is none.
+rt::Value query_table(const rt::Array& files, const std::string& file);
+
+// One run of the query over its prompts' values, asked for by the name of
+// each prompt's control ("l" or "g" and the field).
+struct QueryRequest {
+    const QueryDefinition* query = nullptr;
+    rt::Value owner;  // what the progress and wait windows are shown over
+    std::function<rt::Value(rt::Symbol control)> value_of;
+};
+struct QueryRows {
+    rt::Array rows;      // one per record, a value per column; empty unless whole
+    std::string filter;  // the condition built from the prompts
+    // How many records of the main file the filter was asked about (fewer
+    // than the file's when a prompt on the main file's key bounds the walk).
+    int64_t tested = 0;
+    // FALSE when the run failed, was stopped or was cancelled: no rows then.
+    bool whole = false;
+};
+// Runs the notes of the query inside its texts' scope: the caller declares
+// OTBR, the runner the scripts reach.
+QueryRows run_query(const QueryRequest& r);
+
+// The query's click-event note run (its "B" note).
+rt::Value run_click_note(const QueryDefinition& d);
+
+// The query's files and its note table closed.
+void close_query(const QueryDefinition& d);
 
 }  // namespace designer

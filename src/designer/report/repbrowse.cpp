@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/paramrows.h"
 #include "designer/report/runcore.h"
 #include "names/core/FONTCONSTCLASS.h"
 #include "names/core/msg.h"
@@ -21,7 +20,6 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/transform.h"
-#include "reports/paramkind.h"
 #include "tables/kit/values.h"
 #include "util/windowhooks.h"
 #include "util/words.h"
@@ -49,7 +47,19 @@ std::vector<size_t> printed_columns(const rt::Array& astru, const rt::Array& dtl
     return out;
 }
 
+designer::BrowseGridWindow browse_grid_window = nullptr;
+
 }  // namespace repbrowse_cpp
+
+namespace designer {
+
+void set_browse_grid_window(BrowseGridWindow show) { repbrowse_cpp::browse_grid_window = show; }
+
+Value show_browse_grid(const BrowseGrid& g) {
+    return repbrowse_cpp::browse_grid_window ? repbrowse_cpp::browse_grid_window(g) : Value();
+}
+
+}  // namespace designer
 
 Value REP_PRINTBROWSE::NOIVARGET(rt::Symbol name) { return rc::get_variable(*this, name); }
 Value REP_PRINTBROWSE::NOIVARPUT(rt::Symbol name, const Value& v) { return rc::put_variable(*this, name, v); }
@@ -274,45 +284,18 @@ Value REP_PRINTBROWSE::SHOWBROWSER() {
         rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
         rt::send(OARRSERVER, dbf::msg::GOTOP());
     }
-    OPARAMWINDOW = core::make_param_window(OOWNER, true);
-    if (!OPARAMWINDOW.is_object()) return Value(true);
-    rt::send(OPARAMWINDOW, names::core::msg::ADDPARAM(),
-             {Value(1), Value(1), Value(""), Value(0), Value(names::designer_report::REP_PRINTBROWSE::MBROWSER()),
-              Value(100), Value(), Value(), reports::param_kind(core::ParamKind::Browser), Value(), Value(21)});
-    rt::send(
-        OPARAMWINDOW, names::core::msg::ADDPARAM(),
-        {Value(21), Value(82), Value("Print"), Value(10), Value(names::designer_report::REP_PRINTBROWSE::PBPRINT()),
-         Value(), Value(), Value(), reports::param_kind(core::ParamKind::PushButton)});
-    rt::send(OPARAMWINDOW, names::core::msg::ADDPARAM(),
-             {Value(21), Value(92), Value("Exit"), Value(10), Value(names::designer_report::REP_PRINTBROWSE::PBEXIT()),
-              Value(), Value(), Value(), reports::param_kind(core::ParamKind::PushButton)});
-    rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
-             {Value(REPONAME), gui::make_point({0, 0}), Value(this), Value(false)});
-    Value grid = rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(),
-                          {Value(names::designer_report::REP_PRINTBROWSE::MBROWSER())});
-    if (grid.is_object()) {
-        rt::send(grid, names::designer::msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
-        rt::try_send(grid, gui::msg::REFRESH());
-    }
-    rt::send(OPARAMWINDOW, gui::msg::SHOW());
+    rt::Ref<REP_PRINTBROWSE> self(this);
+    OPARAMWINDOW = designer::show_browse_grid({.owner = OOWNER,
+                                               .caption = REPONAME,
+                                               .server = OARRSERVER,
+                                               .columns = ACOL,
+                                               .exit =
+                                                   [self] {
+                                                       self->COLARRAY = rt::Array();
+                                                       self->OPARAMWINDOW = Value();
+                                                   },
+                                               .destroyed = [self](const Value& w) { self->DESTROY({w}); }});
     return Value(true);
-}
-
-Value REP_PRINTBROWSE::PBPRINT(rt::Args) {
-    if (!OPARAMWINDOW.is_object()) return Value();
-    Value grid = rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(),
-                          {Value(names::designer_report::REP_PRINTBROWSE::MBROWSER())});
-    return grid.is_object() ? rt::send(grid, names::designer::msg::TBBROWSERPRINT(), {OOWNER, Value(REPONAME)})
-                            : Value();
-}
-
-Value REP_PRINTBROWSE::PBEXIT(rt::Args) {
-    COLARRAY = rt::Array();
-    Value w = OPARAMWINDOW;
-    OPARAMWINDOW = Value();
-    if (w.is_object()) rt::try_send(w, gui::msg::DESTROY());
-    DESTROY({w});
-    return Value();
 }
 
 Value REP_PRINTBROWSE::DESTROY(rt::Args a) {

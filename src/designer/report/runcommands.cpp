@@ -23,13 +23,6 @@ void add_runner_commands(const rt::Class& main_window) {
             return rt::send(*r, gui::msg::EXPOSE(), {a[0], a[1], Value(&m)});
         });
     }
-    if (!main.find_method(names::designer_report::cls::GRIDREP_PRINT())) {
-        main.add_method(names::designer_report::cls::GRIDREP_PRINT(), [](rt::Object& m, rt::Args a) {
-            if (!rt::is_class(names::designer_report::cls::GRIDREP_PRINT())) return Value(&m);
-            rt::Ref<rt::Object> r = make_called(m, names::designer_report::cls::GRIDREP_PRINT());
-            return rt::send(*r, gui::msg::SHOW(), {Value(), Value(&m), a[0], a[1]});
-        });
-    }
 }
 
 }  // namespace designer

@@ -1,6 +1,7 @@
-// The main window's commands of the report designer's browse and grid
-// runners (the export of definitions, EXPORTDATA, is added by the
-// designer's windows: designer_windows::add_exchange_commands).
+// The main window's command of the report designer's browse runner (the
+// grid runner's GRIDREP_PRINT and the export of definitions, EXPORTDATA,
+// are added by the designer's windows with their windows:
+// designer_windows::add_grid_commands, add_exchange_commands).
 #pragma once
 
 #include "platform/runtime/object.h"
@@ -9,9 +10,8 @@ namespace designer {
 
 // REP_PRINTBROWSE(report code, client code): the browse runner made with
 // the main window as owner, kept as CALLCLASS and exposed with the codes.
-// GRIDREP_PRINT(report code[, client code]): the grid runner, kept as
-// CALLCLASS and shown. A command whose class is missing does nothing; a
-// method the class has already is left as it is.
+// The command does nothing when the class is missing; a method the class
+// has already is left as it is.
 void add_runner_commands(const rt::Class& main_window);
 
 // A new object of the class a command of the main window runs, made with

@@ -7,8 +7,8 @@
 
 #include <map>
 
-#include "designer/report/gridrep.h"
 #include "designer/report/tables.h"
+#include "designer/windows/report/gridrep.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"

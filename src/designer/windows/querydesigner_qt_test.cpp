@@ -10,9 +10,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "designer/query/commands.h"
-#include "designer/query/runner.h"
 #include "designer/windows/query/queryparam.h"
+#include "designer/windows/query/queryprint.h"
 #include "designer/windows/query/querywin.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
@@ -75,7 +74,7 @@ TEST(QueryDesignerOnQt, DefinedThroughItsFormsAndRun) {
     qtcompany::Company company;
     auto& quiet = company.quiet;
     auto& shell = company.shell;
-    designer::add_query_commands(shell->rt_class());
+    designer_windows::add_query_commands(shell->rt_class());
     for (const char* t : {"QRYMAST", "QRYFILES", "QRYDTL", "QRYPARAM", "QRYNOTE"}) table(rt::Symbol(t))->CLOSE();
     {
         auto g = table("GROUP"_sym);
@@ -192,7 +191,7 @@ TEST(QueryDesignerOnQt, DefinedThroughItsFormsAndRun) {
     // Print in the list runs it.
     rt::send(list->server(), "GOTOP"_sym);
     rt::send(*list, "TBPRINT"_sym);
-    auto* runner = dynamic_cast<designer::QRY_PRINT*>(designer::query_runner().object_value());
+    auto* runner = dynamic_cast<QRY_PRINT*>(designer_windows::query_runner().object_value());
     ASSERT_NE(runner, nullptr);
     ASSERT_TRUE(runner->OPARAMWINDOW.is_object()) << (quiet.boxes.empty() ? "" : quiet.boxes.back());
     auto* run = dynamic_cast<gui::WINDOW*>(runner->OPARAMWINDOW.object_value());

@@ -4,6 +4,8 @@
 
 #include "declared_classes/designer_windows.h"
 #include "designer/register.h"
+#include "designer/report/repbrowse.h"
+#include "designer/windows/report/browsegrid.h"
 #include "reports/windows/register.h"
 
 namespace designer_windows {
@@ -14,6 +16,7 @@ void register_classes() {
         reports_windows::register_classes();
         designer::register_classes();
         declared_classes::register_designer_windows();
+        designer::set_browse_grid_window(&REPBROWSEGRID::show);
     });
 }
 

@@ -10,11 +10,10 @@
 #include <unistd.h>
 
 #include "core/globaltable.h"
-#include "designer/query/commands.h"
 #include "designer/lists.h"
 #include "designer/query/query_testkit.h"
-#include "designer/query/runner.h"
 #include "designer/windows/query/queryparam.h"
+#include "designer/windows/query/queryprint.h"
 #include "designer/windows/query/querywin.h"
 #include "designer/windows/register.h"
 #include "platform/gui/messages.h"
@@ -54,7 +53,7 @@ protected:
         QueryFixture::SetUp();
         ui::register_picklist_classes();
         designer_windows::register_classes();
-        designer::add_query_commands(QUERYMAIN::static_class());
+        designer_windows::add_query_commands(QUERYMAIN::static_class());
         robot = std::make_unique<gui::test::Robot>();
         set_global("MACHINEID"_sym, Value(""));
         set_global("LSETRESOLUTION"_sym, Value(false));
@@ -190,7 +189,7 @@ TEST_F(QueryDesigner, AQueryDefinedThroughItsFormsRunsFromTheList) {
     rt::send(list->server(), "GOTOP"_sym);
     EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::send(list->server(), "FIELDGET"_sym, {Value("QRYCODE"_sym)}))), "PQ");
     l.key('P', kAlt);
-    auto* runner = dynamic_cast<designer::QRY_PRINT*>(designer::query_runner().object_value());
+    auto* runner = dynamic_cast<QRY_PRINT*>(designer_windows::query_runner().object_value());
     ASSERT_NE(runner, nullptr);
     for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
     for (const auto& e : errors) ADD_FAILURE() << "error: " << e.description;

@@ -167,9 +167,9 @@ Value QUERYMASTBROWSER::POSTINIT(rt::Args a) {
 }
 
 Value QUERYMASTBROWSER::TBPRINT_(rt::Args) {
-    const Value owner = listkit::print_owner(*this, ::names::designer_query::cls::QRY_PRINT());
+    const Value owner = listkit::print_owner(*this, ::names::designer_windows_query::cls::QRY_PRINT());
     if (owner.is_nil()) return Value(true);
-    return rt::send(owner, ::names::designer_query::cls::QRY_PRINT(),
+    return rt::send(owner, ::names::designer_windows_query::cls::QRY_PRINT(),
                     {rt::send(server(), dbf::msg::FIELDGET(),
                               {Value(::names::designer_windows_query::QRYPARAMBROWSER::QRYCODE())})});
 }

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <memory>
 
-#include "designer/report/gridrep.h"
 #include "designer/report/tables.h"
 #include "designer/windows/register.h"
+#include "designer/windows/report/gridrep.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"

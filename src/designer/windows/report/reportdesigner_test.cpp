@@ -18,6 +18,7 @@
 #include "designer/windows/register.h"
 #include "designer/windows/report/fieldsdetail.h"
 #include "designer/windows/report/filesdetail.h"
+#include "designer/windows/report/gridrep.h"
 #include "designer/windows/report/infowindow.h"
 #include "designer/windows/report/paramdetail.h"
 #include "designer/windows/report/reportwin.h"
@@ -827,6 +828,7 @@ TEST_F(ReportParameters, AMultiSelectionRowPacksItsFiveSettingsAndReadsThemBack)
 // with the rows worked out by hand.
 TEST_F(ReportDesigner, AReportWithAParameterDesignedInItsFormsRunsToFilePreviewAndGrid) {
     designer::add_runner_commands(REPDESIGNMAIN::static_class());
+    designer_windows::add_grid_commands(REPDESIGNMAIN::static_class());
     auto g = open("GROUP", Value(2));
     add(*g, {{"GPCODE", Value("G2")}, {"GPNAME", Value("SUN PHARMA")}});
     add(*g, {{"GPCODE", Value("")}, {"GPNAME", Value("OTHERS")}});

@@ -14,12 +14,13 @@
 #include "designer/register.h"
 #include "designer/report/commands.h"
 #include "designer/report/exchange.h"
-#include "designer/report/gridrep.h"
 #include "designer/report/repbrowse.h"
 #include "designer/report/repprint.h"
 #include "designer/report/runcommands.h"
 #include "designer/report/runner_testkit.h"
 #include "designer/report/tables.h"
+#include "designer/windows/register.h"
+#include "designer/windows/report/gridrep.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
@@ -58,7 +59,9 @@ class HostileDefinition : public reporttest::PartyBillFixture {
 protected:
     const rt::Class& main_window() override {
         designer::add_report_commands(HOSTILEMAINWINDOW::static_class());
+        designer_windows::register_classes();
         designer::add_runner_commands(HOSTILEMAINWINDOW::static_class());
+        designer_windows::add_grid_commands(HOSTILEMAINWINDOW::static_class());
         return HOSTILEMAINWINDOW::static_class();
     }
 
@@ -81,9 +84,8 @@ protected:
             std::filesystem::remove(dir.file(std::string(t) + ".CDX"));
             check(t);
         }
-        const auto r = designer::import_definitions(folder, "XY", [](const std::string&, const std::string&) {
-            return true;
-        });
+        const auto r =
+            designer::import_definitions(folder, "XY", [](const std::string&, const std::string&) { return true; });
         ASSERT_EQ(r.imported, 1);
     }
 
@@ -96,8 +98,10 @@ protected:
     // KN / HOST: the parties, their names and a counting script column.
     void write_definition() {
         auto mast = open("REPMAST");
-        tablestest::add(*mast, {{"REPCODE", Value("HOST")}, {"REPCLCODE", Value("KN")},
-                                {"REPNAME", Value("Party List")}, {"FONTNAME", Value("N")}});
+        tablestest::add(*mast, {{"REPCODE", Value("HOST")},
+                                {"REPCLCODE", Value("KN")},
+                                {"REPNAME", Value("Party List")},
+                                {"FONTNAME", Value("N")}});
         mast->CLOSE();
         auto files = open("REPFILES");
         tablestest::add(*files, {{"REPCODE", Value("HOST")},
@@ -288,9 +292,12 @@ TEST_F(HostileDefinition, ANoteThatLoopsForEverIsStoppedByQuitWithinASecond) {
             robot->during_pump(1, press);
         };
         robot->during_pump(1, press);
-        if (std::string(runner) == "printed") print();
-        else if (std::string(runner) == "browse") browse();
-        else grid();
+        if (std::string(runner) == "printed")
+            print();
+        else if (std::string(runner) == "browse")
+            browse();
+        else
+            grid();
         close_windows();
         ASSERT_NE(quit, clock::time_point{}) << "no wait window";
         EXPECT_LT(clock::now() - quit, std::chrono::seconds(1));

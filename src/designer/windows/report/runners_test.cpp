@@ -9,11 +9,12 @@
 
 #include "core/tabledecl.h"
 #include "designer/register.h"
-#include "designer/report/gridrep.h"
 #include "designer/report/repbrowse.h"
 #include "designer/report/runcommands.h"
 #include "designer/report/runner_testkit.h"
 #include "designer/report/tables.h"
+#include "designer/windows/register.h"
+#include "designer/windows/report/gridrep.h"
 #include "platform/gui/control.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/messages.h"
@@ -51,7 +52,9 @@ using tablestest::Row;
 class Runners : public reporttest::PartyBillFixture {
 protected:
     const rt::Class& main_window() override {
+        designer_windows::register_classes();
         designer::add_runner_commands(RUNMAINWINDOW::static_class());
+        designer_windows::add_grid_commands(RUNMAINWINDOW::static_class());
         return RUNMAINWINDOW::static_class();
     }
 
@@ -60,10 +63,10 @@ protected:
         write_definition();
     }
 
-    void column(int no, const char* type, const char* field, const char* caption, const char* ftype, int width,
-                int dec, const char* print) {
+    void column(int no, const char* type, const char* field, const char* caption, const char* ftype, int width, int dec,
+                const char* print) {
         auto cols = open("REPDTL");
-        Row r{{"REPCODE", Value("SALE2")}, {"REPCLCODE", Value("KN")}, {"COLUMNNO", Value(no)},
+        Row r{{"REPCODE", Value("SALE2")}, {"REPCLCODE", Value("KN")},  {"COLUMNNO", Value(no)},
               {"TYPE", Value(type)},       {"CAPTION", Value(caption)}, {"FIELDTYPE", Value(ftype)},
               {"WIDTH", Value(width)},     {"DECIMALS", Value(dec)},    {"PRINT", Value(print)}};
         if (*field) {
@@ -87,8 +90,10 @@ protected:
     // is not printed.
     void write_definition() {
         auto mast = open("REPMAST");
-        tablestest::add(*mast, {{"REPCODE", Value("SALE2")}, {"REPCLCODE", Value("KN")},
-                                {"REPNAME", Value("Party Bills")}, {"FONTNAME", Value("N")}});
+        tablestest::add(*mast, {{"REPCODE", Value("SALE2")},
+                                {"REPCLCODE", Value("KN")},
+                                {"REPNAME", Value("Party Bills")},
+                                {"FONTNAME", Value("N")}});
         mast->CLOSE();
         auto files = open("REPFILES");
         tablestest::add(*files, {{"REPCODE", Value("SALE2")},
@@ -109,10 +114,15 @@ protected:
         column(4, "C", "", "Amount", "N", 10, 2, "{||.t.}");
         column(6, "C", "", "Seen Count", "N", 5, 0, "{||.f.}");
         auto params = open("REPPARAM");
-        tablestest::add(*params, {{"REPCODE", Value("SALE2")}, {"REPCLCODE", Value("KN")}, {"ROW", Value(1.0)},
-                                  {"COLUMN", Value(2.0)}, {"CAPTION", Value("Minimum Amount")},
-                                  {"CAPWIDTH", Value(16)}, {"VARNAME", Value("nMinAmt")},
-                                  {"VARTYPE", Value("TBSingleLineEdit")}, {"WIDTH", Value(10)},
+        tablestest::add(*params, {{"REPCODE", Value("SALE2")},
+                                  {"REPCLCODE", Value("KN")},
+                                  {"ROW", Value(1.0)},
+                                  {"COLUMN", Value(2.0)},
+                                  {"CAPTION", Value("Minimum Amount")},
+                                  {"CAPWIDTH", Value(16)},
+                                  {"VARNAME", Value("nMinAmt")},
+                                  {"VARTYPE", Value("TBSingleLineEdit")},
+                                  {"WIDTH", Value(10)},
                                   {"FIELDSPC", Value("NUMERIC10_2")}});
         params->CLOSE();
         store("V", 0, "RPTPARTY, RPTBILL, nMinAmt, nSeen, cNote");
@@ -137,9 +147,7 @@ protected:
         Value v = rt::access(GOMAINWINDOW, "CALLCLASS"_sym);
         return v.is_object() ? dynamic_cast<T*>(v.object_value()) : nullptr;
     }
-    static std::string caption(const Dialog& d, const char* name) {
-        return d.control(name).caption();
-    }
+    static std::string caption(const Dialog& d, const char* name) { return d.control(name).caption(); }
     static Value var(const rt::Array& vars, const char* name) {
         for (const Value& v : vars)
             if (v.array_value().get(1).symbol_value() == rt::Symbol(name)) return v.array_value().get(2);

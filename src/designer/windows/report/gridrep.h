@@ -3,6 +3,9 @@
 // loops into the grid (one row of raw values per innermost pass), "Done"
 // clears the grid and the parameters, "Print" prints the grid under the
 // report's name and "Exit" closes the window and the definition's tables.
+// The definition is read, its scripts compiled and its rows worked out by
+// the designer's run-time core (designer/report/runcore.h); the window, its
+// rows and its buttons are this class's.
 #pragma once
 
 #include <string>
@@ -64,3 +67,12 @@ private:
     rt::Value control(const char* name) const;
     std::string client_;
 };
+
+namespace designer_windows {
+
+// The main window's GRIDREP_PRINT(report code[, client code]): the grid
+// runner made with the main window as owner, kept as its CALLCLASS and
+// shown; a method the class has already is left as it is.
+void add_grid_commands(const rt::Class& main_window);
+
+}  // namespace designer_windows

@@ -1,16 +1,17 @@
-#include "designer/report/gridrep.h"
+#include "designer/windows/report/gridrep.h"
 
 #include <algorithm>
 
 #include "core/paramrows.h"
+#include "designer/report/runcommands.h"
 #include "designer/report/runcore.h"
 #include "names/core/msg.h"
-#include "names/designer/msg.h"
 #include "names/designer/var.h"
-#include "names/designer_report/GRIDREP_PRINT.h"
 #include "names/designer_report/REPDTL.h"
 #include "names/designer_report/REPMAST.h"
 #include "names/designer_report/cls.h"
+#include "names/designer_windows/msg.h"
+#include "names/designer_windows_report/GRIDREP_PRINT.h"
 #include "names/reports/var.h"
 #include "names/trade/msg.h"
 #include "platform/dbf/messages.h"
@@ -131,8 +132,9 @@ Value GRIDREP_PRINT::DRAWWINDOW(int width) {
     };
     button(last + 1, w - 8, "Show Details", "PBSHOWDETAILS");
     rt::send(OPARAMWINDOW, names::core::msg::ADDPARAM(),
-             {Value(last + 2), Value(1), Value(""), Value(0), Value(names::designer_report::GRIDREP_PRINT::MBROWSER()),
-              Value(w), Value(), Value(), reports::param_kind(core::ParamKind::Browser), Value(), Value(10)});
+             {Value(last + 2), Value(1), Value(""), Value(0),
+              Value(names::designer_windows_report::GRIDREP_PRINT::MBROWSER()), Value(w), Value(), Value(),
+              reports::param_kind(core::ParamKind::Browser), Value(), Value(10)});
     button(last + 12, w - 18, "Print", "PBPRINT");
     button(last + 12, w - 8, "Exit", "PBEXIT");
     return Value();
@@ -157,7 +159,7 @@ Value GRIDREP_PRINT::POSTINIT(rt::Args) {
     rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
     Value grid = control("MBROWSER");
     if (grid.is_object())
-        rt::send(grid, names::designer::msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
+        rt::send(grid, names::designer_windows::msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
     return Value(this);
 }
 
@@ -196,11 +198,11 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
         if (clearing) {
             COLARRAY = rt::Array();
             COLCOUNT = 1;
-            if (OPARAMWINDOW.is_object()) rt::try_send(OPARAMWINDOW, names::designer::msg::CLEARALL());
+            if (OPARAMWINDOW.is_object()) rt::try_send(OPARAMWINDOW, names::designer_windows::msg::CLEARALL());
             if (button.is_object()) rt::assign(button, gui::msg::CAPTION(), Value("Show Details"));
         } else {
             MYCOMPILER::make(rc::note(*this, client_, "P", 0))->RUN();
-            rt::send(*this, names::designer_report::GRIDREP_PRINT::LOOPNESTING(),
+            rt::send(*this, names::designer_windows_report::GRIDREP_PRINT::LOOPNESTING(),
                      {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
             MYCOMPILER::make(rc::note(*this, client_, "E", 0))->RUN();
             if (button.is_object()) rt::assign(button, gui::msg::CAPTION(), Value("Done"));
@@ -226,7 +228,7 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
 
 Value GRIDREP_PRINT::PBPRINT(rt::Args) {
     Value grid = control("MBROWSER");
-    if (grid.is_object()) rt::send(grid, names::designer::msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
+    if (grid.is_object()) rt::send(grid, names::designer_windows::msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)});
     return Value();
 }
 
@@ -261,3 +263,19 @@ const rt::Class& GRIDREP_PRINT::static_class() {
             .build();
     return c;
 }
+
+namespace designer_windows {
+
+void add_grid_commands(const rt::Class& main_window) {
+    rt::Class& main = const_cast<rt::Class&>(main_window);
+    const rt::Symbol cls = GRIDREP_PRINT::static_class().name();
+    if (main.find_method(cls)) return;
+    main.add_method(cls, [](rt::Object& m, rt::Args a) {
+        const rt::Symbol runner = GRIDREP_PRINT::static_class().name();
+        if (!rt::is_class(runner)) return Value(&m);
+        rt::Ref<rt::Object> r = designer::make_called(m, runner);
+        return rt::send(*r, gui::msg::SHOW(), {Value(), Value(&m), a[0], a[1]});
+    });
+}
+
+}  // namespace designer_windows
