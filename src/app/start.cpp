@@ -487,6 +487,7 @@ void register_start() {
         settings_pages::register_classes();
         admin::add_main_window_commands(MAINWINDOW::static_class());
         formats::exchange::add_main_window_commands(MAINWINDOW::static_class());
+        formats_windows::add_main_window_commands(MAINWINDOW::static_class());
         app::register_classes();
         accounts::add_repost_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts_windows::add_code_change_commands(MAINWINDOW::static_class());

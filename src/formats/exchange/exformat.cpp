@@ -5,26 +5,15 @@
 #include <random>
 
 #include "core/dbfserver.h"
-#include "core/paramrows.h"
 #include "core/ui.h"
 #include "formats/exchange/formatguard.h"
 #include "formats/exchange/textexport.h"
 #include "formats/exchange/textimport.h"
-#include "names/accounts/var.h"
 #include "names/formats/fn.h"
-#include "names/formats/msg.h"
-#include "names/formats/var.h"
-#include "names/formats_exchange/IMPORTFORMAT.h"
-#include "names/formats_exchange/cls.h"
-#include "names/reports/msg.h"
 #include "names/settings/FORMAT.h"
-#include "names/trade/msg.h"
 #include "platform/dbf/messages.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/values.h"
 #include "platform/os/files.h"
 #include "platform/runtime/block.h"
-#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
@@ -177,83 +166,6 @@ private:
 
 void invalid_file() { core::ui().error_box(GOMAINWINDOW, "Invalid Import File"); }
 
-// The list's methods (add_list_exchange_methods).
-Value list_export_format(rt::Object& list, rt::Args) {
-    return core::show_param_dialog(
-        {.owner = rt::access(list, gui::msg::OWNER()),
-         .modeless = true,
-         .rows = {{.row = 1,
-                   .col = 2,
-                   .caption = Value("Export Path"),
-                   .caption_width = 12,
-                   .field = "MPATH",
-                   .field_width = 35,
-                   .value = Value(rt::string_or_empty(rt::access(list, names::formats::var::MPATH()))),
-                   .spec = DBFSERVER::spec("CHARACTER50"),
-                   .kind = core::ParamKind::Edit,
-                   .editor = core::ParamEditor::Folder},
-                  {.row = 2,
-                   .col = 2,
-                   .caption = Value("File Name (If want to Export as Text File)"),
-                   .caption_width = 35,
-                   .field = "MFILENAME",
-                   .field_width = 15,
-                   .value =
-                       Value(rt::string_or_empty(rt::access(list, names::formats_exchange::IMPORTFORMAT::MFILENAME()))),
-                   .spec = DBFSERVER::spec("CHARACTER12"),
-                   .kind = core::ParamKind::Edit}},
-         .draw = {Value("Export Format"), gui::make_point({0, 1}), Value(&list), Value(), Value("Export")},
-         .made = [&list](const Value& w) {
-             rt::assign(list, names::formats_exchange::IMPORTFORMAT::OPARAMWINDOW(), w);
-         }});
-}
-
-Value list_export_start(rt::Object& list, rt::Args) {
-    Value server = rt::access(list, gui::msg::SERVER());
-    const std::string doc_type =
-        rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTSR())}));
-    const int id = whole(rt::send(server, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTID())}));
-    export_format(doc_type, id, rt::string_or_empty(rt::access(list, names::formats::var::MPATH())),
-                  rt::string_or_empty(rt::access(list, names::formats_exchange::IMPORTFORMAT::MFILENAME())));
-    return Value(true);
-}
-
-Value list_export_update_param(rt::Object& list, rt::Args a) {
-    Value w = a[0].is_object() ? a[0] : rt::access(list, names::formats_exchange::IMPORTFORMAT::OPARAMWINDOW());
-    rt::assign(list, names::formats::var::MPATH(),
-               Value(rt::string_or_empty(
-                   rt::send(w, names::trade::msg::GETPARAMVALUE(), {Value(names::formats::var::MPATH())}))));
-    rt::assign(list, names::formats_exchange::IMPORTFORMAT::MFILENAME(),
-               Value(rt::string_or_empty(rt::send(w, names::trade::msg::GETPARAMVALUE(),
-                                                  {Value(names::formats_exchange::IMPORTFORMAT::MFILENAME())}))));
-    if (rt::alltrim(rt::string_or_empty(rt::access(list, names::formats::var::MPATH()))).empty()) {
-        core::ui().error_box(GOMAINWINDOW, "Please Specify Path");
-        return Value(false);
-    }
-    list_export_start(list, {});
-    return Value(true);
-}
-
-Value list_get_block_id(rt::Object&, rt::Args a) {
-    return Value(stored_blocks_of(rt::string_or_empty(a[0]), rt::string_or_empty(a[1])));
-}
-
-Value list_get_one_block(rt::Object&, rt::Args a) {
-    auto* server = a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
-    if (!server) return Value();
-    std::string text = rt::string_or_empty(a[4]);
-    long count = a[5].is_number() ? static_cast<long>(a[5].as_int()) : 0;
-    append_old_block(*server, rt::string_or_empty(a[1]), whole(a[2]), rt::string_or_empty(a[3]), text, count);
-    rt::store(a, 4, Value(text));
-    rt::store(a, 5, Value(static_cast<int32_t>(count)));
-    return Value();
-}
-
-Value list_import_format(rt::Object&, rt::Args) {
-    rt::Ref<rt::Object> w = rt::create(names::formats_exchange::cls::IMPORTFORMAT(), {GOMAINWINDOW});
-    return rt::send(*w, gui::msg::SHOW());
-}
-
 }  // namespace exformat_cpp
 
 bool export_format(const std::string& doc_type, int id, const std::string& folder_in, const std::string& text_file) {
@@ -360,156 +272,42 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
     return outcome == WriteOutcome::Written ? ImportEnd::Stored : ImportEnd::Stopped;
 }
 
-void add_list_exchange_methods(rt::Class& list_class) {
-    using namespace exformat_cpp;
-    list_class.add_method(names::formats::msg::EXPORTFORMAT(), &list_export_format);
-    list_class.add_method(names::formats::msg::EXPORTUPDATEPARAM(), &list_export_update_param);
-    list_class.add_method(names::formats::msg::EXPORTSTART(), &list_export_start);
-    list_class.add_method(names::formats::msg::GETBLOCKID(), &list_get_block_id);
-    list_class.add_method(names::formats::msg::GETONEBLOCK(), &list_get_one_block);
-    list_class.add_method(names::formats_exchange::cls::IMPORTFORMAT(), &list_import_format);
-}
-
-}  // namespace formats::exchange
-
-// ---- IMPORTFORMAT --------------------------------------------------------------------------
-
-using rt::Value;
-
-const rt::Class& IMPORTFORMAT::static_class() {
-    using I = IMPORTFORMAT;
-    static const rt::Class& c = rt::ClassDef<I>("IMPORTFORMAT")
-                                    .creatable()
-                                    .declared()
-                                    .method("UPDATEPARAM", &I::PUSHOKBUTTON)
-                                    .build();
-    return c;
-}
-
-Value IMPORTFORMAT::INIT(rt::Args a) {
-    OWNER = a[0];
-    return Value(this);
-}
-
-Value IMPORTFORMAT::SHOW(rt::Args) {
-    using core::ParamKind;
-    // The description's lookup opens the format list as its pick list: a
-    // plain edit while the program has no format list.
-    const bool with_lookup = description_lookup && description_list && rt::is_class(rt::Symbol(description_lookup)) &&
-                             rt::is_class(rt::Symbol(description_list));
-    // The radio buttons come before their group, which takes the buttons
-    // drawn before it.
-    return core::show_param_dialog(
-        {.owner = OWNER,
-         .modeless = true,
-         .rows = {{.row = 1,
-                   .col = 2,
-                   .caption = Value("Import From"),
-                   .caption_width = 12,
-                   .field = "MFILENAME",
-                   .field_width = 35,
-                   .value = Value(""),
-                   .spec = DBFSERVER::spec("CHARACTER80"),
-                   .kind = ParamKind::Edit,
-                   .editor = core::ParamEditor::FileOpen},
-                  {.row = 2,
-                   .col = 2,
-                   .caption = Value("Import As"),
-                   .caption_width = 12,
-                   .field = "MFMTDESC",
-                   .field_width = 35,
-                   .value = Value(""),
-                   .spec = DBFSERVER::spec("CHARACTER40"),
-                   .kind = ParamKind::Edit,
-                   .actual = with_lookup ? description_lookup : nullptr},
-                  {.row = 4,
-                   .col = 2,
-                   .caption = Value("DOS"),
-                   .caption_width = 7,
-                   .field = "MDOSFORMAT",
-                   .field_width = 1,
-                   .value = Value(false),
-                   .spec = DBFSERVER::spec("LOGICALFS"),
-                   .kind = ParamKind::RadioButton},
-                  {.row = 4,
-                   .col = 11,
-                   .caption = Value("Windows"),
-                   .caption_width = 10,
-                   .field = "MWINFORMAT",
-                   .field_width = 1,
-                   .value = Value(true),
-                   .spec = DBFSERVER::spec("LOGICALFS"),
-                   .kind = ParamKind::RadioButton},
-                  {.row = 3,
-                   .col = 1,
-                   .caption = Value("Import From"),
-                   .caption_width = 5,
-                   .field = "MFORMATTYPE",
-                   .field_width = 20,
-                   .value = Value(""),
-                   .spec = DBFSERVER::spec("CHARACTER1"),
-                   .kind = ParamKind::RadioGroup,
-                   .extra = Value(rt::Array{Value("D"), Value("W")}),
-                   .extra_lines = 1}},
-         .draw = {Value("Import Format"), gui::make_point({0, 1}), Value(this), Value(), Value("")},
-         .made = [this](const Value& w) { OPARAMWINDOW = w; },
-         .drawn =
-             [](const Value& w) {
-                 Value lookup = rt::send(w, names::trade::msg::GETCONTROL(),
-                                         {Value(names::formats_exchange::IMPORTFORMAT::MFMTDESC())});
-                 if (lookup.is_object()) rt::try_send(lookup, names::reports::msg::CREATETABLE());
-                 rt::try_send(w, names::formats::msg::STARTEDITCHANGE());
-                 if (w.is_object() && rt::is_assign(*w.as_object(), names::formats::var::LASTCONTROLOK()))
-                     rt::assign(w, names::formats::var::LASTCONTROLOK(), Value(true));
-             }});
-}
-
-Value IMPORTFORMAT::TBSLEVALID_MFMTDESC(rt::Args a) {
-    Value server = a[1].is_object() ? rt::access(a[1], names::accounts::var::TBSERVER()) : Value();
-    if (server.is_object()) {
-        MFMTSR = rt::string_or_empty(
-            rt::send(server, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTSR())}));
-        Value id = rt::send(server, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTID())});
-        MFMTID = id.is_number() ? static_cast<int32_t>(id.as_int()) : 0;
-        Value blocks = rt::try_send(server, names::formats::msg::GETFMTBLOCKS()).value_or(Value());
-        BLOCKSARRAY = blocks.is_array() ? blocks.array_value() : rt::Array();
+ExportEnd run_export(const FormatExport& r) {
+    if (rt::alltrim(r.folder).empty()) {
+        core::ui().error_box(GOMAINWINDOW, "Please Specify Path");
+        return ExportEnd::Refused;
     }
-    return Value(true);
+    return export_format(r.doc_type, r.id, r.folder, r.text_file) ? ExportEnd::Written : ExportEnd::NotWritten;
 }
 
-bool IMPORTFORMAT::PUSHOKBUTTON(const Value& window) {
-    Value w = window.is_object() ? window : OPARAMWINDOW;
-    auto entered = [&](const char* name) {
-        return rt::string_or_empty(rt::send(w, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))}));
-    };
-    MFILENAME = entered("MFILENAME");
-    MFMTDESC = entered("MFMTDESC");
-    MFORMATTYPE = entered("MFORMATTYPE");
-    const std::string file = rt::alltrim(MFILENAME);
+bool run_import(const FormatImport& r) {
+    const std::string file = rt::alltrim(r.file);
     if (file.empty()) {
         core::ui().error_box(GOMAINWINDOW, "Please Specify Import Path");
         return false;
     }
     // A description that picked no format gives no format to write into.
-    if (rt::alltrim(MFMTDESC).empty() || MFMTID <= 0) {
+    if (rt::alltrim(r.description).empty() || r.id <= 0) {
         core::ui().error_box(GOMAINWINDOW, "Please Specify Format Description");
         return false;
     }
     if (rt::find_file(file).empty()) {
-        core::ui().error_box(Value(), "File not Exist");
+        core::ui().error_box(rt::Value(), "File not Exist");
         return false;
     }
-    if (formats::exchange::is_dbf_file(Value(file))) {
-        if (formats::exchange::import_exchange_table(file, MFMTSR, MFMTID) != formats::exchange::ImportEnd::Stored)
-            return false;
+    if (is_dbf_file(rt::Value(file))) {
+        if (import_exchange_table(file, r.doc_type, r.id) != ImportEnd::Stored) return false;
     } else {
         bool stored = false;
-        (accounts_text ? formats::exchange::import_accounts_text_format : formats::exchange::import_text_format)(
-            Value(MFMTSR), Value(MFMTID), Value(file), Value(true), Value(MFORMATTYPE), &stored);
+        (r.accounts_text ? import_accounts_text_format : import_text_format)(
+            rt::Value(r.doc_type), rt::Value(static_cast<int32_t>(r.id)), rt::Value(file), rt::Value(true),
+            rt::Value(r.kind), &stored);
         if (!stored) return false;
-        formats::exchange::status_message("Importing Files...........");
+        status_message("Importing Files...........");
     }
-    formats::exchange::status_message("");
+    status_message("");
     core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     return true;
 }
+
+}  // namespace formats::exchange

@@ -12,19 +12,15 @@
 // fields, loads the whole format before it writes, and writes through the
 // guard of formatguard.h.
 //
-// Windows: the export window is a parameter data window of the format list
-// (FORMATDESCBROWSER: EXPORTFORMAT, its OK EXPORTUPDATEPARAM, EXPORTSTART,
-// and the text form's GETBLOCKID and GETONEBLOCK), entered into the list's
-// class by add_list_exchange_methods; the import window is the class
-// IMPORTFORMAT, the event target of a parameter data window it opens.
+// The windows are in formats/windows (formatexchange.h): the export window
+// of the format lists and the import window IMPORTFORMAT gather what the
+// user typed into a FormatExport or a FormatImport, which run_export and
+// run_import carry out here.
 #pragma once
 
 #include <string>
 
-#include "formats/lookups.h"
-#include "platform/runtime/object.h"
-
-class DBFSERVER;
+#include "platform/runtime/value.h"
 
 namespace formats::exchange {
 
@@ -48,42 +44,45 @@ enum class ImportEnd {
 // The import of a dBase exchange table into format `id` of type `doc_type`.
 ImportEnd import_exchange_table(const std::string& file, const std::string& doc_type, int id);
 
-// Adds EXPORTFORMAT, EXPORTUPDATEPARAM, EXPORTSTART, GETBLOCKID, GETONEBLOCK
-// and IMPORTFORMAT to the format list's class. The list keeps the folder
-// and file name in its MPATH and MFILENAME and the window in OPARAMWINDOW;
-// the format is its server's current row.
-void add_list_exchange_methods(rt::Class& list_class);
+// What the export window of a format list asks for: the format (its type
+// and number) as the list stands on it, the folder and the text file's name
+// as typed (blank: the exchange table).
+struct FormatExport {
+    std::string doc_type;
+    int id = 0;
+    std::string folder;
+    std::string text_file;
+};
 
-}  // namespace formats::exchange
+// How the export window's OK ended.
+enum class ExportEnd {
+    Refused,     // no folder: told, nothing written, the window stays
+    Written,     // the table or the text file is in the folder
+    NotWritten,  // the folder or the file could not be made: told
+};
 
-// The import window's target: the import of a format from an exchange table
-// or an old text format file, on a parameter data window "Import Format".
-class IMPORTFORMAT : public rt::Object {
-    RT_CLASS(IMPORTFORMAT)
-    RT_IVAR(OWNER, OPARAMWINDOW, MFILENAME, MFMTDESC, MFORMATTYPE, MFMTSR, MFMTID, BLOCKSARRAY)
-    RT_METHOD(INIT, SHOW, PUSHOKBUTTON, TBSLEVALID_MFMTDESC)
-public:
-    rt::Value OWNER;
-    rt::Value OPARAMWINDOW;
-    std::string MFILENAME;
-    std::string MFMTDESC;
-    std::string MFORMATTYPE;
-    std::string MFMTSR;
-    int32_t MFMTID = 0;
-    rt::Array BLOCKSARRAY;
-    // The lookup edit of the "Import As" row and the format list it opens
-    // (null: a plain edit).
-    const char* description_lookup = formats::format_lookup(formats::FormatBook::Print).edit;
-    const char* description_list = formats::format_lookup(formats::FormatBook::Print).list;
+// The export window's OK: a blank folder is refused ("Please Specify
+// Path"), else the format is exported by export_format.
+ExportEnd run_export(const FormatExport& r);
+
+// What the import window asks for: the file and the description as typed,
+// the text file's kind ("D" DOS, "W" Windows) and the format the
+// description picked from the format list (its type and number; 0: none).
+struct FormatImport {
+    std::string file;
+    std::string description;
+    std::string kind;
+    std::string doc_type;
+    int id = 0;
     // A text file goes in as an accounts format (IMPORTTEXTFORMATAC).
     bool accounts_text = false;
-
-    // INIT(owner).
-    rt::Value INIT(rt::Args a);
-    // Draws the rows and shows the window (which returns at once).
-    rt::Value SHOW(rt::Args a);
-    // The window's OK: FALSE keeps it open.
-    bool PUSHOKBUTTON(const rt::Value& window);
-    // The chosen format's master row gives the target.
-    rt::Value TBSLEVALID_MFMTDESC(rt::Args a);
 };
+
+// The import window's OK: the file and the format are checked ("Please
+// Specify Import Path", "Please Specify Format Description", "File not
+// Exist"), then an exchange table goes in by import_exchange_table and any
+// other file as an old text format; "Completed" is told once the lines are
+// stored. FALSE (the window stays) when a check or the import stopped.
+bool run_import(const FormatImport& r);
+
+}  // namespace formats::exchange

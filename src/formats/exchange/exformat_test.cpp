@@ -270,6 +270,77 @@ TEST_F(Exchange, TheFirstFormatOfTheFileInKeyOrderIsImported) {
     EXPECT_TRUE(boxes().empty()) << testing::PrintToString(boxes());
 }
 
+// The export window's OK as its request: a folder is needed; the format
+// goes into the folder's text file or exchange table.
+TEST_F(Exchange, TheExportRequestNeedsAFolder) {
+    const int32_t id = return_format();
+    for (const char* folder : {"", "   "}) {
+        ui.shown.clear();
+        EXPECT_EQ(fx::run_export({.doc_type = "PR", .id = id, .folder = folder, .text_file = "WTCN2"}),
+                  fx::ExportEnd::Refused);
+        EXPECT_EQ(boxes(), Texts{"error:Error:Please Specify Path"});
+    }
+    EXPECT_FALSE(dir.exists("WTCN2.PRN"));
+    ui.shown.clear();
+    EXPECT_EQ(fx::run_export({.doc_type = "PR", .id = id, .folder = dir.win() + "OUT", .text_file = "WTCN2"}),
+              fx::ExportEnd::Written);
+    EXPECT_EQ(testkit::read_file(dir.file("OUT/WTCN2.PRN")), kReturnFile);
+    EXPECT_EQ(fx::run_export({.doc_type = "PR", .id = id, .folder = dir.win() + "OUT"}), fx::ExportEnd::Written);
+    EXPECT_TRUE(dir.exists("OUT/EXFORMAT.DBF"));
+    EXPECT_TRUE(boxes().empty()) << testing::PrintToString(boxes());
+    EXPECT_EQ(status_log().back(), "1:Completed");
+}
+
+// The import window's OK as its request: what is missing is said and
+// nothing is read; a text file and an exchange table go in, and only a
+// stored format is told "Completed".
+TEST_F(Exchange, TheImportRequestIsCheckedThenCarriedOut) {
+    const int32_t id = invoice_format();
+    ASSERT_TRUE(fx::export_format("SI", id, dir.win() + "EXP", ""));
+    const int32_t target = new_format("SI", "TARGET");
+    add_lines(target, "SI", {{"FirstLine", 1, "{||Topline:=1}"}, {"Topline", 1, "{||ROut(\"KEEP ME\")}"}});
+    const Lines before = stored(target);
+    const std::string table = dir.win() + "EXP\\EXFORMAT.DBF";
+    struct Refusal {
+        std::string file, description;
+        int id;
+        const char* box;
+    };
+    for (const Refusal& r : {Refusal{"", "TARGET", target, "error:Error:Please Specify Import Path"},
+                             Refusal{"  ", "TARGET", target, "error:Error:Please Specify Import Path"},
+                             Refusal{table, " ", target, "error:Error:Please Specify Format Description"},
+                             // typed, but no format of the list picked
+                             Refusal{table, "TARGET", 0, "error:Error:Please Specify Format Description"},
+                             Refusal{dir.win() + "NOSUCH.DBF", "TARGET", target, "error:Error:File not Exist"}}) {
+        ui.shown.clear();
+        EXPECT_FALSE(fx::run_import({.file = r.file, .description = r.description, .doc_type = "SI", .id = r.id}))
+            << r.box;
+        EXPECT_EQ(boxes(), Texts{r.box}) << r.file;
+        EXPECT_EQ(stored(target), before);
+    }
+    // No to overwriting the file's own format: stopped, not completed.
+    ui.shown.clear();
+    ui.yes_no_answers = {false};
+    EXPECT_FALSE(fx::run_import({.file = table, .description = "TARGET", .doc_type = "SI", .id = target}));
+    EXPECT_EQ(boxes(), (Texts{"yesno:Import Format:Format allready exist\r\nDo you want to overwrite it"}));
+    EXPECT_EQ(stored(target), before);
+
+    ui.shown.clear();
+    ui.yes_no_answers = {true};
+    EXPECT_TRUE(fx::run_import({.file = table, .description = "TARGET", .doc_type = "SI", .id = target}));
+    EXPECT_EQ(boxes().back(), "info:Information:Completed");
+    EXPECT_EQ(stored(target), stored(id));
+
+    // An old text file, as the Windows layout.
+    testkit::write_file(dir.file("WTCN.PRN"), kReturnFile);
+    const int32_t note = new_format("PR", "RETURN");
+    ui.shown.clear();
+    EXPECT_TRUE(fx::run_import(
+        {.file = dir.win() + "WTCN.PRN", .description = "RETURN", .kind = "W", .doc_type = "PR", .id = note}));
+    EXPECT_EQ(boxes(), Texts{"info:Information:Completed"});
+    EXPECT_EQ(stored(note), stored(return_format("RETURN AGAIN")));
+}
+
 // Another station holds a row of the target or the whole table: the import
 // stops before it writes.
 TEST_F(Exchange, AnotherStationHoldingTheTableStopsTheImport) {

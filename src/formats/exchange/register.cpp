@@ -5,7 +5,6 @@
 #include "formats/exchange/textimport.h"
 #include "names/formats_exchange/CTRANSFERFORMATDESC.h"
 #include "names/formats_exchange/cls.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 
 namespace formats::exchange {
@@ -38,9 +37,6 @@ void add_main_window_commands(const rt::Class& main_window) {
     c.add_method(names::formats_exchange::cls::CTRANSFERFORMATDESC(), [](rt::Object& w, rt::Args) {
         return start_class(w, names::formats_exchange::cls::CTRANSFERFORMATDESC(),
                            names::formats_exchange::CTRANSFERFORMATDESC::START(), {}, {});
-    });
-    c.add_method(names::formats_exchange::cls::IMPORTFORMAT(), [](rt::Object& w, rt::Args) {
-        return start_class(w, names::formats_exchange::cls::IMPORTFORMAT(), gui::msg::SHOW(), {rt::Value(&w)}, {});
     });
 }
 

@@ -1,7 +1,6 @@
 // The exchange group of the print formats: old text formats (block lists,
-// conversion, import and export), the exchange table and its import window,
-// the transfer of old format descriptions, the per-user restore of saved
-// parameters.
+// conversion, import and export), the exchange table, the transfer of old format descriptions, the per-user restore of
+// saved parameters.
 #pragma once
 
 namespace rt {
@@ -14,9 +13,10 @@ namespace formats::exchange {
 void register_exchange();
 
 // The main window's commands that start the transfer of old format
-// descriptions of either edition (TRANSFERFORMATDESC, CTRANSFERFORMATDESC)
-// and the format import window (IMPORTFORMAT): each makes its class, when
-// the program has it, and starts it; they answer the main window.
+// descriptions of either edition (TRANSFERFORMATDESC, CTRANSFERFORMATDESC):
+// each makes its class, when the program has it, and starts it; they
+// answer the main window. The format import window's command is the
+// format windows' (formats_windows::add_main_window_commands).
 void add_main_window_commands(const rt::Class& main_window);
 
 }  // namespace formats::exchange

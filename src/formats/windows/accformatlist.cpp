@@ -2,6 +2,7 @@
 
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "formats/exchange/exformat.h"
 #include "formats/exchange/textexport.h"
 #include "formats/exchange/textimport.h"
 #include "formats/store/doctypes.h"
@@ -9,7 +10,6 @@
 #include "formats/store/writer.h"
 #include "names/formats/msg.h"
 #include "names/formats/var.h"
-#include "names/formats_exchange/cls.h"
 #include "names/formats_print/TBWINFMTREPORTAC.h"
 #include "names/formats_windows/FORMATDESCBROWSERAC.h"
 #include "names/formats_windows/cls.h"
@@ -98,7 +98,7 @@ Value FORMATDESCBROWSERAC::ADDTOOLBAR(rt::Args a) {
     add("Expor&t", names::formats::msg::EXPORTFORMAT(), "Export Format");
     add("&Default", names::formats_windows::FORMATDESCBROWSERAC::DEFAULTFMT(), "Add Default Format");
     add("&Copy", names::formats_windows::FORMATDESCBROWSERAC::COPYFORMAT(), "Copy Format");
-    add("&Import", names::formats_exchange::cls::IMPORTFORMAT(), "Import Format");
+    add("&Import", names::formats_windows::cls::IMPORTFORMAT(), "Import Format");
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -305,7 +305,7 @@ Value GETFMTBLOCKSAC(rt::Args a) { return Value(accounts_format_blocks(a[0], a[1
 // and import window.
 void add_exchange_methods() {
     auto& c = const_cast<rt::Class&>(FORMATDESCBROWSERAC::static_class());
-    formats::exchange::add_list_exchange_methods(c);
+    formats_windows::add_list_exchange_methods(c);
     using L = FORMATDESCBROWSERAC;
     auto self = [](rt::Object& o) -> L& { return static_cast<L&>(o); };
     c.add_method(names::formats::msg::EXPORTUPDATEPARAM(), [self](rt::Object& o, rt::Args a) {
@@ -329,7 +329,7 @@ void add_exchange_methods() {
                  [self](rt::Object& o, rt::Args a) { return Value(self(o).GETBLOCKID(a)); });
     c.add_method(names::formats::msg::GETONEBLOCK(),
                  [self](rt::Object& o, rt::Args a) { return self(o).GETONEBLOCK(a); });
-    c.add_method(names::formats_exchange::cls::IMPORTFORMAT(),
+    c.add_method(names::formats_windows::cls::IMPORTFORMAT(),
                  [self](rt::Object& o, rt::Args a) { return self(o).IMPORTFORMAT(a); });
 }
 

@@ -13,8 +13,8 @@
 
 #include <string>
 
-#include "formats/exchange/exformat.h"
 #include "formats/windows/formatdesc.h"
+#include "formats/windows/formatexchange.h"
 #include "ui/window/table.h"
 
 class FORMATDESCBROWSERAC : public ui::TBTABLE {

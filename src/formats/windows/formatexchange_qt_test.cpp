@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "core/context.h"
-#include "formats/exchange/exformat.h"
+#include "formats/windows/formatexchange.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
@@ -66,7 +66,7 @@ const rt::Class& QTEXCHANGELIST::static_class() {
             .ivar("OWNER", &L::OWNER)
             .ivar("SERVER", &L::SERVER);
         const rt::Class& k = d.build();
-        formats::exchange::add_list_exchange_methods(const_cast<rt::Class&>(k));
+        formats_windows::add_list_exchange_methods(const_cast<rt::Class&>(k));
         return k;
     }();
     return c;

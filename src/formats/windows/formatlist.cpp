@@ -1,10 +1,9 @@
 #include "formats/windows/formatlist.h"
 
-#include "formats/exchange/exformat.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
+#include "formats/windows/formatexchange.h"
 #include "names/formats/msg.h"
-#include "names/formats_exchange/cls.h"
 #include "names/formats_print/TBWINFMTREPORTAC.h"
 #include "names/formats_windows/FORMATDESCBROWSER.h"
 #include "names/formats_windows/cls.h"
@@ -82,7 +81,7 @@ Value FORMATDESCBROWSER::ADDTOOLBAR(rt::Args a) {
         {"Expor&t", names::formats::msg::EXPORTFORMAT(), "Export Format"},
         {"&Default", names::formats_windows::FORMATDESCBROWSER::DEFAULTFMT(), "Add Default Format"},
         {"&Copy", names::formats_windows::FORMATDESCBROWSER::COPYFORMAT(), "Copy Format"},
-        {"&Import", names::formats_exchange::cls::IMPORTFORMAT(), "Import Format"},
+        {"&Import", names::formats_windows::cls::IMPORTFORMAT(), "Import Format"},
         {"Var.List", names::formats_windows::FORMATDESCBROWSER::VARLIST(), "Variable List"}};
     for (const Button& b : buttons)
         TBTOOLBARADD({Value(b.caption), Value(b.command), Value(b.tip), Value(), Value(true), Value(true)});
@@ -195,7 +194,7 @@ const rt::Class& FORMATDESCBROWSER::static_class() {
         d.creatable()
             .declared();
         const rt::Class& built = d.build();
-        formats::exchange::add_list_exchange_methods(const_cast<rt::Class&>(built));
+        formats_windows::add_list_exchange_methods(const_cast<rt::Class&>(built));
         return built;
     }();
     return c;

@@ -1,18 +1,19 @@
 // The export window of the format list and the import window, driven by
 // the robot on the headless window model: their rows, the checks of their
 // OK, and an export and an import carried out through them.
+#include "formats/windows/formatexchange.h"
+
 #include <gtest/gtest.h>
 
 #include "formats/exchange/exchange_testkit.h"
-#include "formats/exchange/exformat.h"
 #include "formats/exchange/register.h"
+#include "formats/windows/register.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/strfuncs.h"
-#include "ui/register.h"
 
-namespace exchangewin_test {
+namespace formatexchange_test {
 
 using namespace exchangetest;
 using gui::test::Dialog;
@@ -42,7 +43,7 @@ const rt::Class& EXCHANGEFORMATLIST::static_class() {
             .ivar("OWNER", &L::OWNER)
             .ivar("SERVER", &L::SERVER);
         const rt::Class& built = d.build();
-        formats::exchange::add_list_exchange_methods(const_cast<rt::Class&>(built));
+        formats_windows::add_list_exchange_methods(const_cast<rt::Class&>(built));
         return std::cref(built);
     }();
     return c;
@@ -52,7 +53,7 @@ class ExchangeWindows : public ExchangeFixture {
 protected:
     void SetUp() override {
         ExchangeFixture::SetUp();
-        ui::register_classes();
+        formats_windows::register_classes();
         EXCHANGEFORMATLIST::static_class();
     }
     gui::test::Robot robot;
@@ -110,12 +111,10 @@ TEST_F(ExchangeWindows, TheImportWindowChecksThenImports) {
     ok_refused("error:Error:Please Specify Import Path");
     w.set("MFILENAME", dir.win() + "OLDRCPT.PRN");
     ok_refused("error:Error:Please Specify Format Description");
-    // A description that picked no format is refused as none.
+    // The typed description searches in the format list that pops up;
+    // Enter takes its row, the format's master row.
     w.set("MFMTDESC", "RECEIPT BOOK");
-    ok_refused("error:Error:Please Specify Format Description");
-    // The lookup's choice: the format's master row.
-    rt::assign(*target, "MFMTSR"_sym, Value("RC"));
-    rt::assign(*target, "MFMTID"_sym, Value(id));
+    w.type("\r");
     w.set("MFILENAME", dir.win() + "NOSUCH.PRN");
     ok_refused("error:Error:File not Exist");
 
@@ -127,6 +126,8 @@ TEST_F(ExchangeWindows, TheImportWindowChecksThenImports) {
     EXPECT_EQ(stored(id), (std::vector<StoredLine>{{"FirstLine", 1, 1, "{||Lines:=1}"},
                                                    {"Lines", 1, 1, "{||ROut(\"FROM THE OLD FILE\")}"}}));
     EXPECT_EQ(rt::string_or_empty(rt::access(*target, "MFORMATTYPE"_sym)), "W");
+    EXPECT_EQ(rt::string_or_empty(rt::access(*target, "MFMTSR"_sym)), "RC");
+    EXPECT_EQ(rt::access(*target, "MFMTID"_sym).as_int(), id);
 }
 
 // A main window with the formats' commands.
@@ -138,6 +139,7 @@ const rt::Class& FORMATCOMMANDSWINDOW::static_class() {
     static const rt::Class& c = [] {
         const rt::Class& built = rt::ClassDef<FORMATCOMMANDSWINDOW>("FORMATCOMMANDSWINDOW").creatable().build();
         formats::exchange::add_main_window_commands(built);
+        formats_windows::add_main_window_commands(built);
         return std::cref(built);
     }();
     return c;
@@ -160,4 +162,4 @@ TEST_F(ExchangeWindows, TheMainWindowsCommandsOpenTheImportAndStartTheTransfers)
     }
 }
 
-}  // namespace exchangewin_test
+}  // namespace formatexchange_test

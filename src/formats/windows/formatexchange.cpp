@@ -1,0 +1,249 @@
+#include "formats/windows/formatexchange.h"
+
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "formats/exchange/exformat.h"
+#include "formats/exchange/textexport.h"
+#include "formats/windows/register.h"
+#include "names/accounts/var.h"
+#include "names/formats/msg.h"
+#include "names/formats/var.h"
+#include "names/formats_windows/IMPORTFORMAT.h"
+#include "names/formats_windows/cls.h"
+#include "names/reports/msg.h"
+#include "names/settings/FORMAT.h"
+#include "names/trade/msg.h"
+#include "platform/dbf/messages.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/format.h"
+#include "util/context.h"
+
+namespace formats_windows {
+
+namespace formatexchange_cpp {
+
+using rt::Value;
+
+int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.as_int()) : 0; }
+
+// What the window holds in the field of that name.
+std::string entered(const Value& window, rt::Symbol field) {
+    return rt::string_or_empty(rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(field)}));
+}
+
+Value list_export_format(rt::Object& list, rt::Args) {
+    return core::show_param_dialog(
+        {.owner = rt::access(list, gui::msg::OWNER()),
+         .modeless = true,
+         .rows = {{.row = 1,
+                   .col = 2,
+                   .caption = Value("Export Path"),
+                   .caption_width = 12,
+                   .field = "MPATH",
+                   .field_width = 35,
+                   .value = Value(rt::string_or_empty(rt::access(list, names::formats::var::MPATH()))),
+                   .spec = DBFSERVER::spec("CHARACTER50"),
+                   .kind = core::ParamKind::Edit,
+                   .editor = core::ParamEditor::Folder},
+                  {.row = 2,
+                   .col = 2,
+                   .caption = Value("File Name (If want to Export as Text File)"),
+                   .caption_width = 35,
+                   .field = "MFILENAME",
+                   .field_width = 15,
+                   .value =
+                       Value(rt::string_or_empty(rt::access(list, names::formats_windows::IMPORTFORMAT::MFILENAME()))),
+                   .spec = DBFSERVER::spec("CHARACTER12"),
+                   .kind = core::ParamKind::Edit}},
+         .draw = {Value("Export Format"), gui::make_point({0, 1}), Value(&list), Value(), Value("Export")},
+         .made = [&list](const Value& w) {
+             rt::assign(list, names::formats_windows::IMPORTFORMAT::OPARAMWINDOW(), w);
+         }});
+}
+
+// The format the list's server stands on, into the list's folder and file.
+formats::exchange::FormatExport export_request(rt::Object& list) {
+    const Value server = rt::access(list, gui::msg::SERVER());
+    auto field = [&](rt::Symbol name) { return rt::send(server, dbf::msg::FIELDGET(), {Value(name)}); };
+    return {.doc_type = rt::string_or_empty(field(names::settings::FORMAT::field::FMTSR())),
+            .id = whole(field(names::settings::FORMAT::field::FMTID())),
+            .folder = rt::string_or_empty(rt::access(list, names::formats::var::MPATH())),
+            .text_file = rt::string_or_empty(rt::access(list, names::formats_windows::IMPORTFORMAT::MFILENAME()))};
+}
+
+Value list_export_start(rt::Object& list, rt::Args) {
+    const formats::exchange::FormatExport r = export_request(list);
+    formats::exchange::export_format(r.doc_type, r.id, r.folder, r.text_file);
+    return Value(true);
+}
+
+Value list_export_update_param(rt::Object& list, rt::Args a) {
+    const Value w = a[0].is_object() ? a[0] : rt::access(list, names::formats_windows::IMPORTFORMAT::OPARAMWINDOW());
+    rt::assign(list, names::formats::var::MPATH(), Value(entered(w, names::formats::var::MPATH())));
+    rt::assign(list, names::formats_windows::IMPORTFORMAT::MFILENAME(),
+               Value(entered(w, names::formats_windows::IMPORTFORMAT::MFILENAME())));
+    return Value(formats::exchange::run_export(export_request(list)) != formats::exchange::ExportEnd::Refused);
+}
+
+Value list_get_block_id(rt::Object&, rt::Args a) {
+    return Value(formats::exchange::stored_blocks_of(rt::string_or_empty(a[0]), rt::string_or_empty(a[1])));
+}
+
+Value list_get_one_block(rt::Object&, rt::Args a) {
+    auto* server = a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
+    if (!server) return Value();
+    std::string text = rt::string_or_empty(a[4]);
+    long count = a[5].is_number() ? static_cast<long>(a[5].as_int()) : 0;
+    formats::exchange::append_old_block(*server, rt::string_or_empty(a[1]), whole(a[2]), rt::string_or_empty(a[3]),
+                                        text, count);
+    rt::store(a, 4, Value(text));
+    rt::store(a, 5, Value(static_cast<int32_t>(count)));
+    return Value();
+}
+
+Value list_import_format(rt::Object&, rt::Args) {
+    rt::Ref<rt::Object> w = rt::create(names::formats_windows::cls::IMPORTFORMAT(), {GOMAINWINDOW});
+    return rt::send(*w, gui::msg::SHOW());
+}
+
+}  // namespace formatexchange_cpp
+
+void add_list_exchange_methods(rt::Class& list_class) {
+    using namespace formatexchange_cpp;
+    list_class.add_method(names::formats::msg::EXPORTFORMAT(), &list_export_format);
+    list_class.add_method(names::formats::msg::EXPORTUPDATEPARAM(), &list_export_update_param);
+    list_class.add_method(names::formats::msg::EXPORTSTART(), &list_export_start);
+    list_class.add_method(names::formats::msg::GETBLOCKID(), &list_get_block_id);
+    list_class.add_method(names::formats::msg::GETONEBLOCK(), &list_get_one_block);
+    list_class.add_method(names::formats_windows::cls::IMPORTFORMAT(), &list_import_format);
+}
+
+void add_main_window_commands(const rt::Class& main_window) {
+    const_cast<rt::Class&>(main_window)
+        .add_method(names::formats_windows::cls::IMPORTFORMAT(), [](rt::Object& w, rt::Args) {
+            if (rt::is_class(names::formats_windows::cls::IMPORTFORMAT()))
+                rt::send(Value(rt::create(names::formats_windows::cls::IMPORTFORMAT(), {Value(&w)})), gui::msg::SHOW());
+            return Value(&w);
+        });
+}
+
+}  // namespace formats_windows
+
+// ---- IMPORTFORMAT --------------------------------------------------------------------------
+
+using rt::Value;
+
+const rt::Class& IMPORTFORMAT::static_class() {
+    using I = IMPORTFORMAT;
+    static const rt::Class& c =
+        rt::ClassDef<I>("IMPORTFORMAT").creatable().declared().method("UPDATEPARAM", &I::PUSHOKBUTTON).build();
+    return c;
+}
+
+Value IMPORTFORMAT::INIT(rt::Args a) {
+    OWNER = a[0];
+    return Value(this);
+}
+
+Value IMPORTFORMAT::SHOW(rt::Args) {
+    using core::ParamKind;
+    // The description's lookup opens the format list as its pick list: a
+    // plain edit while the program has no format list.
+    const bool with_lookup = description_lookup && description_list && rt::is_class(rt::Symbol(description_lookup)) &&
+                             rt::is_class(rt::Symbol(description_list));
+    // The radio buttons come before their group, which takes the buttons
+    // drawn before it.
+    return core::show_param_dialog(
+        {.owner = OWNER,
+         .modeless = true,
+         .rows = {{.row = 1,
+                   .col = 2,
+                   .caption = Value("Import From"),
+                   .caption_width = 12,
+                   .field = "MFILENAME",
+                   .field_width = 35,
+                   .value = Value(""),
+                   .spec = DBFSERVER::spec("CHARACTER80"),
+                   .kind = ParamKind::Edit,
+                   .editor = core::ParamEditor::FileOpen},
+                  {.row = 2,
+                   .col = 2,
+                   .caption = Value("Import As"),
+                   .caption_width = 12,
+                   .field = "MFMTDESC",
+                   .field_width = 35,
+                   .value = Value(""),
+                   .spec = DBFSERVER::spec("CHARACTER40"),
+                   .kind = ParamKind::Edit,
+                   .actual = with_lookup ? description_lookup : nullptr},
+                  {.row = 4,
+                   .col = 2,
+                   .caption = Value("DOS"),
+                   .caption_width = 7,
+                   .field = "MDOSFORMAT",
+                   .field_width = 1,
+                   .value = Value(false),
+                   .spec = DBFSERVER::spec("LOGICALFS"),
+                   .kind = ParamKind::RadioButton},
+                  {.row = 4,
+                   .col = 11,
+                   .caption = Value("Windows"),
+                   .caption_width = 10,
+                   .field = "MWINFORMAT",
+                   .field_width = 1,
+                   .value = Value(true),
+                   .spec = DBFSERVER::spec("LOGICALFS"),
+                   .kind = ParamKind::RadioButton},
+                  {.row = 3,
+                   .col = 1,
+                   .caption = Value("Import From"),
+                   .caption_width = 5,
+                   .field = "MFORMATTYPE",
+                   .field_width = 20,
+                   .value = Value(""),
+                   .spec = DBFSERVER::spec("CHARACTER1"),
+                   .kind = ParamKind::RadioGroup,
+                   .extra = Value(rt::Array{Value("D"), Value("W")}),
+                   .extra_lines = 1}},
+         .draw = {Value("Import Format"), gui::make_point({0, 1}), Value(this), Value(), Value("")},
+         .made = [this](const Value& w) { OPARAMWINDOW = w; },
+         .drawn =
+             [](const Value& w) {
+                 Value lookup = rt::send(w, names::trade::msg::GETCONTROL(),
+                                         {Value(names::formats_windows::IMPORTFORMAT::MFMTDESC())});
+                 if (lookup.is_object()) rt::try_send(lookup, names::reports::msg::CREATETABLE());
+                 rt::try_send(w, names::formats::msg::STARTEDITCHANGE());
+                 if (w.is_object() && rt::is_assign(*w.as_object(), names::formats::var::LASTCONTROLOK()))
+                     rt::assign(w, names::formats::var::LASTCONTROLOK(), Value(true));
+             }});
+}
+
+Value IMPORTFORMAT::TBSLEVALID_MFMTDESC(rt::Args a) {
+    Value server = a[1].is_object() ? rt::access(a[1], names::accounts::var::TBSERVER()) : Value();
+    if (server.is_object()) {
+        MFMTSR = rt::string_or_empty(
+            rt::send(server, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTSR())}));
+        Value id = rt::send(server, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTID())});
+        MFMTID = id.is_number() ? static_cast<int32_t>(id.as_int()) : 0;
+        Value blocks = rt::try_send(server, names::formats::msg::GETFMTBLOCKS()).value_or(Value());
+        BLOCKSARRAY = blocks.is_array() ? blocks.array_value() : rt::Array();
+    }
+    return Value(true);
+}
+
+bool IMPORTFORMAT::PUSHOKBUTTON(const Value& window) {
+    const Value w = window.is_object() ? window : OPARAMWINDOW;
+    MFILENAME = formats_windows::formatexchange_cpp::entered(w, names::formats_windows::IMPORTFORMAT::MFILENAME());
+    MFMTDESC = formats_windows::formatexchange_cpp::entered(w, names::formats_windows::IMPORTFORMAT::MFMTDESC());
+    MFORMATTYPE = formats_windows::formatexchange_cpp::entered(w, names::formats_windows::IMPORTFORMAT::MFORMATTYPE());
+    return formats::exchange::run_import({.file = MFILENAME,
+                                          .description = MFMTDESC,
+                                          .kind = MFORMATTYPE,
+                                          .doc_type = MFMTSR,
+                                          .id = MFMTID,
+                                          .accounts_text = accounts_text});
+}
