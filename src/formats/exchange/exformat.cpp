@@ -181,7 +181,9 @@ bool export_format(const std::string& doc_type, int id, const std::string& folde
                             : write_text_file(*fmt, doc_type, id, folder + EXTENSION(Value(name), Value(".PRN")));
     }
     if (fmt) fmt->CLOSE();
-    status_message("Completed");
+    // An export that wrote nothing was told in a box: the status line is
+    // not left saying otherwise.
+    status_message(done ? "Completed" : "");
     return done;
 }
 
@@ -198,7 +200,9 @@ bool export_listed_format(const std::string& doc_type, int id, const std::string
         done = write_text(listed_layout_text(*fmt, id, blocks),
                           folder + EXTENSION(Value(rt::alltrim(text_file)), Value(".PRN")));
     if (fmt) fmt->CLOSE();
-    status_message("Completed");
+    // An export that wrote nothing was told in a box: the status line is
+    // not left saying otherwise.
+    status_message(done ? "Completed" : "");
     return done;
 }
 

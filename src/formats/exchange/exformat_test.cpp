@@ -289,6 +289,17 @@ TEST_F(Exchange, TheExportRequestNeedsAFolder) {
     EXPECT_TRUE(dir.exists("OUT/EXFORMAT.DBF"));
     EXPECT_TRUE(boxes().empty()) << testing::PrintToString(boxes());
     EXPECT_EQ(status_log().back(), "1:Completed");
+    // A folder that cannot be made (a file holds its name): told, and the
+    // status line does not say the export was completed.
+    testkit::write_file(dir.file("TAKEN"), "x");
+    for (const char* file : {"WTCN2", ""}) {
+        ui.shown.clear();
+        EXPECT_EQ(fx::run_export({.doc_type = "PR", .id = id, .folder = dir.win() + "TAKEN\\OUT", .text_file = file}),
+                  fx::ExportEnd::NotWritten);
+        ASSERT_EQ(boxes().size(), 1u) << file;
+        EXPECT_EQ(boxes()[0].rfind("error:Error:Can not create the folder ", 0), 0u) << boxes()[0];
+        EXPECT_EQ(status_log().back(), "1:") << file;
+    }
 }
 
 // The import window's OK as its request: what is missing is said and
