@@ -126,23 +126,6 @@ TEST_F(GroupRows, StationAreaAndBlankRows) {
     EXPECT_EQ(rt::rtrim(shown).substr(rt::rtrim(shown).size() - 5), ")PUNE") << shown;
 }
 
-// "UD" asks for the kind once, when the row is added: Exit leaves a
-// schedule row, a chosen kind stays.
-TEST_F(GroupRows, AUserDefinedKindIsAskedFirst) {
-    using gui::test::Match;
-    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Customer List Option"),
-                    [](gui::test::Dialog& d) { d.click("PUSHEXITBUTTON"); });
-    auto r = report("UD", 15);
-    EXPECT_EQ(r->CUSTLISTOPT, "SC");
-    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Customer List Option"), [](gui::test::Dialog& d) {
-        d.select("CUSTLISTOPT", "Station");
-        d.click("PUSHOKBUTTON");
-    });
-    auto r2 = report("UD", 15);
-    EXPECT_EQ(r2->CUSTLISTOPT, "SN");
-    EXPECT_TRUE(robot->all_expectations_met());
-}
-
 // The supplier twin: the suppliers of a station, ticked.
 TEST_F(GroupRows, SuppliersOfAStation) {
     auto su = table("SUPPLIER");

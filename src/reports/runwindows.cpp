@@ -31,4 +31,11 @@ rt::Value group_lookup(GroupLookup lookup) {
     return run_windows.group_lookup ? run_windows.group_lookup(lookup) : rt::Value();
 }
 
+void graph_options(GraphOptions& ask) {
+    if (run_windows.graph_options) run_windows.graph_options(ask);
+}
+void group_kind(GroupKindQuestion& ask) {
+    if (run_windows.group_kind) run_windows.group_kind(ask);
+}
+
 }  // namespace reports

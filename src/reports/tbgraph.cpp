@@ -1,13 +1,8 @@
 #include "reports/tbgraph.h"
 
-#include "core/paramrows.h"
-#include "names/core/cls.h"
-#include "names/platform_dbf/cls.h"
 #include "names/reports/value.h"
 #include "names/reports_pages/TBREPORTHZLINE.h"
-#include "names/trade/msg.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "reports/runwindows.h"
 #include "util/context.h"
@@ -105,89 +100,27 @@ Value TBGRAPH::SHOW(rt::Args) {
 }
 
 Value TBGRAPH::SHOWGRAPHOPTIONWIN(rt::Args) {
-    Value self(this);
-    const bool two = ACAPTIONNAMES.size() >= 2;
-    const double b = two ? 1 : 0;
-    const std::string cap1 = caption_name(1);
-    auto logic = [](const char* name) {
-        return Value(rt::create(names::core::cls::LOGICFS(), {Value(rt::Symbol(name))}));
-    };
-    using core::ParamKind;
-    std::vector<core::ParamRow> rows;
-    rows.push_back({.row = 1.5,
-                    .col = 2,
-                    .caption = Value("Display All " + cap1 + " Name"),
-                    .caption_width = 20,
-                    .field = "LSHOWROWCAPTION1",
-                    .value = Value(LSHOWROWCAPTION1),
-                    .spec = logic("LSHOWROWCAPTION1"),
-                    .kind = ParamKind::CheckBox});
-    if (two)
-        rows.push_back({.row = 2.5,
-                        .col = 2,
-                        .caption = Value("Display All " + caption_name(2) + " Name"),
-                        .caption_width = 20,
-                        .field = "LSHOWROWCAPTION2",
-                        .value = Value(LSHOWROWCAPTION2),
-                        .spec = logic("LSHOWROWCAPTION2"),
-                        .kind = ParamKind::CheckBox});
-    struct Radio {
-        int col;
-        const char* caption;
-        int width;
-        const char* field;
-        const char* code;
-    };
-    // "Bar" gets six columns: in five its text comes a pixel short beside
-    // the toolkit's radio mark.
-    for (const Radio& r : {Radio{2, "Bar", 6, "LBAR", "B"}, Radio{8, "Column", 8, "LCOLUMN", "C"},
-                           Radio{16, "Line", 6, "LLINE", "L"}, Radio{23, "Pie", 5, "LPIE", "P"}})
-        rows.push_back({.row = b + 3.5,
-                        .col = r.col,
-                        .caption = Value(r.caption),
-                        .caption_width = r.width,
-                        .field = r.field,
-                        .value = Value(GRAPHOPT == r.code),
-                        .kind = ParamKind::RadioButton});
-    rows.push_back({.row = b + 2.5,
-                    .col = 1,
-                    .caption = Value("Graph Type"),
-                    .caption_width = 10,
-                    .field = "GRAPHOPT",
-                    .field_width = 19,
-                    .value = Value(GRAPHOPT),
-                    .spec = Value(rt::create(names::platform_dbf::cls::STRINGFS(), {Value("GRAPHOPT"), Value(1)})),
-                    .kind = ParamKind::RadioGroup,
-                    .extra = Value(rt::Array{Value("B"), Value("C"), Value("L"), Value("P")}),
-                    .extra_lines = 1});
-    const std::string rows_caption = ACAPTIONNAMES.get(1).is_nil() ? std::string("Rows") : cap1;
-    rows.push_back({.row = b + 4.5, .col = 1, .caption = Value("&Values"), .caption_width = 8, .field = "SELECTVALUES",
-                    .kind = ParamKind::PushButton});
-    rows.push_back({.row = b + 4.5, .col = 9, .caption = Value("&" + rows_caption), .caption_width = 10,
-                    .field = "SELECTRECORD", .kind = ParamKind::PushButton});
-    rows.push_back({.row = b + 4.5, .col = 19, .caption = Value("&Ok"), .caption_width = 5, .field = "PBOK",
-                    .kind = ParamKind::PushButton});
-    rows.push_back({.row = b + 4.5, .col = 24, .caption = Value("&Exit"), .caption_width = 6, .field = "PBDESTROY",
-                    .kind = ParamKind::PushButton});
-    // No window in a program without windows (headless runs).
-    core::show_param_dialog({.owner = OGRAPHOWNER,
-                             .rows = std::move(rows),
-                             .draw = {Value("Graph Options"), gui::make_point({0, 0}), self, Value(false), Value()},
-                             .made = [this](const Value& w) { PARAMWINDOW = w; }});
-    return self;
-}
-
-Value TBGRAPH::UPDATEPARAM(rt::Args) {
-    if (!PARAMWINDOW.is_object()) return Value(true);
-    auto param = [&](const char* name) {
-        return rt::send(PARAMWINDOW, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
-    };
-    const Value opt = param("GRAPHOPT");
-    if (opt.is_string()) GRAPHOPT = rt::string_or_empty(opt);
-    LSHOWROWCAPTION1 = rt::is_true(param("LSHOWROWCAPTION1"));
-    if (ACAPTIONNAMES.size() >= 2) LSHOWROWCAPTION2 = rt::is_true(param("LSHOWROWCAPTION2"));
-    SYMDRAWTYPE = reports::chart_type_of(GRAPHOPT);
-    return Value(true);
+    rt::Ref<TBGRAPH> keep(this);
+    reports::GraphOptions ask{.owner = OGRAPHOWNER,
+                              .caption1 = caption_name(1),
+                              .records = ACAPTIONNAMES.get(1).is_nil() ? std::string("Rows") : caption_name(1),
+                              .type = GRAPHOPT,
+                              .row_caption1 = LSHOWROWCAPTION1,
+                              .row_caption2 = LSHOWROWCAPTION2,
+                              .choose_values = [this] { SELECTVALUES({}); },
+                              .choose_records = [this] { SELECTRECORD({}); },
+                              .window = [this](const Value& w) { PARAMWINDOW = w; }};
+    if (ACAPTIONNAMES.size() >= 2) ask.caption2 = caption_name(2);
+    // No window in a program without windows (headless runs): nothing taken.
+    reports::graph_options(ask);
+    if (ask.taken) {
+        GRAPHOPT = ask.type;
+        LSHOWROWCAPTION1 = ask.row_caption1;
+        if (ask.caption2) LSHOWROWCAPTION2 = ask.row_caption2;
+        SYMDRAWTYPE = reports::chart_type_of(GRAPHOPT);
+    }
+    if (ask.chart) SHOWGRAPHWINDOW({});
+    return Value(this);
 }
 
 Value TBGRAPH::SELECTVALUES(rt::Args) {
@@ -207,24 +140,6 @@ Value TBGRAPH::SELECTRECORD(rt::Args) {
     util::ui().select_rows(PARAMWINDOW, list, list, caption, 5, width);
     AROWCHOICES = list;
     return Value(true);
-}
-
-void TBGRAPH::close_options() {
-    Value w = PARAMWINDOW;
-    PARAMWINDOW = Value();
-    if (w.is_object()) rt::try_send(w, gui::msg::DESTROY());
-}
-
-Value TBGRAPH::PBOK(rt::Args) {
-    rt::Ref<TBGRAPH> keep(this);
-    UPDATEPARAM({});
-    close_options();
-    return SHOWGRAPHWINDOW({});
-}
-
-Value TBGRAPH::PBDESTROY(rt::Args) {
-    close_options();
-    return Value(false);
 }
 
 Value TBGRAPH::SHOWGRAPHWINDOW(rt::Args a) {

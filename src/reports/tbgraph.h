@@ -1,12 +1,13 @@
 // TBGRAPH: the chart front end between a report's rows and the chart
 // window. The caller creates it (owner, caption, series names, caption
 // names, unit), adds one row per record with ADDDATAINGRAPH(captions,
-// values) and calls SHOW: the "Graph Options" window (a parameter dialog
-// of the window framework, core::show_param_dialog) asks the chart type, the values and the records to
-// chart and whether every record caption is written; "&Ok" checks the
-// choice against the chart's limits and opens the chart window
-// (GRAPHWINDOW, asked for with reports::chart_window). A later SHOW keeps the data and the
-// choices made before.
+// values) and calls SHOW: the "Graph Options" window (asked for with
+// reports::graph_options, made by the report windows) asks the chart type,
+// the values and the records to chart (SELECTVALUES, SELECTRECORD) and
+// whether every record caption is written; after "&Ok" the choice is
+// checked against the chart's limits and the chart window opens
+// (SHOWGRAPHWINDOW: GRAPHWINDOW, asked for with reports::chart_window). A
+// later SHOW keeps the data and the choices made before.
 //
 // REMOVE_UNSELECTED(list): copies of the entries of a choice list whose
 // second element is TRUE; when none is, "No item Selected." and an empty
@@ -20,8 +21,7 @@
 class TBGRAPH : public rt::Object {
     RT_CLASS(TBGRAPH)
     RT_IVAR(GRAPHOPT, PARAMWINDOW)
-    RT_METHOD(INIT, ADDDATAINGRAPH, SHOW, SHOWGRAPHOPTIONWIN, UPDATEPARAM, SELECTVALUES, SELECTRECORD, PBOK, PBDESTROY)
-    RT_METHOD(SHOWGRAPHWINDOW)
+    RT_METHOD(INIT, ADDDATAINGRAPH, SHOW, SHOWGRAPHOPTIONWIN, SELECTVALUES, SELECTRECORD, SHOWGRAPHWINDOW)
 public:
     // Reachable by name.
     std::string GRAPHOPT = "C";  // "B" bar, "C" column, "L" line, "P" pie
@@ -46,16 +46,12 @@ public:
     rt::Value ADDDATAINGRAPH(rt::Args a);
     rt::Value SHOW(rt::Args a);
     rt::Value SHOWGRAPHOPTIONWIN(rt::Args a);
-    rt::Value UPDATEPARAM(rt::Args a);
     rt::Value SELECTVALUES(rt::Args a);
     rt::Value SELECTRECORD(rt::Args a);
-    rt::Value PBOK(rt::Args a);
-    rt::Value PBDESTROY(rt::Args a);
     rt::Value SHOWGRAPHWINDOW(rt::Args a);
 
 private:
     std::string caption_name(size_t i) const;
-    void close_options();
 };
 
 namespace reports {

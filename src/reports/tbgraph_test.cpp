@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/convert.h"
+#include "platform/runtime/ops.h"
 #include "reports/register.h"
+#include "reports/runwindows.h"
 #include "util/testkit.h"
 
 using rt::Value;
@@ -20,9 +22,11 @@ Value arr(std::initializer_list<Value> l) { return Value(rt::Array(l)); }
 struct Screen : testkit::BoxLog {
     std::vector<bool> ticks;
     std::vector<std::string> asked;
-    bool select_rows(const Value&, const rt::Array&, const rt::Array& rows, const std::string& caption, int,
+    std::vector<Value> owners;
+    bool select_rows(const Value& owner, const rt::Array&, const rt::Array& rows, const std::string& caption, int,
                      int) override {
         asked.push_back(caption);
+        owners.push_back(owner);
         for (size_t i = 0; i < ticks.size() && i < rows.size(); ++i)
             rows.get(i + 1).array_value().at(2) = Value(static_cast<bool>(ticks[i]));
         return true;
@@ -37,6 +41,10 @@ protected:
     void SetUp() override {
         UtilTest::SetUp();
         reports::register_classes();
+    }
+    void TearDown() override {
+        reports::set_run_windows({});
+        UtilTest::TearDown();
     }
     // A front end over n records ("ASPIRIN 1" ...) of m series ("Qty1" ...),
     // record i's value j being i * 10 + j.
@@ -162,6 +170,113 @@ TEST_F(ChartFrontEnd, NothingTickedIsRefused) {
     rt::Array list{arr({Value("A"), Value(false)})};
     EXPECT_TRUE(reports::REMOVE_UNSELECTED(list).empty());
     EXPECT_EQ(list.size(), 1u);
+}
+
+// The options window's request and its answer, as the report windows
+// answer it: the window's choice is what the chart then shows and what the
+// next SHOW offers.
+struct Asked {
+    std::vector<reports::GraphOptions> asked;
+    std::vector<reports::ChartRequest> charts;
+    std::function<void(reports::GraphOptions&)> answer;
+};
+Asked* asked_now = nullptr;
+
+TEST_F(ChartFrontEnd, TheOptionsWindowsChoiceIsWhatTheChartShows) {
+    Asked a;
+    asked_now = &a;
+    reports::set_run_windows({.chart_window =
+                                  [](const reports::ChartRequest& c) {
+                                      asked_now->charts.push_back(c);
+                                      return Value();
+                                  },
+                              .graph_options =
+                                  [](reports::GraphOptions& ask) {
+                                      asked_now->asked.push_back(ask);
+                                      if (asked_now->answer) asked_now->answer(ask);
+                                  }});
+    struct Case {
+        const char* what;
+        bool taken, chart;
+        const char* type;
+        bool caption1, caption2;
+        // What the front end holds after it, and the chart asked for.
+        const char* kept_type;
+        bool kept1, kept2;
+        const char* drawn;  // "" when no chart
+    } cases[] = {
+        {"Ok", true, true, "B", false, false, "B", false, false, "DRAWBAR"},
+        {"Alt+O: taken, no chart", true, false, "L", true, false, "L", true, false, ""},
+        {"Exit", false, false, "P", false, false, "C", true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make(0, 2, "C", arr({Value("Month"), Value("Year")}));
+        g->ADDDATAINGRAPH({arr({Value("JAN"), Value("08")}), arr({Value(1), Value(2)})});
+        g->ADDDATAINGRAPH({arr({Value("FEB"), Value("08")}), arr({Value(3), Value(4)})});
+        a = Asked{};
+        a.answer = [&](reports::GraphOptions& ask) {
+            ask.taken = c.taken;
+            ask.chart = c.chart;
+            ask.type = c.type;
+            ask.row_caption1 = c.caption1;
+            ask.row_caption2 = c.caption2;
+        };
+        g->SHOW({});
+        ASSERT_EQ(a.asked.size(), 1u);
+        const reports::GraphOptions& q = a.asked[0];
+        EXPECT_EQ(q.caption1, "Month");
+        EXPECT_EQ(q.caption2.value_or("-"), "Year");
+        EXPECT_EQ(q.records, "Month");
+        EXPECT_EQ(q.type, "C");
+        EXPECT_TRUE(q.row_caption1 && q.row_caption2);
+        EXPECT_EQ(g->GRAPHOPT, c.kept_type);
+        EXPECT_EQ(g->SYMDRAWTYPE, reports::chart_type_of(c.kept_type));
+        EXPECT_EQ(g->LSHOWROWCAPTION1, c.kept1);
+        EXPECT_EQ(g->LSHOWROWCAPTION2, c.kept2);
+        ASSERT_EQ(a.charts.size(), std::string(c.drawn).empty() ? 0u : 1u);
+        if (a.charts.empty()) continue;
+        EXPECT_EQ(a.charts[0].draw_type, rt::Symbol(c.drawn));
+        EXPECT_EQ(a.charts[0].row_caption1, c.kept1);
+        EXPECT_EQ(a.charts[0].row_caption2, c.kept2);
+        EXPECT_EQ(a.charts[0].rows.size(), 2u);
+    }
+
+    // The next SHOW offers the choice taken before; one caption name asks
+    // for one caption's switch, and its window's "&Values" button narrows
+    // the series charted through the front end's list, shown over the
+    // window while it is open.
+    make(0, 2, "C", arr({Value("Product")}));
+    g->ADDDATAINGRAPH({Value("ASPIRIN"), arr({Value(1), Value(2)})});
+    a = Asked{};
+    const Value window(rt::Array{Value("the options window")});
+    a.answer = [&](reports::GraphOptions& ask) {
+        ask.window(window);
+        screen.ticks = {false, true};
+        ask.choose_values();
+        ask.window(Value());
+        ask.taken = ask.chart = true;
+        ask.type = "P";
+        ask.row_caption2 = false;
+    };
+    g->SHOW({});
+    ASSERT_EQ(a.asked.size(), 1u);
+    EXPECT_FALSE(a.asked[0].caption2.has_value());
+    EXPECT_EQ(a.asked[0].records, "Product");
+    EXPECT_EQ(screen.asked, std::vector<std::string>{"Select values."});
+    ASSERT_EQ(screen.owners.size(), 1u);
+    EXPECT_TRUE(rt::exact_equal(screen.owners[0], window));
+    EXPECT_TRUE(g->PARAMWINDOW.is_nil());
+    EXPECT_TRUE(g->LSHOWROWCAPTION2) << "a switch not asked stays";
+    ASSERT_EQ(a.charts.size(), 1u);
+    EXPECT_EQ(a.charts[0].draw_type, "DRAWPIE"_sym);
+    ASSERT_EQ(a.charts[0].values.size(), 1u);
+    EXPECT_EQ(rt::string_or_text(a.charts[0].values.get(1).array_value().get(1)), "Qty2");
+    a.answer = nullptr;
+    g->SHOW({});
+    ASSERT_EQ(a.asked.size(), 2u);
+    EXPECT_EQ(a.asked[1].type, "P");
+    asked_now = nullptr;
 }
 
 }  // namespace

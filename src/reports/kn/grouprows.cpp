@@ -92,26 +92,10 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
     if (option == "UD") {
         // The kind is asked once per window (a program without windows
         // takes the schedules).
-        rt::Array items;
-        for (const Kind& k : kKinds) items.add(Value(rt::Array{Value(k.option), Value(k.code)}));
-        const char* field = customers ? "CUSTLISTOPT" : "SUPLISTOPT";
-        core::show_param_dialog(
-            {.owner = GOMAINWINDOW,
-             .rows = {{.row = 1,
-                       .col = 2,
-                       .caption = Value(customers ? "Customer List For" : "Supplier List For"),
-                       .caption_width = 15,
-                       .field = field,
-                       .field_width = 12,
-                       .value = Value("SC"),
-                       .spec = core::make_field_spec("CHARACTER1"),
-                       .kind = core::ParamKind::ComboBox,
-                       .extra = Value(items),
-                       .help = Value(customers ? "Report PARAMETERS, Customer Option"
-                                               : "Report PARAMETERS, Supplier Option")}},
-             .draw = {Value(customers ? "Customer List Option" : "Supplier List Option"), gui::make_point({0, 0}),
-                      Value(this), Value(), Value(customers ? "CustListOptWin" : "SupListOptWin")}});
-        if (option == "UD") option = "SC";
+        reports::GroupKindQuestion ask{.owner = GOMAINWINDOW, .customers = customers};
+        for (const Kind& k : kKinds) ask.kinds.add(Value(rt::Array{Value(k.option), Value(k.code)}));
+        reports::group_kind(ask);
+        option = ask.kind == "UD" ? std::string("SC") : ask.kind;
     }
     const Kind& k = kind_of(option);
     const bool schedules = gr_flag_or(a[7], true);
@@ -295,16 +279,6 @@ Value TBWINREPORTKN::CUSTLISTGROUPUPDATEPARAM(rt::Args) {
 }
 Value TBWINREPORTKN::SUPLISTGROUPUPDATEPARAM(rt::Args) {
     group_update_param(false);
-    return Value(true);
-}
-Value TBWINREPORTKN::CUSTLISTOPTWINUPDATEPARAM(rt::Args a) {
-    CUSTLISTOPT = rt::alltrim(rt::string_or_empty(
-        rt::send(a[0], names::trade::msg::GETPARAMVALUE(), {Value(names::reports::TBWINREPORTKN::CUSTLISTOPT())})));
-    return Value(true);
-}
-Value TBWINREPORTKN::SUPLISTOPTWINUPDATEPARAM(rt::Args a) {
-    SUPLISTOPT = rt::alltrim(rt::string_or_empty(
-        rt::send(a[0], names::trade::msg::GETPARAMVALUE(), {Value(names::reports::TBWINREPORTKN::SUPLISTOPT())})));
     return Value(true);
 }
 Value TBWINREPORTKN::PBCUSTLISTBYGROUP(rt::Args a) {

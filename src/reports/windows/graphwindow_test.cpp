@@ -17,6 +17,7 @@
 #include "platform/gui/headless.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
 #include "reports/tbgraph.h"
 #include "reports/windows/register.h"
 #include "ui/dialogs/paramwin.h"
@@ -156,6 +157,57 @@ TEST_F(ChartWindows, OptionsWindowPicksTheTypeAndKeepsItsChoices) {
     g->SHOW({});
     EXPECT_TRUE(chart_windows().empty());
     EXPECT_EQ(g->GRAPHOPT, "L");
+}
+
+// The options window's "&Values" and records buttons show the front end's
+// lists over it; what is ticked there is charted. Escape closes it with
+// nothing taken and no chart.
+TEST_F(ChartWindows, OptionsWindowButtonsChooseTheSeriesAndEscapeTakesNothing) {
+    rt::Ref<TBGRAPH> g =
+        rt::ref_cast<TBGRAPH>(rt::create("TBGRAPH"_sym, {Value(), Value("Sales Graph"), series({"Qty", "Free Qty"}),
+                                                         arr({Value("Product")}), Value("Box")}));
+    for (const Value& r : products().array_value()) {
+        const rt::Array v = r.array_value().get(2).array_value();
+        g->ADDDATAINGRAPH({r.array_value().get(1), arr({v.get(1), Value(v.get(1).number_value() / 10)})});
+    }
+    std::string records, list_caption;
+    const gui::WINDOW* options = nullptr;
+    const gui::WINDOW* list_owner = nullptr;
+    robot.on_modal(Match::cls("PARAMETERWINDOW").caption("Graph Options"), [&](Dialog& d) {
+        options = &d.window();
+        records = rt::string_or_empty(rt::access(Value(&d.control("SELECTRECORD")), "CAPTION"_sym));
+        EXPECT_FALSE(d.has("LSHOWROWCAPTION2")) << "one caption name, one switch";
+        d.click("SELECTVALUES");
+        d.click("PBOK");
+    });
+    robot.on_modal(Match::cls("SELECTIONWINDOW"), [&](Dialog& d) {
+        list_caption = d.window().caption();
+        list_owner = d.window().owner_window();
+        d.focus("SELECTIONLIST");
+        d.click("PBSELECT");  // the first series off
+        d.click("PBOK");
+    });
+    g->SHOW({});
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(records, "&Product");
+    EXPECT_EQ(list_caption, "Select values.");
+    EXPECT_EQ(list_owner, options);
+    EXPECT_TRUE(g->PARAMWINDOW.is_nil());
+    std::vector<GRAPHWINDOW*> open = chart_windows();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->NSERIESCOUNT, 1);
+    EXPECT_EQ(open[0]->NMAXDATA, 6);
+    rt::send(*open[0], "PBEXIT"_sym);
+
+    robot.on_modal(Match::cls("PARAMETERWINDOW").caption("Graph Options"), [](Dialog& d) {
+        d.click("LPIE");
+        d.key(gui::VK_ESCAPE);
+    });
+    g->SHOW({});
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_TRUE(chart_windows().empty());
+    EXPECT_EQ(g->GRAPHOPT, "C");
+    EXPECT_TRUE(g->PARAMWINDOW.is_nil());
 }
 
 // Columns of 10, 30 and 60: the axis runs to 100 in tens (K 10), a column

@@ -6,6 +6,8 @@
 #include "names/reports_windows/cls.h"
 #include "names/ui_lookups/cls.h"
 #include "platform/runtime/object.h"
+#include "reports/windows/graphoptions.h"
+#include "reports/windows/kn/groupkind.h"
 #include "reports/windows/register.h"
 
 using rt::Value;
@@ -70,7 +72,9 @@ void install_run_windows() {
                               .is_page_preview = &is_page_preview,
                               .print_options = &print_options,
                               .chart_window = &chart_window,
-                              .group_lookup = &group_lookup});
+                              .group_lookup = &group_lookup,
+                              .graph_options = &show_graph_options,
+                              .group_kind = &ask_group_kind});
 }
 
 }  // namespace reports_windows

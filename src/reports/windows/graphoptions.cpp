@@ -1,0 +1,162 @@
+#include "reports/windows/graphoptions.h"
+
+#include <string>
+#include <vector>
+
+#include "core/paramrows.h"
+#include "names/core/cls.h"
+#include "names/core/msg.h"
+#include "names/platform_dbf/cls.h"
+#include "names/trade/msg.h"
+#include "names/ui_dialogs/cls.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+
+using rt::Value;
+
+namespace graphoptions_cpp {
+
+Value logic_spec(const char* name) { return Value(rt::create(names::core::cls::LOGICFS(), {Value(rt::Symbol(name))})); }
+
+std::vector<core::ParamRow> option_rows(const reports::GraphOptions& ask) {
+    using core::ParamKind;
+    const double b = ask.caption2 ? 1 : 0;
+    std::vector<core::ParamRow> rows;
+    rows.push_back({.row = 1.5,
+                    .col = 2,
+                    .caption = Value("Display All " + ask.caption1 + " Name"),
+                    .caption_width = 20,
+                    .field = "LSHOWROWCAPTION1",
+                    .value = Value(ask.row_caption1),
+                    .spec = logic_spec("LSHOWROWCAPTION1"),
+                    .kind = ParamKind::CheckBox});
+    if (ask.caption2)
+        rows.push_back({.row = 2.5,
+                        .col = 2,
+                        .caption = Value("Display All " + *ask.caption2 + " Name"),
+                        .caption_width = 20,
+                        .field = "LSHOWROWCAPTION2",
+                        .value = Value(ask.row_caption2),
+                        .spec = logic_spec("LSHOWROWCAPTION2"),
+                        .kind = ParamKind::CheckBox});
+    struct Radio {
+        int col;
+        const char* caption;
+        int width;
+        const char* field;
+        const char* code;
+    };
+    // "Bar" gets six columns: in five its text comes a pixel short beside
+    // the toolkit's radio mark.
+    for (const Radio& r : {Radio{2, "Bar", 6, "LBAR", "B"}, Radio{8, "Column", 8, "LCOLUMN", "C"},
+                           Radio{16, "Line", 6, "LLINE", "L"}, Radio{23, "Pie", 5, "LPIE", "P"}})
+        rows.push_back({.row = b + 3.5,
+                        .col = r.col,
+                        .caption = Value(r.caption),
+                        .caption_width = r.width,
+                        .field = r.field,
+                        .value = Value(ask.type == r.code),
+                        .kind = ParamKind::RadioButton});
+    rows.push_back({.row = b + 2.5,
+                    .col = 1,
+                    .caption = Value("Graph Type"),
+                    .caption_width = 10,
+                    .field = "GRAPHOPT",
+                    .field_width = 19,
+                    .value = Value(ask.type),
+                    .spec = Value(rt::create(names::platform_dbf::cls::STRINGFS(), {Value("GRAPHOPT"), Value(1)})),
+                    .kind = ParamKind::RadioGroup,
+                    .extra = Value(rt::Array{Value("B"), Value("C"), Value("L"), Value("P")}),
+                    .extra_lines = 1});
+    rows.push_back({.row = b + 4.5,
+                    .col = 1,
+                    .caption = Value("&Values"),
+                    .caption_width = 8,
+                    .field = "SELECTVALUES",
+                    .kind = ParamKind::PushButton});
+    rows.push_back({.row = b + 4.5,
+                    .col = 9,
+                    .caption = Value("&" + ask.records),
+                    .caption_width = 10,
+                    .field = "SELECTRECORD",
+                    .kind = ParamKind::PushButton});
+    rows.push_back({.row = b + 4.5,
+                    .col = 19,
+                    .caption = Value("&Ok"),
+                    .caption_width = 5,
+                    .field = "PBOK",
+                    .kind = ParamKind::PushButton});
+    rows.push_back({.row = b + 4.5,
+                    .col = 24,
+                    .caption = Value("&Exit"),
+                    .caption_width = 6,
+                    .field = "PBDESTROY",
+                    .kind = ParamKind::PushButton});
+    return rows;
+}
+
+void close(const Value& window) {
+    if (window.is_object()) rt::try_send(window, gui::msg::DESTROY());
+}
+
+}  // namespace graphoptions_cpp
+
+using namespace graphoptions_cpp;
+
+bool GRAPHOPTIONS::SELECTVALUES(const Value&) {
+    if (ask_ && ask_->choose_values) ask_->choose_values();
+    return true;
+}
+
+bool GRAPHOPTIONS::SELECTRECORD(const Value&) {
+    if (ask_ && ask_->choose_records) ask_->choose_records();
+    return true;
+}
+
+bool GRAPHOPTIONS::UPDATEPARAM(const Value& window) {
+    if (!ask_ || !window.is_object()) return true;
+    auto param = [&](const char* name) {
+        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+    };
+    const Value type = param("GRAPHOPT");
+    if (type.is_string()) ask_->type = rt::string_or_empty(type);
+    ask_->row_caption1 = rt::is_true(param("LSHOWROWCAPTION1"));
+    if (ask_->caption2) ask_->row_caption2 = rt::is_true(param("LSHOWROWCAPTION2"));
+    ask_->taken = true;
+    return true;
+}
+
+bool GRAPHOPTIONS::PBOK(const Value& window) {
+    rt::Ref<GRAPHOPTIONS> keep(this);
+    UPDATEPARAM(window);
+    if (ask_) ask_->chart = true;
+    close(window);
+    return true;
+}
+
+bool GRAPHOPTIONS::PBDESTROY(const Value& window) {
+    close(window);
+    return false;
+}
+
+const rt::Class& GRAPHOPTIONS::static_class() {
+    static const rt::Class& c = rt::ClassDef<GRAPHOPTIONS>("GRAPHOPTIONS").declared().build();
+    return c;
+}
+
+namespace reports_windows {
+
+void show_graph_options(reports::GraphOptions& ask) {
+    rt::Ref<GRAPHOPTIONS> target(new GRAPHOPTIONS(ask));
+    const Value window(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {ask.owner}));
+    if (ask.window) ask.window(window);
+    core::add_param_rows(window, option_rows(ask));
+    rt::send(window, names::core::msg::DRAWPARAM(),
+             {Value("Graph Options"), gui::make_point({0, 0}), Value(target), Value(false), Value()});
+    rt::send(window, gui::msg::SHOW());
+    target->let_go();
+    if (ask.window) ask.window(Value());
+}
+
+}  // namespace reports_windows

@@ -1,0 +1,56 @@
+#include "reports/windows/kn/groupkind.h"
+
+#include "core/fieldtypes.h"
+#include "core/paramrows.h"
+#include "names/core/msg.h"
+#include "names/trade/msg.h"
+#include "names/ui_dialogs/cls.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+
+using rt::Value;
+
+bool LISTOPTION::take(const Value& window, const char* field) {
+    if (ask_ && window.is_object())
+        ask_->kind = rt::alltrim(
+            rt::string_or_empty(rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(field))})));
+    return true;
+}
+
+bool LISTOPTION::CUSTLISTOPTWINUPDATEPARAM(const Value& window) { return take(window, "CUSTLISTOPT"); }
+bool LISTOPTION::SUPLISTOPTWINUPDATEPARAM(const Value& window) { return take(window, "SUPLISTOPT"); }
+
+const rt::Class& LISTOPTION::static_class() {
+    static const rt::Class& c = rt::ClassDef<LISTOPTION>("LISTOPTION").declared().build();
+    return c;
+}
+
+namespace reports_windows {
+
+void ask_group_kind(reports::GroupKindQuestion& ask) {
+    const bool customers = ask.customers;
+    rt::Ref<LISTOPTION> target(new LISTOPTION(ask));
+    const Value window(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {ask.owner}));
+    core::add_param_rows(
+        window,
+        {{.row = 1,
+          .col = 2,
+          .caption = Value(customers ? "Customer List For" : "Supplier List For"),
+          .caption_width = 15,
+          .field = customers ? "CUSTLISTOPT" : "SUPLISTOPT",
+          .field_width = 12,
+          .value = Value(ask.kind),
+          .spec = core::make_field_spec("CHARACTER1"),
+          .kind = core::ParamKind::ComboBox,
+          .extra = Value(ask.kinds),
+          .help = Value(customers ? "Report PARAMETERS, Customer Option" : "Report PARAMETERS, Supplier Option")}});
+    rt::send(window, names::core::msg::DRAWPARAM(),
+             {Value(customers ? "Customer List Option" : "Supplier List Option"), gui::make_point({0, 0}),
+              Value(target), Value(), Value(customers ? "CustListOptWin" : "SupListOptWin")});
+    rt::send(window, gui::msg::SHOW());
+    target->let_go();
+}
+
+}  // namespace reports_windows
