@@ -17,6 +17,9 @@ std::string batch_key(const std::string& code, const rt::Value& batch_no);
 std::string batch_key(const std::string& code, const rt::Value& batch_no, int width);
 // "PADL(ALLTRIM(<field>),<BHNOWIDTH>)": the batch part of batch keys.
 std::string batch_key_part(const rt::Symbol& field);
+// A product code as the product and batch keys begin with it: padded on the
+// right with blanks to 12 characters.
+std::string product_key(const std::string& code);
 // The key just above every key that begins with the code: the code padded
 // to 12 characters, its last character raised by one.
 std::string after_code(const std::string& code);

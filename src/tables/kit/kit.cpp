@@ -101,8 +101,10 @@ std::string batch_key_part(const rt::Symbol& field) {
     return "PADL(ALLTRIM(" + field.name() + ")," + std::to_string(bhno_width()) + ")";
 }
 
+std::string product_key(const std::string& code) { return rt::padr(code, 12); }
+
 std::string after_code(const std::string& code) {
-    std::string k = rt::padr(code, 12);
+    std::string k = product_key(code);
     k[11] = static_cast<char>(static_cast<unsigned char>(k[11]) + 1);
     return k;
 }
@@ -176,6 +178,8 @@ double boxes_of_box_loose(const Value& qty, const Value& units) {
     if (fraction == 0) return q;
     return whole + fraction / per_box * 100;
 }
+
+long long thousandths(double q) { return std::llround(q * 1000); }
 
 std::string line_disc_type(const Value& own_type) {
     const std::string setting = sys_text(::names::tables_exchange::EXINVDTL::field::DISCTYPE());

@@ -1,5 +1,5 @@
 // Quantities as boxes and loose units, as the table classes write and read
-// them.
+// them, and in whole thousandths, as the books' checks compare them.
 #pragma once
 
 #include <string>
@@ -16,5 +16,8 @@ std::string box_loose_qty(const rt::Value& qty, const rt::Value& box, int decima
 // decimal boxes: rounded to 2 decimals, its fraction read as loose units of
 // the box size given (none or 0 counts as 100, leaving the quantity as it is).
 double boxes_of_box_loose(const rt::Value& qty, const rt::Value& units);
+// A quantity in whole thousandths, rounded half away from zero: two
+// quantities that differ only past the third decimal count as equal.
+long long thousandths(double q);
 
 }  // namespace tables

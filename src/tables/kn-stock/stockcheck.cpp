@@ -11,6 +11,8 @@
 #include "names/tables_kn_stock/STOCK.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/batchkey.h"
+#include "tables/kit/quantities.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
@@ -25,10 +27,6 @@ namespace stockcheck_cpp {
 namespace st = names::tables_kn_stock::STOCK::field;
 namespace bh = names::tables_common::BATCH::field;
 namespace pd = names::tables_common::PRODUCT::field;
-
-long long thousandths(double q) { return std::llround(q * 1000); }
-
-std::string code12(const std::string& code) { return rt::padr(code, 12); }
 
 // The days whose lines count, as the balances' rebuild counts them: those
 // of the financial year, unless the company keeps every year's lines (the
@@ -62,7 +60,7 @@ double lines_of(DBFSERVER& stock, const BatchRef& b, const std::string& receipts
                 const Counted& days) {
     double n = 0;
     stock.lib_setorder(Value("St_dt"));
-    stock.seek(Value(code12(b.first)), true);
+    stock.seek(Value(tables::product_key(b.first)), true);
     for (; !stock.eof() && tables::trimmed(stock, st::STPDCODE()) == b.first; stock.skip(1)) {
         if (tables::trimmed(stock, st::STBHNO()) != b.second || !days.counts(stock.get(st::STDATE()))) continue;
         const std::string sr = tables::field_text(stock, st::STSR());
@@ -122,7 +120,7 @@ StockDrift read_drift(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products,
         if (!stock) continue;
         double current = 0, opening = 0;
         batches.lib_setorder(Value("BH_PB"));
-        batches.seek(Value(code12(b.first)), true);
+        batches.seek(Value(tables::product_key(b.first)), true);
         for (; !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == b.first; batches.skip(1))
             if (tables::trimmed(batches, bh::BHNO()) == b.second) {
                 current = tables::num(batches.get(bh::BHCURQTY()));
@@ -130,18 +128,19 @@ StockDrift read_drift(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products,
                 break;
             }
         d.batches[b.first + "/" + b.second] =
-            thousandths(current - opening - lines_of(*stock, b, receipts, issues, days));
+            tables::thousandths(current - opening - lines_of(*stock, b, receipts, issues, days));
     }
     for (const std::string& code : codes) {
         if (code.empty()) continue;
         products.lib_setorder(Value("PD_CD"));
-        if (!products.seek(Value(code12(code)), false) || tables::trimmed(products, pd::PDCODE()) != code) continue;
+        if (!products.seek(Value(tables::product_key(code)), false) || tables::trimmed(products, pd::PDCODE()) != code)
+            continue;
         double sum = 0;
         batches.lib_setorder(Value("BH_PB"));
-        batches.seek(Value(code12(code)), true);
+        batches.seek(Value(tables::product_key(code)), true);
         for (; !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == code; batches.skip(1))
             sum += tables::num(batches.get(bh::BHCURQTY()));
-        d.products[code] = thousandths(tables::num(products.get(pd::PDCURQTY())) - sum);
+        d.products[code] = tables::thousandths(tables::num(products.get(pd::PDCURQTY())) - sum);
     }
     return d;
 }

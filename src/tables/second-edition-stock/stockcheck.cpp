@@ -1,6 +1,5 @@
 #include "tables/second-edition-stock/stockcheck.h"
 
-#include <cmath>
 #include <exception>
 #include <map>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/quantities.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "util/context.h"
@@ -29,10 +29,6 @@ namespace qx_stockcheck_cpp {
 namespace bh = names::tables_common::BATCH::field;
 namespace pd = names::tables_common::PRODUCT::field;
 namespace cs = names::tables_second_edition_stock::C_STOCK::field;
-
-long long thousandths(double q) { return std::llround(q * 1000); }
-
-std::string code12(const std::string& code) { return rt::padr(code, 12); }
 
 std::string trimmed(DBFSERVER& t, const rt::Symbol& f) { return rt::alltrim(rt::string_or_empty(t.get(f))); }
 
@@ -58,7 +54,7 @@ struct Pair {
 Pair lines_of(DBFSERVER& stock, const kn_stock::BatchRef& b) {
     Pair p;
     stock.lib_setorder(Value("St_dt"));
-    stock.seek(Value(code12(b.first)), true);
+    stock.seek(Value(tables::product_key(b.first)), true);
     for (; !stock.eof() && trimmed(stock, cs::PDCD()) == b.first; stock.skip(1)) {
         if (!same_batch(stock, cs::BHNO(), b.second)) continue;
         const int sign =
@@ -73,7 +69,7 @@ Pair lines_of(DBFSERVER& stock, const kn_stock::BatchRef& b) {
 // A product's strip size; found FALSE when it is not in the master.
 double strip_size(DBFSERVER& products, const std::string& code, bool& found) {
     products.lib_setorder(Value("PD_CD"));
-    found = products.seek(Value(code12(code)), false) && trimmed(products, pd::PDCODE()) == code;
+    found = products.seek(Value(tables::product_key(code)), false) && trimmed(products, pd::PDCODE()) == code;
     return found ? tables::num(products.get(pd::PDLOWUNIT())) : 0;
 }
 
@@ -81,10 +77,10 @@ double strip_size(DBFSERVER& products, const std::string& code, bool& found) {
 // unit apart.
 void put(std::map<std::string, long long>& m, const std::string& key, const Pair& apart, double strip) {
     if (strip > 0) {
-        m[key] = thousandths(apart.packs * strip + apart.loose);
+        m[key] = tables::thousandths(apart.packs * strip + apart.loose);
     } else {
-        m[key + " packs"] = thousandths(apart.packs);
-        m[key + " loose"] = thousandths(apart.loose);
+        m[key + " packs"] = tables::thousandths(apart.packs);
+        m[key + " loose"] = tables::thousandths(apart.loose);
     }
 }
 
@@ -110,7 +106,7 @@ kn_stock::StockDrift pair_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER&
         if (b.first.empty()) continue;
         Pair apart;
         batches.lib_setorder(Value("BH_PB"));
-        batches.seek(Value(code12(b.first)), true);
+        batches.seek(Value(tables::product_key(b.first)), true);
         for (; !batches.eof() && trimmed(batches, bh::BHPDCODE()) == b.first; batches.skip(1))
             if (same_batch(batches, bh::BHNO(), b.second)) {
                 apart.packs = tables::num(batches.get(bh::BHCURQTY())) - tables::num(batches.get(bh::BHOPQTY())) -
@@ -130,10 +126,10 @@ kn_stock::StockDrift pair_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER&
         const auto [found, strip] = strip_of(code);
         if (!found) continue;
         products.lib_setorder(Value("PD_CD"));
-        products.seek(Value(code12(code)), false);
+        products.seek(Value(tables::product_key(code)), false);
         Pair apart{tables::num(products.get(pd::PDCURQTY())), tables::num(products.get(pd::PDCURQTY2()))};
         batches.lib_setorder(Value("BH_PB"));
-        batches.seek(Value(code12(code)), true);
+        batches.seek(Value(tables::product_key(code)), true);
         for (; !batches.eof() && trimmed(batches, bh::BHPDCODE()) == code; batches.skip(1)) {
             apart.packs -= tables::num(batches.get(bh::BHCURQTY()));
             apart.loose -= tables::num(batches.get(bh::BHCURQTY2()));
