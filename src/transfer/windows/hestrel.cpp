@@ -101,15 +101,7 @@ Value HESTRELEXPORTTXTSALES::SHOW(rt::Args a) {
         DATEFROM = Value::date(rt::ymd_to_day(t.year, t.month, 1));
         DATEUPTO = LASTDAYOFMONTH(Value::date(rt::today()));
     }
-    const auto range = period_rows(DATEFROM, DATEUPTO,
-                                   {.from = "ZZDATEFROM",
-                                    .upto = "ZZDATEUPTO",
-                                    .group = "ZZDATERANGE",
-                                    .from_col = 1,
-                                    .upto_col = 17,
-                                    .group_row = 0.7,
-                                    .group_col = 0,
-                                    .help = true});
+    const auto range = period_rows(DATEFROM, DATEUPTO, entered_range_layout(true));
     core::add_param_rows(Value(this), range);
     core::add_param_rows(Value(this), {hw_path_row(3, PATH)});
     STKCODE = stockist_code();

@@ -109,15 +109,7 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
 void OBRIXEXPORTTXTSALESSEP::add_entry_rows(bool with_help) {
     using core::ParamKind;
     const Value self(this);
-    const auto range = period_rows(DATEFROM, DATEUPTO,
-                                   {.from = "ZZDATEFROM",
-                                    .upto = "ZZDATEUPTO",
-                                    .group = "ZZDATERANGE",
-                                    .from_col = 1,
-                                    .upto_col = 17,
-                                    .group_row = 0.7,
-                                    .group_col = 0,
-                                    .help = with_help});
+    const auto range = period_rows(DATEFROM, DATEUPTO, entered_range_layout(with_help));
     core::add_param_rows(self, range);
     if (!LRURAL)
         core::add_param_rows(self, {{.row = 3,

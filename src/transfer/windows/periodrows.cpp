@@ -16,6 +16,17 @@ ProposedPeriod proposed_period(int32_t today) {
     return {rt::ymd_to_day(year, month, 26), rt::ymd_to_day(d.year, d.month, 25)};
 }
 
+PeriodRowsLayout entered_range_layout(bool help) {
+    return {.from = "ZZDATEFROM",
+            .upto = "ZZDATEUPTO",
+            .group = "ZZDATERANGE",
+            .from_col = 1,
+            .upto_col = 17,
+            .group_row = 0.7,
+            .group_col = 0,
+            .help = help};
+}
+
 std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value& upto,
                                           const PeriodRowsLayout& layout) {
     using core::ParamKind;

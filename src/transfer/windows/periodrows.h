@@ -37,6 +37,12 @@ struct PeriodRowsLayout {
     bool help = false;
 };
 
+// The layout of the windows that read their range back by entered_range
+// (the OBRIX sales and the Hestrel exports): ZZDATEFROM at column 1,
+// ZZDATEUPTO at column 17, their group box ZZDATERANGE on row 0.7 at
+// column 0, not numbered; `help` as in PeriodRowsLayout.
+PeriodRowsLayout entered_range_layout(bool help);
+
 // The two date edits (VALIDREPORTDATE, nine wide, on row 1.7) holding
 // `from` and `upto`, and their group box.
 std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value& upto,
