@@ -54,17 +54,13 @@ protected:
     }
     // One kind of the import, confirmed as the clerk does.
     void import(const char* kind, const char* series = "") {
-        rt::Ref<IMPORTDATA> im =
-            rt::ref_cast<IMPORTDATA>(rt::create("IMPORTDATA"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
-        ASSERT_TRUE(im);
-        im->CDIR = Value(last_year.win());
-        im->MSCISNO = Value(0);
-        im->MSR = Value(kind);
-        im->MVTSERIES = Value(series);
-        im->IDATE = date(2013, 4, 1);
-        im->FDATE = date(2014, 3, 31);
+        accounts::transfer::ImportRequest im{.kind = kind,
+                                             .folder = Value(last_year.win()),
+                                             .from = date(2013, 4, 1),
+                                             .upto = date(2014, 3, 31),
+                                             .series = Value(series)};
         ui.yes_no_answers.push_back(true);
-        EXPECT_TRUE(im->START());
+        EXPECT_TRUE(accounts::transfer::run_import(im));
     }
     static Row line(const char* series, const char* no, const std::string& item, const Value& day, const char* account,
                     const char* ref, double amount, double linked) {

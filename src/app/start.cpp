@@ -7,8 +7,6 @@
 #include "accounts/cashmemo.h"
 #include "accounts/repostcommands.h"
 #include "accounts/tds/commands.h"
-#include "accounts/transfer/commands.h"
-#include "accounts/transfer/importdata.h"
 #include "accounts/windows/bank/balvalid.h"
 #include "accounts/windows/bank/pdcrepost.h"
 #include "accounts/windows/bank/pdcvoucher.h"
@@ -16,7 +14,9 @@
 #include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/register.h"
 #include "accounts/windows/tax/vatcommands.h"
+#include "accounts/windows/transfer/importdata.h"
 #include "accounts/windows/transfer/opbaldiffwin.h"
+#include "accounts/windows/transfer/vouchertransfer.h"
 #include "accounts/windows/vouchers/commands.h"
 #include "accounts/windows/vouchers/voucherlist.h"
 #include "admin/closing/windows/closedata.h"
@@ -60,7 +60,6 @@
 #include "formats/exchange/register.h"
 #include "formats/windows/register.h"
 #include "names/accounts/SHPOSTING.h"
-#include "names/accounts_transfer/IMPORTDATA.h"
 #include "names/admin/COMPANY.h"
 #include "names/admin/CURPCOMPANYCLASS.h"
 #include "names/admin/cls.h"
@@ -332,9 +331,9 @@ bool check_current_date(const Value& owner, int32_t today) {
         }
     }
     if (GOGLOBALCONST.is_object())
-        for (rt::Symbol f : {names::util::setting::CURRENTDATE(), names::tables_exchange::PDOPBAL::field::STMTDATE(),
-                             names::app::setting::TDATE(), names::trade::setting::LDATE(),
-                             names::accounts_transfer::IMPORTDATA::FDATE()})
+        for (rt::Symbol f :
+             {names::util::setting::CURRENTDATE(), names::tables_exchange::PDOPBAL::field::STMTDATE(),
+              names::app::setting::TDATE(), names::trade::setting::LDATE(), names::app::setting::FDATE()})
             rt::assign(GOGLOBALCONST, f, Value::date(d));
     return true;
 }
@@ -497,9 +496,9 @@ void register_start() {
         trade_windows::add_label_commands(MAINWINDOW::static_class());
         labels::add_barcode_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         trade_windows::add_lot_commands(MAINWINDOW::static_class());
-        accounts::add_import_commands(MAINWINDOW::static_class());
+        accounts_windows::add_import_commands(MAINWINDOW::static_class());
         accounts::add_opening_check_command(MAINWINDOW::static_class());
-        accounts::add_transfer_commands(MAINWINDOW::static_class());
+        accounts_windows::add_transfer_commands(MAINWINDOW::static_class());
         accounts_windows::add_missing_codes_command(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts_windows::add_vat_form_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts_windows::add_cheque_commands(MAINWINDOW::static_class());

@@ -9,10 +9,10 @@
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
 #include "names/accounts/control.h"
+#include "names/accounts/setting.h"
 #include "names/accounts/var.h"
 #include "names/accounts_bank/cls.h"
 #include "names/accounts_daybooks/BK_PRINTACJ.h"
-#include "names/accounts_transfer/FASTIMPORT.h"
 #include "names/admin/field.h"
 #include "names/platform_gui/value.h"
 #include "names/reports/TBWINREPORT.h"
@@ -90,11 +90,11 @@ const reports::ReportDecl* BANKRECONCILEPRINT::declared_report() const {
 }
 
 Value BANKRECONCILEPRINT::EXPOSE(rt::Args a) {
-    Value from = a[0].is_date() ? a[0] : core::setting(GOGLOBALCONST, names::accounts_transfer::FASTIMPORT::IDATE());
+    Value from = a[0].is_date() ? a[0] : core::setting(GOGLOBALCONST, names::accounts::setting::IDATE());
     Value upto = a[1].is_date() ? a[1] : core::setting(GOGLOBALCONST, names::trade::setting::LDATE());
     LASKACCOUNT = !a[2].is_string();
     CACCOUNT = a[2].is_string() ? std::string(a[2].string_value()) : std::string();
-    rt::assign(GOGLOBALCONST, names::accounts_transfer::FASTIMPORT::IDATE(), from);
+    rt::assign(GOGLOBALCONST, names::accounts::setting::IDATE(), from);
     rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), upto);
     DATEFROM = from;
     DATEUPTO = upto;

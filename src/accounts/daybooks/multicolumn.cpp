@@ -10,10 +10,10 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/accounts/setting.h"
 #include "names/accounts/var.h"
 #include "names/accounts_daybooks/BK_PRINTCOLLINK.h"
 #include "names/accounts_daybooks/cls.h"
-#include "names/accounts_transfer/FASTIMPORT.h"
 #include "names/platform_gui/msg.h"
 #include "names/reports/TBWINREPORT.h"
 #include "names/tables_accounts/ACCOUNT.h"
@@ -645,7 +645,7 @@ Value BK_PRINTCOL::EXPOSE(rt::Args a) {
     BK_PRINTCOLLINK* w = worker();
     if (!w) return Value(false);
     w->UPDATEVARS({a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], Value(this)});
-    DATEFROM = core::setting(GOGLOBALCONST, ::names::accounts_transfer::FASTIMPORT::IDATE());
+    DATEFROM = core::setting(GOGLOBALCONST, ::names::accounts::setting::IDATE());
     DATEUPTO = core::setting(GOGLOBALCONST, ::names::trade::setting::LDATE());
     return TBWINREPORT::EXPOSE({Value(w->MBKNAME), Value(), Value("Day Books (Report)")});
 }

@@ -6,14 +6,9 @@
 #include "accounts/bank/undolog.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/paramrows.h"
-#include "core/serverhelp.h"
 #include "core/silentrepairs.h"
-#include "core/tabletools.h"
 #include "core/ui.h"
 #include "names/accounts/msg.h"
-#include "names/accounts_transfer/IMPORTDATA.h"
-#include "names/accounts_transfer/cls.h"
 #include "names/admin/field.h"
 #include "names/core/APPLICATIONID.h"
 #include "names/core/setting.h"
@@ -38,11 +33,8 @@
 #include "names/tables_accounts/VNTYPE.h"
 #include "names/tables_accounts/cls.h"
 #include "names/tables_qx_masters/CARDMAS.h"
-#include "names/trade/msg.h"
 #include "names/util/upper.h"
 #include "platform/dbf/messages.h"
-#include "platform/gui/messages.h"
-#include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -215,11 +207,17 @@ Value company(const char* name) {
     return GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, rt::Symbol(name)) : Value();
 }
 
-Value control(const Value& dialog, const rt::Symbol& field) {
-    return dialog.is_object() ? rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(field)}) : Value();
+}  // namespace importdata_cpp
+
+using namespace importdata_cpp;
+
+namespace accounts::transfer {
+
+std::function<void(long)>& import_row_hook() {
+    static std::function<void(long)> hook;
+    return hook;
 }
 
-// The company list's row of a code: its folder; "" when there is none.
 std::string company_folder(const std::string& code, std::string* found_code) {
     Value app = util::setting_of(GOGLOBALCONST, names::core::setting::APPID(), Value());
     std::string program;
@@ -248,15 +246,6 @@ std::string company_folder(const std::string& code, std::string* found_code) {
     return folder;
 }
 
-}  // namespace importdata_cpp
-
-using namespace importdata_cpp;
-
-namespace accounts::transfer {
-std::function<void(long)>& import_row_hook() {
-    static std::function<void(long)> hook;
-    return hook;
-}
 }  // namespace accounts::transfer
 
 // ---- Renumbering of imported lines -------------------------------------------------------------
@@ -275,209 +264,42 @@ std::string GETGLISNO(const Value& date, const Value& item) {
     return std::string(1, static_cast<char>(code)) + s.substr(s.size() - 1);
 }
 
-// ---- The dialog --------------------------------------------------------------------------------
+// ---- Progress and the end of an operation ------------------------------------------------------
 
-Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& owner) {
-    const std::string kind = rt::string_or_empty(code);
-    MSR = Value(kind);
-    CDIR = Value("");
-    if (!MCOMPANY.is_string()) MCOMPANY = Value("");
-    if (!MSCISNO.is_number()) MSCISNO = Value(0);
-    if (!MVTSERIES.is_string()) MVTSERIES = Value("");
-    std::vector<core::ParamRow> rows{
-        {.row = 1,
-         .col = 2,
-         .caption = Value("Source Company :"),
-         .caption_width = 15,
-         .field = "MCOMPANY",
-         .field_width = 40,
-         .value = MCOMPANY,
-         .spec = Value(DBFSERVER::spec("CHARACTER10")),
-         .kind = core::ParamKind::ComboBox},
-        {.row = 2,
-         .col = 2,
-         .caption = Value("Source Directory :"),
-         .caption_width = 15,
-         .field = "CDIR",
-         .field_width = 40,
-         .value = CDIR,
-         .spec = Value(DBFSERVER::spec("CHARACTER40")),
-         .kind = core::ParamKind::Edit},
-    };
-    double row = 3;
-    if (kind == "S" || kind == "A") {
-        rows.push_back({.row = row++,
-                        .col = 2,
-                        .caption = Value(kind == "S" ? "Master Schedule No." : " Schedule No."),
-                        .caption_width = 15,
-                        .field = "MSCISNO",
-                        .field_width = 40,
-                        .value = MSCISNO,
-                        .spec = Value(DBFSERVER::spec("NUMERIC3")),
-                        .kind = core::ParamKind::ComboBox});
-    } else if (kind == "I" || kind == "K") {
-        const Value start = company("STARTDT");
-        rows.push_back({.row = row++,
-                        .col = 2,
-                        .caption = Value("Closing Date"),
-                        .caption_width = 15,
-                        .field = "FDATE",
-                        .field_width = 9,
-                        .value = Value::date(im_day(start) ? im_day(start) - 1 : 0),
-                        .spec = Value(DBFSERVER::spec("DATEFS")),
-                        .kind = core::ParamKind::Edit});
-    } else if (kind == "P") {
-        rows.push_back({.row = row++,
-                        .col = 2,
-                        .caption = Value("Voucher Type :"),
-                        .caption_width = 15,
-                        .field = "MVTSERIES",
-                        .field_width = 20,
-                        .value = MVTSERIES,
-                        .spec = Value(DBFSERVER::spec("CHARACTER3")),
-                        .kind = core::ParamKind::ComboBox});
-        rows.push_back({.row = row,
-                        .col = 2,
-                        .caption = Value("From:"),
-                        .caption_width = 5,
-                        .field = "IDATE",
-                        .field_width = 9,
-                        .value = setting("IDATE"),
-                        .spec = Value(DBFSERVER::spec("DATEFS")),
-                        .kind = core::ParamKind::Edit});
-        rows.push_back({.row = row++,
-                        .col = 20,
-                        .caption = Value("UpTo:"),
-                        .caption_width = 5,
-                        .field = "FDATE",
-                        .field_width = 9,
-                        .value = setting("LDATE"),
-                        .spec = Value(DBFSERVER::spec("DATEFS")),
-                        .kind = core::ParamKind::Edit});
-    }
-    rows.push_back({.row = row,
-                    .col = 2,
-                    .caption = Value(" "),
-                    .caption_width = 55,
-                    .field = "CCAPTION",
-                    .field_width = 0,
-                    .value = caption,
-                    .kind = core::ParamKind::Text});
-    CCAPTION = Value(names::accounts_transfer::IMPORTDATA::CCAPTION());
-    const std::string title = (kind == "X" ? "Check " : "Import ") + rt::string_or_empty(caption);
-    return core::show_param_dialog({.owner = owner,
-                                    .rows = std::move(rows),
-                                    .draw = {Value(title), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(true)},
-                                    .made = [this](const Value& w) { OPARAMWINDOW = w; }});
+namespace importdata_cpp {
+
+using accounts::transfer::ImportRequest;
+
+void say(ImportRequest& r, const std::string& text) {
+    if (r.status) r.status(text);
+    core::ui().status_text(text);
 }
 
-Value IMPORTDATA::POSTINIT(const Value& dialog) {
-    const std::string own_name = rt::rtrim(rt::string_or_empty(company("NAME")));
-    const int32_t last_day = im_day(setting("SDATE")) - 1;
-    Value only_last_year(rt::make_block([own_name, last_day](rt::Args b) {
-        const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value("CONAME")});
-        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
-        return Value(rt::rtrim(rt::string_or_empty(name)) != own_name && im_day(end) == last_day);
-    }));
-    FILLUSINGCOMPANY(control(dialog, names::accounts_transfer::IMPORTDATA::MCOMPANY()), Value(), Value(),
-                     only_last_year);
-    const Value folder = control(dialog, names::accounts_transfer::IMPORTDATA::CDIR());
-    if (folder.is_object()) rt::send(folder, gui::msg::DISABLE());
-    const std::string kind = rt::string_or_empty(MSR);
-    if (kind == "S" || kind == "A") {
-        rt::Array entries{Value(rt::Array{Value("**********All Schedules**********"), Value(0)})};
-        OpenTables t;
-        if (DBFSERVER* sc = t.current("SCHEDULE", "SC_SR"))
-            for (sc->go_top(); !sc->eof(); sc->skip(1))
-                entries.add(Value(rt::Array{sc->get(names::tables_accounts::SCHEDULE::field::SCNAME()),
-                                            sc->get(names::tables_accounts::SCHEDULE::field::SCISNO())}));
-        const Value list = control(dialog, names::accounts_transfer::IMPORTDATA::MSCISNO());
-        if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
-    } else if (kind == "P") {
-        rt::Array entries;
-        OpenTables t;
-        if (DBFSERVER* vt = t.current("VNTYPE", "VT_NM"))
-            for (vt->go_top(); !vt->eof(); vt->skip(1))
-                entries.add(Value(rt::Array{vt->get(names::tables_accounts::VNTYPE::field::VTNAME()),
-                                            vt->get(names::tables_accounts::VNTYPE::field::VTSERIES())}));
-        const Value list = control(dialog, names::accounts_transfer::IMPORTDATA::MVTSERIES());
-        if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
+void report_clashes(ImportRequest& r) {
+    if (r.clashes.empty()) return;
+    std::string text = "These codes are present in both companies with other contents and were not imported:";
+    size_t shown = 0;
+    for (const std::string& c : r.clashes) {
+        if (++shown > 20) {
+            text += "\r\n... and " + std::to_string(r.clashes.size() - 20) + " more";
+            break;
+        }
+        text += "\r\n" + c;
     }
-    return Value();
+    core::ui().info_box(GOMAINWINDOW, "Information", text);
 }
 
-bool IMPORTDATA::EDITFOCUSCHANGE(rt::Args a) {
-    const Value dialog = a[0], ctl = a[1];
-    const Value list = control(dialog, names::accounts_transfer::IMPORTDATA::MCOMPANY());
-    if (rt::is_true(a[2]) || !list.is_object() || !ctl.is_object() || ctl.object_value() != list.object_value())
-        return true;
-    check_source(dialog);
-    return true;
+void completed(ImportRequest& r) {
+    say(r, "Completed...");
+    report_clashes(r);
+    if (r.close) r.close();
 }
 
-bool IMPORTDATA::check_source(const Value& dialog) {
-    const Value list = control(dialog, names::accounts_transfer::IMPORTDATA::MCOMPANY());
-    if (!list.is_object()) return false;
-    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
-    if (code.empty()) return false;
-    std::string found;
-    CDIR = Value(company_folder(code, &found));
-    const Value folder = control(dialog, names::accounts_transfer::IMPORTDATA::CDIR());
-    if (folder.is_object()) rt::assign(folder, gui::msg::VALUE(), CDIR);
-    auto refuse = [&](const std::string& caption, const std::string& text) {
-        core::ui().info_box(GOMAINWINDOW, caption, text);
-        rt::assign(list, gui::msg::VALUE(), Value());
-        CDIR = Value("");
-        rt::send(list, gui::msg::SETFOCUS());
-        return false;
-    };
-    if (!core::file_exists(with_backslash(rt::string_or_empty(CDIR)) + "SCHEDULE.DBF"))
-        return refuse("Run Installation", "No DataBase Exist For This Company\r\n        Run Installation...");
-    if (rt::alltrim(found) == rt::alltrim(rt::string_or_empty(company("ISNO"))))
-        return refuse("Source Company", "Select Another Company");
-    return true;
-}
+}  // namespace importdata_cpp
 
-bool IMPORTDATA::UPDATEPARAM(const Value& dialog) {
-    auto get = [&](const char* f) {
-        return rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(f))});
-    };
-    const Value chosen = get("MCOMPANY");
-    if (rt::alltrim(rt::string_or_empty(chosen)).empty()) {
-        core::ui().error_box(dialog, "Select Source Company");
-        const Value list = control(dialog, names::accounts_transfer::IMPORTDATA::MCOMPANY());
-        if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
-        return false;
-    }
-    // The source is checked again: OK may come before the list lost the focus.
-    if (!check_source(dialog)) return false;
-    MCOMPANY = chosen;
-    const std::string kind = rt::string_or_empty(MSR);
-    if (kind == "X") {
-        START();
-        return true;
-    }
-    if (kind == "S" || kind == "A")
-        MSCISNO = Value(static_cast<double>(static_cast<long>(tables::num(get("MSCISNO")))));
-    if (kind != "P") {
-        if (kind == "I" || kind == "K") FDATE = get("FDATE");
-        START();
-        return true;
-    }
-    MVTSERIES = get("MVTSERIES");
-    IDATE = get("IDATE");
-    FDATE = get("FDATE");
-    if (rt::alltrim(rt::string_or_empty(MVTSERIES)).empty()) {
-        core::ui().error_box(dialog, "Select Voucher Type");
-        const Value list = control(dialog, names::accounts_transfer::IMPORTDATA::MVTSERIES());
-        if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
-        return false;
-    }
-    START();
-    return true;
-}
+namespace accounts::transfer {
 
-bool IMPORTDATA::START() {
+bool run_import(ImportRequest& r) {
     struct Kind {
         const char* code;
         const char* title;
@@ -500,77 +322,46 @@ bool IMPORTDATA::START() {
         {"C", "Import ", "All Pending PDC will be added from source Co. except duplicate ones."},
         {"X", "Check Opening Balance Diffreces", "All Data will be added from source Co."},
     };
-    const std::string kind = rt::string_or_empty(MSR);
-    if (kind == "A") return _IMPORTAC();
-    if (kind == "S") return _IMPORTSC();
+    const std::string kind = r.kind;
+    if (kind == "A") return import_accounts(r);
+    if (kind == "S") return import_schedules(r);
     for (const Kind& k : kinds) {
         if (kind != k.code) continue;
         std::string title = k.title;
-        if (kind == "C") {
-            const Value status = control(OPARAMWINDOW, names::accounts_transfer::IMPORTDATA::CCAPTION());
-            title += status.is_object() ? rt::rtrim(rt::string_or_empty(rt::access(status, gui::msg::CAPTION())))
-                                        : std::string("Post Dated Cheques");
-        }
+        if (kind == "C") title += r.cheques_title;
         const std::string second =
             kind == "P" ? "Do you want to Continue" : "This is irreversible operation.Do you want to Continue?";
         if (!core::ui().yes_no_box(Value(), title, std::string(k.line) + "\r\n" + second, false)) return false;
-        if (kind == "V") _IMPORTVT();
-        if (kind == "N") _IMPORTSP();
-        if (kind == "B") _IMPORTBK();
-        if (kind == "I") _IMPORTIVC();
-        if (kind == "K") _IMPORTBR();
+        if (kind == "V") import_voucher_types(r);
+        if (kind == "N") import_narrations(r);
+        if (kind == "B") import_day_books(r);
+        if (kind == "I") import_vat_credit(r);
+        if (kind == "K") import_bank_lines(r);
         if (kind == "D")
-            _ACDATAIMPORT(Value(names::util::upper::ACADDRES()), Value("ACADD_SR"),
-                          Value(names::admin::field::ACISNO()));
+            import_named_rows(r, Value(names::util::upper::ACADDRES()), Value("ACADD_SR"),
+                              Value(names::admin::field::ACISNO()));
         if (kind == "E")
-            _ACDATAIMPORT(Value(names::tables_accounts::cls::AREA()), Value("AR_NM"),
-                          Value(names::tables_accounts::AREA::field::ARNAME()));
+            import_named_rows(r, Value(names::tables_accounts::cls::AREA()), Value("AR_NM"),
+                              Value(names::tables_accounts::AREA::field::ARNAME()));
         if (kind == "T")
-            _ACDATAIMPORT(Value(names::core::var::STATION()), Value("SN_NM"),
-                          Value(names::tables_accounts::STATION::field::SNNAME()));
+            import_named_rows(r, Value(names::core::var::STATION()), Value("SN_NM"),
+                              Value(names::tables_accounts::STATION::field::SNNAME()));
         if (kind == "R")
-            _ACDATAIMPORT(Value(names::tables_accounts::cls::REGION()), Value("RG_NM"),
-                          Value(names::tables_accounts::REGION::field::RGNAME()));
+            import_named_rows(r, Value(names::tables_accounts::cls::REGION()), Value("RG_NM"),
+                              Value(names::tables_accounts::REGION::field::RGNAME()));
         if (kind == "L")
-            _ACDATAIMPORT(Value(names::tables_qx_masters::CARDMAS::field::LOCALITY()), Value("LOC_NM"),
-                          Value(names::tables_accounts::LOCALITY::field::LOCNAME()));
-        if (kind == "O") _IMPORTOB();
-        if (kind == "P") _IMPORTPV();
-        if (kind == "C") _IMPORTPDC();
-        if (kind == "X") _CHECKOPDIFF();
+            import_named_rows(r, Value(names::tables_qx_masters::CARDMAS::field::LOCALITY()), Value("LOC_NM"),
+                              Value(names::tables_accounts::LOCALITY::field::LOCNAME()));
+        if (kind == "O") import_opening_balances(r);
+        if (kind == "P") import_pending_bills(r);
+        if (kind == "C") import_cheques(r);
+        if (kind == "X") check_opening_differences(r);
         return true;
     }
     return true;
 }
 
-// ---- Progress and the end of an operation ------------------------------------------------------
-
-void IMPORTDATA::say(const std::string& text) {
-    const Value status = control(OPARAMWINDOW, names::accounts_transfer::IMPORTDATA::CCAPTION());
-    if (status.is_object() && rt::is_access(*status.object_value(), gui::msg::CAPTION()))
-        rt::assign(status, gui::msg::CAPTION(), Value(text));
-    core::ui().status_text(text);
-}
-
-void IMPORTDATA::completed() {
-    say("Completed...");
-    report_clashes();
-    if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, gui::msg::DESTROY());
-}
-
-void IMPORTDATA::report_clashes() {
-    if (clashes.empty()) return;
-    std::string text = "These codes are present in both companies with other contents and were not imported:";
-    size_t shown = 0;
-    for (const std::string& c : clashes) {
-        if (++shown > 20) {
-            text += "\r\n... and " + std::to_string(clashes.size() - 20) + " more";
-            break;
-        }
-        text += "\r\n" + c;
-    }
-    core::ui().info_box(GOMAINWINDOW, "Information", text);
-}
+}  // namespace accounts::transfer
 
 namespace importdata_cpp {
 
@@ -601,75 +392,77 @@ void tables_missing() {
 
 }  // namespace importdata_cpp
 
+namespace accounts::transfer {
+
 // ---- Masters ------------------------------------------------------------------------------------
 
-bool IMPORTDATA::_IMPORTAC() {
-    clashes.clear();
+bool import_accounts(ImportRequest& r) {
+    r.clashes.clear();
     OpenTables t;
-    DBFSERVER* src = t.source(CDIR, "ACCOUNT", "AC_SR");
+    DBFSERVER* src = t.source(r.folder, "ACCOUNT", "AC_SR");
     DBFSERVER* cur = t.current("ACCOUNT", "AC_SR");
     DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
     if (t.missing) {
         tables_missing();
         return true;
     }
-    const long schedule = static_cast<long>(tables::num(MSCISNO));
+    const long schedule = static_cast<long>(tables::num(r.schedule));
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
             if (schedule != 0 && static_cast<long>(im_num(*src, "ACSCISNO")) != schedule) continue;
             if (cur->seek(src->get(names::admin::field::ACISNO()), false)) {
                 if (differs(*cur, *src, {"ACNAME", "ACSCISNO"}))
-                    clashes.push_back(rt::rtrim(im_text(*src, "ACISNO")) + " " + rt::rtrim(im_text(*src, "ACNAME")));
+                    r.clashes.push_back(rt::rtrim(im_text(*src, "ACISNO")) + " " + rt::rtrim(im_text(*src, "ACNAME")));
                 continue;
             }
             if (!sc->seek(src->get(names::admin::field::ACSCISNO()), false)) continue;
-            say(kWait + " Importing " + im_text(*src, "ACNAME"));
+            say(r, kWait + " Importing " + im_text(*src, "ACNAME"));
             w.append(*cur);
             copy_fields(w, *cur, *src, {"ACISNO", "ACNAME", "ACPNAME", "ACSTATION", "ACCREDITDY", "ACSCISNO"});
             w.done(*cur);
         }
     });
-    completed();
+    completed(r);
     return true;
 }
 
-bool IMPORTDATA::_IMPORTSC() {
-    clashes.clear();
+bool import_schedules(ImportRequest& r) {
+    r.clashes.clear();
     OpenTables t;
-    DBFSERVER* src = t.source(CDIR, "SCHEDULE", "SC_SR");
+    DBFSERVER* src = t.source(r.folder, "SCHEDULE", "SC_SR");
     DBFSERVER* cur = t.current("SCHEDULE", "SC_SR");
     if (t.missing) {
         tables_missing();
         return true;
     }
-    const long master = static_cast<long>(tables::num(MSCISNO));
+    const long master = static_cast<long>(tables::num(r.schedule));
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
             const long parent = static_cast<long>(im_num(*src, "SCMISNO"));
             if (master != 0 && parent != master) continue;
             if (cur->seek(src->get(names::tables_accounts::SCHEDULE::field::SCISNO()), false)) {
                 if (differs(*cur, *src, {"SCNAME", "SCCODE", "SCMISNO"}))
-                    clashes.push_back(
+                    r.clashes.push_back(
                         rt::alltrim(rt::str(src->get(names::tables_accounts::SCHEDULE::field::SCISNO()))) + " " +
                         rt::rtrim(im_text(*src, "SCNAME")));
                 continue;
             }
             if (parent != 0 && !cur->seek(src->get(names::tables_accounts::SCHEDULE::field::SCMISNO()), false))
                 continue;
-            say(kWait + " Importing " + im_text(*src, "SCNAME"));
+            say(r, kWait + " Importing " + im_text(*src, "SCNAME"));
             w.append(*cur);
             copy_fields(w, *cur, *src, {"SCISNO", "SCNAME", "SCCODE", "SCGLFLAG", "SCSDFLAG", "SCMISNO"});
             w.done(*cur);
         }
     });
-    completed();
+    completed(r);
     return true;
 }
 
-bool IMPORTDATA::_IMPORTVT() {
-    clashes.clear();
+bool import_voucher_types(ImportRequest& r) {
+    r.clashes.clear();
     OpenTables t;
-    DBFSERVER* src = t.source(CDIR, "VNTYPE", "VT_SR");
+    DBFSERVER* src = t.source(r.folder, "VNTYPE", "VT_SR");
     DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
     DBFSERVER* cur = t.current("VNTYPE", "VT_SR");
     if (t.missing) {
@@ -682,13 +475,13 @@ bool IMPORTDATA::_IMPORTVT() {
         for (src->go_top(); !src->eof(); src->skip(1)) {
             if (cur->seek(src->get(names::admin::field::VTSERIES()), false)) {
                 if (differs(*cur, *src, {"VTNAME", "VTACISNO"}))
-                    clashes.push_back(im_text(*src, "VTSERIES") + " " + rt::rtrim(im_text(*src, "VTNAME")));
+                    r.clashes.push_back(im_text(*src, "VTSERIES") + " " + rt::rtrim(im_text(*src, "VTNAME")));
                 continue;
             }
             if (!im_blank(im_text(*src, "VTACISNO")) &&
                 !ac->seek(src->get(names::tables_accounts::VNTYPE::field::VTACISNO()), false))
                 continue;
-            say(kWait + " Importing " + im_text(*src, "VTNAME"));
+            say(r, kWait + " Importing " + im_text(*src, "VTNAME"));
             w.append(*cur);
             // Both standard narrations are carried, each into its own field.
             copy_fields(w, *cur, *src,
@@ -700,13 +493,13 @@ bool IMPORTDATA::_IMPORTVT() {
             w.done(*cur);
         }
     });
-    completed();
+    completed(r);
     return true;
 }
 
-bool IMPORTDATA::_IMPORTSP() {
+bool import_narrations(ImportRequest& r) {
     OpenTables t;
-    DBFSERVER* src = t.source(CDIR, "STDPART", "SP_VAP");
+    DBFSERVER* src = t.source(r.folder, "STDPART", "SP_VAP");
     DBFSERVER* vt = t.current("VNTYPE", "VT_SR");
     DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
     DBFSERVER* cur = t.current("STDPART", "SP_VAP");
@@ -723,24 +516,24 @@ bool IMPORTDATA::_IMPORTSP() {
             if (!im_blank(im_text(*src, "SPVTSERIES")) &&
                 !vt->seek(src->get(names::tables_accounts::STDPART::field::SPVTSERIES()), false))
                 continue;
-            say(kWait + " Importing " + im_text(*src, "SPPART"));
+            say(r, kWait + " Importing " + im_text(*src, "SPPART"));
             w.append(*cur);
             copy_fields(w, *cur, *src, {"SPVTSERIES", "SPACISNO", "SPPART"});
             w.done(*cur);
         }
     });
-    completed();
+    completed(r);
     return true;
 }
 
-bool IMPORTDATA::_ACDATAIMPORT(const Value& cls, const Value& tag, const Value& key_field) {
-    say(kWait);
+bool import_named_rows(ImportRequest& r, const Value& cls, const Value& tag, const Value& key_field) {
+    say(r, kWait);
     const std::string name = cls.is_symbol() ? cls.symbol_value().name() : rt::string_or_empty(cls);
     const std::string order = rt::string_or_empty(tag);
     const rt::Symbol key =
         key_field.is_symbol() ? key_field.symbol_value() : rt::Symbol(rt::string_or_empty(key_field));
     OpenTables t;
-    DBFSERVER* src = t.source(CDIR, name.c_str(), order.c_str());
+    DBFSERVER* src = t.source(r.folder, name.c_str(), order.c_str());
     DBFSERVER* cur = t.current(name.c_str(), order.c_str());
     if (t.missing) {
         tables_missing();
@@ -759,11 +552,11 @@ bool IMPORTDATA::_ACDATAIMPORT(const Value& cls, const Value& tag, const Value& 
     return true;
 }
 
-bool IMPORTDATA::_IMPORTBK() {
-    clashes.clear();
+bool import_day_books(ImportRequest& r) {
+    r.clashes.clear();
     OpenTables t;
-    DBFSERVER* src = t.source(CDIR, "BKTYPE", "BK_SR");
-    DBFSERVER* src_cols = t.source(CDIR, "BKDETAIL", "BD_SR");
+    DBFSERVER* src = t.source(r.folder, "BKTYPE", "BK_SR");
+    DBFSERVER* src_cols = t.source(r.folder, "BKDETAIL", "BD_SR");
     DBFSERVER* vt = t.current("VNTYPE", "VT_SR");
     DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
     DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
@@ -778,7 +571,7 @@ bool IMPORTDATA::_IMPORTBK() {
             const std::string code = im_text(*src, "BKISNO"), type = rt::alltrim(im_text(*src, "BKTYPE"));
             if (cur->seek(Value(code), false)) {
                 if (differs(*cur, *src, {"BKNAME", "BKTYPE"}))
-                    clashes.push_back(code + " " + rt::rtrim(im_text(*src, "BKNAME")));
+                    r.clashes.push_back(code + " " + rt::rtrim(im_text(*src, "BKNAME")));
                 continue;
             }
             if (type == "A") {
@@ -787,7 +580,7 @@ bool IMPORTDATA::_IMPORTBK() {
                        !vt->seek(Value(rt::rtrim(im_text(*src, "BKVTSERIES"))), false)) {
                 continue;
             }
-            say(kWait + " Importing " + im_text(*src, "BKNAME"));
+            say(r, kWait + " Importing " + im_text(*src, "BKNAME"));
             w.append(*cur);
             copy_fields(w, *cur, *src,
                         {"BKISNO", "BKNAME", "BKTYPE", "BKACISNO", "BKVTSERIES", "BKDRAMT", "BKCRAMT", "BKPAGESKIP",
@@ -810,23 +603,23 @@ bool IMPORTDATA::_IMPORTBK() {
             }
         }
     });
-    completed();
+    completed(r);
     return true;
 }
 
 // ---- VAT credit entries and the bank ledger ------------------------------------------------------
 
-bool IMPORTDATA::_IMPORTIVC() {
+bool import_vat_credit(ImportRequest& r) {
     OpenTables t;
     DBFSERVER* cur = t.exclusive("VATSUM", nullptr);
-    DBFSERVER* src = t.source(CDIR, "VATSUM", nullptr);
+    DBFSERVER* src = t.source(r.folder, "VATSUM", nullptr);
     if (t.missing) {
         tables_missing();
         return true;
     }
     cur->lib_setorder(Value(0));
     src->lib_setorder(Value(0));
-    const int32_t closing = im_day(FDATE);
+    const int32_t closing = im_day(r.upto);
     logged([&](Writer& w) {
         for (cur->go_top(); !cur->eof(); cur->skip(1)) {
             if (im_day(cur->get(names::tables_accounts::VATSUM::field::VSDATE())) > closing) continue;
@@ -845,16 +638,16 @@ bool IMPORTDATA::_IMPORTIVC() {
     return true;
 }
 
-bool IMPORTDATA::_IMPORTBR() {
+bool import_bank_lines(ImportRequest& r) {
     OpenTables t;
     DBFSERVER* cur = t.exclusive("BLEDGER", "BGL_SR");
-    DBFSERVER* src = t.source(CDIR, "BLEDGER", nullptr);
+    DBFSERVER* src = t.source(r.folder, "BLEDGER", nullptr);
     if (t.missing) {
         tables_missing();
         return true;
     }
     src->lib_setorder(Value(0));
-    const int32_t closing = im_day(FDATE);
+    const int32_t closing = im_day(r.upto);
     const std::string generated(2, static_cast<char>(128));
     logged([&](Writer& w) {
         cur->lib_setorder(Value(0));
@@ -879,9 +672,9 @@ bool IMPORTDATA::_IMPORTBR() {
 
 // ---- Opening balances ---------------------------------------------------------------------------
 
-bool IMPORTDATA::_IMPORTOB() {
+bool import_opening_balances(ImportRequest& r) {
     OpenTables t;
-    DBFSERVER* src = t.source(CDIR, "ACCOUNT", "AC_SR");
+    DBFSERVER* src = t.source(r.folder, "ACCOUNT", "AC_SR");
     DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
     DBFSERVER* cur = t.current("ACCOUNT", "AC_SR");
     if (t.missing) {
@@ -910,7 +703,7 @@ bool IMPORTDATA::_IMPORTOB() {
             if (!sc->seek(cur->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()), false) ||
                 rt::alltrim(im_text(*sc, "SCCODE")) != "B")
                 continue;
-            say(kWait + " Replacing " + im_text(*cur, "ACNAME"));
+            say(r, kWait + " Replacing " + im_text(*cur, "ACNAME"));
             const double closing = im_num(*src, "ACCURBAL");
             w.lock(*cur);
             w.put(*cur, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
@@ -922,9 +715,11 @@ bool IMPORTDATA::_IMPORTOB() {
     // The current balances recomputed from the new opening balances and
     // the ledger.
     if (done && any_balance) accounts::bank::balance_validation(true, false);
-    completed();
+    completed(r);
     return true;
 }
+
+}  // namespace accounts::transfer
 
 // ---- Pending bills ------------------------------------------------------------------------------
 
@@ -949,11 +744,13 @@ double cheque_linked(DBFSERVER& links, DBFSERVER& line) {
 
 }  // namespace importdata_cpp
 
-bool IMPORTDATA::_IMPORTPV() {
+namespace accounts::transfer {
+
+bool import_pending_bills(ImportRequest& r) {
     OpenTables t;
-    DBFSERVER* src = t.source(CDIR, "GRLEDGER", "GL_SR");
-    DBFSERVER* links = t.source(CDIR, "LINK", "LINKD_SR");
-    DBFSERVER* src_parts = t.source(CDIR, "GLPART", "GP_SR");
+    DBFSERVER* src = t.source(r.folder, "GRLEDGER", "GL_SR");
+    DBFSERVER* links = t.source(r.folder, "LINK", "LINKD_SR");
+    DBFSERVER* src_parts = t.source(r.folder, "GLPART", "GP_SR");
     DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
     DBFSERVER* cur = t.current("GRLEDGER", "GL_SR");
     DBFSERVER* parts = t.current("GLPART", "GP_SR");
@@ -961,8 +758,8 @@ bool IMPORTDATA::_IMPORTPV() {
         tables_missing();
         return true;
     }
-    const std::string series = rt::padr(rt::string_or_empty(MVTSERIES), 3);
-    const int32_t from = im_day(IDATE), upto = im_day(FDATE), start = im_day(setting("SDATE"));
+    const std::string series = rt::padr(rt::string_or_empty(r.series), 3);
+    const int32_t from = im_day(r.from), upto = im_day(r.upto), start = im_day(setting("SDATE"));
     const double eps = tables::accounts::epsilon();
     const std::string blank_item(2, static_cast<char>(127));
     const bool done = logged([&](Writer& w) {
@@ -981,7 +778,7 @@ bool IMPORTDATA::_IMPORTPV() {
             const std::string item =
                 imported_item(src->get(names::tables_accounts::BLEDGER::field::GLDATE()), im_text(*src, "GLISNO"));
             if (cur->seek(Value(series + number + item), false)) continue;
-            say(kWait + " Importing " + series);
+            say(r, kWait + " Importing " + series);
             const std::string narration =
                 narration_of(*src_parts, series + im_text(*src, "GLVHNO") + im_text(*src, "GLISNO"));
             w.append(*cur);
@@ -1055,14 +852,16 @@ bool IMPORTDATA::_IMPORTPV() {
             cur->lib_setorder(Value("GL_SR"));
         });
     }
-    say("Completed...");
-    if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, gui::msg::DESTROY());
+    say(r, "Completed...");
+    if (r.close) r.close();
     if (done)
         core::ui().info_box(GOMAINWINDOW, "Information",
                             "Please First Run Update Outstanding and Payments Option and Secondly Accounts Balance "
                             "Validation Option.");
     return true;
 }
+
+}  // namespace accounts::transfer
 
 // ---- Carry-forward of outstanding bills ---------------------------------------------------------
 
@@ -1087,7 +886,9 @@ bool step_back(DBFSERVER& gl, const std::string& code) {
 
 }  // namespace importdata_cpp
 
-bool IMPORTDATA::IMPORTAC() {
+namespace accounts::transfer {
+
+bool carry_outstanding(ImportRequest& r) {
     if (!core::ui().yes_no_box(Value(), "Import Outstanding",
                                "This Process Will Import\r\nOutstanding from Last Year\r\nIt Will take Quiet some "
                                "time.\r\nDo you want to Continue",
@@ -1098,7 +899,7 @@ bool IMPORTDATA::IMPORTAC() {
     rt::Array rows;
     trade::VoucherSeriesPicker picker;
     picker.kind = "B";
-    picker.owner = OPARAMWINDOW.is_object() ? rt::access(OPARAMWINDOW, gui::msg::OWNER()) : GOMAINWINDOW;
+    picker.owner = r.owner ? *r.owner : GOMAINWINDOW;
     if (!GETVTSERIES(chosen, rows, picker)) return false;
     std::vector<std::string> series;
     for (size_t at = 0; at + 3 <= chosen.size(); at += 4) series.push_back(chosen.substr(at, 3));
@@ -1107,10 +908,10 @@ bool IMPORTDATA::IMPORTAC() {
     DBFSERVER* parts = t.current("GLPART", "GP_SR");
     DBFSERVER* gl = t.current("GRLEDGER", "GL_SR");
     DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
-    DBFSERVER* src_parts = t.source(CDIR, "GLPART", "GP_SR");
-    DBFSERVER* src_gl = t.source(CDIR, "GRLEDGER", "GL_AC");
-    DBFSERVER* src_ac = t.source(CDIR, "ACCOUNT", "AC_SR");
-    DBFSERVER* src_links = t.source(CDIR, "LINK", "LINKD_SR");
+    DBFSERVER* src_parts = t.source(r.folder, "GLPART", "GP_SR");
+    DBFSERVER* src_gl = t.source(r.folder, "GRLEDGER", "GL_AC");
+    DBFSERVER* src_ac = t.source(r.folder, "ACCOUNT", "AC_SR");
+    DBFSERVER* src_links = t.source(r.folder, "LINK", "LINKD_SR");
     if (t.missing) {
         tables_missing();
         return false;
@@ -1144,7 +945,7 @@ bool IMPORTDATA::IMPORTAC() {
             if (!src_ac->seek(ac->get(names::tables_accounts::ACCOUNT::field::ACISNO()), false)) continue;
             const std::string code = im_text(*ac, "ACISNO");
             const double closing = im_num(*src_ac, "ACCURBAL");
-            say(kWait + " Importing " + im_text(*src_ac, "ACNAME"));
+            say(r, kWait + " Importing " + im_text(*src_ac, "ACNAME"));
             w.lock(*ac);
             w.put(*ac, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
                   Value(tables::accounts::round2(im_num(*ac, "ACCURBAL") - im_num(*ac, "ACOPBAL") + closing)));
@@ -1224,6 +1025,8 @@ bool IMPORTDATA::IMPORTAC() {
     return true;
 }
 
+}  // namespace accounts::transfer
+
 // ---- Post-dated cheques ------------------------------------------------------------------------
 
 namespace importdata_cpp {
@@ -1243,13 +1046,15 @@ void copy_all(Writer& w, DBFSERVER& to, DBFSERVER& from) {
 
 }  // namespace importdata_cpp
 
-bool IMPORTDATA::_IMPORTPDC() {
+namespace accounts::transfer {
+
+bool import_cheques(ImportRequest& r) {
     OpenTables t;
-    DBFSERVER* src_gl = t.source(CDIR, "GRLEDGER", "GL_SR");
-    DBFSERVER* src_links = t.source(CDIR, "LINK", "LINK_SR");
-    DBFSERVER* src_hdr = t.source(CDIR, "PDCHDR", "PDC_NO");
-    DBFSERVER* src_dtl = t.source(CDIR, "PDCDTL", "PD2_NO");
-    DBFSERVER* src_settled = t.source(CDIR, "LINK", "LINKD_SR");
+    DBFSERVER* src_gl = t.source(r.folder, "GRLEDGER", "GL_SR");
+    DBFSERVER* src_links = t.source(r.folder, "LINK", "LINK_SR");
+    DBFSERVER* src_hdr = t.source(r.folder, "PDCHDR", "PDC_NO");
+    DBFSERVER* src_dtl = t.source(r.folder, "PDCDTL", "PD2_NO");
+    DBFSERVER* src_settled = t.source(r.folder, "LINK", "LINKD_SR");
     DBFSERVER* gl = t.current("GRLEDGER", "GL_SR");
     DBFSERVER* links = t.current("LINK", "LINK_SR");
     DBFSERVER* hdr = t.current("PDCHDR", "PDC_NO");
@@ -1367,69 +1172,15 @@ bool IMPORTDATA::_IMPORTPDC() {
         const core::SilentRepairs silent;
         rt::send(GOMAINWINDOW, names::accounts::msg::UPDATEPDC());
     }
-    say("Completed...");
-    if (OPARAMWINDOW.is_object()) rt::send(OPARAMWINDOW, gui::msg::DESTROY());
+    say(r, "Completed...");
+    if (r.close) r.close();
     return true;
 }
 
-bool IMPORTDATA::_CHECKOPDIFF() {
-    clashes.clear();
-    completed();
+bool check_opening_differences(ImportRequest& r) {
+    r.clashes.clear();
+    completed(r);
     return true;
 }
 
-// ---- Class and commands -------------------------------------------------------------------------
-
-const rt::Class& IMPORTDATA::static_class() {
-    using I = IMPORTDATA;
-    static const rt::Class& c = rt::ClassDef<I>("IMPORTDATA")
-                                    .creatable()
-                                    .declared()
-                                    .build();
-    return c;
-}
-
-namespace accounts {
-
-void add_import_commands(const rt::Class& main_window) {
-    struct Command {
-        const char* name;
-        const char* code;
-        const char* caption;
-    };
-    static const Command commands[] = {
-        {"ACIMPORT", "A", "Accounts"},
-        {"SCIMPORT", "S", "Schedule"},
-        {"VTIMPORT", "V", "Voucher Types"},
-        {"BKIMPORT", "B", "Day Books"},
-        {"SPIMPORT", "N", "Narration"},
-        {"ADIMPORT", "D", "Addresses"},
-        {"ARIMPORT", "E", "Areas"},
-        {"STIMPORT", "T", "Stations"},
-        {"RGIMPORT", "R", "Regions"},
-        {"LOIMPORT", "L", "Localities"},
-        {"OBIMPORT", "O", "Opening Balance"},
-        {"IVCIMPORT", "I", "Input VAT Credit"},
-        {"BRIMPORT", "K", "Bank Reconcilation"},
-        {"PVIMPORT", "P", "Op.Bal(Pending Bills)"},
-        {"PDCIMPORT", "C", "Post Dated Cheques"},
-        {"OPDIFFIMPORT", "X", "Opening Balance Diff"},
-    };
-    rt::Class& main = const_cast<rt::Class&>(main_window);
-    IMPORTDATA::static_class();
-    for (const Command& c : commands) {
-        if (main.find_method(rt::Symbol(c.name))) continue;
-        const std::string code = c.code, caption = c.caption;
-        main.add_method(rt::Symbol(c.name), [code, caption](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> r =
-                rt::try_create(names::accounts_transfer::cls::IMPORTDATA(), {Value(&m), Value(false), Value(false)});
-            if (!r) return Value(true);
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
-            rt::send(*r, gui::msg::SHOW(), {Value(code), Value(caption), Value(&m)});
-            return Value(true);
-        });
-    }
-}
-
-}  // namespace accounts
+}  // namespace accounts::transfer

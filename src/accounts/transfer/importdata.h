@@ -1,8 +1,9 @@
 // The import from another company of the company list (as a rule last
-// year's): its parameter dialog, the checks of the source, the confirmation
-// and the operation of each kind of data (IMPORTDATA), the renumbering of
-// imported bills (NEWVHNOTOIMPORT, GETGLISNO) and the main window's sixteen
-// import commands.
+// year's): the checks of the source, the confirmation and the operation of
+// each kind of data, run from an ImportRequest; the renumbering of
+// imported bills (NEWVHNOTOIMPORT, GETGLISNO). Its parameter dialog
+// IMPORTDATA and the main window's sixteen import commands are in
+// accounts/windows/transfer/importdata.h.
 //
 // Source tables are opened shared and read-only in the source folder, so a
 // source company another station works in is read under its shared locks.
@@ -14,54 +15,70 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/runtime/object.h"
+#include "platform/runtime/value.h"
 
-class IMPORTDATA : public rt::Object {
-    RT_CLASS(IMPORTDATA)
-    RT_IVAR(CDIR, MCOMPANY, MSCISNO, IDATE, FDATE, MVTSERIES, CCAPTION, MSR, OPARAMWINDOW)
-    RT_METHOD(SHOW, POSTINIT, EDITFOCUSCHANGE, UPDATEPARAM, START, _IMPORTAC, _IMPORTSC, _IMPORTVT, _IMPORTSP)
-    RT_METHOD(_IMPORTBK, _IMPORTIVC, _IMPORTBR, _ACDATAIMPORT, _IMPORTOB, _IMPORTPV, _IMPORTPDC, IMPORTAC, _CHECKOPDIFF)
-public:
-    rt::Value CDIR, MCOMPANY, MSCISNO, IDATE, FDATE, MVTSERIES, CCAPTION, MSR, OPARAMWINDOW;
+namespace accounts::transfer {
 
-    rt::Value SHOW(const rt::Value& code, const rt::Value& caption, const rt::Value& owner);
-    rt::Value POSTINIT(const rt::Value& dialog);
-    bool EDITFOCUSCHANGE(rt::Args a);
-    bool UPDATEPARAM(const rt::Value& dialog);
-    bool START();
-
-    bool _IMPORTAC();
-    bool _IMPORTSC();
-    bool _IMPORTVT();
-    bool _IMPORTSP();
-    bool _IMPORTBK();
-    bool _IMPORTIVC();
-    bool _IMPORTBR();
-    bool _ACDATAIMPORT(const rt::Value& cls, const rt::Value& tag, const rt::Value& key_field);
-    bool _IMPORTOB();
-    bool _IMPORTPV();
-    bool _IMPORTPDC();
-    // The opening bills of every balance-sheet account rebuilt from last
-    // year's ledger by spreading its closing balance over its latest bills
-    // of the series the user picks.
-    bool IMPORTAC();
-    bool _CHECKOPDIFF();
-
+// One import as its dialog gathered it.
+struct ImportRequest {
+    // The kind: "A" accounts, "S" schedules, "V" voucher types, "B" day
+    // books, "N" narrations, "D" addresses, "E" areas, "T" stations, "R"
+    // regions, "L" localities, "O" opening balances, "I" input VAT credit,
+    // "K" bank reconciliation, "P" pending bills, "C" post-dated cheques,
+    // "X" the opening-difference check.
+    std::string kind{};
+    rt::Value folder{};                 // the source company's folder
+    rt::Value schedule = rt::Value(0);  // "A", "S": the (master) schedule, 0 for all
+    rt::Value from{}, upto{};           // "P": the bills' dates; "I", "K": upto is the closing date
+    rt::Value series{};                 // "P": the voucher type's series
+    // "C": the end of the question's title (the dialog's status line as it
+    // stands: the command's caption).
+    std::string cheques_title = "Post Dated Cheques";
+    // The owner of the series picker; none: the main window.
+    std::optional<rt::Value> owner{};
+    // The dialog's status line; the program's status bar is told too.
+    std::function<void(const std::string&)> status{};
+    // Closes the dialog once an operation that ends it has ended.
+    std::function<void()> close{};
     // The keys of the last operation that the current company had already
     // with other contents (left unchanged), as "code name".
-    std::vector<std::string> clashes;
-
-private:
-    // The chosen source company: its folder shown, FALSE (after the box and
-    // with the choice cleared) when it has no data or is this company.
-    bool check_source(const rt::Value& dialog);
-    void say(const std::string& text);
-    void completed();
-    void report_clashes();
+    std::vector<std::string> clashes{};
 };
+
+// The question of the request's kind, then its operation; FALSE when the
+// user says no ("A" and "S" ask nothing).
+bool run_import(ImportRequest& r);
+
+// The operations, each without its question.
+bool import_accounts(ImportRequest& r);
+bool import_schedules(ImportRequest& r);
+bool import_voucher_types(ImportRequest& r);
+bool import_narrations(ImportRequest& r);
+bool import_day_books(ImportRequest& r);
+bool import_vat_credit(ImportRequest& r);
+bool import_bank_lines(ImportRequest& r);
+// The rows of a named list (addresses, areas, stations, regions,
+// localities) whose key the current company lacks.
+bool import_named_rows(ImportRequest& r, const rt::Value& cls, const rt::Value& tag, const rt::Value& key_field);
+bool import_opening_balances(ImportRequest& r);
+bool import_pending_bills(ImportRequest& r);
+bool import_cheques(ImportRequest& r);
+// The opening bills of every balance-sheet account rebuilt from last
+// year's ledger by spreading its closing balance over its latest bills
+// of the series the user picks.
+bool carry_outstanding(ImportRequest& r);
+bool check_opening_differences(ImportRequest& r);
+
+// The company list's row of a code (the list in the program's folder): the
+// folder of its data, "" when there is none; its code into found_code.
+std::string company_folder(const std::string& code, std::string* found_code);
+
+}  // namespace accounts::transfer
 
 // One blank followed by the last five characters of the voucher number.
 std::string NEWVHNOTOIMPORT(const rt::Value& number);
@@ -69,11 +86,3 @@ std::string NEWVHNOTOIMPORT(const rt::Value& number);
 // first character moved down by 100 + the last digit of the year the
 // line's financial year begins in.
 std::string GETGLISNO(const rt::Value& date, const rt::Value& item);
-
-namespace accounts {
-
-// The main window's commands ACIMPORT ... VTIMPORT; a method the class has
-// already is left as it is.
-void add_import_commands(const rt::Class& main_window);
-
-}  // namespace accounts

@@ -5,92 +5,11 @@
 #include <functional>
 
 #include "accounts/bank/undolog.h"
-#include "accounts/testkit.h"
-#include "admin/company.h"
+#include "accounts/transfer/import_testkit.h"
 #include "core/context.h"
 #include "core/curcompany.h"
-#include "platform/gui/robot.h"
-
-namespace accounts::transfer {
-std::function<void(long)>& import_row_hook();
-}
 
 namespace importtest {
-
-using namespace accountstest;
-
-inline std::string chr(int c) { return std::string(1, static_cast<char>(c)); }
-
-// The current company (the default folder) and last year's company in a
-// folder of its own, with the tables of the accounts side in both.
-class CompanyImport : public PostingFixture {
-protected:
-    testkit::TempDir last_year;
-    std::string source_dir = last_year.win();
-    rt::Ref<IMPORTDATA> im;
-
-    void SetUp() override {
-        PostingFixture::SetUp();
-        for (const char* cls : {"SCHEDULE", "VNTYPE", "STDPART", "AREA", "STATION", "BKTYPE", "BKDETAIL"}) {
-            check(cls);
-            source(cls)->CLOSE();
-        }
-        for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK"}) source(cls)->CLOSE();
-        set_global("SDATE"_sym, date(2014, 4, 1));
-        set_global("STARTFY"_sym, date(2014, 4, 1));
-        im = rt::ref_cast<IMPORTDATA>(rt::create("IMPORTDATA"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
-        im->CDIR = Value(last_year.win());
-        im->MSCISNO = Value(0);
-    }
-    void TearDown() override {
-        accounts::transfer::import_row_hook() = nullptr;
-        PostingFixture::TearDown();
-    }
-    // A table of last year's company, created when missing.
-    rt::Ref<DBFSERVER> source(const char* cls) {
-        return rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(),
-                                                                    Value(), Value(), Value(2), Value(source_dir)}));
-    }
-    void source_rows(const char* cls, std::initializer_list<Row> rows) {
-        auto t = source(cls);
-        for (const Row& r : rows) add(*t, r);
-        t->CLOSE();
-    }
-    void current_rows(const char* cls, std::initializer_list<Row> rows) {
-        auto t = open(cls);
-        for (const Row& r : rows) add(*t, r);
-        t->CLOSE();
-    }
-    static Row schedule(int no, const char* name, const char* type, int master) {
-        return {{"SCISNO", Value(no)}, {"SCNAME", Value(name)}, {"SCCODE", Value(type)}, {"SCMISNO", Value(master)}};
-    }
-    static Row account_row(const char* code, const char* name, int schedule, double balance = 0, int days = 0) {
-        return {{"ACISNO", Value(code)},       {"ACNAME", Value(name)},     {"ACSCISNO", Value(schedule)},
-                {"ACCURBAL", Value(balance)},  {"ACOPBAL", Value(balance)}, {"ACCREDITDY", Value(days)},
-                {"ACSTATION", Value("BHOPAL")}};
-    }
-    // Every row of a table of the current company: the fields joined by
-    // "|", rows by ";" in natural order.
-    std::string rows_of(const char* cls, std::initializer_list<const char*> fields) {
-        auto t = open(cls);
-        t->lib_setorder(Value(0));
-        std::string out;
-        for (t->go_top(); !t->eof(); t->skip(1)) {
-            std::string row;
-            for (const char* f : fields) row += (row.empty() ? "" : "|") + shown(t->get(rt::Symbol(f)));
-            out += (out.empty() ? "" : ";") + row;
-        }
-        t->CLOSE();
-        return out;
-    }
-    // The boxes shown since the last call, as "caption: text", cleared.
-    std::vector<std::string> boxes() {
-        std::vector<std::string> out;
-        for (const auto& b : ui.shown) out.push_back(b.caption + ": " + b.text);
-        ui.shown.clear();
-        return out;
-    }
-};
 
 TEST(ImportNumbers, VoucherAndItemNumbersOfImportedLines) {
     EXPECT_EQ(NEWVHNOTOIMPORT(Value("012345")), " 12345");
@@ -118,7 +37,7 @@ TEST_F(CompanyImport, MastersComeOverOnlyWithTheirSchedulesAndClashesAreListed) 
                             account_row("B 1", "Bharat Stores", 5), account_row("CL", "Care Life Pharma", 1),
                             account_row("I3", "Indore Agencies", 3)});
 
-    EXPECT_TRUE(im->_IMPORTAC());
+    EXPECT_TRUE(accounts::transfer::import_accounts(req));
     // Only the account of a schedule present here; balances stay empty.
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACNAME", "ACSCISNO", "ACCURBAL", "ACCREDITDY", "ACSTATION"}),
               "CL|City Chemists|1|0.00|0|BHOPAL;A1|Anand Medicals|1|0.00|30|BHOPAL");
@@ -126,22 +45,22 @@ TEST_F(CompanyImport, MastersComeOverOnlyWithTheirSchedulesAndClashesAreListed) 
                                                  "contents and were not imported:\r\nCL Care Life Pharma"}));
 
     // The sub-schedules of one master only, then the accounts of one schedule.
-    im->MSCISNO = Value(1);
-    EXPECT_TRUE(im->_IMPORTSC());
+    req.schedule = Value(1);
+    EXPECT_TRUE(accounts::transfer::import_schedules(req));
     EXPECT_EQ(rows_of("SCHEDULE", {"SCISNO", "SCMISNO"}), "1|0;2|1;3|1");
-    im->MSCISNO = Value(2);
-    EXPECT_TRUE(im->_IMPORTAC());
+    req.schedule = Value(2);
+    EXPECT_TRUE(accounts::transfer::import_accounts(req));
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "CL;A1;A2");
     boxes();
 
     // Everything: the remaining schedule brings its account; a second run adds nothing.
-    im->MSCISNO = Value(0);
-    EXPECT_TRUE(im->_IMPORTSC());
-    EXPECT_TRUE(im->_IMPORTAC());
+    req.schedule = Value(0);
+    EXPECT_TRUE(accounts::transfer::import_schedules(req));
+    EXPECT_TRUE(accounts::transfer::import_accounts(req));
     const std::string once = rows_of("ACCOUNT", {"ACISNO", "ACSCISNO"});
     EXPECT_EQ(once, "CL|1;A1|1;A2|2;B 1|5;I3|3");
     boxes();
-    EXPECT_TRUE(im->_IMPORTAC());
+    EXPECT_TRUE(accounts::transfer::import_accounts(req));
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACSCISNO"}), once);
     EXPECT_EQ(boxes().size(), 1u);  // the clash is told again, the row kept
 }
@@ -149,7 +68,7 @@ TEST_F(CompanyImport, MastersComeOverOnlyWithTheirSchedulesAndClashesAreListed) 
 TEST_F(CompanyImport, NamedListsAndNarrationsSkipWhatIsHereInAnyCase) {
     current_rows("AREA", {{{"ARNAME", Value("DELHI")}}});
     source_rows("AREA", {{{"ARNAME", Value("Delhi")}}, {{"ARNAME", Value("Agra")}}});
-    EXPECT_TRUE(im->_ACDATAIMPORT(Value("AREA"_sym), Value("AR_NM"), Value("ARNAME"_sym)));
+    EXPECT_TRUE(accounts::transfer::import_named_rows(req, Value("AREA"_sym), Value("AR_NM"), Value("ARNAME"_sym)));
     EXPECT_EQ(rows_of("AREA", {"ARNAME"}), "DELHI;Agra");
 
     current_rows("VNTYPE", {{{"VTSERIES", Value("SI ")}, {"VTNAME", Value("Sales")}}});
@@ -158,17 +77,17 @@ TEST_F(CompanyImport, NamedListsAndNarrationsSkipWhatIsHereInAnyCase) {
                             {{"SPACISNO", Value("ZZ")}, {"SPPART", Value("Cash paid")}},
                             {{"SPPART", Value("Being goods sold")}}});
     ui.yes_no_answers.push_back(true);
-    im->MSR = Value("N");
-    EXPECT_TRUE(im->START());
+    req.kind = "N";
+    EXPECT_TRUE(accounts::transfer::run_import(req));
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Import Narrations: Narration will be added from source Co. except "
                                                  "duplicate ones.\r\nThis is irreversible operation.Do you want to "
                                                  "Continue?"}));
     EXPECT_EQ(rows_of("STDPART", {"SPVTSERIES", "SPPART"}), "SI|Being goods sold");
 
     // No at the question: nothing happens.
-    im->MSR = Value("E");
+    req.kind = "E";
     source_rows("AREA", {{{"ARNAME", Value("Bhopal")}}});
-    EXPECT_FALSE(im->START());
+    EXPECT_FALSE(accounts::transfer::run_import(req));
     boxes();
     EXPECT_EQ(rows_of("AREA", {"ARNAME"}), "DELHI;Agra");
 }
@@ -179,14 +98,14 @@ TEST_F(CompanyImport, OpeningBalancesAreLastYearsClosingOfBalanceSheetAccounts) 
                              account_row("NEW", "Only Here", 1, 50)});
     source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -1500.5), account_row("RENT", "Rent", 5, -9000),
                             account_row("GONE", "Only There", 1, 700)});
-    EXPECT_TRUE(im->_IMPORTOB());
+    EXPECT_TRUE(accounts::transfer::import_opening_balances(req));
     // The balance validation that follows books the opening difference to
     // the difference account.
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}),
               "A1|-1500.50|-1500.50;RENT|0.00|0.00;NEW|0.00|0.00;ZZZZZZZ|1500.50|1500.50");
     EXPECT_EQ(ledger_faults(), "");
     // Twice gives the same.
-    EXPECT_TRUE(im->_IMPORTOB());
+    EXPECT_TRUE(accounts::transfer::import_opening_balances(req));
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}),
               "A1|-1500.50|-1500.50;RENT|0.00|0.00;NEW|0.00|0.00;ZZZZZZZ|1500.50|1500.50");
     boxes();
@@ -196,7 +115,7 @@ TEST_F(CompanyImport, ASourceWithoutBalancesZeroesNothing) {
     current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
     current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -200), account_row("NEW", "Only Here", 1, 50)});
     source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, 0)});
-    EXPECT_TRUE(im->_IMPORTOB());
+    EXPECT_TRUE(accounts::transfer::import_opening_balances(req));
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL", "ACCURBAL"}), "A1|0.00|0.00;NEW|50.00|50.00");
 }
 
@@ -241,10 +160,10 @@ TEST_F(CompanyImport, PendingBillsComeOverRenumberedWithWhatIsStillDue) {
                           {"LINKEDGLVN", Value("012352")},
                           {"LINKEDGLIS", Value("  ")},
                           {"LINKAMOUNT", Value(-100.0)}}});
-    im->MVTSERIES = Value("SI");
-    im->IDATE = date(2013, 4, 1);
-    im->FDATE = date(2015, 3, 31);
-    EXPECT_TRUE(im->_IMPORTPV());
+    req.series = Value("SI");
+    req.from = date(2013, 4, 1);
+    req.upto = date(2015, 3, 31);
+    EXPECT_TRUE(accounts::transfer::import_pending_bills(req));
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Information: Please First Run Update Outstanding and Payments "
                                                  "Option and Secondly Accounts Balance Validation Option."}));
     const std::string expected =
@@ -255,7 +174,7 @@ TEST_F(CompanyImport, PendingBillsComeOverRenumberedWithWhatIsStillDue) {
     EXPECT_EQ(rows_of("GRLEDGER", {"GLREFVNO", "GLLINK", "GLLINKED"}),
               "012345|0.00|0.00;012347|0.00|0.00;012352|0.00|0.00");
     // A second run adds nothing.
-    EXPECT_TRUE(im->_IMPORTPV());
+    EXPECT_TRUE(accounts::transfer::import_pending_bills(req));
     boxes();
     EXPECT_EQ(ledger_text(), expected);
 }
@@ -296,7 +215,7 @@ TEST_F(CompanyImport, DayBooksComeWithTheColumnsWhoseAccountOrScheduleIsHere) {
                               {"BDTYPE", Value("S")},
                               {"BDSCISNO", Value(9)},
                               {"BDCOLDESC", Value("Others")}}});
-    EXPECT_TRUE(im->_IMPORTBK());
+    EXPECT_TRUE(accounts::transfer::import_day_books(req));
     EXPECT_EQ(rows_of("BKTYPE", {"BKISNO", "BKNAME"}), "01|Cash Book;03|Sales Register");
     EXPECT_EQ(rows_of("BKDETAIL", {"BDISNO", "BDCOLDESC"}), "01|Cash;03|Debtors");
 }
@@ -311,8 +230,8 @@ TEST_F(CompanyImport, VatCreditAndBankLinesStillOpenAtTheClosingDateComeOver) {
     source_rows("VATSUM",
                 {{{"VSDATE", date(2013, 10, 1)}, {"VSDATEUPTO", date(2014, 9, 30)}, {"VSDESC", Value("Capital goods")}},
                  {{"VSDATE", date(2013, 6, 1)}, {"VSDATEUPTO", date(2014, 3, 31)}, {"VSDESC", Value("Adjusted")}}});
-    im->FDATE = date(2014, 3, 31);
-    EXPECT_TRUE(im->_IMPORTIVC());
+    req.upto = date(2014, 3, 31);
+    EXPECT_TRUE(accounts::transfer::import_vat_credit(req));
     EXPECT_EQ(rows_of("VATSUM", {"VSDESC"}), "This year;Capital goods");
 
     const std::string generated = serial(128, 128);
@@ -326,7 +245,7 @@ TEST_F(CompanyImport, VatCreditAndBankLinesStillOpenAtTheClosingDateComeOver) {
     source_rows("BLEDGER", {bank("BR ", "000121", date(2014, 3, 20), date(2014, 3, 31)),
                             bank("BR ", "000123", date(2014, 3, 25), date(2014, 4, 1)),
                             bank("BP ", "000124", date(2014, 3, 28), Value::empty_date())});
-    EXPECT_TRUE(im->_IMPORTBR());
+    EXPECT_TRUE(accounts::transfer::import_bank_lines(req));
     auto b = open("BLEDGER");
     std::string seen;
     b->lib_setorder(Value(0));
@@ -366,7 +285,7 @@ TEST_F(CompanyImport, PendingChequesComeWithTheirBillsAndLinksUnderNegativeNumbe
     source_rows("LINK", {link("Rp ", "000012", 100), link("Rc ", "000007", 200)});
 
     for (int run = 1; run <= 2; ++run) {
-        EXPECT_TRUE(im->_IMPORTPDC());
+        EXPECT_TRUE(accounts::transfer::import_cheques(req));
         EXPECT_EQ(rows_of("PDCHDR", {"PDCSR", "PDCSEQNO", "PDCCHQNO"}), "Rp|-12|445566") << run;
         auto d = open("PDCDTL");
         std::string bills;
@@ -416,9 +335,9 @@ TEST_F(CompanyImport, ABillBroughtByThePendingBillsAndByAChequeOnItIsOneLine) {
                           {"LINKEDGLVN", Value("012352")},
                           {"LINKEDGLIS", Value("  ")},
                           {"LINKAMOUNT", Value(-100.0)}}});
-    im->MVTSERIES = Value("SI");
-    im->IDATE = date(2013, 4, 1);
-    im->FDATE = date(2015, 3, 31);
+    req.series = Value("SI");
+    req.from = date(2013, 4, 1);
+    req.upto = date(2015, 3, 31);
     const std::string blank = chr(127) + chr(127);
     const std::string company = rt::settings().default_dir;
     for (bool bills_first : {true, false}) {
@@ -430,11 +349,11 @@ TEST_F(CompanyImport, ABillBroughtByThePendingBillsAndByAChequeOnItIsOneLine) {
         }
         current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, 0, 30)});
         if (bills_first) {
-            EXPECT_TRUE(im->_IMPORTPV());
+            EXPECT_TRUE(accounts::transfer::import_pending_bills(req));
         }
-        EXPECT_TRUE(im->_IMPORTPDC());
+        EXPECT_TRUE(accounts::transfer::import_cheques(req));
         if (!bills_first) {
-            EXPECT_TRUE(im->_IMPORTPV());
+            EXPECT_TRUE(accounts::transfer::import_pending_bills(req));
         }
         boxes();
         EXPECT_EQ(ledger_text(), "SI | 12352|127,127|A1|300.00||20140303\n") << "pending bills first: " << bills_first;
@@ -444,110 +363,6 @@ TEST_F(CompanyImport, ABillBroughtByThePendingBillsAndByAChequeOnItIsOneLine) {
             << bills_first;
         rt::settings().default_dir = company;
     }
-}
-
-// The company list in the program folder: this year's company, last year's
-// under another name in the folder LY, and a namesake of this year.
-class ImportDialog : public CompanyImport {
-protected:
-    testkit::TempDir program;
-    gui::test::Robot robot;
-
-    void SetUp() override {
-        CompanyImport::SetUp();
-        COMPANY::static_class();
-        app->SET_EXECUTABLEDIR(Value(program.win()));
-        std::filesystem::create_directories(program.file("LY"));
-        source_dir = program.win() + "LY\\";
-        source("SCHEDULE")->CLOSE();
-        source("ACCOUNT")->CLOSE();
-        auto c = make_server("COMPANY", Value(2), Value(), Value(program.win() + "COMPANY.DBF"));
-        auto firm = [](const char* code, const char* name, const char* folder, int year) {
-            return Row{{"COISNO", Value(code)},
-                       {"CONAME", Value(name)},
-                       {"CODIR", Value(folder)},
-                       {"COSTARTDT", date(year, 4, 1)},
-                       {"COENDDT", date(year + 1, 3, 31)}};
-        };
-        add(*c, firm("01", "SHREE MEDICALS", "CUR", 2014));
-        add(*c, firm("02", "SHREE MEDICALS 13-14", "LY", 2013));
-        add(*c, firm("03", "SHREE MEDICALS", "OLD", 2013));
-        add(*c, firm("04", "SHREE MEDICALS BRANCH", "BR", 2013));  // never installed
-        c->CLOSE();
-        auto cur = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
-        cur->ISNO = Value("01");
-        cur->NAME = Value("SHREE MEDICALS");
-        cur->STARTDT = date(2014, 4, 1);
-        GOCURCOMPANY = Value(cur);
-        accounts::add_import_commands(TESTMAINWINDOW::static_class());
-    }
-};
-
-TEST_F(ImportDialog, OkWithoutASourceIsRefusedThenLastYearsAccountsComeOver) {
-    current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
-    source_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0)});
-    source_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1)});
-    std::vector<std::string> seen;
-    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Import Accounts"), [&](gui::test::Dialog& d) {
-        d.click("PUSHOKBUTTON");
-        seen = boxes();
-        EXPECT_TRUE(d.has("MSCISNO"));
-        d.select("MCOMPANY", rt::padr("SHREE MEDICALS 13-14", 50) + " 2013-2014");
-        d.focus("MSCISNO");
-        EXPECT_EQ(rt::string_or_empty(rt::send(d.window(), "GETPARAMVALUE"_sym, {Value("CDIR"_sym)})),
-                  program.win() + "LY");
-        d.click("PUSHOKBUTTON");
-    });
-    rt::send(GOMAINWINDOW, "ACIMPORT"_sym);
-    EXPECT_TRUE(robot.all_expectations_met());
-    EXPECT_EQ(seen, (std::vector<std::string>{"Error: Select Source Company"}));
-    EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "A1");
-}
-
-TEST_F(ImportDialog, ACompanyWithoutDataIsRefusedAndItsChoiceCleared) {
-    Value chosen("?");
-    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Import Stations"), [&](gui::test::Dialog& d) {
-        d.select("MCOMPANY", rt::padr("SHREE MEDICALS BRANCH", 50) + " 2013-2014");
-        d.focus("PUSHOKBUTTON");
-        chosen = rt::send(d.window(), "GETPARAMVALUE"_sym, {Value("MCOMPANY"_sym)});
-        d.click("PUSHEXITBUTTON");
-    });
-    rt::send(GOMAINWINDOW, "STIMPORT"_sym);
-    EXPECT_TRUE(robot.all_expectations_met());
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"Run Installation: No DataBase Exist For This Company\r\n        Run "
-                                                 "Installation..."}));
-    EXPECT_EQ(rt::alltrim(rt::string_or_empty(chosen)), "");
-
-    // OK before the list lost the focus is checked the same way; the
-    // dialog stays open.
-    Value accepted;
-    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Import Stations"), [&](gui::test::Dialog& d) {
-        d.select("MCOMPANY", rt::padr("SHREE MEDICALS BRANCH", 50) + " 2013-2014");
-        accepted = Value(im->UPDATEPARAM(Value(&d.window())));
-        d.click("PUSHEXITBUTTON");
-    });
-    im->SHOW(Value("T"), Value("Stations"), GOMAINWINDOW);
-    EXPECT_TRUE(robot.all_expectations_met());
-    EXPECT_FALSE(rt::is_true(accepted));
-    EXPECT_EQ(boxes().size(), 1u);
-}
-
-TEST_F(ImportDialog, TheOpeningDifferenceCheckAsksAndWritesNothing) {
-    ui.yes_no_answers.push_back(true);
-    bool has_schedule = true;
-    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Check Opening Balance Diff"),
-                   [&](gui::test::Dialog& d) {
-                       has_schedule = d.has("MSCISNO") || d.has("FDATE") || d.has("MVTSERIES");
-                       d.select("MCOMPANY", rt::padr("SHREE MEDICALS 13-14", 50) + " 2013-2014");
-                       d.click("PUSHOKBUTTON");
-                   });
-    rt::send(GOMAINWINDOW, "OPDIFFIMPORT"_sym);
-    EXPECT_TRUE(robot.all_expectations_met());
-    EXPECT_FALSE(has_schedule);
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"Check Opening Balance Diffreces: All Data will be added from "
-                                                 "source Co.\r\nThis is irreversible operation.Do you want to "
-                                                 "Continue?"}));
-    EXPECT_EQ(ui.status.empty() ? "" : ui.status.back(), "Completed...");
 }
 
 TEST_F(CompanyImport, OutstandingBillsCarriedForwardSpreadTheClosingBalanceOverTheLatestBills) {
@@ -575,7 +390,7 @@ TEST_F(CompanyImport, OutstandingBillsCarriedForwardSpreadTheClosingBalanceOverT
     auto cur = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
     cur->STARTDT = date(2014, 4, 1);
     GOCURCOMPANY = Value(cur);
-    EXPECT_TRUE(im->IMPORTAC());
+    EXPECT_TRUE(accounts::transfer::carry_outstanding(req));
     std::vector<std::string> asked;
     for (const auto& b : ui.shown) asked.push_back(b.kind + " " + b.caption);
     ui.shown.clear();
@@ -601,7 +416,7 @@ TEST_F(CompanyImport, AnImportKilledHalfWayLeavesTheCompanyAsItWas) {
         accounts::transfer::import_row_hook() = [](long rows) {
             if (rows == 2) ::raise(SIGKILL);
         };
-        im->_IMPORTAC();
+        accounts::transfer::import_accounts(req);
         return 0;
     });
     EXPECT_EQ(testkit::wait_for(child), 128 + SIGKILL);
@@ -611,7 +426,7 @@ TEST_F(CompanyImport, AnImportKilledHalfWayLeavesTheCompanyAsItWas) {
     EXPECT_EQ(accounts::bank::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACNAME"}), before);
     // Run again whole, it completes.
-    EXPECT_TRUE(im->_IMPORTAC());
+    EXPECT_TRUE(accounts::transfer::import_accounts(req));
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO"}), "CL;A1;A2;A3;A4");
 }
 
@@ -625,14 +440,14 @@ TEST_F(CompanyImport, PendingBillsKilledHalfWayLeaveNoLineNorNarration) {
                             {"GPISNO", Value("01")},
                             {"GPSEQNO", Value("001")},
                             {"GPPART", Value("Bill 12345 of January")}}});
-    im->MVTSERIES = Value("SI");
-    im->IDATE = date(2013, 4, 1);
-    im->FDATE = date(2014, 3, 31);
+    req.series = Value("SI");
+    req.from = date(2013, 4, 1);
+    req.upto = date(2014, 3, 31);
     const pid_t child = testkit::spawn([&] {
         accounts::transfer::import_row_hook() = [](long rows) {
             if (rows == 3) ::raise(SIGKILL);  // the first bill and its narration written, then the second bill
         };
-        im->_IMPORTPV();
+        accounts::transfer::import_pending_bills(req);
         return 0;
     });
     EXPECT_EQ(testkit::wait_for(child), 128 + SIGKILL);
@@ -649,7 +464,7 @@ TEST_F(CompanyImport, ASourceOpenAtAnotherStationIsReadUnderSharedLocks) {
     // and one of its rows locked.
     HeldRow other(last_year.file("ACCOUNT.DBF"), 2);
     ASSERT_TRUE(other.ready());
-    EXPECT_TRUE(im->_IMPORTOB());
+    EXPECT_TRUE(accounts::transfer::import_opening_balances(req));
     EXPECT_EQ(rows_of("ACCOUNT", {"ACISNO", "ACOPBAL"}), "A1|-1200.00;A2|300.00;ZZZZZZZ|900.00");
     EXPECT_EQ(other.release(), 0);
 }

@@ -9,13 +9,9 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
-#include "accounts/transfer/commands.h"
 #include "core/dbfserver.h"
-#include "core/paramrows.h"
 #include "core/ui.h"
 #include "names/accounts_daybooks/DAYBOOKDETAILSERVER.h"
-#include "names/accounts_transfer/FASTIMPORT.h"
-#include "names/accounts_transfer/cls.h"
 #include "names/accounts_vouchers/LINKBROWSERSERVER.h"
 #include "names/admin/upper.h"
 #include "names/tables_accounts/ACCOUNT.h"
@@ -29,7 +25,6 @@
 #include "names/util/upper.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
-#include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -42,7 +37,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
-#include "util/params.h"
 
 using rt::Value;
 
@@ -486,193 +480,3 @@ ImportResult import_vouchers(const TransferChoice& c) {
 }
 
 }  // namespace accounts::transfer
-
-// ---- The dialog
-
-using accounts::transfer::TransferChoice;
-
-TransferChoice FASTIMPORT::choice() {
-    TransferChoice c;
-    c.series = rt::padr(rt::string_or_empty(MVTSERIES), 3);
-    c.from = day_of(IDATE);
-    c.to = day_of(LDATE);
-    const Value& flag = rt::alltrim(rt::string_or_empty(SR)) == "I" ? MIMPORTED : MEXPORTED;
-    c.include = flag.is_logical() && flag.logical_value();
-    c.folder = rt::string_or_empty(MFILENAME);
-    c.status = [this](const std::string& t) { status(t); };
-    return c;
-}
-
-void FASTIMPORT::status(const std::string& text) {
-    CCAPTION = Value(text);
-    if (OPARAMWINDOW.is_object()) {
-        Value ctl = rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(),
-                             {Value(names::accounts_transfer::FASTIMPORT::CCAPTION())});
-        if (ctl.is_object()) rt::assign(ctl, gui::msg::CAPTION(), Value(text));
-    }
-    core::ui().status_text(text);
-}
-
-static std::string without_closing_separator(std::string f) {
-    f = rt::alltrim(f);
-    if (!f.empty() && (f.back() == '\\' || f.back() == '/')) f.pop_back();
-    return f;
-}
-
-bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value& owner) {
-    MFILENAME = Value(""), MVTSERIES = Value("");
-    RESTPARAMSOFCLASSUSER(Value(this), Value("RezuExp.Rep"),
-                          {Value(names::accounts_transfer::FASTIMPORT::MFILENAME()),
-                           Value(names::accounts_transfer::FASTIMPORT::MVTSERIES())});
-    MFILENAME = Value(without_closing_separator(rt::string_or_empty(MFILENAME)));
-    SR = direction;
-    const bool import = rt::alltrim(rt::string_or_empty(direction)) == "I";
-    IDATE = util::setting_of(GOGLOBALCONST, names::accounts_transfer::FASTIMPORT::IDATE(), Value::empty_date());
-    LDATE = util::setting_of(GOGLOBALCONST, names::trade::setting::LDATE(), Value::empty_date());
-    return rt::is_true(core::show_param_dialog(
-        {.owner = owner,
-         .rows =
-        {{.row = 1,
-          .col = 2,
-          .caption = Value("Series :"),
-          .caption_width = 7,
-          .field = "MVTSERIES",
-          .field_width = 25,
-          .value = MVTSERIES,
-          .kind = core::ParamKind::ComboBox},
-         {.row = 2,
-          .col = 2,
-          .caption = Value("From:"),
-          .caption_width = 7,
-          .field = "IDATE",
-          .field_width = 9,
-          .value = IDATE},
-         {.row = 2,
-          .col = 20,
-          .caption = Value("UpTo:"),
-          .caption_width = 6,
-          .field = "LDATE",
-          .field_width = 9,
-          .value = LDATE},
-         {.row = 3,
-          .col = 2,
-          .caption = Value(import ? "Include Already Imported Vouchers" : "Include Already Exported Vouchers"),
-          .caption_width = 25,
-          .field = import ? "MIMPORTED" : "MEXPORTED",
-          .field_width = 1,
-          .value = Value(false),
-          .kind = core::ParamKind::CheckBox},
-         {.row = 4,
-          .col = 2,
-          .caption = Value("Export Path"),
-          .caption_width = 12,
-          .field = "MFILENAME",
-          .field_width = 35,
-          .value = Value(rt::padr(rt::string_or_empty(MFILENAME), 50)),
-          .kind = core::ParamKind::Edit,
-          .editor = core::ParamEditor::Folder},
-         {.row = 5,
-          .col = 2,
-          .caption = Value(" "),
-          .caption_width = 35,
-          .field = "CCAPTION",
-          .field_width = 35,
-          .value = Value(""),
-          .kind = core::ParamKind::Text}},
-         .draw = {caption, Value(rt::Array{Value(0), Value(0)}), Value(this)},
-         .made = [this](const Value& w) { OPARAMWINDOW = w; }}));
-}
-
-Value FASTIMPORT::POSTINIT(const Value& dialog) {
-    Value combo =
-        rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(names::accounts_transfer::FASTIMPORT::MVTSERIES())});
-    auto types = tables::open_checked(names::admin::upper::VNTYPE(), Value(), true);
-    if (combo.is_object() && types && types->used()) {
-        rt::Array entries;
-        for (types->go_top(); !types->eof(); types->skip(1))
-            entries.add(Value(rt::Array{types->get(names::tables_accounts::VNTYPE::field::VTNAME()),
-                                        types->get(names::tables_accounts::VNTYPE::field::VTSERIES())}));
-        rt::send(combo, gui::msg::FILLUSING(), {Value(entries)});
-        if (!rt::alltrim(rt::string_or_empty(MVTSERIES)).empty()) rt::assign(combo, gui::msg::VALUE(), MVTSERIES);
-    }
-    tables::close_table(types);
-    return Value();
-}
-
-bool FASTIMPORT::UPDATEPARAM(const Value& dialog) {
-    const Value series = rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
-                                  {Value(names::accounts_transfer::FASTIMPORT::MVTSERIES())});
-    if (rt::alltrim(rt::string_or_empty(series)).empty()) {
-        core::ui().error_box(GOMAINWINDOW, "Select Voucher Series");
-        Value combo = rt::send(dialog, names::trade::msg::GETCONTROL(),
-                               {Value(names::accounts_transfer::FASTIMPORT::MVTSERIES())});
-        if (combo.is_object()) rt::send(combo, gui::msg::SETFOCUS());
-        return false;
-    }
-    MVTSERIES = series;
-    IDATE =
-        rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::accounts_transfer::FASTIMPORT::IDATE())});
-    LDATE = rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
-    MFILENAME = Value(rt::alltrim(rt::string_or_empty(rt::send(
-        dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::accounts_transfer::FASTIMPORT::MFILENAME())}))));
-    if (rt::alltrim(rt::string_or_empty(SR)) == "I") {
-        MIMPORTED = Value(rt::is_true(rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
-                                               {Value(names::accounts_transfer::FASTIMPORT::MIMPORTED())})));
-        IMPORTTRANSACTION();
-    } else {
-        MEXPORTED = Value(rt::is_true(rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
-                                               {Value(names::accounts_transfer::FASTIMPORT::MEXPORTED())})));
-        EXPORTTRANSACTION();
-    }
-    MFILENAME = Value(without_closing_separator(rt::string_or_empty(MFILENAME)));
-    SAVEPARAMSUSER(Value("RezuExp.Rep"), {MFILENAME, MVTSERIES});
-    return true;
-}
-
-Value FASTIMPORT::EXPORTTRANSACTION() {
-    const auto r = accounts::transfer::export_vouchers(choice());
-    if (!r.error.empty()) core::ui().error_box(GOMAINWINDOW, r.error);
-    return Value(r.error.empty());
-}
-
-Value FASTIMPORT::IMPORTTRANSACTION() {
-    const auto r = accounts::transfer::import_vouchers(choice());
-    if (!r.error.empty()) core::ui().error_box(GOMAINWINDOW, r.error);
-    if (!r.unbalanced.empty()) {
-        std::string list;
-        for (const std::string& v : r.unbalanced) list += (list.empty() ? "" : ", ") + v;
-        core::ui().error_box(GOMAINWINDOW, "Vouchers not imported, their debits and credits differ: " + list);
-    }
-    return Value(r.error.empty());
-}
-
-const rt::Class& FASTIMPORT::static_class() {
-    using F = FASTIMPORT;
-    static const rt::Class& c = rt::ClassDef<F>("FASTIMPORT")
-                                    .creatable()
-                                    .declared()
-                                    .build();
-    return c;
-}
-
-namespace accounts {
-
-void add_transfer_commands(const rt::Class& main_window) {
-    rt::Class& main = const_cast<rt::Class&>(main_window);
-    for (auto [name, dir, caption] :
-         {std::tuple{"EXPORTTRAN", "E", "Export Transaction"}, std::tuple{"IMPORTTRAN", "I", "Import Transaction"}}) {
-        if (main.find_method(rt::Symbol(name))) continue;
-        const std::string d = dir, cap = caption;
-        main.add_method(rt::Symbol(name), [d, cap](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> f =
-                rt::try_create(names::accounts_transfer::cls::FASTIMPORT(), {Value(&m), Value(false), Value(false)});
-            if (!f) return Value();
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(f));
-            rt::send(*f, gui::msg::SHOW(), {Value(d), Value(cap), Value(&m)});
-            return Value();
-        });
-    }
-}
-
-}  // namespace accounts

@@ -10,15 +10,14 @@
 // placeholder accounts and headers appended, each voucher posted through
 // the ledger writer), so a run that fails or whose process dies leaves the
 // company as it was. Vouchers whose debits and credits differ are not
-// posted and are reported.
+// posted and are reported. The dialog FASTIMPORT that asks for both and
+// the main window's commands are in accounts/windows/transfer/vouchertransfer.h.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "platform/runtime/object.h"
 
 namespace accounts::transfer {
 
@@ -56,23 +55,3 @@ extern const char* const kLedgerFile;
 void set_import_post_hook(std::function<void(long posted)> hook);
 
 }  // namespace accounts::transfer
-
-// The dialog both directions share; SHOW("E" or "I", caption, owner).
-class FASTIMPORT : public rt::Object {
-    RT_CLASS(FASTIMPORT)
-    RT_IVAR(MVTSERIES, IDATE, LDATE, MIMPORTED, MEXPORTED, MFILENAME, CCAPTION, OPARAMWINDOW, SR)
-    RT_METHOD(SHOW, POSTINIT, UPDATEPARAM, EXPORTTRANSACTION, IMPORTTRANSACTION)
-public:
-    rt::Value MVTSERIES, IDATE, LDATE, MIMPORTED = rt::Value(false), MEXPORTED = rt::Value(false), MFILENAME, CCAPTION,
-                                       OPARAMWINDOW, SR;
-
-    bool SHOW(const rt::Value& direction, const rt::Value& caption, const rt::Value& owner);
-    rt::Value POSTINIT(const rt::Value& dialog);
-    bool UPDATEPARAM(const rt::Value& dialog);
-    rt::Value EXPORTTRANSACTION();
-    rt::Value IMPORTTRANSACTION();
-
-private:
-    accounts::transfer::TransferChoice choice();
-    void status(const std::string& text);
-};

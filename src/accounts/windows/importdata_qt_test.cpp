@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <map>
 
-#include "accounts/transfer/importdata.h"
+#include "accounts/windows/transfer/importdata.h"
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"

@@ -205,14 +205,12 @@ TEST_F(LedgerLinks, TheAccountImportsSendsReachTheRepairsAndOnlyTheImportSpeaks)
     accounts->CLOSE();
     set_global("SDATE"_sym, date(2026, 4, 1));
     set_global("STARTFY"_sym, date(2026, 4, 1));
-    auto im = rt::ref_cast<IMPORTDATA>(rt::create("IMPORTDATA"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
-    ASSERT_TRUE(im);
-    im->CDIR = Value(last_year.win());
-    im->MSCISNO = Value(0);
-    im->MVTSERIES = Value("SB");
-    im->IDATE = date(2025, 4, 1);
-    im->FDATE = date(2026, 3, 31);
-    EXPECT_TRUE(im->_IMPORTPV());
+    accounts::transfer::ImportRequest im{.kind = "P",
+                                         .folder = Value(last_year.win()),
+                                         .from = date(2025, 4, 1),
+                                         .upto = date(2026, 3, 31),
+                                         .series = Value("SB")};
+    EXPECT_TRUE(accounts::transfer::import_pending_bills(im));
     std::vector<std::string> boxes;
     for (const testkit::Shown& b : ui.shown) boxes.push_back(b.kind + ": " + b.caption + ": " + b.text);
     EXPECT_EQ(boxes, (std::vector<std::string>{"info: Information: Please First Run Update Outstanding and Payments "
