@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "accounts/bank/undolog.h"
-#include "accounts/transfer/import_testkit.h"
+#include "accounts/transfer/importdata_testkit.h"
 #include "core/context.h"
 #include "core/curcompany.h"
 

@@ -277,7 +277,8 @@ ImportRequest IMPORTDATA::request() {
                     .schedule = MSCISNO,
                     .from = IDATE,
                     .upto = FDATE,
-                    .series = MVTSERIES};
+                    .series = MVTSERIES,
+                    .clashes = clashes};
     const Value status = control(OPARAMWINDOW, names::accounts_windows_transfer::IMPORTDATA::CCAPTION());
     if (status.is_object()) r.cheques_title = rt::rtrim(rt::string_or_empty(rt::access(status, gui::msg::CAPTION())));
     if (OPARAMWINDOW.is_object()) r.owner = rt::access(OPARAMWINDOW, gui::msg::OWNER());

@@ -3,7 +3,7 @@
 // folder checked, the question of each kind and the operation it starts.
 #include "accounts/windows/transfer/importdata.h"
 
-#include "accounts/transfer/import_testkit.h"
+#include "accounts/transfer/importdata_testkit.h"
 #include "admin/company.h"
 #include "core/context.h"
 #include "core/curcompany.h"
