@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,24 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
     }
 }
 
+// The client code of a definition shown by its report code: the one given,
+// or without one (the main window hands over a report code only) the client
+// of the first definition of that report code.
+inline std::string definition_client(const std::string& rep, const rt::Value& given) {
+    std::string client = rt::string_or_empty(given);
+    if (given.is_string()) return client;
+    rt::Ref<DBFSERVER> mast = open_table(rt::Symbol("REPMAST"), "Rep_CD");
+    if (mast && mast->used()) {
+        for (mast->go_top(); !mast->eof(); mast->skip(1))
+            if (rt::alltrim(tables::field_text(*mast, "REPCODE"_sym)) == rt::alltrim(rep)) {
+                client = tables::field_text(*mast, "REPCLCODE"_sym);
+                break;
+            }
+    }
+    if (mast) mast->CLOSE();
+    return client;
+}
+
 // One column row of ten elements read from the current REPDTL row.
 template <class R>
 rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
@@ -191,6 +210,55 @@ rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
                      rt::Value(type),
                      rt::Value(name),
                      rt::Value(rt::alltrim(tables::field_text(cols, "FIELDTYPE"_sym)))};
+}
+
+// The grid runner's definition read into the runner: its caption, its note
+// table, its variables, its files and loop rows and its columns (each
+// column's blocks compiled). The columns' widths together, or nothing when
+// the reading broke off (an undeclared name, told already). The definition's
+// tables are closed again; the note table stays open.
+template <class R>
+std::optional<int> read_grid_definition(R& r, const std::string& client) {
+    const std::string k = key(client, r.MREPCODE);
+    rt::Ref<DBFSERVER> mast = open_table(rt::Symbol("REPMAST"), "Rep_CD");
+    if (mast && mast->used() && mast->seek(rt::Value(k), false))
+        r.CAPTION = rt::alltrim(tables::field_text(*mast, "REPNAME"_sym));
+    r.NOTETBL = rt::Value(open_table(rt::Symbol("REPNOTE"), "Rep_No"));
+    rt::Ref<DBFSERVER> files = open_table(rt::Symbol("REPFILES"), "Rep_Cd");
+    rt::Ref<DBFSERVER> cols = open_table(rt::Symbol("REPDTL"), "Rep_Cd");
+    declare_variables(r, client);
+    std::optional<int> width;
+    rt::recover([&] {
+        if (files && files->used()) {
+            files->seek(rt::Value(k), true);
+            build_files(r, client, *files);
+        }
+        r.DTLARRAY = rt::Array();
+        int w = 0;
+        if (cols && cols->used()) {
+            cols->seek(rt::Value(k), false);
+            while (same_definition(*cols, r.MREPCODE, client)) {
+                r.DTLARRAY.add(rt::Value(detail_row(r, client, *cols)));
+                w += number(*cols, "WIDTH"_sym);
+                cols->skip(1);
+            }
+        }
+        width = w;
+        return rt::Value();
+    });
+    for (auto* t : {mast.get(), files.get(), cols.get()})
+        if (t) t->CLOSE();
+    return width;
+}
+
+// The grid runner's run of its definition into its rows: the report's
+// first note, the file loops (a row per innermost pass, through the
+// runner's PRINTCOLUMNS), the last note.
+template <class R>
+void run_grid_definition(R& r, const std::string& client) {
+    MYCOMPILER::make(note(r, client, "P", 0))->RUN();
+    rt::send(r, rt::Symbol("LOOPNESTING"), {rt::Value(1), rt::Value(static_cast<int64_t>(r.LOOPARRAY.size()))});
+    MYCOMPILER::make(note(r, client, "E", 0))->RUN();
 }
 
 // Whether a column's print block lets it through (a missing or non-logical

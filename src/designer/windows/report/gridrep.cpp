@@ -7,9 +7,6 @@
 #include "designer/report/runcore.h"
 #include "names/core/msg.h"
 #include "names/designer/var.h"
-#include "names/designer_report/REPDTL.h"
-#include "names/designer_report/REPMAST.h"
-#include "names/designer_report/cls.h"
 #include "names/designer_windows/msg.h"
 #include "names/designer_windows_report/GRIDREP_PRINT.h"
 #include "names/reports/var.h"
@@ -18,7 +15,6 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/dynvars.h"
 #include "reports/paramkind.h"
-#include "tables/kit/values.h"
 #include "util/windowhooks.h"
 
 using rt::Value;
@@ -57,47 +53,16 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
     OOWNER = a[1];
     MREPCODE = rt::string_or_empty(a[2]);
     LDECLARINGLOCALS = true;
-    rt::Ref<DBFSERVER> mast = rc::open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
-    // The main window hands over a report code only: without a client code
-    // the first definition of that report code is the one shown.
-    client_ = rt::string_or_empty(a[3]);
-    if (!a[3].is_string() && mast && mast->used()) {
-        for (mast->go_top(); !mast->eof(); mast->skip(1))
-            if (rt::alltrim(tables::field_text(*mast, names::designer_report::REPMAST::field::REPCODE())) ==
-                rt::alltrim(MREPCODE)) {
-                client_ = tables::field_text(*mast, names::designer_report::REPMAST::field::REPCLCODE());
-                break;
-            }
-        mast->go_top();
-    }
+    client_ = rc::definition_client(MREPCODE, a[3]);
     auto texts = designer::definition_scope("report", MREPCODE, client_);
-    const std::string k = rc::key(client_, MREPCODE);
-    if (mast && mast->used() && mast->seek(Value(k), false))
-        CAPTION = rt::alltrim(tables::field_text(*mast, names::designer_report::REPMAST::field::REPNAME()));
-    NOTETBL = Value(rc::open_table(names::designer_report::cls::REPNOTE(), "Rep_No"));
-    rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), "Rep_Cd");
-    rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), "Rep_Cd");
-    rc::declare_variables(*this, client_);
+    const std::optional<int> width = rc::read_grid_definition(*this, client_);
+    if (!width) return Value();
     bool shown = false;
     rt::recover([&] {
-        if (files && files->used()) {
-            files->seek(Value(k), true);
-            rc::build_files(*this, client_, *files);
-        }
-        DTLARRAY = rt::Array();
-        int width = 0;
-        if (cols && cols->used()) {
-            cols->seek(Value(k), false);
-            while (rc::same_definition(*cols, MREPCODE, client_)) {
-                DTLARRAY.add(Value(rc::detail_row(*this, client_, *cols)));
-                width += rc::number(*cols, names::designer_report::REPDTL::field::WIDTH());
-                cols->skip(1);
-            }
-        }
         const Value window = core::make_param_window(OOWNER, true);
         if (!window.is_object()) return Value();
         OPARAMWINDOW = window;
-        DRAWWINDOW(width);
+        DRAWWINDOW(*width);
         rt::send(OPARAMWINDOW, names::core::msg::DRAWPARAM(),
                  {Value(CAPTION), gui::make_point({0, 0}), Value(this), Value(false)});
         rt::send(OPARAMWINDOW, gui::msg::SHOW());
@@ -110,8 +75,6 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
         OPARAMWINDOW = Value();
         rt::try_send(w, gui::msg::DESTROY());
     }
-    for (auto* t : {mast.get(), files.get(), cols.get()})
-        if (t) t->CLOSE();
     return Value();
 }
 
@@ -201,10 +164,7 @@ Value GRIDREP_PRINT::PBSHOWDETAILS(rt::Args) {
             if (OPARAMWINDOW.is_object()) rt::try_send(OPARAMWINDOW, names::designer_windows::msg::CLEARALL());
             if (button.is_object()) rt::assign(button, gui::msg::CAPTION(), Value("Show Details"));
         } else {
-            MYCOMPILER::make(rc::note(*this, client_, "P", 0))->RUN();
-            rt::send(*this, names::designer_windows_report::GRIDREP_PRINT::LOOPNESTING(),
-                     {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
-            MYCOMPILER::make(rc::note(*this, client_, "E", 0))->RUN();
+            rc::run_grid_definition(*this, client_);
             if (button.is_object()) rt::assign(button, gui::msg::CAPTION(), Value("Done"));
         }
         done = true;
