@@ -126,6 +126,20 @@ TEST_F(ParamsTest, ReportParameterFilesByPosition) {
     EXPECT_TRUE(errors.entries.empty());
 }
 
+TEST_F(ParamsTest, AFileHoldingAWindowPutsNothingFromThereOn) {
+    // a file such as anyone with the company folder can leave there
+    const Value d = Value::date(rt::ymd_to_day(2014, 4, 1));
+    SAVEFILE(Value(tmp.file("DATA/FIRM1/WBPAM2.REP")), {d, Value(rt::create("TESTMAINWINDOW"_sym)), Value("P001")});
+    testkit::ErrorLog errors;
+    Value a, b("keep"), c("keep too");
+    EXPECT_TRUE(RESTPARAMSREP(Value("WBPAM2"), {&a, &b, &c}));
+    EXPECT_EQ(a.date_value(), d.date_value());
+    EXPECT_FALSE(b.is_object());
+    EXPECT_TRUE(b.is_string() && b.string_value() == "keep");
+    EXPECT_TRUE(c.is_string() && c.string_value() == "keep too");
+    EXPECT_EQ(errors.codes(), std::vector<int>{rt::EG_CORRUPTION});
+}
+
 TEST_F(ParamsTest, AtMostTwoHundredVariables) {
     std::vector<Value> many(250, Value(7));
     SAVEFILE(Value(tmp.file("DATA/FIRM1/BIG.REP")), rt::Args(std::vector<Value>(many.begin(), many.begin() + 50)));

@@ -1,5 +1,6 @@
 #include "util/savefile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -10,6 +11,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "util/args.h"
 
 namespace {
@@ -76,6 +78,23 @@ private:
 PointerTable& pointers() {
     static PointerTable* t = new PointerTable;
     return *t;
+}
+
+// The classes entered with keep_in_saved_files.
+struct KeptClasses {
+    std::mutex mutex;
+    std::vector<const rt::Class*> classes;
+};
+
+KeptClasses& kept_classes() {
+    static KeptClasses* k = new KeptClasses;
+    return *k;
+}
+
+// A record of an object read back may set only a plain instance variable
+// of its class, one a stored text may assign as well.
+bool restorable_member(const rt::Class& c, rt::Symbol name) {
+    return !name.is_null() && c.has_ivar(name) && !c.has_assign(name) && rt::message_reach(name) != rt::Reach::Refused;
 }
 
 // The error description of a file step, as the program-wide handler gets it.
@@ -355,14 +374,21 @@ private:
         return a;
     }
 
+    // The class is judged before anything is made: a class outside the
+    // kept ones is never created, and an object with a refused record is
+    // dropped with the rest of the file.
     rt::Ref<rt::Object> read_obj(rt::Symbol cls, int depth) {
         if (depth > kMaxDepth || cls.is_null()) throw Damaged{};
-        rt::Ref<rt::Object> o = rt::create(cls);
+        const rt::Class* c = rt::find_class(cls);
+        if (!c || !util::kept_in_saved_files(*c)) throw Damaged{};
+        rt::Ref<rt::Object> o = c->create({});
+        if (!o) throw Damaged{};
         objects_.push_back(o);
         uint16_t count = get_u16();
         for (uint16_t i = 0; i < count; ++i) {
             uint8_t code = get_u8();
             rt::Symbol name(get_str());
+            if (!restorable_member(*c, name)) throw Damaged{};
             rt::Value v = read_value(code, depth);
             if (code != kNil) rt::assign(*o, name, v);
         }
@@ -378,6 +404,18 @@ private:
 };
 
 }  // namespace
+
+void util::keep_in_saved_files(const rt::Class& c) {
+    KeptClasses& k = kept_classes();
+    std::lock_guard lock(k.mutex);
+    if (std::find(k.classes.begin(), k.classes.end(), &c) == k.classes.end()) k.classes.push_back(&c);
+}
+
+bool util::kept_in_saved_files(const rt::Class& c) {
+    KeptClasses& k = kept_classes();
+    std::lock_guard lock(k.mutex);
+    return std::find(k.classes.begin(), k.classes.end(), &c) != k.classes.end();
+}
 
 bool SAVEFILE(const rt::Value& file, rt::Args values) {
     const std::string path(util::text_arg(file, "SAVEFILE"));

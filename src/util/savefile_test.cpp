@@ -3,6 +3,7 @@
 #include <cstring>
 #include <random>
 
+#include "platform/dbf/dbf.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "testkit.h"
@@ -27,21 +28,85 @@ std::string rec(uint8_t kind, const std::string& name, const std::string& payloa
 }
 const std::string kEnd = "\x1A";
 
-// A class whose instances the file can hold.
+// How many objects of the classes below were made, and what their code ran.
+int g_made = 0;
+int g_code_ran = 0;
+
+// A class whose instances the file can hold (entered for saved-value files).
+// Besides its plain variables it has members a file must not reach: a
+// method and an ASSIGN that runs code.
 class TESTPARAMOBJ : public rt::Object {
     RT_CLASS(TESTPARAMOBJ)
 public:
+    TESTPARAMOBJ() { ++g_made; }
     Value CODE;
     Value ITEMS;
+    Value RESET(rt::Args) {
+        ++g_code_ran;
+        return Value();
+    }
 };
 
 const rt::Class& TESTPARAMOBJ::static_class() {
-    static const rt::Class& c = rt::ClassDef<TESTPARAMOBJ>("TESTPARAMOBJ")
+    static const rt::Class& c =
+        rt::ClassDef<TESTPARAMOBJ>("TESTPARAMOBJ")
+            .creatable()
+            .ivar("CODE", &TESTPARAMOBJ::CODE)
+            .ivar("ITEMS", &TESTPARAMOBJ::ITEMS)
+            .slot("NOTE", Value("start"))
+            .method("RESET", &TESTPARAMOBJ::RESET)
+            .assign("TARGET", std::function<Value(TESTPARAMOBJ&, const Value&)>([](TESTPARAMOBJ&, const Value& v) {
+                        ++g_code_ran;
+                        return v;
+                    }))
+            .build();
+    return c;
+}
+
+// Entered too, with a variable that steers output, which stored texts may
+// not assign either.
+class TESTOUTPUTOBJ : public rt::Object {
+    RT_CLASS(TESTOUTPUTOBJ)
+public:
+    TESTOUTPUTOBJ() { ++g_made; }
+    Value CODE;
+    Value OUTPUTFILE;
+};
+
+const rt::Class& TESTOUTPUTOBJ::static_class() {
+    static const rt::Class& c = rt::ClassDef<TESTOUTPUTOBJ>("TESTOUTPUTOBJ")
                                     .creatable()
-                                    .ivar("CODE", &TESTPARAMOBJ::CODE)
-                                    .ivar("ITEMS", &TESTPARAMOBJ::ITEMS)
-                                    .slot("NOTE", Value("start"))
+                                    .ivar("CODE", &TESTOUTPUTOBJ::CODE)
+                                    .ivar("OUTPUTFILE", &TESTOUTPUTOBJ::OUTPUTFILE)
                                     .build();
+    return c;
+}
+
+// Derived from the kept class but not entered itself.
+class TESTPARAMOBJX : public TESTPARAMOBJ {
+    RT_CLASS(TESTPARAMOBJX)
+};
+
+const rt::Class& TESTPARAMOBJX::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<TESTPARAMOBJX>("TESTPARAMOBJX", TESTPARAMOBJ::static_class()).creatable().build();
+    return c;
+}
+
+// Stands for a window: creatable by name, and its construction alone acts.
+class TESTWINDOW : public rt::Object {
+    RT_CLASS(TESTWINDOW)
+public:
+    TESTWINDOW() {
+        ++g_made;
+        ++g_code_ran;
+    }
+    Value CAPTION;
+};
+
+const rt::Class& TESTWINDOW::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<TESTWINDOW>("TESTWINDOW").creatable().ivar("CAPTION", &TESTWINDOW::CAPTION).build();
     return c;
 }
 
@@ -49,7 +114,11 @@ class SaveFileTest : public UtilTest {
 protected:
     void SetUp() override {
         UtilTest::SetUp();
-        TESTPARAMOBJ::static_class();
+        dbf::register_library();
+        util::keep_in_saved_files(TESTPARAMOBJ::static_class());
+        util::keep_in_saved_files(TESTOUTPUTOBJ::static_class());
+        TESTPARAMOBJX::static_class();
+        TESTWINDOW::static_class();
     }
     testkit::TempDir tmp;
     std::string path = tmp.file("TEST.REP");
@@ -295,6 +364,56 @@ TEST_F(SaveFileTest, DamagedFilesGiveTheRecordsBeforeTheDamage) {
     testkit::ErrorLog errors;
     EXPECT_EQ(RESTOREFILE(Value(path)).size(), 0u);
     EXPECT_EQ(errors.codes(), std::vector<int>{rt::EG_CORRUPTION});
+}
+
+TEST_F(SaveFileTest, HandMadeObjectRecordsAreRefusedBeforeAnythingIsMade) {
+    const std::string good = rec(0x07, "ZPARAM1", str("ABC")) + rec(0x01, "ZPARAM2", u32(9));
+    auto obj = [](const std::string& cls, const std::vector<std::string>& records) {
+        std::string body = str(cls) + u16(records.size());
+        for (const std::string& r : records) body += r;
+        return body;
+    };
+    const std::string code = rec(0x07, "CODE", str("C001"));
+    struct Case {
+        const char* what;
+        std::string record;  // the third record
+        int made;            // objects made while reading
+    };
+    const Case cases[] = {
+        {"a window", rec(0x06, "ZPARAM3", obj("TESTWINDOW", {rec(0x07, "CAPTION", str("x"))})), 0},
+        {"a table server on a path of the file's choosing",
+         rec(0x06, "ZPARAM3", obj("DBSERVER", {rec(0x07, "FILENAME", str("/tmp/anywhere.dbf"))})), 0},
+        {"a class derived from a kept one", rec(0x06, "ZPARAM3", obj("TESTPARAMOBJX", {code})), 0},
+        {"a window inside an array", rec(0x05, "ZPARAM3", u16(2) + "" + u32(1) + "" + obj("TESTWINDOW", {})), 0},
+        {"a window in a kept object's variable",
+         rec(0x06, "ZPARAM3", obj("TESTPARAMOBJ", {code, rec(0x06, "ITEMS", obj("TESTWINDOW", {}))})), 1},
+        {"a method", rec(0x06, "ZPARAM3", obj("TESTPARAMOBJ", {code, rec(0x08, "RESET", "\x01")})), 1},
+        {"an ASSIGN", rec(0x06, "ZPARAM3", obj("TESTPARAMOBJ", {code, rec(0x07, "TARGET", str("x"))})), 1},
+        {"an ASSIGN with no value", rec(0x06, "ZPARAM3", obj("TESTPARAMOBJ", {rec(0x00, "TARGET")})), 1},
+        {"a variable refused to stored texts",
+         rec(0x06, "ZPARAM3", obj("TESTOUTPUTOBJ", {code, rec(0x07, "OUTPUTFILE", str("/tmp/out.txt"))})), 1},
+    };
+    for (const Case& c : cases) {
+        testkit::write_file(path, good + c.record + rec(0x07, "ZPARAM4", str("after")) + kEnd);
+        testkit::ErrorLog errors;
+        g_made = g_code_ran = 0;
+        Array pairs = RESTOREFILE(Value(path));
+        EXPECT_EQ(pairs.size(), 2u) << c.what;  // nothing of the refused record, nothing after it
+        EXPECT_EQ(errors.codes(), std::vector<int>{rt::EG_CORRUPTION}) << c.what;
+        EXPECT_EQ(g_made, c.made) << c.what;
+        EXPECT_EQ(g_code_ran, 0) << c.what;
+        if (pairs.size() == 2u) {
+            EXPECT_EQ(values(pairs)[1].long_value(), 9) << c.what;
+        }
+    }
+
+    // the kept class with its plain variables still comes back
+    testkit::write_file(path, good + rec(0x06, "ZPARAM3", obj("TESTPARAMOBJ", {code, rec(0x00, "NOTE")})) + kEnd);
+    testkit::ErrorLog errors;
+    Array pairs = RESTOREFILE(Value(path));
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_TRUE(errors.entries.empty());
+    EXPECT_EQ(rt::access(values(pairs)[2], "CODE"_sym).string_value(), "C001");
 }
 
 TEST_F(SaveFileTest, MutatedFilesNeverBreakTheReader) {
