@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "accounts/bank/commands.h"
+#include "accounts/lookups.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -115,7 +116,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                         .value = Value(CACCOUNT),
                         .spec = core::make_field_spec("CHARACTER7"),
                         .kind = core::ParamKind::Edit,
-                        .actual = "EACCOUNTCODESLE",
+                        .actual = accounts::account_lookup(accounts::AccountLookup::AccountCode),
                         .help = Value("Report Parameters, Account Name")});
         rows.push_back({.row = 1,
                         .col = 22,
@@ -126,7 +127,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                         .value = Value(""),
                         .spec = core::make_field_spec("CHARACTER40"),
                         .kind = core::ParamKind::Edit,
-                        .actual = "EACCOUNTNAMESLE",
+                        .actual = accounts::account_lookup(accounts::AccountLookup::AccountName),
                         .help = Value("Report Parameters, Account Name")});
     }
     rows.push_back({.row = r + 1,

@@ -1,6 +1,7 @@
 #include "accounts/bank/pdclprint.h"
 
 #include "accounts/bank/schedulepicker.h"
+#include "accounts/lookups.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
@@ -102,7 +103,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
              .field_width = 30,
              .value = Value(MSCNAME),
              .spec = DBFSERVER::spec("CHARACTER40"),
-             .actual = "ESCHEDULENAMESLE",
+             .actual = accounts::account_lookup(accounts::AccountLookup::ScheduleName),
              .help = Value("Report Parameters, Schedule Name")},
             {.row = 5,
              .col = 2,

@@ -1,5 +1,6 @@
 #include "accounts/bank/pdcprint.h"
 
+#include "accounts/lookups.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -124,7 +125,7 @@ std::vector<core::ParamRow> PDCPRINT::request_rows() {
          .value = Value(MSCNAME),
          .spec = core::make_field_spec("CHARACTER40"),
          .kind = core::ParamKind::Edit,
-         .actual = "ESCHEDULENAMESLE",
+         .actual = accounts::account_lookup(accounts::AccountLookup::ScheduleName),
          .help = Value("Report Parameters, Schedule Name")},
         {.row = 5,
          .col = 2,

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "accounts/lookups.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -549,7 +550,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
                         .value = Value(std::string(30, ' ')),
                         .spec = core::make_field_spec("CHARACTER40"),
                         .kind = core::ParamKind::Edit,
-                        .actual = "EACCOUNTNAMESLE",
+                        .actual = accounts::account_lookup(accounts::AccountLookup::AccountName),
                         .help = Value("Report Parameters, Master A/c")});
     rows.push_back({.row = row++,
                     .col = 2,

@@ -1,5 +1,6 @@
 #include "accounts/masters/aclistprint.h"
 
+#include "accounts/lookups.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "names/accounts_bank/PDCPRINT.h"
@@ -110,7 +111,7 @@ std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
              .value = Value(std::string(40, ' ')),
              .spec = DBFSERVER::spec("CHARACTER40"),
              .kind = ParamKind::Edit,
-             .actual = "ESCHEDULENAMESLE"}};
+             .actual = accounts::account_lookup(accounts::AccountLookup::ScheduleName)}};
 }
 
 Value ACLISTPRINT::EXPOSE_(rt::Args) { return EXPOSE({Value("Account List")}); }

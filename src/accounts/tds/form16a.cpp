@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "accounts/lookups.h"
 #include "accounts/tds/fieldvalues.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -237,7 +238,7 @@ std::vector<core::ParamRow> FORMTDS16A::request_rows() {
              .value = Value(MSCNAME),
              .spec = core::make_field_spec("CHARACTER40"),
              .kind = core::ParamKind::Edit,
-             .actual = "ESCHEDULENAMESLE",
+             .actual = accounts::account_lookup(accounts::AccountLookup::ScheduleName),
              .help = Value("Report Parameters, Schedule Name")},
             {.row = 2,
              .col = 2,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accounts/lookups.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
@@ -198,7 +199,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
              .value = Value(std::string(40, ' ')),
              .spec = DBFSERVER::spec("CHARACTER40"),
              .kind = ParamKind::Edit,
-             .actual = "EACCOUNTNAMESLE"},
+             .actual = accounts::account_lookup(accounts::AccountLookup::AccountName)},
             {.row = 3,
              .col = 2,
              .caption = Value(prompt),

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "accounts/lookups.h"
 #include "accounts/notevoucher.h"
 #include "accounts/postingrange.h"
 #include "accounts/register.h"
@@ -73,6 +74,20 @@ bool review_voucher(const accounts::VoucherReview& r) {
                                  Value(r.show_stored)}));
 }
 
+// The framework's lookup edit each kind of the reports' rows stands for.
+Value lookup_class(accounts::AccountLookup lookup) {
+    using L = accounts::AccountLookup;
+    switch (lookup) {
+        case L::AccountCode:
+            return Value(names::ui_lookups::cls::EACCOUNTCODESLE());
+        case L::AccountName:
+            return Value(names::ui_lookups::cls::EACCOUNTNAMESLE());
+        case L::ScheduleName:
+            return Value(names::ui_lookups::cls::ESCHEDULENAMESLE());
+    }
+    return Value();
+}
+
 }  // namespace
 
 void register_classes() {
@@ -83,6 +98,7 @@ void register_classes() {
         declared_classes::register_accounts_windows();
         accounts::set_range_windows(&date_range, &series_range);
         accounts::set_voucher_reviewer(&review_voucher);
+        accounts::set_account_lookups(&lookup_class);
         install_findings_viewer();
         install_reposting_windows();
         install_history_window();
