@@ -57,7 +57,10 @@ sets, but never both in a set and among those for all. A family is no
 run-time class: it is neither registered here nor named in a name header.
 
 Name headers. names::<lib_id>[_<sub>]::cls::FOO() is "FOO"_sym for each
-class, names::...::FOO::INIT() for each marked member and for each row
+class, and for each class a family registers from its rows (the first text
+of each row of an array kClasses in a "namespace NAME_decl { ... }" of the
+folder's .cpp files, unless an RT_CLASS of the library has the name);
+names::...::FOO::INIT() for each marked member and for each row
 its registration writes by hand (an alias, a lambda: the rows of
 FOO::static_class() in the folder's .cpp files and of the functions it
 calls there that add to a ClassDef), names::...::FOO::field::CASH() for
@@ -492,6 +495,17 @@ def declared_controls(text):
     each row; every ControlDecl array of the namespace counts), in resource
     order; rows without a member ("") are left out."""
     return declared_rows(text, lambda typ, _name: typ == "ControlDecl", first_only=False)
+
+
+def declared_family_classes(text):
+    """The run-time classes a family makes from its rows, in row order: in
+    "namespace NAME_decl { ... kClasses[] = { {"CLASS", ...}, ... }; }" the
+    first text of each row (the class each row registers, whatever the row's
+    type), for every such namespace of the text."""
+    out = []
+    for names in declared_rows(text, "kClasses").values():
+        out += [n for n in names if n not in out]
+    return out
 
 
 # The menus declared as data (ui/framework/menudecl.h): arrays of rows
@@ -1029,6 +1043,11 @@ def collect(src_root, lib_dir, files, families=None):
                 add_named(cls, "menu_id", [(n, i) for n, i in items if i])
         if "_decl" not in text:
             continue
+        if "kClasses" in text:
+            # The classes a family registers from its rows are the folder's
+            # classes too, as the names list's are (one constant a name).
+            into = listed_by_group.setdefault(group_of(lib_dir, c), {}).setdefault("cls", [])
+            into += [n for n in declared_family_classes(text) if n not in home and n not in into and LISTED.match(n)]
         for cls, names in declared_fields(text).items():
             rows = fields_by_group.setdefault(group_of(lib_dir, c), {}).setdefault(cls, [])
             rows += [n for n in names if n not in rows]

@@ -477,6 +477,42 @@ class WritesNameParts(unittest.TestCase):
                 self.assertEqual(f.read(), "names/shop/cls.h\nnames/shop/TILL.h\nnames/shop/msg.h\n")
             self.assertNotIn("DRAWER", names_of(out, "shop"))
 
+    def test_the_classes_a_family_registers_from_its_rows_are_the_folders_classes(self):
+        # The first text of each row of a kClasses array in a NAME_decl
+        # namespace; a row naming a class RT_CLASS declares, a second row of
+        # one name and another array's rows give no constant of their own.
+        tills_cpp = textwrap.dedent("""\
+            namespace tills {
+            namespace Till_decl {
+            constexpr Row kClasses[] = {
+                {"SMALLTILL", "DRAWER", {"NESTED"}},
+                {"TILL", "x"},
+                // {"COMMENTED", "x"},
+                {"BIGTILL", nullptr},
+                {"SMALLTILL", "again"},
+            };
+            constexpr Row kOthers[] = {{"OTHERTILL", "x"}};
+            }  // namespace Till_decl
+            constexpr Row kRows[] = {{"LOOSETILL", "x"}};
+            }  // namespace tills
+            """)
+        with tempfile.TemporaryDirectory() as root:
+            lib = os.path.join(root, "src", "shop")
+            os.makedirs(lib)
+            for rel, body in (("till.h", self.TILL_H), ("tills.cpp", tills_cpp)):
+                with open(os.path.join(lib, rel), "w", encoding="utf-8") as f:
+                    f.write(body)
+            out = os.path.join(root, "out")
+            r = subprocess.run([sys.executable, SCRIPT, os.path.join(root, "src"), lib, out,
+                                os.path.join(lib, "till.h"), os.path.join(lib, "tills.cpp")],
+                               capture_output=True, text=True)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(out, "names", "shop", "cls.h"), encoding="utf-8") as f:
+                cls = f.read()
+            made = re.findall(r'return "(\w+)"_sym', cls)
+            self.assertEqual(made, ["DRAWER", "TILL", "SMALLTILL", "BIGTILL"])
+            self.assertEqual(declared_classes.declared_family_classes(tills_cpp), ["SMALLTILL", "TILL", "BIGTILL"])
+
     def test_the_folder_header_and_each_part_compile_alone_and_together(self):
         compiler = shutil.which("c++") or shutil.which("g++")
         if not compiler:

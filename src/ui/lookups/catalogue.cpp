@@ -28,7 +28,12 @@ constexpr uint16_t DM = LookupRow::kDmField;
 
 // name, list, second edition's list, field spec, search tag, search order
 // number, return tag, CALLWINDOW, flags, key length.
-constexpr LookupRow kRows[] = {
+// The rows are declared as the family's classes (kClasses in a NAME_decl
+// namespace): the build gives each row's class its name constant and the
+// layer check knows it for a window class.
+namespace CatalogueLookup_decl {
+
+constexpr LookupRow kClasses[] = {
     {"CHEQUEISSUESLE", "CHEQUEBROWSER", "CCHEQUEBROWSER", "CHARACTER10", "CH_NO", 0, nullptr, 1, 0, 0},
     {"DUELISTSLE", "DUELISTBROWSER", nullptr, "CHARACTER15", "GL_AC", 0, nullptr, 1, 0, 0},
     {"EACCOUNTCODESLE", "ACCOUNTBROWSER", nullptr, "CHARACTER7", "AC_SR", 0, "AC_NM", 0, TAB, 0},
@@ -94,6 +99,10 @@ constexpr LookupRow kRows[] = {
     {"EREPCUSTSCHEDULENAMESLE", "SCHEDULEBROWSER", nullptr, "CHARACTER40", "SC_NM", 0, "SC_SR", -1, 0, 0},
     {"EREPSUPSCHEDULENAMESLE", "SCHEDULEBROWSER", nullptr, "CHARACTER40", "SC_NM", 0, "SC_SR", -1, 0, 0},
 };
+
+}  // namespace CatalogueLookup_decl
+
+constexpr auto& kRows = CatalogueLookup_decl::kClasses;
 
 // The classes with behaviour of their own: their rows are configured by
 // their own C++ classes (lookupclasses.h), not made generically.

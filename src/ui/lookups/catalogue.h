@@ -7,7 +7,8 @@
 // returns (the search order when none is named), and how eagerly the list
 // opens. The window that places the edit creates the list with CREATETABLE.
 //
-// Most classes are rows of one table (kLookupRows in catalogue.cpp) made
+// Most classes are rows of one table (CatalogueLookup_decl::kClasses in
+// catalogue.cpp, which also give them their name constants) made
 // by one C++ class; the ones with behaviour of their own are classes of
 // their own files (parties.cpp, product.cpp, arrays.cpp) built on
 // CatalogueLookup with their row.

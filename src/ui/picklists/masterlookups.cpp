@@ -19,7 +19,12 @@ using R = LookupRow;
 using Rule = MasterLookup::Rule;
 
 // {name, list, second edition's list, spec, search, search number, return, CALLWINDOW, flags, key length}
-constexpr LookupRow kRows[] = {
+// The rows are declared as the family's classes (kClasses in a NAME_decl
+// namespace): the build gives each row's class its name constant and the
+// layer check knows it for a window class.
+namespace MasterLookup_decl {
+
+constexpr LookupRow kClasses[] = {
     {"EBATCHNOSLE", "CBATCHBROWSER", nullptr, "BNOWIDTHFS", "BH_NO", 0, nullptr, 1, 0, 0},
     {"ECATEGORYCODESLE", "CATEGORYBROWSER", nullptr, "CHARACTER2", "CAT_CD", 0, "CAT_NM", -1, 0, 0},
     {"ECATEGORYNAMESLE", "CATEGORYBROWSER", nullptr, "CHARACTER40", "CAT_NM", 0, "CAT_CD", -1, 0, 0},
@@ -39,6 +44,10 @@ constexpr LookupRow kRows[] = {
     {"ESUPNAMESLE", "CSUPPLIERBROWSER", nullptr, "CHARACTER40", "SU_NM", 0, "SU_CD", -1, 0, 0},
 };
 
+}  // namespace MasterLookup_decl
+
+constexpr auto& kRows = MasterLookup_decl::kClasses;
+
 Rule rule_of(const char* name) {
     const std::string n = name;
     if (n == "EDOCTORCODESLE") return Rule::DoctorCode;
@@ -50,7 +59,10 @@ Rule rule_of(const char* name) {
 
 // The lists no other part of the program provides (a list some other part
 // has registered by the time these are is left as it is).
-constexpr MasterList::Spec kLists[] = {
+// Declared as the family's classes, as the lookups' rows are.
+namespace MasterList_decl {
+
+constexpr MasterList::Spec kClasses[] = {
     {"CBATCHBROWSER", "BATCH", "Batch List", "BHNO", "Product", "BHPDCODE"},
     {"CATEGORYBROWSER", "C_PATCAT", "Patient Category List", "CATCD", "Name", "CATNAME"},
     {"DOCTORBROWSER", "C_DOCTOR", "Doctor List", "DTCD", "Name", "DTNAME"},
@@ -65,6 +77,10 @@ constexpr MasterList::Spec kLists[] = {
     {"CPRODUCTBROWSER", "PRODUCT", "Product List", "PDCODE", "Name", "PDNAME"},
     {"CSUPPLIERBROWSER", "SUPPLIER", "Supplier List", "SUCODE", "Name", "SUNAME"},
 };
+
+}  // namespace MasterList_decl
+
+constexpr auto& kLists = MasterList_decl::kClasses;
 
 const rt::Class* g_lookup_classes[std::size(kRows)] = {};
 const rt::Class* g_list_classes[std::size(kLists)] = {};

@@ -37,7 +37,12 @@ using K = PendingLookup::Kind;
 
 // {name, list, spec, search tag, CALLWINDOW, series fields, number field, number digits, width, blank width,
 //  failed search on the first row, SETORDER, empty TAG, MRETOPT, MRETSR}
-constexpr K kKinds[] = {
+// The rows are declared as the family's classes (kClasses in a NAME_decl
+// namespace): the build gives each row's class its name constant and the
+// layer check knows it for a window class.
+namespace PendingLookup_decl {
+
+constexpr K kClasses[] = {
     {"CEPENDCRDRDTLSLE",
      nullptr,
      "CHARACTERFS",
@@ -204,6 +209,10 @@ constexpr K kKinds[] = {
      0,
      ""},
 };
+
+}  // namespace PendingLookup_decl
+
+constexpr auto& kKinds = PendingLookup_decl::kClasses;
 
 const rt::Class* g_classes[std::size(kKinds)] = {};
 
