@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <mutex>
 
-#include "accounts/bank/commands.h"
 #include "accounts/cashmemo.h"
 #include "accounts/repostcommands.h"
 #include "accounts/tds/commands.h"
 #include "accounts/windows/bank/balvalid.h"
 #include "accounts/windows/bank/pdcrepost.h"
 #include "accounts/windows/bank/pdcvoucher.h"
+#include "accounts/windows/bank/reconcileprint.h"
 #include "accounts/windows/codecommands.h"
 #include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/register.h"
@@ -492,7 +492,7 @@ void register_start() {
         accounts_windows::add_code_change_commands(MAINWINDOW::static_class());
         accounts_windows::add_voucher_commands(MAINWINDOW::static_class());
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
-        accounts::add_bank_commands(MAINWINDOW::static_class());
+        accounts_windows::add_bank_commands(MAINWINDOW::static_class());
         trade_windows::add_label_commands(MAINWINDOW::static_class());
         labels::add_barcode_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         trade_windows::add_lot_commands(MAINWINDOW::static_class());

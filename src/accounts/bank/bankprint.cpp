@@ -3,31 +3,19 @@
 #include <cmath>
 #include <vector>
 
-#include "accounts/bank/commands.h"
-#include "accounts/lookups.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
-#include "core/paramrows.h"
-#include "names/accounts/control.h"
-#include "names/accounts/setting.h"
-#include "names/accounts/var.h"
-#include "names/accounts_bank/cls.h"
-#include "names/accounts_daybooks/BK_PRINTACJ.h"
 #include "names/admin/field.h"
 #include "names/platform_gui/value.h"
 #include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
 #include "names/reports/value.h"
 #include "names/tables_accounts/ACCOUNT.h"
 #include "names/tables_accounts/BLEDGER.h"
 #include "names/tables_accounts/cls.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
 #include "names/util/field.h"
 #include "names/util/upper.h"
 #include "platform/dbf/messages.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -36,7 +24,6 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
-#include "util/ui.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -86,91 +73,11 @@ std::string font_code(TBWINREPORT& r, const char* code) {
 
 using namespace bankprint_cpp;
 
-const reports::ReportDecl* BANKRECONCILEPRINT::declared_report() const {
+const reports::ReportDecl* BANKRECONCILEREPORT::declared_report() const {
     return NREPTYPE == 1 ? &kSummary : &kStatement;
 }
 
-Value BANKRECONCILEPRINT::EXPOSE(rt::Args a) {
-    Value from = a[0].is_date() ? a[0] : core::setting(GOGLOBALCONST, names::accounts::setting::IDATE());
-    Value upto = a[1].is_date() ? a[1] : core::setting(GOGLOBALCONST, names::trade::setting::LDATE());
-    LASKACCOUNT = !a[2].is_string();
-    CACCOUNT = a[2].is_string() ? std::string(a[2].string_value()) : std::string();
-    rt::assign(GOGLOBALCONST, names::accounts::setting::IDATE(), from);
-    rt::assign(GOGLOBALCONST, names::trade::setting::LDATE(), upto);
-    DATEFROM = from;
-    DATEUPTO = upto;
-    PRINTPAGE = false;
-    return TBWINREPORT::EXPOSE({Value("Bank Reconciliation Statement")});
-}
-
-std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
-    std::vector<core::ParamRow> rows;
-    const int r = LASKACCOUNT ? 2 : 1;
-    if (LASKACCOUNT) {
-        rows.push_back({.row = 1,
-                        .col = 2,
-                        .caption = Value("A/c Name :"),
-                        .caption_width = 8,
-                        .field = "MACISNO",
-                        .field_width = 10,
-                        .value = Value(CACCOUNT),
-                        .spec = core::make_field_spec("CHARACTER7"),
-                        .kind = core::ParamKind::Edit,
-                        .actual = accounts::account_lookup(accounts::AccountLookup::AccountCode),
-                        .help = Value("Report Parameters, Account Name")});
-        rows.push_back({.row = 1,
-                        .col = 22,
-                        .caption = Value("-"),
-                        .caption_width = 1,
-                        .field = "MACNAME",
-                        .field_width = 25,
-                        .value = Value(""),
-                        .spec = core::make_field_spec("CHARACTER40"),
-                        .kind = core::ParamKind::Edit,
-                        .actual = accounts::account_lookup(accounts::AccountLookup::AccountName),
-                        .help = Value("Report Parameters, Account Name")});
-    }
-    rows.push_back({.row = r + 1,
-                    .col = 2,
-                    .caption = Value("Bank Reconciliation"),
-                    .caption_width = 16,
-                    .field = "MSUMMARYBANK",
-                    .field_width = 2,
-                    .value = Value(true),
-                    .spec = core::make_field_spec("LOGICFS"),
-                    .kind = core::ParamKind::RadioButton,
-                    .help = Value("Report Parameters, Report Type")});
-    rows.push_back({.row = r + 1,
-                    .col = 18,
-                    .caption = Value("Bank Statement"),
-                    .caption_width = 14,
-                    .field = "MDETAILED",
-                    .field_width = 2,
-                    .value = Value(false),
-                    .spec = core::make_field_spec("LOGICFS"),
-                    .kind = core::ParamKind::RadioButton,
-                    .help = Value("Report Parameters, Report Type")});
-    rows.push_back({.row = r,
-                    .col = 2,
-                    .caption = Value("Select Type"),
-                    .caption_width = 10,
-                    .field = "MSELECT",
-                    .field_width = 22,
-                    .value = Value(NREPTYPE),
-                    .spec = core::make_field_spec("NUMERIC1"),
-                    .kind = core::ParamKind::RadioGroup,
-                    .extra = Value(rt::Array{Value(1), Value(2)}),
-                    .extra_lines = 1});
-    return rows;
-}
-
-Value BANKRECONCILEPRINT::SETDEFAULTVALUES(rt::Args) {
-    Value c = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MSELECT())});
-    if (c.is_object()) rt::assign(c, gui::msg::VALUE(), Value(1));
-    return Value(true);
-}
-
-void BANKRECONCILEPRINT::open_servers() {
+void BANKRECONCILEREPORT::open_servers() {
     if (!table(OBLEDGER) || !table(OBLEDGER)->used()) {
         OBLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),
                                             {Value(), Value(true), Value(true), Value(), Value("BGL_ACB")}));
@@ -183,74 +90,19 @@ void BANKRECONCILEPRINT::open_servers() {
     }
 }
 
-void BANKRECONCILEPRINT::close_servers() {
+void BANKRECONCILEREPORT::close_servers() {
     if (DBFSERVER* t = table(OACCOUNT)) t->CLOSE();
     if (DBFSERVER* t = table(OBLEDGER)) t->CLOSE();
 }
 
-Value BANKRECONCILEPRINT::POSTINIT(rt::Args a) {
-    open_servers();
-    if (LASKACCOUNT) {
-        Value code =
-            rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
-        Value name = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                              {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
-        if (code.is_object() && rt::is_method(*code.object_value(), names::reports::msg::CREATETABLE())) {
-            rt::send(code, names::reports::msg::CREATETABLE());
-            if (name.is_object() && rt::is_method(*name.object_value(), names::reports::msg::CREATETABLE()))
-                rt::send(name, names::reports::msg::CREATETABLE(), {rt::access(code, names::accounts::var::TBTABLE())});
-        }
-    }
-    return TBWINREPORT::POSTINIT(a);
+void BANKRECONCILEREPORT::take(const accounts::bank::ReconcilePrintRequest& q) {
+    DATEFROM = q.from;
+    DATEUPTO = q.upto;
+    CACCOUNT = q.account;
+    NREPTYPE = q.type == 2 ? 2 : 1;
 }
 
-Value BANKRECONCILEPRINT::TBSLEVALID_MACISNO(rt::Args) {
-    Value code =
-        rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
-    Value s = code.is_object() && rt::is_access(*code.object_value(), names::accounts::var::TBSERVER())
-                  ? rt::access(code, names::accounts::var::TBSERVER())
-                  : Value();
-    Value name = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                          {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
-    if (s.is_object() && name.is_object())
-        rt::assign(name, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
-    return Value(true);
-}
-
-Value BANKRECONCILEPRINT::TBSLEVALID_MACNAME(rt::Args) {
-    Value name = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                          {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
-    Value s = name.is_object() && rt::is_access(*name.object_value(), names::accounts::var::TBSERVER())
-                  ? rt::access(name, names::accounts::var::TBSERVER())
-                  : Value();
-    Value code =
-        rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
-    if (s.is_object() && code.is_object())
-        rt::assign(code, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
-    return Value(true);
-}
-
-void BANKRECONCILEPRINT::take_request(const reports::Request& q) {
-    if (LASKACCOUNT) CACCOUNT = q.text(names::accounts::control::MACISNO());
-    const double type = q.number(names::accounts::control::MSELECT());
-    NREPTYPE = type == 2 ? 2 : 1;
-}
-
-Value BANKRECONCILEPRINT::UPDATEPARAM(rt::Args a) {
-    if (LASKACCOUNT) {
-        Value code =
-            rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(names::accounts::control::MACISNO())});
-        if (rt::alltrim(rt::string_or_empty(code)).empty()) {
-            util::ui().info_box(GOMAINWINDOW, "Bank Reconciliation", "Blank Account Code");
-            return Value(false);
-        }
-    }
-    // The window closes once the report has run.
-    LKEEPPARAMWINDOW = false;
-    return TBWINREPORT::UPDATEPARAM(a);
-}
-
-Value BANKRECONCILEPRINT::START(rt::Args) {
+Value BANKRECONCILEREPORT::START(rt::Args) {
     open_servers();
     if (NREPTYPE == 2) PGMARGIN = 4;
     LPRINTLINE = false;
@@ -282,14 +134,14 @@ Value BANKRECONCILEPRINT::START(rt::Args) {
     return Value(true);
 }
 
-void BANKRECONCILEPRINT::produce(reports::Rows& rows) {
+void BANKRECONCILEREPORT::produce(reports::Rows& rows) {
     if (NREPTYPE == 1)
         SUMMARYREPO(rows);
     else
         DETAILREPO(rows);
 }
 
-Value BANKRECONCILEPRINT::PRINTHEADLINE_(rt::Args a) {
+Value BANKRECONCILEREPORT::PRINTHEADLINE_(rt::Args a) {
     if (NREPTYPE != 1) return Value(TBWINREPORT::PRINTHEADLINE());
     // The reconciliation prints its heading lines without column captions.
     CHECKINGPAGESTOP();
@@ -316,22 +168,22 @@ Value BANKRECONCILEPRINT::PRINTHEADLINE_(rt::Args a) {
     return Value(true);
 }
 
-void BANKRECONCILEPRINT::DETAILLINE(reports::Rows& rows, const Value& date, const Value& voucher,
-                                    const std::string& prefix, const std::string& narration, const Value& debit,
-                                    const Value& credit, const Value& balance) {
+void BANKRECONCILEREPORT::DETAILLINE(reports::Rows& rows, const Value& date, const Value& voucher,
+                                     const std::string& prefix, const std::string& narration, const Value& debit,
+                                     const Value& credit, const Value& balance) {
     rows.add({Value(DTOC2(date)), voucher, Value(" " + prefix + "  " + rt::memoline(narration, 51, 1)), debit, credit,
               balance});
     const std::string second = rt::memoline(narration, 51, 2);
     if (!rt::alltrim(second).empty()) rows.add({Value(), Value(), Value("     " + second)});
 }
 
-void BANKRECONCILEPRINT::SUMMARYLINE(reports::Rows& rows, const Value& word, const Value& description,
-                                     const Value& amount, const Value& balance) {
+void BANKRECONCILEREPORT::SUMMARYLINE(reports::Rows& rows, const Value& word, const Value& description,
+                                      const Value& amount, const Value& balance) {
     rows.add({word, description, amount.is_number() ? Value(std::fabs(amount.number_value())) : amount,
               balance.is_number() ? Value(ACTTRANS(balance, Value("9999999999.99"))) : Value()});
 }
 
-bool BANKRECONCILEPRINT::DETAILREPO(reports::Rows& rows) {
+bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
     const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO), start = setting_date("STARTFY");
     const std::string key = rt::padr(CACCOUNT, 7);
     DBFSERVER* accounts = table(OACCOUNT);
@@ -387,7 +239,7 @@ bool BANKRECONCILEPRINT::DETAILREPO(reports::Rows& rows) {
     return CONTINUED;
 }
 
-bool BANKRECONCILEPRINT::SUMMARYREPO(reports::Rows& rows) {
+bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
     const int32_t upto = date_of(DATEUPTO), since = setting_date("SDATE");
     const std::string key = rt::padr(CACCOUNT, 7);
     DBFSERVER* accounts = table(OACCOUNT);
@@ -457,33 +309,14 @@ bool BANKRECONCILEPRINT::SUMMARYREPO(reports::Rows& rows) {
     return true;
 }
 
-Value BANKRECONCILEPRINT::DESTROY(rt::Args a) {
+Value BANKRECONCILEREPORT::DESTROY(rt::Args a) {
     close_servers();
     return TBWINREPORT::DESTROY(a);
 }
 
-const rt::Class& BANKRECONCILEPRINT::static_class() {
-    using R = BANKRECONCILEPRINT;
-    static const rt::Class& c = rt::ClassDef<R>("BANKRECONCILEPRINT", TBWINREPORT::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+const rt::Class& BANKRECONCILEREPORT::static_class() {
+    using R = BANKRECONCILEREPORT;
+    static const rt::Class& c =
+        rt::ClassDef<R>("BANKRECONCILEREPORT", TBWINREPORT::static_class()).creatable().declared().build();
     return c;
 }
-
-namespace accounts {
-
-void add_bank_commands(const rt::Class& main_window) {
-    rt::Class& main = const_cast<rt::Class&>(main_window);
-    if (main.find_method(names::accounts_bank::cls::BANKRECONCILEPRINT())) return;
-    main.add_method(names::accounts_bank::cls::BANKRECONCILEPRINT(), [](rt::Object& m, rt::Args a) {
-        rt::Ref<rt::Object> r =
-            rt::try_create(names::accounts_bank::cls::BANKRECONCILEPRINT(), {Value(&m), Value(false), Value(false)});
-        if (!r) return Value(true);
-        if (rt::is_access(m, names::trade::msg::CALLCLASS())) rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
-        rt::send(*r, gui::msg::EXPOSE(), {a[0], a[1], a[2]});
-        return Value(true);
-    });
-}
-
-}  // namespace accounts

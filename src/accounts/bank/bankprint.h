@@ -1,11 +1,12 @@
-// BANKRECONCILEPRINT: the two reports of a bank account over a period from
+// BANKRECONCILEREPORT: the two reports of a bank account over a period from
 // its bank ledger (BLEDGER): the bank reconciliation statement (the balance
 // as per books, the items the bank has not passed or only the bank has
 // booked, and the balance as per bank statement that results) and the bank
 // statement (the lines in bank-date order with a brought-forward balance,
-// debit and credit columns and a running balance). A declared report;
-// EXPOSE(from date, to date, account code) opens its parameter window, which
-// asks the account only when none was given.
+// debit and credit columns and a running balance). A declared report run
+// from its request (ReconcilePrintRequest); its parameter window is
+// BANKRECONCILEPRINT's, in the accounts windows (accounts/windows/bank/
+// reconcileprint.h), which fills the request from the window's rows.
 #pragma once
 
 #include <string>
@@ -13,30 +14,35 @@
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 
-class BANKRECONCILEPRINT : public TBWINREPORT {
-    RT_CLASS(BANKRECONCILEPRINT)
-    RT_IVAR(NREPTYPE, CACCOUNT, LASKACCOUNT, OBLEDGER, OACCOUNT)
-    RT_METHOD(EXPOSE, SETDEFAULTVALUES, POSTINIT, UPDATEPARAM, START, PRINTHEADLINE_, DESTROY, TBSLEVALID_MACISNO)
-    RT_METHOD(TBSLEVALID_MACNAME)
+namespace accounts::bank {
+
+// What the two reports are asked.
+struct ReconcilePrintRequest {
+    rt::Value from, upto;  // the period's dates
+    std::string account;   // the bank account's code (ACISNO)
+    int type = 1;          // 1 the reconciliation statement, 2 the bank statement
+};
+
+}  // namespace accounts::bank
+
+class BANKRECONCILEREPORT : public TBWINREPORT {
+    RT_CLASS(BANKRECONCILEREPORT)
+    RT_IVAR(NREPTYPE, CACCOUNT, OBLEDGER, OACCOUNT)
+    RT_METHOD(START, PRINTHEADLINE_, DESTROY)
 public:
     int64_t NREPTYPE = 1;  // 1 the reconciliation statement, 2 the bank statement
     std::string CACCOUNT;
-    bool LASKACCOUNT = false;
     rt::Value OBLEDGER, OACCOUNT;
 
-    rt::Value EXPOSE(rt::Args a);
-    rt::Value SETDEFAULTVALUES(rt::Args a);
-    rt::Value POSTINIT(rt::Args a);
-    rt::Value UPDATEPARAM(rt::Args a);
+    // Takes the request: the period, the account and the report; a type
+    // other than 2 is the reconciliation statement.
+    void take(const accounts::bank::ReconcilePrintRequest& q);
+
     rt::Value START(rt::Args a);
     rt::Value PRINTHEADLINE_(rt::Args a);
     rt::Value DESTROY(rt::Args a);
-    rt::Value TBSLEVALID_MACISNO(rt::Args a);
-    rt::Value TBSLEVALID_MACNAME(rt::Args a);
 
     const reports::ReportDecl* declared_report() const override;
-    std::vector<core::ParamRow> request_rows() override;
-    void take_request(const reports::Request& q) override;
     void produce(reports::Rows& rows) override;
 
     bool DETAILREPO(reports::Rows& rows);
@@ -49,7 +55,8 @@ public:
     void SUMMARYLINE(reports::Rows& rows, const rt::Value& word, const rt::Value& description, const rt::Value& amount,
                      const rt::Value& balance);
 
-private:
+protected:
+    // The bank ledger and the accounts, opened once for the run.
     void open_servers();
     void close_servers();
 };

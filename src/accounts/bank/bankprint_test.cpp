@@ -1,5 +1,6 @@
 // The bank reconciliation statement and the bank statement of a bank
-// account printed to DOS text, against figures worked out by hand.
+// account run from their request (no parameter window) and printed to DOS
+// text, against figures worked out by hand.
 #include "accounts/bank/bankprint.h"
 
 #include <fstream>
@@ -66,11 +67,8 @@ protected:
         b->CLOSE();
     }
     std::string run(int type, int32_t from, int32_t upto, const char* account = "SBI") {
-        auto r = rt::ref_cast<BANKRECONCILEPRINT>(rt::create("BANKRECONCILEPRINT"_sym, {GOMAINWINDOW}));
-        r->NREPTYPE = type;
-        r->CACCOUNT = account;
-        r->DATEFROM = Value::date(from);
-        r->DATEUPTO = Value::date(upto);
+        auto r = rt::ref_cast<BANKRECONCILEREPORT>(rt::create("BANKRECONCILEREPORT"_sym, {GOMAINWINDOW}));
+        r->take({.from = Value::date(from), .upto = Value::date(upto), .account = account, .type = type});
         r->PAGELENGTH = 60;
         EXPECT_TRUE(reports::run_to(*r, 3, "BANK.TXT"));
         std::ostringstream s;
@@ -174,10 +172,8 @@ TEST_F(BankPrint, AnAccountWithoutBankLinesPrintsItsOpeningBalance) {
     auto a = open("ACCOUNT");
     add(*a, {{"ACISNO", Value("HDFC")}, {"ACPNAME", Value("HDFC Bank")}, {"ACOPBAL", Value(-250.0)}});
     a->CLOSE();
-    auto r = rt::ref_cast<BANKRECONCILEPRINT>(rt::create("BANKRECONCILEPRINT"_sym, {GOMAINWINDOW}));
-    r->CACCOUNT = "HDFC";
-    r->DATEFROM = Value::date(bday(2012, 5, 1));
-    r->DATEUPTO = Value::date(bday(2012, 5, 31));
+    auto r = rt::ref_cast<BANKRECONCILEREPORT>(rt::create("BANKRECONCILEREPORT"_sym, {GOMAINWINDOW}));
+    r->take({.from = Value::date(bday(2012, 5, 1)), .upto = Value::date(bday(2012, 5, 31)), .account = "HDFC"});
     ASSERT_TRUE(reports::run_to(*r, 3, "HDFC.TXT"));
     std::ostringstream s;
     s << std::ifstream(dir.file("HDFC.TXT"), std::ios::binary).rdbuf();

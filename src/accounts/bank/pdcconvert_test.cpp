@@ -12,7 +12,6 @@
 #include <cstring>
 #include <set>
 
-#include "accounts/bank/commands.h"
 #include "accounts/trialkit.h"
 #include "accounts/windows/bank/pdcvoucher.h"
 #include "core/curcompany.h"

@@ -369,8 +369,9 @@ void BANKRECONCILEBROWSER::ENABLETOOLBAR(bool on) {
 
 Value BANKRECONCILEBROWSER::TBPRINT_(rt::Args) {
     Value owner = rt::access(Value(this), gui::msg::OWNER());
-    if (owner.is_object() && rt::is_method(*owner.object_value(), names::accounts_bank::cls::BANKRECONCILEPRINT()))
-        rt::send(owner, names::accounts_bank::cls::BANKRECONCILEPRINT(),
+    if (owner.is_object() &&
+        rt::is_method(*owner.object_value(), names::accounts_windows_bank::cls::BANKRECONCILEPRINT()))
+        rt::send(owner, names::accounts_windows_bank::cls::BANKRECONCILEPRINT(),
                  {brc_value_of(*this, "ODCMFROMDATE"), brc_value_of(*this, "ODCMTODATE"),
                   brc_value_of(*this, "ODCMACISNO")});
     return Value(true);

@@ -1,7 +1,6 @@
 // The bar-code label windows of both editions.
 #include "trade/windows/labels/barcodeprint.h"
 
-#include "names/accounts_bank/BANKRECONCILEPRINT.h"
 #include "names/accounts_daybooks/BK_PRINTACJ.h"
 #include "names/admin/field.h"
 #include "names/core/cls.h"
@@ -174,7 +173,7 @@ Value BarcodePrintWindow<Base>::POSTINIT(rt::Args a) {
 template <class Base>
 Value BarcodePrintWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
     if (this->OBLD.is_object()) rt::send(this->OBLD, ::names::trade_labels::CBARLABELDEVICE::RESETPRINTINGDEVICE());
-    return base(::names::accounts_bank::BANKRECONCILEPRINT::SETDEFAULTVALUES(), a);
+    return base(::names::reports::TBWINREPORT::SETDEFAULTVALUES(), a);
 }
 
 template <class Base>

@@ -4,11 +4,11 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "names/accounts/field.h"
-#include "names/accounts_bank/BANKRECONCILEPRINT.h"
 #include "names/accounts_daybooks/BK_PRINTACJ.h"
 #include "names/formats_print/TBWINFMTREPORTAC.h"
 #include "names/platform_gui/msg.h"
 #include "names/reports/TBREPORT.h"
+#include "names/reports/TBWINREPORT.h"
 #include "names/settings/setting.h"
 #include "names/tables_kn_stock/STOCK.h"
 #include "names/trade/msg.h"
@@ -116,7 +116,7 @@ template <class Base>
 Value PurchaseLabelWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
     if (auto* d = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         d->RESETPRINTINGDEVICE();
-    return base(names::accounts_bank::BANKRECONCILEPRINT::SETDEFAULTVALUES(), a);
+    return base(names::reports::TBWINREPORT::SETDEFAULTVALUES(), a);
 }
 
 template <class Base>
