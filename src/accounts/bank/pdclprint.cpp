@@ -1,20 +1,11 @@
 #include "accounts/bank/pdclprint.h"
 
-#include "accounts/bank/schedulepicker.h"
-#include "accounts/lookups.h"
 #include "core/dbfserver.h"
-#include "core/paramrows.h"
-#include "core/ui.h"
-#include "names/accounts/var.h"
-#include "names/accounts_bank/PDCLPRINT.h"
 #include "names/reports/TBARRAY.h"
 #include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
 #include "names/tables_accounts/ACCOUNT.h"
 #include "names/tables_accounts/PDCHDR.h"
 #include "names/trade/var.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -24,7 +15,7 @@
 
 using rt::Value;
 
-namespace PDCLPRINT_decl {
+namespace pdclreport_decl {
 
 using reports::ColumnDecl;
 
@@ -46,7 +37,7 @@ const reports::ReportDecl kDecls[4] = {
     {.title = "Post Dated Cheques List", .columns = columns(true, true), .total_line = false},
 };
 
-}  // namespace PDCLPRINT_decl
+}  // namespace pdclreport_decl
 
 namespace pdclprint_cpp {
 
@@ -65,146 +56,20 @@ Value bank_column(TBWINREPORT& r) { return rt::send(r.COLUMNLIST, ::names::repor
 
 using namespace pdclprint_cpp;
 
-const reports::ReportDecl* PDCLPRINT::declared_report() const {
+const reports::ReportDecl* PDCLREPORT::declared_report() const {
     const bool dates = day_of(DATEFROM) != day_of(DATEUPTO);
-    return &PDCLPRINT_decl::kDecls[(dates ? 2 : 0) + (ACCWISE ? 0 : 1)];
+    return &pdclreport_decl::kDecls[(dates ? 2 : 0) + (ACCWISE ? 0 : 1)];
 }
 
-Value PDCLPRINT::EXPOSE_(rt::Args) {
-    LSHOWPARAM = true;
-    LGETDATERANGE = true;
-    LWIN = true;
-    return TBWINREPORT::EXPOSE({Value("Post Dated Cheques List")});
+void PDCLREPORT::take(const accounts::bank::PendingChequesRequest& q) {
+    DATEFROM = q.from;
+    DATEUPTO = q.upto;
+    CONSENTDT = q.by_entry_date;
+    ACCWISE = q.account_wise;
+    ACFLGARRAY = q.accounts;
 }
 
-std::vector<core::ParamRow> PDCLPRINT::request_rows() {
-    if (!LWIN) return {};
-    return {{.row = 2,
-             .col = 2,
-             .caption = Value("Consider Entry Date"),
-             .caption_width = 15,
-             .field = "CONSENTDT",
-             .field_width = 1,
-             .value = Value(CONSENTDT),
-             .kind = core::ParamKind::CheckBox},
-            {.row = 3,
-             .col = 2,
-             .caption = Value("Account Wise"),
-             .caption_width = 15,
-             .field = "ACCWISE",
-             .field_width = 1,
-             .value = Value(ACCWISE),
-             .kind = core::ParamKind::CheckBox},
-            {.row = 4,
-             .col = 2,
-             .caption = Value("Schedule Name : "),
-             .caption_width = 15,
-             .field = "MSCNAME",
-             .field_width = 30,
-             .value = Value(MSCNAME),
-             .spec = DBFSERVER::spec("CHARACTER40"),
-             .actual = accounts::account_lookup(accounts::AccountLookup::ScheduleName),
-             .help = Value("Report Parameters, Schedule Name")},
-            {.row = 5,
-             .col = 2,
-             .caption = Value("&Account List..."),
-             .caption_width = 11,
-             .field = "PBACLIST",
-             .field_width = 11,
-             .kind = core::ParamKind::PushButton,
-             .help = Value("Report Parameters, Account List")}};
-}
-
-Value PDCLPRINT::POSTINIT_(rt::Args a) {
-    if (LWIN) {
-        const Value schedule = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                        {Value(::names::accounts_bank::PDCLPRINT::MSCNAME())});
-        // The schedule list the edit opens, where the program has it.
-        const Value list =
-            schedule.is_object() && rt::is_access(*schedule.object_value(), ::names::accounts::var::TBTABLESYM())
-                ? rt::access(schedule, ::names::accounts::var::TBTABLESYM())
-                : Value();
-        if (list.is_symbol() && rt::is_class(list.symbol_value())) {
-            rt::send(schedule, ::names::reports::msg::CREATETABLE());
-            rt::assign(schedule, ::names::reports::var::RETURNVALUE(), Value(MSCISNO));
-        }
-        const Value wise = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                    {Value(::names::accounts_bank::PDCLPRINT::ACCWISE())});
-        if (wise.is_object()) rt::assign(wise, gui::msg::VALUE(), Value(false));
-        for (rt::Symbol m :
-             {::names::accounts_bank::PDCLPRINT::MSCNAME(), ::names::accounts_bank::PDCLPRINT::PBACLIST()}) {
-            const Value c = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(), {Value(m)});
-            if (c.is_object()) rt::send(c, gui::msg::DISABLE());
-        }
-    }
-    return TBWINREPORT::POSTINIT(a);
-}
-
-Value PDCLPRINT::BUTTONCLICK_(rt::Args a) {
-    const Value wise = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                {Value(::names::accounts_bank::PDCLPRINT::ACCWISE())});
-    const bool on = wise.is_object() && rt::is_true(rt::access(wise, gui::msg::VALUE()));
-    for (rt::Symbol m : {::names::accounts_bank::PDCLPRINT::MSCNAME(), ::names::accounts_bank::PDCLPRINT::PBACLIST()}) {
-        const Value c = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(), {Value(m)});
-        if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    }
-    return TBWINREPORT::BUTTONCLICK(a);
-}
-
-bool PDCLPRINT::TBSLEVALID_MSCNAME(rt::Args) {
-    const Value schedule = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                    {Value(::names::accounts_bank::PDCLPRINT::MSCNAME())});
-    const Value n = schedule.is_object() ? rt::access(schedule, ::names::reports::var::RETURNVALUE()) : Value();
-    MSCISNO = n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
-    return true;
-}
-
-Value PDCLPRINT::PBACLIST(rt::Args) {
-    rt::Array texts, flags;
-    double previous = REPACSC;
-    ScheduleAccountPick how;
-    how.caption = "Select Accounts";
-    how.initial_mark = true;
-    how.sub_schedules = true;
-    how.owner = PARAMWINDOW();
-    if (SCSUBSCARRAY(texts, flags, MSCISNO, previous, how)) {
-        ACARRAY = texts;
-        ACFLGARRAY = flags;
-        REPACSC = MSCISNO;
-    }
-    return Value(true);
-}
-
-void PDCLPRINT::take_request(const reports::Request& q) {
-    if (!LWIN) return;
-    CONSENTDT = q.flag(::names::accounts_bank::PDCLPRINT::CONSENTDT());
-}
-
-Value PDCLPRINT::UPDATEPARAM_(rt::Args a) {
-    if (LWIN) {
-        ACCWISE = rt::is_true(rt::send(*this, ::names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                       {Value(::names::accounts_bank::PDCLPRINT::ACCWISE())}));
-        bool any = false;
-        for (size_t i = 1; i <= ACFLGARRAY.size(); ++i) {
-            const Value& row = ACFLGARRAY.at(i);
-            any = any || (row.is_array() && rt::is_true(row.array_value().get(2)));
-        }
-        if (ACCWISE && !any) {
-            core::ui().error_box(PARAMWINDOW(), "Select Account Name From Account List");
-            return Value(false);
-        }
-        const Value schedule = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                        {Value(::names::accounts_bank::PDCLPRINT::MSCNAME())});
-        if (schedule.is_object() && rt::is_access(*schedule.object_value(), ::names::reports::var::DISPLAYVALUE())) {
-            MSCNAME = rt::string_or_empty(rt::access(schedule, ::names::reports::var::DISPLAYVALUE()));
-            TBSLEVALID_MSCNAME({});
-        }
-    }
-    TBWINREPORT::UPDATEPARAM(a);
-    return Value(LSHOWPARAM);
-}
-
-Value PDCLPRINT::START_(rt::Args a) {
+Value PDCLREPORT::START_(rt::Args a) {
     PRINTDT = day_of(DATEFROM) != day_of(DATEUPTO);
     HEADLINE = rt::Array();
     HEADLINE.add(Value(std::string(ACCWISE ? "List OF" : "List Of") + " Pending Post Dated Cheques For " +
@@ -212,7 +77,7 @@ Value PDCLPRINT::START_(rt::Args a) {
     return TBWINREPORT::START(a);
 }
 
-bool PDCLPRINT::qualifies(DBFSERVER& cheques) const {
+bool PDCLREPORT::qualifies(DBFSERVER& cheques) const {
     if (rt::is_true(cheques.get(::names::tables_accounts::PDCHDR::field::PDCPRESENT()))) return false;
     if (day_of(DATEUPTO) == 0) return true;
     const int32_t d = day_of(cheques.get(CONSENTDT ? ::names::tables_accounts::PDCHDR::field::PDCDATE()
@@ -220,7 +85,7 @@ bool PDCLPRINT::qualifies(DBFSERVER& cheques) const {
     return day_of(DATEFROM) <= d && d <= day_of(DATEUPTO);
 }
 
-void PDCLPRINT::produce(reports::Rows& rows) {
+void PDCLREPORT::produce(reports::Rows& rows) {
     auto cheques = open_list_table("PDCHDR", "PDC_CHDT");
     auto accounts = open_list_table("ACCOUNT", "AC_SR");
     if (!cheques || !cheques->used() || !accounts || !accounts->used()) return;
@@ -273,11 +138,9 @@ void PDCLPRINT::produce(reports::Rows& rows) {
     accounts->CLOSE();
 }
 
-const rt::Class& PDCLPRINT::static_class() {
-    using R = PDCLPRINT;
-    static const rt::Class& c = rt::ClassDef<R>("PDCLPRINT", TBWINREPORT::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+const rt::Class& PDCLREPORT::static_class() {
+    using R = PDCLREPORT;
+    static const rt::Class& c =
+        rt::ClassDef<R>("PDCLREPORT", TBWINREPORT::static_class()).creatable().declared().build();
     return c;
 }

@@ -1,6 +1,7 @@
 // The pending cheque report: cheques of both sides not presented, by cheque
 // date or by entry date, one list with its total or account by account
-// with a total under each account and a grand total.
+// with a total under each account and a grand total; run from its request
+// (no parameter window).
 #include "accounts/bank/pdclprint.h"
 
 #include <fstream>
@@ -45,10 +46,12 @@ protected:
     }
     // The printed page from the heading line to the last row, each line
     // without its trailing blanks.
-    std::string printed(PDCLPRINT& r, int from, int to) {
-        r.DATEFROM = date(2024, 6, from);
-        r.DATEUPTO = date(2024, 6, to);
-        EXPECT_TRUE(reports::run_to(r, 3, "PENDING.TXT"));
+    std::string printed(int from, int to, accounts::bank::PendingChequesRequest q = {}) {
+        q.from = date(2024, 6, from);
+        q.upto = date(2024, 6, to);
+        auto r = rt::ref_cast<PDCLREPORT>(rt::create("PDCLREPORT"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+        r->take(q);
+        EXPECT_TRUE(reports::run_to(*r, 3, "PENDING.TXT"));
         std::ifstream in(dir.file("PENDING.TXT"), std::ios::binary);
         std::string line, out;
         bool body = false;
@@ -63,16 +66,12 @@ protected:
         }
         return out;
     }
-    rt::Ref<PDCLPRINT> report() {
-        return rt::ref_cast<PDCLPRINT>(rt::create("PDCLPRINT"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
-    }
 };
 
 }  // namespace
 
 TEST_F(PendingReport, ThePlainListTakesPendingChequesOfBothSidesByChequeDate) {
-    auto r = report();
-    EXPECT_EQ(printed(*r, 1, 30),
+    EXPECT_EQ(printed(1, 30),
               "List Of Pending Post Dated Cheques For 01/06/2024 UPTO 30/06/2024\n"
               "Ent.No Cheque No. Date     Bank Name & Branch     Account Name                          Amount\n"
               "     1 CH1Ip      10/06/24 State Bank             Account P 7                           800.00\n"
@@ -80,26 +79,22 @@ TEST_F(PendingReport, ThePlainListTakesPendingChequesOfBothSidesByChequeDate) {
               "     4 CH4Rp      26/06/24 State Bank             Account C1                            300.00\n"
               "                                                                                       2600.00\n");
     // One day: no cheque-date column; by entry date the cheques entered that day.
-    r = report();
-    r->CONSENTDT = true;
-    EXPECT_EQ(printed(*r, 2, 2),
+    EXPECT_EQ(printed(2, 2, {.by_entry_date = true}),
               "List Of Pending Post Dated Cheques For 02/06/2024 UPTO 02/06/2024\n"
               "Ent.No Cheque No. Bank Name & Branch     Account Name                          Amount\n"
               "     1 CH1Rp      State Bank             Account C1                           1500.00\n"
               "                                                                              1500.00\n");
     // Nothing pending: no rows, no totals.
-    r = report();
-    EXPECT_EQ(printed(*r, 27, 28),
+    EXPECT_EQ(printed(27, 28),
               "List Of Pending Post Dated Cheques For 27/06/2024 UPTO 28/06/2024\n"
               "Ent.No Cheque No. Date     Bank Name & Branch     Account Name                          Amount\n");
 }
 
 TEST_F(PendingReport, AccountWiseTotalsEachAccountAndAllOfThem) {
-    auto r = report();
-    r->ACCWISE = true;
+    accounts::bank::PendingChequesRequest q{.account_wise = true};
     for (const char* code : {"P 7", "BANK", "C1"})
-        r->ACFLGARRAY.add(Value(rt::Array{Value(code), Value(true), Value(0.0)}));
-    EXPECT_EQ(printed(*r, 1, 30),
+        q.accounts.add(Value(rt::Array{Value(code), Value(true), Value(0.0)}));
+    EXPECT_EQ(printed(1, 30, q),
               "List OF Pending Post Dated Cheques For 01/06/2024 UPTO 30/06/2024\n"
               "Ent.No Cheque No. Date     Bank Name & Branch            Amount\n"
               "Account Name : Account P 7\n"

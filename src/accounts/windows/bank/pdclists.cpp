@@ -181,7 +181,7 @@ Value PDCLISTBROWSER::POSTINIT(rt::Args a) {
 
 Value PDCLISTBROWSER::TBPRINT(rt::Args) {
     rt::Ref<rt::Object> report =
-        rt::try_create(names::accounts_bank::cls::PDCLPRINT(), {Value(this), Value(false), Value(false)});
+        rt::try_create(names::accounts_windows_bank::cls::PDCLPRINT(), {Value(this), Value(false), Value(false)});
     if (report) rt::send(*report, gui::msg::EXPOSE());
     return Value(true);
 }
