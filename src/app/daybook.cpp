@@ -2,7 +2,7 @@
 
 #include "core/context.h"
 #include "names/accounts/SHPOSTING.h"
-#include "names/accounts_bank/PDCPRINT.h"
+#include "names/accounts_bank/PDCREPORT.h"
 #include "names/accounts_daybooks/BK_PRINTCOLLINK.h"
 #include "names/accounts_daybooks/cls.h"
 #include "names/accounts_windows_daybooks/cls.h"
@@ -96,7 +96,7 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
                             b.page_skip, Value(false), linked};
     rt::send(*report, names::accounts_daybooks::BK_PRINTCOLLINK::UPDATEVARS(), rt::Args(update, 9));
     rt::send(linked, names::app::msg::UPDATEBKPRINT(), {Value(report)});
-    rt::send(*report, names::accounts_bank::PDCPRINT::DEFINECOLUMNS());
+    rt::send(*report, names::accounts_bank::PDCREPORT::DEFINECOLUMNS());
     rt::send(*report, names::accounts::SHPOSTING::START());
     return true;
 }

@@ -1,34 +1,20 @@
 #include "accounts/bank/pdcprint.h"
 
-#include "accounts/lookups.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/fieldtypes.h"
-#include "core/paramrows.h"
-#include "names/accounts/fn.h"
-#include "names/accounts/var.h"
-#include "names/accounts_bank/PDCPRINT.h"
-#include "names/core/msg.h"
 #include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
 #include "names/tables_accounts/PDCDTL.h"
 #include "names/tables_accounts/PDCHDR.h"
 #include "names/trade/var.h"
 #include "platform/dbf/messages.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/values.h"
-#include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
-#include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
-#include "util/ui.h"
 
 using rt::Value;
 using tables::accounts::field_text;
@@ -52,7 +38,7 @@ rt::Ref<DBFSERVER> pp_open(const char* cls, const char* order) {
 
 using namespace pdcprint_cpp;
 
-const reports::ReportDecl* PDCPRINT::declared_report() const {
+const reports::ReportDecl* PDCREPORT::declared_report() const {
     using reports::ColumnDecl;
     using reports::ColumnKind;
     decl_ = reports::ReportDecl{
@@ -74,185 +60,20 @@ const reports::ReportDecl* PDCPRINT::declared_report() const {
     return &decl_;
 }
 
-Value PDCPRINT::EXPOSE(rt::Args a) {
-    MPDCSR = rt::string_or_empty(a[0]);
-    if (!a[1].is_array()) {
-        LSHOWPARAM = true;
-        BANKNAME.clear();
-        LGETDATERANGE = true;
-        LWIN = true;
-    } else {
-        PDCARRAY = a[1].array_value();
-        LSHOWPARAM = false;
-        DATEFROM = Value::empty_date();
-        DATEUPTO = a[2].is_date() ? a[2] : Value::empty_date();
-        BANKNAME = rt::string_or_empty(a[3]);
-        LGETDATERANGE = false;
-        LPRINTDTL = false;
-        LWIN = false;
-    }
-    return TBWINREPORT::EXPOSE({Value("Post Dated Cheques List"), Value(rt::Array{Value(0), Value(0)})});
+void PDCREPORT::take(const accounts::bank::ChequeListRequest& q) {
+    MPDCSR = q.side;
+    DATEFROM = q.from;
+    DATEUPTO = q.upto;
+    CONSENTDT = q.by_entry_date;
+    ACCWISE = q.account_wise;
+    ACFLGARRAY = q.accounts;
+    LPRINTDTL = q.bills;
+    LSHOWPARAM = !q.slip;
+    PDCARRAY = q.selected;
+    BANKNAME = q.bank;
 }
 
-std::vector<core::ParamRow> PDCPRINT::request_rows() {
-    if (!LSHOWPARAM) return {};
-    const Value logic = core::make_field_spec("LOGICFS");
-    return {
-        {.row = 2,
-         .col = 2,
-         .caption = Value("Consider Entry Date"),
-         .caption_width = 15,
-         .field = "CONSENTDT",
-         .field_width = 1,
-         .value = Value(CONSENTDT),
-         .spec = logic,
-         .kind = core::ParamKind::CheckBox},
-        {.row = 3,
-         .col = 2,
-         .caption = Value("Account Wise"),
-         .caption_width = 15,
-         .field = "ACCWISE",
-         .field_width = 1,
-         .value = Value(ACCWISE),
-         .spec = logic,
-         .kind = core::ParamKind::CheckBox},
-        {.row = 4,
-         .col = 2,
-         .caption = Value("Schedule Name : "),
-         .caption_width = 15,
-         .field = "MSCNAME",
-         .field_width = 30,
-         .value = Value(MSCNAME),
-         .spec = core::make_field_spec("CHARACTER40"),
-         .kind = core::ParamKind::Edit,
-         .actual = accounts::account_lookup(accounts::AccountLookup::ScheduleName),
-         .help = Value("Report Parameters, Schedule Name")},
-        {.row = 5,
-         .col = 2,
-         .caption = Value("&Account List..."),
-         .caption_width = 11,
-         .field = "PBACLIST",
-         .field_width = 11,
-         .kind = core::ParamKind::PushButton,
-         .help = Value("Report Parameters, Account List")},
-        {.row = 6,
-         .col = 2,
-         .caption = Value("Print Detail"),
-         .caption_width = 10,
-         .field = "LPRINTDTL",
-         .field_width = 1,
-         .value = Value(LPRINTDTL),
-         .spec = logic,
-         .kind = core::ParamKind::CheckBox},
-    };
-}
-
-namespace pdcprint_cpp {
-Value pp_control(PDCPRINT& r, const rt::Symbol& field) {
-    return rt::send(r, names::reports::TBWINREPORT::GETCONTROL(), {Value(field)});
-}
-void pp_enable(const Value& c, bool on) {
-    if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
-}
-}  // namespace pdcprint_cpp
-
-Value PDCPRINT::POSTINIT(rt::Args a) {
-    if (LSHOWPARAM) {
-        const Value schedule = pp_control(*this, names::accounts_bank::PDCPRINT::MSCNAME());
-        const Value cls =
-            schedule.is_object() && rt::is_access(*schedule.object_value(), names::accounts::var::TBTABLESYM())
-                ? rt::access(schedule, names::accounts::var::TBTABLESYM())
-                : Value();
-        if (cls.is_symbol() && rt::is_class(cls.symbol_value()) &&
-            rt::is_method(*schedule.object_value(), names::reports::msg::CREATETABLE())) {
-            rt::send(schedule, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
-            if (rt::is_assign(*schedule.object_value(), names::reports::var::RETURNVALUE()))
-                rt::assign(schedule, names::reports::var::RETURNVALUE(), Value(MSCISNO));
-        }
-        const Value wise = pp_control(*this, names::accounts_bank::PDCPRINT::ACCWISE());
-        if (wise.is_object() && rt::is_assign(*wise.object_value(), gui::msg::VALUE()))
-            rt::assign(wise, gui::msg::VALUE(), Value(false));
-        pp_enable(schedule, false);
-        pp_enable(pp_control(*this, names::accounts_bank::PDCPRINT::PBACLIST()), false);
-    }
-    return TBWINREPORT::POSTINIT(a);
-}
-
-Value PDCPRINT::BUTTONCLICK(rt::Args a) {
-    if (LSHOWPARAM) {
-        const bool on = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                             {Value(names::accounts_bank::PDCPRINT::ACCWISE())}));
-        pp_enable(pp_control(*this, names::accounts_bank::PDCPRINT::MSCNAME()), on);
-        pp_enable(pp_control(*this, names::accounts_bank::PDCPRINT::PBACLIST()), on);
-    }
-    return TBWINREPORT::BUTTONCLICK(a);
-}
-
-Value PDCPRINT::TBSLEVALID_MSCNAME(rt::Args) {
-    const Value schedule = pp_control(*this, names::accounts_bank::PDCPRINT::MSCNAME());
-    if (schedule.is_object() && rt::is_access(*schedule.object_value(), names::reports::var::RETURNVALUE()))
-        MSCISNO = static_cast<int64_t>(tables::num(rt::access(schedule, names::reports::var::RETURNVALUE())));
-    return Value(true);
-}
-
-Value PDCPRINT::PBACLIST(rt::Args) {
-    // The account picker by schedule; without it the earlier lists stay.
-    if (!rt::is_function(names::accounts::fn::SCSUBSCARRAY())) return Value(true);
-    Value texts{rt::Array()}, flags{rt::Array()};
-    const Value window = rt::access(*this, names::reports::TBWINREPORT::PARAMWINDOW());
-    Value width(0);
-    if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE())) {
-        const Value size = rt::access(window, gui::msg::SIZE());
-        if (size.is_object()) width = rt::access(size, names::core::msg::WIDTH());
-    }
-    const Value all(rt::make_block([](rt::Args) { return Value(true); }));
-    const Value ok =
-        rt::call_function(names::accounts::fn::SCSUBSCARRAY(),
-                          {texts, flags, Value(MSCISNO), Value(REPACSC), all, Value(), Value(true),
-                           Value("Select Accounts"), gui::make_point({static_cast<int>(tables::num(width)), 0}),
-                           Value(), Value(), window, Value(true), Value(true)});
-    if (rt::is_true(ok)) {
-        ACARRAY = texts.array_value();
-        ACFLGARRAY = flags.array_value();
-        REPACSC = MSCISNO;
-    }
-    return Value(true);
-}
-
-void PDCPRINT::take_request(const reports::Request& q) {
-    if (!LSHOWPARAM) return;
-    CONSENTDT = q.flag(names::accounts_bank::PDCPRINT::CONSENTDT());
-    LPRINTDTL = q.flag(names::accounts_bank::PDCPRINT::LPRINTDTL());
-}
-
-Value PDCPRINT::UPDATEPARAM(rt::Args a) {
-    if (LSHOWPARAM) {
-        ACCWISE = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                       {Value(names::accounts_bank::PDCPRINT::ACCWISE())}));
-        if (ACCWISE) {
-            bool any = false;
-            for (const Value& r : ACFLGARRAY) any = any || (r.is_array() && rt::is_true(r.array_value().get(2)));
-            if (!any) {
-                util::ui().error_box(GOMAINWINDOW, "Select Account Name From Account List");
-                return Value(false);
-            }
-            const Value schedule = pp_control(*this, names::accounts_bank::PDCPRINT::MSCNAME());
-            if (schedule.is_object()) {
-                MSCNAME = rt::string_or_empty(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                                       {Value(names::accounts_bank::PDCPRINT::MSCNAME())}));
-                if (rt::is_access(*schedule.object_value(), names::reports::var::RETURNVALUE()))
-                    MSCISNO =
-                        static_cast<int64_t>(tables::num(rt::access(schedule, names::reports::var::RETURNVALUE())));
-            }
-        }
-    }
-    // The list's window closes after its run; the slip's stays for another print.
-    LKEEPPARAMWINDOW = !LSHOWPARAM;
-    TBWINREPORT::UPDATEPARAM(a);
-    return Value(LSHOWPARAM);
-}
-
-Value PDCPRINT::DEFINECOLUMNS(rt::Args a) {
+Value PDCREPORT::DEFINECOLUMNS(rt::Args a) {
     PRINTDT = pp_day(DATEFROM) != pp_day(DATEUPTO);
     const Value r = TBWINREPORT::DEFINECOLUMNS(a);
     for (auto [field, name] : std::initializer_list<std::pair<Value*, const char*>>{{&SRNOCOL, "SRNOCOL"},
@@ -268,22 +89,22 @@ Value PDCPRINT::DEFINECOLUMNS(rt::Args a) {
     return r;
 }
 
-bool PDCPRINT::belongs(DBFSERVER& h) const { return rt::alltrim(pp_txt(h, "PDCSR")) == rt::alltrim(MPDCSR); }
+bool PDCREPORT::belongs(DBFSERVER& h) const { return rt::alltrim(pp_txt(h, "PDCSR")) == rt::alltrim(MPDCSR); }
 
-bool PDCPRINT::in_period(DBFSERVER& h) const {
+bool PDCREPORT::in_period(DBFSERVER& h) const {
     if (pp_day(DATEUPTO) == 0) return true;
     const int32_t d = pp_day(h.get(CONSENTDT ? names::tables_accounts::PDCHDR::field::PDCDATE()
                                              : names::tables_accounts::PDCHDR::field::PDCCHQDT()));
     return d >= pp_day(DATEFROM) && d <= pp_day(DATEUPTO);
 }
 
-void PDCPRINT::first_heading() {
+void PDCREPORT::first_heading() {
     if (!FIRSTTIME) return;
     rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
     FIRSTTIME = false;
 }
 
-void PDCPRINT::print_cheque(reports::Rows& rows, DBFSERVER& h, bool seek_party) {
+void PDCREPORT::print_cheque(reports::Rows& rows, DBFSERVER& h, bool seek_party) {
     std::string name;
     if (DBFSERVER* a = pp_table(ACCOUNT)) {
         if (seek_party) a->seek(h.get(names::tables_accounts::PDCHDR::field::PDCACISNO()), false);
@@ -301,7 +122,7 @@ void PDCPRINT::print_cheque(reports::Rows& rows, DBFSERVER& h, bool seek_party) 
     if (LSHOWPARAM) print_bills(rows, h);
 }
 
-void PDCPRINT::print_bills(reports::Rows& rows, DBFSERVER& h) {
+void PDCREPORT::print_bills(reports::Rows& rows, DBFSERVER& h) {
     if (!bills_ || !bills_->used()) return;
     const long entry = static_cast<long>(pp_num(h, "PDCSEQNO"));
     const std::string sr = pp_txt(h, "PDCSR");
@@ -334,14 +155,14 @@ void PDCPRINT::print_bills(reports::Rows& rows, DBFSERVER& h) {
     rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
 }
 
-void PDCPRINT::close_level(reports::Rows& rows, int level) {
+void PDCREPORT::close_level(reports::Rows& rows, int level) {
     if (!COLTOTALAREZERO(Value(level)))
         rows.totals(level);
     else
         rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS(), {Value(level), Value(false)});
 }
 
-Value PDCPRINT::START(rt::Args) {
+Value PDCREPORT::START(rt::Args) {
     serial_ = 1;
     OPDCHDR = Value(pp_open("PDCHDR", "PDC_CHDT"));
     ACCOUNT = Value(pp_open("ACCOUNT", "AC_SR"));
@@ -368,7 +189,7 @@ Value PDCPRINT::START(rt::Args) {
     return Value(true);
 }
 
-void PDCPRINT::produce(reports::Rows& rows) {
+void PDCREPORT::produce(reports::Rows& rows) {
     DBFSERVER& h = *pp_table(OPDCHDR);
     auto bills = pp_open("PDCDTL", "PD2_NO");
     bills_ = bills.get();
@@ -422,11 +243,9 @@ void PDCPRINT::produce(reports::Rows& rows) {
     bills_ = nullptr;
 }
 
-const rt::Class& PDCPRINT::static_class() {
-    using R = PDCPRINT;
-    static const rt::Class& c = rt::ClassDef<R>("PDCPRINT", TBWINREPORT::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+const rt::Class& PDCREPORT::static_class() {
+    using R = PDCREPORT;
+    static const rt::Class& c =
+        rt::ClassDef<R>("PDCREPORT", TBWINREPORT::static_class()).creatable().declared().build();
     return c;
 }

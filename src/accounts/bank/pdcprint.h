@@ -1,10 +1,10 @@
-// PDCPRINT: the list of post-dated cheques of one side (received "Rp " or
-// issued "Ip ") and the cheque deposit slip of a bank. EXPOSE(side) opens
-// the list's parameter window (period, entry or cheque date, account by
-// account, the bills of each cheque); EXPOSE(side, selection rows, date,
-// bank name), as the conversion into vouchers sends it, prints the
-// cheques selected there, dated up to the date, as the bank's deposit slip.
-// A declared report.
+// PDCREPORT: the list of post-dated cheques of one side (received "Rp " or
+// issued "Ip ") over a period (entry or cheque dates), in one list or
+// account by account, with the bills of each cheque when asked; or the
+// cheque deposit slip of a bank: the cheques selected, dated up to a day.
+// A declared report run from its request (ChequeListRequest); its
+// parameter window is PDCPRINT's, in the accounts windows
+// (accounts/windows/bank/chequeprint.h), which fills the request.
 #pragma once
 
 #include <string>
@@ -14,12 +14,30 @@
 
 class DBFSERVER;
 
-class PDCPRINT : public TBWINREPORT {
-    RT_CLASS(PDCPRINT)
+namespace accounts::bank {
+
+// What the cheque list or the deposit slip is asked.
+struct ChequeListRequest {
+    std::string side = "Rp ";    // "Rp " the cheques received, "Ip " those issued
+    rt::Value from, upto;        // the period; the slip takes the cheques dated up to its end
+    bool by_entry_date = false;  // the period over the entry dates, not the cheque dates
+    bool account_wise = false;   // account by account, for the accounts ticked
+    rt::Array accounts{};        // rows {ACISNO, ticked, ...}, as the schedule's account list gives them
+    bool bills = false;          // each cheque's bills under it
+    // The deposit slip: the cheques selected (rows {code, ticked, entry
+    // number}) for the bank named.
+    bool slip = false;
+    rt::Array selected{};
+    std::string bank{};
+};
+
+}  // namespace accounts::bank
+
+class PDCREPORT : public TBWINREPORT {
+    RT_CLASS(PDCREPORT)
     RT_IVAR(OPDCHDR, ACCOUNT, SRNOCOL, SNOCOL, ENTDTCOL, CHQNOCOL, CHQDTCOL, BANKCOL, ACNAMECOL, CHQAMTCOL, VHNOCOL)
-    RT_IVAR(PDCARRAY, LSHOWPARAM, PRINTDT, BANKNAME, CONSENTDT, LWIN, ACARRAY, ACFLGARRAY, REPACSC, MSCISNO, MSCNAME)
-    RT_IVAR(ACCWISE, MPDCSR, LPRINTDTL)
-    RT_METHOD(EXPOSE, POSTINIT, BUTTONCLICK, TBSLEVALID_MSCNAME, PBACLIST, UPDATEPARAM, DEFINECOLUMNS, START)
+    RT_IVAR(PDCARRAY, LSHOWPARAM, PRINTDT, BANKNAME, CONSENTDT, ACFLGARRAY, ACCWISE, MPDCSR, LPRINTDTL)
+    RT_METHOD(DEFINECOLUMNS, START)
 public:
     rt::Value OPDCHDR, ACCOUNT;
     rt::Value SRNOCOL, SNOCOL, ENTDTCOL, CHQNOCOL, CHQDTCOL, BANKCOL, ACNAMECOL, CHQAMTCOL, VHNOCOL;
@@ -28,28 +46,18 @@ public:
     bool PRINTDT = true;
     std::string BANKNAME;
     bool CONSENTDT = false;
-    bool LWIN = false;
-    rt::Array ACARRAY;
     rt::Array ACFLGARRAY;
-    int64_t REPACSC = 0;
-    int64_t MSCISNO = 0;
-    std::string MSCNAME;
     bool ACCWISE = false;
     std::string MPDCSR = "Rp ";
     bool LPRINTDTL = false;
 
-    rt::Value EXPOSE(rt::Args a);
-    rt::Value POSTINIT(rt::Args a);
-    rt::Value BUTTONCLICK(rt::Args a);
-    rt::Value TBSLEVALID_MSCNAME(rt::Args a);
-    rt::Value PBACLIST(rt::Args a);
-    rt::Value UPDATEPARAM(rt::Args a);
+    // Takes the request: the list (LSHOWPARAM) or the slip.
+    void take(const accounts::bank::ChequeListRequest& q);
+
     rt::Value DEFINECOLUMNS(rt::Args a);
     rt::Value START(rt::Args a);
 
     const reports::ReportDecl* declared_report() const override;
-    std::vector<core::ParamRow> request_rows() override;
-    void take_request(const reports::Request& q) override;
     void produce(reports::Rows& rows) override;
 
 private:

@@ -1,5 +1,6 @@
-// The post-dated cheque list and the cheque deposit slip printed to DOS
-// text, against pages worked out by hand.
+// The post-dated cheque list and the cheque deposit slip run from their
+// request (no parameter window) and printed to DOS text, against pages
+// worked out by hand.
 #include "accounts/bank/pdcprint.h"
 
 #include <fstream>
@@ -67,13 +68,13 @@ protected:
                  {"PDCTYPE", Value("B")}});
         h->CLOSE();
     }
-    rt::Ref<PDCPRINT> report(const char* side) {
-        auto r = rt::ref_cast<PDCPRINT>(rt::create("PDCPRINT"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
-        r->MPDCSR = side;
+    rt::Ref<PDCREPORT> report(const accounts::bank::ChequeListRequest& q) {
+        auto r = rt::ref_cast<PDCREPORT>(rt::create("PDCREPORT"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+        r->take(q);
         r->PAGELENGTH = 60;
         return r;
     }
-    std::vector<std::string> run(PDCPRINT& r) {
+    std::vector<std::string> run(PDCREPORT& r) {
         EXPECT_TRUE(reports::run_to(r, 3, "PDC.TXT"));
         std::ostringstream s;
         s << std::ifstream(dir.file("PDC.TXT"), std::ios::binary).rdbuf();
@@ -126,10 +127,7 @@ std::string row(const char* sr, const char* ent, const char* entdt, const char* 
 }
 
 TEST_F(PdcPrint, TheListOfAMonthWithTheBillsOfEachCheque) {
-    auto r = report("Rp ");
-    r->LPRINTDTL = true;
-    r->DATEFROM = date(2012, 5, 1);
-    r->DATEUPTO = date(2012, 5, 31);
+    auto r = report({.side = "Rp ", .from = date(2012, 5, 1), .upto = date(2012, 5, 31), .bills = true});
     const auto lines = run(*r);
     const char* bank = "Canara Bank, Fort";
     expect_in_order(
@@ -158,10 +156,7 @@ TEST_F(PdcPrint, TheListOfAMonthWithTheBillsOfEachCheque) {
 }
 
 TEST_F(PdcPrint, PeriodsByEntryDateAndOfOneDay) {
-    auto r = report("Rp ");
-    r->CONSENTDT = true;
-    r->DATEFROM = date(2012, 5, 1);
-    r->DATEUPTO = date(2012, 5, 4);
+    auto r = report({.side = "Rp ", .from = date(2012, 5, 1), .upto = date(2012, 5, 4), .by_entry_date = true});
     auto lines = run(*r);
     const char* bank = "Canara Bank, Fort";
     // Entered in the period, the June cheque is listed; without Print
@@ -174,9 +169,7 @@ TEST_F(PdcPrint, PeriodsByEntryDateAndOfOneDay) {
     EXPECT_FALSE(has_text(lines, "Bill No."));
 
     // One day: the cheque-date column goes.
-    auto o = report("Rp ");
-    o->DATEFROM = date(2012, 5, 10);
-    o->DATEUPTO = date(2012, 5, 10);
+    auto o = report({.side = "Rp ", .from = date(2012, 5, 10), .upto = date(2012, 5, 10)});
     lines = run(*o);
     expect_in_order(
         lines, {row("SrNo", "EntNo.", "Ent.Date", "Cheque No.", nullptr, "Bank Name & Branch", "Account Name", "Amount",
@@ -190,14 +183,15 @@ TEST_F(PdcPrint, AccountWiseWithTotalsPerAccount) {
     auto a = open("ACCOUNT");
     add(*a, {{"ACISNO", Value("C3")}, {"ACNAME", Value("Shree Ganesh Agencies")}, {"ACSCISNO", Value(1)}});
     a->CLOSE();
-    auto r = report("Rp ");
-    r->ACCWISE = true;
     // C3 has no cheque; ZZ8 is no account; C1's June cheque is out of the period.
-    r->ACFLGARRAY = rt::Array{Value(rt::Array{Value("C1"), Value(true)}), Value(rt::Array{Value("C3"), Value(true)}),
-                              Value(rt::Array{Value("C 2"), Value(true)}), Value(rt::Array{Value("ZZ8"), Value(true)}),
-                              Value(rt::Array{Value("C1"), Value(false)})};
-    r->DATEFROM = date(2012, 5, 1);
-    r->DATEUPTO = date(2012, 5, 31);
+    auto r = report(
+        {.side = "Rp ",
+         .from = date(2012, 5, 1),
+         .upto = date(2012, 5, 31),
+         .account_wise = true,
+         .accounts = rt::Array{Value(rt::Array{Value("C1"), Value(true)}), Value(rt::Array{Value("C3"), Value(true)}),
+                               Value(rt::Array{Value("C 2"), Value(true)}), Value(rt::Array{Value("ZZ8"), Value(true)}),
+                               Value(rt::Array{Value("C1"), Value(false)})}});
     const auto lines = run(*r);
     const char* bank = "Canara Bank, Fort";
     expect_in_order(lines,
@@ -217,17 +211,16 @@ TEST_F(PdcPrint, AccountWiseWithTotalsPerAccount) {
 }
 
 TEST_F(PdcPrint, TheDepositSlipOfTheChequesSelectedForTheBank) {
-    auto s = report("Rp ");
-    const Value marks = Value(rt::Array{
+    const rt::Array marks{
         Value(rt::Array{Value("C1"), Value(true), Value(1)}), Value(rt::Array{Value("C 2"), Value(true), Value(2)}),
-        Value(rt::Array{Value("C1"), Value(true), Value(3)}), Value(rt::Array{Value("ZZ9"), Value(false), Value(5)})});
-    // As the conversion sends it; the window is not shown in a test.
-    s->MPDCSR = "Rp ";
-    s->PDCARRAY = marks.array_value();
-    s->LSHOWPARAM = false;
-    s->BANKNAME = " HDFC Bank ";
-    s->DATEFROM = Value::empty_date();
-    s->DATEUPTO = date(2012, 5, 12);
+        Value(rt::Array{Value("C1"), Value(true), Value(3)}), Value(rt::Array{Value("ZZ9"), Value(false), Value(5)})};
+    // As the conversion asks it.
+    auto s = report({.side = "Rp ",
+                     .from = Value::empty_date(),
+                     .upto = date(2012, 5, 12),
+                     .slip = true,
+                     .selected = marks,
+                     .bank = " HDFC Bank "});
     auto lines = run(*s);
     const char* bank = "Canara Bank, Fort";
     // No serial or entry-date column; the entry column counts 1, 2 ...;
@@ -243,27 +236,13 @@ TEST_F(PdcPrint, TheDepositSlipOfTheChequesSelectedForTheBank) {
     EXPECT_FALSE(has_text(lines, "SrNo"));
 
     // Nothing marked: no heading and no total.
-    auto none = report("Rp ");
-    none->PDCARRAY = rt::Array{Value(rt::Array{Value("C1"), Value(false), Value(1)})};
-    none->LSHOWPARAM = false;
-    none->BANKNAME = "HDFC Bank";
-    none->DATEFROM = Value::empty_date();
-    none->DATEUPTO = date(2012, 5, 12);
+    auto none = report({.side = "Rp ",
+                        .from = Value::empty_date(),
+                        .upto = date(2012, 5, 12),
+                        .slip = true,
+                        .selected = rt::Array{Value(rt::Array{Value("C1"), Value(false), Value(1)})},
+                        .bank = "HDFC Bank"});
     lines = run(*none);
     EXPECT_FALSE(has_text(lines, "Deposit Slip"));
     EXPECT_FALSE(has_text(lines, "Canara"));
-}
-
-TEST_F(PdcPrint, AccountWiseWithoutPickedAccountsKeepsTheWindowOpen) {
-    auto r = report("Rp ");
-    rt::send(*r, "EXPOSE"_sym, {Value("Rp ")});
-    EXPECT_TRUE(r->LSHOWPARAM);
-    const Value wise = rt::send(*r, "GETCONTROL"_sym, {Value("ACCWISE"_sym)});
-    ASSERT_TRUE(wise.is_object());
-    rt::assign(wise, "VALUE"_sym, Value(true));
-    EXPECT_FALSE(rt::is_true(rt::send(*r, "UPDATEPARAM"_sym, {rt::access(*r, "PARAMWINDOW"_sym)})));
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown.front().text, "Select Account Name From Account List");
-    ui.shown.clear();
-    rt::send(*r, "DESTROY"_sym);
 }

@@ -3,7 +3,7 @@
 #include "accounts/lookups.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
-#include "names/accounts_bank/PDCPRINT.h"
+#include "names/accounts_bank/PDCREPORT.h"
 #include "names/accounts_masters/ACLISTPRINT.h"
 #include "names/accounts_masters/control.h"
 #include "names/core/DBFSERVER.h"
@@ -239,7 +239,7 @@ Value ACLISTPRINT::DEFINECOLUMNS_(rt::Args a) {
         const Value column =
             list.is_array() ? list.array_value().get(i) : rt::send(list, names::reports::TBARRAY::GET(), {Value(i)});
         if (auto* c = dynamic_cast<TBREPORTCOL*>(column.object_value());
-            c && c->SYMNAME == names::accounts_bank::PDCPRINT::SNOCOL())
+            c && c->SYMNAME == names::accounts_bank::PDCREPORT::SNOCOL())
             c->FONTNAME = names::reports::value::FONTSMALL();
     }
     return r;

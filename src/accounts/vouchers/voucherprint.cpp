@@ -9,7 +9,7 @@
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "names/accounts/value.h"
-#include "names/accounts_bank/PDCPRINT.h"
+#include "names/accounts_bank/PDCREPORT.h"
 #include "names/accounts_daybooks/BK_PRINTACJ.h"
 #include "names/accounts_vouchers/VOUCHERPRINT.h"
 #include "names/accounts_vouchers/control.h"
@@ -285,7 +285,7 @@ void VOUCHERPRINT::DETAILLINE(const Value& particulars, double amount, double de
     const rt::Symbol names[] = {::names::accounts_daybooks::BK_PRINTACJ::DESCCOL(), ::names::accounts::value::AMTCOL(),
                                 ::names::accounts_daybooks::BK_PRINTACJ::DRAMTCOL(),
                                 ::names::accounts_daybooks::BK_PRINTACJ::CRAMTCOL(),
-                                ::names::accounts_bank::PDCPRINT::VHNOCOL()};
+                                ::names::accounts_bank::PDCREPORT::VHNOCOL()};
     const Value values[] = {particulars, Value(amount), Value(debit), Value(credit), ref};
     for (size_t k = 0; k < 5; ++k) {
         Value col = GETCOLUMN(Value(names[k]));

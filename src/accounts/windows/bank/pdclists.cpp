@@ -4,7 +4,6 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/accounts_bank/cls.h"
 #include "names/accounts_windows_bank/PDCBROWSER.h"
 #include "names/accounts_windows_bank/cls.h"
 #include "names/platform_dbf/DBSERVER.h"
@@ -123,7 +122,7 @@ Value PDCBROWSER::TBREMOVE(rt::Args a) {
 
 Value PDCBROWSER::TBPRINT(rt::Args) {
     rt::Ref<rt::Object> report =
-        rt::try_create(names::accounts_bank::cls::PDCPRINT(), {Value(this), Value(false), Value(false)});
+        rt::try_create(names::accounts_windows_bank::cls::PDCPRINT(), {Value(this), Value(false), Value(false)});
     if (report) rt::send(*report, gui::msg::EXPOSE(), {Value(MPDCSR)});
     return Value(true);
 }

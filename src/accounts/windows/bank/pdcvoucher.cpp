@@ -10,7 +10,6 @@
 #include "core/fieldtypes.h"
 #include "core/globaltable.h"
 #include "core/paramrows.h"
-#include "names/accounts_bank/cls.h"
 #include "names/accounts_windows_bank/PDCISSUEBROWSER.h"
 #include "names/accounts_windows_bank/PDCVOUCHER.h"
 #include "names/accounts_windows_bank/cls.h"
@@ -424,7 +423,7 @@ Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
     POSTVOUCHER();
     if (PRINTPDC) {
         rt::Ref<rt::Object> r =
-            rt::try_create(names::accounts_bank::cls::PDCPRINT(), {GOMAINWINDOW, Value(false), Value(false)});
+            rt::try_create(names::accounts_windows_bank::cls::PDCPRINT(), {GOMAINWINDOW, Value(false), Value(false)});
         if (r)
             rt::send(*r, gui::msg::EXPOSE(),
                      {Value(MPDCMSR), Value(PDCRNGARRAY), param(names::accounts_windows_bank::PDCVOUCHER::PDCDATE()),
