@@ -3,31 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accounts/lookups.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/paramrows.h"
 #include "core/ui.h"
 #include "names/accounts/value.h"
 #include "names/accounts_bank/PDCREPORT.h"
 #include "names/accounts_daybooks/BK_PRINTACJ.h"
-#include "names/accounts_vouchers/VOUCHERPRINT.h"
-#include "names/accounts_vouchers/control.h"
+#include "names/accounts_vouchers/VOUCHERREPORT.h"
 #include "names/admin/field.h"
 #include "names/admin/upper.h"
 #include "names/platform_gui/BARRAYSERVER.h"
 #include "names/reports/TBWINREPORT.h"
-#include "names/reports/var.h"
 #include "names/settings/setting.h"
 #include "names/tables_accounts/GRLEDGER.h"
 #include "names/tables_accounts/LINK.h"
 #include "names/tables_accounts/VHEADER.h"
 #include "names/tables_accounts/VNTYPE.h"
 #include "names/tables_accounts/cls.h"
-#include "names/trade/msg.h"
 #include "names/trade/var.h"
 #include "names/util/field.h"
-#include "names/util/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -48,7 +42,6 @@
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/params.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -78,8 +71,6 @@ VoucherType VNTYPENAME(const std::string& series) {
 }  // namespace accounts::vouchers
 
 namespace voucherprint_cpp {
-
-constexpr const char* kSaved = "Vouch.REP";
 
 DBFSERVER* table_of(const Value& v) {
     auto* t = v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr;
@@ -118,7 +109,7 @@ std::string code(TBWINREPORT& r, const char* name) { return rt::string_or_empty(
 
 using namespace voucherprint_cpp;
 
-void VOUCHERPRINT::read_type() {
+void VOUCHERREPORT::read_type() {
     const accounts::vouchers::VoucherType t = accounts::vouchers::VNTYPENAME(MVSR);
     MVTACISNO = t.master;
     MPRNPART = t.print_narration;
@@ -169,88 +160,17 @@ void VOUCHERPRINT::read_type() {
     decl_.columns[4].caption = ref_caption_.c_str();
 }
 
-std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
-    using core::ParamKind;
-    const std::string prompt = "Print " + rt::alltrim(MRVPROMPT);
-    return {{.row = 1,
-             .col = 2,
-             .caption = "Enter No. -> From ",
-             .caption_width = 12,
-             .field = "INO",
-             .field_width = 7,
-             .value = Value(from_number),
-             .spec = DBFSERVER::spec("NUMERIC6"),
-             .kind = ParamKind::Edit},
-            {.row = 1,
-             .col = 23,
-             .caption = "To ",
-             .caption_width = 4,
-             .field = "LNO",
-             .field_width = 7,
-             .value = Value(to_number),
-             .spec = DBFSERVER::spec("NUMERIC6"),
-             .kind = ParamKind::Edit},
-            {.row = 2,
-             .col = 2,
-             .caption = "Print vouchers for ",
-             .caption_width = 12,
-             .field = "MACNAME",
-             .field_width = 20,
-             .value = Value(std::string(40, ' ')),
-             .spec = DBFSERVER::spec("CHARACTER40"),
-             .kind = ParamKind::Edit,
-             .actual = accounts::account_lookup(accounts::AccountLookup::AccountName)},
-            {.row = 3,
-             .col = 2,
-             .caption = Value(prompt),
-             .caption_width = 15,
-             .field = "PRINTRVNO",
-             .field_width = 1,
-             .value = Value(false),
-             .spec = DBFSERVER::spec("LOGICFS"),
-             .kind = ParamKind::CheckBox},
-            {.row = 4,
-             .col = 2,
-             .caption = "Print Adjustment Detail [F2]",
-             .caption_width = 25,
-             .field = "MPRINTADJ",
-             .field_width = 1,
-             .value = Value(MPRINTADJ),
-             .spec = DBFSERVER::spec("LOGICFS"),
-             .kind = ParamKind::CheckBox}};
-}
-
-void VOUCHERPRINT::take_request(const reports::Request& q) {
-    from_number = q.number(::names::accounts_vouchers::control::INO());
-    to_number = q.number(::names::accounts_vouchers::control::LNO());
-    Value lookup = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                            {Value(::names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
-    const std::string shown = q.text(::names::accounts_daybooks::BK_PRINTACJ::MACNAME());
-    if (shown.empty()) {
-        account_name.clear();
-        account_code = std::string(7, ' ');
-    } else {
-        account_name = shown;
-        Value code = lookup.is_object() ? rt::access(lookup, ::names::reports::var::RETURNVALUE()) : Value();
-        account_code = rt::padr(code.is_string() ? rt::string_or_empty(code) : std::string(), 7);
-    }
-    PRINTRVNO = q.flag(::names::accounts_vouchers::VOUCHERPRINT::PRINTRVNO());
-    MPRINTADJ = q.flag(::names::accounts_vouchers::VOUCHERPRINT::MPRINTADJ());
+void VOUCHERREPORT::take(const accounts::vouchers::VoucherPrintRequest& q) {
+    MVSR = q.series;
+    from_number = q.from;
+    to_number = q.to;
+    account_code = rt::padr(q.account, 7);
+    PRINTRVNO = q.references;
+    MPRINTADJ = q.adjustments;
     read_type();
 }
 
-Value VOUCHERPRINT::EXPOSE_(rt::Args a) {
-    MVSR = rt::padr(a[0].is_string() ? rt::string_or_empty(a[0]) : std::string(), 3).substr(0, 3);
-    const Value no = a[1];
-    from_number = to_number = no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str());
-    rt::Value names[] = {Value(::names::trade::msg::FONTFACE()), Value(::names::trade::msg::FONTFAMILY()),
-                         Value(::names::trade::msg::FONTSIZE()), Value(::names::reports::TBWINREPORT::LEFTMARGIN()),
-                         Value(::names::trade::msg::PGMARGIN())};
-    RESTPARAMSOFCLASSUSER(Value(this), Value(kSaved), rt::Args(names, 5));
-    return TBWINREPORT::EXPOSE({Value("Voucher Printing")});
-}
-
-Value VOUCHERPRINT::POSTINIT_(rt::Args a) {
+Value VOUCHERREPORT::POSTINIT_(rt::Args a) {
     GRLEDGER_ = open_quiet("GRLEDGER", "GL_SR");
     VHEADER_ = open_quiet("VHEADER", "VH_SR");
     VNTYPE_ = open_quiet("VNTYPE", "VT_SR");
@@ -258,22 +178,7 @@ Value VOUCHERPRINT::POSTINIT_(rt::Args a) {
     return TBWINREPORT::POSTINIT(a);
 }
 
-Value VOUCHERPRINT::DRAWWINDOW_(rt::Args a) {
-    read_type();
-    return TBWINREPORT::DRAWWINDOW(a);
-}
-
-Value VOUCHERPRINT::UPDATEPARAM_(rt::Args a) {
-    rt::Value saved[] = {Value(FONTFACE), Value(FONTFAMILY), Value(FONTSIZE), Value(LEFTMARGIN)};
-    // Per user where the program keeps users' sets, else in the company's file.
-    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE()))
-        SAVEPARAMSUSER(Value(kSaved), rt::Args(saved, 4));
-    else
-        SAVEPARAMSREP(Value(kSaved), rt::Args(saved, 4));
-    return TBWINREPORT::UPDATEPARAM(a);
-}
-
-Value VOUCHERPRINT::DESTROY_(rt::Args a) {
+Value VOUCHERREPORT::DESTROY_(rt::Args a) {
     for (Value* t : {&GRLEDGER_, &VHEADER_, &VNTYPE_, &ACCOUNT_}) {
         if (DBFSERVER* s = table_of(*t)) s->CLOSE();
         *t = Value();
@@ -281,7 +186,7 @@ Value VOUCHERPRINT::DESTROY_(rt::Args a) {
     return TBWINREPORT::DESTROY(a);
 }
 
-void VOUCHERPRINT::DETAILLINE(const Value& particulars, double amount, double debit, double credit, const Value& ref) {
+void VOUCHERREPORT::DETAILLINE(const Value& particulars, double amount, double debit, double credit, const Value& ref) {
     const rt::Symbol names[] = {::names::accounts_daybooks::BK_PRINTACJ::DESCCOL(), ::names::accounts::value::AMTCOL(),
                                 ::names::accounts_daybooks::BK_PRINTACJ::DRAMTCOL(),
                                 ::names::accounts_daybooks::BK_PRINTACJ::CRAMTCOL(),
@@ -294,7 +199,7 @@ void VOUCHERPRINT::DETAILLINE(const Value& particulars, double amount, double de
     QOUTCOLS(Value(::names::platform_gui::BARRAYSERVER::DATA()));
 }
 
-rt::Array VOUCHERPRINT::GETLINKINFO(const std::string& series, const std::string& number) {
+rt::Array VOUCHERREPORT::GETLINKINFO(const std::string& series, const std::string& number) {
     rt::Array rows;
     auto links = tables::open_table(::names::tables_accounts::cls::LINK(),
                                     {Value(), Value(true), Value(true), Value(), Value("LINK_SR")});
@@ -311,7 +216,7 @@ rt::Array VOUCHERPRINT::GETLINKINFO(const std::string& series, const std::string
     return rows;
 }
 
-Value VOUCHERPRINT::START_(rt::Args) {
+Value VOUCHERREPORT::START_(rt::Args) {
     DBFSERVER* header = table_of(VHEADER_);
     const std::string from_key = MVSR + six(from_number), to_key = MVSR + six(to_number);
     LPRINTLINE = false;
@@ -352,7 +257,7 @@ Value VOUCHERPRINT::START_(rt::Args) {
     return Value(true);
 }
 
-void VOUCHERPRINT::print_voucher(DBFSERVER& h) {
+void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
     auto* ledger = dynamic_cast<GRLEDGER*>(table_of(GRLEDGER_));
     DBFSERVER* accounts = table_of(ACCOUNT_);
     if (!ledger) return;
@@ -511,11 +416,9 @@ void VOUCHERPRINT::print_voucher(DBFSERVER& h) {
     PAGEBREAK();
 }
 
-const rt::Class& VOUCHERPRINT::static_class() {
-    using R = VOUCHERPRINT;
-    static const rt::Class& c = rt::ClassDef<R>("VOUCHERPRINT", TBWINREPORT::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+const rt::Class& VOUCHERREPORT::static_class() {
+    using R = VOUCHERREPORT;
+    static const rt::Class& c =
+        rt::ClassDef<R>("VOUCHERREPORT", TBWINREPORT::static_class()).creatable().declared().build();
     return c;
 }

@@ -1,10 +1,12 @@
-// VOUCHERPRINT: the vouchers of one series over a range of numbers, one to
+// VOUCHERREPORT: the vouchers of one series over a range of numbers, one to
 // a half or whole sheet of continuous stationery: the type's name, number
 // and date, a row per ledger line with the account's print name and its
 // amount, the narrations and the bill-by-bill adjustments when asked, the
 // amount in words (marked when debits and credits differ), the totals, the
 // company and the signature row. A voucher type with a print routine of its
-// own prints through it instead.
+// own prints through it instead. A declared report run from its request
+// (VoucherPrintRequest); its parameter window is VOUCHERPRINT's, in the
+// accounts windows (accounts/windows/vouchers/voucherprintface.h).
 //
 // VNTYPENAME: a voucher type by its series.
 #pragma once
@@ -27,12 +29,21 @@ struct VoucherType {
 };
 VoucherType VNTYPENAME(const std::string& series);
 
+// What the voucher print is asked.
+struct VoucherPrintRequest {
+    std::string series;        // the voucher type's series
+    double from = 0, to = 0;   // the range of voucher numbers
+    std::string account{};     // only the vouchers with a line of this account ("": all)
+    bool references = false;   // the reference column, captioned with the type's prompt
+    bool adjustments = false;  // the bill-by-bill adjustments under each voucher
+};
+
 }  // namespace accounts::vouchers
 
-class VOUCHERPRINT : public TBWINREPORT {
-    RT_CLASS(VOUCHERPRINT)
+class VOUCHERREPORT : public TBWINREPORT {
+    RT_CLASS(VOUCHERREPORT)
     RT_IVAR(MVSR, PRINTRVNO, MPRINTADJ, MVTACISNO, MPRNPART, MPRNEPART, MRVPROMPT)
-    RT_METHOD(EXPOSE_, POSTINIT_, DRAWWINDOW_, UPDATEPARAM_, START_, DESTROY_)
+    RT_METHOD(POSTINIT_, START_, DESTROY_)
 public:
     std::string MVSR;
     double from_number = 0, to_number = 0;
@@ -45,14 +56,12 @@ public:
     rt::Value GRLEDGER_, VHEADER_, VNTYPE_, ACCOUNT_;
 
     const reports::ReportDecl* declared_report() const override { return &decl_; }
-    std::vector<core::ParamRow> request_rows() override;
-    void take_request(const reports::Request& q) override;
 
-    // EXPOSE(series, voucher number).
-    rt::Value EXPOSE_(rt::Args a);
+    // Takes the request and declares the columns for the series' type.
+    void take(const accounts::vouchers::VoucherPrintRequest& q);
+
+    // Opens the tables the print reads.
     rt::Value POSTINIT_(rt::Args a);
-    rt::Value DRAWWINDOW_(rt::Args a);
-    rt::Value UPDATEPARAM_(rt::Args a);
     rt::Value START_(rt::Args a);
     rt::Value DESTROY_(rt::Args a);
     // DETAILLINE(particulars, amount, debit, credit, reference).

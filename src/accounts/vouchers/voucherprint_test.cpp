@@ -1,4 +1,5 @@
-// The voucher print written as DOS text on a small company and compared
+// The voucher print run from its request (no parameter window) and
+// written as DOS text on a small company and compared
 // with pages worked out by hand: a cash payment (its master line left out,
 // "Credit : " in the heading, a totals row, "Recd. By") and an unbalanced
 // journal voucher (debit and credit columns, the mark before the words).
@@ -90,14 +91,9 @@ protected:
     }
     // The print of vouchers from..to of the series as the DOS text file.
     std::string printed(const char* series, double from, double to) {
-        auto r = rt::ref_cast<VOUCHERPRINT>(rt::create("VOUCHERPRINT"_sym));
-        r->MVSR = series;
-        r->from_number = from;
-        r->to_number = to;
+        auto r = rt::ref_cast<VOUCHERREPORT>(rt::create("VOUCHERREPORT"_sym));
+        r->take({.series = series, .from = from, .to = to, .account = account_filter, .adjustments = adjustments});
         rt::send(*r, "POSTINIT"_sym);
-        r->read_type();
-        if (!account_filter.empty()) r->account_code = rt::padr(account_filter, 7);
-        r->MPRINTADJ = adjustments;
         r->PRINTOPT = 3;
         r->DOSBASED = true;
         r->PAGEWIDTH = 79;
@@ -215,10 +211,8 @@ TEST_F(VoucherPrint, AnAccountPrintsOnlyItsVouchersWithTheirAdjustmentsOnce) {
 }
 
 TEST_F(VoucherPrint, TheReferenceColumnIsCaptionedWithTheTypesPrompt) {
-    auto r = rt::ref_cast<VOUCHERPRINT>(rt::create("VOUCHERPRINT"_sym));
-    r->MVSR = "PY ";
-    r->PRINTRVNO = true;
-    r->read_type();
+    auto r = rt::ref_cast<VOUCHERREPORT>(rt::create("VOUCHERREPORT"_sym));
+    r->take({.series = "PY ", .references = true});
     const reports::ReportDecl* d = r->declared_report();
     ASSERT_EQ(d->columns.size(), 5u);
     EXPECT_STREQ(d->columns[4].caption, "Bill No");

@@ -4,7 +4,6 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/accounts_vouchers/cls.h"
 #include "names/accounts_windows/var.h"
 #include "names/accounts_windows_vouchers/CHEQUERETURN.h"
 #include "names/accounts_windows_vouchers/cls.h"
@@ -94,9 +93,10 @@ Value VOUCHERBROWSER::TBSEARCH_(rt::Args a) {
 }
 
 Value VOUCHERBROWSER::TBPRINT_(rt::Args) {
-    if (!rt::is_class(names::accounts_vouchers::cls::VOUCHERPRINT())) return Value(false);
+    if (!rt::is_class(names::accounts_windows_vouchers::cls::VOUCHERPRINT())) return Value(false);
     const Value s = server();
-    Value print(rt::create(names::accounts_vouchers::cls::VOUCHERPRINT(), {Value(this), Value(false), Value(false)}));
+    Value print(
+        rt::create(names::accounts_windows_vouchers::cls::VOUCHERPRINT(), {Value(this), Value(false), Value(false)}));
     rt::send(print, gui::msg::EXPOSE(),
              {rt::send(s, dbf::msg::FIELDGET(), {Value(names::tables_accounts::VHEADER::field::VHVTSERIES())}),
               Value(tables::num(rt::val(rt::string_or_empty(rt::send(

@@ -1,0 +1,132 @@
+#include "accounts/windows/vouchers/voucherprintface.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/paramrows.h"
+#include "names/accounts_daybooks/BK_PRINTACJ.h"
+#include "names/accounts_vouchers/VOUCHERREPORT.h"
+#include "names/accounts_vouchers/control.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports/var.h"
+#include "names/trade/msg.h"
+#include "names/ui_lookups/cls.h"
+#include "names/util/msg.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/params.h"
+
+using rt::Value;
+
+namespace voucherprintface_cpp {
+
+// The print settings kept between runs.
+constexpr const char* kSaved = "Vouch.REP";
+
+}  // namespace voucherprintface_cpp
+
+using namespace voucherprintface_cpp;
+
+std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
+    using core::ParamKind;
+    const std::string prompt = "Print " + rt::alltrim(MRVPROMPT);
+    return {{.row = 1,
+             .col = 2,
+             .caption = "Enter No. -> From ",
+             .caption_width = 12,
+             .field = "INO",
+             .field_width = 7,
+             .value = Value(from_number),
+             .spec = DBFSERVER::spec("NUMERIC6"),
+             .kind = ParamKind::Edit},
+            {.row = 1,
+             .col = 23,
+             .caption = "To ",
+             .caption_width = 4,
+             .field = "LNO",
+             .field_width = 7,
+             .value = Value(to_number),
+             .spec = DBFSERVER::spec("NUMERIC6"),
+             .kind = ParamKind::Edit},
+            {.row = 2,
+             .col = 2,
+             .caption = "Print vouchers for ",
+             .caption_width = 12,
+             .field = "MACNAME",
+             .field_width = 20,
+             .value = Value(std::string(40, ' ')),
+             .spec = DBFSERVER::spec("CHARACTER40"),
+             .kind = ParamKind::Edit,
+             .actual = names::ui_lookups::cls::EACCOUNTNAMESLE()},
+            {.row = 3,
+             .col = 2,
+             .caption = Value(prompt),
+             .caption_width = 15,
+             .field = "PRINTRVNO",
+             .field_width = 1,
+             .value = Value(false),
+             .spec = DBFSERVER::spec("LOGICFS"),
+             .kind = ParamKind::CheckBox},
+            {.row = 4,
+             .col = 2,
+             .caption = "Print Adjustment Detail [F2]",
+             .caption_width = 25,
+             .field = "MPRINTADJ",
+             .field_width = 1,
+             .value = Value(MPRINTADJ),
+             .spec = DBFSERVER::spec("LOGICFS"),
+             .kind = ParamKind::CheckBox}};
+}
+
+// The window's rows into the report's request: the account's code is the
+// one its name's lookup found.
+void VOUCHERPRINT::take_request(const reports::Request& q) {
+    Value lookup = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                            {Value(::names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
+    const std::string shown = q.text(::names::accounts_daybooks::BK_PRINTACJ::MACNAME());
+    std::string code;
+    if (!shown.empty()) {
+        const Value found = lookup.is_object() ? rt::access(lookup, ::names::reports::var::RETURNVALUE()) : Value();
+        code = found.is_string() ? rt::string_or_empty(found) : std::string();
+    }
+    account_name = shown;
+    take({.series = MVSR,
+          .from = q.number(::names::accounts_vouchers::control::INO()),
+          .to = q.number(::names::accounts_vouchers::control::LNO()),
+          .account = code,
+          .references = q.flag(::names::accounts_vouchers::VOUCHERREPORT::PRINTRVNO()),
+          .adjustments = q.flag(::names::accounts_vouchers::VOUCHERREPORT::MPRINTADJ())});
+}
+
+Value VOUCHERPRINT::EXPOSE_(rt::Args a) {
+    MVSR = rt::padr(a[0].is_string() ? rt::string_or_empty(a[0]) : std::string(), 3).substr(0, 3);
+    const Value no = a[1];
+    from_number = to_number = no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str());
+    rt::Value names[] = {Value(::names::trade::msg::FONTFACE()), Value(::names::trade::msg::FONTFAMILY()),
+                         Value(::names::trade::msg::FONTSIZE()), Value(::names::reports::TBWINREPORT::LEFTMARGIN()),
+                         Value(::names::trade::msg::PGMARGIN())};
+    RESTPARAMSOFCLASSUSER(Value(this), Value(kSaved), rt::Args(names, 5));
+    return TBWINREPORT::EXPOSE({Value("Voucher Printing")});
+}
+
+Value VOUCHERPRINT::DRAWWINDOW_(rt::Args a) {
+    read_type();
+    return TBWINREPORT::DRAWWINDOW(a);
+}
+
+Value VOUCHERPRINT::UPDATEPARAM_(rt::Args a) {
+    rt::Value saved[] = {Value(FONTFACE), Value(FONTFAMILY), Value(FONTSIZE), Value(LEFTMARGIN)};
+    // Per user where the program keeps users' sets, else in the company's file.
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE()))
+        SAVEPARAMSUSER(Value(kSaved), rt::Args(saved, 4));
+    else
+        SAVEPARAMSREP(Value(kSaved), rt::Args(saved, 4));
+    return TBWINREPORT::UPDATEPARAM(a);
+}
+
+const rt::Class& VOUCHERPRINT::static_class() {
+    using R = VOUCHERPRINT;
+    static const rt::Class& c =
+        rt::ClassDef<R>("VOUCHERPRINT", VOUCHERREPORT::static_class()).creatable().declared().build();
+    return c;
+}
