@@ -1,16 +1,17 @@
 // The lookup edits the accounts' reports offer in their parameter rows:
 // each row names a kind, and the accounts windows give it the framework's
-// class, the same class the rows named before.
+// class, the same class the rows named before; the reports' windows in the
+// accounts windows name that class themselves.
 #include "accounts/lookups.h"
 
-#include "accounts/bank/bankprint.h"
-#include "accounts/bank/pdclprint.h"
-#include "accounts/bank/pdcprint.h"
 #include "accounts/daybooks/acjbook.h"
 #include "accounts/masters/aclistprint.h"
 #include "accounts/tds/form16a.h"
 #include "accounts/testkit.h"
-#include "accounts/vouchers/voucherprint.h"
+#include "accounts/windows/bank/chequeprint.h"
+#include "accounts/windows/bank/pendingprint.h"
+#include "accounts/windows/bank/reconcileprint.h"
+#include "accounts/windows/vouchers/voucherprintface.h"
 #include "core/paramrows.h"
 #include "platform/gui/control.h"
 #include "platform/gui/robot.h"
