@@ -15,6 +15,10 @@
 #include "designer/report/runwatch.h"
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
+#include "names/designer_report/REPDTL.h"
+#include "names/designer_report/REPFILES.h"
+#include "names/designer_report/REPMAST.h"
+#include "names/designer_report/REPPARAM.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -132,8 +136,9 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
         return t.empty() ? rt::Value() : rt::Value(MYCOMPILER::make(t));
     };
     while (same_definition(files, r.MREPCODE, client)) {
-        const std::string name = rt::alltrim(tables::field_text(files, "FILENAME"_sym));
-        const rt::Value order = files.get(rt::Symbol("INDEXORDER"));
+        const std::string name =
+            rt::alltrim(tables::field_text(files, names::designer_report::REPFILES::field::FILENAME()));
+        const rt::Value order = files.get(names::designer_report::REPFILES::field::INDEXORDER());
         if (!name.empty()) {
             const rt::Class* c = rt::find_class(rt::Symbol(name));
             rt::Ref<rt::Object> obj = c && c->is(rt::Symbol("DBFSERVER")) ? rt::try_create(rt::Symbol(name)) : nullptr;
@@ -151,8 +156,8 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
             }
             rt::assign(r, rt::Symbol(name), rt::Value(obj));
         }
-        if (on(files.get(rt::Symbol("ISLOOP")))) {
-            const int level = number(files, "LOOPLEVEL"_sym);
+        if (on(files.get(names::designer_report::REPFILES::field::ISLOOP()))) {
+            const int level = number(files, names::designer_report::REPFILES::field::LOOPLEVEL());
             r.LOOPARRAY.add(rt::Value(rt::Array{rt::Value(name), order, rt::Value(level), script("R", level),
                                                 script("L", level), script("S", level)}));
         }
@@ -169,8 +174,9 @@ inline std::string definition_client(const std::string& rep, const rt::Value& gi
     rt::Ref<DBFSERVER> mast = open_table(rt::Symbol("REPMAST"), "Rep_CD");
     if (mast && mast->used()) {
         for (mast->go_top(); !mast->eof(); mast->skip(1))
-            if (rt::alltrim(tables::field_text(*mast, "REPCODE"_sym)) == rt::alltrim(rep)) {
-                client = tables::field_text(*mast, "REPCLCODE"_sym);
+            if (rt::alltrim(tables::field_text(*mast, names::designer_report::REPMAST::field::REPCODE())) ==
+                rt::alltrim(rep)) {
+                client = tables::field_text(*mast, names::designer_report::REPMAST::field::REPCLCODE());
                 break;
             }
     }
@@ -181,35 +187,36 @@ inline std::string definition_client(const std::string& rep, const rt::Value& gi
 // One column row of ten elements read from the current REPDTL row.
 template <class R>
 rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
-    const std::string type = tables::field_text(cols, "TYPE"_sym);
+    const std::string type = tables::field_text(cols, names::designer_report::REPDTL::field::TYPE());
     const std::string caption = tables::field_text(cols, gui::msg::CAPTION());
     std::string source, name;
     rt::Value evaluator;
     if (type == "F") {
-        source = rt::alltrim(tables::field_text(cols, "CDBLOCK"_sym));
+        source = rt::alltrim(tables::field_text(cols, names::designer_report::REPDTL::field::CDBLOCK()));
         evaluator = evaluate(source);
-        const std::string field = tables::field_text(cols, "FIELDNAME"_sym);
+        const std::string field = tables::field_text(cols, names::designer_report::REPDTL::field::FIELDNAME());
         const size_t at = field.find("->");
         name = rt::alltrim(at == std::string::npos ? field : field.substr(at + 2));
     } else {
-        source = note(r, client, "C", number(cols, "COLUMNNO"_sym));
+        source = note(r, client, "C", number(cols, names::designer_report::REPDTL::field::COLUMNNO()));
         evaluator = rt::Value(MYCOMPILER::make(source));
         for (char ch : caption)
             if (ch != ' ') name += ch;
         name = rt::alltrim(name);
     }
-    const std::string print = tables::field_text(cols, "PRINT"_sym);
+    const std::string print = tables::field_text(cols, names::designer_report::REPDTL::field::PRINT());
     const std::string print_text = rt::alltrim(print);
-    return rt::Array{rt::Value(caption),
-                     rt::Value(source),
-                     rt::Value(number(cols, "WIDTH"_sym)),
-                     rt::Value(number(cols, dbf::msg::DECIMALS())),
-                     rt::Value(print),
-                     evaluator,
-                     print_text.empty() ? rt::Value() : evaluate(print_text),
-                     rt::Value(type),
-                     rt::Value(name),
-                     rt::Value(rt::alltrim(tables::field_text(cols, "FIELDTYPE"_sym)))};
+    return rt::Array{
+        rt::Value(caption),
+        rt::Value(source),
+        rt::Value(number(cols, names::designer_report::REPDTL::field::WIDTH())),
+        rt::Value(number(cols, dbf::msg::DECIMALS())),
+        rt::Value(print),
+        evaluator,
+        print_text.empty() ? rt::Value() : evaluate(print_text),
+        rt::Value(type),
+        rt::Value(name),
+        rt::Value(rt::alltrim(tables::field_text(cols, names::designer_report::REPDTL::field::FIELDTYPE())))};
 }
 
 // The grid runner's definition read into the runner: its caption, its note
@@ -222,7 +229,7 @@ std::optional<int> read_grid_definition(R& r, const std::string& client) {
     const std::string k = key(client, r.MREPCODE);
     rt::Ref<DBFSERVER> mast = open_table(rt::Symbol("REPMAST"), "Rep_CD");
     if (mast && mast->used() && mast->seek(rt::Value(k), false))
-        r.CAPTION = rt::alltrim(tables::field_text(*mast, "REPNAME"_sym));
+        r.CAPTION = rt::alltrim(tables::field_text(*mast, names::designer_report::REPMAST::field::REPNAME()));
     r.NOTETBL = rt::Value(open_table(rt::Symbol("REPNOTE"), "Rep_No"));
     rt::Ref<DBFSERVER> files = open_table(rt::Symbol("REPFILES"), "Rep_Cd");
     rt::Ref<DBFSERVER> cols = open_table(rt::Symbol("REPDTL"), "Rep_Cd");
@@ -239,7 +246,7 @@ std::optional<int> read_grid_definition(R& r, const std::string& client) {
             cols->seek(rt::Value(k), false);
             while (same_definition(*cols, r.MREPCODE, client)) {
                 r.DTLARRAY.add(rt::Value(detail_row(r, client, *cols)));
-                w += number(*cols, "WIDTH"_sym);
+                w += number(*cols, names::designer_report::REPDTL::field::WIDTH());
                 cols->skip(1);
             }
         }
@@ -330,12 +337,14 @@ void parameter_rows(R& r, const std::string& client) {
         return t != "TBPushButton" && t != "TBRadioButtonGroup" && t != "TBGroupBox";
     };
     while (same_definition(*params, r.MREPCODE, client)) {
-        const std::string type_text = tables::field_text(*params, "VARTYPE"_sym);
+        const std::string type_text = tables::field_text(*params, names::designer_report::REPPARAM::field::VARTYPE());
         const std::string type = rt::alltrim(type_text);
-        const std::string spec = rt::alltrim(tables::field_text(*params, "FIELDSPC"_sym));
-        const std::string extra = tables::field_text(*params, "UEXTRA"_sym);
-        const std::string act = rt::alltrim(tables::field_text(*params, "ACTCLASS"_sym));
-        std::string name = rt::alltrim(tables::field_text(*params, "VARNAME"_sym));
+        const std::string spec =
+            rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::FIELDSPC()));
+        const std::string extra = tables::field_text(*params, names::designer_report::REPPARAM::field::UEXTRA());
+        const std::string act =
+            rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::ACTCLASS()));
+        std::string name = rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::VARNAME()));
         if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
         rt::Value initial;
         if (spec == "DATEFS")
@@ -349,21 +358,21 @@ void parameter_rows(R& r, const std::string& client) {
         if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
             choices = evaluate(rt::alltrim(extra));
         const bool lookup = type == "TBSingleLineEdit" && !act.empty();
-        rt::Array entry{rt::Value(whole(params->get(rt::Symbol("ROW")))),
-                        rt::Value(whole(params->get(rt::Symbol("COLUMN")))),
+        rt::Array entry{rt::Value(whole(params->get(names::designer_report::REPPARAM::field::ROW()))),
+                        rt::Value(whole(params->get(names::designer_report::REPPARAM::field::COLUMN()))),
                         rt::Value(rt::alltrim(tables::field_text(*params, gui::msg::CAPTION()))),
                         rt::Value(name),
                         rt::Value(rt::Symbol(name)),
                         rt::Value(type_text),
-                        rt::Value(number(*params, "WIDTH"_sym)),
+                        rt::Value(number(*params, names::designer_report::REPPARAM::field::WIDTH())),
                         initial,
                         fs,
                         choices,
                         lookup ? rt::Value(rt::Symbol(act)) : rt::Value(),
                         rt::Value(extra),
-                        lookup ? params->get(rt::Symbol("LRETVAL")) : rt::Value(),
+                        lookup ? params->get(names::designer_report::REPPARAM::field::LRETVAL()) : rt::Value(),
                         (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? rt::Value(1.2) : rt::Value(),
-                        rt::Value(number(*params, "CAPWIDTH"_sym))};
+                        rt::Value(number(*params, names::designer_report::REPPARAM::field::CAPWIDTH()))};
         r.PARAMARRAY.add(rt::Value(entry));
         if (owns_value(type)) rt::assign(r, rt::Symbol(name), initial);
         params->skip(1);
