@@ -20,7 +20,7 @@ using gui::test::Dialog;
 
 namespace {
 
-int32_t day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
+int32_t print_day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
 
 class ReconcilePrint : public PostingFixture {
 protected:
@@ -34,12 +34,12 @@ protected:
         GOMAINWINDOW = Value();
         rt::settings().date_format = "DD/MM/YYYY";
         for (const auto& [k, v] :
-             std::initializer_list<std::pair<const char*, Value>>{{"STARTFY", Value::date(day(2012, 4, 1))},
-                                                                  {"SDATE", Value::date(day(2012, 4, 1))},
+             std::initializer_list<std::pair<const char*, Value>>{{"STARTFY", Value::date(print_day(2012, 4, 1))},
+                                                                  {"SDATE", Value::date(print_day(2012, 4, 1))},
                                                                   {"PRINTMODE", Value("D")},
                                                                   {"MACHINEID", Value("")},
                                                                   {"PGMARGIN", Value(2)},
-                                                                  {"CURRENTDATE", Value::date(day(2012, 5, 31))}})
+                                                                  {"CURRENTDATE", Value::date(print_day(2012, 5, 31))}})
             set_global(rt::Symbol(k), v);
         auto a = open("ACCOUNT");
         add(*a, {{"ACISNO", Value("SBI")},
@@ -48,8 +48,8 @@ protected:
                  {"ACOPBAL", Value(-10000.0)},
                  {"ACSCISNO", Value(1)}});
         a->CLOSE();
-        line("DP ", "000002", day(2012, 5, 6), 0, -400, "Cheque of P2");
-        line("DP ", "000003", day(2012, 5, 8), day(2012, 5, 9), -300, "Cash");
+        line("DP ", "000002", print_day(2012, 5, 6), 0, -400, "Cheque of P2");
+        line("DP ", "000003", print_day(2012, 5, 8), print_day(2012, 5, 9), -300, "Cash");
     }
     void TearDown() override {
         face = nullptr;
@@ -73,7 +73,8 @@ protected:
     Dialog expose(const Value& account) {
         face = rt::ref_cast<BANKRECONCILEPRINT>(
             rt::create("BANKRECONCILEPRINT"_sym, {Value(), Value(false), Value(false)}));
-        rt::send(*face, "EXPOSE"_sym, {Value::date(day(2012, 5, 1)), Value::date(day(2012, 5, 31)), account});
+        rt::send(*face, "EXPOSE"_sym,
+                 {Value::date(print_day(2012, 5, 1)), Value::date(print_day(2012, 5, 31)), account});
         return robot->driver(*dynamic_cast<gui::WINDOW*>(face->PARAMWINDOW().object_value()));
     }
     std::string class_of(const char* field) {
