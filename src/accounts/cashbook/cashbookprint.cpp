@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "accounts/cashbook/cashbook.h"
-#include "core/fieldtypes.h"
-#include "names/accounts_cashbook/CASHBOOKPRINT.h"
 #include "names/admin/field.h"
 #include "names/reports/TBWINREPORT.h"
 #include "names/tables_accounts/ACCOUNT.h"
@@ -128,31 +126,15 @@ std::vector<DayBlock> day_blocks(DBFSERVER& a, DBFSERVER& l, int32_t from, int32
 
 using namespace accounts::cashbook;
 
-const reports::ReportDecl* CASHBOOKPRINT::declared_report() const { return &kDecl; }
+const reports::ReportDecl* CASHBOOKREPORT::declared_report() const { return &kDecl; }
 
-std::vector<core::ParamRow> CASHBOOKPRINT::request_rows() {
-    return {{.row = 1,
-             .col = 2,
-             .caption = Value("Each Date on seperate Page "),
-             .caption_width = 20,
-             .field = "PGSKIP",
-             .field_width = 1,
-             .value = Value(PGSKIP),
-             .spec = core::make_field_spec("LOGICFS"),
-             .kind = core::ParamKind::CheckBox}};
+void CASHBOOKREPORT::take(const CashBookPrintRequest& q) {
+    DATEFROM = q.from;
+    DATEUPTO = q.upto;
+    PGSKIP = q.each_date_on_a_page;
 }
 
-void CASHBOOKPRINT::take_request(const reports::Request& q) {
-    PGSKIP = q.flag(names::accounts_cashbook::CASHBOOKPRINT::PGSKIP());
-}
-
-Value CASHBOOKPRINT::EXPOSE(rt::Args a) {
-    DATEFROM = a[0].is_date() ? a[0] : Value::empty_date();
-    DATEUPTO = DATEFROM;
-    return TBWINREPORT::EXPOSE({Value("Cash Book Printing")});
-}
-
-void CASHBOOKPRINT::open_tables() {
+void CASHBOOKREPORT::open_tables() {
     auto open = [](const char* cls, const char* order) {
         Value t(rt::create(rt::Symbol(cls),
                            {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(true)}));
@@ -163,12 +145,7 @@ void CASHBOOKPRINT::open_tables() {
     if (!OGRLEDGER.is_object()) OGRLEDGER = open("GRLEDGER", "GL_AC");
 }
 
-Value CASHBOOKPRINT::POSTINIT(rt::Args a) {
-    open_tables();
-    return TBWINREPORT::POSTINIT(a);
-}
-
-Value CASHBOOKPRINT::DESTROY(rt::Args a) {
+Value CASHBOOKREPORT::DESTROY(rt::Args a) {
     for (Value* t : {&OACCOUNT, &OGRLEDGER}) {
         if (t->is_object()) rt::send(*t, dbf::msg::CLOSE());
         *t = Value();
@@ -176,7 +153,7 @@ Value CASHBOOKPRINT::DESTROY(rt::Args a) {
     return TBWINREPORT::DESTROY(a);
 }
 
-Value CASHBOOKPRINT::START(rt::Args) {
+Value CASHBOOKREPORT::START(rt::Args) {
     REPONAME = kDecl.title;
     open_tables();  // a run without the parameter window has had no POSTINIT
     auto* a = dynamic_cast<DBFSERVER*>(OACCOUNT.is_object() ? OACCOUNT.object_value() : nullptr);
@@ -218,11 +195,9 @@ Value CASHBOOKPRINT::START(rt::Args) {
     return rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(!PGSKIP), Value(true), Value(false)});
 }
 
-const rt::Class& CASHBOOKPRINT::static_class() {
-    using T = CASHBOOKPRINT;
-    static const rt::Class& c = rt::ClassDef<T>("CASHBOOKPRINT", TBWINREPORT::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+const rt::Class& CASHBOOKREPORT::static_class() {
+    using T = CASHBOOKREPORT;
+    static const rt::Class& c =
+        rt::ClassDef<T>("CASHBOOKREPORT", TBWINREPORT::static_class()).creatable().declared().build();
     return c;
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/dbfserver.h"
-#include "core/paramrows.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 
@@ -36,24 +35,34 @@ std::vector<DayBlock> day_blocks(DBFSERVER& accounts, DBFSERVER& ledger, int32_t
 
 }  // namespace accounts::cashbook
 
-class CASHBOOKPRINT : public TBWINREPORT {
-    RT_CLASS(CASHBOOKPRINT)
+namespace accounts::cashbook {
+
+// What the cash book print is asked: the range of dates and whether each
+// date starts a page of its own.
+struct CashBookPrintRequest {
+    rt::Value from, upto;
+    bool each_date_on_a_page = false;
+};
+
+}  // namespace accounts::cashbook
+
+// CASHBOOKREPORT: the print itself, run from its request; its parameter
+// window is CASHBOOKPRINT (accounts/windows/cashbook/cashbookprint.h).
+class CASHBOOKREPORT : public TBWINREPORT {
+    RT_CLASS(CASHBOOKREPORT)
     RT_IVAR(PGSKIP)
-    RT_METHOD(EXPOSE, POSTINIT, DESTROY, START)
+    RT_METHOD(DESTROY, START)
 public:
     bool PGSKIP = false;
     rt::Value OACCOUNT, OGRLEDGER;
 
     const reports::ReportDecl* declared_report() const override;
-    std::vector<core::ParamRow> request_rows() override;
-    void take_request(const reports::Request& q) override;
+    void take(const accounts::cashbook::CashBookPrintRequest& q);
 
-    // EXPOSE(date): the range is that one date; the parameter window asks.
-    rt::Value EXPOSE(rt::Args a);
-    rt::Value POSTINIT(rt::Args a);
     rt::Value DESTROY(rt::Args a);
     rt::Value START(rt::Args a);
 
-private:
+protected:
+    // The accounts and the cash ledger, opened once for the run.
     void open_tables();
 };

@@ -1,4 +1,5 @@
-// The cash book print written to a text file: one block per date with
+// The cash book print run from its request (no parameter window) and
+// written to a text file: one block per date with
 // entries, its two sides paired row by row, narrations and references in
 // bracketed rows, balances carried from one printed date to the next.
 #include "accounts/cashbook/cashbookprint.h"
@@ -43,10 +44,8 @@ protected:
     }
     std::string print(int from, int upto, bool skip = false) {
         auto r =
-            rt::ref_cast<CASHBOOKPRINT>(rt::create("CASHBOOKPRINT"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
-        r->DATEFROM = date(2025, 6, from);
-        r->DATEUPTO = date(2025, 6, upto);
-        r->PGSKIP = skip;
+            rt::ref_cast<CASHBOOKREPORT>(rt::create("CASHBOOKREPORT"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+        r->take({.from = date(2025, 6, from), .upto = date(2025, 6, upto), .each_date_on_a_page = skip});
         r->DOSBASED = true;
         EXPECT_TRUE(reports::run_to(*r, 3, "CB.TXT"));
         rt::send(Value(r.get()), "DESTROY"_sym);

@@ -8,7 +8,6 @@
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "names/accounts/var.h"
-#include "names/accounts_cashbook/cls.h"
 #include "names/accounts_windows/control.h"
 #include "names/accounts_windows/setting.h"
 #include "names/accounts_windows_cashbook/CASHBOOKWINDOW.h"
@@ -349,7 +348,8 @@ Value CASHBOOKWINDOW::ADDTOOLBAR(rt::Args a) {
 }
 
 Value CASHBOOKWINDOW::TBPRINT(rt::Args) {
-    Value report(rt::create(names::accounts_cashbook::cls::CASHBOOKPRINT(), {Value(this), Value(false), Value(false)}));
+    Value report(
+        rt::create(names::accounts_windows_cashbook::cls::CASHBOOKPRINT(), {Value(this), Value(false), Value(false)}));
     rt::send(report, gui::msg::EXPOSE(), {date()});
     return Value(true);
 }

@@ -3,6 +3,9 @@
 // the balances, and an entry changed and removed through the strip.
 #include "accounts/windows/cashbook/cashbookwindows.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "accounts/cashbook/cashbook.h"
 #include "accounts/testkit.h"
 #include "platform/gui/robot.h"
@@ -164,7 +167,7 @@ TEST_F(CashBookWindows, AnAmountTheLedgerCannotHoldIsRefusedInItsField) {
     ui.shown.clear();
 }
 
-TEST_F(CashBookWindows, PrintAsksTheRangeFromTheFormsDate) {
+TEST_F(CashBookWindows, PrintAsksTheRangeFromTheFormsDateAndOkPrintsEachDateOnItsPage) {
     CASHBOOKWINDOW* f = open_on({date(2025, 6, 14), Value("S01"), Value(300.0)});
     ASSERT_NE(f, nullptr);
     rt::send(Value(f), "TBPRINT"_sym);
@@ -172,7 +175,32 @@ TEST_F(CashBookWindows, PrintAsksTheRangeFromTheFormsDate) {
     EXPECT_EQ(dynamic_cast<gui::WINDOW&>(d.window()).caption(), "Cash Book Printing");
     EXPECT_EQ(rt::dtoc(d.peek("ZZDATEFROM").date_value(), "DD/MM/YYYY"), "14/06/2025");
     EXPECT_EQ(rt::dtoc(d.peek("ZZDATEUPTO").date_value(), "DD/MM/YYYY"), "14/06/2025");
-    EXPECT_TRUE(d.has("PGSKIP"));
+    ASSERT_TRUE(d.has("PGSKIP"));
     EXPECT_FALSE(rt::is_true(d.peek("PGSKIP")));
-    d.close();
+
+    // Two dates, each on a page of its own, to a file.
+    set_global("SDATE"_sym, date(2025, 4, 1));  // the first date a report takes
+    d.set("ZZDATEUPTO", "15/06/2025");
+    d.key(gui::VK_TAB);
+    d.click("PGSKIP");
+    d.click("ZZONFILE");
+    robot.answer_save_file(dir.win() + "CB.TXT");
+    d.click("PUSHREPOKBUTTON");
+    std::ostringstream s;
+    s << std::ifstream(dir.file("CB.TXT"), std::ios::binary).rdbuf();
+    const std::string text = s.str();
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Page No."), 2u) << text;
+    EXPECT_EQ(count("CASH BOOK for Saturday, Jun 14,2025"), 1u) << text;
+    EXPECT_EQ(count("CASH BOOK for Sunday, Jun 15,2025"), 1u) << text;
+    EXPECT_NE(text.find("[Against bill 7,Ref.V.No.: R-1"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Courier]"), std::string::npos) << text;
+    EXPECT_NE(text.find("By Closing Balance                                        2330.00"), std::string::npos)
+        << text;
+    for (auto& m : ui.shown) ADD_FAILURE() << m.caption << ": " << m.text;
+    if (d.is_open()) d.close();
 }
