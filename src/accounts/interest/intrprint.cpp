@@ -2,9 +2,6 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/fieldtypes.h"
-#include "core/paramrows.h"
-#include "names/accounts_interest/control.h"
 #include "names/reports/TBREPORTACAMTCOL.h"
 #include "names/reports/TBWINREPORT.h"
 #include "names/reports/value.h"
@@ -85,15 +82,9 @@ const rt::Class& INTRAMTCOL::static_class() {
     return c;
 }
 
-const reports::ReportDecl* INTRPRINT::declared_report() const { return wide() ? &kWide : &kNarrow; }
+const reports::ReportDecl* INTRREPORT::declared_report() const { return wide() ? &kWide : &kNarrow; }
 
-Value INTRPRINT::EXPOSE(rt::Args a) {
-    IHNO = a[0].is_number() ? static_cast<int64_t>(a[0].number_value()) : 0;
-    PGMARGIN = 4;
-    return TBWINREPORT::EXPOSE({Value("Interest Calc. Printing")});
-}
-
-void INTRPRINT::open_tables() {
+void INTRREPORT::open_tables() {
     auto open = [](Value& slot, const char* cls, const char* order) {
         if (table(slot) && table(slot)->used()) return;
         slot = Value(tables::open_table(rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), Value(order)}));
@@ -103,7 +94,7 @@ void INTRPRINT::open_tables() {
     open(OIDETAIL, "IDETAIL", "ID_SR");
 }
 
-void INTRPRINT::close_tables() {
+void INTRREPORT::close_tables() {
     for (Value* slot : {&OIDETAIL, &OIHEADER})
         if (DBFSERVER* t = table(*slot)) {
             if (t->used()) t->CLOSE();
@@ -111,51 +102,13 @@ void INTRPRINT::close_tables() {
         }
 }
 
-Value INTRPRINT::POSTINIT(rt::Args a) {
-    open_tables();
-    return TBWINREPORT::POSTINIT(a);
-}
-
-std::vector<core::ParamRow> INTRPRINT::request_rows() {
-    std::vector<core::ParamRow> rows;
-    rows.push_back({.row = 2,
-                    .col = 2,
-                    .caption = Value("80 Col  "),
-                    .caption_width = 8,
-                    .field = "MCOL1",
-                    .field_width = 2,
-                    .value = Value(NPGWIDTH == 1),
-                    .spec = core::make_field_spec("LOGICFS"),
-                    .kind = core::ParamKind::RadioButton});
-    rows.push_back({.row = 2,
-                    .col = 12,
-                    .caption = Value("132 Col "),
-                    .caption_width = 8,
-                    .field = "MCOL2",
-                    .field_width = 2,
-                    .value = Value(NPGWIDTH == 2),
-                    .spec = core::make_field_spec("LOGICFS"),
-                    .kind = core::ParamKind::RadioButton});
-    rows.push_back({.row = 1,
-                    .col = 2,
-                    .caption = Value("Print in "),
-                    .caption_width = 8,
-                    .field = "PGWIDTH",
-                    .field_width = 20,
-                    .value = Value(NPGWIDTH),
-                    .spec = core::make_field_spec("NUMERIC1"),
-                    .kind = core::ParamKind::RadioGroup,
-                    .extra = Value(rt::Array{Value(1), Value(2)}),
-                    .extra_lines = 1});
-    return rows;
-}
-
-void INTRPRINT::take_request(const reports::Request& q) {
-    NPGWIDTH = q.number(names::accounts_interest::control::PGWIDTH()) == 2 ? 2 : 1;
+void INTRREPORT::take(const accounts::interest::StatementPrintRequest& q) {
+    IHNO = q.statement;
+    NPGWIDTH = q.width == 2 ? 2 : 1;
     PAGEWIDTH = wide() ? 132 : 79;
 }
 
-Value INTRPRINT::DEFINECOLUMNS(rt::Args) {
+Value INTRREPORT::DEFINECOLUMNS(rt::Args) {
     PAGEWIDTH = wide() ? 132 : 79;
     reports::define_columns(*this, *declared_report());
     // The amount, a blank, then "Dr" or "Cr".
@@ -170,7 +123,7 @@ Value INTRPRINT::DEFINECOLUMNS(rt::Args) {
     return Value(true);
 }
 
-Value INTRPRINT::START(rt::Args) {
+Value INTRREPORT::START(rt::Args) {
     open_tables();
     LPRINTLINE = false;
     DBFSERVER* head = table(OIHEADER);
@@ -192,7 +145,7 @@ Value INTRPRINT::START(rt::Args) {
     return Value(true);
 }
 
-void INTRPRINT::produce(reports::Rows& rows) {
+void INTRREPORT::produce(reports::Rows& rows) {
     DBFSERVER* head = table(OIHEADER);
     auto* lines = dynamic_cast<IDETAIL*>(table(OIDETAIL));
     if (!head || !lines) return;
@@ -218,7 +171,7 @@ void INTRPRINT::produce(reports::Rows& rows) {
     rt::send(*this, names::reports::TBWINREPORT::QOUTROW());
 }
 
-void INTRPRINT::DETAILLINE(reports::Rows& rows) {
+void INTRREPORT::DETAILLINE(reports::Rows& rows) {
     auto* l = dynamic_cast<IDETAIL*>(table(OIDETAIL));
     DBFSERVER* head = table(OIHEADER);
     if (!l || !head) return;
@@ -242,16 +195,14 @@ void INTRPRINT::DETAILLINE(reports::Rows& rows) {
     }
 }
 
-Value INTRPRINT::DESTROY(rt::Args a) {
+Value INTRREPORT::DESTROY(rt::Args a) {
     close_tables();
     return TBWINREPORT::DESTROY(a);
 }
 
-const rt::Class& INTRPRINT::static_class() {
-    using R = INTRPRINT;
-    static const rt::Class& c = rt::ClassDef<R>("INTRPRINT", TBWINREPORT::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+const rt::Class& INTRREPORT::static_class() {
+    using R = INTRREPORT;
+    static const rt::Class& c =
+        rt::ClassDef<R>("INTRREPORT", TBWINREPORT::static_class()).creatable().declared().build();
     return c;
 }

@@ -79,9 +79,8 @@ protected:
         d->CLOSE();
     }
     std::string run(int64_t no, int width, const char* file = "INTR.TXT") {
-        auto r = rt::ref_cast<INTRPRINT>(rt::create("INTRPRINT"_sym, {GOMAINWINDOW}));
-        r->IHNO = no;
-        r->NPGWIDTH = width;
+        auto r = rt::ref_cast<INTRREPORT>(rt::create("INTRREPORT"_sym, {GOMAINWINDOW}));
+        r->take({.statement = no, .width = width});
         r->PAGELENGTH = 66;
         EXPECT_TRUE(reports::run_to(*r, 3, file));
         r->DESTROY({});

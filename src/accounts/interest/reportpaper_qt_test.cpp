@@ -84,10 +84,9 @@ struct StatementCompany {
         d->CLOSE();
     }
     // The statement on 132 columns.
-    static rt::Ref<INTRPRINT> statement() {
-        auto r = rt::ref_cast<INTRPRINT>(rt::create("INTRPRINT"_sym, {Value(), Value(false), Value(false)}));
-        r->IHNO = 2;
-        r->NPGWIDTH = 2;
+    static rt::Ref<INTRREPORT> statement() {
+        auto r = rt::ref_cast<INTRREPORT>(rt::create("INTRREPORT"_sym, {Value(), Value(false), Value(false)}));
+        r->take({.statement = 2, .width = 2});
         return r;
     }
 };

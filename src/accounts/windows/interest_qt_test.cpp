@@ -176,10 +176,9 @@ TEST(InterestOnQt, DrawnAndPrinted) {
     rt::send(*form, "TBCANCEL"_sym);
     pump();
 
-    auto report = rt::ref_cast<INTRPRINT>(rt::create("INTRPRINT"_sym, {Value(list), Value(false), Value(false)}));
-    report->IHNO = 2;
+    auto report = rt::ref_cast<INTRREPORT>(rt::create("INTRREPORT"_sym, {Value(list), Value(false), Value(false)}));
     // 80 columns: the page holds every column printed, and the summary row.
-    report->NPGWIDTH = 1;
+    report->take({.statement = 2, .width = 1});
     ASSERT_TRUE(reports::run_to(*report, 6, "INTR.PDF"));
     report->DESTROY({});
     const std::string text = cupstest::output_of("pdftotext -layout '" + folder.file("INTR.PDF") + "' -");

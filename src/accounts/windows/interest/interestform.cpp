@@ -9,7 +9,7 @@
 #include "core/fieldtypes.h"
 #include "core/ui.h"
 #include "names/accounts/var.h"
-#include "names/accounts_interest/INTRPRINT.h"
+#include "names/accounts_interest/INTRREPORT.h"
 #include "names/accounts_windows_interest/INTERESTCALCWINDOW.h"
 #include "names/accounts_windows_interest/cls.h"
 #include "names/accounts_windows_masters/cls.h"
@@ -358,12 +358,13 @@ Value INTERESTCALCWINDOW::SETSCOPE(rt::Args a) {
 
 Value INTERESTCALCWINDOW::TBINIT(rt::Args a) {
     interestform_cpp::enable(*this, "ODCMIHNO", true);
-    Value next = GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
-                              return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(),
-                                                              {Value(::names::accounts_interest::INTRPRINT::IHNO())})) +
-                                           1);
-                          })),
-                          Value("IH_SR"));
+    Value next =
+        GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
+                     return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(),
+                                                     {Value(::names::accounts_interest::INTRREPORT::IHNO())})) +
+                                  1);
+                 })),
+                 Value("IH_SR"));
     interestform_cpp::put(*this, "ODCMIHNO", Value(std::max(1.0, number_of(next))));
     interestform_cpp::put(*this, "ODCMIHDATE", Value::date(util::current_date()));
     interestform_cpp::put(*this, "ODCMIHBASIS", Value("M"));

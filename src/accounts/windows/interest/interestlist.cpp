@@ -2,8 +2,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_interest/INTRPRINT.h"
-#include "names/accounts_interest/cls.h"
+#include "names/accounts_interest/INTRREPORT.h"
 #include "names/accounts_windows_interest/cls.h"
 #include "names/settings/setting.h"
 #include "names/tables_accounts/cls.h"
@@ -48,9 +47,9 @@ Value INTERESTCALCBROWSER::POSTINIT(rt::Args a) {
 Value INTERESTCALCBROWSER::TBPRINT(rt::Args) {
     Value s = server();
     if (!s.is_object() || rt::is_true(rt::send(s, dbf::msg::EOF_()))) return Value(true);
-    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(names::accounts_interest::INTRPRINT::IHNO())});
+    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(names::accounts_interest::INTRREPORT::IHNO())});
     rt::Ref<rt::Object> report =
-        rt::try_create(names::accounts_interest::cls::INTRPRINT(), {Value(this), Value(false), Value(false)});
+        rt::try_create(names::accounts_windows_interest::cls::INTRPRINT(), {Value(this), Value(false), Value(false)});
     if (report) rt::send(*report, gui::msg::EXPOSE(), {number});
     return Value(true);
 }

@@ -1,5 +1,6 @@
 // INTERESTCALCBROWSER: the list of interest statements (IHEADER), opened
-// on the last one; its Print prints the current statement (INTRPRINT).
+// on the last one; its Print asks the print of the current statement
+// (INTRPRINT).
 // Opened from the bank reconciliation with TRUE as fourth argument, its
 // statements read the bank-reconciliation copy of the ledger.
 #pragma once
