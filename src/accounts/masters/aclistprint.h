@@ -2,7 +2,7 @@
 // station, credit days and schedule of every account, by name, by code, or
 // under a heading per schedule (all schedules or the one picked), where the
 // serial starts again under each heading and only balance-sheet schedules
-// show station and credit days. Opened by the account list's Print.
+// show station and credit days. Run from a plain request.
 #pragma once
 
 #include <string>
@@ -10,32 +10,44 @@
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 
-class ACLISTPRINT : public TBWINREPORT {
-    RT_CLASS(ACLISTPRINT)
+namespace accounts::masters {
+
+// What the account list is asked: the order (1 by name, 2 by code, 3 under
+// schedule headings) and, under headings, the schedule picked (its name
+// and number; 0 every schedule).
+struct AccountListRequest {
+    int32_t order = 1;
+    std::string schedule_name;
+    int32_t schedule = 0;
+};
+
+}  // namespace accounts::masters
+
+// ACLISTREPORT: the list itself, run from its request; its parameter window
+// is ACLISTPRINT (accounts/windows/masters/accountlistprint.h).
+class ACLISTREPORT : public TBWINREPORT {
+    RT_CLASS(ACLISTREPORT)
     RT_IVAR(MORDER, MSCNAME, MSCNUMBER, OACCOUNT)
-    RT_METHOD(EXPOSE_, POSTINIT_, SETDEFAULTVALUES_, BUTTONCLICK_, DEFINECOLUMNS_, DESTROY_, DETAILLINE)
+    RT_METHOD(DEFINECOLUMNS_, DESTROY_, DETAILLINE)
 public:
     int32_t MORDER = 1;     // 1 name wise, 2 code wise, 3 scheduled
     std::string MSCNAME;    // the picked schedule's name
     int32_t MSCNUMBER = 0;  // and number; 0: every schedule
     rt::Value OACCOUNT;     // the accounts, notifications suspended
 
-    rt::Value EXPOSE_(rt::Args a);
-    rt::Value POSTINIT_(rt::Args a);
-    rt::Value SETDEFAULTVALUES_(rt::Args a);
-    rt::Value BUTTONCLICK_(rt::Args a);
     rt::Value DEFINECOLUMNS_(rt::Args a);
     rt::Value DESTROY_(rt::Args a);
     // DETAILLINE(serial, code, name, station, credit days, schedule).
     rt::Value DETAILLINE(rt::Args a);
 
     const reports::ReportDecl* declared_report() const override;
-    std::vector<core::ParamRow> request_rows() override;
-    void take_request(const reports::Request& q) override;
+    void take(const accounts::masters::AccountListRequest& q);
     void produce(reports::Rows& rows) override;
 
-private:
+protected:
+    // The accounts, opened once for the run.
     void open_accounts();
-    void schedule_edit(bool on);
+
+private:
     reports::Rows* rows_ = nullptr;
 };

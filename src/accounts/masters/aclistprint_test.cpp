@@ -44,9 +44,8 @@ protected:
         a->CLOSE();
     }
     std::string run(int order, int schedule = 0) {
-        auto r = rt::ref_cast<ACLISTPRINT>(rt::create("ACLISTPRINT"_sym, {Value(), Value(false), Value(false)}));
-        r->MORDER = order;
-        r->MSCNUMBER = schedule;
+        auto r = rt::ref_cast<ACLISTREPORT>(rt::create("ACLISTREPORT"_sym, {Value(), Value(false), Value(false)}));
+        r->take({.order = order, .schedule = schedule});
         EXPECT_TRUE(reports::write_csv(*r, "ACLIST.CSV"));
         rt::send(*r, "DESTROY"_sym);
         std::ostringstream s;
@@ -78,8 +77,8 @@ TEST_F(AccountList, ByNameByCodeAndUnderScheduleHeadings) {
 }
 
 TEST_F(AccountList, ThePrintedListHeadsEachScheduleEvenWithoutAccounts) {
-    auto r = rt::ref_cast<ACLISTPRINT>(rt::create("ACLISTPRINT"_sym, {Value(), Value(false), Value(false)}));
-    r->MORDER = 3;
+    auto r = rt::ref_cast<ACLISTREPORT>(rt::create("ACLISTREPORT"_sym, {Value(), Value(false), Value(false)}));
+    r->take({.order = 3});
     // The columns of a scheduled run: the serial in the small font, no schedule column.
     rt::send(*r, "DEFINECOLUMNS"_sym);
     std::string fonts;

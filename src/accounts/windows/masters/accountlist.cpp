@@ -2,7 +2,6 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_masters/cls.h"
 #include "names/accounts_windows/value.h"
 #include "names/accounts_windows_masters/ACADDRESSBROWSER.h"
 #include "names/accounts_windows_masters/ACCOUNTBROWSER.h"
@@ -125,8 +124,9 @@ bool ACCOUNTBROWSER::PBOPENINGBALANCE() {
 }
 
 Value ACCOUNTBROWSER::TBPRINT_(rt::Args) {
-    if (!rt::is_class(names::accounts_masters::cls::ACLISTPRINT())) return Value(true);
-    Value report(rt::create(names::accounts_masters::cls::ACLISTPRINT(), {Value(this), Value(false), Value(false)}));
+    if (!rt::is_class(names::accounts_windows_masters::cls::ACLISTPRINT())) return Value(true);
+    Value report(
+        rt::create(names::accounts_windows_masters::cls::ACLISTPRINT(), {Value(this), Value(false), Value(false)}));
     rt::send(report, gui::msg::EXPOSE());
     return Value(true);
 }

@@ -12,11 +12,12 @@
 #include <memory>
 #include <sstream>
 
-#include "accounts/masters/aclistprint.h"
 #include "accounts/testkit.h"
 #include "accounts/windows/masters/accountlist.h"
+#include "accounts/windows/masters/accountlistprint.h"
 #include "accounts/windows/masters/accountwindow.h"
 #include "accounts/windows/masters/missingcodes.h"
+#include "accounts/windows/masters/openingbills.h"
 #include "accounts/windows/masters/schedulewindow.h"
 #include "core/globaltable.h"
 #include "platform/gui/control.h"
@@ -24,7 +25,6 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
-#include "accounts/windows/masters/openingbills.h"
 #include "ui/grid/browser.h"
 #include "util/testkit.h"
 
@@ -654,7 +654,9 @@ TEST_F(AccountMasters, TheListReportAsksItsOrderAndASchedule) {
     r->PRINTOPT = 3;
     rt::send(*r, "EXPOSE"_sym);
     Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(r->PARAMWINDOW().object_value()));
-    // Name wise at first: no schedule to pick.
+    // Name wise at first: no schedule to pick. The schedule is asked in the
+    // schedules' lookup.
+    EXPECT_EQ(d.control("MSCNAME").class_name().name(), "ESCHEDULENAMESLE");
     EXPECT_FALSE(d.control("MSCNAME").enabled());
     d.click("MSCHEDULED");
     EXPECT_TRUE(d.control("MSCNAME").enabled());
@@ -668,7 +670,9 @@ TEST_F(AccountMasters, TheListReportAsksItsOrderAndASchedule) {
     out << std::ifstream(dir.file("ACLIST.TXT"), std::ios::binary).rdbuf();
     EXPECT_NE(out.str().find("SUNDRY DEBTORS"), std::string::npos);
     EXPECT_NE(out.str().find("Gupta Medicos"), std::string::npos);
-    EXPECT_EQ(out.str().find("Sales 12%"), std::string::npos);  // another schedule's
+    // Another schedule's heading and accounts are left out.
+    for (const char* other : {"SUNDRY CREDITORS", "D02", "S01"})
+        EXPECT_EQ(out.str().find(other), std::string::npos) << other << "\n" << out.str();
     EXPECT_EQ(out.str().find("Schedule"), std::string::npos);   // no schedule column under headings
     // Back to code wise: the schedule goes and cannot be picked.
     d.click("MCODE");
