@@ -179,7 +179,8 @@ Value BILLBYBILLOPBALWINDOW::TBREAD(rt::Args) {
     const double amount = tables::num(bill->get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()));
     rt::assign(ctl("ODCMGLVTSERIES"), gui::msg::VALUE(), Value(series));
     FIRSTCHAROFGLVHNO = number.substr(0, 1);
-    rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(), Value(static_cast<int32_t>(number_of(Value(number.substr(1))))));
+    rt::assign(ctl("ODCMGLVHNO"), gui::msg::VALUE(),
+               Value(static_cast<int32_t>(openingbillform_cpp::number_of(Value(number.substr(1))))));
     rt::assign(ctl("ODCMGLAMOUNT"), gui::msg::VALUE(), Value(std::fabs(amount)));
     rt::assign(ctl("ODCMCRDRFLAG"), gui::msg::VALUE(), Value(ACCRDRPROMPT(Value(amount))));
     ui::read_fields(*this, BILLBYBILLOPBALWINDOW_decl::kFields, s);
@@ -252,7 +253,7 @@ bool BILLBYBILLOPBALWINDOW::TBVALID_MGLVHNO(rt::Args a) {
     // A bill changed under the series and number it was read with keeps
     // its item number; a number taken otherwise gives the next one.
     const bool own = !LAPPENDMODE && !read_key_.empty() && read_key_.substr(0, 9) == s + number;
-    if (!own && number_of(a[0]) != 0 && number_taken(s, number)) {
+    if (!own && openingbillform_cpp::number_of(a[0]) != 0 && number_taken(s, number)) {
         util::ui().info_box(Value(this), "Bill No.", "Bill No. Already Exist");
         MGLISNO = GETNEXTGLISNO(Value(s), Value(number));
     } else if (own) {
@@ -268,7 +269,7 @@ bool BILLBYBILLOPBALWINDOW::TBVALID_MGLVHNO(rt::Args a) {
 
 Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
     const std::string s = series();
-    const long number = number_of(rt::access(ctl("ODCMGLVHNO"), gui::msg::VALUE()));
+    const long number = openingbillform_cpp::number_of(rt::access(ctl("ODCMGLVHNO"), gui::msg::VALUE()));
     if (rt::alltrim(s).empty() || number == 0) {
         rt::send(ctl(rt::alltrim(s).empty() ? "ODCMGLVTSERIES" : "ODCMGLVHNO"), gui::msg::SETFOCUS());
         return Value("Empty Voucher/Bill No");
