@@ -72,7 +72,7 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
     const Value values[] = {code, b.name, b.type, b.account_or_series, b.debit, b.credit, b.page_skip, Value(true)};
     if (rt::string_or_empty(b.type) != "M") {
         rt::Ref<rt::Object> report =
-            rt::create(names::accounts_daybooks::cls::BK_PRINTACJ(), {owner, Value(false), Value(false)});
+            rt::create(names::accounts_windows_daybooks::cls::BK_PRINTACJ(), {owner, Value(false), Value(false)});
         rt::send(*report, gui::msg::EXPOSE(), rt::Args(values, 8));
         return true;
     }

@@ -23,13 +23,13 @@
 #include "app/tempclass.h"
 #include "core/context.h"
 #include "formats/exchange/transferformats.h"
-#include "names/accounts_daybooks/BK_PRINTACJ.h"
 #include "names/admin/CURPCOMPANYCLASS.h"
 #include "names/admin_closing_windows/cls.h"
 #include "names/admin_masters_windows/IMPPDBAL.h"
 #include "names/admin_masters_windows/cls.h"
 #include "names/app/cls.h"
 #include "names/app/msg.h"
+#include "names/reports/TBWINREPORT.h"
 #include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -108,8 +108,7 @@ void add_setup_commands() {
     if (!main.find_method(names::admin_closing_windows::cls::CCLOSEDATA()))
         main.add_method(names::admin_closing_windows::cls::CCLOSEDATA(), [](rt::Object& m, rt::Args) {
             return open_with_messages(m, names::admin_closing_windows::cls::CCLOSEDATA(), {},
-                                      {send_msg(names::accounts_daybooks::BK_PRINTACJ::DRAWWINDOW())}, Keep::CallClass,
-                                      false);
+                                      {send_msg(names::reports::TBWINREPORT::DRAWWINDOW())}, Keep::CallClass, false);
         });
     // The opening balance import: kept in CALLCLASS while its window is
     // open, shown with the main window as its owner.

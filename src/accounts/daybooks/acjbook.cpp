@@ -4,19 +4,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "accounts/lookups.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
-#include "core/paramrows.h"
 #include "names/accounts/value.h"
-#include "names/accounts/var.h"
-#include "names/accounts_daybooks/BK_PRINTACJ.h"
 #include "names/core/GLOBALTABLE.h"
 #include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
 #include "names/reports/value.h"
-#include "names/reports/var.h"
 #include "names/settings/setting.h"
 #include "names/tables_accounts/ACCOUNT.h"
 #include "names/tables_accounts/BLEDGER.h"
@@ -26,7 +20,6 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -74,7 +67,7 @@ struct Contra {
 // The walk of one run over the ledger (the body of START).
 class Walk {
 public:
-    explicit Walk(BK_PRINTACJ& r) : r_(r), rows_(r), eps_(util::epsilon()) {}
+    explicit Walk(ACJBOOKREPORT& r) : r_(r), rows_(r), eps_(util::epsilon()) {}
     ~Walk() {
         if (ledger_) ledger_->CLOSE();
         if (accounts_) accounts_->CLOSE();
@@ -84,7 +77,7 @@ public:
     void run();
 
 private:
-    BK_PRINTACJ& r_;
+    ACJBOOKREPORT& r_;
     reports::Rows rows_;
     const double eps_;
     rt::Ref<GRLEDGER> ledger_;
@@ -510,128 +503,26 @@ void Walk::cash_voucher(double entry, const std::string& entry_narration) {
 
 using namespace acjbook_cpp;
 
-const reports::ReportDecl* BK_PRINTACJ::declared_report() const { return &acjbook_cpp::kDecl; }
+const reports::ReportDecl* ACJBOOKREPORT::declared_report() const { return &acjbook_cpp::kDecl; }
 
-bool BK_PRINTACJ::asks_account() const { return account_book() && blank(MBKLINK); }
-
-Value BK_PRINTACJ::EXPOSE(rt::Args a) {
-    MBKISNO = rt::string_or_empty(a[0]);
-    MBKNAME = rt::padc(rt::alltrim(rt::string_or_empty(a[1])), 30);
-    MBKTYPE = rt::string_or_empty(a[2]);
-    MBKLINK = rt::string_or_empty(a[3]);
-    MBKDRAMT = rt::string_or_empty(a[4]);
-    MBKCRAMT = rt::string_or_empty(a[5]);
-    LPAGESKIP = rt::is_true(a[6]);
-    LASKQUESTION = rt::is_true(a[7]);
-    if (!account_book()) {
-        MBKLINK = rt::rtrim(MBKLINK);
-        if (MBKLINK.size() % 2 == 1) MBKLINK += ' ';
-    }
-    return TBWINREPORT::EXPOSE({Value(MBKNAME), Value(), Value("Day Books (Report)")});
+void ACJBOOKREPORT::take(const accounts::daybooks::DayBookRequest& q) {
+    DATEFROM = q.from;
+    DATEUPTO = q.upto;
+    MBKISNO = q.code;
+    MBKNAME = q.name;
+    MBKTYPE = q.type;
+    MBKLINK = q.link;
+    MBKDRAMT = q.debit_heading;
+    MBKCRAMT = q.credit_heading;
+    LPAGESKIP = q.page_skip;
+    MACNAME = q.account_name;
+    PRINTSEPARATE = q.separate;
+    PRINTCODESTATION = q.code_station;
+    LPRINTBLANKLINE = q.blank_line;
+    if (account_book()) PAGESKIP = true;
 }
 
-Value BK_PRINTACJ::DRAWWINDOW(rt::Args a) {
-    LGETDATERANGE = true;
-    account_row_ = asks_account();
-    return TBWINREPORT::DRAWWINDOW(a);
-}
-
-std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
-    std::vector<core::ParamRow> rows;
-    double row = 1;
-    const bool account_row = asks_account();
-    if (account_row)
-        rows.push_back({.row = row++,
-                        .col = 2,
-                        .caption = Value("Master A/c Name :"),
-                        .caption_width = 12,
-                        .field = "MACNAME",
-                        .field_width = 30,
-                        .value = Value(std::string(30, ' ')),
-                        .spec = core::make_field_spec("CHARACTER40"),
-                        .kind = core::ParamKind::Edit,
-                        .actual = accounts::account_lookup(accounts::AccountLookup::AccountName),
-                        .help = Value("Report Parameters, Master A/c")});
-    rows.push_back({.row = row++,
-                    .col = 2,
-                    .caption = Value("Print Separate Entry :"),
-                    .caption_width = 12,
-                    .field = "PRINTSEPARATE",
-                    .field_width = 1,
-                    .value = Value(PRINTSEPARATE),
-                    .spec = core::make_field_spec("LOGICFS"),
-                    .kind = core::ParamKind::CheckBox,
-                    .help = Value("Report Parameters, Print Separate Entry")});
-    if (account_book())
-        rows.push_back({.row = row++,
-                        .col = 2,
-                        .caption = Value("Print Code && Station :"),
-                        .caption_width = 12,
-                        .field = "PRINTCODESTATION",
-                        .field_width = 1,
-                        .value = Value(PRINTCODESTATION),
-                        .spec = core::make_field_spec("LOGICFS"),
-                        .kind = core::ParamKind::CheckBox,
-                        .help = Value("Report Parameters, Print Code & Station")});
-    rows.push_back({.row = row++,
-                    .col = 2,
-                    .caption = Value("Print Blank Line After Each Entry :"),
-                    .caption_width = 20,
-                    .field = "LPRINTBLANKLINE",
-                    .field_width = 1,
-                    .value = Value(true),
-                    .spec = core::make_field_spec("LOGICFS"),
-                    .kind = core::ParamKind::CheckBox,
-                    .help = Value("Report Parameters, Print Blank Line")});
-    return rows;
-}
-
-Value BK_PRINTACJ::POSTINIT(rt::Args a) {
-    if (account_row_) {
-        Value c = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                           {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
-        // The pick list is made only where the program has the account list.
-        const Value list = c.is_object() && rt::is_access(*c.object_value(), names::accounts::var::TBTABLESYM())
-                               ? rt::access(c, names::accounts::var::TBTABLESYM())
-                               : Value();
-        if (list.is_symbol() && rt::is_class(list.symbol_value()) &&
-            rt::is_method(*c.object_value(), names::reports::msg::CREATETABLE()))
-            rt::send(c, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
-    }
-    return TBWINREPORT::POSTINIT(a);
-}
-
-Value BK_PRINTACJ::UPDATEPARAM(rt::Args a) {
-    if (account_row_) {
-        Value c = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                           {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
-        Value v = rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                           {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
-        if (v.is_nil() || blank(rt::string_or_text(v))) {
-            MACNAME = std::string(40, ' ');
-            MBKLINK.clear();
-        } else if (c.is_object()) {
-            MACNAME = rt::string_or_text(rt::access(c, names::reports::var::DISPLAYVALUE()));
-            MBKLINK = rt::string_or_text(rt::access(c, names::reports::var::RETURNVALUE()));
-        }
-        if (blank(MACNAME)) {
-            util::error_box("Empty Account", GOMAINWINDOW);
-            return Value(false);
-        }
-    }
-    PRINTSEPARATE = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                         {Value(names::accounts_daybooks::BK_PRINTACJ::PRINTSEPARATE())}));
-    if (account_book()) {
-        PRINTCODESTATION = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                                {Value(names::accounts_daybooks::BK_PRINTACJ::PRINTCODESTATION())}));
-        PAGESKIP = true;
-    }
-    LPRINTBLANKLINE = rt::is_true(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                           {Value(names::accounts_daybooks::BK_PRINTACJ::LPRINTBLANKLINE())}));
-    return TBWINREPORT::UPDATEPARAM(a);
-}
-
-Value BK_PRINTACJ::DEFINECOLUMNS(rt::Args) {
+Value ACJBOOKREPORT::DEFINECOLUMNS(rt::Args) {
     rt::assign(*this, names::reports::TBWINREPORT::COLCOMPRESS(), Value(true));
     auto add = [this](const char* name, const Value& caption, const char* spec, int alignment, const char* font,
                       const Value& picture, bool total, const Value& role, int extra) {
@@ -664,7 +555,7 @@ Value BK_PRINTACJ::DEFINECOLUMNS(rt::Args) {
     return Value(true);
 }
 
-Value BK_PRINTACJ::GETSTATION(const Value& account, const Value& station) {
+Value ACJBOOKREPORT::GETSTATION(const Value& account, const Value& station) {
     if (!PRINTCODESTATION) return Value();
     if (account.is_object()) {
         const std::string s =
@@ -675,7 +566,7 @@ Value BK_PRINTACJ::GETSTATION(const Value& account, const Value& station) {
     return blank(s) ? Value() : Value(s);
 }
 
-Value BK_PRINTACJ::BKDETAILLINE(rt::Args a) {
+Value ACJBOOKREPORT::BKDETAILLINE(rt::Args a) {
     const bool cash = rt::is_true(a[9]);
     const bool show = rt::is_true(a[5]);
     const int width = cash ? 68 : 51;
@@ -704,7 +595,7 @@ Value BK_PRINTACJ::BKDETAILLINE(rt::Args a) {
     return Value(true);
 }
 
-Value BK_PRINTACJ::CBDETAILLINE(rt::Args a) {
+Value ACJBOOKREPORT::CBDETAILLINE(rt::Args a) {
     const bool cash = rt::is_true(a[8]);
     const std::string prefix = rt::string_or_empty(a[2]), station = rt::string_or_empty(a[7]);
     std::string text = prefix + " " + rt::string_or_empty(a[3]);
@@ -735,7 +626,7 @@ Value BK_PRINTACJ::CBDETAILLINE(rt::Args a) {
     return Value(true);
 }
 
-Value BK_PRINTACJ::START(rt::Args) {
+Value ACJBOOKREPORT::START(rt::Args) {
     bool pending = true;
     {
         Walk walk(*this);
@@ -746,9 +637,9 @@ Value BK_PRINTACJ::START(rt::Args) {
     return Value(true);
 }
 
-const rt::Class& BK_PRINTACJ::static_class() {
-    using R = BK_PRINTACJ;
-    static const rt::Class& c = rt::ClassDef<R>("BK_PRINTACJ", TBWINREPORT::static_class())
+const rt::Class& ACJBOOKREPORT::static_class() {
+    using R = ACJBOOKREPORT;
+    static const rt::Class& c = rt::ClassDef<R>("ACJBOOKREPORT", TBWINREPORT::static_class())
                                     .creatable()
                                     .declared()
                                     .method("GETSTATION", [](R& r, rt::Args a) { return r.GETSTATION(a[0], a[1]); })

@@ -105,21 +105,19 @@ protected:
     }
     std::vector<std::string> print(const char* type, const char* link, const Value& from, const Value& upto,
                                    Options o = {}, const char* book = "PARTY LEDGER") {
-        auto r = rt::ref_cast<BK_PRINTACJ>(rt::create("BK_PRINTACJ"_sym, {GOMAINWINDOW}));
-        r->MBKISNO = "P1";
-        r->MBKNAME = rt::padc(book, 30);
-        r->MBKTYPE = type;
-        r->MBKLINK = link;
-        r->MBKDRAMT = "Dr. Amount";
-        r->MBKCRAMT = "Cr. Amount";
-        r->LPAGESKIP = o.page_skip || std::string(type) == "C";
-        r->PRINTSEPARATE = o.separate;
-        r->PRINTCODESTATION = o.station;
-        r->LPRINTBLANKLINE = o.blank_line;
-        // As the parameter page's OK sets it for an account book.
-        r->PAGESKIP = r->account_book();
-        r->DATEFROM = from;
-        r->DATEUPTO = upto;
+        auto r = rt::ref_cast<ACJBOOKREPORT>(rt::create("ACJBOOKREPORT"_sym, {GOMAINWINDOW}));
+        r->take({.from = from,
+                 .upto = upto,
+                 .code = "P1",
+                 .name = rt::padc(book, 30),
+                 .type = type,
+                 .link = link,
+                 .debit_heading = "Dr. Amount",
+                 .credit_heading = "Cr. Amount",
+                 .page_skip = o.page_skip || std::string(type) == "C",
+                 .separate = o.separate,
+                 .code_station = o.station,
+                 .blank_line = o.blank_line});
         r->PAGELENGTH = 66;
         EXPECT_TRUE(reports::run_to(*r, 3, "BOOK.TXT"));
         std::ostringstream s;
@@ -319,37 +317,6 @@ TEST_F(DayBookPrint, AnAccountWithoutLinesInTheRangeClosesOnItsOpeningBalance) {
         }));
     EXPECT_EQ(count_of(lines, "Total for"), 0u);
     EXPECT_EQ(count_of(lines, "Cash in Hand"), 0u);
-}
-
-TEST_F(DayBookPrint, TheParameterPageAsksTheAccountOnlyWhenTheBookNamesNone) {
-    auto ask = [](const char* type, const char* link) {
-        auto r = rt::ref_cast<BK_PRINTACJ>(rt::create("BK_PRINTACJ"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
-        const Value args[] = {Value("P1"),         Value("Party Ledger"), Value(type),  Value(link),
-                              Value("Dr. Amount"), Value("Cr. Amount"),   Value(false), Value(true)};
-        r->EXPOSE(rt::Args(args, 8));
-        return r;
-    };
-    auto has = [](BK_PRINTACJ& r, const char* field) {
-        return rt::send(r, "GETCONTROL"_sym, {Value(rt::Symbol(field))}).is_object();
-    };
-    auto open_book = ask("A", "");
-    EXPECT_EQ(open_book->MBKNAME, rt::padc("Party Ledger", 30));
-    EXPECT_TRUE(has(*open_book, "MACNAME") && has(*open_book, "PRINTCODESTATION"));
-    EXPECT_TRUE(rt::is_true(rt::send(*open_book, "GETPARAMVALUE"_sym, {Value("LPRINTBLANKLINE"_sym)})));
-    // OK without an account: refused, nothing printed.
-    EXPECT_FALSE(rt::is_true(rt::send(*open_book, "UPDATEPARAM"_sym, {Value()})));
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "Empty Account");
-    ui.shown.clear();
-    auto named = ask("C", "CASH");
-    EXPECT_FALSE(has(*named, "MACNAME"));
-    EXPECT_TRUE(has(*named, "PRINTSEPARATE") && has(*named, "PRINTCODESTATION"));
-    // A series book: no station row; a list of odd length is evened.
-    auto journal = ask("J", "1SA");
-    EXPECT_FALSE(has(*journal, "MACNAME") || has(*journal, "PRINTCODESTATION"));
-    EXPECT_EQ(journal->MBKLINK, "1SA ");
-    EXPECT_EQ(ask("O", "JV ,SA ,")->MBKLINK, "JV ,SA ,");
-    for (auto* r : {open_book.get(), named.get(), journal.get()}) rt::send(*r, "STOPREPORT"_sym, {Value(false)});
 }
 
 TEST_F(DayBookPrint, AJournalInStandardModePrintsTheNarrationsOfItsLines) {

@@ -8,7 +8,7 @@
 #include "core/ui.h"
 #include "names/accounts/value.h"
 #include "names/accounts_bank/PDCREPORT.h"
-#include "names/accounts_daybooks/BK_PRINTACJ.h"
+#include "names/accounts_daybooks/ACJBOOKREPORT.h"
 #include "names/accounts_vouchers/VOUCHERREPORT.h"
 #include "names/admin/field.h"
 #include "names/admin/upper.h"
@@ -187,10 +187,10 @@ Value VOUCHERREPORT::DESTROY_(rt::Args a) {
 }
 
 void VOUCHERREPORT::DETAILLINE(const Value& particulars, double amount, double debit, double credit, const Value& ref) {
-    const rt::Symbol names[] = {::names::accounts_daybooks::BK_PRINTACJ::DESCCOL(), ::names::accounts::value::AMTCOL(),
-                                ::names::accounts_daybooks::BK_PRINTACJ::DRAMTCOL(),
-                                ::names::accounts_daybooks::BK_PRINTACJ::CRAMTCOL(),
-                                ::names::accounts_bank::PDCREPORT::VHNOCOL()};
+    const rt::Symbol names[] = {
+        ::names::accounts_daybooks::ACJBOOKREPORT::DESCCOL(), ::names::accounts::value::AMTCOL(),
+        ::names::accounts_daybooks::ACJBOOKREPORT::DRAMTCOL(), ::names::accounts_daybooks::ACJBOOKREPORT::CRAMTCOL(),
+        ::names::accounts_bank::PDCREPORT::VHNOCOL()};
     const Value values[] = {particulars, Value(amount), Value(debit), Value(credit), ref};
     for (size_t k = 0; k < 5; ++k) {
         Value col = GETCOLUMN(Value(names[k]));
@@ -396,7 +396,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
         QOUTROW({Value(words), Value(79), Value(1), Value("FONTNORMAL")});
     QOUTHZLINE({});
     if (has_master) {
-        Value desc = GETCOLUMN(Value(::names::accounts_daybooks::BK_PRINTACJ::DESCCOL()));
+        Value desc = GETCOLUMN(Value(::names::accounts_daybooks::ACJBOOKREPORT::DESCCOL()));
         if (desc.is_object()) rt::assign(desc, ::names::trade::var::FOOTER(), Value("Total"));
         PRINTTOTALS({Value(1)});
     } else {

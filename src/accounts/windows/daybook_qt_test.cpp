@@ -7,8 +7,8 @@
 
 #include <map>
 
-#include "accounts/daybooks/acjbook.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/windows/daybooks/acjbookprint.h"
 #include "accounts/windows/daybooks/daybooks.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -255,15 +255,15 @@ TEST(DayBooksOnQt, DrawnWhole) {
 TEST(DayBooksOnQt, AnAccountBookOnAPdf) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
     Company company;
-    auto r = rt::ref_cast<BK_PRINTACJ>(rt::create("BK_PRINTACJ"_sym, {GOMAINWINDOW}));
-    r->MBKNAME = rt::padc("Party Ledger", 30);
-    r->MBKTYPE = "A";
-    r->MBKLINK = "C1";
-    r->MACNAME = "Shree Balaji Medicos";
-    r->MBKDRAMT = "Dr. Amount";
-    r->MBKCRAMT = "Cr. Amount";
-    r->DATEFROM = day(2012, 4, 1);
-    r->DATEUPTO = day(2012, 4, 30);
+    auto r = rt::ref_cast<ACJBOOKREPORT>(rt::create("ACJBOOKREPORT"_sym, {GOMAINWINDOW}));
+    r->take({.from = day(2012, 4, 1),
+             .upto = day(2012, 4, 30),
+             .name = rt::padc("Party Ledger", 30),
+             .type = "A",
+             .link = "C1",
+             .debit_heading = "Dr. Amount",
+             .credit_heading = "Cr. Amount",
+             .account_name = "Shree Balaji Medicos"});
     ASSERT_TRUE(reports::run_to(*r, 6, "PARTY.PDF"));
     const std::string text = cupstest::output_of("pdftotext -layout '" + company.folder.file("PARTY.PDF") + "' -");
     // Opening 2500 Dr, 1000 received: 1500 Dr carried, the day's total

@@ -6,7 +6,7 @@
 #include "names/accounts/control.h"
 #include "names/accounts/setting.h"
 #include "names/accounts/var.h"
-#include "names/accounts_daybooks/BK_PRINTACJ.h"
+#include "names/accounts_daybooks/ACJBOOKREPORT.h"
 #include "names/accounts_windows_bank/cls.h"
 #include "names/admin/field.h"
 #include "names/reports/TBWINREPORT.h"
@@ -110,7 +110,7 @@ Value BANKRECONCILEPRINT::POSTINIT(rt::Args a) {
         Value code =
             rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
         Value name = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                              {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
+                              {Value(names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
         if (code.is_object() && rt::is_method(*code.object_value(), names::reports::msg::CREATETABLE())) {
             rt::send(code, names::reports::msg::CREATETABLE());
             if (name.is_object() && rt::is_method(*name.object_value(), names::reports::msg::CREATETABLE()))
@@ -127,7 +127,7 @@ Value BANKRECONCILEPRINT::TBSLEVALID_MACISNO(rt::Args) {
                   ? rt::access(code, names::accounts::var::TBSERVER())
                   : Value();
     Value name = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                          {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
+                          {Value(names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
     if (s.is_object() && name.is_object())
         rt::assign(name, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
     return Value(true);
@@ -135,7 +135,7 @@ Value BANKRECONCILEPRINT::TBSLEVALID_MACISNO(rt::Args) {
 
 Value BANKRECONCILEPRINT::TBSLEVALID_MACNAME(rt::Args) {
     Value name = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                          {Value(names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
+                          {Value(names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
     Value s = name.is_object() && rt::is_access(*name.object_value(), names::accounts::var::TBSERVER())
                   ? rt::access(name, names::accounts::var::TBSERVER())
                   : Value();

@@ -7,7 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
-#include "names/accounts_daybooks/BK_PRINTACJ.h"
+#include "names/accounts_daybooks/ACJBOOKREPORT.h"
 #include "names/accounts_daybooks/cls.h"
 #include "names/accounts_windows/control.h"
 #include "names/accounts_windows/fn.h"
@@ -457,7 +457,7 @@ Value DAYBOOKWINDOW::CHANGECONTROL(rt::Args) {
 Value DAYBOOKWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
-        c && c->NAMESYM() == names::accounts_daybooks::BK_PRINTACJ::MBKTYPE())
+        c && c->NAMESYM() == names::accounts_daybooks::ACJBOOKREPORT::MBKTYPE())
         CHANGECONTROL();
     return r;
 }

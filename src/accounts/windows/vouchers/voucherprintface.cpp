@@ -3,7 +3,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
-#include "names/accounts_daybooks/BK_PRINTACJ.h"
+#include "names/accounts_daybooks/ACJBOOKREPORT.h"
 #include "names/accounts_vouchers/VOUCHERREPORT.h"
 #include "names/accounts_vouchers/control.h"
 #include "names/reports/TBWINREPORT.h"
@@ -82,8 +82,8 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
 // one its name's lookup found.
 void VOUCHERPRINT::take_request(const reports::Request& q) {
     Value lookup = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                            {Value(::names::accounts_daybooks::BK_PRINTACJ::MACNAME())});
-    const std::string shown = q.text(::names::accounts_daybooks::BK_PRINTACJ::MACNAME());
+                            {Value(::names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
+    const std::string shown = q.text(::names::accounts_daybooks::ACJBOOKREPORT::MACNAME());
     std::string code;
     if (!shown.empty()) {
         const Value found = lookup.is_object() ? rt::access(lookup, ::names::reports::var::RETURNVALUE()) : Value();

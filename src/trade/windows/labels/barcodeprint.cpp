@@ -1,7 +1,6 @@
 // The bar-code label windows of both editions.
 #include "trade/windows/labels/barcodeprint.h"
 
-#include "names/accounts_daybooks/BK_PRINTACJ.h"
 #include "names/admin/field.h"
 #include "names/core/cls.h"
 #include "names/core/msg.h"
@@ -149,7 +148,7 @@ Value BarcodePrintWindow<Base>::DRAWWINDOW(rt::Args a) {
         "TBPUSHBUTTON", Value(), "Report Parameters, Product List");
     add(3, 2, "BarCode Set&Up", 15, ::names::trade_windows_labels::control::PBBARCODESETUP(), 0, Value(), Value(),
         "TBPUSHBUTTON", Value(), nullptr);
-    return base(::names::accounts_daybooks::BK_PRINTACJ::DRAWWINDOW(), a);
+    return base(::names::reports::TBWINREPORT::DRAWWINDOW(), a);
 }
 
 template <class Base>

@@ -4,7 +4,6 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "names/accounts/field.h"
-#include "names/accounts_daybooks/BK_PRINTACJ.h"
 #include "names/formats_print/TBWINFMTREPORTAC.h"
 #include "names/platform_gui/msg.h"
 #include "names/reports/TBREPORT.h"
@@ -109,7 +108,7 @@ Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
                                         .caption_width = 15,
                                         .field = "PBBARCODESETUP",
                                         .kind = core::ParamKind::PushButton}});
-    return base(names::accounts_daybooks::BK_PRINTACJ::DRAWWINDOW(), a);
+    return base(names::reports::TBWINREPORT::DRAWWINDOW(), a);
 }
 
 template <class Base>
