@@ -87,7 +87,7 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
     }
     if (!linked.is_object()) {
         rt::Ref<rt::Object> report =
-            rt::create(names::accounts_daybooks::cls::BK_PRINTCOL(), {owner, Value(false), Value(false)});
+            rt::create(names::accounts_windows_daybooks::cls::BK_PRINTCOL(), {owner, Value(false), Value(false)});
         rt::send(*report, gui::msg::EXPOSE(), rt::Args(values, 8));
         return true;
     }

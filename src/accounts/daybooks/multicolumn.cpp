@@ -9,21 +9,16 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
-#include "core/paramrows.h"
-#include "names/accounts/setting.h"
 #include "names/accounts/var.h"
 #include "names/accounts_daybooks/BK_PRINTCOLLINK.h"
 #include "names/accounts_daybooks/cls.h"
-#include "names/platform_gui/msg.h"
 #include "names/reports/TBWINREPORT.h"
 #include "names/tables_accounts/ACCOUNT.h"
 #include "names/tables_accounts/BKDETAIL.h"
 #include "names/tables_accounts/GRLEDGER.h"
 #include "names/tables_accounts/VHEADER.h"
-#include "names/trade/setting.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -634,112 +629,35 @@ const rt::Class& BK_PRINTCOLLINK::static_class() {
     return c;
 }
 
-// ---- BK_PRINTCOL -------------------------------------------------------------------------------
+// ---- MULTICOLUMNREPORT ----------------------------------------------------------------------------
 
-BK_PRINTCOLLINK* BK_PRINTCOL::worker() const {
+BK_PRINTCOLLINK* MULTICOLUMNREPORT::worker() const {
     return BK_PRINTCOLLINK_.is_object() ? dynamic_cast<BK_PRINTCOLLINK*>(BK_PRINTCOLLINK_.object_value()) : nullptr;
 }
 
-Value BK_PRINTCOL::EXPOSE(rt::Args a) {
-    BK_PRINTCOLLINK_ = rt::create(::names::accounts_daybooks::cls::BK_PRINTCOLLINK());
+void MULTICOLUMNREPORT::take(const accounts::daybooks::MultiColumnRequest& q) {
+    if (!worker()) BK_PRINTCOLLINK_ = rt::create(::names::accounts_daybooks::cls::BK_PRINTCOLLINK());
     BK_PRINTCOLLINK* w = worker();
-    if (!w) return Value(false);
-    w->UPDATEVARS({a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], Value(this)});
-    DATEFROM = core::setting(GOGLOBALCONST, ::names::accounts::setting::IDATE());
-    DATEUPTO = core::setting(GOGLOBALCONST, ::names::trade::setting::LDATE());
-    return TBWINREPORT::EXPOSE({Value(w->MBKNAME), Value(), Value("Day Books (Report)")});
+    if (!w) return;
+    w->UPDATEVARS({Value(q.code), Value(q.name), Value(q.type), Value(q.series), Value(q.debit_heading),
+                   Value(q.credit_heading), Value(q.include_others), Value(q.own_window), Value(this)});
+    if (q.form >= 1 && q.form <= 3) w->MBKMODE = q.form;
+    w->MPAGEBREAK = w->MBKMODE == 1 && q.page_break;
+    DATEFROM = q.from;
+    DATEUPTO = q.upto;
 }
 
-const reports::ReportDecl* BK_PRINTCOL::declared_report() const {
+const reports::ReportDecl* MULTICOLUMNREPORT::declared_report() const {
     BK_PRINTCOLLINK* w = worker();
     return w ? &w->declared() : nullptr;
 }
 
-std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
-    BK_PRINTCOLLINK* w = worker();
-    const int64_t mode = w ? w->MBKMODE : 1;
-    std::vector<core::ParamRow> rows;
-    const char* status = "Report Parameters, Report Type";
-    const struct {
-        const char* field;
-        const char* caption;
-        int col, width;
-    } buttons[] = {
-        {"MDETAIL", "Detail", 2, 10}, {"MDSUMMARY", "Daily Summary", 14, 16}, {"MMSUMMARY", "Monthly Summary", 32, 18}};
-    for (size_t i = 0; i < 3; ++i)
-        rows.push_back({.row = 2,
-                        .col = buttons[i].col,
-                        .caption = Value(buttons[i].caption),
-                        .caption_width = buttons[i].width,
-                        .field = buttons[i].field,
-                        .field_width = 2,
-                        .value = Value(mode == static_cast<int64_t>(i + 1)),
-                        .spec = core::make_field_spec("LOGICFS"),
-                        .kind = core::ParamKind::RadioButton,
-                        .help = Value(status)});
-    rows.push_back({.row = 1,
-                    .col = 2,
-                    .caption = Value("Print"),
-                    .caption_width = 6,
-                    .field = "MBKMODE",
-                    .field_width = 50,
-                    .value = Value(mode),
-                    .spec = core::make_field_spec("NUMERIC1"),
-                    .kind = core::ParamKind::RadioGroup,
-                    .extra = Value(rt::Array{Value(1), Value(2), Value(3)}),
-                    .extra_lines = 1});
-    rows.push_back({.row = 3,
-                    .col = 2,
-                    .caption = Value("Page Skip After Each Date"),
-                    .caption_width = 25,
-                    .field = "MPAGEBREAK",
-                    .field_width = 2,
-                    .value = Value(w && w->MPAGEBREAK),
-                    .spec = core::make_field_spec("LOGICFS"),
-                    .kind = core::ParamKind::CheckBox,
-                    .help = Value("Report Parameters, Page Skip on Each Date")});
-    return rows;
-}
-
-void BK_PRINTCOL::take_request(const reports::Request& q) {
-    BK_PRINTCOLLINK* w = worker();
-    if (!w) return;
-    const double mode = q.number(::names::accounts_daybooks::BK_PRINTCOLLINK::MBKMODE());
-    if (mode >= 1 && mode <= 3) w->MBKMODE = static_cast<int64_t>(mode);
-    w->MPAGEBREAK = w->MBKMODE == 1 && q.flag(::names::accounts_daybooks::BK_PRINTCOLLINK::MPAGEBREAK());
-}
-
-Value BK_PRINTCOL::BUTTONCLICK(rt::Args a) {
-    // (event, control, window), as the parameter window hands a click on.
-    const Value control = a[1];
-    if (control.is_object()) {
-        const Value sym = rt::access(control, ::names::platform_gui::msg::NAMESYM());
-        const std::string name = sym.is_symbol() ? std::string(sym.symbol_value().name()) : rt::string_or_empty(sym);
-        const Value box = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                   {Value(::names::accounts_daybooks::BK_PRINTCOLLINK::MPAGEBREAK())});
-        if (box.is_object()) {
-            if (name == "MDETAIL") {
-                rt::send(box, gui::msg::ENABLE());
-            } else if (name == "MDSUMMARY" || name == "MMSUMMARY") {
-                rt::assign(box, gui::msg::VALUE(), Value(false));
-                rt::send(box, gui::msg::DISABLE());
-            }
-        }
-    }
-    return TBWINREPORT::BUTTONCLICK(a);
-}
-
-Value BK_PRINTCOL::UPDATEPARAM(rt::Args a) {
-    if (worker()) take_request(reports::Request(*this));
-    return TBWINREPORT::UPDATEPARAM(a);
-}
-
-Value BK_PRINTCOL::DEFINECOLUMNS(rt::Args a) {
+Value MULTICOLUMNREPORT::DEFINECOLUMNS(rt::Args a) {
     if (BK_PRINTCOLLINK* w = worker()) w->DEFINECOLUMNS();
     return TBWINREPORT::DEFINECOLUMNS(a);
 }
 
-Value BK_PRINTCOL::START(rt::Args a) {
+Value MULTICOLUMNREPORT::START(rt::Args a) {
     BK_PRINTCOLLINK* w = worker();
     if (!w) return Value(false);
     // What the book's code blocks keep during the run, gone after it.
@@ -754,15 +672,13 @@ Value BK_PRINTCOL::START(rt::Args a) {
     return Value(true);
 }
 
-void BK_PRINTCOL::produce(reports::Rows& rows) {
+void MULTICOLUMNREPORT::produce(reports::Rows& rows) {
     if (BK_PRINTCOLLINK* w = worker()) w->START(rows);
 }
 
-const rt::Class& BK_PRINTCOL::static_class() {
-    using R = BK_PRINTCOL;
-    static const rt::Class& c = rt::ClassDef<R>("BK_PRINTCOL", TBWINREPORT::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+const rt::Class& MULTICOLUMNREPORT::static_class() {
+    using R = MULTICOLUMNREPORT;
+    static const rt::Class& c =
+        rt::ClassDef<R>("MULTICOLUMNREPORT", TBWINREPORT::static_class()).creatable().declared().build();
     return c;
 }

@@ -2,9 +2,11 @@
 // series over a period, one row per listed ledger line, with the descriptive
 // columns of the book's print layout and one amount column per column row
 // of the book (BKDETAIL). The worker BK_PRINTCOLLINK builds the columns and
-// prints a run into the report that owns it; BK_PRINTCOL is the book's
-// report with its parameter window (form, page skip, period). Forms: 1
-// Detail, 2 Daily Summary, 3 Monthly Summary.
+// prints a run into the report that owns it; MULTICOLUMNREPORT is the
+// book's report, run from its request (MultiColumnRequest); its parameter
+// window (form, page skip, period) is BK_PRINTCOL's, in the accounts
+// windows (accounts/windows/daybooks/multicolumnprint.h). Forms: 1 Detail,
+// 2 Daily Summary, 3 Monthly Summary.
 #pragma once
 
 #include <array>
@@ -40,6 +42,19 @@ struct BookColumn {
     rt::Value condition;  // the compiled condition block, NIL when none
     size_t column = 0;    // its place among the report's columns
     bool amount = true;   // an amount column (not one of a condition block)
+};
+
+// What a multi-column book is asked: the book (as its day-book row holds
+// it) and the form.
+struct MultiColumnRequest {
+    rt::Value from{}, upto{};  // the period's dates
+    std::string code{}, name{}, type{};
+    std::string series{};  // the book's series list (three letters and a slash each)
+    std::string debit_heading{}, credit_heading{};
+    bool include_others = false;  // the lines no column takes, each on a row of its own
+    bool own_window = true;       // run from its own parameter window
+    int form = 1;                 // 1 Detail, 2 Daily Summary, 3 Monthly Summary
+    bool page_break = false;      // a page after each date (Detail only)
 };
 
 }  // namespace accounts::daybooks
@@ -86,24 +101,21 @@ private:
     size_t first_ = 0;  // the first printable column; SIZE_MAX when none
 };
 
-class BK_PRINTCOL : public TBWINREPORT {
-    RT_CLASS(BK_PRINTCOL)
+class MULTICOLUMNREPORT : public TBWINREPORT {
+    RT_CLASS(MULTICOLUMNREPORT)
     RT_IVAR(BK_PRINTCOLLINK_)
-    RT_METHOD(EXPOSE, BUTTONCLICK, UPDATEPARAM, DEFINECOLUMNS, START)
+    RT_METHOD(DEFINECOLUMNS, START)
 public:
     rt::Value BK_PRINTCOLLINK_;  // the worker
 
-    // EXPOSE(code, name, type, series list, Dr heading, Cr heading, include
-    // others, own window): the worker given the book; the parameter window.
-    rt::Value EXPOSE(rt::Args a);
-    rt::Value BUTTONCLICK(rt::Args a);
-    rt::Value UPDATEPARAM(rt::Args a);
+    // Takes the request: the worker given the book, the form and the page
+    // skip (Detail only); a form out of 1 to 3 leaves the one held.
+    void take(const accounts::daybooks::MultiColumnRequest& q);
+
     rt::Value DEFINECOLUMNS(rt::Args a);
     rt::Value START(rt::Args a);
 
     const reports::ReportDecl* declared_report() const override;
-    std::vector<core::ParamRow> request_rows() override;
-    void take_request(const reports::Request& q) override;
     void produce(reports::Rows& rows) override;
 
     BK_PRINTCOLLINK* worker() const;

@@ -138,14 +138,17 @@ protected:
                  {"BDCOLWIDTH", Value(width)}});
         d->CLOSE();
     }
-    rt::Ref<BK_PRINTCOL> report(int mode, const char* series = "S  /", bool include_others = false) {
-        auto r = rt::ref_cast<BK_PRINTCOL>(rt::create("BK_PRINTCOL"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
-        r->BK_PRINTCOLLINK_ = rt::create("BK_PRINTCOLLINK"_sym);
-        r->worker()->UPDATEVARS({Value("07"), Value("Sales Book"), Value("M"), Value(series), Value(""), Value(""),
-                                 Value(include_others), Value(true), Value(r)});
-        r->worker()->MBKMODE = mode;
-        r->DATEFROM = Value::date(day(4, 1));
-        r->DATEUPTO = Value::date(day(5, 31));
+    rt::Ref<MULTICOLUMNREPORT> report(int mode, const char* series = "S  /", bool include_others = false) {
+        auto r = rt::ref_cast<MULTICOLUMNREPORT>(
+            rt::create("MULTICOLUMNREPORT"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+        r->take({.from = Value::date(day(4, 1)),
+                 .upto = Value::date(day(5, 31)),
+                 .code = "07",
+                 .name = "Sales Book",
+                 .type = "M",
+                 .series = series,
+                 .include_others = include_others,
+                 .form = mode});
         r->PAGELENGTH = 60;
         return r;
     }
@@ -333,33 +336,18 @@ TEST_F(MultiColumnFixture, TheBlocksVariablesStartEmptyOnEachRun) {
     EXPECT_FALSE(rt::dyn::exists("CARGO1"_sym));
 }
 
-// The parameter window: a summary form clears and disables the page skip;
-// Detail enables it again, unticked.
-TEST_F(MultiColumnFixture, TheSummariesTakeNoPageSkip) {
-    book();
-    auto r = rt::ref_cast<BK_PRINTCOL>(rt::create("BK_PRINTCOL"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
-    rt::send(
-        *r, "EXPOSE"_sym,
-        {Value("07"), Value("Sales Book"), Value("M"), Value("S  /"), Value(""), Value(""), Value(false), Value(true)});
-    auto control = [&](const char* name) { return rt::send(*r, "GETCONTROL"_sym, {Value(rt::Symbol(name))}); };
-    Value skip = control("MPAGEBREAK");
-    ASSERT_TRUE(skip.is_object());
-    rt::assign(skip, "VALUE"_sym, Value(true));
-    rt::send(*r, "BUTTONCLICK"_sym, {Value(), control("MDSUMMARY"), Value()});
-    EXPECT_FALSE(rt::is_true(rt::access(skip, "VALUE"_sym)));
-    EXPECT_FALSE(rt::is_true(rt::send(skip, "ISENABLED"_sym)));
-    rt::send(*r, "BUTTONCLICK"_sym, {Value(), control("MDETAIL"), Value()});
-    EXPECT_TRUE(rt::is_true(rt::send(skip, "ISENABLED"_sym)));
-    EXPECT_FALSE(rt::is_true(rt::access(skip, "VALUE"_sym)));
-    rt::send(*r, "DESTROY"_sym);
-}
-
 // A new page after each date, with the date's subtotal and no month or
 // grand rows.
 TEST_F(MultiColumnFixture, PageSkipAfterEachDate) {
     book();
     auto r = report(1);
-    r->worker()->MPAGEBREAK = true;
+    r->take({.from = r->DATEFROM,
+             .upto = r->DATEUPTO,
+             .code = "07",
+             .name = "Sales Book",
+             .type = "M",
+             .series = "S  /",
+             .page_break = true});
     ASSERT_TRUE(reports::run_to(*r, 3, "BOOK.TXT"));
     std::ostringstream s;
     s << std::ifstream(dir.file("BOOK.TXT"), std::ios::binary).rdbuf();

@@ -9,8 +9,8 @@
 
 #include <map>
 
-#include "accounts/daybooks/multicolumn.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/windows/daybooks/multicolumnprint.h"
 #include "accounts/windows/interest/intcrdrlist.h"
 #include "accounts/windows/interest/intcrdrwin.h"
 #include "core/context.h"
@@ -321,12 +321,14 @@ TEST(InterestDebitOnQt, BookPrintedToPdf) {
             ASSERT_TRUE(session.post(v));
         }
     }
-    auto r = rt::ref_cast<BK_PRINTCOL>(rt::create("BK_PRINTCOL"_sym, {Value(), Value(false), Value(false)}));
-    r->BK_PRINTCOLLINK_ = rt::create("BK_PRINTCOLLINK"_sym);
-    r->worker()->UPDATEVARS({Value("07"), Value("Sales Book"), Value("M"), Value("S  /"), Value(""), Value(""),
-                             Value(false), Value(true), Value(r)});
-    r->DATEFROM = day(2026, 4, 1);
-    r->DATEUPTO = day(2026, 5, 31);
+    auto r =
+        rt::ref_cast<MULTICOLUMNREPORT>(rt::create("MULTICOLUMNREPORT"_sym, {Value(), Value(false), Value(false)}));
+    r->take({.from = day(2026, 4, 1),
+             .upto = day(2026, 5, 31),
+             .code = "07",
+             .name = "Sales Book",
+             .type = "M",
+             .series = "S  /"});
     ASSERT_TRUE(reports::run_to(*r, 6, "BOOK.PDF"));
     FILE* p = popen(("pdftotext -layout '" + folder.file("BOOK.PDF") + "' - 2>/dev/null").c_str(), "r");
     ASSERT_NE(p, nullptr);

@@ -1,0 +1,125 @@
+#include "accounts/windows/daybooks/multicolumnprint.h"
+
+#include "core/context.h"
+#include "core/fieldtypes.h"
+#include "core/paramrows.h"
+#include "names/accounts/setting.h"
+#include "names/accounts_daybooks/BK_PRINTCOLLINK.h"
+#include "names/platform_gui/msg.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/trade/setting.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+
+using rt::Value;
+
+Value BK_PRINTCOL::EXPOSE(rt::Args a) {
+    book_ = {.from = core::setting(GOGLOBALCONST, ::names::accounts::setting::IDATE()),
+             .upto = core::setting(GOGLOBALCONST, ::names::trade::setting::LDATE()),
+             .code = rt::string_or_empty(a[0]),
+             .name = rt::string_or_empty(a[1]),
+             .type = rt::string_or_empty(a[2]),
+             .series = rt::string_or_empty(a[3]),
+             .debit_heading = rt::string_or_empty(a[4]),
+             .credit_heading = rt::string_or_empty(a[5]),
+             .include_others = rt::is_true(a[6]),
+             .own_window = rt::is_true(a[7])};
+    // A new worker for each book shown: the form Detail, no page skip.
+    BK_PRINTCOLLINK_ = Value();
+    take(book_);
+    BK_PRINTCOLLINK* w = worker();
+    if (!w) return Value(false);
+    return TBWINREPORT::EXPOSE({Value(w->MBKNAME), Value(), Value("Day Books (Report)")});
+}
+
+std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
+    BK_PRINTCOLLINK* w = worker();
+    const int64_t mode = w ? w->MBKMODE : 1;
+    std::vector<core::ParamRow> rows;
+    const char* status = "Report Parameters, Report Type";
+    const struct {
+        const char* field;
+        const char* caption;
+        int col, width;
+    } buttons[] = {
+        {"MDETAIL", "Detail", 2, 10}, {"MDSUMMARY", "Daily Summary", 14, 16}, {"MMSUMMARY", "Monthly Summary", 32, 18}};
+    for (size_t i = 0; i < 3; ++i)
+        rows.push_back({.row = 2,
+                        .col = buttons[i].col,
+                        .caption = Value(buttons[i].caption),
+                        .caption_width = buttons[i].width,
+                        .field = buttons[i].field,
+                        .field_width = 2,
+                        .value = Value(mode == static_cast<int64_t>(i + 1)),
+                        .spec = core::make_field_spec("LOGICFS"),
+                        .kind = core::ParamKind::RadioButton,
+                        .help = Value(status)});
+    rows.push_back({.row = 1,
+                    .col = 2,
+                    .caption = Value("Print"),
+                    .caption_width = 6,
+                    .field = "MBKMODE",
+                    .field_width = 50,
+                    .value = Value(mode),
+                    .spec = core::make_field_spec("NUMERIC1"),
+                    .kind = core::ParamKind::RadioGroup,
+                    .extra = Value(rt::Array{Value(1), Value(2), Value(3)}),
+                    .extra_lines = 1});
+    rows.push_back({.row = 3,
+                    .col = 2,
+                    .caption = Value("Page Skip After Each Date"),
+                    .caption_width = 25,
+                    .field = "MPAGEBREAK",
+                    .field_width = 2,
+                    .value = Value(w && w->MPAGEBREAK),
+                    .spec = core::make_field_spec("LOGICFS"),
+                    .kind = core::ParamKind::CheckBox,
+                    .help = Value("Report Parameters, Page Skip on Each Date")});
+    return rows;
+}
+
+// The window's form and page skip into the report's request with the book
+// it was shown for; the period is the engine's date range, read back after
+// these rows.
+void BK_PRINTCOL::take_request(const reports::Request& q) {
+    BK_PRINTCOLLINK* w = worker();
+    if (!w) return;
+    const double mode = q.number(::names::accounts_daybooks::BK_PRINTCOLLINK::MBKMODE());
+    book_.form = mode >= 1 && mode <= 3 ? static_cast<int>(mode) : static_cast<int>(w->MBKMODE);
+    book_.page_break = q.flag(::names::accounts_daybooks::BK_PRINTCOLLINK::MPAGEBREAK());
+    book_.from = DATEFROM;
+    book_.upto = DATEUPTO;
+    take(book_);
+}
+
+Value BK_PRINTCOL::BUTTONCLICK(rt::Args a) {
+    // (event, control, window), as the parameter window hands a click on.
+    const Value control = a[1];
+    if (control.is_object()) {
+        const Value sym = rt::access(control, ::names::platform_gui::msg::NAMESYM());
+        const std::string name = sym.is_symbol() ? std::string(sym.symbol_value().name()) : rt::string_or_empty(sym);
+        const Value box = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
+                                   {Value(::names::accounts_daybooks::BK_PRINTCOLLINK::MPAGEBREAK())});
+        if (box.is_object()) {
+            if (name == "MDETAIL") {
+                rt::send(box, gui::msg::ENABLE());
+            } else if (name == "MDSUMMARY" || name == "MMSUMMARY") {
+                rt::assign(box, gui::msg::VALUE(), Value(false));
+                rt::send(box, gui::msg::DISABLE());
+            }
+        }
+    }
+    return TBWINREPORT::BUTTONCLICK(a);
+}
+
+Value BK_PRINTCOL::UPDATEPARAM(rt::Args a) {
+    if (worker()) take_request(reports::Request(*this));
+    return TBWINREPORT::UPDATEPARAM(a);
+}
+
+const rt::Class& BK_PRINTCOL::static_class() {
+    using R = BK_PRINTCOL;
+    static const rt::Class& c =
+        rt::ClassDef<R>("BK_PRINTCOL", MULTICOLUMNREPORT::static_class()).creatable().declared().build();
+    return c;
+}

@@ -1,0 +1,26 @@
+// BK_PRINTCOL: the parameter window of the multi-column day book
+// (MULTICOLUMNREPORT, accounts/daybooks/multicolumn.h). Made by BK_PRINT
+// (app/daybook.h) with EXPOSE(code, name, type, series list, Dr heading,
+// Cr heading, include others, own window) from the book's row; it asks the
+// form ("Detail", "Daily Summary", "Monthly Summary"), "Page Skip After
+// Each Date" (Detail only: a summary clears and disables it), and runs the
+// book over the period the reports last used (IDATE to LDATE) with what
+// the window holds.
+#pragma once
+
+#include "accounts/daybooks/multicolumn.h"
+
+class BK_PRINTCOL : public MULTICOLUMNREPORT {
+    RT_CLASS(BK_PRINTCOL)
+    RT_METHOD(EXPOSE, BUTTONCLICK, UPDATEPARAM)
+public:
+    rt::Value EXPOSE(rt::Args a);
+    rt::Value BUTTONCLICK(rt::Args a);
+    rt::Value UPDATEPARAM(rt::Args a);
+
+    std::vector<core::ParamRow> request_rows() override;
+    void take_request(const reports::Request& q) override;
+
+private:
+    accounts::daybooks::MultiColumnRequest book_;  // the book shown, as EXPOSE had it
+};
