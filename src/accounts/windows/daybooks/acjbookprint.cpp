@@ -16,13 +16,13 @@ using rt::Value;
 
 namespace acjbookprint_cpp {
 
-bool blank(const std::string& s) { return rt::alltrim(s).empty(); }
+bool print_blank(const std::string& s) { return rt::alltrim(s).empty(); }
 
 }  // namespace acjbookprint_cpp
 
 using namespace acjbookprint_cpp;
 
-bool BK_PRINTACJ::asks_account() const { return account_book() && blank(MBKLINK); }
+bool BK_PRINTACJ::asks_account() const { return account_book() && print_blank(MBKLINK); }
 
 Value BK_PRINTACJ::EXPOSE(rt::Args a) {
     MBKISNO = rt::string_or_empty(a[0]);
@@ -117,14 +117,14 @@ Value BK_PRINTACJ::UPDATEPARAM(rt::Args a) {
                            {Value(names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
         Value v = rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
                            {Value(names::accounts_daybooks::ACJBOOKREPORT::MACNAME())});
-        if (v.is_nil() || blank(rt::string_or_text(v))) {
+        if (v.is_nil() || print_blank(rt::string_or_text(v))) {
             MACNAME = std::string(40, ' ');
             MBKLINK.clear();
         } else if (c.is_object()) {
             MACNAME = rt::string_or_text(rt::access(c, names::reports::var::DISPLAYVALUE()));
             MBKLINK = rt::string_or_text(rt::access(c, names::reports::var::RETURNVALUE()));
         }
-        if (blank(MACNAME)) {
+        if (print_blank(MACNAME)) {
             util::error_box("Empty Account", GOMAINWINDOW);
             return Value(false);
         }
