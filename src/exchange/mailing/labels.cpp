@@ -4,10 +4,9 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/paramrows.h"
 #include "names/core/msg.h"
-#include "names/exchange_mailing/CSPRINT.h"
-#include "names/exchange_mailing/CSQRYPRINT.h"
+#include "names/exchange_mailing/MAILLABELREPORT.h"
+#include "names/exchange_mailing/MAILLISTREPORT.h"
 #include "names/platform_gui/BARRAYSERVER.h"
 #include "names/platform_gui/msg.h"
 #include "names/reports/TBWINREPORT.h"
@@ -16,14 +15,11 @@
 #include "names/util/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/params.h"
-#include "util/ui.h"
-#include "util/windowhooks.h"
 
 using rt::Value;
 
@@ -193,8 +189,6 @@ mailing::Party party(const Value& book, const Value& categories, const Value& co
     return p;
 }
 
-int64_t whole(const Value& v, int64_t dflt) { return v.is_number() ? static_cast<int64_t>(v.number_value()) : dflt; }
-
 // The six rows of one party of the list, through the report's columns.
 void print_entry(TBWINREPORT& r, int64_t serial, const mailing::Party& p) {
     const mailing::ListEntry e = mailing::list_entry(p);
@@ -224,19 +218,31 @@ bool ticked(const Value& row) {
     return row.is_array() && row.array_value().size() >= 2 && rt::is_true(row.array_value().get(2));
 }
 
-Value param(TBWINREPORT& r, const char* name) {
-    return rt::send(r, ::names::reports::TBWINREPORT::GETPARAMVALUE(), {Value(rt::Symbol(name))});
-}
-
 }  // namespace labels_cpp
 
 using namespace labels_cpp;
 
 // ---- labels and the list of the selection window ----------------------------------------
 
-const reports::ReportDecl* CSQRYPRINT::declared_report() const { return &kList; }
+const reports::ReportDecl* MAILLABELREPORT::declared_report() const { return &kList; }
 
-mailing::LabelSettings CSQRYPRINT::settings() const {
+void MAILLABELREPORT::take(const mailing::LabelPrintRequest& q) {
+    OPT = q.what == "M" ? "M" : "L";
+    NOOFLBLS = q.copies;
+    LABTYPE = q.layout;
+    LMARGIN = q.left_margin;
+    TMARGIN = q.top_margin;
+    BMARGIN = q.forward;
+    PRINTBKPOST = q.book_post;
+    TOTALLINES = q.total_lines;
+    NUMACROSS = q.across;
+    WIDTH = q.width;
+    HEIGHT = q.height;
+    VERTSPACE = q.vertical;
+    SELECTARRAY = q.candidates.is_array() ? q.candidates : Value(rt::Array());
+}
+
+mailing::LabelSettings MAILLABELREPORT::settings() const {
     mailing::LabelSettings s;
     s.layout = static_cast<int>(LABTYPE);
     s.copies = static_cast<int>(NOOFLBLS);
@@ -253,7 +259,7 @@ mailing::LabelSettings CSQRYPRINT::settings() const {
     return s;
 }
 
-std::string CSQRYPRINT::settings_fault() const {
+std::string MAILLABELREPORT::settings_fault() const {
     if (OPT != "L") return {};
     if (LABTYPE < 1 || LABTYPE > 12) return "Select a Label Layout";
     if (LABTYPE == 12) {
@@ -264,18 +270,18 @@ std::string CSQRYPRINT::settings_fault() const {
     return {};
 }
 
-bool CSQRYPRINT::users_sets() {
+bool MAILLABELREPORT::users_sets() {
     return GOMAINWINDOW.is_object() &&
            rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE());
 }
 
-void CSQRYPRINT::restore_envelope() {
+void MAILLABELREPORT::restore_envelope() {
     if (users_sets()) {
-        Value names[] = {Value(::names::exchange_mailing::CSQRYPRINT::LMARGIN()),
-                         Value(::names::exchange_mailing::CSQRYPRINT::TMARGIN()),
-                         Value(::names::exchange_mailing::CSQRYPRINT::BMARGIN()),
-                         Value(::names::exchange_mailing::CSQRYPRINT::PRINTBKPOST()),
-                         Value(::names::exchange_mailing::CSQRYPRINT::TOTALLINES())};
+        Value names[] = {Value(::names::exchange_mailing::MAILLABELREPORT::LMARGIN()),
+                         Value(::names::exchange_mailing::MAILLABELREPORT::TMARGIN()),
+                         Value(::names::exchange_mailing::MAILLABELREPORT::BMARGIN()),
+                         Value(::names::exchange_mailing::MAILLABELREPORT::PRINTBKPOST()),
+                         Value(::names::exchange_mailing::MAILLABELREPORT::TOTALLINES())};
         RESTPARAMSOFCLASSUSER(Value(this), Value(kEnvelopeSettings), rt::Args(names, 5));
         return;
     }
@@ -288,217 +294,26 @@ void CSQRYPRINT::restore_envelope() {
     if (v[3].is_logical()) PRINTBKPOST = v[3].logical_value();
 }
 
-Value CSQRYPRINT::EXPOSE(rt::Args a) {
-    SELECTARRAY = a[0].is_array() ? a[0] : Value(rt::Array());
-    restore_envelope();
-    return TBWINREPORT::EXPOSE({Value("Mailing List : Labels"), gui::make_point({0, 0})});
-}
-
-std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
-    using core::ParamKind;
-    auto edit = [](double row, const char* caption, const rt::Symbol& field, int64_t value, const char* spec) {
-        return core::ParamRow{.row = row,
-                              .col = 2,
-                              .caption = Value(caption),
-                              .caption_width = 18,
-                              .field = field,
-                              .field_width = 5,
-                              .value = Value(value),
-                              .spec = DBFSERVER::spec(spec),
-                              .kind = ParamKind::Edit};
-    };
-    std::vector<core::ParamRow> rows;
-    // The two buttons first: the group that follows takes them.
-    rows.push_back({.row = 1.7,
-                    .col = 3,
-                    .caption = Value("Label"),
-                    .caption_width = 10,
-                    .field = "LLABEL",
-                    .field_width = 1,
-                    .value = Value(OPT != "M"),
-                    .spec = DBFSERVER::spec("LOGICFS"),
-                    .kind = ParamKind::RadioButton});
-    rows.push_back({.row = 1.7,
-                    .col = 19,
-                    .caption = Value("Mailing List"),
-                    .caption_width = 10,
-                    .field = "LMAILLIST",
-                    .field_width = 1,
-                    .value = Value(OPT == "M"),
-                    .spec = DBFSERVER::spec("LOGICFS"),
-                    .kind = ParamKind::RadioButton});
-    rows.push_back({.row = 0.7,
-                    .col = 2,
-                    .caption = Value("Print       "),
-                    .caption_width = 6,
-                    .field = "OPT",
-                    .field_width = 25,
-                    .value = Value(OPT),
-                    .spec = DBFSERVER::spec("CHARACTER1"),
-                    .kind = ParamKind::RadioGroup,
-                    .extra = Value(rt::Array{Value("L"), Value("M")}),
-                    .extra_lines = 1.1});
-    rows.push_back(
-        edit(3, "No. of labels to print", ::names::exchange_mailing::CSQRYPRINT::NOOFLBLS(), NOOFLBLS, "NUMERIC3"));
-    rows.push_back({.row = 4,
-                    .col = 2,
-                    .caption = Value("Select Label Layout   "),
-                    .caption_width = 18,
-                    .field = "LABTYPE",
-                    .field_width = 20,
-                    .value = Value(LABTYPE),
-                    .spec = DBFSERVER::spec("NUMERIC2"),
-                    .kind = ParamKind::ComboBox,
-                    .extra = FILLLABELLIST({})});
-    rows.push_back(
-        edit(5, "Margin from Left      ", ::names::exchange_mailing::CSQRYPRINT::LMARGIN(), LMARGIN, "NUMERIC3"));
-    rows.push_back(
-        edit(6, "Margin from Top       ", ::names::exchange_mailing::CSQRYPRINT::TMARGIN(), TMARGIN, "NUMERIC3"));
-    rows.push_back(
-        edit(7, "Forward Movement      ", ::names::exchange_mailing::CSQRYPRINT::BMARGIN(), BMARGIN, "NUMERIC3"));
-    rows.push_back({.row = 8,
-                    .col = 2,
-                    .caption = Value("Print Book Post       "),
-                    .caption_width = 18,
-                    .field = "PRINTBKPOST",
-                    .field_width = 1,
-                    .value = Value(PRINTBKPOST),
-                    .spec = DBFSERVER::spec("LOGICFS"),
-                    .kind = ParamKind::CheckBox});
-    rows.push_back(
-        edit(9, "Total No.Of Lines     ", ::names::exchange_mailing::CSQRYPRINT::TOTALLINES(), TOTALLINES, "NUMERIC3"));
-    rows.push_back(
-        edit(10, "No of Label Across    ", ::names::exchange_mailing::CSQRYPRINT::NUMACROSS(), NUMACROSS, "NUMERIC2"));
-    rows.push_back(edit(11, "No of Char. Per Label ", ::names::core::msg::WIDTH(), WIDTH, "NUMERIC2"));
-    rows.push_back(edit(12, "No of Lines Per Label ", ::names::core::msg::HEIGHT(), HEIGHT, "NUMERIC2"));
-    rows.push_back(edit(13, "Space between Two Label ", ::names::exchange_mailing::CSQRYPRINT::VERTSPACE(), VERTSPACE,
-                        "NUMERIC2"));
-    for (auto [row, caption] : {std::pair{5.0, "Characters            "}, std::pair{6.0, "Lines                 "},
-                                std::pair{7.0, "Lines                 "}})
-        rows.push_back({.row = row,
-                        .col = 28,
-                        .caption = Value(caption),
-                        .caption_width = 10,
-                        .field = "FCHAR",
-                        .kind = ParamKind::Text});
-    return rows;
-}
-
-Value CSQRYPRINT::DRAWWINDOW(rt::Args a) { return TBWINREPORT::DRAWWINDOW(a); }
-
-Value CSQRYPRINT::POSTINIT(rt::Args a) {
-    const Value box = GETCONTROL({Value(::names::exchange_mailing::CSQRYPRINT::LABTYPE())});
-    if (box.is_object()) {
-        rt::send(box, gui::msg::FILLUSING(), {FILLLABELLIST({})});
-        rt::assign(box, gui::msg::VALUE(), Value(7));
-    }
-    ENABLEDISABLECTRLS({});
-    open_tables();
-    return TBWINREPORT::POSTINIT(a);
-}
-
-void CSQRYPRINT::open_tables() {
+void MAILLABELREPORT::open_tables() {
     if (!labels_cpp::table(OPROF)) OPROF = open_read_only("PROF", "PF_CD");
     if (!labels_cpp::table(ONAME)) ONAME = open_read_only("NAME", "NM_CD");
 }
 
-void CSQRYPRINT::close_tables() {
+void MAILLABELREPORT::close_tables() {
     labels_cpp::close(OPROF);
     labels_cpp::close(ONAME);
 }
 
-Value CSQRYPRINT::FILLLABELLIST(rt::Args) {
-    rt::Array list;
-    for (int i = 1; i <= static_cast<int>(mailing::label_layouts().size()); ++i)
-        list.add(Value(rt::Array{Value(mailing::label_layout_name(i)), Value(i)}));
-    return Value(list);
-}
-
-Value CSQRYPRINT::BUTTONCLICK(rt::Args a) {
-    if (rt::is_true(param(*this, "LLABEL")) || rt::is_true(param(*this, "LMAILLIST"))) ENABLEDISABLECTRLS({});
-    return TBWINREPORT::BUTTONCLICK(a);
-}
-
-Value CSQRYPRINT::EDITFOCUSCHANGE(rt::Args a) {
-    const Value result = TBWINREPORT::EDITFOCUSCHANGE(a);
-    const Value control = a[1];
-    if (!rt::is_true(a[2]) && control.is_object()) {
-        const bool named =
-            rt::is_access(*control.object_value(), ::names::platform_gui::msg::NAME()) &&
-            rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, ::names::platform_gui::msg::NAME())))) ==
-                "LABTYPE";
-        if (named) ENABLEDISABLECTRLS({});
-    }
-    return result;
-}
-
-Value CSQRYPRINT::ENABLEDISABLECTRLS(rt::Args) {
-    const Value opt = param(*this, "OPT");
-    const bool labels = !(opt.is_string() && rt::alltrim(rt::string_or_empty(opt)) == "M") &&
-                        !rt::is_true(param(*this, "LMAILLIST"));
-    const int64_t layout = whole(param(*this, "LABTYPE"), LABTYPE);
-    const bool envelope = layout == 9 || layout == 10, own = layout == 12;
-    struct Row {
-        const char* field;
-        bool on;
-    } rows[] = {{"NOOFLBLS", labels},
-                {"LABTYPE", labels},
-                {"LMARGIN", labels && envelope},
-                {"TMARGIN", labels && envelope},
-                {"BMARGIN", labels && envelope},
-                {"PRINTBKPOST", labels && envelope},
-                {"TOTALLINES", labels && envelope},
-                {"NUMACROSS", labels && own},
-                {"WIDTH", labels && own},
-                {"HEIGHT", labels && own},
-                {"VERTSPACE", labels && own}};
-    for (const Row& r : rows) {
-        const Value c = GETCONTROL({Value(rt::Symbol(r.field))});
-        if (c.is_object()) rt::send(c, r.on ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    }
-    return Value(true);
-}
-
-void CSQRYPRINT::take_request(const reports::Request& q) {
-    const std::string opt = q.text(::names::exchange_mailing::CSQRYPRINT::OPT());
-    OPT = opt == "M" ? "M" : "L";
-    auto take = [&](const rt::Symbol& field, int64_t& into) {
-        const Value v = q.value(field);
-        if (v.is_number()) into = static_cast<int64_t>(v.number_value());
-    };
-    take(::names::exchange_mailing::CSQRYPRINT::NOOFLBLS(), NOOFLBLS);
-    take(::names::exchange_mailing::CSQRYPRINT::LABTYPE(), LABTYPE);
-    take(::names::exchange_mailing::CSQRYPRINT::LMARGIN(), LMARGIN);
-    take(::names::exchange_mailing::CSQRYPRINT::TMARGIN(), TMARGIN);
-    take(::names::exchange_mailing::CSQRYPRINT::BMARGIN(), BMARGIN);
-    const Value book_post = q.value(::names::exchange_mailing::CSQRYPRINT::PRINTBKPOST());
-    if (book_post.is_logical()) PRINTBKPOST = book_post.logical_value();
-    take(::names::exchange_mailing::CSQRYPRINT::TOTALLINES(), TOTALLINES);
-    take(::names::exchange_mailing::CSQRYPRINT::NUMACROSS(), NUMACROSS);
-    take(::names::core::msg::WIDTH(), WIDTH);
-    take(::names::core::msg::HEIGHT(), HEIGHT);
-    take(::names::exchange_mailing::CSQRYPRINT::VERTSPACE(), VERTSPACE);
-}
-
-Value CSQRYPRINT::UPDATEPARAM(rt::Args a) {
-    take_request(reports::Request(*this));
-    if (const std::string fault = settings_fault(); !fault.empty()) {
-        util::ui().info_box(GOMAINWINDOW, "Mailing List : Labels", fault);
-        return Value(false);
-    }
-    return TBWINREPORT::UPDATEPARAM(a);
-}
-
-Value CSQRYPRINT::DEFINECOLUMNS(rt::Args) {
+Value MAILLABELREPORT::DEFINECOLUMNS(rt::Args) {
     reports::define_columns(*this, kList);
-    SNOCOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::SNOCOL()));
-    NAMECOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::NAMECOL()));
-    CATGCOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::CATGCOL()));
-    PHONECOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::PHONECOL()));
+    SNOCOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::SNOCOL()));
+    NAMECOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::NAMECOL()));
+    CATGCOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::CATGCOL()));
+    PHONECOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::PHONECOL()));
     return Value(true);
 }
 
-Value CSQRYPRINT::START(rt::Args) {
+Value MAILLABELREPORT::START(rt::Args) {
     Value saved[] = {Value(LMARGIN), Value(TMARGIN), Value(BMARGIN), Value(PRINTBKPOST), Value(TOTALLINES)};
     // Per user where the program keeps users' sets, else in the company's file.
     if (users_sets())
@@ -514,7 +329,7 @@ Value CSQRYPRINT::START(rt::Args) {
     return Value(true);
 }
 
-Value CSQRYPRINT::CSLABELPRINT(rt::Args) {
+Value MAILLABELREPORT::CSLABELPRINT(rt::Args) {
     mailing::LabelSettings s = settings();
     s.apply_layout();
     NUMACROSS = s.across;
@@ -562,7 +377,7 @@ Value CSQRYPRINT::CSLABELPRINT(rt::Args) {
     return Value(true);
 }
 
-Value CSQRYPRINT::CSLISTPRINT(rt::Args) {
+Value MAILLABELREPORT::CSLISTPRINT(rt::Args) {
     REPONAME = "Mailing List";
     LPRINTLINE = false;
     CONTINUED = PRINTGROUPHEADING({});
@@ -576,131 +391,37 @@ Value CSQRYPRINT::CSLISTPRINT(rt::Args) {
     return Value(true);
 }
 
-Value CSQRYPRINT::DESTROY(rt::Args a) {
+Value MAILLABELREPORT::DESTROY(rt::Args a) {
     close_tables();
     return TBWINREPORT::DESTROY(a);
 }
 
 // ---- the address book list's print ------------------------------------------------------
 
-const reports::ReportDecl* CSPRINT::declared_report() const { return &kList; }
+const reports::ReportDecl* MAILLISTREPORT::declared_report() const { return &kList; }
 
-Value CSPRINT::EXPOSE(rt::Args) {
-    return TBWINREPORT::EXPOSE({Value("Mailing List Print"), gui::make_point({0, 0})});
-}
+void MAILLISTREPORT::take(const mailing::AddressListRequest& q) { CSRNGARRAY = q.parties; }
 
-std::vector<core::ParamRow> CSPRINT::request_rows() {
-    return {{.row = 1,
-             .col = 2,
-             .caption = Value("Category List..."),
-             .caption_width = 15,
-             .field = "PBCATEGORYLIST",
-             .kind = core::ParamKind::PushButton},
-            {.row = 1,
-             .col = 20,
-             .caption = Value("Name List..."),
-             .caption_width = 15,
-             .field = "PBCSLIST",
-             .kind = core::ParamKind::PushButton}};
-}
-
-Value CSPRINT::DRAWWINDOW(rt::Args a) { return TBWINREPORT::DRAWWINDOW(a); }
-
-void CSPRINT::open_tables() {
+void MAILLISTREPORT::open_tables() {
     if (!labels_cpp::table(ONAME)) ONAME = open_read_only("NAME", "NM_CD");
     if (!labels_cpp::table(OPROF)) OPROF = open_read_only("PROF", "PF_CD");
 }
 
-void CSPRINT::close_tables() {
+void MAILLISTREPORT::close_tables() {
     labels_cpp::close(ONAME);
     labels_cpp::close(OPROF);
 }
 
-Value CSPRINT::POSTINIT(rt::Args a) {
-    open_tables();
-    return TBWINREPORT::POSTINIT(a);
-}
-
-void CSPRINT::build_categories(rt::Array& display, rt::Array& choice) {
-    open_tables();
-    DBFSERVER* c = labels_cpp::table(OPROF);
-    if (!c) return;
-    for (c->go_top(); !c->eof(); c->skip(1)) {
-        display.add(Value(rt::Array{c->get(::names::tables_kn_masters::PROF::field::PFNAME())}));
-        choice.add(Value(rt::Array{c->get(::names::tables_kn_masters::PROF::field::PFCD()), Value(true)}));
-    }
-}
-
-void CSPRINT::build_parties(rt::Array& display, rt::Array& choice) {
-    open_tables();
-    DBFSERVER* b = labels_cpp::table(ONAME);
-    if (!b) return;
-    for (b->go_top(); !b->eof(); b->skip(1)) {
-        const Value category = b->get(::names::tables_kn_masters::NAME::field::CSPFCD());
-        bool chosen = false;
-        for (size_t i = 1; i <= CATRNGARRAY.size() && !chosen; ++i) {
-            const Value row = CATRNGARRAY.get(i);
-            chosen = row.is_array() && row.array_value().size() >= 2 && rt::is_true(row.array_value().get(2)) &&
-                     rt::string_or_empty(row.array_value().get(1)) == rt::string_or_empty(category);
-        }
-        if (!chosen) continue;
-        display.add(Value(rt::Array{b->get(::names::tables_kn_masters::NAME::field::CSNAME())}));
-        choice.add(Value(rt::Array{b->get(::names::tables_kn_masters::NAME::field::CSCD()), Value(true)}));
-    }
-}
-
-namespace labels_cpp {
-
-// The selection window beside the parameter window; the lists are kept only
-// on OK.
-bool pick(TBWINREPORT& r, rt::Array& display, rt::Array& choice, const char* caption) {
-    const Value owner = r.PARAMWINDOW();
-    const Value win = util::selection_window(owner);
-    if (!win.is_object()) return false;
-    int width = 0;
-    if (owner.is_object() && rt::is_access(*owner.object_value(), gui::msg::SIZE())) {
-        const Value size = rt::access(owner, gui::msg::SIZE());
-        if (size.is_object() || size.is_array()) width = gui::to_size(size).width;
-    }
-    return rt::is_true(rt::send(win, gui::msg::SHOW(),
-                                {Value(), Value(display), Value(choice), Value(caption),
-                                 gui::make_point({width, 0})}));
-}
-
-}  // namespace labels_cpp
-
-Value CSPRINT::PBCATEGORYLIST(rt::Args) {
-    rt::Array display, choice;
-    build_categories(display, choice);
-    if (pick(*this, display, choice, "Category List")) {
-        CATARRAY = display;
-        CATRNGARRAY = choice;
-    }
-    return Value(true);
-}
-
-Value CSPRINT::PBCSLIST(rt::Args) {
-    rt::Array display, choice;
-    build_parties(display, choice);
-    if (pick(*this, display, choice, "Mailing List")) {
-        CSARRAY = display;
-        CSRNGARRAY = choice;
-    }
-    return Value(true);
-}
-
-Value CSPRINT::UPDATEPARAM(rt::Args a) { return TBWINREPORT::UPDATEPARAM(a); }
-
-Value CSPRINT::DEFINECOLUMNS(rt::Args) {
+Value MAILLISTREPORT::DEFINECOLUMNS(rt::Args) {
     reports::define_columns(*this, kList);
-    SNOCOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::SNOCOL()));
-    NAMECOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::NAMECOL()));
-    CATGCOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::CATGCOL()));
-    PHONECOL = GETCOLUMN(Value(::names::exchange_mailing::CSPRINT::PHONECOL()));
+    SNOCOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::SNOCOL()));
+    NAMECOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::NAMECOL()));
+    CATGCOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::CATGCOL()));
+    PHONECOL = GETCOLUMN(Value(::names::exchange_mailing::MAILLISTREPORT::PHONECOL()));
     return Value(true);
 }
 
-Value CSPRINT::START(rt::Args) {
+Value MAILLISTREPORT::START(rt::Args) {
     open_tables();
     REPONAME = "Mailing List";
     LPRINTLINE = false;
@@ -715,19 +436,19 @@ Value CSPRINT::START(rt::Args) {
     return Value(true);
 }
 
-Value CSPRINT::DESTROY(rt::Args a) {
+Value MAILLISTREPORT::DESTROY(rt::Args a) {
     close_tables();
     return TBWINREPORT::DESTROY(a);
 }
 
-const rt::Class& CSQRYPRINT::static_class() {
+const rt::Class& MAILLABELREPORT::static_class() {
     static const rt::Class& c =
-        rt::ClassDef<CSQRYPRINT>("CSQRYPRINT", TBWINREPORT::static_class()).creatable().declared().build();
+        rt::ClassDef<MAILLABELREPORT>("MAILLABELREPORT", TBWINREPORT::static_class()).creatable().declared().build();
     return c;
 }
 
-const rt::Class& CSPRINT::static_class() {
+const rt::Class& MAILLISTREPORT::static_class() {
     static const rt::Class& c =
-        rt::ClassDef<CSPRINT>("CSPRINT", TBWINREPORT::static_class()).creatable().declared().build();
+        rt::ClassDef<MAILLISTREPORT>("MAILLISTREPORT", TBWINREPORT::static_class()).creatable().declared().build();
     return c;
 }

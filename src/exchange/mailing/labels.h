@@ -2,11 +2,13 @@
 // through the report engine, so that every output of the engine (screen,
 // printer, PDF, file) serves them.
 //
-// CSQRYPRINT prints the parties ticked in the label selection window: as
-// labels in one of twelve layouts (several across a line, each party as
-// many times as asked) or as a list of six rows per party. CSPRINT is the
-// address book list's print: categories picked, then parties of those
-// categories, printed as the same six-row list.
+// MAILLABELREPORT prints the parties ticked in the label selection window:
+// as labels in one of twelve layouts (several across a line, each party as
+// many times as asked) or as a list of six rows per party. MAILLISTREPORT
+// is the address book list's print: the parties chosen, printed as the
+// same six-row list. Both run from a plain request (take); their parameter
+// windows are CSQRYPRINT's and CSPRINT's, in the exchange windows
+// (exchange/windows/mailing/labelsprint.h).
 //
 // The composing of one label and the layouts are plain functions, so that
 // what a label holds does not depend on the output device.
@@ -72,14 +74,30 @@ struct ListEntry {
 };
 ListEntry list_entry(const Party& p);
 
+// What the label and list print is asked.
+struct LabelPrintRequest {
+    std::string what = "L";  // "L" labels, "M" the mailing list
+    int64_t copies = 1, layout = 7;
+    int64_t left_margin = 0, top_margin = 0, forward = 0;  // the envelope's
+    bool book_post = false;
+    int64_t total_lines = 0;
+    int64_t across = 2, width = 40, height = 8, vertical = 1;  // the user's own layout
+    rt::Value candidates;                                      // rows of {party code, ticked}
+};
+
+// What the address book list's print is asked: rows of {party code,
+// chosen}, printed in their order.
+struct AddressListRequest {
+    rt::Array parties;
+};
+
 }  // namespace mailing
 
-class CSQRYPRINT : public TBWINREPORT {
-    RT_CLASS(CSQRYPRINT)
+class MAILLABELREPORT : public TBWINREPORT {
+    RT_CLASS(MAILLABELREPORT)
     RT_IVAR(OPT, NOOFLBLS, LABTYPE, LMARGIN, TMARGIN, BMARGIN, PRINTBKPOST, TOTALLINES, NUMACROSS, WIDTH, HEIGHT)
     RT_IVAR(VERTSPACE, HORIZSPACE, SELECTARRAY, OPROF, ONAME, SNOCOL, NAMECOL, CATGCOL, PHONECOL)
-    RT_METHOD(EXPOSE, DRAWWINDOW, POSTINIT, FILLLABELLIST, BUTTONCLICK, EDITFOCUSCHANGE, ENABLEDISABLECTRLS)
-    RT_METHOD(UPDATEPARAM, DEFINECOLUMNS, START, CSLABELPRINT, CSLISTPRINT, DESTROY)
+    RT_METHOD(DEFINECOLUMNS, START, CSLABELPRINT, CSLISTPRINT, DESTROY)
 public:
     std::string OPT = "L";
     int64_t NOOFLBLS = 1, LABTYPE = 7, LMARGIN = 0, TMARGIN = 0, BMARGIN = 0;
@@ -87,15 +105,9 @@ public:
     int64_t TOTALLINES = 0, NUMACROSS = 2, WIDTH = 40, HEIGHT = 8, VERTSPACE = 1, HORIZSPACE = 0;
     rt::Value SELECTARRAY, OPROF, ONAME, SNOCOL, NAMECOL, CATGCOL, PHONECOL;
 
-    // EXPOSE(candidate rows): element 1 the party code, element 2 ticked.
-    rt::Value EXPOSE(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
-    rt::Value POSTINIT(rt::Args a);
-    rt::Value FILLLABELLIST(rt::Args a);
-    rt::Value BUTTONCLICK(rt::Args a);
-    rt::Value EDITFOCUSCHANGE(rt::Args a);
-    rt::Value ENABLEDISABLECTRLS(rt::Args a);
-    rt::Value UPDATEPARAM(rt::Args a);
+    // Takes the request; anything but "M" prints labels.
+    void take(const mailing::LabelPrintRequest& q);
+
     rt::Value DEFINECOLUMNS(rt::Args a);
     rt::Value START(rt::Args a);
     rt::Value CSLABELPRINT(rt::Args a);
@@ -103,8 +115,6 @@ public:
     rt::Value DESTROY(rt::Args a);
 
     const reports::ReportDecl* declared_report() const override;
-    std::vector<core::ParamRow> request_rows() override;
-    void take_request(const reports::Request& q) override;
 
     mailing::LabelSettings settings() const;
     // The envelope settings of the last print (the user's, or the
@@ -113,40 +123,30 @@ public:
     // What is wrong with the entered label settings, "" when nothing.
     std::string settings_fault() const;
 
-private:
+protected:
     static bool users_sets();
     void open_tables();
     void close_tables();
 };
 
-class CSPRINT : public TBWINREPORT {
-    RT_CLASS(CSPRINT)
-    RT_IVAR(ONAME, OPROF, CATARRAY, CATRNGARRAY, CSARRAY, CSRNGARRAY, SNOCOL, NAMECOL, CATGCOL, PHONECOL)
-    RT_METHOD(EXPOSE, DRAWWINDOW, POSTINIT, PBCATEGORYLIST, PBCSLIST, UPDATEPARAM, DEFINECOLUMNS, START, DESTROY)
+class MAILLISTREPORT : public TBWINREPORT {
+    RT_CLASS(MAILLISTREPORT)
+    RT_IVAR(ONAME, OPROF, CSRNGARRAY, SNOCOL, NAMECOL, CATGCOL, PHONECOL)
+    RT_METHOD(DEFINECOLUMNS, START, DESTROY)
 public:
     rt::Value ONAME, OPROF, SNOCOL, NAMECOL, CATGCOL, PHONECOL;
-    rt::Array CATARRAY, CATRNGARRAY, CSARRAY, CSRNGARRAY;
+    rt::Array CSRNGARRAY;
 
-    rt::Value EXPOSE(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
-    rt::Value POSTINIT(rt::Args a);
-    rt::Value PBCATEGORYLIST(rt::Args a);
-    rt::Value PBCSLIST(rt::Args a);
-    rt::Value UPDATEPARAM(rt::Args a);
+    // Takes the request: the parties to print.
+    void take(const mailing::AddressListRequest& q);
+
     rt::Value DEFINECOLUMNS(rt::Args a);
     rt::Value START(rt::Args a);
     rt::Value DESTROY(rt::Args a);
 
     const reports::ReportDecl* declared_report() const override;
-    std::vector<core::ParamRow> request_rows() override;
-    void take_request(const reports::Request&) override {}
 
-    // The category and party lists of the pickers, built as the pickers
-    // build them (every row chosen).
-    void build_categories(rt::Array& display, rt::Array& choice);
-    void build_parties(rt::Array& display, rt::Array& choice);
-
-private:
+protected:
     void open_tables();
     void close_tables();
 };

@@ -4,7 +4,7 @@
 // label of the two-across layout, envelopes with their top margin and book
 // post, address lines and their commas, stations and pins; the list's six
 // rows per party, a party no longer in the book, and the address book
-// list's print of the parties of chosen categories.
+// list's print of the parties chosen. Each report runs from its request.
 #include "exchange/mailing/labels.h"
 
 #include <gtest/gtest.h>
@@ -103,9 +103,10 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    static rt::Ref<CSQRYPRINT> labels(Value rows) {
-        auto r = rt::ref_cast<CSQRYPRINT>(rt::create("CSQRYPRINT"_sym, {Value(), Value(false), Value(false)}));
-        r->SELECTARRAY = rows;
+    static rt::Ref<MAILLABELREPORT> labels(mailing::LabelPrintRequest q) {
+        auto r =
+            rt::ref_cast<MAILLABELREPORT>(rt::create("MAILLABELREPORT"_sym, {Value(), Value(false), Value(false)}));
+        r->take(q);
         return r;
     }
     // The printed lines (each line of DOS text begins with CR LF).
@@ -222,9 +223,7 @@ TEST_F(MailingLabels, CopiesFillALineAcrossAndUntickedPartiesTakeNoColumn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto r = labels(c.rows);
-        r->LABTYPE = 3;
-        r->NOOFLBLS = c.copies;
+        auto r = labels({.copies = c.copies, .layout = 3, .candidates = c.rows});
         const std::vector<std::string> lines = first_lines(run(*r), c.first.size() * 6);
         rt::send(*r, "DESTROY"_sym);
         // Each line of labels is 5 lines and one between.
@@ -232,8 +231,7 @@ TEST_F(MailingLabels, CopiesFillALineAcrossAndUntickedPartiesTakeNoColumn) {
         for (size_t k = 0; k < c.first.size(); ++k) EXPECT_EQ(lines[k * 6], c.first[k]);
     }
     // The whole of the two-party line: each label's lines side by side.
-    auto r = labels(candidates({{"A0001", true}, {"A0002", true}}));
-    r->LABTYPE = 2;
+    auto r = labels({.layout = 2, .candidates = candidates({{"A0001", true}, {"A0002", true}})});
     EXPECT_EQ(trimmed(first_lines(run(*r), 6)),
               (std::vector<std::string>{
                   cell("DR. R K MEHTA", 37) + "SHREE GANESH MEDICALS",
@@ -246,10 +244,7 @@ TEST_F(MailingLabels, CopiesFillALineAcrossAndUntickedPartiesTakeNoColumn) {
 }
 
 TEST_F(MailingLabels, TheSecondLabelOfTwoAcrossIsCutToStayInTheLine) {
-    auto r = labels(candidates({{"A0002", true}}));
-    r->LABTYPE = 7;
-    r->NOOFLBLS = 2;
-    r->LMARGIN = 1;
+    auto r = labels({.copies = 2, .layout = 7, .left_margin = 1, .candidates = candidates({{"A0002", true}})});
     const std::vector<std::string> lines = first_lines(run(*r), 9);
     ASSERT_EQ(lines.size(), 9u);
     for (const std::string& l : lines) EXPECT_EQ(l.size(), 80u) << l;  // 1 + 40 + 1 + 38
@@ -257,21 +252,17 @@ TEST_F(MailingLabels, TheSecondLabelOfTwoAcrossIsCutToStayInTheLine) {
     rt::send(*r, "DESTROY"_sym);
 
     // A margin that leaves the second label no room is refused before the run.
-    r = labels(candidates({{"A0002", true}}));
-    r->LABTYPE = 7;
-    r->LMARGIN = 39;
+    r = labels({.layout = 7, .left_margin = 39, .candidates = candidates({{"A0002", true}})});
     EXPECT_FALSE(r->settings_fault().empty());
-    r->LABTYPE = 12;
-    r->LMARGIN = 0;
-    r->NUMACROSS = 0;
+    r = labels({.layout = 12, .across = 0});
     EXPECT_EQ(r->settings_fault(), "No of Label Across should be at least 1");
-    r->OPT = "M";
+    r = labels({.what = "M", .layout = 12, .across = 0});
     EXPECT_EQ(r->settings_fault(), "");
 }
 
 TEST_F(MailingLabels, TheListPrintsSixRowsPerTickedPartyCountingOnlyThosePrinted) {
-    auto r = labels(candidates({{"A0002", true}, {"A0001", false}, {"ZZZZZ", true}, {"A0001", true}}));
-    r->OPT = "M";
+    auto r = labels(
+        {.what = "M", .candidates = candidates({{"A0002", true}, {"A0001", false}, {"ZZZZZ", true}, {"A0001", true}})});
     const std::string out = run(*r);
     rt::send(*r, "DESTROY"_sym);
     const std::vector<std::string> lines = lines_of(out);
@@ -305,13 +296,13 @@ TEST_F(MailingLabels, TheListPrintsSixRowsPerTickedPartyCountingOnlyThosePrinted
 }
 
 TEST_F(MailingLabels, TheEnvelopeSettingsAreKeptForTheNextPrint) {
-    auto r = labels(candidates({{"A0001", true}}));
-    r->LABTYPE = 10;
-    r->LMARGIN = 4;
-    r->TMARGIN = 3;
-    r->BMARGIN = 2;
-    r->PRINTBKPOST = true;
-    r->TOTALLINES = 10;
+    auto r = labels({.layout = 10,
+                     .left_margin = 4,
+                     .top_margin = 3,
+                     .forward = 2,
+                     .book_post = true,
+                     .total_lines = 10,
+                     .candidates = candidates({{"A0001", true}})});
     const std::vector<std::string> lines = first_lines(run(*r), 15);
     rt::send(*r, "DESTROY"_sym);
     ASSERT_EQ(lines.size(), 15u);  // 3 + 10 lines and 2 forward
@@ -320,7 +311,7 @@ TEST_F(MailingLabels, TheEnvelopeSettingsAreKeptForTheNextPrint) {
     EXPECT_EQ(rt::rtrim(lines[7]), "    DR. R K MEHTA");
     EXPECT_EQ(lines[7].size(), 4u + 78u);
 
-    auto next = labels(candidates({}));
+    auto next = labels({});
     next->restore_envelope();
     EXPECT_EQ(next->LMARGIN, 4);
     EXPECT_EQ(next->TMARGIN, 3);
@@ -332,32 +323,17 @@ TEST_F(MailingLabels, TheEnvelopeSettingsAreKeptForTheNextPrint) {
     EXPECT_EQ(next->NOOFLBLS, 1);
 }
 
-TEST_F(MailingLabels, TheAddressBookPrintOffersThePartiesOfTheChosenCategories) {
-    auto r = rt::ref_cast<CSPRINT>(rt::create("CSPRINT"_sym, {Value(), Value(false), Value(false)}));
-    rt::send(*r, "POSTINIT"_sym);
-    rt::Array display, choice;
-    r->build_categories(display, choice);
-    ASSERT_EQ(choice.size(), 2u);
-    // Chemists only.
-    for (size_t i = 1; i <= choice.size(); ++i) {
-        rt::Array row = choice.get(i).array_value();
-        row.at(2) = Value(rt::alltrim(rt::string_or_empty(row.get(1))) == "CH");
-    }
-    r->CATRNGARRAY = choice;
-    rt::Array parties, ticks;
-    r->build_parties(parties, ticks);
-    ASSERT_EQ(ticks.size(), 2u);
-    EXPECT_EQ(rt::string_or_empty(ticks.get(1).array_value().get(1)), "A0002");
-    EXPECT_EQ(rt::string_or_empty(ticks.get(2).array_value().get(1)), "A0003");
-    EXPECT_TRUE(rt::is_true(ticks.get(2).array_value().get(2)));
-    // The last one unticked: only the first is printed.
-    ticks.get(2).array_value().at(2) = Value(false);
-    r->CSRNGARRAY = ticks;
-    // A new category choice does not change the parties chosen.
-    r->CATRNGARRAY = rt::Array();
+TEST_F(MailingLabels, TheAddressBookListPrintsThePartiesChosenInTheirOrder) {
+    auto r = rt::ref_cast<MAILLISTREPORT>(rt::create("MAILLISTREPORT"_sym, {Value(), Value(false), Value(false)}));
+    r->take({.parties = candidates({{"A0003", true}, {"A0001", false}, {"A0002", true}}).array_value()});
     const std::string out = run(*r);
     rt::send(*r, "DESTROY"_sym);
-    EXPECT_NE(out.find("SHREE GANESH MEDICALS"), std::string::npos) << out;
-    EXPECT_EQ(out.find("LAXMI DRUG HOUSE"), std::string::npos);
+    const size_t laxmi = out.find("LAXMI DRUG HOUSE"), ganesh = out.find("SHREE GANESH MEDICALS");
+    ASSERT_NE(laxmi, std::string::npos) << out;
+    ASSERT_NE(ganesh, std::string::npos) << out;
+    EXPECT_LT(laxmi, ganesh);
     EXPECT_EQ(out.find("DR. R K MEHTA"), std::string::npos);
+    const std::vector<std::string> lines = lines_of(out);
+    for (const std::string& l : lines)
+        if (l.find("SHREE GANESH MEDICALS") != std::string::npos) EXPECT_NE(l.find("  2."), std::string::npos) << l;
 }

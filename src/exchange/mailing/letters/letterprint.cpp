@@ -7,7 +7,7 @@
 #include "core/dbfserver.h"
 #include "exchange/mailing/letters/types.h"
 #include "names/core/cls.h"
-#include "names/exchange_mailing/CSPRINT.h"
+#include "names/exchange_mailing/MAILLISTREPORT.h"
 #include "names/exchange_mailing/var.h"
 #include "names/exchange_xml/FILEOBJECT.h"
 #include "names/reports/TBWINFMTREPORT.h"
@@ -117,7 +117,7 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     Value book(tables::table_by_name(names::tables_kn_masters::cls::PAMAILINGLIST()));
     Value types(tables::open_checked(names::tables_kn_masters::cls::LETHDR(), Value("LH_CD"), true));
     frame.declare(names::exchange_mailing::var::OLETMAST(), letters);
-    frame.declare(names::exchange_mailing::CSPRINT::ONAME(), book);
+    frame.declare(names::exchange_mailing::MAILLISTREPORT::ONAME(), book);
     if (DBFSERVER* b = letterprint_cpp::table(book)) b->lib_setorder(Value("NM_CD"));
     UPDATEFORFORMAT(Value());
 

@@ -10,7 +10,6 @@
 #include "core/paramrows.h"
 #include "names/core/GLOBALTABLE.h"
 #include "names/core/msg.h"
-#include "names/exchange_windows/upper.h"
 #include "names/exchange_windows_mailing/MAILINGLISTBROWSER.h"
 #include "names/exchange_windows_mailing/MAILINGLISTWINDOW.h"
 #include "names/exchange_windows_mailing/cls.h"
@@ -522,8 +521,7 @@ Value MAILINGLISTBROWSER::VIEWDETAIL(rt::Args) {
 }
 
 Value MAILINGLISTBROWSER::TBPRINT_(rt::Args) {
-    if (!rt::is_class(names::exchange_windows::upper::CSPRINT())) return Value();
-    Value print(rt::create(names::exchange_windows::upper::CSPRINT(), {Value(this), Value(false), Value(false)}));
+    Value print(rt::create(names::exchange_windows_mailing::cls::CSPRINT(), {Value(this), Value(false), Value(false)}));
     return rt::send(print, gui::msg::EXPOSE());
 }
 

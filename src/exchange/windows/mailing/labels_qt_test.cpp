@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "exchange/mailing/labels.h"
+#include "exchange/windows/mailing/labelsprint.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/rawport.h"
 #include "platform/runtime/strfuncs.h"

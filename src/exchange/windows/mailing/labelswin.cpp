@@ -1,10 +1,10 @@
 #include "exchange/windows/mailing/labelswin.h"
 
 #include "core/dbfserver.h"
-#include "exchange/mailing/labels.h"
+#include "exchange/windows/mailing/labelsprint.h"
 #include "names/accounts/var.h"
-#include "names/exchange_mailing/cls.h"
 #include "names/exchange_windows_mailing/MAILINGLABELSWINDOW.h"
+#include "names/exchange_windows_mailing/cls.h"
 #include "names/platform_gui/Element.h"
 #include "names/reports/msg.h"
 #include "names/tables_kn_masters/NAME.h"
@@ -322,8 +322,8 @@ Value MAILINGLABELSWINDOW::CHANGEPARAM(rt::Args) {
 }
 
 Value MAILINGLABELSWINDOW::PBPRINT(rt::Args) {
-    last_print =
-        Value(rt::create(names::exchange_mailing::cls::CSQRYPRINT(), {Value(this), Value(false), Value(false)}));
+    last_print = Value(
+        rt::create(names::exchange_windows_mailing::cls::CSQRYPRINT(), {Value(this), Value(false), Value(false)}));
     rt::send(last_print, gui::msg::EXPOSE(), {Value(AARRAY)});
     return Value(true);
 }

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exchange/mailing/labels.h"
+#include "exchange/windows/mailing/labelsprint.h"
 #include "exchange/windows/register.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.h"
