@@ -16,6 +16,7 @@
 #include "admin/dbutil/windows/register.h"
 #include "admin/validation/register.h"
 #include "admin/validation/windows/balancevalidation.h"
+#include "admin/validation/windows/challancheck.h"
 #include "app/allprincipals.h"
 #include "app/commands.h"
 #include "app/mainwindow.h"
@@ -80,6 +81,7 @@ void add_setup_commands() {
     dbutil_windows::add_commands(main);
     validation::add_validation_commands(main, commands);
     validation_windows::add_balance_commands(main);
+    validation_windows::add_challan_check_command(main);
     // The batch net-rate update: kept in CALLCLASS while its window is open.
     if (!main.find_method(names::admin_masters_windows::cls::UPDNETRATE()))
         main.add_method(names::admin_masters_windows::cls::UPDNETRATE(), [](rt::Object& m, rt::Args) {

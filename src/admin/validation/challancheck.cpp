@@ -7,9 +7,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
-#include "core/paramrows.h"
 #include "core/undolog.h"
-#include "names/admin_validation/CHLNSTCHECK.h"
 #include "names/admin_validation/field.h"
 #include "names/tables_exchange/EXPIHDR.h"
 #include "names/tables_exchange/EXSTOCK.h"
@@ -349,40 +347,14 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
 
 // ---------------------------------------------------------------- the report
 
-const reports::ReportDecl* CHLNSTCHECK::declared_report() const {
+const reports::ReportDecl* CHALLANCHECKREPORT::declared_report() const {
     static const reports::ReportDecl decl{.title = "Check Purchase Challan",
                                           .columns = {{.name = "REMARK", .caption = "Remarks", .spec = "CHARACTER60"}}};
     return &decl;
 }
 
-Value CHLNSTCHECK::EXPOSE(rt::Args) { return TBWINREPORT::EXPOSE({Value("Check Purchase Challan")}); }
-
-std::vector<core::ParamRow> CHLNSTCHECK::request_rows() {
-    const Value logical = DBFSERVER::spec("LOGICALFS");
-    auto box = [&](double row, const char* caption, const rt::Symbol& field, bool value) {
-        return core::ParamRow{.row = row,
-                              .caption = Value(caption),
-                              .caption_width = 30,
-                              .field = field,
-                              .field_width = 1,
-                              .value = Value(value),
-                              .spec = logical,
-                              .kind = core::ParamKind::CheckBox};
-    };
-    return {box(1, "Recalculate Pending Challan", ::names::admin_validation::CHLNSTCHECK::RECALCPENDINGCHALLAN(),
-                RECALCPENDINGCHALLAN),
-            box(2, "Update Challan No in Detail", ::names::admin_validation::CHLNSTCHECK::LUPDATEDTL(), LUPDATEDTL),
-            box(3, "Update Inv.No", ::names::admin_validation::CHLNSTCHECK::LUPDATEINV(), LUPDATEINV)};
-}
-
-void CHLNSTCHECK::take_request(const reports::Request& q) {
-    RECALCPENDINGCHALLAN = q.flag(::names::admin_validation::CHLNSTCHECK::RECALCPENDINGCHALLAN());
-    LUPDATEDTL = q.flag(::names::admin_validation::CHLNSTCHECK::LUPDATEDTL());
-    LUPDATEINV = q.flag(::names::admin_validation::CHLNSTCHECK::LUPDATEINV());
-}
-
-void CHLNSTCHECK::produce(reports::Rows& rows) {
-    const ChallanCheck c = check_purchase_challans({RECALCPENDINGCHALLAN, LUPDATEDTL, LUPDATEINV});
+void CHALLANCHECKREPORT::produce(reports::Rows& rows) {
+    const ChallanCheck c = check_purchase_challans(options);
     if (!c.done) {
         rows.text(c.error);
         return;
@@ -390,12 +362,10 @@ void CHLNSTCHECK::produce(reports::Rows& rows) {
     for (const std::string& l : c.lines) rows.text(l);
 }
 
-const rt::Class& CHLNSTCHECK::static_class() {
-    using C = CHLNSTCHECK;
-    static const rt::Class& c = rt::ClassDef<C>("CHLNSTCHECK", TBWINREPORT::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+const rt::Class& CHALLANCHECKREPORT::static_class() {
+    using C = CHALLANCHECKREPORT;
+    static const rt::Class& c =
+        rt::ClassDef<C>("CHALLANCHECKREPORT", TBWINREPORT::static_class()).creatable().declared().build();
     return c;
 }
 

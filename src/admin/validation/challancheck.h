@@ -45,21 +45,19 @@ struct ChallanCheck {
 
 ChallanCheck check_purchase_challans(const ChallanOptions& o);
 
-// The report: three options in its parameter window, the check's lines as
-// its output.
-class CHLNSTCHECK : public TBWINREPORT {
-    RT_CLASS(CHLNSTCHECK)
-    RT_IVAR(RECALCPENDINGCHALLAN, LUPDATEDTL, LUPDATEINV)
-    RT_METHOD(EXPOSE)
+// The report "Check Purchase Challan" (CHALLANCHECKREPORT): the check's
+// lines as its output, run from its options. Its parameter window is
+// CHLNSTCHECK's, in the validation windows
+// (admin/validation/windows/challancheck.h), which fills the options from
+// the window's three boxes.
+class CHALLANCHECKREPORT : public TBWINREPORT {
+    RT_CLASS(CHALLANCHECKREPORT)
 public:
-    bool RECALCPENDINGCHALLAN = true;
-    bool LUPDATEDTL = true;
-    bool LUPDATEINV = false;
+    ChallanOptions options;
 
-    rt::Value EXPOSE(rt::Args a);
+    void take(const ChallanOptions& o) { options = o; }
+
     const reports::ReportDecl* declared_report() const override;
-    std::vector<core::ParamRow> request_rows() override;
-    void take_request(const reports::Request& q) override;
     void produce(reports::Rows& rows) override;
 };
 

@@ -128,14 +128,16 @@ TEST_F(ChallanCheck, UnlistedPurchaseLinesAreAddedToTheirChallanOrLoseTheirRefer
 }
 
 TEST_F(ChallanCheck, TheReportPrintsTheLinesAndSaysWhenItCannotBeWritten) {
-    auto r = rt::ref_cast<validation::CHLNSTCHECK>(rt::create("CHLNSTCHECK"_sym, {GOMAINWINDOW}));
+    auto r = rt::ref_cast<validation::CHALLANCHECKREPORT>(rt::create("CHALLANCHECKREPORT"_sym, {GOMAINWINDOW}));
     ASSERT_TRUE(r);
+    r->take({});
     ASSERT_TRUE(reports::run_to(*r, 3, "CHLN.TXT"));
     std::ifstream in(os::find_case_insensitive(dir.str(), "CHLN.TXT"));
     const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(out.find("Check Purchase Challan"), std::string::npos) << out;
     EXPECT_NE(out.find("Purchase Entry No.P000200 & Challan Entry No A000002"), std::string::npos) << out;
-    auto again = rt::ref_cast<validation::CHLNSTCHECK>(rt::create("CHLNSTCHECK"_sym, {GOMAINWINDOW}));
+    auto again = rt::ref_cast<validation::CHALLANCHECKREPORT>(rt::create("CHALLANCHECKREPORT"_sym, {GOMAINWINDOW}));
+    again->take({});
     EXPECT_FALSE(reports::run_to(*again, 3, dir.str() + "/no such folder/CHLN.TXT"));
     EXPECT_FALSE(ui.shown.empty()) << "the failed report is said";
 }

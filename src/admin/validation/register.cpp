@@ -12,7 +12,6 @@
 #include "names/admin_validation/setting.h"
 #include "names/tables_second_edition_sales/msg.h"
 #include "names/trade/msg.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -63,7 +62,7 @@ void register_validation() {
     std::call_once(once, [] {
         tables::register_classes();
         ::CHKRECPTBYINV::static_class();
-        CHLNSTCHECK::static_class();
+        CHALLANCHECKREPORT::static_class();
         rt::register_function("GETGLLINKVHR", &register_cpp::getgllinkvhr);
     });
 }
@@ -143,16 +142,6 @@ void add_validation_commands(const rt::Class& main_window, const rt::Class& comm
                 rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
             rt::send(*o, names::admin_validation::msg::CHKRECPTBYINV());
             return Value();
-        });
-    // The purchase challan check: the report with the main window as owner.
-    if (!main.find_method(names::admin_validation::cls::CHLNSTCHECK()))
-        main.add_method(names::admin_validation::cls::CHLNSTCHECK(), [](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> o = rt::try_create(names::admin_validation::cls::CHLNSTCHECK(), {Value(&m)});
-            if (!o) return Value(true);
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(o));
-            rt::send(*o, gui::msg::EXPOSE());
-            return Value(true);
         });
     // The account balance validation's links part: BAL_VALID with its flags
     // defaulting to run now, no reposting, links only.
