@@ -5,12 +5,12 @@
 #include "accounts/lookups.h"
 
 #include "accounts/masters/aclistprint.h"
-#include "accounts/tds/form16a.h"
 #include "accounts/testkit.h"
 #include "accounts/windows/bank/chequeprint.h"
 #include "accounts/windows/bank/pendingprint.h"
 #include "accounts/windows/bank/reconcileprint.h"
 #include "accounts/windows/daybooks/acjbookprint.h"
+#include "accounts/windows/tds/form16aprint.h"
 #include "accounts/windows/vouchers/voucherprintface.h"
 #include "core/paramrows.h"
 #include "platform/gui/control.h"

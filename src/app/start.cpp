@@ -14,6 +14,7 @@
 #include "accounts/windows/masters/missingcodes.h"
 #include "accounts/windows/register.h"
 #include "accounts/windows/tax/vatcommands.h"
+#include "accounts/windows/tds/form16aprint.h"
 #include "accounts/windows/transfer/importdata.h"
 #include "accounts/windows/transfer/opbaldiffwin.h"
 #include "accounts/windows/transfer/vouchertransfer.h"
@@ -507,6 +508,7 @@ void register_start() {
         accounts_windows::add_pdc_commands(MAINWINDOW::static_class());
         designer::add_report_commands(MAINWINDOW::static_class());
         accounts::add_tds_commands(MAINWINDOW::static_class());
+        accounts_windows::add_form16a_command(MAINWINDOW::static_class());
         designer_windows::add_query_commands(MAINWINDOW::static_class());
         designer::add_runner_commands(MAINWINDOW::static_class());
         designer_windows::add_grid_commands(MAINWINDOW::static_class());

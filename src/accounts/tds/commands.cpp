@@ -10,18 +10,15 @@ namespace accounts {
 
 void add_tds_commands(const rt::Class& main_window) {
     rt::Class& main = const_cast<rt::Class&>(main_window);
-    for (const char* name : {"FORMTDS16A", "TDSREGISTER"}) {
-        const rt::Symbol command(name);
-        if (main.find_method(command)) continue;
-        main.add_method(command, [command](rt::Object& m, rt::Args) {
-            rt::Ref<rt::Object> r = rt::try_create(command, {Value(&m), Value(false), Value(false)});
-            if (!r) return Value(true);
-            if (rt::is_access(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
-            rt::send(*r, gui::msg::EXPOSE(), {Value(false), Value("")});
-            return Value(true);
-        });
-    }
+    const rt::Symbol command("TDSREGISTER");
+    if (main.find_method(command)) return;
+    main.add_method(command, [command](rt::Object& m, rt::Args) {
+        rt::Ref<rt::Object> r = rt::try_create(command, {Value(&m), Value(false), Value(false)});
+        if (!r) return Value(true);
+        if (rt::is_access(m, names::trade::msg::CALLCLASS())) rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
+        rt::send(*r, gui::msg::EXPOSE(), {Value(false), Value("")});
+        return Value(true);
+    });
 }
 
 }  // namespace accounts

@@ -3,19 +3,16 @@
 #include <cmath>
 #include <vector>
 
-#include "accounts/lookups.h"
 #include "accounts/tds/fieldvalues.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
-#include "core/paramrows.h"
 #include "names/accounts/setting.h"
-#include "names/accounts_tds/FORMTDS16A.h"
+#include "names/accounts_tds/FORMTDS16AREPORT.h"
 #include "names/accounts_tds/var.h"
 #include "names/admin/field.h"
 #include "names/core/setting.h"
 #include "names/core/var.h"
-#include "names/platform_gui/cls.h"
 #include "names/platform_gui/msg.h"
 #include "names/reports/TBWINFMTREPORT.h"
 #include "names/reports/TBWINREPORT.h"
@@ -33,13 +30,11 @@
 #include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
-#include "platform/gui/values.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/ui.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -129,15 +124,6 @@ std::string trimmed(DBFSERVER* t, bool found, const rt::Symbol& field) {
 std::string six(int64_t n) { return rt::padl(std::to_string(n), 6, '0'); }
 std::string centred(const std::string& s, int width) { return NPADC(Value(s), Value(width)); }
 
-// The account's line in the list: print name cut to 30 and trimmed, then
-// "," and the station as stored when it has one.
-std::string list_text(DBFSERVER& a) {
-    const std::string station = rt::string_or_empty(a.get(::names::util::field::ACSTATION()));
-    std::string t = rt::alltrim(rt::left(rt::string_or_empty(a.get(::names::admin::field::ACPNAME())), 30));
-    if (!rt::alltrim(station).empty()) t += "," + station;
-    return t;
-}
-
 }  // namespace form16a_cpp
 
 using namespace form16a_cpp;
@@ -152,7 +138,7 @@ AccountList account_list(int64_t schedule, bool gl_only, bool initial_tick) {
                                               {Value(), Value(true), Value(true), Value(), Value("AC_NM")});
     if (!a) return out;
     auto add = [&] {
-        out.names.add(Value(rt::Array{Value(list_text(*a))}));
+        out.names.add(Value(rt::Array{Value(FORMTDS16AREPORT::list_text(*a))}));
         out.ticks.add(Value(rt::Array{a->get(::names::tables_accounts::ACCOUNT::field::ACISNO()), Value(initial_tick),
                                       a->get(::names::tables_accounts::ACCOUNT::field::ACOPBAL())}));
     };
@@ -180,134 +166,40 @@ AccountList account_list(int64_t schedule, bool gl_only, bool initial_tick) {
 
 }  // namespace accounts::tds
 
-const reports::ReportDecl* FORMTDS16A::declared_report() const { return &kDeductor; }
+const reports::ReportDecl* FORMTDS16AREPORT::declared_report() const { return &kDeductor; }
 
-void FORMTDS16A::open_accounts() {
+// The account's line in the list: print name cut to 30 and trimmed, then
+// "," and the station as stored when it has one.
+std::string FORMTDS16AREPORT::list_text(DBFSERVER& a) {
+    const std::string station = rt::string_or_empty(a.get(::names::util::field::ACSTATION()));
+    std::string t = rt::alltrim(rt::left(rt::string_or_empty(a.get(::names::admin::field::ACPNAME())), 30));
+    if (!rt::alltrim(station).empty()) t += "," + station;
+    return t;
+}
+
+void FORMTDS16AREPORT::open_accounts() {
     if (table(OACCOUNT) && table(OACCOUNT)->used()) return;
     OACCOUNT = Value(tables::open_table(::names::util::upper::ACCOUNT(),
                                         {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
 }
 
-Value FORMTDS16A::EXPOSE(rt::Args a) {
-    PAGEWIDTH = 79;
-    LDIRECT = a[0].is_logical() && a[0].logical_value();
-    if (LDIRECT) {
-        open_accounts();
-        ACARRAY = rt::Array();
-        ACFLGARRAY = rt::Array();
-        DBFSERVER* t = table(OACCOUNT);
-        const std::string code = rt::padr(rt::string_or_empty(a[1]), 7);
-        if (t && t->seek(Value(code), false)) {
-            ACARRAY.add(Value(rt::Array{Value(list_text(*t))}));
-            ACFLGARRAY.add(Value(rt::Array{t->get(::names::admin::field::ACISNO()), Value(true),
-                                           t->get(::names::tables_accounts::ACCOUNT::field::ACOPBAL())}));
-        } else {
-            // An account gone from the chart still has its certificate.
-            ACARRAY.add(Value(rt::Array{Value("")}));
-            ACFLGARRAY.add(Value(rt::Array{Value(code), Value(true), Value(0.0)}));
-        }
-        MSEQNO = static_cast<int64_t>(number_of(a[2]));
-        DATEFROM = core::setting(GOGLOBALCONST, ::names::core::setting::STARTFY());
-        DATEUPTO = core::setting(GOGLOBALCONST, ::names::core::setting::ENDFY());
-        rt::send(*this, ::names::reports::TBWINREPORT::DIRECTRUN());
-        rt::send(*this, gui::msg::DESTROY());
-        return Value(true);
-    }
-    return TBWINREPORT::EXPOSE({Value("FORM TDS-16A"),
-                                Value(rt::create(::names::platform_gui::cls::POINT(), {Value(0), Value(0)})), Value(),
-                                Value(), Value(), Value(true)});
+void FORMTDS16AREPORT::take(const accounts::tds::Form16ARequest& q) {
+    DATEFROM = q.from;
+    DATEUPTO = q.upto;
+    codes_.clear();
+    for (const std::string& code : q.accounts) codes_.push_back(rt::padr(code, 7));
+    LDIRECT = q.certificate.has_value();
+    MSEQNO = q.certificate.value_or(0);
 }
 
-Value FORMTDS16A::DRAWWINDOW(rt::Args a) {
-    DOSBASED = rt::is_true(core::setting(GOGLOBALCONST, ::names::reports::setting::LUSEDOTMATRIX()));
-    LADDGRID = false;
-    if (LDIRECT) return Value(true);
-    LGETDATERANGE = true;
-    return TBWINREPORT::DRAWWINDOW(a);
-}
-
-std::vector<core::ParamRow> FORMTDS16A::request_rows() {
-    if (LDIRECT) return {};
-    return {{.row = 1,
-             .col = 2,
-             .caption = Value("Schedule"),
-             .caption_width = 8,
-             .field = "MSCNAME",
-             .field_width = 30,
-             .value = Value(MSCNAME),
-             .spec = core::make_field_spec("CHARACTER40"),
-             .kind = core::ParamKind::Edit,
-             .actual = accounts::account_lookup(accounts::AccountLookup::ScheduleName),
-             .help = Value("Report Parameters, Schedule Name")},
-            {.row = 2,
-             .col = 2,
-             .caption = Value("&Account List..."),
-             .caption_width = 13,
-             .field = "PBACLIST",
-             .field_width = 0,
-             .kind = core::ParamKind::PushButton,
-             .help = Value("Report Parameters, Customer List")}};
-}
-
-Value FORMTDS16A::POSTINIT(rt::Args a) {
-    if (!LDIRECT) {
-        const Value edit = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                    {Value(::names::accounts_tds::FORMTDS16A::MSCNAME())});
-        if (edit.is_object() && rt::is_method(*edit.object_value(), ::names::reports::msg::CREATETABLE())) {
-            rt::send(edit, ::names::reports::msg::CREATETABLE());
-            rt::assign(edit, ::names::reports::var::DISPLAYVALUE(), Value(rt::space(40)));
-        }
-        open_accounts();
-    }
-    return TBWINREPORT::POSTINIT(a);
-}
-
-Value FORMTDS16A::PBACLIST(rt::Args a) {
-    const bool show = !(a[0].is_logical() && !a[0].logical_value());
-    const bool tick = a[1].is_logical() && a[1].logical_value();
-    const Value edit = rt::send(*this, ::names::reports::TBWINREPORT::GETCONTROL(),
-                                {Value(::names::accounts_tds::FORMTDS16A::MSCNAME())});
-    if (edit.is_object()) {
-        MSCNAME = rt::string_or_empty(rt::access(edit, ::names::reports::var::DISPLAYVALUE()));
-        MSCISNO = static_cast<int64_t>(number_of(rt::access(edit, ::names::reports::var::RETURNVALUE())));
-    }
-    accounts::tds::AccountList list = accounts::tds::account_list(MSCISNO, false, tick);
-    bool ok = true;
-    if (show) {
-        const Value window = rt::access(*this, ::names::reports::TBWINREPORT::PARAMWINDOW());
-        Value origin;
-        // The list beside the parameter window.
-        if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE()) &&
-            rt::is_class(::names::platform_gui::cls::POINT()))
-            origin = Value(rt::create(::names::platform_gui::cls::POINT(),
-                                      {Value(gui::to_size(rt::access(window, gui::msg::SIZE())).width), Value(0)}));
-        ok = util::ui().select_rows_at(window, list.names, list.ticks, "ACCOUNT LIST", origin, 20, 40);
-    }
-    if (ok) {
-        ACARRAY = list.names;
-        ACFLGARRAY = list.ticks;
-    }
-    return Value(true);
-}
-
-Value FORMTDS16A::UPDATEPARAM(rt::Args a) {
-    bool any = false;
-    for (const Value& row : ACFLGARRAY) any = any || (row.is_array() && rt::is_true(row.array_value().get(2)));
-    if (!any) {
-        util::ui().error_box(GOMAINWINDOW, "Please Select Account From Account List");
-        return Value(false);
-    }
-    return TBWINREPORT::UPDATEPARAM(a);
-}
-
-Value FORMTDS16A::DESTROY(rt::Args a) {
+Value FORMTDS16AREPORT::DESTROY(rt::Args a) {
     if (DBFSERVER* t = table(OACCOUNT)) t->CLOSE();
     OACCOUNT = Value();
     return TBWINREPORT::DESTROY(a);
 }
 
-Value FORMTDS16A::DEFINECOLUMNS_(rt::Args) {
+Value FORMTDS16AREPORT::DEFINECOLUMNS_(rt::Args) {
     SET_COLCOMPRESS(Value(!DOSBASED));
     if (number_of(core::setting(GOGLOBALCONST, ::names::accounts::setting::PRINTERCOL())) > 80) PAGEWIDTH = 85;
     reports::define_columns(*this, kDeductor);
@@ -315,7 +207,7 @@ Value FORMTDS16A::DEFINECOLUMNS_(rt::Args) {
     return Value(true);
 }
 
-Value FORMTDS16A::DEFINECOLUMNSPYMTDTL(rt::Args) {
+Value FORMTDS16AREPORT::DEFINECOLUMNSPYMTDTL(rt::Args) {
     SET_COLCOMPRESS(Value(true));
     if (number_of(core::setting(GOGLOBALCONST, ::names::accounts::setting::PRINTERCOL())) > 80) PAGEWIDTH = 85;
     reports::define_columns(*this, kPayment);
@@ -323,12 +215,12 @@ Value FORMTDS16A::DEFINECOLUMNSPYMTDTL(rt::Args) {
     return Value(true);
 }
 
-Value FORMTDS16A::DETAILLINE(rt::Args a) {
+Value FORMTDS16AREPORT::DETAILLINE(rt::Args a) {
     reports::Rows(*this).add({a[0], a[1], a[2]});
     return Value(true);
 }
 
-Value FORMTDS16A::DETAILLINEPYMTDTL(rt::Args a) {
+Value FORMTDS16AREPORT::DETAILLINEPYMTDTL(rt::Args a) {
     // The surcharge column is 0 and the education cess column holds both
     // cesses.
     reports::Rows(*this).add(
@@ -336,7 +228,7 @@ Value FORMTDS16A::DETAILLINEPYMTDTL(rt::Args a) {
     return Value(true);
 }
 
-void FORMTDS16A::out_cell(const std::string& s, double width, int alignment, const char* attribute) {
+void FORMTDS16AREPORT::out_cell(const std::string& s, double width, int alignment, const char* attribute) {
     Value font(::names::reports::value::FONTNORMAL());
     if (attribute && *attribute) {
         const rt::Array attr = this->attribute(rt::Symbol(attribute));
@@ -349,12 +241,12 @@ void FORMTDS16A::out_cell(const std::string& s, double width, int alignment, con
     rt::send(*this, ::names::reports::TBWINREPORT::QQOUTROW(), {Value(t), Value(n), Value(alignment), font});
 }
 
-void FORMTDS16A::out_row(const std::string& s, double width, int alignment, const char* attribute) {
+void FORMTDS16AREPORT::out_row(const std::string& s, double width, int alignment, const char* attribute) {
     rt::send(*this, ::names::reports::TBWINREPORT::QOUTROW(), {Value(""), Value(0)});
     out_cell(s, width, alignment, attribute);
 }
 
-Value FORMTDS16A::START(rt::Args) {
+Value FORMTDS16AREPORT::START(rt::Args) {
     REPONAME.clear();
     UPDATEFORFORMAT(Value());
     open_accounts();
@@ -374,15 +266,12 @@ Value FORMTDS16A::START(rt::Args) {
                    : std::string();
     };
 
-    std::vector<std::string> codes;
-    for (const Value& row : ACFLGARRAY)
-        if (row.is_array() && rt::is_true(row.array_value().get(2)))
-            codes.push_back(rt::padr(rt::string_or_empty(row.array_value().get(1)), 7));
+    const std::vector<std::string>& codes = codes_;
 
     const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO);
     for (size_t n = 0; n < codes.size() && CONTINUED; ++n) {
         const std::string& code = codes[n];
-        if (n > 0) rt::send(*this, ::names::accounts_tds::FORMTDS16A::DEFINECOLUMNS());
+        if (n > 0) rt::send(*this, ::names::accounts_tds::FORMTDS16AREPORT::DEFINECOLUMNS());
         HEADLINE = rt::Array();
 
         const bool has_header = headers && headers->seek(Value(LDIRECT ? six(MSEQNO) : code), false);
@@ -404,7 +293,7 @@ Value FORMTDS16A::START(rt::Args) {
         };
         auto deductee = [&](DBFSERVER* t, bool found, const rt::Symbol& field) { return trimmed(t, found, field); };
         auto line = [&](const std::string& a, const std::string& b, const std::string& c) {
-            rt::send(*this, ::names::accounts_tds::FORMTDS16A::DETAILLINE(), {Value(a), Value(b), Value(c)});
+            rt::send(*this, ::names::accounts_tds::FORMTDS16AREPORT::DETAILLINE(), {Value(a), Value(b), Value(c)});
         };
         line(company_text(::names::platform_gui::msg::NAME()),
              centred("Quarter", 21) + centred("Acknowledgement No.", 21),
@@ -483,13 +372,13 @@ Value FORMTDS16A::START(rt::Args) {
              {"Details of payment, tax deduction and deposited of tax into Central", "Government Account"})
             HEADLINE.add(Value(rt::Array{Value(centred(title, PAGEWIDTH)), Value(PAGEWIDTH), Value(3),
                                          Value(::names::reports::value::FONTMEDIUM())}));
-        rt::send(*this, ::names::accounts_tds::FORMTDS16A::DEFINECOLUMNSPYMTDTL());
+        rt::send(*this, ::names::accounts_tds::FORMTDS16AREPORT::DEFINECOLUMNSPYMTDTL());
         rt::send(*this, ::names::reports::TBWINREPORT::PRINTHEADLINE());
         double certified = 0;
         for (const Payment& p : payments) {
             const double total = number_of(p.tds) + number_of(p.higher) + number_of(p.edu);
             certified += total;
-            rt::send(*this, ::names::accounts_tds::FORMTDS16A::DETAILLINEPYMTDTL(),
+            rt::send(*this, ::names::accounts_tds::FORMTDS16AREPORT::DETAILLINEPYMTDTL(),
                      {p.paid, Value(rt::dtoc(date_of(p.date))), p.tds, p.higher, p.edu, Value(total),
                       Value(rt::alltrim(rt::string_or_empty(p.cheque))), Value(rt::alltrim(rt::string_or_empty(p.bsr))),
                       Value(rt::dtoc(date_of(p.deposited))), Value(rt::alltrim(rt::string_or_empty(p.challan)))});
@@ -529,11 +418,9 @@ Value FORMTDS16A::START(rt::Args) {
     return Value(true);
 }
 
-const rt::Class& FORMTDS16A::static_class() {
-    using R = FORMTDS16A;
-    static const rt::Class& c = rt::ClassDef<R>("FORMTDS16A", TBWINFMTREPORT::static_class())
-                                    .creatable()
-                                    .declared()
-                                    .build();
+const rt::Class& FORMTDS16AREPORT::static_class() {
+    using R = FORMTDS16AREPORT;
+    static const rt::Class& c =
+        rt::ClassDef<R>("FORMTDS16AREPORT", TBWINFMTREPORT::static_class()).creatable().declared().build();
     return c;
 }

@@ -154,11 +154,10 @@ TEST(TdsOnQt, Form16AOnAPdf) {
     if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
     Company company;
     fill(company);
-    auto r = rt::ref_cast<FORMTDS16A>(rt::create("FORMTDS16A"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
+    auto r =
+        rt::ref_cast<FORMTDS16AREPORT>(rt::create("FORMTDS16AREPORT"_sym, {GOMAINWINDOW, Value(false), Value(false)}));
     r->PAGEWIDTH = 79;
-    r->ACFLGARRAY = rt::Array{Value(rt::Array{Value("RK01   "), Value(true), Value(0.0)})};
-    r->DATEFROM = day(2008, 4, 1);
-    r->DATEUPTO = day(2008, 6, 30);
+    r->take({.from = day(2008, 4, 1), .upto = day(2008, 6, 30), .accounts = {"RK01"}});
     ASSERT_TRUE(reports::run_to(*r, 6, "F16A.PDF"));
     const std::string text = cupstest::output_of("pdftotext -layout '" + company.folder.file("F16A.PDF") + "' -");
     // 1235 tax and 12 + 25 cess: 1272 deposited, in words.

@@ -647,9 +647,9 @@ Value TDSHDRBROWSER::KEYCTRLT(rt::Args) {
 Value TDSHDRBROWSER::TBPRINT_(rt::Args) {
     const Value s = server();
     if (!s.is_object() || rt::is_true(rt::access(s, dbf::msg::EOF_())) ||
-        !rt::is_class(::names::accounts_tds::cls::FORMTDS16A()))
+        !rt::is_class(::names::accounts_windows_tds::cls::FORMTDS16A()))
         return Value(true);
-    Value r(rt::create(::names::accounts_tds::cls::FORMTDS16A(), {GOMAINWINDOW, Value(true)}));
+    Value r(rt::create(::names::accounts_windows_tds::cls::FORMTDS16A(), {GOMAINWINDOW, Value(true)}));
     rt::send(r, gui::msg::EXPOSE(),
              {Value(true),
               rt::send(s, dbf::msg::FIELDGET(), {Value(::names::tables_accounts::TFRMHDR::field::TFRMACISNO())}),
