@@ -50,12 +50,12 @@
 #include "core/register.h"
 #include "core/serverhelp.h"
 #include "declared_classes/app.h"
-#include "designer/report/commands.h"
 #include "designer/report/runcommands.h"
 #include "designer/windows/query/queryprint.h"
 #include "designer/windows/register.h"
 #include "designer/windows/report/exchangewin.h"
 #include "designer/windows/report/gridrep.h"
+#include "designer/windows/report/repprintface.h"
 #include "exchange/windows/register.h"
 #include "field_classes/app.h"
 #include "formats/exchange/register.h"
@@ -506,7 +506,7 @@ void register_start() {
         accounts_windows::add_cheque_repost_command(MAINWINDOW::static_class());
         accounts_windows::add_balance_commands(MAINWINDOW::static_class());
         accounts_windows::add_pdc_commands(MAINWINDOW::static_class());
-        designer::add_report_commands(MAINWINDOW::static_class());
+        designer_windows::add_report_commands(MAINWINDOW::static_class());
         accounts::add_tds_commands(MAINWINDOW::static_class());
         accounts_windows::add_form16a_command(MAINWINDOW::static_class());
         designer_windows::add_query_commands(MAINWINDOW::static_class());

@@ -5,7 +5,6 @@
 
 #include "core/dbfserver.h"
 #include "designer/lists.h"
-#include "designer/report/commands.h"
 #include "designer/report/runcore.h"
 #include "designer/report/runwatch.h"
 #include "designer/report/script.h"
@@ -16,7 +15,7 @@
 #include "names/designer_report/REPDTL.h"
 #include "names/designer_report/REPMAST.h"
 #include "names/designer_report/REPPARAM.h"
-#include "names/designer_report/REP_PRINT.h"
+#include "names/designer_report/REP_REPORT.h"
 #include "names/designer_report/cls.h"
 #include "names/platform_dbf/cls.h"
 #include "names/platform_gui/BARRAYSERVER.h"
@@ -73,53 +72,46 @@ void declare_cargo(rt::dyn::PrivateFrame& frame, int n) {
     for (int i = 1; i <= n; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
 }
 
+int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
+
 }  // namespace repprint_cpp
 
 using namespace repprint_cpp;
 using designer::MYCOMPILER;
 
-rt::Symbol REP_PRINT::abandon_symbol() { return designer::runcore::abandon_symbol(); }
+rt::Symbol REP_REPORT::abandon_symbol() { return designer::runcore::abandon_symbol(); }
 
 // ---- Variables -------------------------------------------------------------------
 
-size_t REP_PRINT::find_variable(rt::Symbol name) const {
-    return designer::runcore::find_variable(*this, name);
-}
+size_t REP_REPORT::find_variable(rt::Symbol name) const { return designer::runcore::find_variable(*this, name); }
 
-Value REP_PRINT::NOIVARGET(rt::Symbol name) {
-    return designer::runcore::get_variable(*this, name);
-}
+Value REP_REPORT::NOIVARGET(rt::Symbol name) { return designer::runcore::get_variable(*this, name); }
 
-Value REP_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) {
-    return designer::runcore::put_variable(*this, name, v);
-}
+Value REP_REPORT::NOIVARPUT(rt::Symbol name, const Value& v) { return designer::runcore::put_variable(*this, name, v); }
 
-void REP_PRINT::set_variable(rt::Symbol name, const Value& v) { rt::assign(*this, name, v); }
+void REP_REPORT::set_variable(rt::Symbol name, const Value& v) { rt::assign(*this, name, v); }
 
-Value REP_PRINT::ASPTR(const Value& name) {
+Value REP_REPORT::ASPTR(const Value& name) {
     size_t i = find_variable(rt::Symbol(rt::upper(rt::string_or_empty(name))));
     if (!i) return Value::pointer(nullptr);
     return Value::pointer(&IVARARRAY.get(i).array_value().at(2));
 }
 
-void REP_PRINT::declare_variables() {
-    designer::runcore::declare_variables(*this, MREPCLCODE);
-}
+void REP_REPORT::declare_variables() { designer::runcore::declare_variables(*this, MREPCLCODE); }
 
 // ---- Reading the definition -------------------------------------------------------
 
-std::string REP_PRINT::note(const char* block, int level) {
+std::string REP_REPORT::note(const char* block, int level) {
     return designer::runcore::note(*this, MREPCLCODE, block, level);
 }
 
-void REP_PRINT::build_files(DBFSERVER& files) {
-    designer::runcore::build_files(*this, MREPCLCODE, files);
-}
+void REP_REPORT::build_files(DBFSERVER& files) { designer::runcore::build_files(*this, MREPCLCODE, files); }
 
-Value REP_PRINT::EXPOSE(rt::Args a) {
+void REP_REPORT::read_definition(const std::string& report, const std::string& client) {
     LDECLARINGLOCALS = true;
-    MREPCODE = rt::string_or_empty(a[0]);
-    MREPCLCODE = rt::string_or_empty(a[1]);
+    MREPCODE = report;
+    MREPCLCODE = client;
+    definition_read_ = true;
     auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
     rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
     REPONAME.clear();
@@ -139,161 +131,16 @@ Value REP_PRINT::EXPOSE(rt::Args a) {
     });
     if (mast) mast->CLOSE();
     if (files) files->CLOSE();
-    return TBWINREPORT::EXPOSE({Value(REPONAME), gui::make_point({0, 0})});
 }
 
-// ---- The parameter window ------------------------------------------------------------
-
-namespace repprint_cpp {
-bool owns_value(const std::string& type) {
-    return type != "TBPushButton" && type != "TBRadioButtonGroup" && type != "TBGroupBox";
-}
-int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
-}  // namespace repprint_cpp
-
-Value REP_PRINT::DRAWWINDOW(rt::Args a) {
-    auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
-    PARAMARRAY = rt::Array();
-    rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), "Rep_Cd");
-    if (params && params->used()) {
-        params->seek(Value(key(MREPCLCODE, MREPCODE)), false);
-        int buttons = 0;
-        while (same_definition(*params, MREPCODE, MREPCLCODE) && CONTINUED) {
-            const std::string type_text =
-                tables::field_text(*params, names::designer_report::REPPARAM::field::VARTYPE());
-            const std::string type = rt::alltrim(type_text);
-            const std::string spec =
-                rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::FIELDSPC()));
-            const std::string extra = tables::field_text(*params, names::designer_report::REPPARAM::field::UEXTRA());
-            const std::string act =
-                rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::ACTCLASS()));
-            std::string name =
-                rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::VARNAME()));
-            if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
-            Value initial;
-            if (spec == "DATEFS")
-                initial = rt::access(GOGLOBALCONST, names::util::setting::CURRENTDATE());
-            else if (spec == "LOGICALFS")
-                initial = Value(false);
-            const rt::Class* spec_class = spec.empty() ? nullptr : rt::find_class(rt::Symbol(spec));
-            Value fs = spec_class && spec_class->is(names::platform_dbf::cls::FIELDSPEC())
-                           ? Value(rt::try_create(rt::Symbol(spec)))
-                           : Value();
-            Value choices;
-            if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
-                choices = evaluate(rt::alltrim(extra));
-            const bool lookup = type == "TBSingleLineEdit" && !act.empty();
-            rt::Array entry{
-                Value(whole(params->get(names::designer_report::REPPARAM::field::ROW()))),
-                Value(whole(params->get(names::designer_report::REPPARAM::field::COLUMN()))),
-                Value(rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::CAPTION()))),
-                Value(name),
-                Value(rt::Symbol(name)),
-                Value(type_text),
-                Value(number(*params, names::designer_report::REPPARAM::field::WIDTH())),
-                initial,
-                fs,
-                choices,
-                lookup ? Value(rt::Symbol(act)) : Value(),
-                Value(extra),
-                lookup ? params->get(names::designer_report::REPPARAM::field::LRETVAL()) : Value(),
-                (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? Value(1.2) : Value(),
-                Value(number(*params, names::designer_report::REPPARAM::field::CAPWIDTH()))};
-            PARAMARRAY.add(Value(entry));
-            if (owns_value(type)) set_variable(rt::Symbol(name), initial);
-            params->skip(1);
-        }
-        params->CLOSE();
-    }
-    for (const Value& e : PARAMARRAY) {
-        const rt::Array p = e.array_value();
-        rt::send(
-            *this, names::reports::TBWINREPORT::ADDPARAM(),
-            {p.get(1), p.get(2), p.get(3), p.get(15), p.get(5), p.get(7), p.get(8), p.get(9),
-             Value(rt::Symbol(rt::alltrim(rt::string_or_empty(p.get(6))))), p.get(10), p.get(14), Value(), p.get(11)});
-    }
-    return TBWINREPORT::DRAWWINDOW(a);
-}
-
-Value REP_PRINT::POSTINIT(rt::Args a) {
-    for (const Value& e : PARAMARRAY) {
-        const rt::Array p = e.array_value();
-        if (p.get(11).is_nil() || rt::alltrim(rt::string_or_empty(p.get(6))) != "TBSingleLineEdit") continue;
-        Value control = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {p.get(5)});
-        if (control.is_object()) rt::try_send(control, names::reports::msg::CREATETABLE());
-    }
-    return TBWINREPORT::POSTINIT(a);
-}
-
-Value REP_PRINT::UPDATEPARAM(rt::Args a) {
-    for (const Value& e : PARAMARRAY) {
-        const rt::Array p = e.array_value();
-        const std::string type = rt::alltrim(rt::string_or_empty(p.get(6)));
-        if (type == "TBPushButton") {
-            const rt::Array items = designer::str_extract(rt::string_or_empty(p.get(12)));
-            const Value chosen = rt::access(*this, rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(3)))));
-            if (!chosen.is_array() || chosen.array_value().empty()) {
-                util::ui().error_box(GOMAINWINDOW, "Please Select from " + rt::string_or_empty(p.get(3)));
-                return Value(false);
-            }
-            continue;
-        }
-        if (!owns_value(type)) continue;
-        set_variable(p.get(5).symbol_value(),
-                     rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {p.get(5)}));
-        if (on(p.get(13))) {
-            Value control = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {p.get(5)});
-            set_variable(rt::Symbol(rt::string_or_empty(p.get(4)) + "Ret"),
-                         control.is_object() ? rt::access(control, names::reports::var::RETURNVALUE()) : Value());
-        }
-    }
-    return TBWINREPORT::UPDATEPARAM(a);
-}
-
-Value REP_PRINT::PB(int n) {
-    const std::string name = "PB" + std::to_string(n);
-    size_t i = 0;
-    for (const Value& e : PARAMARRAY) {
-        ++i;
-        if (rt::string_or_empty(e.array_value().get(4)) == name) return PBMETHOD(Value(static_cast<int64_t>(i)));
-    }
-    return Value();
-}
-
-Value REP_PRINT::PBMETHOD(const Value& position) {
-    const rt::Array p = PARAMARRAY.get(static_cast<size_t>(whole(position))).array_value();
-    if (p.empty()) return Value();
-    const rt::Array items = designer::str_extract(rt::string_or_empty(p.get(12)));
-    const std::string cls = rt::alltrim(rt::string_or_empty(items.get(1)));
-    const rt::Class* c = rt::find_class(rt::Symbol(cls));
-    if (cls.empty() || !c || !c->is(names::core::cls::DBFSERVER())) {
-        util::ui().error_box(GOMAINWINDOW, cls + " : Not a Table of the Company");
-        return Value();
-    }
-    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls)));
-    rt::Array display, selection;
-    if (t && t->used()) {
-        t->lib_setorder(items.get(2));
-        for (t->go_top(); !t->eof(); t->skip(1)) {
-            display.add(Value(rt::Array{t->get(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(4)))))}));
-            selection.add(
-                Value(rt::Array{t->get(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(5))))), Value(true)}));
-        }
-    }
-    Value window = PARAMWINDOW();
-    int right = 0;
-    if (window.is_object()) right = gui::to_size(rt::access(window, gui::msg::SIZE())).width;
-    if (!util::ui().select_rows_at(OOWNER, display, selection, rt::string_or_empty(p.get(3)),
-                                   gui::make_point({right, 0}), 12, 1))
-        selection = rt::Array();
-    set_variable(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(3)))), Value(selection));
-    if (t) t->CLOSE();
-    return Value();
+void REP_REPORT::take(const designer::RepPrintRequest& q) {
+    if (!definition_read_ || q.report != MREPCODE || q.client != MREPCLCODE) read_definition(q.report, q.client);
+    for (const auto& [name, value] : q.values) set_variable(rt::Symbol(name), value);
 }
 
 // ---- Columns and the run ----------------------------------------------------------------
 
-Value REP_PRINT::DEFINECOLUMNS(rt::Args) {
+Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
     auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
@@ -360,7 +207,7 @@ Value REP_PRINT::DEFINECOLUMNS(rt::Args) {
     return Value(true);
 }
 
-Value REP_PRINT::STARTPRINTING(rt::Args) {
+Value REP_REPORT::STARTPRINTING(rt::Args) {
     rt::dyn::PrivateFrame frame;
     for (const char* n : kRunVariables) frame.declare(rt::Symbol(n));
     declare_cargo(frame, 20);
@@ -370,10 +217,10 @@ Value REP_PRINT::STARTPRINTING(rt::Args) {
     if (GOMAINWINDOW.is_object() &&
         rt::is_method(*GOMAINWINDOW.object_value(), names::designer::msg::INITFORREPUTILITYPRINTING()))
         rt::send(GOMAINWINDOW, names::designer::msg::INITFORREPUTILITYPRINTING(), {Value(this)});
-    return rt::send(*this, names::designer_report::REP_PRINT::START());
+    return rt::send(*this, names::designer_report::REP_REPORT::START());
 }
 
-Value REP_PRINT::START(rt::Args) {
+Value REP_REPORT::START(rt::Args) {
     auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
     bool stopped = false;
     {
@@ -383,7 +230,7 @@ Value REP_PRINT::START(rt::Args) {
         try {
             rt::send(*this, names::reports::TBWINFMTREPORT::UPDATEFORFORMAT(), {Value(true)});
             MYCOMPILER::make(note("P", 0))->RUN();
-            rt::send(*this, names::designer_report::REP_PRINT::LOOPNESTING(),
+            rt::send(*this, names::designer_report::REP_REPORT::LOOPNESTING(),
                      {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
             MYCOMPILER::make(note("E", 0))->RUN();
         } catch (const rt::Break& b) {
@@ -402,7 +249,7 @@ Value REP_PRINT::START(rt::Args) {
     return Value(true);
 }
 
-bool REP_PRINT::LOOPNESTING(const Value& level, const Value& levels) {
+bool REP_REPORT::LOOPNESTING(const Value& level, const Value& levels) {
     const int64_t l = whole(level);
     const int64_t n = whole(levels);
     if (n <= 0 || l < 1 || l > static_cast<int64_t>(LOOPARRAY.size())) return true;
@@ -430,15 +277,15 @@ bool REP_PRINT::LOOPNESTING(const Value& level, const Value& levels) {
         Value passed = record ? record->RUN() : Value();
         if (!passed.is_logical() || passed.logical_value()) {
             if (l < n)
-                rt::send(*this, names::designer_report::REP_PRINT::LOOPNESTING(), {Value(l + 1), Value(n)});
+                rt::send(*this, names::designer_report::REP_REPORT::LOOPNESTING(), {Value(l + 1), Value(n)});
             else
-                rt::send(*this, names::designer_report::REP_PRINT::PRINTCOLUMNS());
+                rt::send(*this, names::designer_report::REP_REPORT::PRINTCOLUMNS());
         }
         if (skip) skip->RUN();
     }
 }
 
-bool REP_PRINT::PRINTCOLUMNS() {
+bool REP_REPORT::PRINTCOLUMNS() {
     if (DTLARRAY.empty()) return true;
     for (const Value& d : DTLARRAY) {
         const rt::Array row = d.array_value();
@@ -454,65 +301,29 @@ bool REP_PRINT::PRINTCOLUMNS() {
     return true;
 }
 
-Value REP_PRINT::QOUT(rt::Args a) { return base(names::trade::msg::QOUTROW(), a); }
-Value REP_PRINT::QQOUT(rt::Args a) { return base(names::trade::msg::QQOUTROW(), a); }
+Value REP_REPORT::QOUT(rt::Args a) { return base(names::trade::msg::QOUTROW(), a); }
+Value REP_REPORT::QQOUT(rt::Args a) { return base(names::trade::msg::QQOUTROW(), a); }
 
-Value REP_PRINT::DESTROY(rt::Args a) {
+Value REP_REPORT::DESTROY(rt::Args a) {
     for (const Value& t : OMASTTBL)
         if (DBFSERVER* s = table(t)) s->CLOSE();
     if (DBFSERVER* n = table(NOTETBL)) n->CLOSE();
     return TBWINREPORT::DESTROY(a);
 }
 
-const rt::Class& REP_PRINT::static_class() {
-    using T = REP_PRINT;
+const rt::Class& REP_REPORT::static_class() {
+    using T = REP_REPORT;
     static const rt::Class& c =
-        rt::ClassDef<T>("REP_PRINT", TBWINFMTREPORT::static_class())
+        rt::ClassDef<T>("REP_REPORT", TBWINFMTREPORT::static_class())
             .creatable()
             .declared()
-            .method("PB1", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(1); }))
-            .method("PB2", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(2); }))
-            .method("PB3", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(3); }))
-            .method("PB4", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(4); }))
-            .method("PB5", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(5); }))
             // The page width follows the columns, as in every report of the engine.
             .method("COLSPRNWIDTH", std::function<Value(T&, rt::Args)>([](T& r, rt::Args a) {
-                        return r.base(names::designer_report::REP_PRINT::COLSPRNWIDTH(), a);
+                        return r.base(names::designer_report::REP_REPORT::COLSPRNWIDTH(), a);
                     }))
             .method("COLSPRNWIDTHRESET", std::function<Value(T&, rt::Args)>([](T& r, rt::Args a) {
-                        return r.base(names::designer_report::REP_PRINT::COLSPRNWIDTHRESET(), a);
+                        return r.base(names::designer_report::REP_REPORT::COLSPRNWIDTHRESET(), a);
                     }))
             .build();
     return c;
 }
-
-// ---- Main-window commands ----------------------------------------------------------------
-
-namespace designer {
-
-void add_report_commands(const rt::Class& main_window) {
-    rt::Class& main = const_cast<rt::Class&>(main_window);
-    if (!main.find_method(names::designer_report::cls::REP_PRINT())) {
-        main.add_method(names::designer_report::cls::REP_PRINT(), [](rt::Object& m, rt::Args a) {
-            if (!rt::is_class(names::designer_report::cls::REP_PRINT())) return Value(&m);
-            rt::Ref<rt::Object> r =
-                rt::create(names::designer_report::cls::REP_PRINT(), {Value(&m), Value(false), Value(false)});
-            if (rt::is_assign(m, names::trade::msg::CALLCLASS()))
-                rt::assign(m, names::trade::msg::CALLCLASS(), Value(r));
-            return rt::send(*r, gui::msg::EXPOSE(), {a[0], a[1]});
-        });
-    }
-    if (!main.find_method(names::designer::msg::ONEREPUTLPRINT())) {
-        main.add_method(names::designer::msg::ONEREPUTLPRINT(), [](rt::Object& m, rt::Args a) {
-            if (!a[0].is_string() || rt::alltrim(a[0].string_value()).empty()) {
-                util::ui().error_box(Value(&m), "Invalid Argument");
-                return Value(&m);
-            }
-            const std::string s(a[0].string_value());
-            return rt::send(m, names::designer_report::cls::REP_PRINT(),
-                            {Value(rt::right(s, 6)), Value(rt::left(s, 6))});
-        });
-    }
-}
-
-}  // namespace designer

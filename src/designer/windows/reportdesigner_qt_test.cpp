@@ -10,12 +10,12 @@
 #include <sstream>
 
 #include "core/dbfserver.h"
-#include "designer/report/repprint.h"
 #include "designer/report/tables.h"
 #include "designer/windows/report/fieldsdetail.h"
 #include "designer/windows/report/filesdetail.h"
 #include "designer/windows/report/paramdetail.h"
 #include "designer/windows/report/reportwin.h"
+#include "designer/windows/report/repprintface.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"

@@ -10,8 +10,8 @@
 #include <map>
 #include <sstream>
 
-#include "designer/report/repprint.h"
 #include "designer/report/tables.h"
+#include "designer/windows/report/repprintface.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/screens_testkit.h"

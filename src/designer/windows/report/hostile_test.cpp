@@ -12,15 +12,14 @@
 #include <string>
 
 #include "designer/register.h"
-#include "designer/report/commands.h"
 #include "designer/report/exchange.h"
 #include "designer/report/repbrowse.h"
-#include "designer/report/repprint.h"
 #include "designer/report/runcommands.h"
 #include "designer/report/runner_testkit.h"
 #include "designer/report/tables.h"
 #include "designer/windows/register.h"
 #include "designer/windows/report/gridrep.h"
+#include "designer/windows/report/repprintface.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
@@ -58,7 +57,7 @@ constexpr const char* kOrigin = "report definition HOST of client XY";
 class HostileDefinition : public reporttest::PartyBillFixture {
 protected:
     const rt::Class& main_window() override {
-        designer::add_report_commands(HOSTILEMAINWINDOW::static_class());
+        designer_windows::add_report_commands(HOSTILEMAINWINDOW::static_class());
         designer_windows::register_classes();
         designer::add_runner_commands(HOSTILEMAINWINDOW::static_class());
         designer_windows::add_grid_commands(HOSTILEMAINWINDOW::static_class());

@@ -12,7 +12,6 @@
 #include "core/globaltable.h"
 #include "designer/lists.h"
 #include "designer/register.h"
-#include "designer/report/commands.h"
 #include "designer/report/runcommands.h"
 #include "designer/report/tables.h"
 #include "designer/windows/register.h"
@@ -22,6 +21,7 @@
 #include "designer/windows/report/infowindow.h"
 #include "designer/windows/report/paramdetail.h"
 #include "designer/windows/report/reportwin.h"
+#include "designer/windows/report/repprintface.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -81,7 +81,7 @@ protected:
         ui::register_classes();
         ui::register_picklist_classes();
         designer_windows::register_classes();
-        designer::add_report_commands(REPDESIGNMAIN::static_class());
+        designer_windows::add_report_commands(REPDESIGNMAIN::static_class());
         for (const char* t : {"REPMAST", "REPFILES", "REPDTL", "REPPARAM", "REPNOTE", "GROUP", "PRODUCT"}) check(t);
         robot = std::make_unique<gui::test::Robot>();
         set_global("MACHINEID"_sym, Value(""));

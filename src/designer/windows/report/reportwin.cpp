@@ -166,9 +166,9 @@ Value REPMASTBROWSER::POSTINIT(rt::Args a) {
 }
 
 Value REPMASTBROWSER::TBPRINT_(rt::Args) {
-    const Value owner = listkit::print_owner(*this, ::names::designer_report::cls::REP_PRINT());
+    const Value owner = listkit::print_owner(*this, ::names::designer_windows_report::cls::REP_PRINT());
     if (owner.is_nil()) return Value(true);
-    return rt::send(owner, ::names::designer_report::cls::REP_PRINT(),
+    return rt::send(owner, ::names::designer_windows_report::cls::REP_PRINT(),
                     {field(server(), "REPCODE"), field(server(), "REPCLCODE")});
 }
 
