@@ -40,7 +40,7 @@ namespace repprintface_cpp {
 bool owns_value(const std::string& type) {
     return type != "TBPushButton" && type != "TBRadioButtonGroup" && type != "TBGroupBox";
 }
-int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
+int whole_of(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
 }  // namespace repprintface_cpp
 
 using namespace repprintface_cpp;
@@ -84,8 +84,8 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
                 choices = evaluate(rt::alltrim(extra));
             const bool lookup = type == "TBSingleLineEdit" && !act.empty();
             rt::Array entry{
-                Value(whole(params->get(names::designer_report::REPPARAM::field::ROW()))),
-                Value(whole(params->get(names::designer_report::REPPARAM::field::COLUMN()))),
+                Value(whole_of(params->get(names::designer_report::REPPARAM::field::ROW()))),
+                Value(whole_of(params->get(names::designer_report::REPPARAM::field::COLUMN()))),
                 Value(rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::CAPTION()))),
                 Value(name),
                 Value(rt::Symbol(name)),
@@ -166,7 +166,7 @@ Value REP_PRINT::PB(int n) {
 }
 
 Value REP_PRINT::PBMETHOD(const Value& position) {
-    const rt::Array p = PARAMARRAY.get(static_cast<size_t>(whole(position))).array_value();
+    const rt::Array p = PARAMARRAY.get(static_cast<size_t>(whole_of(position))).array_value();
     if (p.empty()) return Value();
     const rt::Array items = designer::str_extract(rt::string_or_empty(p.get(12)));
     const std::string cls = rt::alltrim(rt::string_or_empty(items.get(1)));
