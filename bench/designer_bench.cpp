@@ -25,8 +25,9 @@
 #include "core/globalconst.h"
 #include "core/ui.h"
 #include "designer/register.h"
-#include "designer/report/commands.h"
 #include "designer/report/tables.h"
+#include "designer/windows/register.h"
+#include "designer/windows/report/repprintface.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/model.h"
@@ -185,8 +186,8 @@ int main(int argc, char** argv) {
     gui::Model::reset(gui::make_headless_backend());
     tables::register_classes();
     ui::register_classes();
-    designer::register_classes();
-    designer::add_report_commands(BENCHDESIGNMAIN::static_class());
+    designer_windows::register_classes();
+    designer_windows::add_report_commands(BENCHDESIGNMAIN::static_class());
     rt::settings().default_dir = os::to_windows(tmpl) + "\\";
     rt::settings().date_format = "DD/MM/YYYY";
     GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));

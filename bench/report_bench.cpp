@@ -319,18 +319,17 @@ Result run_book(const char* what, const char* type, const std::string& link, con
                 const std::string& file, const std::string& dir) {
     Result res;
     res.what = what;
-    auto r = rt::ref_cast<BK_PRINTACJ>(rt::create("BK_PRINTACJ"_sym, {Value()}));
+    auto r = rt::ref_cast<ACJBOOKREPORT>(rt::create("ACJBOOKREPORT"_sym, {Value()}));
     const bool journal = std::string(type) == "J";
-    r->MBKISNO = "P1";
-    r->MBKNAME = rt::padc(journal ? "JOURNAL" : "PARTY LEDGER", 30);
-    r->MBKTYPE = type;
-    r->MBKLINK = link;
-    r->MACNAME = journal ? std::string() : "Account " + rt::rtrim(link);
-    r->MBKDRAMT = "Dr. Amount";
-    r->MBKCRAMT = "Cr. Amount";
-    r->PAGESKIP = r->account_book();
-    r->DATEFROM = Value::date(l.from);
-    r->DATEUPTO = Value::date(l.upto);
+    r->take({.from = Value::date(l.from),
+             .upto = Value::date(l.upto),
+             .code = "P1",
+             .name = rt::padc(journal ? "JOURNAL" : "PARTY LEDGER", 30),
+             .type = type,
+             .link = link,
+             .debit_heading = "Dr. Amount",
+             .credit_heading = "Cr. Amount",
+             .account_name = journal ? std::string() : "Account " + rt::rtrim(link)});
     r->PAGELENGTH = 66;
     r->COMPANY = "SHREE GANESH PHARMA DISTRIBUTORS";
     r->COADDRESS = "12 STATION ROAD, PUNE";
@@ -341,13 +340,16 @@ Result run_book(const char* what, const char* type, const std::string& link, con
 // form) over the year to a target.
 Result run_register(const char* what, const ledgerbooks::Ledger& l, int target, const std::string& file,
                     const std::string& dir) {
-    auto r = rt::ref_cast<BK_PRINTCOL>(rt::create("BK_PRINTCOL"_sym, {Value(), Value(false), Value(false)}));
-    r->BK_PRINTCOLLINK_ = rt::create("BK_PRINTCOLLINK"_sym);
-    r->worker()->UPDATEVARS({Value("07"), Value("Sales Register"), Value("M"), Value("S  /"), Value(""), Value(""),
-                             Value(false), Value(true), Value(r)});
-    r->worker()->MBKMODE = 1;
-    r->DATEFROM = Value::date(l.from);
-    r->DATEUPTO = Value::date(l.upto);
+    auto r =
+        rt::ref_cast<MULTICOLUMNREPORT>(rt::create("MULTICOLUMNREPORT"_sym, {Value(), Value(false), Value(false)}));
+    r->take({.from = Value::date(l.from),
+             .upto = Value::date(l.upto),
+             .code = "07",
+             .name = "Sales Register",
+             .type = "M",
+             .series = "S  /",
+             .own_window = true,
+             .form = 1});
     r->PAGELENGTH = 66;
     r->COMPANY = "SHREE GANESH PHARMA DISTRIBUTORS";
     r->COADDRESS = "12 STATION ROAD, PUNE";
