@@ -479,8 +479,10 @@ class WritesNameParts(unittest.TestCase):
 
     def test_the_classes_a_family_registers_from_its_rows_are_the_folders_classes(self):
         # The first text of each row of a kClasses array in a NAME_decl
-        # namespace; a row naming a class RT_CLASS declares, a second row of
-        # one name and another array's rows give no constant of their own.
+        # namespace, for each family of the file in turn (rows that hold a
+        # base's or a template's function after the name as well); a row
+        # naming a class RT_CLASS declares, a second row of one name and
+        # another array's rows give no constant of their own.
         tills_cpp = textwrap.dedent("""\
             namespace tills {
             namespace Till_decl {
@@ -494,6 +496,18 @@ class WritesNameParts(unittest.TestCase):
             constexpr Row kOthers[] = {{"OTHERTILL", "x"}};
             }  // namespace Till_decl
             constexpr Row kRows[] = {{"LOOSETILL", "x"}};
+            namespace {
+            struct HeirRow {
+                const char* name;
+                const rt::Class& (*define)(const char*);
+            };
+            }  // namespace
+            namespace PlainTill_decl {
+            constexpr HeirRow kClasses[] = {
+                {"TILLTABS", &plain_heir<gui::TABCONTROL>}, {"TILLLIST", &gui::LISTVIEW::static_class},
+                {"TILL", &plain_heir<Till<1, 2>>},
+            };
+            }  // namespace PlainTill_decl
             }  // namespace tills
             """)
         with tempfile.TemporaryDirectory() as root:
@@ -510,8 +524,9 @@ class WritesNameParts(unittest.TestCase):
             with open(os.path.join(out, "names", "shop", "cls.h"), encoding="utf-8") as f:
                 cls = f.read()
             made = re.findall(r'return "(\w+)"_sym', cls)
-            self.assertEqual(made, ["DRAWER", "TILL", "SMALLTILL", "BIGTILL"])
-            self.assertEqual(declared_classes.declared_family_classes(tills_cpp), ["SMALLTILL", "TILL", "BIGTILL"])
+            self.assertEqual(made, ["DRAWER", "TILL", "SMALLTILL", "BIGTILL", "TILLTABS", "TILLLIST"])
+            self.assertEqual(declared_classes.declared_family_classes(tills_cpp),
+                             ["SMALLTILL", "TILL", "BIGTILL", "TILLTABS", "TILLLIST"])
 
     def test_the_folder_header_and_each_part_compile_alone_and_together(self):
         compiler = shutil.which("c++") or shutil.which("g++")

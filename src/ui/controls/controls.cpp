@@ -533,12 +533,55 @@ rt::ClassDef<T> text_control(std::string_view name, const rt::Class& base) {
 // creates it.
 struct Declared : gui::CONTROL {};
 
-template <class T>
-const rt::Class& plain_heir(const char* name, const rt::Class& base) {
-    return rt::ClassDef<T>(name, base).creatable().build();
+// A class over a library control that windows create, adding nothing.
+template <class Base>
+struct PlainHeir : Base {};
+
+template <class Base>
+const rt::Class& plain_heir(const char* name) {
+    return rt::ClassDef<PlainHeir<Base>>(name, Base::static_class()).creatable().build();
 }
 
+struct DeclaredControlRow {
+    const char* name;
+    const rt::Class& (*base)();
+};
+
+struct PlainHeirRow {
+    const char* name;
+    const rt::Class& (*define)(const char*);
+};
+
 }  // namespace
+
+// The classes declared by the framework over the library's controls,
+// adding nothing, which no window creates: one a row, each on its base.
+namespace DeclaredControl_decl {
+
+constexpr DeclaredControlRow kClasses[] = {
+    {"TBVERTICALSCROLLBAR", &gui::CONTROL::static_class}, {"TBHORIZONTALSCROLLBAR", &gui::CONTROL::static_class},
+    {"TBHORIZONTALSLIDER", &gui::CONTROL::static_class},  {"TBVERTICALSLIDER", &gui::CONTROL::static_class},
+    {"TBVERTICALSPINNER", &gui::CONTROL::static_class},   {"TBHORIZONTALSPINNER", &gui::CONTROL::static_class},
+    {"TBANIMATIONCONTROL", &gui::CONTROL::static_class},  {"TBHOTKEYEDIT", &gui::CONTROL::static_class},
+    {"TBCOMBOBOXEX", &gui::COMBOBOX::static_class},       {"TBIPADDRESS", &gui::CONTROL::static_class},
+    {"TBDATALISTVIEW", &gui::LISTVIEW::static_class},     {"TBDATETIMEPICKER", &gui::CONTROL::static_class},
+    {"TBMONTHCALENDAR", &gui::CONTROL::static_class},
+};
+
+}  // namespace DeclaredControl_decl
+
+// The ones windows create, adding nothing to their library control: the
+// tab controls of the settings dialogs and the file list of the table
+// utility.
+namespace PlainHeir_decl {
+
+constexpr PlainHeirRow kClasses[] = {
+    {"TBTABCONTROL", &plain_heir<gui::TABCONTROL>},   {"TBLISTVIEW", &plain_heir<gui::LISTVIEW>},
+    {"TBTREEVIEW", &plain_heir<gui::TREEVIEW>},       {"TBPROGRESSBAR", &plain_heir<gui::PROGRESSBAR>},
+    {"TBFIXEDBITMAP", &plain_heir<gui::FIXEDBITMAP>}, {"TBCUSTOMCONTROL", &plain_heir<gui::CUSTOMCONTROL>},
+};
+
+}  // namespace PlainHeir_decl
 
 const rt::Class& TBCHECKBOX::static_class() {
     static const rt::Class& c = full_control<TBCHECKBOX>("TBCHECKBOX", gui::CHECKBOX::static_class()).build();
@@ -717,37 +760,9 @@ const rt::Class& TBGROUPBOX::static_class() {
 }
 
 void register_control_classes() {
-    // Declared by the framework over the library's controls, adding nothing;
-    // no window creates them.
-    struct Named {
-        const char* name;
-        const rt::Class& base;
-    };
-    const Named named[] = {
-        {"TBVERTICALSCROLLBAR", gui::CONTROL::static_class()}, {"TBHORIZONTALSCROLLBAR", gui::CONTROL::static_class()},
-        {"TBHORIZONTALSLIDER", gui::CONTROL::static_class()},  {"TBVERTICALSLIDER", gui::CONTROL::static_class()},
-        {"TBVERTICALSPINNER", gui::CONTROL::static_class()},   {"TBHORIZONTALSPINNER", gui::CONTROL::static_class()},
-        {"TBANIMATIONCONTROL", gui::CONTROL::static_class()},  {"TBHOTKEYEDIT", gui::CONTROL::static_class()},
-        {"TBCOMBOBOXEX", gui::COMBOBOX::static_class()},       {"TBIPADDRESS", gui::CONTROL::static_class()},
-        {"TBDATALISTVIEW", gui::LISTVIEW::static_class()},     {"TBDATETIMEPICKER", gui::CONTROL::static_class()},
-        {"TBMONTHCALENDAR", gui::CONTROL::static_class()},
-    };
-    for (const Named& n : named)
-        if (!rt::is_class(rt::Symbol(n.name))) rt::ClassDef<Declared>(n.name, n.base).build();
-    // The ones windows create: the tab controls of the settings dialogs
-    // and the file list of the table utility.
-    struct TabControl : gui::TABCONTROL {};
-    struct ListView : gui::LISTVIEW {};
-    struct TreeView : gui::TREEVIEW {};
-    struct ProgressBar : gui::PROGRESSBAR {};
-    struct FixedBitmap : gui::FIXEDBITMAP {};
-    struct CustomControl : gui::CUSTOMCONTROL {};
-    plain_heir<TabControl>("TBTABCONTROL", gui::TABCONTROL::static_class());
-    plain_heir<ListView>("TBLISTVIEW", gui::LISTVIEW::static_class());
-    plain_heir<TreeView>("TBTREEVIEW", gui::TREEVIEW::static_class());
-    plain_heir<ProgressBar>("TBPROGRESSBAR", gui::PROGRESSBAR::static_class());
-    plain_heir<FixedBitmap>("TBFIXEDBITMAP", gui::FIXEDBITMAP::static_class());
-    plain_heir<CustomControl>("TBCUSTOMCONTROL", gui::CUSTOMCONTROL::static_class());
+    for (const DeclaredControlRow& n : DeclaredControl_decl::kClasses)
+        if (!rt::is_class(rt::Symbol(n.name))) rt::ClassDef<Declared>(n.name, n.base()).build();
+    for (const PlainHeirRow& h : PlainHeir_decl::kClasses) h.define(h.name);
 }
 
 }  // namespace ui

@@ -13,7 +13,10 @@ struct BitmapClass {
     const char* resource;
 };
 
-constexpr BitmapClass kBitmaps[] = {
+// One bitmap class a row, in the order of registration.
+namespace NAMEDBITMAP_decl {
+
+constexpr BitmapClass kClasses[] = {
     {"BMPSALESINVOICE", "BmpSalesInvoice"},
     {"BMPVATCALCSCREEN", "BmpVatCalcScreen"},
     {"BMPLOGO", "BmpLogo"},
@@ -55,6 +58,8 @@ constexpr BitmapClass kBitmaps[] = {
     {"BMPSTRUCTUREVERIFY", "BmpStructureVerify"},
 };
 
+}  // namespace NAMEDBITMAP_decl
+
 // A BITMAP that answers as the class it was made as.
 class NAMEDBITMAP : public gui::BITMAP {
 public:
@@ -66,7 +71,7 @@ public:
 
 void register_bitmap_classes() {
     using bitmaps::NAMEDBITMAP;
-    for (const bitmaps::BitmapClass& b : bitmaps::kBitmaps) {
+    for (const bitmaps::BitmapClass& b : bitmaps::NAMEDBITMAP_decl::kClasses) {
         auto holder = std::make_shared<const rt::Class*>(nullptr);
         const std::string resource = b.resource;
         const rt::Class& c =

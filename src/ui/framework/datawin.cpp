@@ -640,7 +640,7 @@ rt::Value TBDATAWINDOW::TBTOOLBARADD(rt::Args a) {
     std::string label = rt::string_or_text(caption);
     if (TBTBHEIGHT == 0 && name == names::ui_framework::TBFORM::TBCANCEL()) {
         label.clear();
-        rt::assign(b, names::platform_gui::BUTTON::IMAGE(), make_picture(names::ui_framework::value::BMPTBCLOSEMARK()));
+        rt::assign(b, names::platform_gui::BUTTON::IMAGE(), make_picture(names::ui_framework::cls::BMPTBCLOSEMARK()));
         rt::assign(b, gui::msg::CAPTION(), rt::Value(""));
     }
     rt::Value hl(

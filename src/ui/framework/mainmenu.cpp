@@ -7,10 +7,10 @@
 #include "names/core/GLOBALCONSTCLASS.h"
 #include "names/core/setting.h"
 #include "names/ui_framework/TBMAINMENU.h"
+#include "names/ui_framework/cls.h"
 #include "names/ui_framework/field.h"
 #include "names/ui_framework/msg.h"
 #include "names/ui_framework/setting.h"
-#include "names/ui_framework/value.h"
 #include "names/ui_framework/var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -56,7 +56,7 @@ std::string TBMAINMENU::menu_id(int number) {
 }
 
 rt::Value TBMAINMENU::INIT(rt::Args a) {
-    if (ASUSEROPTIONSELECTIONMENU) UNCHECKITEMBMP = make_picture(names::ui_framework::value::BMPDISABLEMENU());
+    if (ASUSEROPTIONSELECTIONMENU) UNCHECKITEMBMP = make_picture(names::ui_framework::cls::BMPDISABLEMENU());
     return gui::MENU::INIT({a[0]});
 }
 

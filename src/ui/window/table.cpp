@@ -25,7 +25,6 @@
 #include "names/ui_window/TBTABLE.h"
 #include "names/ui_window/control.h"
 #include "names/ui_window/msg.h"
-#include "names/ui_window/value.h"
 #include "names/ui_window/var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
@@ -288,40 +287,41 @@ rt::Value TBTABLE::ADDTOOLBAR(rt::Args) {
     };
     auto menu = [&](const char* word) { send_if(OTBENTRY, rt::Symbol(word)); };
     if (LADDALLOWED)
-        add("&Add", names::ui_window::TBTABLE::TBADD(), "Alt+A => Add New Record", names::ui_window::value::BMPTBADD());
+        add("&Add", names::ui_window::TBTABLE::TBADD(), "Alt+A => Add New Record",
+            names::ui_framework::cls::BMPTBADD());
     else
         menu("DISABLEADDBUTTON");
     if (LMODIFYALLOWED)
         add("&Modify", names::ui_window::TBTABLE::TBMODIFY(), "Alt+M => Edit This Record",
-            names::ui_window::value::BMPTBMODIFY());
+            names::ui_framework::cls::BMPTBMODIFY());
     else
         menu("DISABLEMODIFYBUTTON");
     if (LREMOVEALLOWED)
         add("&Remove", names::ui_window::TBTABLE::TBREMOVE(), "Alt+R => Delete This Record",
-            names::ui_window::value::BMPTBREMOVE());
+            names::ui_framework::cls::BMPTBREMOVE());
     else
         menu("DISABLEREMOVEBUTTON");
     if (LADDALLOWED || LMODIFYALLOWED || LREMOVEALLOWED)
         add("&View", names::ui_window::TBTABLE::TBVIEW(), "Alt+V => View this Record",
-            names::ui_window::value::BMPTBVIEW());
+            names::ui_framework::cls::BMPTBVIEW());
     if (LPRINTALLOWED)
-        add("&Print", names::ui_window::TBTABLE::TBPRINT(), "Alt+P => Print", names::ui_window::value::BMPTBPRINT());
+        add("&Print", names::ui_window::TBTABLE::TBPRINT(), "Alt+P => Print", names::ui_framework::cls::BMPTBPRINT());
     else
         menu("DISABLEPRINTBUTTON");
     add("E&xit", names::ui_window::TBTABLE::TBEXIT(), "Alt+X => Exit from this Window",
-        names::ui_window::value::BMPTBEXIT());
+        names::ui_framework::cls::BMPTBEXIT());
     TBTOOLBARADDGAP({});
     if (!popup() && !scoped)
         add("&Index", names::ui_window::TBTABLE::TBORDER(), "Alt+I => Change Index Order",
-            names::ui_window::value::BMPTBORDER());
+            names::ui_framework::cls::BMPTBORDER());
     if (!ASDIALOG)
         add("&Find", names::ui_window::TBTABLE::TBSEARCH(), "Alt+F => Find Particular Record",
-            names::ui_window::value::BMPTBSEARCH());
+            names::ui_framework::cls::BMPTBSEARCH());
     if (popup() || SELECTBYENTER)
         add("&Select", names::ui_window::TBTABLE::TBSELECT(), "Alt+S => Select This Record",
-            names::ui_window::value::BMPTBSELECT());
+            names::ui_framework::cls::BMPTBSELECT());
     if (LF2EDITALLOWED)
-        add("F2", names::ui_window::TBTABLE::TBF2EDIT(), "F2 => Edit Current Cell", names::ui_window::value::NF2());
+        add("F2", names::ui_window::TBTABLE::TBF2EDIT(), "F2 => Edit Current Cell", names::ui_framework::cls::NF2());
     else
         menu("DISABLEF2EDITBUTTON");
     menu(LPRINTDEFAULTALLOWED ? "ENABLEPRINTDEFAULTBUTTON" : "DISABLEPRINTDEFAULTBUTTON");

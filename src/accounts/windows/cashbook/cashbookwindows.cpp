@@ -21,11 +21,11 @@
 #include "names/tables_accounts/GRLEDGER.h"
 #include "names/tables_accounts/cls.h"
 #include "names/ui_framework/TBFORM.h"
+#include "names/ui_framework/cls.h"
 #include "names/ui_grid/cls.h"
 #include "names/ui_lookups/field.h"
 #include "names/ui_lookups/upper.h"
 #include "names/ui_window/TBTABLE.h"
-#include "names/ui_window/value.h"
 #include "names/util/field.h"
 #include "names/util/setting.h"
 #include "names/util/upper.h"
@@ -342,7 +342,7 @@ Value CASHBOOKWINDOW::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;  // room for "Remove" in the program's bold captions
     ui::TBFORM::ADDTOOLBAR({a[0], a[1]});
     TBTOOLBARADD({Value("&Print"), Value(names::accounts_windows_cashbook::CASHBOOKWINDOW::TBPRINT()),
-                  Value("ALT+P => Print"), Value(names::ui_window::value::BMPTBPRINT())});
+                  Value("ALT+P => Print"), Value(names::ui_framework::cls::BMPTBPRINT())});
     TBTOOLBARSHOW({});
     return Value(true);
 }

@@ -2,11 +2,10 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts_windows/value.h"
 #include "names/accounts_windows_masters/ACADDRESSBROWSER.h"
 #include "names/accounts_windows_masters/ACCOUNTBROWSER.h"
 #include "names/accounts_windows_masters/cls.h"
-#include "names/ui_window/value.h"
+#include "names/ui_framework/cls.h"
 #include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -77,10 +76,10 @@ Value ACCOUNTBROWSER::ADDTOOLBAR(rt::Args a) {
     ui::TBTABLE::ADDTOOLBAR(a);
     const Value tab_stop(!popup());
     TBTOOLBARADD({Value("Detail"), Value(names::accounts_windows_masters::ACCOUNTBROWSER::PBADDRESSDTL()),
-                  Value("F2 => Address Detail"), ui::make_picture(names::ui_window::value::NF2()), tab_stop,
+                  Value("F2 => Address Detail"), ui::make_picture(names::ui_framework::cls::NF2()), tab_stop,
                   Value(false)});
     TBTOOLBARADD({Value("Op.Bal"), Value(names::accounts_windows_masters::ACCOUNTBROWSER::PBOPENINGBALANCE()),
-                  Value("F3 => Opening Balance"), ui::make_picture(names::accounts_windows::value::NF3()), tab_stop,
+                  Value("F3 => Opening Balance"), ui::make_picture(names::ui_framework::cls::NF3()), tab_stop,
                   Value(false)});
     TBTOOLBARSHOW({});
     return Value(true);

@@ -8,7 +8,6 @@
 #include "core/globaltable.h"
 #include "names/accounts/var.h"
 #include "names/accounts_windows/setting.h"
-#include "names/accounts_windows/value.h"
 #include "names/accounts_windows_masters/ACADDRESSBROWSER.h"
 #include "names/accounts_windows_masters/ACCOUNTBROWSER.h"
 #include "names/accounts_windows_masters/ACCOUNTWINDOW.h"
@@ -21,8 +20,8 @@
 #include "names/tables_accounts/SCHEDULE.h"
 #include "names/tables_accounts/cls.h"
 #include "names/ui_framework/TBFORM.h"
+#include "names/ui_framework/cls.h"
 #include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_window/value.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -433,11 +432,11 @@ Value ACCOUNTWINDOW::TBDEL_(rt::Args a) {
 Value ACCOUNTWINDOW::ADDTOOLBAR_(rt::Args a) {
     ui::TBFORM::ADDTOOLBAR(a);
     TBTOOLBARADD({Value("Detail"), Value(::names::accounts_windows_masters::ACCOUNTWINDOW::PBADDRESSDTL()),
-                  Value("F2 => Address Detail"), ui::make_picture(::names::ui_window::value::NF2()), Value(true),
+                  Value("F2 => Address Detail"), ui::make_picture(::names::ui_framework::cls::NF2()), Value(true),
                   Value(false)});
     TBTOOLBARADD({Value("Op.Bal"), Value(::names::accounts_windows_masters::ACCOUNTWINDOW::PBOPENINGBAL()),
-                  Value("F3 => Opening Balance(Pending Bills)"),
-                  ui::make_picture(::names::accounts_windows::value::NF3()), Value(true), Value(false)});
+                  Value("F3 => Opening Balance(Pending Bills)"), ui::make_picture(::names::ui_framework::cls::NF3()),
+                  Value(true), Value(false)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
