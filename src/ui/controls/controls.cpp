@@ -533,13 +533,19 @@ rt::ClassDef<T> text_control(std::string_view name, const rt::Class& base) {
 // creates it.
 struct Declared : gui::CONTROL {};
 
-// A class over a library control that windows create, adding nothing.
+// A class over a library control that windows create, adding nothing; its
+// objects answer as the class they were made as (one class a control).
 template <class Base>
-struct PlainHeir : Base {};
+struct PlainHeir : Base {
+    static inline const rt::Class* made_as = nullptr;
+    const rt::Class& rt_class() const override { return made_as ? *made_as : Base::rt_class(); }
+};
 
 template <class Base>
 const rt::Class& plain_heir(const char* name) {
-    return rt::ClassDef<PlainHeir<Base>>(name, Base::static_class()).creatable().build();
+    const rt::Class& c = rt::ClassDef<PlainHeir<Base>>(name, Base::static_class()).creatable().build();
+    PlainHeir<Base>::made_as = &c;
+    return c;
 }
 
 struct DeclaredControlRow {

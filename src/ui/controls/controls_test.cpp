@@ -1,7 +1,8 @@
 // The program's controls: the shared members (tab order, conditional
 // switches, the moving disable, value change tracking, the owner's key
 // veto), group boxes, combo boxes filled from a server, the push-button
-// kinds, the key-press, multi-line and date edits, and rich-edit printing.
+// kinds, the key-press, multi-line and date edits, rich-edit printing, and
+// the classes declared over the library's controls that add nothing.
 #include "ui/controls/controls.h"
 
 #include <gtest/gtest.h>
@@ -393,4 +394,31 @@ TEST_F(Controls, RichEditPrintsWithItsMarginsAndPageNumbers) {
     robot.answer_print_setup(std::nullopt);
     EXPECT_FALSE(rt::is_true(rt::send(re, "PRINTWITHMARGIN"_sym)));
     EXPECT_EQ(robot.printed().size(), 1u);
+}
+
+TEST_F(Controls, TheControlsOverTheLibrarysAnswerAsTheClassTheyWereMadeAs) {
+    // Those windows create: each is an instance of its own class over the
+    // library's control, and says so by name.
+    struct Made {
+        const char* cls;
+        const char* base;
+    } made[] = {{"TBTABCONTROL", "TABCONTROL"},   {"TBLISTVIEW", "LISTVIEW"},
+                {"TBTREEVIEW", "TREEVIEW"},       {"TBPROGRESSBAR", "PROGRESSBAR"},
+                {"TBFIXEDBITMAP", "FIXEDBITMAP"}, {"TBCUSTOMCONTROL", "CUSTOMCONTROL"}};
+    for (const Made& m : made) {
+        rt::Value c(rt::create(rt::Symbol(m.cls), {rt::Value(w.get()), rt::Value(300), gui::make_point({5, 5}),
+                                                   gui::make_dimension({60, 40})}));
+        EXPECT_TRUE(is_a_class(c, m.cls)) << m.cls;
+        EXPECT_TRUE(is_a_class(c, m.base)) << m.cls;
+        EXPECT_EQ(c.object_value()->class_name().name(), m.cls);
+    }
+    // Those no window creates are classes over their control all the same.
+    for (const char* cls : {"TBVERTICALSCROLLBAR", "TBCOMBOBOXEX", "TBDATALISTVIEW", "TBMONTHCALENDAR"}) {
+        const rt::Class* c = rt::find_class(rt::Symbol(cls));
+        ASSERT_NE(c, nullptr) << cls;
+        EXPECT_FALSE(c->creatable()) << cls;
+    }
+    EXPECT_EQ(rt::find_class("TBCOMBOBOXEX"_sym)->base()->name().name(), "COMBOBOX");
+    EXPECT_EQ(rt::find_class("TBDATALISTVIEW"_sym)->base()->name().name(), "LISTVIEW");
+    EXPECT_EQ(rt::find_class("TBHOTKEYEDIT"_sym)->base()->name().name(), "CONTROL");
 }
