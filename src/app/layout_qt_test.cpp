@@ -13,6 +13,11 @@
 // process of its own: the test starts this binary again with the offscreen
 // screen set to that size, the child opens every window and writes what it
 // found, and the parent holds the findings against the list of known faults.
+//
+// A report's parameter window is one generic class filled with the
+// report's rows, so a second sweep opens every report class as the program
+// opens it (its menu commands, the window whose print button opens it) and
+// measures its parameter window with the same checks.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -30,7 +35,10 @@
 #include <thread>
 #include <vector>
 
+#include "app/commandtable.h"
+#include "app/daybook.h"
 #include "app/start.h"
+#include "core/paramrows.h"
 #include "platform/gui/control.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/model.h"
@@ -46,6 +54,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "tables/testkit.h"
+#include "ui/dialogs/paramwin.h"
 #include "ui/grid/browser.h"
 #include "ui/window/table.h"
 #include "util/testkit.h"
@@ -293,20 +302,36 @@ public:
     std::vector<Finding> open_and_check(const std::string& cls, const std::string& label, std::vector<Value> args,
                                         std::vector<Value> show = {}, Extra extra = {},
                                         std::function<void(rt::Object&)> prepare = {}) {
+        const rt::Symbol name(cls);
+        return open_and_measure(
+            label, [name](gui::WINDOW& w) { return w.rt_class().name() == name; },
+            [&](const std::function<bool()>& measured) {
+                rt::Ref<rt::Object> o = rt::create(name, rt::Args(args.data(), args.size()));
+                auto* w = dynamic_cast<gui::WINDOW*>(o.get());
+                if (!measured() && w && w->alive() && prepare) prepare(*w);
+                if (!measured() && w && w->alive()) rt::send(*w, "SHOW"_sym, rt::Args(show.data(), show.size()));
+            },
+            250, extra);
+    }
+
+    // Runs what opens a window (given whether the window was measured
+    // already), measures the first window that matches once it is on the
+    // screen, looking every 20 ms for as many tries, and closes every
+    // window again.
+    std::vector<Finding> open_and_measure(const std::string& label, std::function<bool(gui::WINDOW&)> match,
+                                          const std::function<void(const std::function<bool()>&)>& run, int tries,
+                                          Extra extra = {}) {
         errors.clear();
         // Each class starts in the company folder (the company list moves
         // the default folder to the program's).
         rt::settings().default_dir = company_dir;
         auto probe = std::make_shared<Probe>();
-        probe->cls = rt::Symbol(cls);
+        probe->match = std::move(match);
         probe->shell = shell.get();
-        poll(probe, 250);
+        poll(probe, tries);
         std::string failure;
         try {
-            rt::Ref<rt::Object> o = rt::create(rt::Symbol(cls), rt::Args(args.data(), args.size()));
-            auto* w = dynamic_cast<gui::WINDOW*>(o.get());
-            if (!probe->done && w && w->alive() && prepare) prepare(*w);
-            if (!probe->done && w && w->alive()) rt::send(*w, "SHOW"_sym, rt::Args(show.data(), show.size()));
+            run([probe] { return probe->done; });
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (!probe->done && std::chrono::steady_clock::now() < until) {
                 gui::model().backend().process_pending_input();
@@ -327,7 +352,7 @@ public:
                            std::to_string(probe->drawn.controls.size()) + " controls, " + std::to_string(tabs) +
                                " tabs, " + std::to_string(probe->drawn.pages.size()) + " pages"});
         } else {
-            std::string why = !failure.empty() ? "raised: " + failure : "no window of the class came up on the screen";
+            std::string why = !failure.empty() ? "raised: " + failure : "no such window came up on the screen";
             for (const rt::Error& e : errors) why += "; runtime error: " + e.text();
             out.push_back({label, "open", "window", why});
         }
@@ -360,7 +385,7 @@ private:
 
 private:
     struct Probe {
-        rt::Symbol cls;
+        std::function<bool(gui::WINDOW&)> match;
         gui::SHELLWINDOW* shell = nullptr;
         bool done = false, measured = false;
         qtgui::DrawnWindow drawn;
@@ -387,7 +412,7 @@ private:
         qtgui::after(20, [p, tries] {
             if (p->done) return;
             for (gui::WINDOW* w : all_windows()) {
-                if (w->rt_class().name() != p->cls || !qtgui::widget_visible(*w)) continue;
+                if (!p->match(*w) || !qtgui::widget_visible(*w)) continue;
                 p->drawn = qtgui::drawn_window(*w);
                 p->measured = p->done = true;
                 close_all(p->shell);
@@ -498,11 +523,9 @@ Opening dep_list(LayoutSweep& s) {
     return Opening{{Value(s.shell)}, {}};
 }
 
-std::vector<Finding> run_sweep() {
-    std::vector<Finding> out;
-    LayoutSweep s;
-    s.start();
-    const std::map<std::string, OpeningFn> special = {
+// The classes opened with arguments of their own, and how.
+const std::map<std::string, OpeningFn>& special_openings() {
+    static const std::map<std::string, OpeningFn> special = {
         // The grid's dialogs, over a browser's grid.
         {"BROWSERSEARCHWINDOW",
          [](LayoutSweep& s) {
@@ -703,10 +726,28 @@ std::vector<Finding> run_sweep() {
              return Opening{{Value(s.shell), Value(), rows}, {}};
          }},
     };
+    return special;
+}
+
+// How a window class is opened: as listed above, a child window of the
+// main window, or without arguments.
+Opening opening_of(LayoutSweep& s, const rt::Class& c) {
+    const std::map<std::string, OpeningFn>& special = special_openings();
+    auto sp = special.find(c.name().name());
+    if (sp != special.end()) return sp->second(s);
+    Opening how;
+    const rt::Class* child = rt::find_class("CHILDAPPWINDOW"_sym);
+    if (!child || c.is(*child)) how.init = {Value(s.shell)};
+    return how;
+}
+
+std::vector<Finding> run_sweep() {
+    std::vector<Finding> out;
+    LayoutSweep s;
+    s.start();
     std::set<std::string> boxes;
     for (const BoxClass& b : kBoxes) boxes.insert(b.cls);
     const rt::Class& window = gui::WINDOW::static_class();
-    const rt::Class& child = rt::find_class("CHILDAPPWINDOW"_sym) ? *rt::find_class("CHILDAPPWINDOW"_sym) : window;
     for (const rt::Class* c : rt::list_classes()) {
         if (!c->is(window)) continue;
         const std::string name = c->name().name();
@@ -722,12 +763,7 @@ std::vector<Finding> run_sweep() {
             continue;
         }
         if (boxes.count(name) || name == "MAINWINDOW") continue;
-        Opening how;
-        auto sp = special.find(name);
-        if (sp != special.end())
-            how = sp->second(s);
-        else if (c->is(child))
-            how.init = {Value(s.shell)};
+        const Opening how = opening_of(s, *c);
         std::vector<Finding> f = s.open_and_check(name, name, how.init, how.show, {}, how.prepare);
         out.insert(out.end(), f.begin(), f.end());
     }
@@ -748,6 +784,146 @@ std::vector<Finding> run_sweep() {
                 });
             out.insert(out.end(), f.begin(), f.end());
         }
+    }
+    s.stop();
+    return out;
+}
+
+// ---- the reports' parameter windows ----------------------------------------------
+
+// A report's parameter window is the one generic class filled with the
+// report's own rows, so each report class is opened as the program opens
+// it and its parameter window measured: by every menu command that opens
+// the class (the main window's command of that name, as the menu sends
+// it), or, for a class no command row opens, made as a command of the
+// common form makes it (owner the main window) and exposed without
+// arguments. The classes swept are those derived from the two report
+// bases; each is named in a "report" finding, each opening in a
+// "measured" or "open" one, labelled "CLASS/COMMAND" (or "CLASS").
+// The parameter window measured is the one whose events go to a report
+// of the class opened, not a window its opener shows on the way.
+std::function<bool(gui::WINDOW&)> param_window_of(const rt::Class& report) {
+    return [&report](gui::WINDOW& w) {
+        auto* p = dynamic_cast<ui::ParamProtocol*>(&w);
+        return p && p->EVENTTARGET.is_object() && &p->EVENTTARGET.object_value()->rt_class() == &report;
+    };
+}
+
+// How long a report opening is waited for: a report that shows no
+// parameter window, or shows something else first, is not waited for as
+// long as a window class.
+constexpr int kReportTries = 100;
+
+// The reports the program opens from a window of their own: the window's
+// class, opened as the window sweep opens it, and the command its print
+// button sends it, and the company table made before the window opens,
+// with the one row the window prints where it prints its current row (and
+// nothing when it has none).
+struct FromWindow {
+    const char* window;
+    const char* command;
+    const char* table = nullptr;
+    const char* number = nullptr;
+};
+const std::map<std::string, FromWindow> kReportWindows = {
+    {"PDCPRINT", {"PDCBROWSER", "TBPRINT"}},
+    {"PDCLPRINT", {"PDCLISTBROWSER", "TBPRINT"}},
+    {"CASHBOOKPRINT", {"CASHBOOKWINDOW", "TBPRINT"}},
+    {"INTRPRINT", {"INTERESTCALCBROWSER", "TBPRINT", "IHEADER", "IHNO"}},
+    {"ACLISTPRINT", {"ACCOUNTBROWSER", "TBPRINT"}},
+    {"VOUCHERPRINT", {"VOUCHERBROWSER", "TBPRINT"}},
+    {"LMPRINT", {"LETMASTBROWSER", "TBPRINT", "LETMAST", "LMNO"}},
+    {"CSQRYPRINT", {"MAILINGLABELSWINDOW", "PBPRINT"}},
+    {"CSPRINT", {"MAILINGLISTBROWSER", "TBPRINT"}},
+    {"DEPPRINT", {"DEPBROWSER", "TBPRINT"}},
+    {"INQUIRETRANPRINT", {"INQUIRETRANWINDOW", "PBPRINT"}},
+    // The print of any list's rows, from a list of the main window.
+    {"TBBROWSERPRINT", {"CATEGORYBROWSER", "TBPRINT", "C_PATCAT"}},
+};
+
+// The day books' reports, from the main window's day book print of a book
+// of each kind: a journal book prints as an account-and-journal book, a
+// multi-column book without a block of its own as columns.
+void print_day_book(LayoutSweep& s, const char* code, const char* type) {
+    auto books = s.open("BKTYPE", Value(2));
+    tablestest::add(*books, {{"BKISNO", Value(code)}, {"BKNAME", Value("SALES DAY BOOK")}, {"BKTYPE", Value(type)}});
+    books->CLOSE();
+    app::bk_print_command(Value(false), Value(code));
+}
+const std::map<std::string, std::function<void(LayoutSweep&)>> kReportCommands = {
+    {"BK_PRINTACJ", [](LayoutSweep& s) { print_day_book(s, "01", "J"); }},
+    {"BK_PRINTCOL", [](LayoutSweep& s) { print_day_book(s, "02", "M"); }},
+};
+
+// Report classes the sweep does not open, with the reason.
+const std::map<std::string, std::string> kReportsNotSwept = {
+    {"TBREPORTREDIRECTION",
+     "prints the rows of the grid report window or page preview it is opened from: on the printer its parameter "
+     "window has no rows and presses its own OK as it shows, elsewhere it runs without one"},
+};
+
+std::vector<Finding> run_report_sweep() {
+    std::vector<Finding> out;
+    LayoutSweep s;
+    s.start();
+    std::map<std::string, std::vector<const app::CommandRow*>> rows;
+    for (size_t i = 0; i < app::kCommandRowCount; ++i) {
+        const app::CommandRow& r = app::kCommandRows[i];
+        if ((r.form == app::Form::Open || r.form == app::Form::Local) && r.target) rows[r.target].push_back(&r);
+    }
+    for (const rt::Class* c : rt::list_classes()) {
+        if (!(c->is("TBWINREPORT"_sym) || c->is("TBREPORT"_sym)) || !c->creatable()) continue;
+        const std::string name = c->name().name();
+        out.push_back({name, "report", "window", ""});
+        if (kReportsNotSwept.count(name)) continue;
+        auto measure = [&](const std::string& label, const std::function<void()>& run) {
+            std::vector<Finding> f = s.open_and_measure(
+                label, param_window_of(*c), [&](const std::function<bool()>&) { run(); }, kReportTries);
+            out.insert(out.end(), f.begin(), f.end());
+        };
+        auto it = rows.find(name);
+        auto win = kReportWindows.find(name);
+        auto command = kReportCommands.find(name);
+        if (it == rows.end() && command != kReportCommands.end()) {
+            measure(name + "/" + name, [&] { command->second(s); });
+            continue;
+        }
+        if (it == rows.end() && win != kReportWindows.end()) {
+            const rt::Class* owner = rt::find_class(rt::Symbol(win->second.window));
+            if (!owner) {
+                out.push_back({name, "open", "window", std::string("the program lacks ") + win->second.window});
+                continue;
+            }
+            measure(name + "/" + win->second.window, [&] {
+                if (const char* t = win->second.table) {
+                    auto rows = s.open(t, Value(2));
+                    if (win->second.number) tablestest::add(*rows, {{win->second.number, Value(1)}});
+                    rows->CLOSE();
+                }
+                Opening how = opening_of(s, *owner);
+                Value w(rt::create(owner->name(), rt::Args(how.init.data(), how.init.size())));
+                if (how.prepare) how.prepare(*w.object_value());
+                rt::send(w, "SHOW"_sym, rt::Args(how.show.data(), how.show.size()));
+                rt::send(w, rt::Symbol(win->second.command));
+            });
+            continue;
+        }
+        // A command written in code under the class's own name.
+        if (it == rows.end() && s.shell->rt_class().find_method(c->name())) {
+            measure(name + "/" + name, [&] { rt::send(*s.shell, c->name()); });
+            continue;
+        }
+        // The text-mode report base reads its parameters without an EXPOSE
+        // of its own.
+        if (it == rows.end()) {
+            measure(name, [&] {
+                Value r(rt::create(c->name(), {Value(s.shell), Value(false), Value(false)}));
+                rt::send(r, c->find_method("EXPOSE"_sym) ? "EXPOSE"_sym : "READPARAM"_sym);
+            });
+            continue;
+        }
+        for (const app::CommandRow* r : it->second)
+            measure(name + "/" + r->name, [&] { rt::send(*s.shell, rt::Symbol(r->name)); });
     }
     s.stop();
     return out;
@@ -951,11 +1127,17 @@ const std::vector<KnownGroup> kKnown = {
      }},
 };
 
+// The reports' parameter windows whose own rows are too narrow or overlap,
+// measured as above; labelled "CLASS/COMMAND" as the report sweep opens
+// them, and the reports that show no parameter window when opened so.
+const std::vector<KnownGroup> kKnownReports = {};
+
 // Holds the findings against the known faults: a finding not known fails,
 // and so does a known fault that no longer shows.
-void hold_against_known(const std::vector<Finding>& found, int screen_width) {
+void hold_against_known(const std::vector<Finding>& found, int screen_width,
+                        const std::vector<KnownGroup>& known_faults = kKnown) {
     std::vector<std::pair<const Known*, const char*>> known;
-    for (const KnownGroup& g : kKnown)
+    for (const KnownGroup& g : known_faults)
         for (const Known& k : g.faults)
             if (k.screen == 0 || k.screen == screen_width) known.push_back({&k, g.reason});
     std::vector<bool> seen(known.size(), false);
@@ -1008,6 +1190,40 @@ void run_check(int width, int height, const std::string& x_display = {}) {
     hold_against_known(found, width);
 }
 
+// The same for the reports' parameter windows: every report class the
+// program registers was opened, by each command that opens it, and what
+// was measured holds against the reports' known faults.
+void run_report_check(int width, int height, const std::string& x_display = {}) {
+    const std::string test = std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "." +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (std::getenv(kOutEnv)) {
+        write_findings(run_report_sweep());
+        return;
+    }
+    std::vector<Finding> found = sweep_on_screen(width, height, test, x_display);
+    std::set<std::string> reports, opened;
+    int openings = 0, measured = 0;
+    for (const Finding& f : found) {
+        if (f.check == "report") reports.insert(f.cls);
+        if (f.check == "measured" || f.check == "open") {
+            opened.insert(f.cls.substr(0, f.cls.find('/')));
+            ++openings;
+            measured += f.check == "measured";
+        }
+    }
+    for (const std::string& c : reports)
+        EXPECT_TRUE(opened.count(c) || kReportsNotSwept.count(c)) << c << " was not opened";
+    for (const auto& [c, why] : kReportsNotSwept)
+        EXPECT_TRUE(reports.count(c)) << c << " is listed as not swept (" << why << ") but is not registered";
+    EXPECT_GT(reports.size(), 50u);
+    std::printf("report classes: %zu, openings: %d, parameter windows measured: %d\n", reports.size(), openings,
+                measured);
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [](const Finding& f) { return f.check == "measured" || f.check == "report"; }),
+                found.end());
+    hold_against_known(found, width, kKnownReports);
+}
+
 }  // namespace
 
 TEST(WindowLayoutOnQt, EveryWindowClassAt1024x768) { run_check(1024, 768); }
@@ -1017,20 +1233,79 @@ TEST(WindowLayoutOnQt, EveryWindowClassAt1280x1024) { run_check(1280, 1024); }
 // The same on a real X server of the test's own (Xvfb, no window
 // manager) at each screen size.
 namespace {
-void run_check_on_an_x_server(int width, int height) {
+void run_check_on_an_x_server(
+    int width, int height,
+    void (*check)(int, int, const std::string&) = [](int w, int h, const std::string& x) { run_check(w, h, x); }) {
     if (std::getenv(kOutEnv)) {
-        run_check(width, height);
+        check(width, height, {});
         return;
     }
     x11kit::Xvfb x(width, height);
     ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    run_check(width, height, x.display());
+    check(width, height, x.display());
 }
 }  // namespace
 
 TEST(WindowLayoutOnQt, EveryWindowClassOnAnXServerAt1024x768) { run_check_on_an_x_server(1024, 768); }
 
 TEST(WindowLayoutOnQt, EveryWindowClassOnAnXServerAt1280x1024) { run_check_on_an_x_server(1280, 1024); }
+
+// Every report's parameter window, opened as its menu commands open it,
+// offscreen and on an X server of the test's own at each screen size.
+TEST(ReportParameterWindowLayoutOnQt, EveryReportAt1024x768) { run_report_check(1024, 768); }
+
+TEST(ReportParameterWindowLayoutOnQt, EveryReportAt1280x1024) { run_report_check(1280, 1024); }
+
+TEST(ReportParameterWindowLayoutOnQt, EveryReportOnAnXServerAt1024x768) {
+    run_check_on_an_x_server(1024, 768, [](int w, int h, const std::string& x) { run_report_check(w, h, x); });
+}
+
+TEST(ReportParameterWindowLayoutOnQt, EveryReportOnAnXServerAt1280x1024) {
+    run_check_on_an_x_server(1280, 1024, [](int w, int h, const std::string& x) { run_report_check(w, h, x); });
+}
+
+// The report sweep measures a report's own rows in its parameter window: a
+// row whose caption is given fewer columns than its text is found, the
+// report's print menu under it is not.
+TEST(ReportParameterWindowLayoutOnQt, TheSweepSeesAReportsRowTooNarrowForItsCaption) {
+    LayoutSweep s;
+    s.start();
+    const rt::Class* report = rt::find_class("TBWINREPORT"_sym);
+    ASSERT_TRUE(report);
+    const std::vector<Finding> found = s.open_and_measure(
+        "TEST", param_window_of(*report),
+        [&](const std::function<bool()>&) {
+            Value r(rt::create("TBWINREPORT"_sym, {Value(s.shell), Value(false), Value(false)}));
+            core::add_param_rows(rt::access(r, "PARAMWINDOW"_sym), {{.row = 1,
+                                                                     .col = 2,
+                                                                     .caption = Value("Party Code From "),
+                                                                     .caption_width = 3,
+                                                                     .field = "ZZPARTYFROM",
+                                                                     .field_width = 10,
+                                                                     .value = Value("")},
+                                                                    {.row = 2,
+                                                                     .col = 2,
+                                                                     .caption = Value("Upto "),
+                                                                     .caption_width = 16,
+                                                                     .field = "ZZPARTYUPTO",
+                                                                     .field_width = 10,
+                                                                     .value = Value("")}});
+            rt::send(r, "EXPOSE"_sym);
+        },
+        kReportTries);
+    s.stop();
+    std::vector<std::string> got;
+    bool measured = false;
+    for (const Finding& f : found) {
+        if (f.check == "measured")
+            measured = true;
+        else
+            got.push_back(f.check + " " + f.control);
+    }
+    EXPECT_TRUE(measured);
+    // The first row's caption label (its two ids from 5000 on).
+    EXPECT_EQ(got, (std::vector<std::string>{"text TXT05000"}));
+}
 
 // The check itself, on a dialog made in code with one fault of each kind
 // and controls that are right: a label and a check box too narrow for
