@@ -13,7 +13,6 @@
 #include "names/exchange_windows/IMPORTCSVBROWSER.h"
 #include "names/exchange_windows/cls.h"
 #include "names/exchange_windows/setting.h"
-#include "names/formats/msg.h"
 #include "names/tables_common/IMCSVHDR.h"
 #include "names/ui_framework/msg.h"
 #include "names/ui_window/TBTABLE.h"
@@ -189,8 +188,8 @@ bool CHECKMENUFORLOCK(const Value& menu_id) {
 }
 
 void add_analysis_buttons(ui::TBTABLE& list, bool import_allowed) {
-    list.TBTOOLBARADD({Value("Export"), Value(names::formats::msg::EXPORTFORMAT()), Value("Press Export This Format"),
-                       Value(), Value(true), Value(true)});
+    list.TBTOOLBARADD({Value("Export"), Value(names::exchange_windows::IMPORTCSVBROWSER::EXPORTFORMAT()),
+                       Value("Press Export This Format"), Value(), Value(true), Value(true)});
     list.TBTOOLBARADD({Value("Import"), Value(names::exchange_windows::IMPORTCSVBROWSER::IMPORTFORMAT()),
                        Value("Press Import This Format"), Value(), Value(true), Value(true)});
     list.TBTOOLBARSHOW({});

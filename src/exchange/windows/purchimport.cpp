@@ -19,7 +19,6 @@
 #include "names/exchange_windows/cls.h"
 #include "names/exchange_windows/control.h"
 #include "names/exchange_windows/upper.h"
-#include "names/formats/var.h"
 #include "names/reports/msg.h"
 #include "names/tables_accounts/IDETAIL.h"
 #include "names/tables_common/SUPPLIER.h"
@@ -673,7 +672,8 @@ Value PIIMPORT::IMPORTUPDATEPARAM(rt::Args a) {
     std::string supplier, series;
     Value date;
     if (!pi_checked(window, supplier, series, date)) return Value(false);
-    std::string path = rt::alltrim(rt::string_or_text(pi_value(window, ::names::formats::var::MPATH())));
+    std::string path =
+        rt::alltrim(rt::string_or_text(pi_value(window, ::names::exchange_windows::CIMPORTPURCHASE::MPATH())));
     if (path.empty()) {
         util::ui().error_box(GOMAINWINDOW, "Please Specify Path");
         return Value(false);

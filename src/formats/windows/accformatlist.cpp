@@ -8,13 +8,13 @@
 #include "formats/store/doctypes.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
-#include "names/formats/msg.h"
-#include "names/formats/var.h"
 #include "names/formats_print/TBWINFMTREPORTAC.h"
 #include "names/formats_windows/FORMATDESCBROWSERAC.h"
 #include "names/formats_windows/cls.h"
 #include "names/formats_windows/fn.h"
+#include "names/formats_windows/msg.h"
 #include "names/formats_windows/value.h"
+#include "names/formats_windows/var.h"
 #include "names/settings/FORMAT.h"
 #include "names/settings/cls.h"
 #include "names/trade/msg.h"
@@ -95,7 +95,7 @@ Value FORMATDESCBROWSERAC::ADDTOOLBAR(rt::Args a) {
         TBTOOLBARADD({Value(caption), Value(command), Value(tip)});
     };
     add("&Edit", names::formats_windows::FORMATDESCBROWSERAC::EDITFORMAT(), "Edit Format");
-    add("Expor&t", names::formats::msg::EXPORTFORMAT(), "Export Format");
+    add("Expor&t", names::formats_windows::msg::EXPORTFORMAT(), "Export Format");
     add("&Default", names::formats_windows::FORMATDESCBROWSERAC::DEFAULTFMT(), "Add Default Format");
     add("&Copy", names::formats_windows::FORMATDESCBROWSERAC::COPYFORMAT(), "Copy Format");
     add("&Import", names::formats_windows::cls::IMPORTFORMAT(), "Import Format");
@@ -308,13 +308,13 @@ void add_exchange_methods() {
     formats_windows::add_list_exchange_methods(c);
     using L = FORMATDESCBROWSERAC;
     auto self = [](rt::Object& o) -> L& { return static_cast<L&>(o); };
-    c.add_method(names::formats::msg::EXPORTUPDATEPARAM(), [self](rt::Object& o, rt::Args a) {
+    c.add_method(names::formats_windows::msg::EXPORTUPDATEPARAM(), [self](rt::Object& o, rt::Args a) {
         L& list = self(o);
         const Value w = a[0].is_object() ? a[0] : list.OPARAMWINDOW;
         auto entered = [&w](rt::Symbol name) {
             return rt::string_or_empty(rt::send(w, names::trade::msg::GETPARAMVALUE(), {Value(name)}));
         };
-        list.MPATH = entered(names::formats::var::MPATH());
+        list.MPATH = entered(names::formats_windows::var::MPATH());
         list.MFILENAME = entered(names::formats_windows::FORMATDESCBROWSERAC::MFILENAME());
         if (rt::alltrim(list.MPATH).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Please Specify Path");
@@ -323,11 +323,11 @@ void add_exchange_methods() {
         list.EXPORTSTART({});
         return Value(true);
     });
-    c.add_method(names::formats::msg::EXPORTSTART(),
+    c.add_method(names::formats_windows::msg::EXPORTSTART(),
                  [self](rt::Object& o, rt::Args a) { return self(o).EXPORTSTART(a); });
-    c.add_method(names::formats::msg::GETBLOCKID(),
+    c.add_method(names::formats_windows::msg::GETBLOCKID(),
                  [self](rt::Object& o, rt::Args a) { return Value(self(o).GETBLOCKID(a)); });
-    c.add_method(names::formats::msg::GETONEBLOCK(),
+    c.add_method(names::formats_windows::msg::GETONEBLOCK(),
                  [self](rt::Object& o, rt::Args a) { return self(o).GETONEBLOCK(a); });
     c.add_method(names::formats_windows::cls::IMPORTFORMAT(),
                  [self](rt::Object& o, rt::Args a) { return self(o).IMPORTFORMAT(a); });

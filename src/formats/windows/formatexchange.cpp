@@ -7,9 +7,10 @@
 #include "formats/windows/register.h"
 #include "names/accounts/var.h"
 #include "names/formats/msg.h"
-#include "names/formats/var.h"
 #include "names/formats_windows/IMPORTFORMAT.h"
 #include "names/formats_windows/cls.h"
+#include "names/formats_windows/msg.h"
+#include "names/formats_windows/var.h"
 #include "names/reports/msg.h"
 #include "names/settings/FORMAT.h"
 #include "names/trade/msg.h"
@@ -45,7 +46,7 @@ Value list_export_format(rt::Object& list, rt::Args) {
                    .caption_width = 12,
                    .field = "MPATH",
                    .field_width = 35,
-                   .value = Value(rt::string_or_empty(rt::access(list, names::formats::var::MPATH()))),
+                   .value = Value(rt::string_or_empty(rt::access(list, names::formats_windows::var::MPATH()))),
                    .spec = DBFSERVER::spec("CHARACTER50"),
                    .kind = core::ParamKind::Edit,
                    .editor = core::ParamEditor::Folder},
@@ -71,7 +72,7 @@ formats::exchange::FormatExport export_request(rt::Object& list) {
     auto field = [&](rt::Symbol name) { return rt::send(server, dbf::msg::FIELDGET(), {Value(name)}); };
     return {.doc_type = rt::string_or_empty(field(names::settings::FORMAT::field::FMTSR())),
             .id = whole(field(names::settings::FORMAT::field::FMTID())),
-            .folder = rt::string_or_empty(rt::access(list, names::formats::var::MPATH())),
+            .folder = rt::string_or_empty(rt::access(list, names::formats_windows::var::MPATH())),
             .text_file = rt::string_or_empty(rt::access(list, names::formats_windows::IMPORTFORMAT::MFILENAME()))};
 }
 
@@ -83,7 +84,7 @@ Value list_export_start(rt::Object& list, rt::Args) {
 
 Value list_export_update_param(rt::Object& list, rt::Args a) {
     const Value w = a[0].is_object() ? a[0] : rt::access(list, names::formats_windows::IMPORTFORMAT::OPARAMWINDOW());
-    rt::assign(list, names::formats::var::MPATH(), Value(entered(w, names::formats::var::MPATH())));
+    rt::assign(list, names::formats_windows::var::MPATH(), Value(entered(w, names::formats_windows::var::MPATH())));
     rt::assign(list, names::formats_windows::IMPORTFORMAT::MFILENAME(),
                Value(entered(w, names::formats_windows::IMPORTFORMAT::MFILENAME())));
     return Value(formats::exchange::run_export(export_request(list)) != formats::exchange::ExportEnd::Refused);
@@ -114,11 +115,11 @@ Value list_import_format(rt::Object&, rt::Args) {
 
 void add_list_exchange_methods(rt::Class& list_class) {
     using namespace formatexchange_cpp;
-    list_class.add_method(names::formats::msg::EXPORTFORMAT(), &list_export_format);
-    list_class.add_method(names::formats::msg::EXPORTUPDATEPARAM(), &list_export_update_param);
-    list_class.add_method(names::formats::msg::EXPORTSTART(), &list_export_start);
-    list_class.add_method(names::formats::msg::GETBLOCKID(), &list_get_block_id);
-    list_class.add_method(names::formats::msg::GETONEBLOCK(), &list_get_one_block);
+    list_class.add_method(names::formats_windows::msg::EXPORTFORMAT(), &list_export_format);
+    list_class.add_method(names::formats_windows::msg::EXPORTUPDATEPARAM(), &list_export_update_param);
+    list_class.add_method(names::formats_windows::msg::EXPORTSTART(), &list_export_start);
+    list_class.add_method(names::formats_windows::msg::GETBLOCKID(), &list_get_block_id);
+    list_class.add_method(names::formats_windows::msg::GETONEBLOCK(), &list_get_one_block);
     list_class.add_method(names::formats_windows::cls::IMPORTFORMAT(), &list_import_format);
 }
 
@@ -216,9 +217,9 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                  Value lookup = rt::send(w, names::trade::msg::GETCONTROL(),
                                          {Value(names::formats_windows::IMPORTFORMAT::MFMTDESC())});
                  if (lookup.is_object()) rt::try_send(lookup, names::reports::msg::CREATETABLE());
-                 rt::try_send(w, names::formats::msg::STARTEDITCHANGE());
-                 if (w.is_object() && rt::is_assign(*w.as_object(), names::formats::var::LASTCONTROLOK()))
-                     rt::assign(w, names::formats::var::LASTCONTROLOK(), Value(true));
+                 rt::try_send(w, names::formats_windows::msg::STARTEDITCHANGE());
+                 if (w.is_object() && rt::is_assign(*w.as_object(), names::formats_windows::var::LASTCONTROLOK()))
+                     rt::assign(w, names::formats_windows::var::LASTCONTROLOK(), Value(true));
              }});
 }
 

@@ -3,10 +3,10 @@
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
 #include "formats/windows/formatexchange.h"
-#include "names/formats/msg.h"
 #include "names/formats_print/TBWINFMTREPORTAC.h"
 #include "names/formats_windows/FORMATDESCBROWSER.h"
 #include "names/formats_windows/cls.h"
+#include "names/formats_windows/msg.h"
 #include "names/formats_windows/value.h"
 #include "names/settings/FORMAT.h"
 #include "names/settings/cls.h"
@@ -78,7 +78,7 @@ Value FORMATDESCBROWSER::ADDTOOLBAR(rt::Args a) {
     };
     const Button buttons[] = {
         {"&Edit", names::formats_windows::FORMATDESCBROWSER::EDITFORMAT(), "Edit Format"},
-        {"Expor&t", names::formats::msg::EXPORTFORMAT(), "Export Format"},
+        {"Expor&t", names::formats_windows::msg::EXPORTFORMAT(), "Export Format"},
         {"&Default", names::formats_windows::FORMATDESCBROWSER::DEFAULTFMT(), "Add Default Format"},
         {"&Copy", names::formats_windows::FORMATDESCBROWSER::COPYFORMAT(), "Copy Format"},
         {"&Import", names::formats_windows::cls::IMPORTFORMAT(), "Import Format"},

@@ -4,7 +4,7 @@
 #include "designer/report/runcommands.h"
 #include "names/designer_windows/msg.h"
 #include "names/designer_windows_report/IMPORTWINDOW.h"
-#include "names/formats/msg.h"
+#include "names/ui_framework/TBDATAWINDOW.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -127,7 +127,7 @@ Value IMPORTWINDOW::INIT(rt::Args a) {
 
 Value IMPORTWINDOW::SHOW(rt::Args a) {
     Value r = ui::TBDATAWINDOW::SHOW(a);
-    rt::try_send(Value(this), names::formats::msg::STARTEDITCHANGE());
+    rt::try_send(Value(this), names::ui_framework::TBDATAWINDOW::STARTEDITCHANGE());
     return r;
 }
 
