@@ -44,7 +44,9 @@ std::string left_padded(const std::string& s, size_t n) {
     return s.size() >= n ? s.substr(0, n) : std::string(n - s.size(), ' ') + s;
 }
 
-std::string text_of(const dbf::Table& t, const char* rec, size_t pos) {
+// The field at `pos` (counted from 1) of a record as its bytes are stored;
+// empty where the table has no such field (`pos` 0).
+std::string stored_text(const dbf::Table& t, const char* rec, size_t pos) {
     return pos ? std::string(t.raw(rec, pos - 1)) : std::string();
 }
 
@@ -82,8 +84,8 @@ Lines purchase_lines(const dbf::Table& st) {
     std::string rec(st.record_length() + 1, ' ');
     for (uint32_t n = 1; n <= st.count(); ++n) {
         st.read_record(n, rec.data());
-        if (rec[0] == dbf::Table::kDeleted || rt::rtrim(text_of(st, rec.data(), sr)) != "P") continue;
-        const std::string series = text_of(st, rec.data(), ssr);
+        if (rec[0] == dbf::Table::kDeleted || rt::rtrim(stored_text(st, rec.data(), sr)) != "P") continue;
+        const std::string series = stored_text(st, rec.data(), ssr);
         const std::string s = rt::rtrim(series);
         if ((!transfers.empty() && s == transfers) || (!expired.empty() && s == expired)) continue;
         int32_t day = 0;
@@ -91,7 +93,7 @@ Lines purchase_lines(const dbf::Table& st) {
         const Value number = no ? st.get(rec.data(), no - 1) : Value(0.0);
         LastLine line{day, n, series + tables::six_digits_of_number(number)};
         auto [it, added] = out.try_emplace(
-            {rt::rtrim(text_of(st, rec.data(), pd)), rt::alltrim(text_of(st, rec.data(), bh))}, line);
+            {rt::rtrim(stored_text(st, rec.data(), pd)), rt::alltrim(stored_text(st, rec.data(), bh))}, line);
         if (!added && std::tie(day, n) > std::tie(it->second.day, it->second.recno)) it->second = line;
     }
     return out;
@@ -108,12 +110,13 @@ std::unordered_map<std::string, std::string> references(const dbf::Table& ph) {
     for (uint32_t n = 1; n <= ph.count(); ++n) {
         ph.read_record(n, rec.data());
         if (rec[0] == dbf::Table::kDeleted) continue;
-        const std::string key = text_of(ph, rec.data(), sr) + tables::six_digits_of_number(ph.get(rec.data(), no - 1));
+        const std::string key =
+            stored_text(ph, rec.data(), sr) + tables::six_digits_of_number(ph.get(rec.data(), no - 1));
         if (out.count(key)) continue;
         out.emplace(key, "ENTNO:P" + key + ",ENTDATE:" + dmy(dt ? ph.get(rec.data(), dt - 1) : Value()) +
-                             ",STKCD:" + left_padded(text_of(ph, rec.data(), sup), 7) + ",BILLNO:" +
-                             left_padded(text_of(ph, rec.data(), bill), 10) + ",BILLDATE:" +
-                             dmy(bdt ? ph.get(rec.data(), bdt - 1) : Value()));
+                             ",STKCD:" + left_padded(stored_text(ph, rec.data(), sup), 7) +
+                             ",BILLNO:" + left_padded(stored_text(ph, rec.data(), bill), 10) +
+                             ",BILLDATE:" + dmy(bdt ? ph.get(rec.data(), bdt - 1) : Value()));
     }
     return out;
 }
@@ -166,10 +169,10 @@ void GETLASTPURCHASEDETAIL(const std::string& folder, StepOutcome& out) {
         try {
             for (uint32_t n = 1; n <= batches->count(); ++n) {
                 batches->read_record(n, rec.data());
-                if (rec[0] == dbf::Table::kDeleted || !rt::alltrim(text_of(*batches, rec.data(), remarks)).empty())
+                if (rec[0] == dbf::Table::kDeleted || !rt::alltrim(stored_text(*batches, rec.data(), remarks)).empty())
                     continue;
-                const auto line = lines.find(
-                    {rt::rtrim(text_of(*batches, rec.data(), pd)), rt::alltrim(text_of(*batches, rec.data(), bh))});
+                const auto line = lines.find({rt::rtrim(stored_text(*batches, rec.data(), pd)),
+                                              rt::alltrim(stored_text(*batches, rec.data(), bh))});
                 if (line == lines.end()) continue;
                 const auto ref = refs.find(line->second.key);
                 if (ref == refs.end()) continue;

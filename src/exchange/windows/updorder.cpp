@@ -144,7 +144,9 @@ Value get(const Value& s, const rt::Symbol& field) {
     return a->field(a->field_index(field));
 }
 
-std::string text_of(const Value& s, const rt::Symbol& field) { return rt::string_or_empty(get(s, field)); }
+// The text of a field of the array server's current row (empty past the end,
+// or for a field that holds no text).
+std::string current_text(const Value& s, const rt::Symbol& field) { return rt::string_or_empty(get(s, field)); }
 
 double number_of(const rt::Array& row, size_t i) { return row.get(i).is_number() ? row.get(i).number_value() : 0.0; }
 
@@ -429,12 +431,12 @@ Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
         FILLPRICELISTFROMNET({});
         PBSELECT();
     } else if (from == updorder_cpp::name_of(updorder_cpp::upc_grid(*this)) &&
-               !rt::alltrim(updorder_cpp::text_of(OUPCARRSERVER, names::tables_common::cls::UPC())).empty()) {
-        const Value upc(updorder_cpp::text_of(OUPCARRSERVER, names::tables_common::cls::UPC()));
+               !rt::alltrim(updorder_cpp::current_text(OUPCARRSERVER, names::tables_common::cls::UPC())).empty()) {
+        const Value upc(updorder_cpp::current_text(OUPCARRSERVER, names::tables_common::cls::UPC()));
         if (gui::BARRAYSERVER* p = updorder_cpp::array_server(OPRICEARRSERVER)) p->use(rt::Array());
         FILLPRICELISTFROMNET({upc});
     } else if (from == updorder_cpp::name_of(updorder_cpp::price_grid(*this)) &&
-               !rt::alltrim(updorder_cpp::text_of(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID()))
+               !rt::alltrim(updorder_cpp::current_text(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID()))
                     .empty()) {
         if (std::optional<rt::Array> row = updorder_cpp::current_row(OORDERARRSERVER)) {
             const double price =
@@ -458,7 +460,7 @@ Value UPDORDER::CELLDOUBLECLICK(rt::Args a) {
 
 Value UPDORDER::CELLSELECT(rt::Args a) {
     if (updorder_cpp::grid_name(a[0]) == updorder_cpp::name_of(updorder_cpp::price_grid(*this)) &&
-        !rt::alltrim(updorder_cpp::text_of(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID())).empty())
+        !rt::alltrim(updorder_cpp::current_text(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID())).empty())
         EDISPDETAILS();
     return Value(true);
 }
@@ -491,7 +493,7 @@ Value UPDORDER::FILLPRICELISTFROMNET(rt::Args) {
     // The offers of the UPC list's current row; none without one.
     gui::BARRAYSERVER* u = updorder_cpp::array_server(OUPCARRSERVER);
     if (u && !u->eof()) {
-        const std::string upc = updorder_cpp::text_of(OUPCARRSERVER, names::tables_common::cls::UPC());
+        const std::string upc = updorder_cpp::current_text(OUPCARRSERVER, names::tables_common::cls::UPC());
         for (const exchange_online::PriceRow& p : exchange_online::offers_for_upc(upc, item, util::current_date(), updorder_cpp::hour_now())) {
             rt::Array v = p.values();
             std::vector<Value> args{Value(true)};
@@ -577,8 +579,8 @@ void UPDORDER::show_panel(const rt::Array* entry) {
 }
 
 Value UPDORDER::EDISPDETAILS() {
-    const std::string id = updorder_cpp::text_of(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID()),
-                      upc = updorder_cpp::text_of(OPRICEARRSERVER, names::tables_common::cls::UPC());
+    const std::string id = updorder_cpp::current_text(OPRICEARRSERVER, names::exchange_windows::field::SUPPLIERID()),
+                      upc = updorder_cpp::current_text(OPRICEARRSERVER, names::tables_common::cls::UPC());
     std::string supplier, product;
     if (auto* s = tables::table_of(SUPMSTTBL); s && s->used() && !rt::alltrim(id).empty() && s->seek(Value(id), false))
         supplier = rt::string_or_empty(s->get(names::tables_common::SUPPLIER::field::SUCODE()));
