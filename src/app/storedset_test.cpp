@@ -77,4 +77,23 @@ TEST(StoredSet, EveryMethodOfAReachableClassIsAllowedOrRefused) {
         EXPECT_NE(rt::find_class(rt::Symbol(n)), nullptr) << n;
 }
 
+// A refused message keeps a stored text from what answers it only while
+// some class of the program answers it by that name: a method, or a member
+// read or assigned. One that no class has any more (its class renamed it or
+// moved it away) refuses nothing, and what it refused may answer by its new
+// name, unjudged or allowed by mistake.
+TEST(StoredSet, EveryRefusedMessageIsAnsweredBySomeClass) {
+    app::register_start();
+    const std::vector<const rt::Class*> classes = rt::list_classes();
+    std::set<std::string> stale;
+    for (std::string_view n : rt::refused_messages()) {
+        const rt::Symbol m{std::string(n)};
+        const bool answered = std::any_of(classes.begin(), classes.end(), [&](const rt::Class* c) {
+            return c->find_method(m) || c->find_getter(m) || c->find_setter(m);
+        });
+        if (!answered) stale.insert(std::string(n));
+    }
+    EXPECT_TRUE(stale.empty()) << "refused but no class answers them:" << listed(stale);
+}
+
 }  // namespace storedset_test
