@@ -50,11 +50,11 @@
 #include "core/register.h"
 #include "core/serverhelp.h"
 #include "declared_classes/app.h"
-#include "designer/report/runcommands.h"
 #include "designer/windows/query/queryprint.h"
 #include "designer/windows/register.h"
 #include "designer/windows/report/exchangewin.h"
 #include "designer/windows/report/gridrep.h"
+#include "designer/windows/report/repbrowseface.h"
 #include "designer/windows/report/repprintface.h"
 #include "exchange/windows/register.h"
 #include "field_classes/app.h"
@@ -510,7 +510,7 @@ void register_start() {
         accounts::add_tds_commands(MAINWINDOW::static_class());
         accounts_windows::add_form16a_command(MAINWINDOW::static_class());
         designer_windows::add_query_commands(MAINWINDOW::static_class());
-        designer::add_runner_commands(MAINWINDOW::static_class());
+        designer_windows::add_browse_commands(MAINWINDOW::static_class());
         designer_windows::add_grid_commands(MAINWINDOW::static_class());
         designer_windows::add_exchange_commands(MAINWINDOW::static_class());
         add_tax_code_commands();

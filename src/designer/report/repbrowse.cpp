@@ -8,7 +8,7 @@
 #include "names/designer/msg.h"
 #include "names/designer/var.h"
 #include "names/designer_report/REPMAST.h"
-#include "names/designer_report/REP_PRINTBROWSE.h"
+#include "names/designer_report/REP_BROWSEREPORT.h"
 #include "names/designer_report/cls.h"
 #include "names/reports/TBREPORT.h"
 #include "names/reports/var.h"
@@ -61,27 +61,27 @@ Value show_browse_grid(const BrowseGrid& g) {
 
 }  // namespace designer
 
-Value REP_PRINTBROWSE::NOIVARGET(rt::Symbol name) { return rc::get_variable(*this, name); }
-Value REP_PRINTBROWSE::NOIVARPUT(rt::Symbol name, const Value& v) { return rc::put_variable(*this, name, v); }
+Value REP_BROWSEREPORT::NOIVARGET(rt::Symbol name) { return rc::get_variable(*this, name); }
+Value REP_BROWSEREPORT::NOIVARPUT(rt::Symbol name, const Value& v) { return rc::put_variable(*this, name, v); }
 
-std::string REP_PRINTBROWSE::cell(const Value& v, int width, int decimals) {
+std::string REP_BROWSEREPORT::cell(const Value& v, int width, int decimals) {
     if (v.is_date()) return DTOC2(v);
     if (v.is_number()) return rt::str(v, width, decimals);
     if (v.is_logical()) return rt::transform(v, "@L");
     return rt::padr(rt::string_or_text(v), static_cast<size_t>(width < 0 ? 0 : width));
 }
 
-void REP_PRINTBROWSE::first_pass() {
+void REP_BROWSEREPORT::first_pass() {
     if (!FIRSTTIME) return;
     rt::send(*this, names::reports::TBREPORT::PRINTHEADING());
     FIRSTTIME = false;
 }
 
-bool REP_PRINTBROWSE::LOOPNESTING(const Value& level, const Value& levels) {
+bool REP_BROWSEREPORT::LOOPNESTING(const Value& level, const Value& levels) {
     return rc::loop_nesting(*this, level, levels, true);
 }
 
-bool REP_PRINTBROWSE::PRINTCOLUMNS() {
+bool REP_BROWSEREPORT::PRINTCOLUMNS() {
     if (DTLARRAY.empty()) return true;
     rt::Array row;
     for (const Value& e : DTLARRAY) {
@@ -97,14 +97,25 @@ bool REP_PRINTBROWSE::PRINTCOLUMNS() {
 
 // ---- Reading the definition -------------------------------------------------------
 
-Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
+bool REP_BROWSEREPORT::read_definition(const std::string& report, const std::string& client) {
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
     frame.declare(names::reports_pages::TBREPORTTEXTLINE::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
+    if (definition_read_) {
+        // Another definition read into the same report starts afresh.
+        for (const Value& t : OMASTTBL)
+            if (DBFSERVER* s = rc::table(t)) s->CLOSE();
+        if (DBFSERVER* n = rc::table(NOTETBL)) n->CLOSE();
+        OMASTTBL = rt::Array();
+        LOOPARRAY = rt::Array();
+        IVARARRAY = rt::Array();
+    }
     LDECLARINGLOCALS = true;
-    MREPCODE = rt::string_or_empty(a[0]);
-    MREPCLCODE = rt::string_or_empty(a[1]);
+    MREPCODE = report;
+    MREPCLCODE = client;
+    definition_read_ = true;
+    definition_whole_ = false;
     auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     const std::string k = rc::key(MREPCLCODE, MREPCODE);
     rt::Ref<DBFSERVER> mast = rc::open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
@@ -116,11 +127,10 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
     rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), "Rep_Cd");
     if (files && files->used()) files->seek(Value(k), true);
     rc::declare_variables(*this, MREPCLCODE);
-    bool read = false;
     rt::recover([&] {
         if (files && files->used()) rc::build_files(*this, MREPCLCODE, *files);
         // Every column's blocks are compiled once here, so that a faulty
-        // one fails before the parameter window opens.
+        // one fails before the run (or the parameter window) begins.
         rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), "Rep_Cd");
         DTLARRAY = rt::Array();
         if (cols && cols->used()) {
@@ -131,46 +141,35 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
             }
             cols->CLOSE();
         }
-        rt::send(*this, names::designer_report::REP_PRINTBROWSE::DRAWWINDOW());
-        read = true;
+        definition_whole_ = true;
         return Value();
     });
     // The definition's tables are closed whether or not the reading ended early.
     if (mast) mast->CLOSE();
     if (files) files->CLOSE();
-    if (read) READPARAM({Value(REPONAME), gui::make_point({0, 0})});
-    return Value();
+    return definition_whole_;
 }
 
-Value REP_PRINTBROWSE::DRAWWINDOW(rt::Args) {
-    auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
-    rc::parameter_rows(*this, MREPCLCODE);
-    rc::add_parameter_rows(PARAMARRAY, Value(this));
-    return Value(true);
+void REP_BROWSEREPORT::take(const designer::RepBrowseRequest& q) {
+    if (!definition_read_ || q.report != MREPCODE || q.client != MREPCLCODE) read_definition(q.report, q.client);
+    for (const auto& [name, value] : q.values) rt::assign(*this, rt::Symbol(name), value);
 }
 
-Value REP_PRINTBROWSE::POSTINIT(rt::Args a) {
-    rc::create_lookups(*this, [&](const Value& name) { return GETCONTROL({name}); });
-    return TBREPORT::POSTINIT(a);
-}
-
-Value REP_PRINTBROWSE::PB(int n) {
-    rc::pick(*this, n, PARAMWINDOW());
-    return Value();
-}
-
-Value REP_PRINTBROWSE::UPDATEPARAM(rt::Args a) {
-    rc::read_parameters(
-        *this, [&](const Value& name) { return GETPARAMVALUE({name}); },
-        [&](const Value& name) { return GETCONTROL({name}); });
-    // OK never closes the window itself: a started output runs the report.
-    if (rt::is_true(TBREPORT::UPDATEPARAM(a))) RUN();
-    return Value(false);
+bool REP_BROWSEREPORT::run_to(int target, const std::string& file) {
+    if (!definition_read_ || !definition_whole_) return false;
+    if (!PRINTON({Value(target), Value(file)})) return false;
+    return run_definition();
 }
 
 // ---- One run ------------------------------------------------------------------------
 
-Value REP_PRINTBROWSE::RUN() {
+Value REP_BROWSEREPORT::RUN() {
+    run_definition();
+    return Value(true);
+}
+
+bool REP_BROWSEREPORT::run_definition() {
+    delivered_ = false;
     auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
@@ -223,7 +222,7 @@ Value REP_PRINTBROWSE::RUN() {
             COLARRAY = rt::Array();
             ROWCOUNT = 1;
             MYCOMPILER::make(rc::note(*this, MREPCLCODE, "P", 0))->RUN();
-            rt::send(*this, names::designer_report::REP_PRINTBROWSE::LOOPNESTING(),
+            rt::send(*this, names::designer_report::REP_BROWSEREPORT::LOOPNESTING(),
                      {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
             MYCOMPILER::make(rc::note(*this, MREPCLCODE, "E", 0))->RUN();
         } catch (const rt::Break& b) {
@@ -243,18 +242,19 @@ Value REP_PRINTBROWSE::RUN() {
         COLARRAY = rt::Array();
         REINIT();
         if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::SHOW());
-        return Value(true);
+        return false;
     }
-    rt::send(*this, names::designer_report::REP_PRINTBROWSE::PRINTOFF(), {Value(), Value(true)});
-    return Value(true);
+    rt::send(*this, names::designer_report::REP_BROWSEREPORT::PRINTOFF(), {Value(), Value(true)});
+    return delivered_;
 }
 
-Value REP_PRINTBROWSE::PRINTOFF(rt::Args a) {
+Value REP_BROWSEREPORT::PRINTOFF(rt::Args a) {
     if (ONSCREEN()) {
         // The screen's rows go to the grid: the text spool begun for them is dropped.
         const std::string file = OUTPUTFILE;
         STOPREPORT({});
         if (!file.empty()) std::remove(os::resolve(file).c_str());
+        delivered_ = true;
         return SHOWBROWSER();
     }
     for (const Value& r : COLARRAY) {
@@ -265,9 +265,15 @@ Value REP_PRINTBROWSE::PRINTOFF(rt::Args a) {
     return Value(TBREPORT::PRINTOFF(a));
 }
 
+bool REP_BROWSEREPORT::PRINTSTART(rt::Args a) {
+    // Reached only when the whole output is in its file.
+    delivered_ = true;
+    return TBREPORT::PRINTSTART(a);
+}
+
 // ---- The result window --------------------------------------------------------------
 
-Value REP_PRINTBROWSE::SHOWBROWSER() {
+Value REP_BROWSEREPORT::SHOWBROWSER() {
     // The server's rows hold the printed columns' cells only, so that each
     // grid column shows its own column's cells.
     const std::vector<size_t> printed = repbrowse_cpp::printed_columns(ASTRU, DTLARRAY);
@@ -284,7 +290,7 @@ Value REP_PRINTBROWSE::SHOWBROWSER() {
         rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
         rt::send(OARRSERVER, dbf::msg::GOTOP());
     }
-    rt::Ref<REP_PRINTBROWSE> self(this);
+    rt::Ref<REP_BROWSEREPORT> self(this);
     OPARAMWINDOW = designer::show_browse_grid({.owner = OOWNER,
                                                .caption = REPONAME,
                                                .server = OARRSERVER,
@@ -298,24 +304,15 @@ Value REP_PRINTBROWSE::SHOWBROWSER() {
     return Value(true);
 }
 
-Value REP_PRINTBROWSE::DESTROY(rt::Args a) {
+Value REP_BROWSEREPORT::DESTROY(rt::Args a) {
     for (const Value& t : OMASTTBL)
         if (DBFSERVER* s = rc::table(t)) s->CLOSE();
     if (DBFSERVER* n = rc::table(NOTETBL)) n->CLOSE();
     return TBREPORT::DESTROY(a);
 }
 
-const rt::Class& REP_PRINTBROWSE::static_class() {
-    using T = REP_PRINTBROWSE;
+const rt::Class& REP_BROWSEREPORT::static_class() {
     static const rt::Class& c =
-        rt::ClassDef<T>("REP_PRINTBROWSE", TBFMTREPORT::static_class())
-            .creatable()
-            .declared()
-            .method("PB1", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(1); }))
-            .method("PB2", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(2); }))
-            .method("PB3", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(3); }))
-            .method("PB4", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(4); }))
-            .method("PB5", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(5); }))
-            .build();
+        rt::ClassDef<REP_BROWSEREPORT>("REP_BROWSEREPORT", TBFMTREPORT::static_class()).creatable().declared().build();
     return c;
 }

@@ -1,22 +1,41 @@
-// REP_PRINTBROWSE: a report definition run as a text-mode report. Each
-// innermost loop pass that its record blocks let through becomes one row
-// of text cells; when the run is over the rows go into a grid window
-// (print option screen, with "Print" and "Exit", asked of the designer's
-// windows as a BrowseGrid) or out as plain lines to the printer or a file,
-// under a heading of the columns' captions.
+// REP_BROWSEREPORT: a report definition run as a text-mode report. It
+// reads the definition (name, notes, variables, files and loop levels,
+// columns), takes the values of the definition's parameter variables from
+// its request (RepBrowseRequest) and runs it: each innermost loop pass that
+// its record blocks let through becomes one row of text cells; when the run
+// is over the rows go into a grid window (print option screen, with "Print"
+// and "Exit", asked of the designer's windows as a BrowseGrid) or out as
+// plain lines to the printer or a file, under a heading of the columns'
+// captions. Scripts reach it as oTBR; the definition's variables are kept in
+// IVARARRAY and reached by name. Its parameter window, built from the
+// definition's parameter rows, is REP_PRINTBROWSE
+// (designer/windows/report/repbrowseface.h).
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "reports/tbreport.h"
 
-class REP_PRINTBROWSE : public TBFMTREPORT {
-    RT_CLASS(REP_PRINTBROWSE)
-    RT_IVAR(MREPCODE, MREPCLCODE, MYCOMP, MYCOMPOFF, LOOPARRAY, DTLARRAY, PARAMARRAY, DTLRNGARRAY, OMASTTBL, LOADARRAY)
+namespace designer {
+
+// What a browse run is asked for: the definition (report and client code)
+// and the values of its variables by name, given to them in this order.
+struct RepBrowseRequest {
+    std::string report;
+    std::string client;
+    std::vector<std::pair<std::string, rt::Value>> values;
+};
+
+}  // namespace designer
+
+class REP_BROWSEREPORT : public TBFMTREPORT {
+    RT_CLASS(REP_BROWSEREPORT)
+    RT_IVAR(MREPCODE, MREPCLCODE, MYCOMP, MYCOMPOFF, LOOPARRAY, DTLARRAY, DTLRNGARRAY, OMASTTBL, LOADARRAY)
     RT_IVAR(LDECLARINGLOCALS, NOTETBL, REPFLAG, ASTRU, ACOL, OARRSERVER, COLARRAY, ROWCOUNT, MBROWSER, OPARAMWINDOW)
-    RT_METHOD(EXPOSE, RUN, PRINTOFF, SHOWBROWSER, DESTROY, DRAWWINDOW, UPDATEPARAM, POSTINIT)
-    RT_METHOD(LOOPNESTING, PRINTCOLUMNS)
+    RT_METHOD(RUN, PRINTOFF, PRINTSTART, SHOWBROWSER, DESTROY, LOOPNESTING, PRINTCOLUMNS)
 public:
     std::string MREPCODE{};
     std::string MREPCLCODE{};
@@ -24,7 +43,6 @@ public:
     std::string MYCOMPOFF{};
     rt::Array LOOPARRAY{};
     rt::Array DTLARRAY{};  // ten elements per column row
-    rt::Array PARAMARRAY{};
     rt::Array DTLRNGARRAY{};
     rt::Array OMASTTBL{};
     rt::Array LOADARRAY{};
@@ -39,17 +57,27 @@ public:
     rt::Value MBROWSER{};
     rt::Value OPARAMWINDOW{};
 
-    // EXPOSE(report code, client code).
-    rt::Value EXPOSE(rt::Args a);
+    // Reads the definition: its name, notes, variables, files and columns
+    // (every column's blocks compiled, so that a faulty one fails before
+    // anything runs). FALSE when the reading broke off (an undeclared name,
+    // told already); the definition's tables are closed either way.
+    bool read_definition(const std::string& report, const std::string& client);
+    // The definition read unless it is the one read already, then the
+    // request's values given to their variables.
+    void take(const designer::RepBrowseRequest& q);
+    // Without a window: the output opened on the target (1 the result grid,
+    // 2 the printer, 3 the file given) and the definition run into it.
+    // FALSE when the definition could not be read, the output was refused or
+    // not opened, the run broke or its output fell short (nothing of it is
+    // delivered then).
+    bool run_to(int target, const std::string& file = {});
+
     rt::Value RUN();
     rt::Value PRINTOFF(rt::Args a);
+    bool PRINTSTART(rt::Args a);
     // The rows of the printed columns into the result grid (OPARAMWINDOW).
     rt::Value SHOWBROWSER();
     rt::Value DESTROY(rt::Args a);
-    rt::Value DRAWWINDOW(rt::Args a);
-    rt::Value UPDATEPARAM(rt::Args a);
-    rt::Value POSTINIT(rt::Args a);
-    rt::Value PB(int n);  // PB1 ... PB5: the multi-selection buttons
     bool LOOPNESTING(const rt::Value& level, const rt::Value& levels);
     bool PRINTCOLUMNS();
     rt::Value NOIVARGET(rt::Symbol name) override;
@@ -61,6 +89,14 @@ public:
     // A cell of the output: a value as text by its type at the width and
     // decimals of its column.
     static std::string cell(const rt::Value& v, int width, int decimals);
+
+private:
+    // The run of the definition into the open output; FALSE when it broke
+    // (its output dropped) or its output did not reach its target.
+    bool run_definition();
+    bool definition_read_ = false;
+    bool definition_whole_ = false;
+    bool delivered_ = false;
 };
 
 namespace designer {

@@ -1,6 +1,7 @@
 // The run-time core the browse and grid runners share: report variables in
 // IVARARRAY, the note blocks read through NOTETBL, the file objects and
-// loop rows, the loop engine and the parameter rows of the definition.
+// loop rows and the loop engine (the parameter rows of their windows are
+// designer/windows/report/runparams.h).
 // Included only by the runners' own sources; R is the runner class, which
 // holds the members of the same names.
 #pragma once
@@ -18,7 +19,6 @@
 #include "names/designer_report/REPDTL.h"
 #include "names/designer_report/REPFILES.h"
 #include "names/designer_report/REPMAST.h"
-#include "names/designer_report/REPPARAM.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -320,141 +320,6 @@ bool loop_nesting(R& r, const rt::Value& level, const rt::Value& levels, bool he
                 rt::send(r, rt::Symbol("PRINTCOLUMNS"));
         }
         if (skip) skip->RUN();
-    }
-}
-
-// The parameter entries of the definition's parameter rows (15 elements
-// each), their variables started; each is added to the window through the
-// runner's ADDPARAM.
-template <class R>
-void parameter_rows(R& r, const std::string& client) {
-    r.PARAMARRAY = rt::Array();
-    rt::Ref<DBFSERVER> params = open_table(rt::Symbol("REPPARAM"), "Rep_Cd");
-    if (!params || !params->used()) return;
-    params->seek(rt::Value(key(client, r.MREPCODE)), false);
-    int buttons = 0;
-    auto owns_value = [](const std::string& t) {
-        return t != "TBPushButton" && t != "TBRadioButtonGroup" && t != "TBGroupBox";
-    };
-    while (same_definition(*params, r.MREPCODE, client)) {
-        const std::string type_text = tables::field_text(*params, names::designer_report::REPPARAM::field::VARTYPE());
-        const std::string type = rt::alltrim(type_text);
-        const std::string spec =
-            rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::FIELDSPC()));
-        const std::string extra = tables::field_text(*params, names::designer_report::REPPARAM::field::UEXTRA());
-        const std::string act =
-            rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::ACTCLASS()));
-        std::string name = rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::VARNAME()));
-        if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
-        rt::Value initial;
-        if (spec == "DATEFS")
-            initial = rt::access(GOGLOBALCONST, rt::Symbol("CURRENTDATE"));
-        else if (spec == "LOGICALFS")
-            initial = rt::Value(false);
-        const rt::Class* spec_class = spec.empty() ? nullptr : rt::find_class(rt::Symbol(spec));
-        rt::Value fs = spec_class && spec_class->is(rt::Symbol("FIELDSPEC")) ? rt::Value(rt::try_create(rt::Symbol(spec)))
-                                                                             : rt::Value();
-        rt::Value choices;
-        if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
-            choices = evaluate(rt::alltrim(extra));
-        const bool lookup = type == "TBSingleLineEdit" && !act.empty();
-        rt::Array entry{rt::Value(whole(params->get(names::designer_report::REPPARAM::field::ROW()))),
-                        rt::Value(whole(params->get(names::designer_report::REPPARAM::field::COLUMN()))),
-                        rt::Value(rt::alltrim(tables::field_text(*params, gui::msg::CAPTION()))),
-                        rt::Value(name),
-                        rt::Value(rt::Symbol(name)),
-                        rt::Value(type_text),
-                        rt::Value(number(*params, names::designer_report::REPPARAM::field::WIDTH())),
-                        initial,
-                        fs,
-                        choices,
-                        lookup ? rt::Value(rt::Symbol(act)) : rt::Value(),
-                        rt::Value(extra),
-                        lookup ? params->get(names::designer_report::REPPARAM::field::LRETVAL()) : rt::Value(),
-                        (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? rt::Value(1.2) : rt::Value(),
-                        rt::Value(number(*params, names::designer_report::REPPARAM::field::CAPWIDTH()))};
-        r.PARAMARRAY.add(rt::Value(entry));
-        if (owns_value(type)) rt::assign(r, rt::Symbol(name), initial);
-        params->skip(1);
-    }
-    params->CLOSE();
-}
-
-// The parameter entries added to a parameter window through target's
-// ADDPARAM (the runner's, or the window's own).
-inline void add_parameter_rows(const rt::Array& rows, const rt::Value& target) {
-    for (const rt::Value& e : rows) {
-        const rt::Array p = e.array_value();
-        const std::vector<rt::Value> args{p.get(1),  p.get(2),  p.get(3), p.get(15), p.get(5),
-                                          p.get(7),  p.get(8),  p.get(9),
-                                          rt::Value(rt::Symbol(rt::alltrim(rt::string_or_empty(p.get(6))))),
-                                          p.get(10), p.get(14), rt::Value(), p.get(11)};
-        rt::send(target, rt::Symbol("ADDPARAM"), rt::Args(args.data(), args.size()));
-    }
-}
-
-// The parameter values into their variables (an empty multi-selection is
-// taken as it is); a lookup row with its return flag fills its "Ret"
-// variable too.
-template <class R, class Get, class Control>
-void read_parameters(R& r, Get value_of, Control control_of) {
-    for (const rt::Value& e : r.PARAMARRAY) {
-        const rt::Array p = e.array_value();
-        const std::string type = rt::alltrim(rt::string_or_empty(p.get(6)));
-        if (type == "TBPushButton" || type == "TBRadioButtonGroup" || type == "TBGroupBox") continue;
-        rt::assign(r, p.get(5).symbol_value(), value_of(p.get(5)));
-        if (on(p.get(13))) {
-            rt::Value control = control_of(p.get(5));
-            rt::assign(r, rt::Symbol(rt::string_or_empty(p.get(4)) + "Ret"),
-                       control.is_object() ? rt::access(control, rt::Symbol("RETURNVALUE")) : rt::Value());
-        }
-    }
-}
-
-// The lookup edits of the parameter rows open their tables.
-template <class R, class Control>
-void create_lookups(R& r, Control control_of) {
-    for (const rt::Value& e : r.PARAMARRAY) {
-        const rt::Array p = e.array_value();
-        if (p.get(11).is_nil() || rt::alltrim(rt::string_or_empty(p.get(6))) != "TBSingleLineEdit") continue;
-        rt::Value control = control_of(p.get(5));
-        if (control.is_object()) rt::try_send(control, rt::Symbol("CREATETABLE"));
-    }
-}
-
-// The multi-selection button PBn: a check list over the table named by the
-// row's first item, all ticked, kept in the variable of its third item.
-// Only a table class of the company is opened.
-template <class R>
-void pick(R& r, int n, const rt::Value& window) {
-    const std::string name = "PB" + std::to_string(n);
-    for (const rt::Value& e : r.PARAMARRAY) {
-        const rt::Array p = e.array_value();
-        if (rt::string_or_empty(p.get(4)) != name) continue;
-        const rt::Array items = str_extract(rt::string_or_empty(p.get(12)));
-        const std::string cls = rt::alltrim(rt::string_or_empty(items.get(1)));
-        const rt::Class* c = cls.empty() ? nullptr : rt::find_class(rt::Symbol(cls));
-        if (!c || !c->is(rt::Symbol("DBFSERVER"))) {
-            util::ui().error_box(GOMAINWINDOW, cls + " : Not a Table of the Company");
-            return;
-        }
-        rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls)));
-        rt::Array display, selection;
-        if (t && t->used()) {
-            for (t->go_top(); !t->eof(); t->skip(1)) {
-                display.add(rt::Value(rt::Array{t->get(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(4)))))}));
-                selection.add(rt::Value(
-                    rt::Array{t->get(rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(5))))), rt::Value(true)}));
-            }
-        }
-        int right = 0;
-        if (window.is_object()) right = gui::to_size(rt::access(window, gui::msg::SIZE())).width;
-        if (!util::ui().select_rows_at(r.OOWNER, display, selection, rt::string_or_empty(p.get(3)),
-                                       gui::make_point({right, 0}), 12, 1))
-            selection = rt::Array();
-        rt::assign(r, rt::Symbol(rt::alltrim(rt::string_or_empty(items.get(3)))), rt::Value(selection));
-        if (t) t->CLOSE();
-        return;
     }
 }
 

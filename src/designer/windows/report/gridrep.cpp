@@ -5,6 +5,7 @@
 #include "core/paramrows.h"
 #include "designer/report/runcommands.h"
 #include "designer/report/runcore.h"
+#include "designer/windows/report/runparams.h"
 #include "names/core/msg.h"
 #include "names/designer/var.h"
 #include "names/designer_windows/msg.h"
@@ -19,6 +20,7 @@
 
 using rt::Value;
 namespace rc = designer::runcore;
+namespace rp = designer_windows::runparams;
 using designer::MYCOMPILER;
 
 Value GRIDREP_PRINT::NOIVARGET(rt::Symbol name) { return rc::get_variable(*this, name); }
@@ -79,7 +81,7 @@ Value GRIDREP_PRINT::SHOW(rt::Args a) {
 }
 
 Value GRIDREP_PRINT::DRAWWINDOW(int width) {
-    rc::parameter_rows(*this, client_);
+    rp::parameter_rows(*this, client_);
     int w = width, last = 1;
     for (const Value& e : PARAMARRAY) {
         const rt::Array p = e.array_value();
@@ -87,7 +89,7 @@ Value GRIDREP_PRINT::DRAWWINDOW(int width) {
         last = std::max(last, rc::whole(p.get(1)));
     }
     w = std::min(w, 100);
-    rc::add_parameter_rows(PARAMARRAY, OPARAMWINDOW);
+    rp::add_parameter_rows(PARAMARRAY, OPARAMWINDOW);
     auto button = [&](int row, int column, const char* caption, const char* name) {
         rt::send(OPARAMWINDOW, names::core::msg::ADDPARAM(),
                  {Value(row), Value(column), Value(caption), Value(10), Value(rt::Symbol(name)), Value(), Value(),
@@ -104,7 +106,7 @@ Value GRIDREP_PRINT::DRAWWINDOW(int width) {
 }
 
 Value GRIDREP_PRINT::POSTINIT(rt::Args) {
-    rc::create_lookups(*this, [&](const Value& name) {
+    rp::create_lookups(*this, [&](const Value& name) {
         return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {name}) : Value();
     });
     ASTRU = rt::Array();
@@ -132,12 +134,12 @@ Value GRIDREP_PRINT::UPDATEPARAM(rt::Args) {
             return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, rt::Symbol(m), {name}) : Value();
         };
     };
-    rc::read_parameters(*this, get("GETPARAMVALUE"), get("GETCONTROL"));
+    rp::read_parameters(*this, get("GETPARAMVALUE"), get("GETCONTROL"));
     return Value(false);
 }
 
 Value GRIDREP_PRINT::PB(int n) {
-    rc::pick(*this, n, OPARAMWINDOW);
+    rp::pick(*this, n, OPARAMWINDOW);
     return Value();
 }
 

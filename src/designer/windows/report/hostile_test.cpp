@@ -13,12 +13,11 @@
 
 #include "designer/register.h"
 #include "designer/report/exchange.h"
-#include "designer/report/repbrowse.h"
-#include "designer/report/runcommands.h"
 #include "designer/report/runner_testkit.h"
 #include "designer/report/tables.h"
 #include "designer/windows/register.h"
 #include "designer/windows/report/gridrep.h"
+#include "designer/windows/report/repbrowseface.h"
 #include "designer/windows/report/repprintface.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -59,7 +58,7 @@ protected:
     const rt::Class& main_window() override {
         designer_windows::add_report_commands(HOSTILEMAINWINDOW::static_class());
         designer_windows::register_classes();
-        designer::add_runner_commands(HOSTILEMAINWINDOW::static_class());
+        designer_windows::add_browse_commands(HOSTILEMAINWINDOW::static_class());
         designer_windows::add_grid_commands(HOSTILEMAINWINDOW::static_class());
         return HOSTILEMAINWINDOW::static_class();
     }

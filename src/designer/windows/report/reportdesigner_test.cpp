@@ -12,7 +12,6 @@
 #include "core/globaltable.h"
 #include "designer/lists.h"
 #include "designer/register.h"
-#include "designer/report/runcommands.h"
 #include "designer/report/tables.h"
 #include "designer/windows/register.h"
 #include "designer/windows/report/fieldsdetail.h"
@@ -20,6 +19,7 @@
 #include "designer/windows/report/gridrep.h"
 #include "designer/windows/report/infowindow.h"
 #include "designer/windows/report/paramdetail.h"
+#include "designer/windows/report/repbrowseface.h"
 #include "designer/windows/report/reportwin.h"
 #include "designer/windows/report/repprintface.h"
 #include "platform/gui/messages.h"
@@ -822,12 +822,12 @@ TEST_F(ReportParameters, AMultiSelectionRowPacksItsFiveSettingsAndReadsThemBack)
     EXPECT_TRUE(f->enabled());
 }
 
-// The road: a report designed through the list, the form, the note
+// The whole road: a report designed through the list, the form, the note
 // editor, the file and column forms and the parameter list, then run with
 // its parameter to a text file, to the preview and to the grid runner, each
 // with the rows worked out by hand.
 TEST_F(ReportDesigner, AReportWithAParameterDesignedInItsFormsRunsToFilePreviewAndGrid) {
-    designer::add_runner_commands(REPDESIGNMAIN::static_class());
+    designer_windows::add_browse_commands(REPDESIGNMAIN::static_class());
     designer_windows::add_grid_commands(REPDESIGNMAIN::static_class());
     auto g = open("GROUP", Value(2));
     add(*g, {{"GPCODE", Value("G2")}, {"GPNAME", Value("SUN PHARMA")}});

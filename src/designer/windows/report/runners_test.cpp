@@ -9,12 +9,11 @@
 
 #include "core/tabledecl.h"
 #include "designer/register.h"
-#include "designer/report/repbrowse.h"
-#include "designer/report/runcommands.h"
-#include "designer/report/runner_testkit.h"
+#include "designer/report/repbrowse_testkit.h"
 #include "designer/report/tables.h"
 #include "designer/windows/register.h"
 #include "designer/windows/report/gridrep.h"
+#include "designer/windows/report/repbrowseface.h"
 #include "platform/gui/control.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/messages.h"
@@ -49,119 +48,21 @@ namespace runners_test {
 
 using tablestest::Row;
 
-class Runners : public reporttest::PartyBillFixture {
+class Runners : public reporttest::BrowseDefinitionFixture {
 protected:
     const rt::Class& main_window() override {
         designer_windows::register_classes();
-        designer::add_runner_commands(RUNMAINWINDOW::static_class());
+        designer_windows::add_browse_commands(RUNMAINWINDOW::static_class());
         designer_windows::add_grid_commands(RUNMAINWINDOW::static_class());
         return RUNMAINWINDOW::static_class();
     }
 
-    void SetUp() override {
-        PartyBillFixture::SetUp();
-        write_definition();
-    }
-
-    void column(int no, const char* type, const char* field, const char* caption, const char* ftype, int width, int dec,
-                const char* print) {
-        auto cols = open("REPDTL");
-        Row r{{"REPCODE", Value("SALE2")}, {"REPCLCODE", Value("KN")},  {"COLUMNNO", Value(no)},
-              {"TYPE", Value(type)},       {"CAPTION", Value(caption)}, {"FIELDTYPE", Value(ftype)},
-              {"WIDTH", Value(width)},     {"DECIMALS", Value(dec)},    {"PRINT", Value(print)}};
-        if (*field) {
-            const std::string f(field);
-            r.push_back({"FIELDNAME", Value(f)});
-            const std::string file = f.substr(0, f.find("->")), name = f.substr(f.find("->") + 2);
-            r.push_back({"CDBLOCK", Value("{||oTBR:" + file + ":Fieldget('" + name + "')}")});
-        }
-        tablestest::add(*cols, r);
-        cols->CLOSE();
-    }
-    void store(const char* block, int level, const std::string& text) {
-        auto n = rt::ref_cast<REPNOTE>(open("REPNOTE"));
-        n->lib_setorder(Value("Rep_No"));
-        n->store("SALE2", "KN", block, level, text);
-        n->CLOSE();
-    }
-    // KN / SALE2: parties (level 1) and their bills of a minimum amount
-    // (level 2); a name cut to its column, a number column whose caption is
-    // split over two lines, an amount by script and a counting column that
-    // is not printed.
-    void write_definition() {
-        auto mast = open("REPMAST");
-        tablestest::add(*mast, {{"REPCODE", Value("SALE2")},
-                                {"REPCLCODE", Value("KN")},
-                                {"REPNAME", Value("Party Bills")},
-                                {"FONTNAME", Value("N")}});
-        mast->CLOSE();
-        auto files = open("REPFILES");
-        tablestest::add(*files, {{"REPCODE", Value("SALE2")},
-                                 {"REPCLCODE", Value("KN")},
-                                 {"FILENAME", Value("RPTPARTY")},
-                                 {"INDEXORDER", Value("PT_CD")},
-                                 {"ISLOOP", Value(true)},
-                                 {"LOOPLEVEL", Value(1)}});
-        tablestest::add(*files, {{"REPCODE", Value("SALE2")},
-                                 {"REPCLCODE", Value("KN")},
-                                 {"FILENAME", Value("RPTBILL")},
-                                 {"INDEXORDER", Value("BL_PT")},
-                                 {"ISLOOP", Value(true)},
-                                 {"LOOPLEVEL", Value(2)}});
-        files->CLOSE();
-        column(1, "F", "RPTPARTY->PTNAME", "Party Name", "C", 12, 0, "{||.t.}");
-        column(2, "F", "RPTBILL->BLNO", "Bill Number", "N", 6, 0, "{||.t.}");
-        column(4, "C", "", "Amount", "N", 10, 2, "{||.t.}");
-        column(6, "C", "", "Seen Count", "N", 5, 0, "{||.f.}");
-        auto params = open("REPPARAM");
-        tablestest::add(*params, {{"REPCODE", Value("SALE2")},
-                                  {"REPCLCODE", Value("KN")},
-                                  {"ROW", Value(1.0)},
-                                  {"COLUMN", Value(2.0)},
-                                  {"CAPTION", Value("Minimum Amount")},
-                                  {"CAPWIDTH", Value(16)},
-                                  {"VARNAME", Value("nMinAmt")},
-                                  {"VARTYPE", Value("TBSingleLineEdit")},
-                                  {"WIDTH", Value(10)},
-                                  {"FIELDSPC", Value("NUMERIC10_2")}});
-        params->CLOSE();
-        store("V", 0, "RPTPARTY, RPTBILL, nMinAmt, nSeen, cNote");
-        store("P", 0, "oTBR:nSeen := 0\r\noTBR:RPTPARTY:GoTop()");
-        store("E", 0, "oTBR:cNote := 'Seen' + Str(oTBR:nSeen, 3)");
-        store("L", 1, "!oTBR:RPTPARTY:Eof");
-        store("R", 1, "oTBR:RPTBILL:Seek(oTBR:RPTPARTY:Fieldget('PTCODE'))");
-        store("S", 1, "oTBR:RPTPARTY:Skip(1)");
-        store("L", 2, "!oTBR:RPTBILL:Eof .and. oTBR:RPTBILL:Fieldget('BLPTCODE') == oTBR:RPTPARTY:Fieldget('PTCODE')");
-        store("R", 2, "oTBR:RPTBILL:Fieldget('BLAMT') >= oTBR:nMinAmt");
-        store("S", 2, "oTBR:RPTBILL:Skip(1)");
-        store("C", 4, "oTBR:RPTBILL:Fieldget('BLAMT')");
-        store("C", 6, "oTBR:nSeen := oTBR:nSeen + 1");
-    }
-    std::string read(const std::string& name) {
-        std::ostringstream s;
-        s << std::ifstream(dir.file(name), std::ios::binary).rdbuf();
-        return s.str();
-    }
     template <class T>
     T* called() {
         Value v = rt::access(GOMAINWINDOW, "CALLCLASS"_sym);
         return v.is_object() ? dynamic_cast<T*>(v.object_value()) : nullptr;
     }
     static std::string caption(const Dialog& d, const char* name) { return d.control(name).caption(); }
-    static Value var(const rt::Array& vars, const char* name) {
-        for (const Value& v : vars)
-            if (v.array_value().get(1).symbol_value() == rt::Symbol(name)) return v.array_value().get(2);
-        return Value("undeclared");
-    }
-    // The bills of 100.00 and more, parties in code order (the blank code
-    // first); the Z9 bill has no party and is never read.
-    static std::vector<std::string> browse_rows() {
-        auto row = [](const char* name, const char* no, const char* amount) {
-            return rt::padr(name, 12) + rt::padl(no, 6) + rt::padl(amount, 10);
-        };
-        return {row("CASH", "1", "500.00"), row("SHAH  MEDICA", "12", "1250.50"), row("SHAH  MEDICA", "20", "100.00"),
-                row("A B AGENCIES", "9", "310.75")};
-    }
 };
 
 TEST_F(Runners, BrowseRunnerFillsItsGridWithTheRowsWorkedOutByHand) {
@@ -244,33 +145,6 @@ TEST_F(Runners, BrowseRunnerPrintsOneLinePerRowToAFile) {
     auto* r = called<REP_PRINTBROWSE>();
     ASSERT_NE(r, nullptr);
     rt::send(*r, "DESTROY"_sym, {r->PARAMWINDOW()});
-}
-
-TEST_F(Runners, ABrowseRunWhoseScriptFailsLeavesNoOutput) {
-    store("E", 0, "oTBR:cNote := 'Seen' + Str(oTBR:nSeen, 3)\r\noTBR:nSeen := 1 / 'x'");
-    std::vector<std::string> seen;
-    rt::ErrorHandlerScope quitting{[&](rt::Error& e) -> Value {
-        seen.push_back(e.description);
-        throw rt::Break{Value()};
-    }};
-    for (const char* target : {"ZZONFILE", "ZZONSCREEN"}) {
-        rt::send(GOMAINWINDOW, "REP_PRINTBROWSE"_sym, {Value("SALE2"), Value("KN")});
-        Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
-        d.click(target);
-        if (std::string(target) == "ZZONFILE") robot->answer_save_file(dir.win() + "BROWSE.TXT");
-        d.click("PUSHREPOKBUTTON");
-        auto* r = called<REP_PRINTBROWSE>();
-        ASSERT_NE(r, nullptr);
-        EXPECT_TRUE(r->COLARRAY.empty()) << target;
-        EXPECT_FALSE(r->OPARAMWINDOW.is_object()) << target;
-        rt::send(*r, "DESTROY"_sym, {r->PARAMWINDOW()});
-    }
-    EXPECT_EQ(seen.size(), 2u);
-    for (const auto& e : std::filesystem::directory_iterator(dir.str())) {
-        const std::string n = rt::upper(e.path().filename().string());
-        EXPECT_EQ(n.find("BROWSE"), std::string::npos) << n;
-        EXPECT_NE(n.rfind("REPTMP", 0), 0u) << n;
-    }
 }
 
 TEST_F(Runners, GridRunnerRunsClearsAndRunsAgain) {
@@ -358,51 +232,6 @@ TEST_F(Runners, AnUndeclaredFileOrParameterShowsNoGridWindow) {
         EXPECT_FALSE(r->OPARAMWINDOW.is_object());
         for (gui::WINDOW* w : gui::model().top_windows()) EXPECT_NE(w->class_name().name(), "PARAMETERDATAWINDOW");
         rt::send(*r, "DESTROY"_sym);
-    }
-}
-
-}  // namespace runners_test
-
-namespace runners_test {
-
-TEST_F(Runners, ARowWiderThanSeventyNineIsPrintedCompressed) {
-    // The printed columns' widths: each takes its width and one blank.
-    struct Case {
-        int name, number, amount;
-        bool compressed;
-    };
-    for (const Case& c : {Case{30, 30, 16, false}, Case{30, 30, 17, true}}) {
-        SCOPED_TRACE(c.amount);
-        auto cols = open("REPDTL");
-        for (cols->go_top(); !cols->eof(); cols->skip(1)) {
-            const int no = static_cast<int>(cols->get("COLUMNNO"_sym).number_value());
-            cols->RECLOCK(Value());
-            cols->put("WIDTH"_sym, Value(no == 1 ? c.name : no == 2 ? c.number : no == 4 ? c.amount : 5));
-            cols->COMMITANDUNLOCK();
-        }
-        cols->CLOSE();
-        rt::send(GOMAINWINDOW, "REP_PRINTBROWSE"_sym, {Value("SALE2"), Value("KN")});
-        auto* r = called<REP_PRINTBROWSE>();
-        ASSERT_NE(r, nullptr);
-        Dialog d = robot->driver(*dynamic_cast<gui::WINDOW*>(r->PARAMWINDOW().object_value()));
-        d.set("NMINAMT", "1000");
-        d.click("ZZONFILE");
-        robot->answer_save_file(dir.win() + "WIDE.TXT");
-        d.click("PUSHREPOKBUTTON");
-        const std::string on = rt::string_or_empty(rt::access(r->FONT, "COMPRESS"_sym));
-        const std::string off = rt::string_or_empty(rt::access(r->FONT, "COMP_OFF"_sym));
-        ASSERT_FALSE(on.empty());
-        EXPECT_EQ(r->MYCOMP, c.compressed ? on : "");
-        EXPECT_EQ(r->MYCOMPOFF, c.compressed ? off : "");
-        // The one bill of 1000.00 and more, its line between the codes.
-        const std::string line = rt::padr("SHAH  MEDICALS", static_cast<size_t>(c.name)) +
-                                 rt::padl("12", static_cast<size_t>(c.number)) +
-                                 rt::padl("1250.50", static_cast<size_t>(c.amount));
-        const std::string out = read("WIDE.TXT");
-        EXPECT_NE(out.find("\r\n" + (c.compressed ? on : "") + line + (c.compressed ? off : "")), std::string::npos)
-            << out;
-        rt::send(*r, "DESTROY"_sym, {r->PARAMWINDOW()});
-        std::filesystem::remove(dir.file("WIDE.TXT"));
     }
 }
 
