@@ -1,0 +1,181 @@
+// A report definition's browse run on the Qt backend: its parameter window
+// (the rows the definition's parameter rows give, a date, an amount, a
+// combo box, a check box and a push button, above the print menu), then
+// the result grid its run to the screen asks for, both drawn whole at
+// 1024 x 768 and at 1280 x 1024 and on a real X server.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "designer/report/tables.h"
+#include "designer/windows/report/repbrowseface.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/convert.h"
+#include "ui/qtcompany_testkit.h"
+
+namespace repbrowse_qt_test {
+
+using rt::Value;
+
+const char* const kScreenEnv = "VRQ_REPBROWSE_SCREEN";
+
+using screenkit::ChildRun;
+using screenkit::expect_drawn_whole;
+
+// KN / LIST1: the accounts of an opening balance of a minimum amount.
+void browse_definition() {
+    using qtcompany::row;
+    using qtcompany::table;
+    auto a = table("ACCOUNT"_sym);
+    row(*a, {{"ACISNO", Value("C1")}, {"ACNAME", Value("SHREE BALAJI MEDICOS")}, {"ACOPBAL", Value(1250.5)}});
+    row(*a, {{"ACISNO", Value("C2")}, {"ACNAME", Value("OM  DISTRIBUTORS")}, {"ACOPBAL", Value(40.0)}});
+    row(*a, {{"ACISNO", Value("C10")}, {"ACNAME", Value("A B AGENCIES")}, {"ACOPBAL", Value(310.75)}});
+    a->CLOSE();
+    auto m = table("REPMAST"_sym);
+    row(*m, {{"REPCODE", Value("LIST1")},
+             {"REPCLCODE", Value("KN")},
+             {"REPNAME", Value("Balances Listed")},
+             {"FONTNAME", Value("N")}});
+    m->CLOSE();
+    auto f = table("REPFILES"_sym);
+    row(*f, {{"REPCODE", Value("LIST1")},
+             {"REPCLCODE", Value("KN")},
+             {"FILENAME", Value("ACCOUNT")},
+             {"INDEXORDER", Value("AC_SR")},
+             {"ISLOOP", Value(true)},
+             {"LOOPLEVEL", Value(1)}});
+    f->CLOSE();
+    auto c = table("REPDTL"_sym);
+    row(*c, {{"REPCODE", Value("LIST1")},
+             {"REPCLCODE", Value("KN")},
+             {"COLUMNNO", Value(1)},
+             {"TYPE", Value("F")},
+             {"FIELDNAME", Value("ACCOUNT->ACNAME")},
+             {"CAPTION", Value("Party")},
+             {"FIELDTYPE", Value("C")},
+             {"WIDTH", Value(30)},
+             {"CDBLOCK", Value("{||oTBR:ACCOUNT:Fieldget('ACNAME')}")},
+             {"PRINT", Value("{||.t.}")}});
+    row(*c, {{"REPCODE", Value("LIST1")},
+             {"REPCLCODE", Value("KN")},
+             {"COLUMNNO", Value(2)},
+             {"TYPE", Value("F")},
+             {"FIELDNAME", Value("ACCOUNT->ACOPBAL")},
+             {"CAPTION", Value("Balance")},
+             {"FIELDTYPE", Value("N")},
+             {"WIDTH", Value(12)},
+             {"DECIMALS", Value(2)},
+             {"CDBLOCK", Value("{||oTBR:ACCOUNT:Fieldget('ACOPBAL')}")},
+             {"PRINT", Value("{||.t.}")}});
+    c->CLOSE();
+    auto p = table("REPPARAM"_sym);
+    auto param = [&](double r, const char* caption, const char* var, const char* type, const char* spec,
+                     const char* extra) {
+        row(*p, {{"REPCODE", Value("LIST1")},
+                 {"REPCLCODE", Value("KN")},
+                 {"ROW", Value(r)},
+                 {"COLUMN", Value(2.0)},
+                 {"CAPTION", Value(caption)},
+                 {"CAPWIDTH", Value(18)},
+                 {"VARNAME", Value(var)},
+                 {"VARTYPE", Value(type)},
+                 {"WIDTH", Value(12)},
+                 {"FIELDSPC", Value(spec)},
+                 {"UEXTRA", Value(extra)}});
+    };
+    param(1, "As on", "dAsOn", "TBSingleLineEdit", "DATEFS", "");
+    param(2, "Minimum Balance", "nMinAmt", "TBSingleLineEdit", "NUMERIC12_2", "");
+    param(3, "Kind of Party", "cKind", "TBComboBox", "", "{{'Customers','C'},{'Suppliers','S'}}");
+    param(4, "With Details", "lDetail", "TBCheckBox", "LOGICALFS", "");
+    param(5, "Parties", "", "TBPushButton", "", "ACCOUNT,AC_SR,aParties,ACNAME,ACISNO");
+    p->CLOSE();
+    auto n = rt::ref_cast<REPNOTE>(table("REPNOTE"_sym));
+    n->lib_setorder(Value("Rep_No"));
+    n->store("LIST1", "KN", "V", 0, "ACCOUNT, dAsOn, nMinAmt, cKind, lDetail, aParties");
+    n->store("LIST1", "KN", "P", 0, "oTBR:ACCOUNT:GoTop()");
+    n->store("LIST1", "KN", "L", 1, "!oTBR:ACCOUNT:Eof");
+    n->store("LIST1", "KN", "R", 1, "oTBR:ACCOUNT:Fieldget('ACOPBAL') >= oTBR:nMinAmt");
+    n->store("LIST1", "KN", "S", 1, "oTBR:ACCOUNT:Skip(1)");
+    n->CLOSE();
+}
+
+ChildRun run_child(const char* test, int width, int height, const std::string& x_display = {}) {
+    return screenkit::run_at_screen(kScreenEnv, test, width, height, x_display);
+}
+
+using qtcompany::pump;
+
+TEST(RepBrowseOnQt, AtTwoScreenSizes) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const ChildRun r = run_child("RepBrowseOnQt.WindowsDrawn", width, height);
+        EXPECT_TRUE(r.passed) << r.output;
+    }
+}
+
+TEST(RepBrowseOnQt, OnAnXServer) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    const ChildRun r = run_child("RepBrowseOnQt.WindowsDrawn", 1024, 768, x.display());
+    EXPECT_TRUE(r.passed) << r.output;
+}
+
+TEST(RepBrowseOnQt, WindowsDrawn) {
+    if (!std::getenv(kScreenEnv)) GTEST_SKIP() << "run by AtTwoScreenSizes and OnAnXServer";
+    qtcompany::Company company;
+    browse_definition();
+    auto r = rt::ref_cast<REP_PRINTBROWSE>(
+        rt::create("REP_PRINTBROWSE"_sym, {Value(company.shell), Value(false), Value(false)}));
+    rt::send(*r, "EXPOSE"_sym, {Value("LIST1"), Value("KN")});
+    pump();
+    auto drawn = [](const Value& page) {
+        auto* w = page.is_object() ? dynamic_cast<gui::WINDOW*>(page.object_value()) : nullptr;
+        EXPECT_NE(w, nullptr);
+        return w ? qtgui::drawn_window(*w) : qtgui::DrawnWindow{};
+    };
+    auto keyed = [](const qtgui::DrawnWindow& d) {
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
+        return by_key;
+    };
+    {
+        const qtgui::DrawnWindow d = drawn(r->PARAMWINDOW());
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Balances Listed");
+        auto by_key = keyed(d);
+        for (const char* key : {"DASON", "NMINAMT", "CKIND", "LDETAIL", "PB1", "ZZONSCREEN", "PUSHREPOKBUTTON"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+        // The rows keep the order of their row numbers, above the print menu.
+        EXPECT_LT(by_key["DASON"].rect.y, by_key["NMINAMT"].rect.y);
+        EXPECT_LT(by_key["CKIND"].rect.y, by_key["LDETAIL"].rect.y);
+        EXPECT_LT(by_key["LDETAIL"].rect.y, by_key["PB1"].rect.y);
+        EXPECT_LT(by_key["PB1"].rect.y, by_key["ZZONSCREEN"].rect.y);
+    }
+    // The amount as the window hands it over on OK, the rows to the screen.
+    r->take({.report = "LIST1", .client = "KN", .values = {{"nMinAmt", Value(100.0)}}});
+    ASSERT_TRUE(r->run_to(1));
+    pump();
+    EXPECT_EQ(r->COLARRAY.size(), 2u);
+    {
+        const qtgui::DrawnWindow d = drawn(r->OPARAMWINDOW);
+        expect_drawn_whole(d);
+        EXPECT_EQ(d.title, "Balances Listed");
+        auto by_key = keyed(d);
+        for (const char* key : {"MBROWSER", "PBPRINT", "PBEXIT"})
+            EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
+        EXPECT_LT(by_key["MBROWSER"].rect.y, by_key["PBEXIT"].rect.y);
+    }
+    rt::try_send(r->OPARAMWINDOW, "DESTROY"_sym);
+    rt::send(*r, "DESTROY"_sym, {r->PARAMWINDOW()});
+    pump();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+}
+
+}  // namespace repbrowse_qt_test
