@@ -93,6 +93,12 @@ rt::Array list_of_class(std::string_view class_name) {
     return out;
 }
 
+bool is_class_of(std::string_view class_name, rt::Symbol base) {
+    const std::string name = rt::alltrim(class_name);
+    const rt::Class* c = name.empty() ? nullptr : rt::find_class(rt::Symbol(name));
+    return c && c->is(base);
+}
+
 std::string table_part(std::string_view q) {
     const size_t at = q.find("->");
     return std::string(at == std::string_view::npos ? q : q.substr(0, at));

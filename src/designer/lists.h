@@ -1,6 +1,7 @@
 // The list helpers the designers share: the names of a variable text, the
 // fields of a table class as qualified names, a comma-separated text as an
-// array, and the classes derived from a class. Each is also a function that
+// array, and the classes derived from a class (and whether a class is one
+// of them). Each is also a function that
 // stored texts and other libraries call by name (register_query_functions).
 #pragma once
 
@@ -37,6 +38,12 @@ rt::Array str_extract(std::string_view text);
 // The class and every class derived from it, in registration order, as one-
 // element rows {class name}; empty when the name is no class.
 rt::Array list_of_class(std::string_view class_name);
+
+// Whether the name (blanks around it ignored) is the class base or a class
+// derived from it: how the classes a definition's rows name for their
+// controls and field specs, which anyone may have written, are held to the
+// kind the designer offers for them.
+bool is_class_of(std::string_view class_name, rt::Symbol base);
 
 // The part of a qualified name before / after its first "->" (the whole
 // text before, nothing after, when it has none).

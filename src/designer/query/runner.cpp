@@ -19,6 +19,7 @@
 #include "names/designer_report/REPDTL.h"
 #include "names/designer_report/cls.h"
 #include "names/platform_dbf/DBSERVER.h"
+#include "names/platform_dbf/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
@@ -263,6 +264,12 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
         Value initial;
         if (spec == "DATEFS") initial = Value::date(0);
         if (spec == "LOGICALFS") initial = Value(false);
+        // The field spec a prompt names is held to the field-spec classes: a
+        // definition made anywhere creates no other object here.
+        if (!spec.empty() && !is_class_of(spec, names::platform_dbf::cls::FIELDSPEC()))
+            throw rt::Error::make(
+                rt::EG_ARG, "QUERY",
+                "Prompt " + rt::trimmed_string(params->get(gui::msg::CAPTION())) + " names no field spec: " + spec);
         Value spec_obj = spec.empty() ? Value() : Value(rt::create(rt::Symbol(spec)));
         Value choices;
         if ((cls == "TBComboBox" || cls == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())

@@ -9,6 +9,7 @@
 #include "names/designer_windows/fn.h"
 #include "names/designer_windows_query/PARAMDETAILWIN.h"
 #include "names/platform_gui/LISTBOX.h"
+#include "names/ui_lookups/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
@@ -21,6 +22,8 @@
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "ui/window/table.h"
+#include "util/context.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -214,6 +217,12 @@ rt::Array unpack_selection(rt::Object& w, const std::string& extra, std::string&
     listed =
         rt::alltrim(ui::control_value_text(w, names::designer_windows_query::PARAMDETAILWIN::control::ODCFILENAME()));
     return fields;
+}
+
+bool lookup_edit(const std::string& name) {
+    if (designer::is_class_of(name, names::ui_lookups::cls::EMPTYTBTABLESLE())) return true;
+    util::ui().error_box(GOMAINWINDOW, rt::alltrim(name) + " : Not a Lookup Edit");
+    return false;
 }
 
 Value check_row(rt::Object& w) {

@@ -3,7 +3,8 @@
 // multi-selection row kept in its Extra text, the lists that follow the
 // chosen table, the checks of a row, and the places of the form's fields
 // as its layout made them, which the multi-selection layout moves. Both
-// forms name their controls alike (ODCFILENAME, ODCINDEXORDER, ...).
+// forms name their controls alike (ODCFILENAME, ODCINDEXORDER, ...). The
+// runs of both definitions hold a row's lookup class to the lookup edits.
 #pragma once
 
 #include <map>
@@ -85,6 +86,13 @@ std::string packed_selection(rt::Object& w);
 // its table first (the file it names becomes `listed`); answers the table's
 // fields. Items it lacks stay blank.
 rt::Array unpack_selection(rt::Object& w, const std::string& extra, std::string& listed, bool sorted = false);
+
+// Whether the class a text-box row of a run names for its lookup (blanks
+// around it ignored) is a lookup edit of the program, the kind the forms
+// offer for it. Any other name is told ("NAME : Not a Lookup Edit") and the
+// row stays a plain edit, so that a definition made anywhere creates no
+// other object (a table, a window) through its rows.
+bool lookup_edit(const std::string& name);
 
 // The checks of a row: "" when it passes, else the first failing check's
 // message with the focus on its control.

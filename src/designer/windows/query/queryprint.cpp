@@ -4,6 +4,7 @@
 
 #include "core/paramrows.h"
 #include "designer/report/script.h"
+#include "designer/windows/paramkit.h"
 #include "names/core/msg.h"
 #include "names/designer_windows/control.h"
 #include "names/designer_windows/msg.h"
@@ -114,6 +115,13 @@ bool QRY_PRINT::set_up() {
 Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
     query_.width = queryprint_cpp::num(right_in);
     designer::read_query_prompts(query_, [this](rt::Symbol name, const Value& v) { NOIVARPUT(name, v); });
+    // A prompt's lookup class not of the lookup edits leaves a plain edit.
+    for (Value& p : query_.prompts) {
+        rt::Array e = p.array_value();
+        if (e.get(11).is_nil() || paramkit::lookup_edit(rt::string_or_name(e.get(11)))) continue;
+        e.at(11) = Value();
+        e.at(13) = Value();
+    }
     PARAMARRAY = query_.prompts;
     const double max_row = query_.last_row;
     const double right = query_.right;

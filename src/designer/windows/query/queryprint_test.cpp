@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "designer/query/query_testkit.h"
 #include "designer/windows/register.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/stored_testkit.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/picklists/register.h"
 #include "util/register.h"
 
 namespace queryprint_test {
@@ -103,6 +105,49 @@ TEST_F(QueryRun, AWriteToAnUndeclaredNameStopsTheSetUp) {
     // A blank code runs nothing.
     Value blank = runner->SHOW({Value(), GOMAINWINDOW, Value("  ")});
     EXPECT_TRUE(blank.is_logical() && !blank.logical_value());
+}
+
+TEST_F(QueryRun, APromptsLookupIsHeldToTheLookupEdits) {
+    // A definition from anyone may name any class for a prompt's lookup: a
+    // table is told and not made; the prompt is a plain edit.
+    ui::register_picklist_classes();
+    header("LQ", "PRODUCTS BY GROUP");
+    file("LQ", "PRODUCT", "PD_CD", 1);
+    column("LQ", 1, "PRODUCT->PDCODE", "Code", "C", 12);
+    note("LQ", "V", 0, "PRODUCT,LPDGPCODE,LPDNAME");
+    auto t = open("QRYPARAM");
+    for (const auto& [row, var, cls] :
+         {std::tuple{1, "PRODUCT->PDGPCODE", "EGROUPCODESLE"}, std::tuple{4, "PRODUCT->PDNAME", " PRODUCT "}})
+        tablestest::add(*t, {{"QRYCODE", Value("LQ")},
+                             {"ROW", Value(row)},
+                             {"COLUMN", Value(2)},
+                             {"CAPTION", Value("Prompt")},
+                             {"CAPWIDTH", Value(12)},
+                             {"VARNAME", Value(var)},
+                             {"VARTYPE", Value("TBSingleLineEdit")},
+                             {"WIDTH", Value(12)},
+                             {"FIELDSPC", Value("CHARACTER12")},
+                             {"ACTCLASS", Value(cls)},
+                             {"LRETVAL", Value(true)},
+                             {"PARAMTYPE", Value("S")}});
+    t->CLOSE();
+    runner->SHOW({Value(), GOMAINWINDOW, Value("LQ")});
+    ASSERT_TRUE(runner->OPARAMWINDOW.is_object());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "PRODUCT : Not a Lookup Edit");
+    const auto control = [&](const char* name) {
+        const Value c = rt::send(runner->OPARAMWINDOW, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+        return c.is_object() ? c.object_value()->class_name().name() : std::string("none");
+    };
+    EXPECT_EQ(control("lPDGPCODE"), "EGROUPCODESLE");
+    EXPECT_EQ(control("lPDNAME"), "TBSINGLELINEEDIT");
+    const rt::Array name = runner->PARAMARRAY.get(2).array_value();
+    EXPECT_TRUE(name.get(11).is_nil());
+    EXPECT_TRUE(name.get(13).is_nil());
+    enter("lPDNAME", "DOLO 650");
+    runner->PBSHOWDETAILS();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"P03"}));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(QueryRun, ScriptColumnsAndTheClickEventReachTheRunnerThroughOtbr) {

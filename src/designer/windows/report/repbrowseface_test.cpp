@@ -145,6 +145,38 @@ TEST_F(BrowseWindow, TheRowsStartTheirVariablesAndTheirValuesReachTheRun) {
     rt::send(*r, "DESTROY"_sym, {r->PARAMWINDOW()});
 }
 
+TEST_F(BrowseWindow, ALookupRowNamingAnotherClassGetsAPlainEdit) {
+    // A definition from anyone may name any class for a lookup row: a table,
+    // a window of the program. Neither is made; the row is a plain edit.
+    store("V", 0, "RPTPARTY, RPTBILL, nMinAmt, nSeen, cNote, cRep, cRepRet, cList");
+    param(2, "cRep", "TBSingleLineEdit", {{"ACTCLASS", Value("RPTBILL")}, {"LRETVAL", Value(true)}});
+    param(3, "cList", "TBSingleLineEdit", {{"ACTCLASS", Value(" REPMASTBROWSER ")}});
+    rt::send(GOMAINWINDOW, "REP_PRINTBROWSE"_sym, {Value("SALE2"), Value("KN")});
+    auto* r = called();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].text, "RPTBILL : Not a Lookup Edit");
+    EXPECT_EQ(ui.shown[1].text, "REPMASTBROWSER : Not a Lookup Edit");
+    ui.shown.clear();
+    for (gui::WINDOW* w : gui::model().top_windows()) EXPECT_NE(w->class_name().name(), "REPMASTBROWSER");
+    Dialog d = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+    for (const char* name : {"CREP", "CLIST"}) {
+        const Value edit = rt::send(*r, "GETCONTROL"_sym, {Value(rt::Symbol(name))});
+        ASSERT_TRUE(edit.is_object()) << name;
+        EXPECT_EQ(edit.object_value()->class_name().name(), "TBSINGLELINEEDIT") << name;
+    }
+    d.set("NMINAMT", "100");
+    d.set("CREP", "A1");
+    d.click("ZZONFILE");
+    robot->answer_save_file(dir.win() + "BROWSE.TXT");
+    d.click("PUSHREPOKBUTTON");
+    EXPECT_TRUE(errors.empty()) << errors.front().text();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Completed....");
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(var(r->IVARARRAY, "CREP"))), "A1");
+    rt::send(*r, "DESTROY"_sym, {r->PARAMWINDOW()});
+}
+
 TEST_F(BrowseWindow, AnOutputRefusedLeavesTheWindowAsItWas) {
     rt::send(GOMAINWINDOW, "REP_PRINTBROWSE"_sym, {Value("SALE2"), Value("KN")});
     auto* r = called();

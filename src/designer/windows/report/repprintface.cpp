@@ -4,6 +4,7 @@
 #include "designer/lists.h"
 #include "designer/report/runcore.h"
 #include "designer/report/script.h"
+#include "designer/windows/paramkit.h"
 #include "names/core/cls.h"
 #include "names/designer/msg.h"
 #include "names/designer_report/REPPARAM.h"
@@ -82,7 +83,7 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
             Value choices;
             if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
                 choices = evaluate(rt::alltrim(extra));
-            const bool lookup = type == "TBSingleLineEdit" && !act.empty();
+            const bool lookup = type == "TBSingleLineEdit" && !act.empty() && paramkit::lookup_edit(act);
             rt::Array entry{
                 Value(whole_of(params->get(names::designer_report::REPPARAM::field::ROW()))),
                 Value(whole_of(params->get(names::designer_report::REPPARAM::field::COLUMN()))),

@@ -173,6 +173,34 @@ TEST_F(RepPrintWindow, ParameterRowsStartTheirVariables) {
     rt::send(*r, "DESTROY"_sym, {Value()});
 }
 
+TEST_F(RepPrintWindow, ALookupRowNamingATableGetsAPlainEdit) {
+    // A definition from anyone may name any class for a lookup row; a table
+    // is not made as the row's control.
+    write_definition(pre_report(), std::string(variables()) + ", cRep");
+    auto params = open("REPPARAM");
+    tablestest::add(*params, {{"REPCODE", Value("SALE1")},
+                              {"REPCLCODE", Value("KN")},
+                              {"ROW", Value(2.0)},
+                              {"COLUMN", Value(2.0)},
+                              {"CAPTION", Value("Report")},
+                              {"CAPWIDTH", Value(16)},
+                              {"VARNAME", Value("cRep")},
+                              {"VARTYPE", Value("TBSingleLineEdit")},
+                              {"WIDTH", Value(10)},
+                              {"ACTCLASS", Value("RPTBILL")}});
+    params->CLOSE();
+    rt::send(GOMAINWINDOW, "REP_PRINT"_sym, {Value("SALE1"), Value("KN")});
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "RPTBILL : Not a Lookup Edit");
+    auto* r = called_print();
+    ASSERT_NE(r, nullptr);
+    const Value edit = rt::send(*r, "GETCONTROL"_sym, {Value("CREP"_sym)});
+    ASSERT_TRUE(edit.is_object());
+    EXPECT_EQ(edit.object_value()->class_name().name(), "TBSINGLELINEEDIT");
+    EXPECT_TRUE(errors.empty()) << errors.front().text();
+    rt::send(*r, "DESTROY"_sym, {Value()});
+}
+
 TEST_F(RepPrintWindow, OneReportCommandTakesTheKeyOfTwelve) {
     rt::send(GOMAINWINDOW, "ONEREPUTLPRINT"_sym, {Value("")});
     rt::send(GOMAINWINDOW, "ONEREPUTLPRINT"_sym, {Value(12)});

@@ -14,6 +14,7 @@
 #include "core/dbfserver.h"
 #include "designer/lists.h"
 #include "designer/report/runcore.h"
+#include "designer/windows/paramkit.h"
 #include "names/designer_report/REPPARAM.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -69,7 +70,7 @@ void parameter_rows(R& r, const std::string& client) {
         rt::Value choices;
         if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
             choices = evaluate(rt::alltrim(extra));
-        const bool lookup = type == "TBSingleLineEdit" && !act.empty();
+        const bool lookup = type == "TBSingleLineEdit" && !act.empty() && paramkit::lookup_edit(act);
         rt::Array entry{rt::Value(whole(params->get(names::designer_report::REPPARAM::field::ROW()))),
                         rt::Value(whole(params->get(names::designer_report::REPPARAM::field::COLUMN()))),
                         rt::Value(rt::alltrim(tables::field_text(*params, gui::msg::CAPTION()))),
