@@ -1,0 +1,445 @@
+// The accounts' report windows on a real X server, driven as a clerk drives
+// them: the test starts Xvfb at 1024 x 768 and at 1280 x 1024 and runs the
+// windows in a process of its own on each, over a company with several
+// accounts, schedules, vouchers of several series on one day and pending
+// cheques. Each window is opened as its command opens it, drawn whole (every
+// row shown, every text in its room, no control over another), tabbed
+// through, its lookups typed into with real key strokes (a code shorter
+// than its field, a blank code, a code that does not exist) and checked as
+// the focus leaves them, then run to a file with OK, whose text is checked.
+// A picture of the screen is kept for each window in the build folder
+// (reportwindow-<width>-<window>.png).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "accounts/windows/bank/pendingprint.h"
+#include "accounts/windows/bank/reconcileprint.h"
+#include "core/context.h"
+#include "platform/gui/control.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
+#include "platform/gui/qt/xdriver_testkit.h"
+#include "platform/gui/shell.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/qtcompany_testkit.h"
+
+namespace accounts_reportwindows_x11 {
+
+using rt::Value;
+using namespace qtcompany;
+
+const char* const kChildFlag = "VRQ_X11_ACCOUNTS_REPORTWINDOWS_CHILD";
+const char* const kSizeEnv = "VRQ_X11_ACCOUNTS_REPORTWINDOWS_SIZE";
+
+// ---- what the screen shows (GUI thread) ---------------------------------
+
+// The shown parameter window whose events go to a report of the class.
+gui::WINDOW* param_window(rt::Symbol cls) {
+    auto fits = [cls](gui::WINDOW* w) {
+        if (!w || !w->alive() || !qtgui::widget_visible(*w) || !rt::is_access(*w, "EVENTTARGET"_sym)) return false;
+        const Value t = rt::access(Value(w), "EVENTTARGET"_sym);
+        return t.is_object() && rt::is_instance_of(*t.object_value(), cls);
+    };
+    for (gui::WINDOW* w : gui::model().top_windows())
+        if (fits(w)) return w;
+    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
+        for (gui::WINDOW* k : main->children_windows())
+            if (fits(k)) return k;
+    return nullptr;
+}
+
+rt::Object* report_of(gui::WINDOW& w) { return rt::access(Value(&w), "EVENTTARGET"_sym).object_value(); }
+
+gui::CONTROL* control_of(rt::Symbol cls, const std::string& name) {
+    gui::WINDOW* w = param_window(cls);
+    return w ? w->control(rt::Symbol(name)) : nullptr;
+}
+
+std::string text_of(rt::Symbol cls, const std::string& name) {
+    gui::CONTROL* c = control_of(cls, name);
+    return c ? rt::alltrim(qtgui::widget_text(*c)) : std::string("(none)");
+}
+
+std::string read(const std::string& path) {
+    std::ostringstream s;
+    s << std::ifstream(path, std::ios::binary).rdbuf();
+    return s.str();
+}
+
+// ---- the windows -------------------------------------------------------
+
+// One thing the clerk does in the window, in order:
+// - Click: clicks the control `field`;
+// - Type: clicks into the edit `field`, types `keys` over what it shows and
+//   leaves it with Tab (a real focus move); then it shows `shows` (when
+//   given), the report holds `held_expected` (read by `held`, when given),
+//   and its refusal is the box `refusal`, or none when empty; a lookup
+//   that finds no such code opens its list on the nearest, where `list`
+//   is pressed (Return takes the line, Escape leaves the list);
+// - Refused: clicks OK, which is refused with the box `refusal`, the window
+//   staying open;
+// - Key: the key strokes `keys` where the focus is.
+struct Step {
+    enum Kind { Click, Type, Refused, Key } kind;
+    std::string field;
+    std::string keys;
+    std::string shows;
+    std::string refusal;
+    std::function<std::string(rt::Object&)> held;
+    std::string held_expected;
+    std::string list;
+    std::string leave_by;  // left with a click on this control, not with Tab
+};
+
+struct Case {
+    std::string name;   // of the picture
+    rt::Symbol cls;     // the report class of the window
+    std::string title;  // the window's caption
+    std::function<void(gui::SHELLWINDOW&)> open;
+    std::vector<std::string> rows;  // controls every one of which is shown
+    std::vector<Step> steps;
+    std::string file;  // OK runs the report to this file of the company's folder
+    std::vector<std::string> printed;
+    std::vector<std::string> not_printed;
+};
+
+std::string number_text(const Value& v) {
+    return v.is_number() ? std::to_string(static_cast<long long>(v.number_value())) : std::string("-");
+}
+
+Step click(std::string field) { return {.kind = Step::Click, .field = std::move(field)}; }
+Step type(std::string field, std::string keys, std::string shows, std::string refusal = {},
+          std::function<std::string(rt::Object&)> held = {}, std::string held_expected = {}) {
+    return {.kind = Step::Type,
+            .field = std::move(field),
+            .keys = std::move(keys),
+            .shows = std::move(shows),
+            .refusal = std::move(refusal),
+            .held = std::move(held),
+            .held_expected = std::move(held_expected)};
+}
+// The same for a code the lookup does not find: its list opens, and `list`
+// is pressed there.
+Step listed(std::string field, std::string keys, std::string list, std::string shows = {},
+            std::function<std::string(rt::Object&)> held = {}, std::string held_expected = {}) {
+    Step s = type(std::move(field), std::move(keys), std::move(shows), {}, std::move(held), std::move(held_expected));
+    s.list = std::move(list);
+    return s;
+}
+Step refused(std::string box) { return {.kind = Step::Refused, .refusal = std::move(box)}; }
+Step keys(std::string k) { return {.kind = Step::Key, .keys = std::move(k)}; }
+
+std::vector<Case> cases() {
+    std::vector<Case> out;
+    const std::vector<Step> june = {type("ZZDATEFROM", "01/06/2024", "01/06/2024"),
+                                    type("ZZDATEUPTO", "30/06/2024", "30/06/2024")};
+    auto schedule = [](rt::Object& r) { return number_text(Value(dynamic_cast<PDCLPRINT&>(r).MSCISNO)); };
+    Step blank_by_click = type("MSCNAME", "", "", "", schedule, "0");
+    blank_by_click.leave_by = "ZZDATEFROM";
+    {
+        Case c{.name = "pdclist",
+               .cls = "PDCLPRINT"_sym,
+               .title = "Post Dated Cheques List",
+               .open =
+                   [](gui::SHELLWINDOW& main) {
+                       // The pending receipts' list and its Print.
+                       rt::Ref<rt::Object> list =
+                           rt::create("PDCLISTBROWSER"_sym, {Value(&main), Value(), Value(), Value(), Value("Rp "),
+                                                             Value("Post Dated Cheques Receipt List")});
+                       rt::send(*list, "SHOW"_sym);
+                       rt::send(*list, "TBPRINT"_sym);
+                   },
+               .rows = {"ZZDATEFROM", "ZZDATEUPTO", "CONSENTDT", "ACCWISE", "MSCNAME", "PBACLIST", "ZZONFILE",
+                        "PUSHREPOKBUTTON"},
+               .file = "PENDING.TXT",
+               .printed = {"List Of Pending Post Dated Cheques For 01/06/2024 UPTO 30/06/2024", "CH1Rp", "1500.00",
+                           "CH3Rp", "450.00"},
+               .not_printed = {"CH2Rp"}};
+        c.steps = june;
+        for (Step s : {click("ACCWISE"),
+                       // A letter typed opens the list, which seeks what is
+                       // typed on: shorter than the field, the first schedule
+                       // it begins, taken with Return.
+                       listed("MSCNAME", "SUNDRY D", "Return", "SUNDRY DEBTORS", schedule, "1"),
+                       listed("MSCNAME", "BANK ACCOUNTS", "Return", "BANK ACCOUNTS", schedule, "3"),
+                       // None of that name: its list, left with Escape.
+                       listed("MSCNAME", "ZZZ", "Escape"),
+                       // Blank: no schedule, also when the focus leaves it by a
+                       // click elsewhere.
+                       type("MSCNAME", "", "", "", schedule, "0"),
+                       listed("MSCNAME", "SUNDRY C", "Return", "SUNDRY CREDITORS", schedule, "2"), blank_by_click,
+                       // No account ticked.
+                       refused("Select Account Name From Account List"), click("ACCWISE")})
+            c.steps.push_back(s);
+        out.push_back(c);
+    }
+    return out;
+}
+
+// ---- the company ----------------------------------------------------------
+
+void fill_company() {
+    {
+        auto s = table("SCHEDULE"_sym);
+        row(*s, {{"SCISNO", Value(1)}, {"SCNAME", Value("SUNDRY DEBTORS")}, {"SCGLFLAG", Value(true)}});
+        row(*s, {{"SCISNO", Value(2)}, {"SCNAME", Value("SUNDRY CREDITORS")}, {"SCGLFLAG", Value(true)}});
+        row(*s, {{"SCISNO", Value(3)}, {"SCNAME", Value("BANK ACCOUNTS")}, {"SCGLFLAG", Value(true)}});
+        s->CLOSE();
+    }
+    {
+        auto a = table("ACCOUNT"_sym);
+        struct A {
+            const char* code;
+            const char* name;
+            int schedule;
+            double opening;
+        } accounts[] = {{"C1", "SHAH MEDICALS", 1, 2500},     {"C22", "NEW LIFE CHEMIST", 1, 0},
+                        {"P 7", "OM DISTRIBUTORS", 2, -4000}, {"SBI", "STATE BANK", 3, -10000},
+                        {"CASH", "CASH IN HAND", 3, 8000},    {"SALES", "SALES ACCOUNT", 1, 0}};
+        for (const A& x : accounts)
+            row(*a, {{"ACISNO", Value(x.code)},
+                     {"ACNAME", Value(x.name)},
+                     {"ACPNAME", Value(x.name)},
+                     {"ACSCISNO", Value(x.schedule)},
+                     {"ACOPBAL", Value(x.opening)},
+                     {"ACCURBAL", Value(x.opening)}});
+        a->CLOSE();
+    }
+    for (const char* t : {"GRLEDGER", "GLPART", "BLEDGER", "PDCDTL", "CHQISSUE", "VHEADER"})
+        table(rt::Symbol(t))->CLOSE();
+    {
+        auto h = table("PDCHDR"_sym);
+        struct C {
+            const char* sr;
+            int no;
+            const char* ac;
+            int cheque_day;
+            double amount;
+            bool presented;
+        } cheques[] = {{"Rp ", 1, "C1", 20, 1500, false},
+                       {"Ip ", 1, "P 7", 10, 800, false},
+                       {"Rp ", 2, "C1", 12, 700, true},
+                       {"Rp ", 3, "C22", 20, 450, false}};
+        for (const C& c : cheques)
+            row(*h, {{"PDCSR", Value(c.sr)},
+                     {"PDCSEQNO", Value(c.no)},
+                     {"PDCACISNO", Value(c.ac)},
+                     {"PDCDATE", day(2024, 6, 1)},
+                     {"PDCCHQDT", day(2024, 6, c.cheque_day)},
+                     {"PDCCHQNO", Value(std::string("CH") + std::to_string(c.no) + c.sr)},
+                     {"PDCBANK", Value("State Bank")},
+                     {"PDCAMTRECD", Value(c.amount)},
+                     {"PDCPRESENT", Value(c.presented)}});
+        h->CLOSE();
+    }
+}
+
+// ---- the road ---------------------------------------------------------
+
+// The windows shown but for the main window's (their count).
+size_t shown_windows() {
+    size_t n = 0;
+    for (gui::WINDOW* w : gui::model().top_windows())
+        if (w->alive() && qtgui::widget_visible(*w) && w != GOMAINWINDOW.object_value()) ++n;
+    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.object_value()))
+        for (gui::WINDOW* k : main->children_windows())
+            if (k->alive() && qtgui::widget_visible(*k)) ++n;
+    return n;
+}
+
+void walk(xdriver::Driver& d, const Case& c, const std::string& folder, const std::string& shots, int width,
+          QuietUi& quiet) {
+    SCOPED_TRACE(c.name);
+    d.run_on_gui([&c] { c.open(*dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.object_value())); });
+    d.wait("the window of " + c.cls.name(), [&c] {
+        gui::WINDOW* w = param_window(c.cls);
+        return w && qtgui::window_active(*w);
+    });
+    // Drawn whole, every row shown.
+    d.run_on_gui([&c] {
+        gui::WINDOW* w = param_window(c.cls);
+        const qtgui::DrawnWindow drawn = qtgui::drawn_window(*w);
+        screenkit::expect_drawn_whole(drawn);
+        EXPECT_EQ(drawn.title, c.title);
+        std::map<std::string, qtgui::DrawnControl> by_key;
+        for (const qtgui::DrawnControl& k : drawn.controls) by_key[k.key] = k;
+        for (const std::string& r : c.rows) EXPECT_TRUE(by_key.count(r) && by_key[r].visible) << r;
+    });
+
+    // Tabbed through: the focus goes round the window's enabled fields and
+    // stays in it.
+    {
+        std::vector<std::string> seen;
+        for (int i = 0; i < 2 * static_cast<int>(c.rows.size()) + 4; ++i) {
+            d.key("Tab");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            seen.push_back(d.on_gui([&c] {
+                                gui::WINDOW* w = param_window(c.cls);
+                                bool inside = false;
+                                for (gui::Element* p = gui::model().focus(); p && !inside; p = p->parent())
+                                    inside = p == w;
+                                return inside ? xdriver::focus_name() : std::string("(outside)");
+                            }).value_or("(no answer)"));
+        }
+        std::string all;
+        for (const std::string& s : seen) all += s + " ";
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), std::string("(outside)")), 0) << all;
+        for (const std::string& r : c.rows) {
+            const bool stop = d.on_gui([&c, r] {
+                                   gui::CONTROL* k = control_of(c.cls, r);
+                                   // The radio buttons of a group are one stop.
+                                   return k && qtgui::widget_enabled(*k) && r.rfind("ZZON", 0) != 0;
+                               }).value_or(false);
+            if (stop) EXPECT_NE(std::find(seen.begin(), seen.end(), r), seen.end()) << r << " never reached: " << all;
+        }
+    }
+
+    auto boxes = [&d, &quiet] {
+        return d.on_gui([&quiet] { return quiet.boxes; }).value_or(std::vector<std::string>{});
+    };
+    for (const Step& s : c.steps) {
+        SCOPED_TRACE(s.field + " " + s.keys);
+        const std::string where = c.cls.name() + "." + s.field;
+        auto find = [&c, &s]() -> gui::Element* { return control_of(c.cls, s.field); };
+        switch (s.kind) {
+            case Step::Click:
+                d.click(find, where);
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                break;
+            case Step::Key:
+                d.key(s.keys);
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                break;
+            case Step::Type: {
+                d.click(find, where);
+                d.wait("the keyboard in " + where, [find] {
+                    gui::Element* e = find();
+                    return e && gui::model().focus() == e;
+                });
+                const size_t before = boxes().size();
+                const size_t windows = d.on_gui([] { return shown_windows(); }).value_or(0);
+                d.key("End");
+                d.key("shift+Home");
+                d.key("BackSpace");
+                if (!s.keys.empty()) d.type(s.keys);
+                if (s.leave_by.empty())
+                    d.key("Tab");
+                else
+                    d.click([&c, &s]() -> gui::Element* { return control_of(c.cls, s.leave_by); }, s.leave_by);
+                if (!s.list.empty()) {
+                    d.wait(
+                        "the list of " + where, [windows] { return shown_windows() > windows; }, 5000);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    d.key(s.list);
+                    d.wait(
+                        "the list of " + where + " closed", [windows] { return shown_windows() == windows; }, 5000);
+                    if (s.list == "Escape") break;
+                } else {
+                    d.wait(
+                        "the focus out of " + where,
+                        [find] {
+                            gui::Element* e = find();
+                            return e && gui::model().focus() != e;
+                        },
+                        5000);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                if (!s.shows.empty()) EXPECT_EQ(d.on_gui([&c, &s] { return text_of(c.cls, s.field); }), s.shows);
+                if (s.held)
+                    EXPECT_EQ(d.on_gui([&c, &s] { return s.held(*report_of(*param_window(c.cls))); }), s.held_expected);
+                const std::vector<std::string> now = boxes();
+                if (s.refusal.empty()) {
+                    EXPECT_EQ(now.size(), before) << now.back();
+                } else {
+                    EXPECT_EQ(now.size(), before + 1);
+                    if (now.size() == before + 1) EXPECT_EQ(now.back(), s.refusal);
+                }
+                break;
+            }
+            case Step::Refused: {
+                const size_t before = boxes().size();
+                d.click([&c]() -> gui::Element* { return control_of(c.cls, "PUSHREPOKBUTTON"); }, "OK");
+                d.wait(
+                    "the refusal " + s.refusal, [&quiet, before] { return quiet.boxes.size() > before; }, 5000);
+                EXPECT_EQ(boxes().back(), s.refusal);
+                EXPECT_TRUE(d.on_gui([&c] { return param_window(c.cls) != nullptr; }).value_or(false));
+                break;
+            }
+        }
+    }
+    d.run_on_gui(
+        [&] { qtgui::save_screen_png(shots + "/reportwindow-" + std::to_string(width) + "-" + c.name + ".png"); });
+
+    // OK, to a file named in the file dialog.
+    const std::string path = folder + "/" + c.file;
+    std::filesystem::remove(path);
+    const size_t before = boxes().size();
+    d.click([&c]() -> gui::Element* { return control_of(c.cls, "ZZONFILE"); }, "File");
+    d.click([&c]() -> gui::Element* { return control_of(c.cls, "PUSHREPOKBUTTON"); }, "OK");
+    d.wait("the file dialog", [&c] {
+        gui::WINDOW* w = param_window(c.cls);
+        return !w || qtgui::active_window_caption() != qtgui::widget_title(*w);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    d.key("ctrl+a");
+    d.type(path);
+    d.key("Return");
+    d.wait("the window of " + c.cls.name() + " closed after its run", [&c] { return param_window(c.cls) == nullptr; });
+    const std::string text = read(path);
+    for (const std::string& p : c.printed) EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+    for (const std::string& p : c.not_printed) EXPECT_EQ(text.find(p), std::string::npos) << p << "\n" << text;
+    const std::vector<std::string> now = boxes();
+    EXPECT_EQ(now.size(), before) << now.back();
+}
+
+TEST(AccountsReportWindowsOnX, AtTwoScreenSizes) {
+    if (std::getenv(kChildFlag)) GTEST_SKIP() << "the windows' own process";
+    for (auto [w, h] : screenkit::kScreenSizes) {
+        SCOPED_TRACE(w);
+        x11kit::Xvfb x(w, h);
+        ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+        x11kit::WindowManager wm(x.display());
+        ASSERT_TRUE(wm.up()) << "openbox did not start (scripts/setup installs it)";
+        ::setenv(kSizeEnv, (std::to_string(w) + "x" + std::to_string(h)).c_str(), 1);
+        EXPECT_EQ(x11kit::run_child("AccountsReportWindowsOnXServer.*", x.display(), kChildFlag, 180), 0);
+    }
+}
+
+// Runs in the process the test above starts, on its X server.
+TEST(AccountsReportWindowsOnXServer, Driven) {
+    if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs on the X server the test above starts";
+    const auto [width, height] = screenkit::child_screen(kSizeEnv);
+    Company company;
+    ASSERT_EQ(company.screen, (gui::Size{width, height}));
+    company.set("STARTFY"_sym, day(2024, 4, 1));
+    company.set("SDATE"_sym, day(2024, 4, 1));
+    company.set("ENDFY"_sym, day(2025, 3, 31));
+    company.set("CURRENTDATE"_sym, day(2024, 6, 30));
+    company.set("PRINTMODE"_sym, Value("D"));
+    company.set("PGMARGIN"_sym, Value(2));
+    fill_company();
+    const std::string shots = std::filesystem::current_path().string();
+    const std::vector<Case> all = cases();
+    const std::string stopped = xdriver::drive(
+        [&](xdriver::Driver& d) {
+            for (const Case& c : all) walk(d, c, company.folder.str(), shots, width, company.quiet);
+        },
+        shots + "/reportwindow-" + std::to_string(width) + "-failed.png");
+    EXPECT_EQ(stopped, "");
+}
+
+}  // namespace accounts_reportwindows_x11

@@ -1,0 +1,155 @@
+// For tests that drive windows on a real X server as a user does: a driver
+// on a thread of its own sends real clicks and key strokes to the X server
+// (xdotool, through the XTEST extension) while the GUI thread runs the
+// program's main loop; it asks the GUI thread what the screen shows and
+// waits (with a time limit) for each next state before it goes on. The
+// child process runs on the Xvfb of x11_testkit.h.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/gui/control.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/window.h"
+
+extern char** environ;
+
+namespace xdriver {
+
+// A step that did not come: the script stops with the reason.
+struct Stop : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Driver {
+public:
+    // Runs a function on the GUI thread and waits (at most 5 s) for its
+    // answer; nothing when the GUI thread did not answer in time.
+    template <class F>
+    auto on_gui(F f) -> std::optional<decltype(f())> {
+        using T = decltype(f());
+        auto done = std::make_shared<std::promise<T>>();
+        std::future<T> answer = done->get_future();
+        qtgui::post([done, f]() mutable { done->set_value(f()); });
+        if (answer.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return std::nullopt;
+        return answer.get();
+    }
+    // The same for a step that answers nothing.
+    void run_on_gui(std::function<void()> f) {
+        if (!on_gui([f] {
+                f();
+                return true;
+            }))
+            throw Stop("the program did not answer");
+    }
+
+    // Waits until a condition (checked on the GUI thread) holds.
+    bool try_wait(std::function<bool()> cond, int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            if (on_gui(cond).value_or(false)) return true;
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    }
+    void wait(const std::string& what, std::function<bool()> cond, int ms = 20000) {
+        if (!try_wait(std::move(cond), ms)) throw Stop("the screen did not show " + what);
+    }
+
+    // Real input through the X server.
+    void xdo(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (::posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0)
+            throw Stop("xdotool did not start");
+        for (int waited = 0;; waited += 10) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Stop("xdotool " + args[1] + " failed");
+                return;
+            }
+            if (waited > 10000) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+                throw Stop("xdotool " + args[1] + " did not end");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    void click_at(int x, int y) {
+        // --sync waits for the pointer to move, forever when it is there
+        // already: it first steps beside the spot.
+        xdo({"mousemove", std::to_string(x > 0 ? x - 1 : x + 1), std::to_string(y)});
+        xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+        xdo({"click", "1"});
+    }
+    void type(const std::string& text) { xdo({"type", "--delay", "25", text}); }
+    void key(const std::string& keys) { xdo({"key", "--delay", "40", keys}); }
+
+    // A control of a window the caller finds on the GUI thread: clicked in
+    // its middle where the user sees it; one another covers there is a
+    // failure (and clicked all the same).
+    void click(std::function<gui::Element*()> find, const std::string& what) {
+        gui::Rect r;
+        wait(what, [&r, find] {
+            gui::Element* e = find();
+            if (e && qtgui::widget_visible(*e)) r = qtgui::widget_screen_rect(*e);
+            return e && r.width > 0 && r.height > 0;
+        });
+        const int x = r.x + r.width / 2, y = r.y + std::min(r.height / 2, 10);
+        const bool reachable = on_gui([find, x, y] {
+                                   gui::Element* e = find();
+                                   return e && qtgui::widget_reachable_at(*e, x, y);
+                               }).value_or(false);
+        EXPECT_TRUE(reachable) << what << " cannot be clicked: covered or off the screen at " << x << "," << y;
+        click_at(x, y);
+    }
+};
+
+// The focused element's name ("" for none or one without a name).
+inline std::string focus_name() {
+    gui::Element* f = gui::model().focus();
+    return f && !f->name_symbol().is_null() ? f->name_symbol().name() : std::string();
+}
+
+// Runs the script on a driver thread while this (the GUI) thread runs the
+// main loop; the loop ends with the script. The script's stop, if any,
+// with a picture of the screen then kept in `failed_shot` (when given).
+inline std::string drive(std::function<void(Driver&)> script, const std::string& failed_shot = {}) {
+    std::string stopped;
+    std::thread t([&] {
+        Driver d;
+        try {
+            // The loop is up once it answers.
+            d.wait(
+                "the main loop", [] { return true; }, 30000);
+            script(d);
+        } catch (const std::exception& e) {
+            stopped = e.what();
+            if (!failed_shot.empty()) d.on_gui([&failed_shot] { return qtgui::save_screen_png(failed_shot); });
+        }
+        qtgui::post([] { gui::model().backend().quit_main_loop(); });
+    });
+    gui::model().backend().run_main_loop();
+    t.join();
+    return stopped;
+}
+
+}  // namespace xdriver
