@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,8 +24,11 @@
 #include <thread>
 #include <vector>
 
+#include "accounts/windows/bank/chequeprint.h"
 #include "accounts/windows/bank/pendingprint.h"
 #include "accounts/windows/bank/reconcileprint.h"
+#include "accounts/windows/masters/accountlistprint.h"
+#include "accounts/windows/vouchers/voucherprintface.h"
 #include "core/context.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
@@ -36,6 +40,7 @@
 #include "platform/gui/shell.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/qtcompany_testkit.h"
+#include "ui/window/table.h"
 
 namespace accounts_reportwindows_x11 {
 
@@ -110,12 +115,24 @@ struct Case {
     rt::Symbol cls;     // the report class of the window
     std::string title;  // the window's caption
     std::function<void(gui::SHELLWINDOW&)> open;
+    // Or a list, shown on the main window, whose row showing `list_row` (its
+    // first row when empty) is clicked and then its Print button.
+    std::function<rt::Ref<rt::Object>(gui::SHELLWINDOW&)> list;
+    std::string list_row;
     std::vector<std::string> rows;  // controls every one of which is shown
     std::vector<Step> steps;
     std::string file;  // OK runs the report to this file of the company's folder
     std::vector<std::string> printed;
     std::vector<std::string> not_printed;
+    bool stays = false;  // the window stays open after its run, for another (closed with Exit)
 };
+
+// The text another control of the report's window shows.
+std::string shown_in(rt::Object& report, const char* field) {
+    const Value c = rt::send(report, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+    auto* e = c.is_object() ? dynamic_cast<gui::Element*>(c.object_value()) : nullptr;
+    return e ? rt::alltrim(qtgui::widget_text(*e)) : std::string("(none)");
+}
 
 std::string number_text(const Value& v) {
     return v.is_number() ? std::to_string(static_cast<long long>(v.number_value())) : std::string("-");
@@ -154,14 +171,11 @@ std::vector<Case> cases() {
         Case c{.name = "pdclist",
                .cls = "PDCLPRINT"_sym,
                .title = "Post Dated Cheques List",
-               .open =
+               // The pending receipts' list and its Print.
+               .list =
                    [](gui::SHELLWINDOW& main) {
-                       // The pending receipts' list and its Print.
-                       rt::Ref<rt::Object> list =
-                           rt::create("PDCLISTBROWSER"_sym, {Value(&main), Value(), Value(), Value(), Value("Rp "),
-                                                             Value("Post Dated Cheques Receipt List")});
-                       rt::send(*list, "SHOW"_sym);
-                       rt::send(*list, "TBPRINT"_sym);
+                       return rt::create("PDCLISTBROWSER"_sym, {Value(&main), Value(), Value(), Value(), Value("Rp "),
+                                                                Value("Post Dated Cheques Receipt List")});
                    },
                .rows = {"ZZDATEFROM", "ZZDATEUPTO", "CONSENTDT", "ACCWISE", "MSCNAME", "PBACLIST", "ZZONFILE",
                         "PUSHREPOKBUTTON"},
@@ -187,10 +201,102 @@ std::vector<Case> cases() {
             c.steps.push_back(s);
         out.push_back(c);
     }
+    {
+        auto name = [](rt::Object& r) { return shown_in(r, "MACNAME"); };
+        out.push_back(
+            {.name = "bankreconcile",
+             .cls = "BANKRECONCILEPRINT"_sym,
+             .title = "Bank Reconciliation Statement",
+             .open =
+                 [](gui::SHELLWINDOW& main) {
+                     // The main window's command, the account to be asked.
+                     rt::send(main, "BANKRECONCILEPRINT"_sym, {day(2024, 6, 1), day(2024, 6, 30), Value()});
+                 },
+             .rows = {"ZZDATEFROM", "ZZDATEUPTO", "MACISNO", "MACNAME", "MSELECT", "MDETAILED", "ZZONFILE",
+                      "PUSHREPOKBUTTON"},
+             .steps = {refused("Blank Account Code"),
+                       // A code shorter than its field, then one that is not there.
+                       type("MACISNO", "SBI", "SBI", "", name, "STATE BANK"), listed("MACISNO", "ZZ9", "Escape"),
+                       type("MACISNO", "SBI", "SBI", "", name, "STATE BANK"), click("MDETAILED")},
+             .file = "BANK.TXT",
+             // The statement: only the lines the bank has passed.
+             .printed = {"Bank Statement from 01/06/2024 to 30/06/2024", "Balance b/f", "Cash deposited",
+                         "10300.00 Dr"},
+             .not_printed = {"Cheque of C1", "Cheque to P 7"}});
+    }
+    {
+        out.push_back(
+            {.name = "chequelist",
+             .cls = "PDCPRINT"_sym,
+             .title = "Post Dated Cheques List",
+             // The receipts' cheque list and its Print.
+             .list =
+                 [](gui::SHELLWINDOW& main) {
+                     return rt::create("PDCRECEIPTBROWSER"_sym, {Value(&main), Value(), Value(), Value()});
+                 },
+             .rows = {"ZZDATEFROM", "ZZDATEUPTO", "CONSENTDT", "ACCWISE", "MSCNAME", "PBACLIST", "ZZONFILE",
+                      "PUSHREPOKBUTTON"},
+             .steps = {type("ZZDATEFROM", "01/06/2024", "01/06/2024"), type("ZZDATEUPTO", "30/06/2024", "30/06/2024"),
+                       click("ACCWISE"), listed("MSCNAME", "SUNDRY D", "Return", "SUNDRY DEBTORS"),
+                       refused("Select Account Name From Account List"), click("ACCWISE")},
+             .file = "CHEQUES.TXT",
+             .printed = {"CH1Rp", "CH2Rp", "CH3Rp", "1500.00"},
+             .not_printed = {"CH1Ip"}});
+        out.push_back(
+            {.name = "depositslip",
+             .cls = "PDCPRINT"_sym,
+             .title = "Post Dated Cheques List",
+             .open =
+                 [](gui::SHELLWINDOW& main) {
+                     // As the conversion of the cheques selected into
+                     // vouchers asks for their slip.
+                     const rt::Array marks{Value(rt::Array{Value("C1"), Value(true), Value(1)}),
+                                           Value(rt::Array{Value("C22"), Value(true), Value(3)}),
+                                           Value(rt::Array{Value("C1"), Value(false), Value(2)})};
+                     rt::Ref<rt::Object> r = rt::create("PDCPRINT"_sym, {Value(&main), Value(false), Value(false)});
+                     rt::send(*r, "EXPOSE"_sym, {Value("Rp "), Value(marks), day(2024, 6, 20), Value("HDFC Bank")});
+                 },
+             .rows = {"ZZONFILE", "PUSHREPOKBUTTON"},
+             .file = "SLIP.TXT",
+             .printed = {"Cheque Deposit Slip of HDFC Bank", "CH1Rp", "CH3Rp"},
+             .not_printed = {"CH2Rp"},
+             .stays = true});
+    }
+    {
+        out.push_back({.name = "accountlist",
+                       .cls = "ACLISTPRINT"_sym,
+                       .title = "Account List",
+                       // The account list and its Print.
+                       .list = [](gui::SHELLWINDOW& main) { return rt::create("ACCOUNTBROWSER"_sym, {Value(&main)}); },
+                       .rows = {"MNAME", "MCODE", "MSCHEDULED", "MSCNAME", "ZZONFILE", "PUSHREPOKBUTTON"},
+                       .steps = {click("MSCHEDULED"), listed("MSCNAME", "SUNDRY", "Return", "SUNDRY CREDITORS")},
+                       .file = "ACLIST.TXT",
+                       .printed = {"SUNDRY CREDITORS", "OM DISTRIBUTORS"},
+                       .not_printed = {"SHAH MEDICALS", "STATE BANK"},
+                       // Inside the main window, it stays for another run.
+                       .stays = true});
+    }
+    {
+        out.push_back({.name = "voucher",
+                       .cls = "VOUCHERPRINT"_sym,
+                       .title = "Voucher Printing",
+                       // The vouchers' list, on the cash payment, and its Print.
+                       .list = [](gui::SHELLWINDOW& main) { return rt::create("VOUCHERBROWSER"_sym, {Value(&main)}); },
+                       .list_row = "PY",
+                       .rows = {"INO", "LNO", "MACNAME", "PRINTRVNO", "ZZONFILE", "PUSHREPOKBUTTON"},
+                       .steps = {click("PRINTRVNO")},
+                       .file = "VOUCHER.TXT",
+                       .printed = {"CASH PAYMENTS", "Credit : CASH IN HAND", "Amount Bill No", "300.00Dr"},
+                       .not_printed = {"CASH RECEIPTS", "720.00"},
+                       .stays = true});
+    }
     return out;
 }
 
 // ---- the company ----------------------------------------------------------
+
+// A ledger line's serial: two characters from 128 on.
+std::string serial(int a, int b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
 
 void fill_company() {
     {
@@ -219,8 +325,70 @@ void fill_company() {
                      {"ACCURBAL", Value(x.opening)}});
         a->CLOSE();
     }
-    for (const char* t : {"GRLEDGER", "GLPART", "BLEDGER", "PDCDTL", "CHQISSUE", "VHEADER"})
+    for (const char* t :
+         {"GLPART", "PDCDTL", "CHQISSUE", "URFILESERVER", "ACADDRES", "LINK", "GLLINK", "STDPART", "CUSTOMER"})
         table(rt::Symbol(t))->CLOSE();
+    {
+        // The bank's lines: deposits and a cheque issued, one deposit not yet
+        // passed by the bank.
+        auto b = table("BLEDGER"_sym);
+        struct L {
+            const char* series;
+            const char* no;
+            int vd, bd;
+            double amount;
+            const char* narration;
+        } lines[] = {{"DP ", "000002", 6, 0, -400, "Cheque of C1"},
+                     {"DP ", "000003", 8, 9, -300, "Cash deposited"},
+                     {"WD ", "000001", 8, 0, 800, "Cheque to P 7"}};
+        int item = 128;
+        for (const L& l : lines)
+            row(*b, {{"GLVTSERIES", Value(l.series)},
+                     {"GLVHNO", Value(l.no)},
+                     {"GLISNO", Value(serial(128, item++))},
+                     {"GLACISNO", Value("SBI")},
+                     {"GLDATE", day(2024, 6, l.vd)},
+                     {"GLBDATE", l.bd ? day(2024, 6, l.bd) : Value::date(0)},
+                     {"GLAMOUNT", Value(l.amount)},
+                     {"GLPART", Value(l.narration)}});
+        b->CLOSE();
+    }
+    {
+        // Vouchers of two series on one day: a cash payment and a cash receipt,
+        // each of two lines.
+        auto t = table("VNTYPE"_sym);
+        row(*t, {{"VTSERIES", Value("PY ")},
+                 {"VTNAME", Value("CASH PAYMENTS")},
+                 {"VTACISNO", Value("CASH")},
+                 {"VTRVPROMPT", Value("Bill No")}});
+        row(*t, {{"VTSERIES", Value("RC ")}, {"VTNAME", Value("CASH RECEIPTS")}, {"VTACISNO", Value("CASH")}});
+        t->CLOSE();
+        auto h = table("VHEADER"_sym);
+        auto l = table("GRLEDGER"_sym);
+        struct V {
+            const char* series;
+            const char* party;
+            double amount;
+        } vouchers[] = {{"PY ", "P 7", 300}, {"RC ", "C1", -720}};
+        for (const V& v : vouchers) {
+            row(*h, {{"VHVTSERIES", Value(v.series)},
+                     {"VHNO", Value("000005")},
+                     {"VHDATE", day(2024, 6, 6)},
+                     {"VHREFVNO", Value("B-77")},
+                     {"VHAMOUNT", Value(std::abs(v.amount))},
+                     {"VHACISNO", Value("CASH")}});
+            int item = 128;
+            for (auto [code, amount] : {std::pair{v.party, -v.amount}, std::pair{"CASH", v.amount}})
+                row(*l, {{"GLVTSERIES", Value(v.series)},
+                         {"GLVHNO", Value("000005")},
+                         {"GLISNO", Value(serial(128, item++))},
+                         {"GLACISNO", Value(code)},
+                         {"GLAMOUNT", Value(amount)},
+                         {"GLDATE", day(2024, 6, 6)}});
+        }
+        h->CLOSE();
+        l->CLOSE();
+    }
     {
         auto h = table("PDCHDR"_sym);
         struct C {
@@ -261,10 +429,43 @@ size_t shown_windows() {
     return n;
 }
 
+// The lists the report windows were opened from stay open to the end.
+std::vector<rt::Ref<rt::Object>> open_lists;
+
+void open_from_list(xdriver::Driver& d, const Case& c) {
+    ui::TBTABLE* list = nullptr;
+    d.run_on_gui([&c, &list] {
+        rt::Ref<rt::Object> l = c.list(*dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.object_value()));
+        rt::send(*l, "SHOW"_sym);
+        list = dynamic_cast<ui::TBTABLE*>(l.get());
+        open_lists.push_back(l);
+    });
+    ASSERT_NE(list, nullptr);
+    gui::Rect row;
+    d.wait("the rows of the list for " + c.cls.name(), [&c, list, &row] {
+        ui::TBBROWSER* g = list->grid();
+        if (!g || !qtgui::widget_visible(*g)) return false;
+        const auto rows = qtgui::grid_texts(*g);
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (const std::string& cell : rows[i])
+                if (c.list_row.empty() || rt::alltrim(cell) == c.list_row) {
+                    row = qtgui::grid_cell_rect(*g, static_cast<int>(i), 0);
+                    return row.width > 0;
+                }
+        return false;
+    });
+    d.click_at(row.x + row.width / 2, row.y + row.height / 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    d.click([list]() -> gui::Element* { return list->control("TBPRINT"_sym); }, "the list's Print");
+}
+
 void walk(xdriver::Driver& d, const Case& c, const std::string& folder, const std::string& shots, int width,
           QuietUi& quiet) {
     SCOPED_TRACE(c.name);
-    d.run_on_gui([&c] { c.open(*dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.object_value())); });
+    if (c.list)
+        open_from_list(d, c);
+    else
+        d.run_on_gui([&c] { c.open(*dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.object_value())); });
     d.wait("the window of " + c.cls.name(), [&c] {
         gui::WINDOW* w = param_window(c.cls);
         return w && qtgui::window_active(*w);
@@ -301,8 +502,12 @@ void walk(xdriver::Driver& d, const Case& c, const std::string& folder, const st
         for (const std::string& r : c.rows) {
             const bool stop = d.on_gui([&c, r] {
                                    gui::CONTROL* k = control_of(c.cls, r);
-                                   // The radio buttons of a group are one stop.
-                                   return k && qtgui::widget_enabled(*k) && r.rfind("ZZON", 0) != 0;
+                                   // Radio buttons are no stop of Tab in these
+                                   // windows: they are chosen by click or by
+                                   // their letter.
+                                   return k && qtgui::widget_enabled(*k) &&
+                                          !rt::is_instance_of(*k, "RADIOBUTTON"_sym) &&
+                                          !rt::is_instance_of(*k, "RADIOBUTTONGROUP"_sym);
                                }).value_or(false);
             if (stop) EXPECT_NE(std::find(seen.begin(), seen.end(), r), seen.end()) << r << " never reached: " << all;
         }
@@ -313,6 +518,9 @@ void walk(xdriver::Driver& d, const Case& c, const std::string& folder, const st
     };
     for (const Step& s : c.steps) {
         SCOPED_TRACE(s.field + " " + s.keys);
+        std::printf("[ step     ] %s %d %s %s\n", c.name.c_str(), static_cast<int>(s.kind), s.field.c_str(),
+                    s.keys.c_str());
+        std::fflush(stdout);
         const std::string where = c.cls.name() + "." + s.field;
         auto find = [&c, &s]() -> gui::Element* { return control_of(c.cls, s.field); };
         switch (s.kind) {
@@ -366,7 +574,9 @@ void walk(xdriver::Driver& d, const Case& c, const std::string& folder, const st
                     EXPECT_EQ(now.size(), before) << now.back();
                 } else {
                     EXPECT_EQ(now.size(), before + 1);
-                    if (now.size() == before + 1) EXPECT_EQ(now.back(), s.refusal);
+                    if (now.size() == before + 1) {
+                        EXPECT_EQ(now.back(), s.refusal);
+                    }
                 }
                 break;
             }
@@ -394,10 +604,20 @@ void walk(xdriver::Driver& d, const Case& c, const std::string& folder, const st
         gui::WINDOW* w = param_window(c.cls);
         return !w || qtgui::active_window_caption() != qtgui::widget_title(*w);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Its name edit holds the keyboard, and shows the whole path before Return.
+    d.wait("the keyboard in the file dialog's name", [] { return qtgui::focused_line_text().has_value(); });
     d.key("ctrl+a");
     d.type(path);
+    d.wait("the path typed in the file dialog", [path] { return qtgui::focused_line_text() == path; });
     d.key("Return");
+    d.wait("the file " + c.file, [path] { return std::filesystem::exists(path); });
+    if (c.stays) {
+        d.wait("the window of " + c.cls.name() + " again", [&c] {
+            gui::WINDOW* w = param_window(c.cls);
+            return w && qtgui::window_active(*w);
+        });
+        d.click([&c]() -> gui::Element* { return control_of(c.cls, "PUSHREPEXITBUTTON"); }, "Exit");
+    }
     d.wait("the window of " + c.cls.name() + " closed after its run", [&c] { return param_window(c.cls) == nullptr; });
     const std::string text = read(path);
     for (const std::string& p : c.printed) EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
@@ -431,7 +651,13 @@ TEST(AccountsReportWindowsOnXServer, Driven) {
     company.set("CURRENTDATE"_sym, day(2024, 6, 30));
     company.set("PRINTMODE"_sym, Value("D"));
     company.set("PGMARGIN"_sym, Value(2));
+    // The lists open on their rows, not straight into a new entry.
+    company.set("DIRECTADDMODE"_sym, Value(false));
     fill_company();
+    // The main window's commands and what its windows ask it.
+    accounts_windows::add_bank_commands(gui::SHELLWINDOW::static_class());
+    const_cast<rt::Class&>(gui::SHELLWINDOW::static_class())
+        .add_method("GETURFILETABLE"_sym, [](rt::Object&, rt::Args) { return Value(rt::create("URFILESERVER"_sym)); });
     const std::string shots = std::filesystem::current_path().string();
     const std::vector<Case> all = cases();
     const std::string stopped = xdriver::drive(

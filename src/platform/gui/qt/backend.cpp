@@ -1334,6 +1334,12 @@ std::string active_window_caption() {
     return w ? bytes(w->windowTitle()) : std::string();
 }
 
+std::optional<std::string> focused_line_text() {
+    QLineEdit* l = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!l) return std::nullopt;
+    return bytes(l->text());
+}
+
 bool widget_reachable_at(gui::Element& e, int x, int y) {
     QWidget* w = widget_of(e);
     if (!w || !w->isVisible()) return false;

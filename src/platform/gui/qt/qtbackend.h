@@ -132,6 +132,10 @@ gui::Rect widget_screen_rect(gui::Element& e);
 // The caption of the window the window system gives the keyboard to
 // (empty when none of the program's windows is active).
 std::string active_window_caption();
+// The text of the one-line edit that holds the keyboard, in any window of
+// the program (the toolkit's own dialogs too); nothing when the keyboard is
+// elsewhere.
+std::optional<std::string> focused_line_text();
 // Whether a click at a point of the screen reaches the element's widget
 // (nothing else is drawn over it there, and it is on the screen).
 bool widget_reachable_at(gui::Element& e, int x, int y);

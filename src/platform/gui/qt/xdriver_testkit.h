@@ -11,6 +11,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -131,9 +132,11 @@ inline std::string focus_name() {
 
 // Runs the script on a driver thread while this (the GUI) thread runs the
 // main loop; the loop ends with the script. The script's stop, if any,
-// with a picture of the screen then kept in `failed_shot` (when given).
+// with a picture of the screen then kept in `failed_shot` (when given); an
+// error the program raised in the loop is a stop too (the loop is run on).
 inline std::string drive(std::function<void(Driver&)> script, const std::string& failed_shot = {}) {
     std::string stopped;
+    std::atomic<bool> over{false};
     std::thread t([&] {
         Driver d;
         try {
@@ -142,12 +145,20 @@ inline std::string drive(std::function<void(Driver&)> script, const std::string&
                 "the main loop", [] { return true; }, 30000);
             script(d);
         } catch (const std::exception& e) {
-            stopped = e.what();
+            stopped += e.what();
             if (!failed_shot.empty()) d.on_gui([&failed_shot] { return qtgui::save_screen_png(failed_shot); });
         }
+        over = true;
         qtgui::post([] { gui::model().backend().quit_main_loop(); });
     });
-    gui::model().backend().run_main_loop();
+    while (!over) {
+        gui::model().backend().run_main_loop();
+        try {
+            gui::model().rethrow_pending();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the program raised an error: " << e.what();
+        }
+    }
     t.join();
     return stopped;
 }
