@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "accounts/cashbook/cashbook.h"
 #include "accounts/windows/bank/chequeprint.h"
 #include "accounts/windows/bank/pendingprint.h"
 #include "accounts/windows/bank/reconcileprint.h"
@@ -119,6 +120,7 @@ struct Case {
     // first row when empty) is clicked and then its Print button.
     std::function<rt::Ref<rt::Object>(gui::SHELLWINDOW&)> list;
     std::string list_row;
+    bool form_print = false;        // the list opens its entry form, whose Print is clicked
     std::vector<std::string> rows;  // controls every one of which is shown
     std::vector<Step> steps;
     std::string file;  // OK runs the report to this file of the company's folder
@@ -290,6 +292,47 @@ std::vector<Case> cases() {
                        .not_printed = {"CASH RECEIPTS", "720.00"},
                        .stays = true});
     }
+    {
+        out.push_back({.name = "cashbook",
+                       .cls = "CASHBOOKPRINT"_sym,
+                       .title = "Cash Book Printing",
+                       // The cash book from its menu: its form on the working day,
+                       // and the form's Print.
+                       .list =
+                           [](gui::SHELLWINDOW& main) {
+                               return rt::create("CASHBOOKBROWSER"_sym, {Value(&main), Value(), Value(), Value()});
+                           },
+                       .form_print = true,
+                       .rows = {"ZZDATEFROM", "ZZDATEUPTO", "PGSKIP", "ZZONFILE", "PUSHREPOKBUTTON"},
+                       // The form's day is the period; an earlier day typed over it.
+                       .steps = {type("ZZDATEFROM", "14/06/2024", "14/06/2024"), click("PGSKIP")},
+                       .file = "CASHBOOK.TXT",
+                       .printed = {"CASH BOOK for Friday, Jun 14,2024", "To NEW LIFE CHEMIST", "[Cash sale bill 12]",
+                                   "CASH BOOK for Sunday, Jun 30,2024", "By OM DISTRIBUTORS", "[Freight]",
+                                   // Cash in hand before the first day (its opening less
+                                   // the vouchers' 300 paid and 720 received), and after it.
+                                   "To Opening Balance", "8420.00", "9070.00"},
+                       .not_printed = {"SHAH MEDICALS"},
+                       .stays = true});
+    }
+    {
+        out.push_back({.name = "interest",
+                       .cls = "INTRPRINT"_sym,
+                       .title = "Interest Calc. Printing",
+                       // The statements' list (it stands on the last), the first
+                       // statement's row clicked, and Print.
+                       .list =
+                           [](gui::SHELLWINDOW& main) {
+                               return rt::create("INTERESTCALCBROWSER"_sym, {Value(&main), Value(), Value(), Value()});
+                           },
+                       .list_row = "C22",
+                       .rows = {"MCOL1", "MCOL2", "PGWIDTH", "ZZONFILE", "PUSHREPOKBUTTON"},
+                       .file = "INTEREST.TXT",
+                       .printed = {"Interest Statement from 01/04/2024 to 30/06/2024", "NEW LIFE CHEMIST",
+                                   "Sale bill 7", "Total Interest :", "270.74 Dr"},
+                       .not_printed = {"SHAH MEDICALS"},
+                       .stays = true});
+    }
     return out;
 }
 
@@ -315,7 +358,7 @@ void fill_company() {
             double opening;
         } accounts[] = {{"C1", "SHAH MEDICALS", 1, 2500},     {"C22", "NEW LIFE CHEMIST", 1, 0},
                         {"P 7", "OM DISTRIBUTORS", 2, -4000}, {"SBI", "STATE BANK", 3, -10000},
-                        {"CASH", "CASH IN HAND", 3, 8000},    {"SALES", "SALES ACCOUNT", 1, 0}};
+                        {"CASH", "CASH IN HAND", 3, -8000},   {"SALES", "SALES ACCOUNT", 1, 0}};
         for (const A& x : accounts)
             row(*a, {{"ACISNO", Value(x.code)},
                      {"ACNAME", Value(x.name)},
@@ -390,6 +433,52 @@ void fill_company() {
         l->CLOSE();
     }
     {
+        // Two interest statements; the first, of the chemist, has its lines.
+        auto h = table("IHEADER"_sym);
+        for (auto [no, code, interest] : {std::tuple{1, "C22", -270.74}, std::tuple{2, "C1", 12.5}})
+            row(*h, {{"IHNO", Value(no)},
+                     {"IHDATE", day(2024, 7, 1)},
+                     {"IHBASIS", Value("A")},
+                     {"IHACISNO", Value(code)},
+                     {"IHDATEFROM", day(2024, 4, 1)},
+                     {"IHDATEUPTO", day(2024, 6, 30)},
+                     {"IHRATE", Value(18.0)},
+                     {"IHPRODUCT", Value(-549000.0)},
+                     {"IHINTEREST", Value(interest)},
+                     {"IHETYPE", Value("B")}});
+        h->CLOSE();
+        auto d = table("IDETAIL"_sym);
+        struct L {
+            const char* series;
+            Value gldate, eff;
+            const char* part;
+            double amount, balance;
+            int days;
+        } lines[] = {{"", Value::empty_date(), day(2024, 3, 31), "Opening Balance", -6000, -6000, 10},
+                     {"SA ", day(2024, 4, 10), day(2024, 4, 10), "Sale bill 7", -2000, -8000, 10},
+                     {"RC ", day(2024, 4, 20), day(2024, 4, 20), "Received by cheque", 3000, -5000, 71}};
+        for (const L& l : lines)
+            row(*d, {{"IDIHNO", Value(1)},
+                     {"IDGLSERIES", Value(l.series)},
+                     {"IDGLVHNO", Value(*l.series ? "000001" : "")},
+                     {"IDGLDATE", l.gldate},
+                     {"IDDATE", l.eff},
+                     {"IDPART", Value(l.part)},
+                     {"IDAMOUNT", Value(l.amount)},
+                     {"IDGLAMOUNT", Value(*l.series ? l.amount : 0.0)},
+                     {"IDBALANCE", Value(l.balance)},
+                     {"IDDAYS", Value(l.days)},
+                     {"IDRATE", Value(18.0)}});
+        d->CLOSE();
+    }
+    {
+        // Cash book entries on two days: a receipt, then a payment.
+        namespace cb = accounts::cashbook;
+        std::string error;
+        EXPECT_TRUE(cb::save_entry(day(2024, 6, 14), "", {true, "C22", 650, "", "Cash sale bill 12"}, &error)) << error;
+        EXPECT_TRUE(cb::save_entry(day(2024, 6, 30), "", {false, "P 7", 200, "", "Freight"}, &error)) << error;
+    }
+    {
         auto h = table("PDCHDR"_sym);
         struct C {
             const char* sr;
@@ -441,6 +530,19 @@ void open_from_list(xdriver::Driver& d, const Case& c) {
         open_lists.push_back(l);
     });
     ASSERT_NE(list, nullptr);
+    if (c.form_print) {
+        d.wait("the entry form of the list for " + c.cls.name(), [list] {
+            auto* f = dynamic_cast<gui::WINDOW*>(list->TBWINDOW.is_object() ? list->TBWINDOW.object_value() : nullptr);
+            return f && qtgui::widget_visible(*f);
+        });
+        d.click(
+            [list]() -> gui::Element* {
+                auto* f = dynamic_cast<gui::WINDOW*>(list->TBWINDOW.object_value());
+                return f ? f->control("TBPRINT"_sym) : nullptr;
+            },
+            "the form's Print");
+        return;
+    }
     gui::Rect row;
     d.wait("the rows of the list for " + c.cls.name(), [&c, list, &row] {
         ui::TBBROWSER* g = list->grid();
@@ -654,6 +756,7 @@ TEST(AccountsReportWindowsOnXServer, Driven) {
     // The lists open on their rows, not straight into a new entry.
     company.set("DIRECTADDMODE"_sym, Value(false));
     fill_company();
+    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
     // The main window's commands and what its windows ask it.
     accounts_windows::add_bank_commands(gui::SHELLWINDOW::static_class());
     const_cast<rt::Class&>(gui::SHELLWINDOW::static_class())
