@@ -31,14 +31,18 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "app/commandtable.h"
 #include "app/daybook.h"
 #include "app/start.h"
 #include "core/paramrows.h"
+#include "designer/query/query_testkit.h"
+#include "designer/report/tables.h"
 #include "platform/gui/control.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/model.h"
@@ -369,6 +373,22 @@ public:
         return b;
     }
 
+    // Every window alive, top windows with their owned and child windows.
+    static void windows_of(gui::WINDOW& w, std::vector<gui::WINDOW*>& out) {
+        out.push_back(&w);
+        for (gui::WINDOW* k : w.owned_windows())
+            if (k->alive()) windows_of(*k, out);
+        if (auto* s = dynamic_cast<gui::SHELLWINDOW*>(&w))
+            for (gui::WINDOW* k : s->children_windows())
+                if (k->alive()) windows_of(*k, out);
+    }
+    static std::vector<gui::WINDOW*> all_windows() {
+        std::vector<gui::WINDOW*> out;
+        for (gui::WINDOW* w : gui::model().top_windows())
+            if (w->alive()) windows_of(*w, out);
+        return out;
+    }
+
     rt::Ref<gui::SHELLWINDOW> shell;
     rt::Ref<APPLICATIONID> app;
     std::string company_dir;
@@ -390,21 +410,6 @@ private:
         bool done = false, measured = false;
         qtgui::DrawnWindow drawn;
     };
-
-    static void windows_of(gui::WINDOW& w, std::vector<gui::WINDOW*>& out) {
-        out.push_back(&w);
-        for (gui::WINDOW* k : w.owned_windows())
-            if (k->alive()) windows_of(*k, out);
-        if (auto* s = dynamic_cast<gui::SHELLWINDOW*>(&w))
-            for (gui::WINDOW* k : s->children_windows())
-                if (k->alive()) windows_of(*k, out);
-    }
-    static std::vector<gui::WINDOW*> all_windows() {
-        std::vector<gui::WINDOW*> out;
-        for (gui::WINDOW* w : gui::model().top_windows())
-            if (w->alive()) windows_of(*w, out);
-        return out;
-    }
 
     // Looks for the window every 20 ms while the program runs its loops;
     // measures it once it is on the screen and closes it.
@@ -797,9 +802,11 @@ std::vector<Finding> run_sweep() {
 // the class (the main window's command of that name, as the menu sends
 // it), or, for a class no command row opens, made as a command of the
 // common form makes it (owner the main window) and exposed without
-// arguments. The classes swept are those derived from the two report
-// bases; each is named in a "report" finding, each opening in a
-// "measured" or "open" one, labelled "CLASS/COMMAND" (or "CLASS").
+// arguments; a designed report or a stored query is run from the
+// company's own definition. The classes swept are those derived from the
+// two report bases and the runners that build a parameter window of their
+// own; each is named in a "report" finding, each opening in a "measured"
+// or "open" one, labelled "CLASS/COMMAND" (or "CLASS").
 // The parameter window measured is the one whose events go to a report
 // of the class opened, not a window its opener shows on the way.
 std::function<bool(gui::WINDOW&)> param_window_of(const rt::Class& report) {
@@ -850,10 +857,138 @@ void print_day_book(LayoutSweep& s, const char* code, const char* type) {
     books->CLOSE();
     app::bk_print_command(Value(false), Value(code));
 }
-const std::map<std::string, std::function<void(LayoutSweep&)>> kReportCommands = {
-    {"BK_PRINTACJ", [](LayoutSweep& s) { print_day_book(s, "01", "J"); }},
-    {"BK_PRINTCOL", [](LayoutSweep& s) { print_day_book(s, "02", "M"); }},
+
+// The report the company designed (client KN, code LIST1): its own report
+// list read in code order, each report's name printed, from a range of
+// report codes the clerk gives in two prompts. Its runners read it as the
+// designer stored it.
+constexpr const char* kDesignedClient = "KN";
+constexpr const char* kDesignedCode = "LIST1";
+void store_designed_report(LayoutSweep& s) {
+    for (const char* t : {"REPMAST", "REPDTL", "REPFILES", "REPPARAM", "REPNOTE"}) s.open(t, Value(2))->CLOSE();
+    const Value client(kDesignedClient), code(kDesignedCode);
+    auto mast = s.open("REPMAST", Value(2));
+    tablestest::add(*mast, {{"REPCODE", code}, {"REPCLCODE", client}, {"REPNAME", Value("REPORTS OF THE COMPANY")}});
+    mast->CLOSE();
+    auto files = s.open("REPFILES", Value(2));
+    tablestest::add(*files, {{"REPCODE", code},
+                             {"REPCLCODE", client},
+                             {"FILENAME", Value("REPMAST")},
+                             {"INDEXORDER", Value("Rep_CD")},
+                             {"ISLOOP", Value(true)},
+                             {"LOOPLEVEL", Value(1)}});
+    files->CLOSE();
+    auto cols = s.open("REPDTL", Value(2));
+    tablestest::add(*cols, {{"REPCODE", code},
+                            {"REPCLCODE", client},
+                            {"COLUMNNO", Value(1)},
+                            {"TYPE", Value("F")},
+                            {"FIELDNAME", Value("REPMAST->REPNAME")},
+                            {"CAPTION", Value("Report Name")},
+                            {"FIELDTYPE", Value("C")},
+                            {"WIDTH", Value(30)},
+                            {"CDBLOCK", Value("{||oTBR:REPMAST:Fieldget('REPNAME')}")},
+                            {"PRINT", Value("{||.t.}")}});
+    cols->CLOSE();
+    auto params = s.open("REPPARAM", Value(2));
+    for (const auto& [row, caption, var] : std::vector<std::tuple<double, const char*, const char*>>{
+             {1, "Report Code From", "cCodeFrom"}, {2, "Report Code Upto", "cCodeUpto"}})
+        tablestest::add(*params, {{"REPCODE", code},
+                                  {"REPCLCODE", client},
+                                  {"ROW", Value(row)},
+                                  {"COLUMN", Value(2.0)},
+                                  {"CAPTION", Value(caption)},
+                                  {"CAPWIDTH", Value(18)},
+                                  {"VARNAME", Value(var)},
+                                  {"VARTYPE", Value("TBSingleLineEdit")},
+                                  {"WIDTH", Value(8)},
+                                  {"FIELDSPC", Value("CHARACTER6")}});
+    params->CLOSE();
+    auto n = rt::ref_cast<REPNOTE>(s.open("REPNOTE", Value(2)));
+    n->lib_setorder(Value("Rep_No"));
+    n->store(kDesignedCode, kDesignedClient, "V", 0, "REPMAST;\r\ncCodeFrom, cCodeUpto");
+    n->store(kDesignedCode, kDesignedClient, "P", 0, "oTBR:REPMAST:GoTop()");
+    n->store(kDesignedCode, kDesignedClient, "L", 1, "!oTBR:REPMAST:Eof");
+    n->store(kDesignedCode, kDesignedClient, "S", 1, "oTBR:REPMAST:Skip(1)");
+    n->CLOSE();
+}
+
+// The company's stored query PQ: products with their group's name, from a
+// range of product codes and a group code.
+struct StoredQuery : querytest::QueryFixture {
+    using QueryFixture::products_query;
 };
+void store_query(LayoutSweep& s) {
+    for (const char* t : {"QRYMAST", "QRYFILES", "QRYDTL", "QRYPARAM", "QRYNOTE", "GROUP", "PRODUCT"})
+        s.open(t, Value(2))->CLOSE();
+    StoredQuery::products_query("PQ");
+}
+
+// Opens a list window of the main window as the window sweep opens it and
+// sends it its print button's command.
+void press_print_of(LayoutSweep& s, const char* window, const char* command) {
+    const rt::Class* owner = rt::find_class(rt::Symbol(window));
+    if (!owner) throw std::runtime_error(std::string("the program lacks ") + window);
+    Opening how = opening_of(s, *owner);
+    Value w(rt::create(owner->name(), rt::Args(how.init.data(), how.init.size())));
+    if (how.prepare) how.prepare(*w.object_value());
+    rt::send(w, "SHOW"_sym, rt::Args(how.show.data(), how.show.size()));
+    rt::send(w, rt::Symbol(command));
+}
+
+// Presses OK on the parameter window of a report of the class once it is
+// on the screen (looking every 20 ms, for a while), as the clerk does to
+// see what the report shows next.
+void press_ok_when_shown(const rt::Class& report, int tries = 100) {
+    qtgui::after(20, [&report, tries] {
+        for (gui::WINDOW* w : LayoutSweep::all_windows()) {
+            if (!param_window_of(report)(*w) || !qtgui::widget_visible(*w)) continue;
+            rt::send(*w, "PUSHOKBUTTON"_sym);
+            return;
+        }
+        if (tries > 0) press_ok_when_shown(report, tries - 1);
+    });
+}
+
+// The reports opened in ways of their own, each labelled by its opening:
+// the day books from their print, the designed reports and the stored
+// query with the company's own definitions, from the lists of definitions
+// whose print button runs them, from the main window's commands that run
+// one by its code, and the rows browse a designed report shows once its
+// parameters are given.
+using ReportOpening = std::pair<std::string, std::function<void(LayoutSweep&)>>;
+const std::map<std::string, std::vector<ReportOpening>> kReportOpenings = {
+    {"BK_PRINTACJ", {{"BK_PRINTACJ", [](LayoutSweep& s) { print_day_book(s, "01", "J"); }}}},
+    {"BK_PRINTCOL", {{"BK_PRINTCOL", [](LayoutSweep& s) { print_day_book(s, "02", "M"); }}}},
+    {"REP_PRINT",
+     {{"REPMASTBROWSER", [](LayoutSweep& s) { press_print_of(s, "REPMASTBROWSER", "TBPRINT"); }},
+      {"ONEREPUTLPRINT",
+       [](LayoutSweep& s) { rt::send(*s.shell, "ONEREPUTLPRINT"_sym, {Value(std::string("KN    ") + "LIST1 ")}); }}}},
+    {"REP_PRINTBROWSE",
+     {{"REP_PRINTBROWSE",
+       [](LayoutSweep& s) {
+           rt::send(*s.shell, "REP_PRINTBROWSE"_sym, {Value(kDesignedCode), Value(kDesignedClient)});
+       }}}},
+    {"REPBROWSEGRID",
+     {{"REP_PRINTBROWSE",
+       [](LayoutSweep& s) {
+           press_ok_when_shown(*rt::find_class("REP_PRINTBROWSE"_sym));
+           rt::send(*s.shell, "REP_PRINTBROWSE"_sym, {Value(kDesignedCode), Value(kDesignedClient)});
+       }}}},
+    {"GRIDREP_PRINT",
+     {{"GRIDREP_PRINT",
+       [](LayoutSweep& s) {
+           rt::send(*s.shell, "GRIDREP_PRINT"_sym, {Value(kDesignedCode), Value(kDesignedClient)});
+       }}}},
+    {"QRY_PRINT",
+     {{"QUERYMASTBROWSER", [](LayoutSweep& s) { press_print_of(s, "QUERYMASTBROWSER", "TBPRINT"); }},
+      {"QRY_PRINT", [](LayoutSweep& s) { rt::send(*s.shell, "QRY_PRINT"_sym, {Value("PQ")}); }}}},
+};
+
+// The runners of designed reports and stored queries, and the rows browse
+// a designed report shows, build their parameter windows without either
+// report base; the sweep takes them with the reports.
+const std::set<std::string> kOwnParameterWindows = {"GRIDREP_PRINT", "QRY_PRINT", "REPBROWSEGRID"};
 
 // Report classes the sweep does not open, with the reason.
 const std::map<std::string, std::string> kReportsNotSwept = {
@@ -866,14 +1001,17 @@ std::vector<Finding> run_report_sweep() {
     std::vector<Finding> out;
     LayoutSweep s;
     s.start();
+    store_designed_report(s);
+    store_query(s);
     std::map<std::string, std::vector<const app::CommandRow*>> rows;
     for (size_t i = 0; i < app::kCommandRowCount; ++i) {
         const app::CommandRow& r = app::kCommandRows[i];
         if ((r.form == app::Form::Open || r.form == app::Form::Local) && r.target) rows[r.target].push_back(&r);
     }
     for (const rt::Class* c : rt::list_classes()) {
-        if (!(c->is("TBWINREPORT"_sym) || c->is("TBREPORT"_sym)) || !c->creatable()) continue;
         const std::string name = c->name().name();
+        if (!(c->is("TBWINREPORT"_sym) || c->is("TBREPORT"_sym) || kOwnParameterWindows.count(name)) || !c->creatable())
+            continue;
         out.push_back({name, "report", "window", ""});
         if (kReportsNotSwept.count(name)) continue;
         auto measure = [&](const std::string& label, const std::function<void()>& run) {
@@ -883,28 +1021,19 @@ std::vector<Finding> run_report_sweep() {
         };
         auto it = rows.find(name);
         auto win = kReportWindows.find(name);
-        auto command = kReportCommands.find(name);
-        if (it == rows.end() && command != kReportCommands.end()) {
-            measure(name + "/" + name, [&] { command->second(s); });
+        auto own = kReportOpenings.find(name);
+        if (own != kReportOpenings.end()) {
+            for (const auto& [label, open] : own->second) measure(name + "/" + label, [&] { open(s); });
             continue;
         }
         if (it == rows.end() && win != kReportWindows.end()) {
-            const rt::Class* owner = rt::find_class(rt::Symbol(win->second.window));
-            if (!owner) {
-                out.push_back({name, "open", "window", std::string("the program lacks ") + win->second.window});
-                continue;
-            }
             measure(name + "/" + win->second.window, [&] {
                 if (const char* t = win->second.table) {
                     auto rows = s.open(t, Value(2));
                     if (win->second.number) tablestest::add(*rows, {{win->second.number, Value(1)}});
                     rows->CLOSE();
                 }
-                Opening how = opening_of(s, *owner);
-                Value w(rt::create(owner->name(), rt::Args(how.init.data(), how.init.size())));
-                if (how.prepare) how.prepare(*w.object_value());
-                rt::send(w, "SHOW"_sym, rt::Args(how.show.data(), how.show.size()));
-                rt::send(w, rt::Symbol(win->second.command));
+                press_print_of(s, win->second.window, win->second.command);
             });
             continue;
         }
@@ -1215,6 +1344,8 @@ void run_report_check(int width, int height, const std::string& x_display = {}) 
         EXPECT_TRUE(opened.count(c) || kReportsNotSwept.count(c)) << c << " was not opened";
     for (const auto& [c, why] : kReportsNotSwept)
         EXPECT_TRUE(reports.count(c)) << c << " is listed as not swept (" << why << ") but is not registered";
+    for (const std::string& c : kOwnParameterWindows) EXPECT_TRUE(reports.count(c)) << c << " is not registered";
+    for (const auto& [c, how] : kReportOpenings) EXPECT_TRUE(reports.count(c)) << c << " is not registered";
     EXPECT_GT(reports.size(), 50u);
     std::printf("report classes: %zu, openings: %d, parameter windows measured: %d\n", reports.size(), openings,
                 measured);
