@@ -72,7 +72,7 @@ namespace {
 // ---- what a window class shows wrong -----------------------------------------
 
 // One fault: the class, the check it fails ("text", "overlap", "combo",
-// "page", "screen", "place", "boxtext", "caption", "open"), the control (its name
+// "page", "screen", "place", "boxtext", "caption", "edge", "open"), the control (its name
 // symbol or #id; two names for an overlap) and what is wrong, in pixels.
 struct Finding {
     std::string cls, check, control, detail;
@@ -228,6 +228,31 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                 "," + std::to_string(f.y) + " " + std::to_string(f.width) + "x" + std::to_string(f.height) +
                 ", outside " + std::to_string(d.area.x) + "," + std::to_string(d.area.y) + " " +
                 std::to_string(d.area.width) + "x" + std::to_string(d.area.height));
+    return out;
+}
+
+// The controls that lie past the edge of what holds them, the client area
+// or their page: cut off, or out of sight until the window is scrolled. A
+// parameter window sizes itself to its rows, so the report sweep holds its
+// windows to this too.
+std::vector<Finding> check_edges(const std::string& cls, const qtgui::DrawnWindow& d) {
+    std::vector<Finding> out;
+    using K = qtgui::DrawnControl;
+    for (const K& c : d.controls) {
+        if (!c.visible || c.kind == K::Tab) continue;
+        const gui::Size room = c.container < 0 ? d.client
+                                               : gui::Size{d.pages[static_cast<size_t>(c.container)].width,
+                                                           d.pages[static_cast<size_t>(c.container)].height};
+        gui::Rect r = c.rect;
+        if (c.kind == K::Combo) r.height = std::min(r.height, c.edit_height);
+        if (r.x < -kOverlapSlack || r.y < -kOverlapSlack || r.right() > room.width + kOverlapSlack ||
+            r.bottom() > room.height + kOverlapSlack)
+            out.push_back({cls, "edge", c.key,
+                           quoted(c.text) + " at " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+                               std::to_string(r.width) + "x" + std::to_string(r.height) +
+                               " lies past the edge of its " + (c.container < 0 ? "client area, " : "page, ") +
+                               std::to_string(room.width) + "x" + std::to_string(room.height)});
+    }
     return out;
 }
 
@@ -1016,7 +1041,10 @@ std::vector<Finding> run_report_sweep() {
         if (kReportsNotSwept.count(name)) continue;
         auto measure = [&](const std::string& label, const std::function<void()>& run) {
             std::vector<Finding> f = s.open_and_measure(
-                label, param_window_of(*c), [&](const std::function<bool()>&) { run(); }, kReportTries);
+                label, param_window_of(*c), [&](const std::function<bool()>&) { run(); }, kReportTries,
+                [&label](const qtgui::DrawnWindow& d, std::vector<Finding>& found) {
+                    for (Finding& e : check_edges(label, d)) found.push_back(std::move(e));
+                });
             out.insert(out.end(), f.begin(), f.end());
         };
         auto it = rows.find(name);
@@ -1443,8 +1471,8 @@ TEST(ReportParameterWindowLayoutOnQt, TheSweepSeesAReportsRowTooNarrowForItsCapt
 // their texts, a word-wrapped label too low for its lines, two edits over
 // each other, an edit over a group box's title, a combo box drawn at its
 // list's height, a tab page over its strip of tabs and a window moved past
-// the screen's right edge; a check box inside a
-// group box and a label that fits are not reported.
+// the screen's right edge, and an edit past the client area's right edge;
+// a check box inside a group box and a label that fits are not reported.
 TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScreen) {
     rt::register_library();
     app::register_start();
@@ -1472,6 +1500,7 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
         {"CHECKBOX", 108, {180, 20}, {60, 22}, "Transfer Customer Outstanding"},
         {"SINGLELINEEDIT", 109, {175, 172}, {60, 20}, nullptr},
         {"FIXEDTEXT", 110, {10, 200}, {60, 28}, "Insert Disk in drive A:, and then try again"},
+        {"SINGLELINEEDIT", 112, {440, 10}, {80, 22}, nullptr},
     };
     // A tab control on the right, with an empty page.
     gui::resources().add(gui::DialogTemplate("LayoutCheckPage", 0, 0, 80, 60).with_style(gui::WS_CHILD));
@@ -1506,6 +1535,11 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
     const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105",         "text #108",
                                             "text #110", "overlap #106/#109", "page #111/page1", "place window"};
     EXPECT_EQ(found, expected);
+    // Of every control, only the edit that runs past the right edge lies
+    // outside the client area.
+    std::set<std::string> edges;
+    for (const Finding& f : check_edges("TEST", d)) edges.insert(f.check + " " + f.control);
+    EXPECT_EQ(edges, (std::set<std::string>{"edge #112"}));
     rt::send(*w, "DESTROY"_sym);
     gui::Model::reset(gui::make_headless_backend());
 }

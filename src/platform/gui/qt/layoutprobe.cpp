@@ -235,6 +235,7 @@ DrawnWindow drawn_window(gui::Element& window) {
     QWidget* client = b ? b->widget(window) : nullptr;
     if (!client) return out;
     out.ok = true;
+    out.client = {client->width(), client->height()};
     QScreen* s = QGuiApplication::primaryScreen();
     const QRect screen = s ? s->geometry() : QRect(0, 0, 1024, 768);
     out.screen = {screen.width(), screen.height()};

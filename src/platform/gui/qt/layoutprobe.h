@@ -56,6 +56,7 @@ struct DrawnWindow {
     // the style draws over the frame's width (icon and buttons beside it);
     // both 0 for a window without a caption bar.
     int title_need = 0, title_room = 0;
+    gui::Size client;              // the client area's size (a data window's: what shows of its surface)
     std::vector<gui::Rect> pages;  // the child windows (tab pages) that hold controls, in the client area
     std::vector<DrawnControl> controls;
 };
