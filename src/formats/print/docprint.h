@@ -9,8 +9,10 @@
 // delivers nothing of a run that broke.
 //
 // A document print is a DocumentPrint over its edition's format report
-// (TBWINFMTREPORTKN of the first edition, TBWINFMTREPORTQX of the second)
-// with its own run, a function of the print and one document:
+// (TBWINFMTREPORTKN of the first edition, TBWINFMTREPORTQX of the second;
+// in a windows library over their parameter windows, FMTREPORTWINDOWKN and
+// FMTREPORTWINDOWQX) with its own run, a function of the print and one
+// document:
 //
 //   class CHALLANPRINT : public formats::DocumentPrint<CHALLANPRINT, TBWINFMTREPORTKN, Challan> {
 //       RT_CLASS(CHALLANPRINT)

@@ -1,23 +1,25 @@
 // TBWINFMTREPORTAC: the base of the prints of accounts documents through
 // stored formats. A subclass names the document type (MFMTSR) and supplies
-// its parameter rows (with the standard rows of DRAWFMTWINDOW), the reading
-// of its rows (UPDATEFMTPARAM, then this class's UPDATEPARAM) and its data
-// loop START, which calls UPDATEFORFORMAT first and evaluates the format's
-// blocks for each document.
+// its data loop START, which calls UPDATEFORFORMAT first and evaluates the
+// format's blocks for each document. It runs from the values of its
+// standard rows (take, a FormatPrintRequest) without a window; the standard
+// rows themselves (format, stationery, copies, range of document numbers,
+// page width and length) belong to its parameter window, FMTREPORTWINDOWAC
+// (formats/print/windows).
 //
-// The class gives every such print: the standard rows (format, stationery,
-// copies, range of document numbers, page width and length), their
-// per-user saved set (PARAMFILENAME, sixteen values), the format's lines
-// made to exist before printing (CREATEDEFAULTFMTAC), the private variables
-// that the format lines read for the length of the run (STARTPRINTING) and
-// the copies split between the device (Windows pages) and the format (DOS
-// text repeats itself). Accounts prints have no report-name heading, no
-// series letter in the range and no bar-code font.
+// The class gives every such print: the per-user saved set of those values
+// (PARAMFILENAME, sixteen values), the format's lines made to exist before
+// printing (CREATEDEFAULTFMTAC), the private variables that the format
+// lines read for the length of the run (STARTPRINTING) and the copies split
+// between the device (Windows pages) and the format (DOS text repeats
+// itself). Accounts prints have no report-name heading, no series letter in
+// the range and no bar-code font.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "formats/print/fmtrequest.h"
 #include "reports/fmtreport.h"
 
 class TBWINFMTREPORTAC : public TBWINFMTREPORT {
@@ -25,8 +27,7 @@ class TBWINFMTREPORTAC : public TBWINFMTREPORT {
     RT_IVAR(ASKQUESTION, DIRECTRUN, FIRSTNO, LASTNO, NOOFCOPIES, LPRNPROMOLINE, ASKFILENAME, PRINTARRAY, MSTATIONARY)
     RT_IVAR(PSTATIONARY, MFMTFILE, PFMTFILE, MFMTID, MPROMPT, STANDPLAIN, STANDPRINTED, MFMTDESC, MFMTSR, NORIENTATION)
     RT_IVAR(TSTATIONARY, MPORT)
-    RT_METHOD(STARTPRINTING, EXPOSE, LOADFMT, UPDATEPARAM, UPDATEFMTPARAM, RESTOREFORMATNAME, PRINTREPONAME, POSTINIT)
-    RT_METHOD(DRAWFMTWINDOW, DEFINEFMT, CREATEFMT)
+    RT_METHOD(STARTPRINTING, EXPOSE, LOADFMT, UPDATEPARAM, RESTOREFORMATNAME, PRINTREPONAME, DEFINEFMT, CREATEFMT)
 public:
     bool ASKQUESTION{true};
     bool DIRECTRUN{};  // print at once (the base's DIRECTRUN method is another name space)
@@ -56,13 +57,13 @@ public:
     bool LOADFMT();
     rt::Value UPDATEPARAM(const rt::Value& window);
     bool update_for_format();  // UPDATEFORFORMAT
-    bool UPDATEFMTPARAM();
+    // The request's values taken (the rest stay; an accounts print has no
+    // series), the orientation the printing device has, the saved set
+    // written for the user (with PARAMFILENAME) and the format made to
+    // exist (LOADFMT, its answer).
+    bool take(const formats::FormatPrintRequest& q);
     bool RESTOREFORMATNAME();
     bool PRINTREPONAME() { return true; }
-    rt::Value POSTINIT(const rt::Value& arg);
-    // DRAWFMTWINDOW(ask for the format = TRUE, first row = 1): the row
-    // number of the page-size row.
-    rt::Value DRAWFMTWINDOW(rt::Args a);
     bool DEFINEFMT();
     bool CREATEFMT();
 

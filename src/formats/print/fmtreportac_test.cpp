@@ -178,6 +178,37 @@ TEST_F(AccountsFormatPrint, TheSavedSetGivesStationeryDescriptionAndPort) {
     }
 }
 
+TEST_F(AccountsFormatPrint, ARequestIsTakenWithoutAWindowAndKeptForTheUser) {
+    GOMAINWINDOW = Value(rt::create("ACPRINTMAIN"_sym));
+    set_global("CUSERCODE"_sym, Value("RAVI"));
+    report->PARAMFILENAME = "CHQPRINT";
+    report->MFMTSR = "CH";
+    report->PAGELENGTH = 40;
+    // An accounts print has no series: a series asked for changes nothing.
+    EXPECT_TRUE(report->take({.stationery = 1,
+                              .description = "CHEQUE SBI",
+                              .series = "B",
+                              .first = Value(11),
+                              .last = Value(12),
+                              .copies = 2,
+                              .page_width = 80}));
+    EXPECT_EQ(report->TSTATIONARY, 1);
+    EXPECT_EQ(report->MFMTDESC, "CHEQUE SBI");
+    EXPECT_EQ(report->FIRSTNO.as_long(), 11);
+    EXPECT_EQ(report->LASTNO.as_long(), 12);
+    EXPECT_EQ(report->NOOFCOPIES, 2);
+    EXPECT_EQ(report->PAGEWIDTH, 80);
+    EXPECT_EQ(report->PAGELENGTH, 40);
+    auto again = rt::ref_cast<ACENVPRINT>(rt::create("ACENVPRINT"_sym));
+    again->PARAMFILENAME = "CHQPRINT";
+    again->MFMTSR = "CH";
+    rt::send(*again, "RESTOREFORMATNAME"_sym);
+    EXPECT_EQ(again->MFMTDESC, "CHEQUE SBI");
+    EXPECT_EQ(again->NOOFCOPIES, 2);
+    EXPECT_EQ(again->PAGEWIDTH, 80);
+    EXPECT_EQ(again->PAGELENGTH, 40);
+}
+
 TEST_F(AccountsFormatPrint, ADirectRunGivesTheFormatItsLinesAndPrints) {
     check("FORMAT");
     auto formats = rt::ref_cast<FORMAT>(rt::create("FORMAT"_sym));

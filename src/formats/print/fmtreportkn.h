@@ -1,23 +1,24 @@
 // TBWINFMTREPORTKN: the first edition's base of document prints through
-// stored formats. A document print derives from it and supplies its
-// parameter rows (DRAWWINDOW, with the standard rows of DRAWFMTWINDOW), the
-// reading of its rows (UPDATEPARAM, with UPDATEFMTPARAM, then this class's
-// UPDATEPARAM) and its data loop START, which calls UPDATEFORFORMAT first
-// and evaluates the format's blocks for each document.
+// stored formats. A document print derives from it and supplies its data
+// loop START, which calls UPDATEFORFORMAT first and evaluates the format's
+// blocks for each document. It runs from the values of its standard rows
+// (take, a FormatPrintRequest) without a window; the standard rows
+// themselves (format, stationery, copies, range of document numbers with
+// the series where the company uses series, page width and length) belong
+// to its parameter window, FMTREPORTWINDOWKN (formats/print/windows).
 //
-// The class gives every such print: the standard rows (format, stationery,
-// copies, range of document numbers with the series where the company uses
-// series, page width and length), their per-user saved set (PARAMFILENAME,
-// seventeen values), the format's lines made to exist before printing
-// (CREATEDEFAULTFMT), the private variables that the format lines read for
-// the length of the run (STARTPRINTING), the copies split between the
-// device (Windows pages) and the format (DOS text repeats itself), and the
-// bar-code font of a label device (OBLD).
+// The class gives every such print: the per-user saved set of those values
+// (PARAMFILENAME, seventeen values), the format's lines made to exist
+// before printing (CREATEDEFAULTFMT), the private variables that the format
+// lines read for the length of the run (STARTPRINTING), the copies split
+// between the device (Windows pages) and the format (DOS text repeats
+// itself), and the bar-code font of a label device (OBLD).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "formats/print/fmtrequest.h"
 #include "reports/fmtreport.h"
 
 class TBWINFMTREPORTKN : public TBWINFMTREPORT {
@@ -25,8 +26,8 @@ class TBWINFMTREPORTKN : public TBWINFMTREPORT {
     RT_IVAR(ASKQUESTION, DIRECTRUN, FIRSTNO, LASTNO, NOOFCOPIES, LPRNPROMOLINE, ASKFILENAME, PRINTARRAY, MSTATIONARY)
     RT_IVAR(PSTATIONARY, MFMTFILE, PFMTFILE, MFMTID, MPROMPT, STANDPLAIN, STANDPRINTED, MFMTDESC, MFMTSR, NORIENTATION)
     RT_IVAR(TSTATIONARY, MPORT, MSERIES, OBLD)
-    RT_METHOD(ADDDEFAULTFONTS, ADDBARFONT, STARTPRINTING, EXPOSE, LOADFMT, UPDATEPARAM, UPDATESYSCONST, UPDATEFMTPARAM)
-    RT_METHOD(RESTOREFORMATNAME, PRINTREPONAME, POSTINIT, DRAWFMTWINDOW, DEFINEFMT, CREATEFMT)
+    RT_METHOD(ADDDEFAULTFONTS, ADDBARFONT, STARTPRINTING, EXPOSE, LOADFMT, UPDATEPARAM, UPDATESYSCONST)
+    RT_METHOD(RESTOREFORMATNAME, PRINTREPONAME, DEFINEFMT, CREATEFMT)
 public:
     bool ASKQUESTION{true};
     bool DIRECTRUN{};  // print at once (the base's DIRECTRUN method is another name space)
@@ -62,13 +63,12 @@ public:
     rt::Value UPDATEPARAM(const rt::Value& window);
     bool UPDATESYSCONST();
     bool update_for_format();  // UPDATEFORFORMAT
-    bool UPDATEFMTPARAM();
+    // The request's values taken (the rest stay), the orientation the
+    // printing device has, the saved set written for the user (with
+    // PARAMFILENAME) and the format made to exist (LOADFMT, its answer).
+    bool take(const formats::FormatPrintRequest& q);
     bool RESTOREFORMATNAME();
     bool PRINTREPONAME() { return true; }
-    rt::Value POSTINIT(const rt::Value& arg);
-    // DRAWFMTWINDOW(ask for the format = TRUE, first row = 1): the row
-    // number of the page-size row.
-    rt::Value DRAWFMTWINDOW(rt::Args a);
     bool DEFINEFMT();
     bool CREATEFMT();
 

@@ -300,6 +300,58 @@ TEST_F(FirstEditionFormatPrint, TheSavedSetGivesStationeryAndDescriptionPerUser)
     EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "F2PRINTERPORT"_sym)), "COM1");
 }
 
+TEST_F(FirstEditionFormatPrint, ARequestIsTakenWithoutAWindowAndKeptForTheUser) {
+    as_user("RAVI");
+    set_global("F2PRINTERPORT"_sym, Value("LPT3"));
+    auto r = rt::ref_cast<KNENVPRINT>(rt::create("KNENVPRINT"_sym));
+    r->PARAMFILENAME = "SIPRINT";
+    r->MFMTSR = "SI";
+    r->MFMTID = 4;
+    r->NOOFCOPIES = 2;
+    r->PAGEWIDTH = 80;
+    // A request of the range alone leaves the rest as the print has it.
+    EXPECT_TRUE(r->take({.first = Value(7), .last = Value(9)}));
+    EXPECT_EQ(r->FIRSTNO.as_long(), 7);
+    EXPECT_EQ(r->LASTNO.as_long(), 9);
+    EXPECT_EQ(r->NOOFCOPIES, 2);
+    EXPECT_EQ(r->PAGEWIDTH, 80);
+    EXPECT_EQ(r->MFMTDESC, "");
+    // A whole request: every value taken, the format made to exist under its
+    // description, the set kept for the user with the print's port.
+    g_created.clear();
+    EXPECT_TRUE(r->take({.stationery = 1,
+                         .description = "SALE INVOICE",
+                         .series = "B",
+                         .first = Value(101),
+                         .last = Value(104),
+                         .copies = 3,
+                         .page_width = 96,
+                         .page_length = 36}));
+    EXPECT_EQ(r->TSTATIONARY, 1);
+    EXPECT_EQ(r->MFMTDESC, "SALE INVOICE");
+    EXPECT_EQ(r->MSERIES, "B");
+    EXPECT_EQ(r->FIRSTNO.as_long(), 101);
+    EXPECT_EQ(r->LASTNO.as_long(), 104);
+    EXPECT_EQ(r->NOOFCOPIES, 3);
+    EXPECT_EQ(r->PAGEWIDTH, 96);
+    EXPECT_EQ(r->PAGELENGTH, 36);
+    EXPECT_EQ(r->MPORT, "LPT3");
+    if (own_creator) {
+        EXPECT_EQ(g_created, std::vector<std::string>{"4 SI SALE INVOICE"});
+    }
+    auto again = rt::ref_cast<KNENVPRINT>(rt::create("KNENVPRINT"_sym));
+    again->PARAMFILENAME = "SIPRINT";
+    again->MFMTSR = "SI";
+    rt::send(*again, "RESTOREFORMATNAME"_sym);
+    EXPECT_EQ(again->MFMTDESC, "SALE INVOICE");
+    EXPECT_EQ(again->NOOFCOPIES, 3);
+    EXPECT_EQ(again->PAGEWIDTH, 96);
+    EXPECT_EQ(again->PAGELENGTH, 36);
+    EXPECT_EQ(again->MPORT, "LPT3");
+    // The range is not kept in the set.
+    EXPECT_EQ(again->FIRSTNO.as_long(), 1);
+}
+
 TEST_F(FirstEditionFormatPrint, ADirectRunMakesTheFormatSetsTheDeviceAndPrintsAsText) {
     report->DIRECTRUN = true;
     report->DOSBASED = false;

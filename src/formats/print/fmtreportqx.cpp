@@ -1,6 +1,5 @@
 #include "formats/print/fmtreportqx.h"
 
-#include "names/core/cls.h"
 #include "names/formats_print/TBWINFMTREPORTQX.h"
 #include "names/platform_gui/PRINTER.h"
 #include "names/platform_gui/PRINTINGDEVICE.h"
@@ -15,7 +14,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
-#include "reports/paramkind.h"
 #include "reports/reportdef.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -84,17 +82,11 @@ bool TBWINFMTREPORTQX::update_for_format() {
     return true;
 }
 
-Value TBWINFMTREPORTQX::UPDATEFMTPARAM(const Value&) {
-    if (!rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::reports::TBWINREPORT::PAGEWIDTH())})
-             .is_nil()) {
-        PAGEWIDTH = rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                             {Value(names::reports::TBWINREPORT::PAGEWIDTH())})
-                        .as_long();
-        PAGELENGTH = rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                              {Value(names::reports::TBWINREPORT::PAGELENGTH())})
-                         .as_long();
-    }
-    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::send(OPRINTINGDEVICE, names::platform_gui::PRINTER::ISVALID())))
+Value TBWINFMTREPORTQX::take(const formats::FormatPrintRequest& q) {
+    if (q.page_width) PAGEWIDTH = *q.page_width;
+    if (q.page_length) PAGELENGTH = *q.page_length;
+    if (OPRINTINGDEVICE.is_object() &&
+        rt::is_true(rt::access(OPRINTINGDEVICE, names::platform_gui::PRINTER::ISVALID())))
         NORIENTATION = rt::access(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::ORIENTATION()).as_long();
     return rt::send(*this, names::formats_print::TBWINFMTREPORTQX::DEFINEFMT());
 }
@@ -141,24 +133,6 @@ Value TBWINFMTREPORTQX::EXPOSE(rt::Args a) {
     return inherited(gui::msg::EXPOSE(), rt::Args(args));
 }
 
-Value TBWINFMTREPORTQX::DRAWFMTWINDOW(rt::Args a) {
-    const Value r1 = a[0].is_nil() ? Value(1) : a[0];
-    const Value c1 = a[1].is_nil() ? Value(2) : a[1];
-    const Value r2 = a[2].is_nil() ? Value(1) : a[2];
-    const Value c2 = a[3].is_nil() ? Value(27) : a[3];
-    rt::send(
-        *this, names::reports::TBWINREPORT::ADDPARAM(),
-        {r1, c1, Value("Page Width :"), Value(12), Value(names::reports::TBWINREPORT::PAGEWIDTH()), Value(5),
-         Value(PAGEWIDTH), Value(rt::create(names::core::cls::NUMERIC3())), reports::param_kind(core::ParamKind::Edit),
-         Value(), Value(), Value(), Value(), Value("Report Parameters, PageWidth")});
-    rt::send(
-        *this, names::reports::TBWINREPORT::ADDPARAM(),
-        {r2, c2, Value("Page Length:"), Value(12), Value(names::reports::TBWINREPORT::PAGELENGTH()), Value(5),
-         Value(PAGELENGTH), Value(rt::create(names::core::cls::NUMERIC3())), reports::param_kind(core::ParamKind::Edit),
-         Value(), Value(), Value(), Value(), Value("Report Parameters, PageLength")});
-    return r2;
-}
-
 Value TBWINFMTREPORTQX::UPDATEPARAM(const Value& window) {
     rt::send(*this, names::reports::TBWINREPORT::SETPRINTINGDEVICE(),
              {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
@@ -177,17 +151,6 @@ bool TBWINFMTREPORTQX::ADDBARFONT() {
 
 rt::Array TBWINFMTREPORTQX::ZIPBARFONT() const {
     return rt::Array{Value(""), Value(""), Value(names::reports::value::ZIPBARFONT())};
-}
-
-Value TBWINFMTREPORTQX::POSTINIT(const Value& arg) {
-    const Value ok = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                              {Value(names::reports::TBWINREPORT::PUSHREPOKBUTTON())});
-    if (ok.is_object()) {
-        rt::send(ok, gui::msg::SETFOCUS());
-        if (OPRINTINGDEVICE.is_object())
-            rt::assign(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::ORIENTATION(), Value(NORIENTATION));
-    }
-    return inherited(gui::msg::POSTINIT(), {arg});
 }
 
 bool TBWINFMTREPORTQX::ADDDEFAULTFONTS(const Value& face) {

@@ -5,21 +5,24 @@
 // prints its pages that many times) and the format lines (DOS-style text
 // repeats itself), runs at once without the parameter window when asked
 // (after making sure the format exists), carries page width, length and
-// orientation between the parameter window and the printing device, and
-// adds the bar-code font of a label device.
+// orientation to the printing device, and adds the bar-code font of a
+// label device. It takes the page size from a FormatPrintRequest (take);
+// the page-size rows belong to its parameter window, FMTREPORTWINDOWQX
+// (formats/print/windows).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "formats/print/fmtrequest.h"
 #include "reports/fmtreport.h"
 
 class TBWINFMTREPORTQX : public TBWINFMTREPORT {
     RT_CLASS(TBWINFMTREPORTQX)
     RT_IVAR(OBLD, ASKQUESTION, FIRST, LAST, NOOFCOPIES, PRINTARRAY, MFMTFILE, PFMTFILE, MFMTDESC, PFMTDESC, MFMTID)
     RT_IVAR(PFMTID, MFMTSR, MSTATIONARY, DIRECTRUN, NORIENTATION)
-    RT_METHOD(CREATEFMT, DEFINEFMT, PRINTREPONAME, UPDATEFMTPARAM, STARTPRINTING, UPDATESYSCONST, EXPOSE, DRAWFMTWINDOW)
-    RT_METHOD(UPDATEPARAM, ADDBARFONT, RESTOREFORMATNAME, POSTINIT, ADDDEFAULTFONTS)
+    RT_METHOD(CREATEFMT, DEFINEFMT, PRINTREPONAME, STARTPRINTING, UPDATESYSCONST, EXPOSE, UPDATEPARAM, ADDBARFONT)
+    RT_METHOD(RESTOREFORMATNAME, ADDDEFAULTFONTS)
 public:
     rt::Value OBLD{};  // the label device of a label printer
     bool ASKQUESTION{};
@@ -42,16 +45,17 @@ public:
     bool DEFINEFMT();
     bool update_for_format();  // UPDATEFORFORMAT: the base's set-up and the second edition's settings
     bool PRINTREPONAME() { return true; }
-    rt::Value UPDATEFMTPARAM(const rt::Value& unused);
+    // The request's page size taken (the rest of it is not the second
+    // edition's), the orientation the printing device has, and the format
+    // made to exist (DEFINEFMT, its answer).
+    rt::Value take(const formats::FormatPrintRequest& q);
     rt::Value STARTPRINTING();
     bool UPDATESYSCONST();
     rt::Value EXPOSE(rt::Args a);
-    rt::Value DRAWFMTWINDOW(rt::Args a);
     rt::Value UPDATEPARAM(const rt::Value& window);
     bool ADDBARFONT();
     rt::Array ZIPBARFONT() const;  // _ZIPBARFONT
     bool RESTOREFORMATNAME() { return true; }
-    rt::Value POSTINIT(const rt::Value& arg);
     bool ADDDEFAULTFONTS(const rt::Value& face);
 
 protected:

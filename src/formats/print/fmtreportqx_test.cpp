@@ -215,6 +215,24 @@ TEST_F(SecondEditionFormat, TheBarCodeFontJoinsEveryRebuiltFontList) {
     EXPECT_EQ(last_font(), "ZIPBARFONT 14 IDAutomationHC39M");
 }
 
+TEST_F(SecondEditionFormat, ARequestGivesThePageSizeOnly) {
+    QXDIRECTPRINT::static_class();
+    auto r = rt::ref_cast<QXDIRECTPRINT>(rt::create("QXDIRECTPRINT"_sym));
+    r->refuse_format = true;  // the answer is the format's definition
+    r->PAGEWIDTH = 80;
+    r->PAGELENGTH = 66;
+    r->NOOFCOPIES = 2;
+    EXPECT_FALSE(rt::is_true(r->take({.description = "SALE BILL", .first = Value(5), .copies = 4})));
+    EXPECT_EQ(r->PAGEWIDTH, 80);
+    EXPECT_EQ(r->PAGELENGTH, 66);
+    EXPECT_EQ(r->NOOFCOPIES, 2);
+    EXPECT_EQ(r->MFMTDESC, "");
+    EXPECT_EQ(r->FIRST, 0);
+    r->take({.page_width = 40, .page_length = 12});
+    EXPECT_EQ(r->PAGEWIDTH, 40);
+    EXPECT_EQ(r->PAGELENGTH, 12);
+}
+
 TEST_F(SecondEditionFormat, ADirectRunMakesTheFormatSetsTheDeviceAndPrints) {
     // The run's spool files go to a folder of the test's own.
     rt::SettingsScope settings;

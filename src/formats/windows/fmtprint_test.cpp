@@ -3,16 +3,19 @@
 // format printed for two documents to a DOS text file that equals the
 // pages worked out by hand, the rows saved per user and shown again to the
 // same user only, and the copies made by the format on DOS text and by the
-// printer on Windows pages.
+// printer on Windows pages; the accounts print's rows (no series letter,
+// the accounts format list) and the second edition's page-size rows read
+// back on OK.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <type_traits>
 
 #include "admin/register.h"
 #include "formats/print/docprint.h"
-#include "formats/print/fmtreportkn.h"
+#include "formats/print/windows/fmtwindows.h"
 #include "formats/store/loader.h"
 #include "formats/windows/register.h"
 #include "platform/gui/control.h"
@@ -56,7 +59,7 @@ const char* const kLines[] = {
 // rows and the print menu, the standard rows read back, and the document
 // print's loop over the bills of the range (and, on DOS text, each copy), a
 // page each.
-class KNTESTBILL : public formats::DocumentPrint<KNTESTBILL, TBWINFMTREPORTKN, Bill> {
+class KNTESTBILL : public formats::DocumentPrint<KNTESTBILL, FMTREPORTWINDOWKN, Bill> {
     RT_CLASS(KNTESTBILL)
 public:
     std::string file;  // the File target's name
@@ -67,7 +70,7 @@ public:
     }
     Value UPDATEPARAM(rt::Args a) {
         if (!UPDATEFMTPARAM()) return Value(false);
-        return TBWINFMTREPORTKN::UPDATEPARAM(a[0]);
+        return FMTREPORTWINDOWKN::UPDATEPARAM(a[0]);
     }
     Value PRINTON(rt::Args a) {
         return file.empty() ? TBWINREPORT::PRINTON(a) : TBWINREPORT::PRINTON({a[0], Value(file)});
@@ -91,6 +94,62 @@ const rt::Class& KNTESTBILL::static_class() {
     static const rt::Class& c = define("KNTESTBILL", [](rt::ClassDef<T>& d) {
         d.method("DRAWWINDOW", &T::DRAWWINDOW).method("UPDATEPARAM", &T::UPDATEPARAM).method("PRINTON", &T::PRINTON);
     });
+    return c;
+}
+
+// A print through the accounts format report's parameter window, and one
+// through the second edition's: the standard rows, read back on OK, and one
+// line of what the run's variables hold.
+template <class Self, class Base>
+class FormatRowsPrint : public Base {
+public:
+    std::string file;
+    Value DRAWWINDOW(rt::Args a) {
+        if constexpr (std::is_same_v<Base, FMTREPORTWINDOWQX>)
+            rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(1), Value(2), Value(2), Value(2)});
+        else
+            rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(this->ASKFILENAME), Value(1)});
+        return this->inherited("DRAWWINDOW"_sym, a);
+    }
+    Value UPDATEPARAM(rt::Args a) {
+        if (!rt::is_true(rt::send(*this, "UPDATEFMTPARAM"_sym))) return Value(false);
+        return Base::UPDATEPARAM(a[0]);
+    }
+    Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], Value(file)}); }
+    Value START() {
+        rt::send(*this, "UPDATEFORFORMAT"_sym);
+        std::string line = "Width " + std::to_string(this->PAGEWIDTH);
+        if constexpr (!std::is_same_v<Base, FMTREPORTWINDOWQX>)
+            line += " No. " + rt::alltrim(rt::dyn::get("FIRST"_sym).to_text()) + "-" +
+                    rt::alltrim(rt::dyn::get("LAST"_sym).to_text()) + " x" +
+                    rt::alltrim(rt::dyn::get("COPIES"_sym).to_text());
+        rt::send(*this, "QOUT"_sym, {Value(line)});
+        return rt::send(*this, "PRINTOFF"_sym);
+    }
+    static const rt::Class& define(const char* name) {
+        return rt::ClassDef<Self>(name, Base::static_class())
+            .creatable()
+            .method("DRAWWINDOW", &Self::DRAWWINDOW)
+            .method("UPDATEPARAM", &Self::UPDATEPARAM)
+            .method("PRINTON", &Self::PRINTON)
+            .method("START", static_cast<Value (Self::*)()>(&Self::START))
+            .build();
+    }
+};
+
+class ACTESTCHEQUE : public FormatRowsPrint<ACTESTCHEQUE, FMTREPORTWINDOWAC> {
+    RT_CLASS(ACTESTCHEQUE)
+};
+const rt::Class& ACTESTCHEQUE::static_class() {
+    static const rt::Class& c = define("ACTESTCHEQUE");
+    return c;
+}
+
+class QXTESTBILL : public FormatRowsPrint<QXTESTBILL, FMTREPORTWINDOWQX> {
+    RT_CLASS(QXTESTBILL)
+};
+const rt::Class& QXTESTBILL::static_class() {
+    static const rt::Class& c = define("QXTESTBILL");
     return c;
 }
 
@@ -128,6 +187,8 @@ protected:
         admin::register_classes();
         formats_windows::register_classes();
         KNTESTBILL::static_class();
+        ACTESTCHEQUE::static_class();
+        QXTESTBILL::static_class();
         KNBILLMAIN::static_class();
         own_creator = !rt::is_function("CREATEDEFAULTFMT"_sym);
         if (own_creator) rt::register_function("CREATEDEFAULTFMT", &noted_default_format);
@@ -331,7 +392,7 @@ TEST_F(FormatPrintWindow, CopiesAreTheFormatsOnDosTextAndThePrintersOnWindowsPag
             r->PAGELENGTH = 8;
             r->NOOFCOPIES = 1;
             std::vector<Value> set;
-            for (const char* name : TBWINFMTREPORTKN::kSavedSet) set.push_back(rt::access(*r, rt::Symbol(name)));
+            for (const char* name : FMTREPORTWINDOWKN::kSavedSet) set.push_back(rt::access(*r, rt::Symbol(name)));
             SAVEPARAMSUSER(Value("SIBILL"), rt::Args(set));
             r->ASKFILENAME = true;
         }
@@ -375,6 +436,82 @@ TEST_F(FormatPrintWindow, CopiesAreTheFormatsOnDosTextAndThePrintersOnWindowsPag
                 EXPECT_EQ(pages[i].texts(), pages[i % 2 == 0 ? i : i - 1].texts()) << i;
             }
         }
+    }
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+}
+
+TEST_F(FormatPrintWindow, TheAccountsPrintsRowsHaveNoSeriesAndAreKeptForTheUser) {
+    set_sys("MULTISERIES"_sym, Value(true));
+    auto cheques = [] {
+        auto r = rt::ref_cast<ACTESTCHEQUE>(rt::create("ACTESTCHEQUE"_sym));
+        r->PARAMFILENAME = "CHQPRINT";
+        r->MFMTSR = "CH";
+        r->MFMTID = 1;
+        r->ASKFILENAME = true;
+        r->MPROMPT = "Cheque No.";
+        r->file = "CHEQUES.TXT";
+        return r;
+    };
+    auto r = cheques();
+    robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](Dialog& d) {
+        EXPECT_EQ(d.focus_name(), "PUSHREPOKBUTTON");
+        EXPECT_EQ(d.control("MFMTDESC").class_name(), "EFORMATDESCACSLE"_sym);
+        EXPECT_EQ(rt::alltrim(d.text("MFMTDESC")), "Issue Cheque");
+        EXPECT_FALSE(d.has("MSERIES"));
+        EXPECT_EQ(at(d, "FIRSTNO").x, at(d, "NOOFCOPIES").x);
+        EXPECT_EQ(at(d, "TSTATIONARY").x, at(d, "LASTNO").x);
+        d.select("TSTATIONARY", "Pre-Printed");
+        d.set("NOOFCOPIES", "2");
+        d.set("FIRSTNO", "11");
+        d.set("LASTNO", "12");
+        d.set("PAGEWIDTH", "40");
+        d.set("PAGELENGTH", "10");
+        d.click("ZZONFILE");
+        d.click("PUSHREPOKBUTTON");
+        EXPECT_FALSE(d.is_open());
+    });
+    EXPECT_TRUE(rt::is_true(rt::send(*r, "EXPOSE"_sym, {Value("Cheques")})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(r->TSTATIONARY, 1);
+    EXPECT_EQ(r->PAGELENGTH, 10);
+    EXPECT_NE(read("CHEQUES.TXT").find("Width 40 No. 11-12 x2"), std::string::npos) << read("CHEQUES.TXT");
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+    // The same user finds the rows as they were left, the range excepted.
+    auto again = cheques();
+    robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](Dialog& d) {
+        EXPECT_EQ(rt::alltrim(d.text("NOOFCOPIES")), "2");
+        EXPECT_EQ(rt::alltrim(d.text("PAGEWIDTH")), "40");
+        EXPECT_EQ(rt::alltrim(d.text("FIRSTNO")), "1");
+        d.click("PUSHREPEXITBUTTON");
+    });
+    rt::send(*again, "EXPOSE"_sym, {Value("Cheques")});
+    EXPECT_TRUE(robot->all_expectations_met());
+}
+
+TEST_F(FormatPrintWindow, TheSecondEditionsRowsAreThePageSize) {
+    auto r = rt::ref_cast<QXTESTBILL>(rt::create("QXTESTBILL"_sym));
+    r->MFMTSR = "SI";
+    r->MFMTID = 1;
+    r->MFMTDESC = "SALE BILL";
+    r->file = "QXBILL.TXT";
+    robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](Dialog& d) {
+        EXPECT_EQ(d.focus_name(), "PUSHREPOKBUTTON");
+        for (const char* absent : {"MFMTDESC", "TSTATIONARY", "NOOFCOPIES", "FIRSTNO", "LASTNO"})
+            EXPECT_FALSE(d.has(absent)) << absent;
+        EXPECT_EQ(at(d, "PAGEWIDTH").x, at(d, "PAGELENGTH").x);
+        EXPECT_LT(at(d, "PAGEWIDTH").y, at(d, "PAGELENGTH").y);
+        d.set("PAGEWIDTH", "48");
+        d.set("PAGELENGTH", "20");
+        d.click("ZZONFILE");
+        d.click("PUSHREPOKBUTTON");
+        EXPECT_FALSE(d.is_open());
+    });
+    EXPECT_TRUE(rt::is_true(rt::send(*r, "EXPOSE"_sym, {Value("Sale Bill")})));
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(r->PAGELENGTH, 20);
+    EXPECT_NE(read("QXBILL.TXT").find("Width 48"), std::string::npos) << read("QXBILL.TXT");
+    if (own_creator) {
+        EXPECT_EQ(g_created, std::vector<std::string>{"1 SI SALE BILL"});
     }
     EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
 }

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "formats/print/docprint.h"
-#include "formats/print/fmtreportkn.h"
+#include "formats/print/windows/fmtwindows.h"
 #include "formats/store/loader.h"
 #include "formats/windows/editformat.h"
 #include "formats/windows/formateditor.h"
@@ -62,7 +62,7 @@ ChildRun run_child(int width, int height, const std::string& x_display = {}) {
 // A bill print whose one document prints every block of the stored format,
 // through the document print's loop (the format loaded once, in check mode),
 // to a text file.
-class QTDESIGNEDBILL : public formats::DocumentPrint<QTDESIGNEDBILL, TBWINFMTREPORTKN, int> {
+class QTDESIGNEDBILL : public formats::DocumentPrint<QTDESIGNEDBILL, FMTREPORTWINDOWKN, int> {
     RT_CLASS(QTDESIGNEDBILL)
 public:
     QTDESIGNEDBILL() {
@@ -77,7 +77,7 @@ public:
     }
     Value UPDATEPARAM(rt::Args a) {
         if (!UPDATEFMTPARAM()) return Value(false);
-        return TBWINFMTREPORTKN::UPDATEPARAM(a[0]);
+        return FMTREPORTWINDOWKN::UPDATEPARAM(a[0]);
     }
     Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], Value("BILL.TXT")}); }
 };

@@ -14,7 +14,7 @@
 
 #include "admin/register.h"
 #include "formats/print/docprint.h"
-#include "formats/print/fmtreportkn.h"
+#include "formats/print/windows/fmtwindows.h"
 #include "formats/store/loader.h"
 #include "formats/windows/editformat.h"
 #include "formats/windows/formateditor.h"
@@ -46,7 +46,7 @@ namespace formatdesigner_test {
 
 // A bill print whose one document prints every block of the stored format,
 // through the document print's loop (the format loaded once, in check mode).
-class DESIGNEDBILL : public formats::DocumentPrint<DESIGNEDBILL, TBWINFMTREPORTKN, int> {
+class DESIGNEDBILL : public formats::DocumentPrint<DESIGNEDBILL, FMTREPORTWINDOWKN, int> {
     RT_CLASS(DESIGNEDBILL)
 public:
     DESIGNEDBILL() {
@@ -61,7 +61,7 @@ public:
     }
     Value UPDATEPARAM(rt::Args a) {
         if (!UPDATEFMTPARAM()) return Value(false);
-        return TBWINFMTREPORTKN::UPDATEPARAM(a[0]);
+        return FMTREPORTWINDOWKN::UPDATEPARAM(a[0]);
     }
     Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], Value("BILL.TXT")}); }
 };

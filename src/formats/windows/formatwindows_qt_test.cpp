@@ -1,7 +1,8 @@
 // The print formats' windows on the Qt backend with their data, which the
 // layout sweep cannot give them: the standard rows of a first-edition
 // document print (format lookup, stationery, copies, range with the series
-// letter, page size) above the print menu, the stationery choice with its
+// letter, page size) above the print menu, the accounts print's rows and
+// the second edition's page-size rows, the stationery choice with its
 // file row, and the variables window filled with the sales invoice's list.
 // Each is drawn whole at 1024 x 768 and at 1280 x 1024: every text in its
 // room, no control over another, the window on the screen. The DOS format
@@ -21,7 +22,7 @@
 #include <sstream>
 
 #include "core/context.h"
-#include "formats/print/fmtreportkn.h"
+#include "formats/print/windows/fmtwindows.h"
 #include "formats/windows/stationery.h"
 #include "formats/windows/varwindow.h"
 #include "platform/gui/control.h"
@@ -46,7 +47,7 @@ namespace formatwindows_qt_test {
 using rt::Value;
 
 // A document print with the standard rows and the print menu.
-class QTBILLPRINT : public TBWINFMTREPORTKN {
+class QTBILLPRINT : public FMTREPORTWINDOWKN {
     RT_CLASS(QTBILLPRINT)
 public:
     Value DRAWWINDOW(rt::Args a) {
@@ -56,9 +57,45 @@ public:
 };
 
 const rt::Class& QTBILLPRINT::static_class() {
-    static const rt::Class& c = rt::ClassDef<QTBILLPRINT>("QTBILLPRINT", TBWINFMTREPORTKN::static_class())
+    static const rt::Class& c = rt::ClassDef<QTBILLPRINT>("QTBILLPRINT", FMTREPORTWINDOWKN::static_class())
                                     .creatable()
                                     .method("DRAWWINDOW", &QTBILLPRINT::DRAWWINDOW)
+                                    .build();
+    return c;
+}
+
+// The accounts print's standard rows, and the second edition's page-size
+// rows, each above the print menu.
+class QTCHEQUEPRINT : public FMTREPORTWINDOWAC {
+    RT_CLASS(QTCHEQUEPRINT)
+public:
+    Value DRAWWINDOW(rt::Args a) {
+        rt::send(*this, "DRAWFMTWINDOW"_sym, {Value(true), Value(1)});
+        return inherited("DRAWWINDOW"_sym, a);
+    }
+};
+
+const rt::Class& QTCHEQUEPRINT::static_class() {
+    static const rt::Class& c = rt::ClassDef<QTCHEQUEPRINT>("QTCHEQUEPRINT", FMTREPORTWINDOWAC::static_class())
+                                    .creatable()
+                                    .method("DRAWWINDOW", &QTCHEQUEPRINT::DRAWWINDOW)
+                                    .build();
+    return c;
+}
+
+class QTQXBILLPRINT : public FMTREPORTWINDOWQX {
+    RT_CLASS(QTQXBILLPRINT)
+public:
+    Value DRAWWINDOW(rt::Args a) {
+        rt::send(*this, "DRAWFMTWINDOW"_sym);
+        return inherited("DRAWWINDOW"_sym, a);
+    }
+};
+
+const rt::Class& QTQXBILLPRINT::static_class() {
+    static const rt::Class& c = rt::ClassDef<QTQXBILLPRINT>("QTQXBILLPRINT", FMTREPORTWINDOWQX::static_class())
+                                    .creatable()
+                                    .method("DRAWWINDOW", &QTQXBILLPRINT::DRAWWINDOW)
                                     .build();
     return c;
 }
@@ -114,6 +151,8 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
     rt::register_library();
     qtcompany::register_classes();
     QTBILLPRINT::static_class();
+    QTCHEQUEPRINT::static_class();
+    QTQXBILLPRINT::static_class();
     gui::Model::reset(qtgui::make_qt_backend());
     QuietUi quiet;
     util::UiScope ui_scope(quiet);
@@ -182,6 +221,42 @@ TEST(FormatWindowsOnQt, DrawnWithTheirData) {
             EXPECT_LT(qtgui::widget_rect(*w.control("PAGEWIDTH"_sym)).y,
                       qtgui::widget_rect(*w.control("ZZONSCREEN"_sym)).y);
         });
+    }
+
+    // The accounts print's rows (no series letter) and the second edition's
+    // page-size rows.
+    {
+        auto report = rt::ref_cast<QTCHEQUEPRINT>(rt::create("QTCHEQUEPRINT"_sym, {Value()}));
+        report->MPROMPT = "Cheque No.";
+        report->MFMTDESC = "CHEQUE SBI";
+        auto* window = dynamic_cast<gui::WINDOW*>(report->PARAMWINDOW().object_value());
+        ASSERT_NE(window, nullptr);
+        modal(
+            *window, [&] { return report->READPARAM({Value("Cheques")}); },
+            [](gui::WINDOW& w) {
+                expect_drawn_whole(qtgui::drawn_window(w));
+                EXPECT_EQ(shown_text(w, "MFMTDESC"), "CHEQUE SBI");
+                EXPECT_EQ(shown_text(w, "TSTATIONARY"), "Plain");
+                EXPECT_EQ(w.control("MSERIES"_sym), nullptr);
+                EXPECT_LT(qtgui::widget_rect(*w.control("FIRSTNO"_sym)).x +
+                              qtgui::widget_rect(*w.control("FIRSTNO"_sym)).width,
+                          qtgui::widget_rect(*w.control("LASTNO"_sym)).x);
+            });
+    }
+    {
+        auto report = rt::ref_cast<QTQXBILLPRINT>(rt::create("QTQXBILLPRINT"_sym, {Value()}));
+        report->PAGEWIDTH = 96;
+        auto* window = dynamic_cast<gui::WINDOW*>(report->PARAMWINDOW().object_value());
+        ASSERT_NE(window, nullptr);
+        modal(
+            *window, [&] { return report->READPARAM({Value("Sale Bill")}); },
+            [](gui::WINDOW& w) {
+                expect_drawn_whole(qtgui::drawn_window(w));
+                EXPECT_EQ(shown_text(w, "PAGEWIDTH"), "96");
+                EXPECT_EQ(w.control("NOOFCOPIES"_sym), nullptr);
+                EXPECT_LT(qtgui::widget_rect(*w.control("PAGEWIDTH"_sym)).x,
+                          qtgui::widget_rect(*w.control("PAGELENGTH"_sym)).x);
+            });
     }
 
     // The stationery choice with its stationery and file row.

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "declared_classes/trade_windows.h"
+#include "formats/print/windows/register.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "reports/register.h"
@@ -25,6 +26,7 @@ void register_classes() {
         tables_windows::register_classes();
         trade::register_classes();
         reports::register_classes();
+        formats_print_windows::register_classes();
         declared_classes::register_trade_windows();
         install_label_dialogs();
         install_vat_progress();

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "accounts/windows/codechange.h"
-#include "formats/print/fmtreportqx.h"
+#include "formats/print/windows/fmtwindows.h"
 #include "reports/tbwinreport.h"
 #include "ui/window/table.h"
 
@@ -41,7 +41,7 @@ public:
     bool PRINTCOMPANYINFO = true;
 };
 
-class QXIPRINT : public TBWINFMTREPORTQX {
+class QXIPRINT : public FMTREPORTWINDOWQX {
     RT_CLASS(QXIPRINT)
     RT_IVAR(PGLENGTH, MINVSSR, MLINVSSR, MDESCARR, MFILEARR, STATARR, MINVSR, QZFLAG, MPORT)
 public:
@@ -53,7 +53,7 @@ public:
     std::string MPORT;
 };
 
-class SRPRINT : public TBWINFMTREPORTQX {
+class SRPRINT : public FMTREPORTWINDOWQX {
     RT_CLASS(SRPRINT)
     RT_IVAR(PGLENGTH, MSRSSR, DIRECTONPRINTER, MFILEARR, MDESCARR)
 public:

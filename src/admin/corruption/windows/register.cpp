@@ -5,6 +5,7 @@
 #include "admin/corruption/integrity.h"
 #include "admin/corruption/register.h"
 #include "declared_classes/admin_corruption_windows.h"
+#include "formats/print/windows/register.h"
 #include "names/admin_corruption_windows/CORWINDOW.h"
 #include "names/admin_corruption_windows/cls.h"
 #include "names/admin_corruption_windows/msg.h"
@@ -37,6 +38,7 @@ void register_classes() {
     std::call_once(once, [] {
         ui::register_classes();
         corruption::register_corruption();
+        formats_print_windows::register_classes();
         declared_classes::register_admin_corruption_windows();
         corruption::set_reposting_runner(&run_reposting);
     });

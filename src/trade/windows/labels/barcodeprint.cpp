@@ -398,8 +398,8 @@ const rt::Class& BarcodePrintWindow<Base>::define(const char* name) {
         .build();
 }
 
-template class BarcodePrintWindow<TBWINFMTREPORTQX>;
-template class BarcodePrintWindow<TBWINFMTREPORTKN>;
+template class BarcodePrintWindow<FMTREPORTWINDOWQX>;
+template class BarcodePrintWindow<FMTREPORTWINDOWKN>;
 
 }  // namespace trade_windows
 

@@ -1,6 +1,6 @@
 // The bar-code label windows of both editions, one body over each edition's
-// format report: CBARCODEPRINT (second edition, TBWINFMTREPORTQX) and
-// BARCODEPRINT (first edition, TBWINFMTREPORTKN). The parameter window picks
+// format report's parameter window: CBARCODEPRINT (second edition, FMTREPORTWINDOWQX) and
+// BARCODEPRINT (first edition, FMTREPORTWINDOWKN). The parameter window picks
 // products by product group, shelf, generic name or category ("Printing
 // By", the list button, "P&roduct List...") and opens the label printer
 // set-up ("BarCode Set&Up"). On OK every batch of every ticked product
@@ -20,8 +20,7 @@
 #include <string>
 #include <type_traits>
 
-#include "formats/print/fmtreportkn.h"
-#include "formats/print/fmtreportqx.h"
+#include "formats/print/windows/fmtwindows.h"
 
 namespace trade_windows {
 
@@ -61,7 +60,7 @@ public:
     rt::Array label_records();
 
 protected:
-    static constexpr bool kFirstEdition = std::is_same_v<Base, TBWINFMTREPORTKN>;
+    static constexpr bool kFirstEdition = std::is_same_v<Base, FMTREPORTWINDOWKN>;
     // The fields and methods above on a class of this body.
     template <class T>
     static const rt::Class& define(const char* name);
@@ -73,15 +72,15 @@ private:
     std::string generic_caption();
 };
 
-extern template class BarcodePrintWindow<TBWINFMTREPORTQX>;
-extern template class BarcodePrintWindow<TBWINFMTREPORTKN>;
+extern template class BarcodePrintWindow<FMTREPORTWINDOWQX>;
+extern template class BarcodePrintWindow<FMTREPORTWINDOWKN>;
 
 }  // namespace trade_windows
 
-class CBARCODEPRINT : public trade_windows::BarcodePrintWindow<TBWINFMTREPORTQX> {
+class CBARCODEPRINT : public trade_windows::BarcodePrintWindow<FMTREPORTWINDOWQX> {
     RT_CLASS(CBARCODEPRINT)
 };
 
-class BARCODEPRINT : public trade_windows::BarcodePrintWindow<TBWINFMTREPORTKN> {
+class BARCODEPRINT : public trade_windows::BarcodePrintWindow<FMTREPORTWINDOWKN> {
     RT_CLASS(BARCODEPRINT)
 };

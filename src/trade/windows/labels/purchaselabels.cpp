@@ -252,8 +252,8 @@ const rt::Class& PurchaseLabelWindow<Base>::define(const char* name) {
         .build();
 }
 
-template class PurchaseLabelWindow<TBWINFMTREPORTQX>;
-template class PurchaseLabelWindow<TBWINFMTREPORTKN>;
+template class PurchaseLabelWindow<FMTREPORTWINDOWQX>;
+template class PurchaseLabelWindow<FMTREPORTWINDOWKN>;
 
 }  // namespace trade_windows
 

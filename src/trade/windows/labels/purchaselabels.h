@@ -1,6 +1,6 @@
 // The purchase bar-code label windows of both editions, one body over each
-// edition's format report: CPHEPRINT (second edition, TBWINFMTREPORTQX) and
-// PHEPRINT (first edition, TBWINFMTREPORTKN). A format report with a small
+// edition's format report window: CPHEPRINT (second edition, FMTREPORTWINDOWQX) and
+// PHEPRINT (first edition, FMTREPORTWINDOWKN). A format report with a small
 // parameter window that prints the labels of one purchased item (product,
 // batch and a typed number of labels) or, when the caller hands over the
 // stock lines of a purchase and "All Products" is ticked, of every line
@@ -18,8 +18,7 @@
 #include <string>
 #include <type_traits>
 
-#include "formats/print/fmtreportkn.h"
-#include "formats/print/fmtreportqx.h"
+#include "formats/print/windows/fmtwindows.h"
 
 namespace trade_windows {
 
@@ -53,7 +52,7 @@ public:
     rt::Array label_records();
 
 protected:
-    static constexpr bool kFirstEdition = std::is_same_v<Base, TBWINFMTREPORTKN>;
+    static constexpr bool kFirstEdition = std::is_same_v<Base, FMTREPORTWINDOWKN>;
     template <class T>
     static const rt::Class& define(const char* name);
 
@@ -61,15 +60,15 @@ private:
     rt::Value base(rt::Symbol method, rt::Args a);
 };
 
-extern template class PurchaseLabelWindow<TBWINFMTREPORTQX>;
-extern template class PurchaseLabelWindow<TBWINFMTREPORTKN>;
+extern template class PurchaseLabelWindow<FMTREPORTWINDOWQX>;
+extern template class PurchaseLabelWindow<FMTREPORTWINDOWKN>;
 
 }  // namespace trade_windows
 
-class CPHEPRINT : public trade_windows::PurchaseLabelWindow<TBWINFMTREPORTQX> {
+class CPHEPRINT : public trade_windows::PurchaseLabelWindow<FMTREPORTWINDOWQX> {
     RT_CLASS(CPHEPRINT)
 };
 
-class PHEPRINT : public trade_windows::PurchaseLabelWindow<TBWINFMTREPORTKN> {
+class PHEPRINT : public trade_windows::PurchaseLabelWindow<FMTREPORTWINDOWKN> {
     RT_CLASS(PHEPRINT)
 };

@@ -1,0 +1,61 @@
+#include "core/paramrows.h"
+#include "formats/print/windows/fmtwindows.h"
+#include "names/core/cls.h"
+#include "names/platform_gui/PRINTINGDEVICE.h"
+#include "names/reports/TBWINREPORT.h"
+#include "platform/gui/messages.h"
+#include "platform/runtime/convert.h"
+#include "reports/paramkind.h"
+
+using rt::Value;
+
+Value FMTREPORTWINDOWQX::POSTINIT(const Value& arg) {
+    const Value ok = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
+                              {Value(names::reports::TBWINREPORT::PUSHREPOKBUTTON())});
+    if (ok.is_object()) {
+        rt::send(ok, gui::msg::SETFOCUS());
+        if (OPRINTINGDEVICE.is_object())
+            rt::assign(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::ORIENTATION(), Value(NORIENTATION));
+    }
+    return inherited(gui::msg::POSTINIT(), {arg});
+}
+
+Value FMTREPORTWINDOWQX::UPDATEFMTPARAM(const Value&) {
+    formats::FormatPrintRequest q;
+    if (!rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::reports::TBWINREPORT::PAGEWIDTH())})
+             .is_nil()) {
+        q.page_width = static_cast<int32_t>(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
+                                                     {Value(names::reports::TBWINREPORT::PAGEWIDTH())})
+                                                .as_long());
+        q.page_length = static_cast<int32_t>(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
+                                                      {Value(names::reports::TBWINREPORT::PAGELENGTH())})
+                                                 .as_long());
+    }
+    return take(q);
+}
+
+Value FMTREPORTWINDOWQX::DRAWFMTWINDOW(rt::Args a) {
+    const Value r1 = a[0].is_nil() ? Value(1) : a[0];
+    const Value c1 = a[1].is_nil() ? Value(2) : a[1];
+    const Value r2 = a[2].is_nil() ? Value(1) : a[2];
+    const Value c2 = a[3].is_nil() ? Value(27) : a[3];
+    rt::send(
+        *this, names::reports::TBWINREPORT::ADDPARAM(),
+        {r1, c1, Value("Page Width :"), Value(12), Value(names::reports::TBWINREPORT::PAGEWIDTH()), Value(5),
+         Value(PAGEWIDTH), Value(rt::create(names::core::cls::NUMERIC3())), reports::param_kind(core::ParamKind::Edit),
+         Value(), Value(), Value(), Value(), Value("Report Parameters, PageWidth")});
+    rt::send(
+        *this, names::reports::TBWINREPORT::ADDPARAM(),
+        {r2, c2, Value("Page Length:"), Value(12), Value(names::reports::TBWINREPORT::PAGELENGTH()), Value(5),
+         Value(PAGELENGTH), Value(rt::create(names::core::cls::NUMERIC3())), reports::param_kind(core::ParamKind::Edit),
+         Value(), Value(), Value(), Value(), Value("Report Parameters, PageLength")});
+    return r2;
+}
+
+const rt::Class& FMTREPORTWINDOWQX::static_class() {
+    static const rt::Class& c = rt::ClassDef<FMTREPORTWINDOWQX>("FMTREPORTWINDOWQX", TBWINFMTREPORTQX::static_class())
+                                    .creatable()
+                                    .declared()
+                                    .build();
+    return c;
+}
