@@ -5,7 +5,6 @@
 #include "accounts/windows/postings/periodrows.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/accounts_windows/msg.h"
 #include "names/accounts_windows_postings/DELETEPOSTING.h"
 #include "names/admin/setting.h"
 #include "names/core/msg.h"
@@ -62,8 +61,10 @@ Value DELETEPOSTING::SHOW() {
 }
 
 Value DELETEPOSTING::POSTINIT(const Value& window) {
-    rt::send(window, names::accounts_windows::msg::SETPARAMVALUE(),
-             {Value(names::accounts_windows_postings::DELETEPOSTING::MSR()), Value("rS")});
+    // The series box starts on the sales invoices.
+    const Value box = rt::send(window, names::trade::msg::GETCONTROL(),
+                               {Value(names::accounts_windows_postings::DELETEPOSTING::MSR())});
+    if (box.is_object()) rt::assign(box, gui::msg::VALUE(), Value("rS"));
     return Value();
 }
 
