@@ -36,7 +36,7 @@
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "util/context.h"
-#include "util/savefile.h"
+#include "util/params.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -592,9 +592,10 @@ bool SHPOSTING::START(rt::Args a) {
     rt::Array ranges;
     if (sp_day(first) == 0 || sp_day(last) == 0) {
         first = last = today;
-        const rt::Array saved = RESTOREFILE(Value("WPOST.REP"));
-        if (saved.size() >= 2 && saved.get(1).is_date() && saved.get(2).is_date())
-            first = saved.get(1), last = saved.get(2);
+        // The resume point of the last run, when one was kept.
+        Value saved_first, saved_last;
+        RESTPARAMSREP(Value("WPOST.REP"), {&saved_first, &saved_last});
+        if (saved_first.is_date() && saved_last.is_date()) first = saved_first, last = saved_last;
         first = Value::date(sp_day(first) + 1);
         last = Value::date(std::max(sp_day(first), sp_day(today)));
         ranges = accounts::ask_date_range(first, last, gui_origin(), Value("Invoice Posting"));
@@ -643,7 +644,8 @@ bool SHPOSTING::START(rt::Args a) {
                     if (!r.is_array() || !rt::is_true(r.array_value().get(2))) continue;
                     const Value from = r.array_value().get(1), upto = r.array_value().get(3);
                     for (int32_t d = sp_day(from); d <= sp_day(upto) && CONTINUE && !broken_; ++d) {
-                        SAVEFILE(Value("WPost.Rep"), {Value::date(d - 1), upto});
+                        const Value resume[] = {Value::date(d - 1), upto};
+                        SAVEPARAMSREP(Value("WPost.Rep"), rt::Args(resume, 2));
                         p.update(d - sp_day(from) + 1, sp_day(upto) - sp_day(from) + 1,
                                  "DATE: " + sp_dmy(Value::date(d)), false);
                         post_day(Value::date(d));

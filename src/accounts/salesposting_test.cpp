@@ -5,6 +5,9 @@
 
 #include "accounts/postingrange.h"
 #include "accounts/trialkit.h"
+#include "platform/gui/robot.h"
+#include "platform/runtime/settings.h"
+#include "ui/register.h"
 #include "util/words.h"
 
 using namespace accountstest;
@@ -219,6 +222,30 @@ TEST_F(SalesPosting, InvoicesStillAtTheCashCounterAreLeftOutOfTheDay) {
     set_sys("CASHCOUNTER"_sym, Value(false));
     ASSERT_TRUE(run(false));
     EXPECT_NE(ledger_text().find("PAT1|-210.00"), std::string::npos);
+}
+
+// Started without dates, the posting asks for the range from the day after
+// the last one it began: tomorrow the first time (no resume point kept
+// yet), and after a run the day after the run's last day began.
+TEST_F(SalesPosting, WithoutDatesTheRangeAskedStartsAfterTheLastDayPostingBegan) {
+    ui::register_classes();
+    rt::settings().date_format = "DD/MM/YYYY";
+    gui::test::Robot robot;
+    std::vector<std::string> proposed;
+    auto ask = [&] {
+        robot.on_modal(gui::test::Match::any().caption("Invoice Posting"), [&](gui::test::Dialog& d) {
+            proposed.push_back(d.text("MDATEFROM") + "-" + d.text("MDATEUPTO"));
+            d.click("PUSHEXITBUTTON");
+        });
+        auto p = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
+        EXPECT_FALSE(p->START({Value(), Value(), Value(), Value(false)}));
+        EXPECT_TRUE(robot.all_expectations_met());
+    };
+    ask();
+    // The company posts three days, 2 to 4 May.
+    ASSERT_TRUE(run(true, 2, 4));
+    ask();
+    EXPECT_EQ(proposed, (std::vector<std::string>{"03/05/2024-03/05/2024", "04/05/2024-04/05/2024"}));
 }
 
 // Postings killed at each of their steps, then done again to their end:
