@@ -17,7 +17,8 @@
 // A report's parameter window is one generic class filled with the
 // report's rows, so a second sweep opens every report class as the program
 // opens it (its menu commands, the window whose print button opens it) and
-// measures its parameter window with the same checks.
+// measures its parameter window with the same checks, and the parameter
+// window of every utility a menu command opens too.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -1022,6 +1023,22 @@ const std::map<std::string, std::string> kReportsNotSwept = {
      "window has no rows and presses its own OK as it shows, elsewhere it runs without one"},
 };
 
+// The utilities the menu commands open (neither windows nor reports: the
+// postings, imports, transfers ...) ask for their parameters in the same
+// parameter window, made by themselves or by a helper they call; the sweep
+// measures the first one each command shows. Those that show none, with
+// the reason:
+const std::map<std::string, std::string> kUtilitiesWithoutParameterWindow = {
+    {"IMPORTINVOICELP", "imports the retail product's documents at once; only a failure shows, in an error box"},
+    {"CPDGENLIST", "declared with its fields only and no operations: the SHOW its command sends is not answered"},
+    {"QXIEXPORT", "carried with its fields only and no base: it answers every message with nothing"},
+    {"IMPORTKNOS", "carried with its fields only and no base: it answers every message with nothing"},
+};
+
+bool is_report(const rt::Class& c) {
+    return c.is("TBWINREPORT"_sym) || c.is("TBREPORT"_sym) || kOwnParameterWindows.count(c.name().name());
+}
+
 std::vector<Finding> run_report_sweep() {
     std::vector<Finding> out;
     LayoutSweep s;
@@ -1035,8 +1052,7 @@ std::vector<Finding> run_report_sweep() {
     }
     for (const rt::Class* c : rt::list_classes()) {
         const std::string name = c->name().name();
-        if (!(c->is("TBWINREPORT"_sym) || c->is("TBREPORT"_sym) || kOwnParameterWindows.count(name)) || !c->creatable())
-            continue;
+        if (!is_report(*c) || !c->creatable()) continue;
         out.push_back({name, "report", "window", ""});
         if (kReportsNotSwept.count(name)) continue;
         auto measure = [&](const std::string& label, const std::function<void()>& run) {
@@ -1081,6 +1097,23 @@ std::vector<Finding> run_report_sweep() {
         }
         for (const app::CommandRow* r : it->second)
             measure(name + "/" + r->name, [&] { rt::send(*s.shell, rt::Symbol(r->name)); });
+    }
+    const rt::Class& window = gui::WINDOW::static_class();
+    for (const auto& [name, commands] : rows) {
+        const rt::Class* c = rt::find_class(rt::Symbol(name));
+        if (!c || !c->creatable() || c->is(window) || is_report(*c)) continue;
+        out.push_back({name, "utility", "window", ""});
+        if (kUtilitiesWithoutParameterWindow.count(name)) continue;
+        for (const app::CommandRow* r : commands) {
+            const std::string label = name + "/" + r->name;
+            std::vector<Finding> f = s.open_and_measure(
+                label, [](gui::WINDOW& w) { return dynamic_cast<ui::ParamProtocol*>(&w) != nullptr; },
+                [&](const std::function<bool()>&) { rt::send(*s.shell, rt::Symbol(r->name)); }, kReportTries,
+                [&label](const qtgui::DrawnWindow& d, std::vector<Finding>& found) {
+                    for (Finding& e : check_edges(label, d)) found.push_back(std::move(e));
+                });
+            out.insert(out.end(), f.begin(), f.end());
+        }
     }
     s.stop();
     return out;
@@ -1358,10 +1391,11 @@ void run_report_check(int width, int height, const std::string& x_display = {}) 
         return;
     }
     std::vector<Finding> found = sweep_on_screen(width, height, test, x_display);
-    std::set<std::string> reports, opened;
+    std::set<std::string> reports, utilities, opened;
     int openings = 0, measured = 0;
     for (const Finding& f : found) {
         if (f.check == "report") reports.insert(f.cls);
+        if (f.check == "utility") utilities.insert(f.cls);
         if (f.check == "measured" || f.check == "open") {
             opened.insert(f.cls.substr(0, f.cls.find('/')));
             ++openings;
@@ -1374,11 +1408,19 @@ void run_report_check(int width, int height, const std::string& x_display = {}) 
         EXPECT_TRUE(reports.count(c)) << c << " is listed as not swept (" << why << ") but is not registered";
     for (const std::string& c : kOwnParameterWindows) EXPECT_TRUE(reports.count(c)) << c << " is not registered";
     for (const auto& [c, how] : kReportOpenings) EXPECT_TRUE(reports.count(c)) << c << " is not registered";
+    for (const std::string& c : utilities)
+        EXPECT_TRUE(opened.count(c) || kUtilitiesWithoutParameterWindow.count(c)) << c << " was not opened";
+    for (const auto& [c, why] : kUtilitiesWithoutParameterWindow)
+        EXPECT_TRUE(utilities.count(c)) << c << " is listed as showing no parameter window (" << why
+                                        << ") but no command opens it";
     EXPECT_GT(reports.size(), 50u);
-    std::printf("report classes: %zu, openings: %d, parameter windows measured: %d\n", reports.size(), openings,
-                measured);
+    EXPECT_GT(utilities.size(), 10u);
+    std::printf("report classes: %zu, utilities: %zu, openings: %d, parameter windows measured: %d\n", reports.size(),
+                utilities.size(), openings, measured);
     found.erase(std::remove_if(found.begin(), found.end(),
-                               [](const Finding& f) { return f.check == "measured" || f.check == "report"; }),
+                               [](const Finding& f) {
+                                   return f.check == "measured" || f.check == "report" || f.check == "utility";
+                               }),
                 found.end());
     hold_against_known(found, width, kKnownReports);
 }
