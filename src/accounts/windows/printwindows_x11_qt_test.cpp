@@ -29,6 +29,7 @@
 #include "accounts/windows/bank/pendingprint.h"
 #include "accounts/windows/bank/reconcileprint.h"
 #include "accounts/windows/masters/accountlistprint.h"
+#include "accounts/windows/tds/form16aprint.h"
 #include "accounts/windows/vouchers/voucherprintface.h"
 #include "core/context.h"
 #include "platform/gui/control.h"
@@ -98,9 +99,11 @@ std::string read(const std::string& path) {
 //   is pressed (Return takes the line, Escape leaves the list);
 // - Refused: clicks OK, which is refused with the box `refusal`, the window
 //   staying open;
-// - Key: the key strokes `keys` where the focus is.
+// - Key: the key strokes `keys` where the focus is;
+// - Pick: clicks the button `field`, which opens the selection window, where
+//   the row beginning with `keys` is clicked, then Select and OK.
 struct Step {
-    enum Kind { Click, Type, Refused, Key } kind;
+    enum Kind { Click, Type, Refused, Key, Pick } kind;
     std::string field;
     std::string keys;
     std::string shows;
@@ -161,6 +164,9 @@ Step listed(std::string field, std::string keys, std::string list, std::string s
 }
 Step refused(std::string box) { return {.kind = Step::Refused, .refusal = std::move(box)}; }
 Step keys(std::string k) { return {.kind = Step::Key, .keys = std::move(k)}; }
+Step pick(std::string button, std::string row) {
+    return {.kind = Step::Pick, .field = std::move(button), .keys = std::move(row)};
+}
 
 std::vector<Case> cases() {
     std::vector<Case> out;
@@ -333,6 +339,24 @@ std::vector<Case> cases() {
                        .not_printed = {"SHAH MEDICALS"},
                        .stays = true});
     }
+    {
+        out.push_back(
+            {.name = "form16a",
+             .cls = "FORMTDS16A"_sym,
+             .title = "FORM TDS-16A",
+             .open = [](gui::SHELLWINDOW& main) { rt::send(main, "FORMTDS16A"_sym); },
+             .rows = {"ZZDATEFROM", "ZZDATEUPTO", "MSCNAME", "PBACLIST", "ZZONFILE", "PUSHREPOKBUTTON"},
+             .steps = {type("ZZDATEFROM", "01/04/2024", "01/04/2024"), type("ZZDATEUPTO", "30/06/2024", "30/06/2024"),
+                       refused("Please Select Account From Account List"),
+                       listed("MSCNAME", "SUNDRY D", "Return", "SUNDRY DEBTORS"), pick("PBACLIST", "NEW LIFE CHEMIST")},
+             .file = "FORM16A.TXT",
+             // The chemist's certificate of the quarter: May's deduction,
+             // not July's.
+             .printed = {"FORM NO. 16A", "NEW LIFE CHEMIST", "CH-12"},
+             .not_printed = {"CH-14", "OM DISTRIBUTORS"},
+             // A parameter data window inside the main window.
+             .stays = true});
+    }
     return out;
 }
 
@@ -368,8 +392,7 @@ void fill_company() {
                      {"ACCURBAL", Value(x.opening)}});
         a->CLOSE();
     }
-    for (const char* t :
-         {"GLPART", "PDCDTL", "CHQISSUE", "URFILESERVER", "ACADDRES", "LINK", "GLLINK", "STDPART", "CUSTOMER"})
+    for (const char* t : {"GLPART", "PDCDTL", "CHQISSUE", "URFILESERVER", "LINK", "GLLINK", "STDPART", "CUSTOMER"})
         table(rt::Symbol(t))->CLOSE();
     {
         // The bank's lines: deposits and a cheque issued, one deposit not yet
@@ -472,6 +495,51 @@ void fill_company() {
         d->CLOSE();
     }
     {
+        // A deductee's tax deducted in two quarters, the first on its
+        // certificate, and the company's particulars for it.
+        auto t = table("TDSDTL"_sym);
+        struct E {
+            int no, month;
+            const char* challan;
+            int certificate;
+        } entries[] = {{1, 5, "CH-12", 3}, {2, 7, "CH-14", 0}};
+        for (const E& e : entries)
+            row(*t, {{"TDSSEQNO", Value(e.no)},
+                     {"TDSDATE", day(2024, e.month, 10)},
+                     {"ACISNO", Value("C22")},
+                     {"WDAMOUNT", Value(12345.67)},
+                     {"TDSAMT", Value(1235)},
+                     {"TDSSCAMT", Value(12)},
+                     {"TDSEDUCESS", Value(25)},
+                     {"WDACISNO", Value("SBI")},
+                     {"CHEQUENO", Value("")},
+                     {"BSRCODE", Value("0510308")},
+                     {"TRNCHLNNO", Value(e.challan)},
+                     {"DEPOSITDT", day(2024, e.month + 1, 7)},
+                     {"TFRMSEQNO", Value(e.certificate)}});
+        t->CLOSE();
+        auto h = table("TFRMHDR"_sym);
+        row(*h, {{"TFRMSEQNO", Value(3)},
+                 {"TFRMACISNO", Value("C22")},
+                 {"NATURE", Value("Commission")},
+                 {"FRTACKOW", Value("ACK-Q1-001")},
+                 {"TFRISDATE", day(2024, 7, 15)},
+                 {"TFRPLACE", Value("PUNE")},
+                 {"TFRNAME", Value("A B DESHPANDE")},
+                 {"TFRDESIG", Value("MANAGER ACCOUNTS")}});
+        h->CLOSE();
+        auto a = table("ACADDRES"_sym);
+        row(*a, {{"ACISNO", Value("C22")},
+                 {"ACADDRESS1", Value("12 M G ROAD")},
+                 {"ACSTATION", Value("PUNE")},
+                 {"ACPINCODE", Value("411001")},
+                 {"ACPAN", Value("AAAPK1234C")}});
+        a->CLOSE();
+        for (auto [k, v] : {std::pair{"ADDRESS1", "14 STATION ROAD"}, std::pair{"STATION", "SATARA"},
+                            std::pair{"TDSACNO", "PNET01234A"}, std::pair{"PANNO", "AAACO9876Q"}})
+            rt::assign(GOCURCOMPANY, rt::Symbol(k), Value(v));
+    }
+    {
         // Cash book entries on two days: a receipt, then a payment.
         namespace cb = accounts::cashbook;
         std::string error;
@@ -506,6 +574,19 @@ void fill_company() {
 }
 
 // ---- the road ---------------------------------------------------------
+
+// The boxes are kept (and not shown); a list to pick rows from is the
+// program's own selection window, on the screen.
+class DrivenUi : public QuietUi {
+public:
+    bool select_rows_at(const Value& owner, const rt::Array& choices, const rt::Array& rows, const std::string& caption,
+                        const Value& origin, int lines, int width) override {
+        rt::Ref<rt::Object> w = rt::create("SELECTIONWINDOW"_sym, {owner});
+        return rt::is_true(
+            rt::send(*w, "SHOW"_sym,
+                     {Value(), Value(choices), Value(rows), Value(caption), origin, Value(lines), Value(width)}));
+    }
+};
 
 // The windows shown but for the main window's (their count).
 size_t shown_windows() {
@@ -682,6 +763,39 @@ void walk(xdriver::Driver& d, const Case& c, const std::string& folder, const st
                 }
                 break;
             }
+            case Step::Pick: {
+                d.click(find, where);
+                auto selection = []() -> gui::WINDOW* {
+                    for (gui::WINDOW* w : gui::model().top_windows())
+                        if (w->alive() && qtgui::widget_visible(*w) && w->control("SELECTIONLIST"_sym)) return w;
+                    return nullptr;
+                };
+                gui::Rect row;
+                d.wait("the row " + s.keys + " of the selection window", [&selection, &s, &row] {
+                    gui::WINDOW* w = selection();
+                    gui::CONTROL* g = w ? w->control("SELECTIONLIST"_sym) : nullptr;
+                    if (!g) return false;
+                    const auto rows = qtgui::grid_texts(*g);
+                    for (size_t i = 0; i < rows.size(); ++i)
+                        for (size_t k = 0; k < rows[i].size(); ++k)
+                            if (rt::alltrim(rows[i][k]).rfind(s.keys, 0) == 0) {
+                                row = qtgui::grid_cell_rect(*g, static_cast<int>(i), static_cast<int>(k));
+                                return row.width > 0;
+                            }
+                    return false;
+                });
+                d.click_at(row.x + row.width / 2, row.y + row.height / 2);
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                for (const char* b : {"PBSELECT", "PBOK"})
+                    d.click(
+                        [&selection, b]() -> gui::Element* {
+                            gui::WINDOW* w = selection();
+                            return w ? w->control(rt::Symbol(b)) : nullptr;
+                        },
+                        b);
+                d.wait("the selection window closed", [&selection] { return selection() == nullptr; });
+                break;
+            }
             case Step::Refused: {
                 const size_t before = boxes().size();
                 d.click([&c]() -> gui::Element* { return control_of(c.cls, "PUSHREPOKBUTTON"); }, "OK");
@@ -755,17 +869,20 @@ TEST(AccountsReportWindowsOnXServer, Driven) {
     company.set("PGMARGIN"_sym, Value(2));
     // The lists open on their rows, not straight into a new entry.
     company.set("DIRECTADDMODE"_sym, Value(false));
+    DrivenUi driven;
+    util::UiScope on_screen(driven);
     fill_company();
-    EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+    EXPECT_TRUE(driven.boxes.empty()) << driven.boxes.front();
     // The main window's commands and what its windows ask it.
     accounts_windows::add_bank_commands(gui::SHELLWINDOW::static_class());
+    accounts_windows::add_form16a_command(gui::SHELLWINDOW::static_class());
     const_cast<rt::Class&>(gui::SHELLWINDOW::static_class())
         .add_method("GETURFILETABLE"_sym, [](rt::Object&, rt::Args) { return Value(rt::create("URFILESERVER"_sym)); });
     const std::string shots = std::filesystem::current_path().string();
     const std::vector<Case> all = cases();
     const std::string stopped = xdriver::drive(
         [&](xdriver::Driver& d) {
-            for (const Case& c : all) walk(d, c, company.folder.str(), shots, width, company.quiet);
+            for (const Case& c : all) walk(d, c, company.folder.str(), shots, width, driven);
         },
         shots + "/reportwindow-" + std::to_string(width) + "-failed.png");
     EXPECT_EQ(stopped, "");
