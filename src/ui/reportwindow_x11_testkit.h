@@ -231,7 +231,9 @@ inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, c
     if (c.list)
         open_from_list(d, c);
     else
-        d.run_on_gui([&c] { c.open(*dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.object_value())); });
+        // Posted, not waited for: a modal window runs its own loop until
+        // it closes.
+        qtgui::post([&c] { c.open(*dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.object_value())); });
     d.wait("the window of " + c.cls.name(), [&c] {
         gui::WINDOW* w = param_window(c.cls);
         return w && qtgui::window_active(*w);
