@@ -1033,6 +1033,13 @@ const std::map<std::string, std::string> kUtilitiesWithoutParameterWindow = {
     {"CPDGENLIST", "declared with its fields only and no operations: the SHOW its command sends is not answered"},
     {"QXIEXPORT", "carried with its fields only and no base: it answers every message with nothing"},
     {"IMPORTKNOS", "carried with its fields only and no base: it answers every message with nothing"},
+    {"CORRUPTIONHANDLER", "the tables to judge are marked in a list of the company's tables, a window of its own"},
+    {"CCORRUPTIONHANDLER", "the tables to judge are marked in a list of the company's tables, a window of its own"},
+    {"CHKRECPTBYINV", "checks the receipts' links at once and says what it found"},
+    {"POBALVALID", "recomputes the pending orders at once, under the maintenance lock"},
+    {"UPDATEREMINDER", "writes the patients' reminders at once and says what it wrote"},
+    {"TRANSFERFORMATDESC", "moves the old format descriptions into the format table at once"},
+    {"CTRANSFERFORMATDESC", "moves the old format descriptions into the format table at once"},
 };
 
 bool is_report(const rt::Class& c) {
@@ -1045,6 +1052,8 @@ std::vector<Finding> run_report_sweep() {
     s.start();
     store_designed_report(s);
     store_query(s);
+    // The company's format table, which the format transfers fill.
+    s.open("FORMAT", Value(2))->CLOSE();
     std::map<std::string, std::vector<const app::CommandRow*>> rows;
     for (size_t i = 0; i < app::kCommandRowCount; ++i) {
         const app::CommandRow& r = app::kCommandRows[i];
@@ -1098,8 +1107,17 @@ std::vector<Finding> run_report_sweep() {
         for (const app::CommandRow* r : it->second)
             measure(name + "/" + r->name, [&] { rt::send(*s.shell, rt::Symbol(r->name)); });
     }
+    // The utilities' commands: the rows that open a class, and the commands
+    // written in code under the name of the class they open.
+    std::map<std::string, std::vector<const app::CommandRow*>> utility_rows = rows;
+    for (size_t i = 0; i < app::kCommandRowCount; ++i) {
+        const app::CommandRow& r = app::kCommandRows[i];
+        if (r.form == app::Form::Hand && rt::find_class(rt::Symbol(r.name)) &&
+            s.shell->rt_class().find_method(rt::Symbol(r.name)))
+            utility_rows[r.name].push_back(&r);
+    }
     const rt::Class& window = gui::WINDOW::static_class();
-    for (const auto& [name, commands] : rows) {
+    for (const auto& [name, commands] : utility_rows) {
         const rt::Class* c = rt::find_class(rt::Symbol(name));
         if (!c || !c->creatable() || c->is(window) || is_report(*c)) continue;
         out.push_back({name, "utility", "window", ""});
@@ -1320,7 +1338,11 @@ const std::vector<KnownGroup> kKnown = {
 // The reports' parameter windows whose own rows are too narrow or overlap,
 // measured as above; labelled "CLASS/COMMAND" as the report sweep opens
 // them, and the reports that show no parameter window when opened so.
-const std::vector<KnownGroup> kKnownReports = {};
+const std::vector<KnownGroup> kKnownReports = {
+    {"the balance validation's hint ' Empty from Start (All)' is its row 1.6, set 0.6 of a line under the caption "
+     "of row 1 in the same column: the two labels' boxes share 9 px, the hint's text stands below the caption's",
+     {{"BALANCEVALIDATION/BALANCEVALIDATION", "overlap", "TXT05000/TBFIXEDTEXT00001", 0}}},
+};
 
 // Holds the findings against the known faults: a finding not known fails,
 // and so does a known fault that no longer shows.
