@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,7 @@
 #include "platform/gui/qt/xdriver_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/boxes.h"
 #include "ui/grid/browser.h"
 #include "ui/qtcompany_testkit.h"
 #include "ui/window/table.h"
@@ -158,10 +160,24 @@ inline Step pick(std::string button, std::string row) {
 
 // ---- the road ---------------------------------------------------------
 
-// The boxes are kept (and not shown); a list to pick rows from is the
-// program's own selection window, on the screen.
+// The boxes are kept and, once `on_screen` (while the windows are driven),
+// shown as the program's own boxes, which the road answers; a list to pick
+// rows from is the program's own selection window, on the screen.
 class DrivenUi : public QuietUi {
 public:
+    std::atomic<bool> on_screen{false};
+    void error_box(const Value& owner, const std::string& text) override {
+        boxes.push_back(text);
+        if (on_screen) real_.error_box(owner, text);
+    }
+    void info_box(const Value& owner, const std::string& caption, const std::string& text) override {
+        boxes.push_back(text);
+        if (on_screen) real_.info_box(owner, caption, text);
+    }
+    void warning_box(const Value& owner, const std::string& caption, const std::string& text) override {
+        boxes.push_back(text);
+        if (on_screen) real_.warning_box(owner, caption, text);
+    }
     bool select_rows_at(const Value& owner, const rt::Array& choices, const rt::Array& rows, const std::string& caption,
                         const Value& origin, int lines, int width) override {
         rt::Ref<rt::Object> w = rt::create("SELECTIONWINDOW"_sym, {owner});
@@ -169,7 +185,36 @@ public:
             rt::send(*w, "SHOW"_sym,
                      {Value(), Value(choices), Value(rows), Value(caption), origin, Value(lines), Value(width)}));
     }
+
+private:
+    ui::WindowUi real_;
 };
+
+// The message box shown, if any.
+inline gui::WINDOW* shown_box() {
+    for (gui::WINDOW* w : gui::model().top_windows())
+        if (w->alive() && qtgui::widget_visible(*w))
+            for (const char* cls : {"TBERRORBOX", "TBINFOBOX", "TBWARNINGBOX"})
+                if (rt::is_instance_of(*w, rt::Symbol(cls))) return w;
+    return nullptr;
+}
+
+// The box on the screen, with the keyboard: it shows `text` (among its
+// texts), and Return closes it.
+inline void answer_box(xdriver::Driver& d, const std::string& text) {
+    std::string shown;
+    d.wait("the box " + text, [&shown] {
+        gui::WINDOW* b = shown_box();
+        if (!b) return false;
+        shown.clear();
+        for (const auto& c : b->controls())
+            if (qtgui::widget_visible(*c)) shown += qtgui::widget_text(*c) + "|";
+        return qtgui::window_active(*b);
+    });
+    EXPECT_NE(shown.find(text), std::string::npos) << shown;
+    d.key("Return");
+    d.wait("the box " + text + " closed", [] { return shown_box() == nullptr; });
+}
 
 // The windows shown but for the main window's (their count).
 inline size_t shown_windows() {
@@ -226,7 +271,8 @@ inline void open_from_list(xdriver::Driver& d, const Case& c) {
 }
 
 inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, const std::string& shots, int width,
-                 QuietUi& quiet) {
+                 DrivenUi& quiet) {
+    quiet.on_screen = true;
     SCOPED_TRACE(c.name);
     if (c.list)
         open_from_list(d, c);
@@ -324,6 +370,8 @@ inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, c
                     d.wait(
                         "the list of " + where + " closed", [windows] { return shown_windows() == windows; }, 5000);
                     if (s.list == "Escape") break;
+                } else if (!s.refusal.empty()) {
+                    answer_box(d, s.refusal);
                 } else {
                     d.wait(
                         "the focus out of " + where,
@@ -395,6 +443,7 @@ inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, c
                 d.wait(
                     "the refusal " + s.refusal, [&quiet, before] { return quiet.boxes.size() > before; }, 5000);
                 EXPECT_EQ(boxes().back(), s.refusal);
+                answer_box(d, s.refusal);
                 EXPECT_TRUE(d.on_gui([&c] { return param_window(c.cls) != nullptr; }).value_or(false));
                 break;
             }
