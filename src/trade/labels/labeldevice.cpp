@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "names/platform_gui/cls.h"
 #include "names/settings/setting.h"
 #include "names/trade/fn.h"
 #include "names/trade/msg.h"
@@ -12,8 +11,6 @@
 #include "names/trade_labels/CBARLABELDEVICE.h"
 #include "names/trade_labels/var.h"
 #include "platform/dbf/messages.h"
-#include "platform/gui/messages.h"
-#include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -252,63 +249,9 @@ Value CBARLABELDEVICE::SETUP() {
     return labels::installed_setup ? labels::installed_setup({.device = *this, .printers = printers}) : Value(false);
 }
 
-Value CBARLABELDEVICE::POSTINIT(const Value& dialog) {
-    for (const char* name : {"BARFONTNAME", "BARFONTSIZE"}) {
-        const Value c = rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(name))});
-        if (c.is_object()) rt::send(c, gui::msg::DISABLE());
-    }
-    TFONTNAME = rt::string_or_empty(rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
-                                             {Value(names::trade_labels::CBARLABELDEVICE::BARFONTNAME())}));
-    TFONTSIZE = static_cast<int32_t>(whole(rt::send(dialog, names::trade::msg::GETPARAMVALUE(),
-                                                    {Value(names::trade_labels::CBARLABELDEVICE::BARFONTSIZE())})));
-    return Value(true);
-}
-
-Value CBARLABELDEVICE::PBFONT(const Value& dialog) {
-    Value box(rt::create(names::platform_gui::cls::STANDARDFONTDIALOG(), {GOMAINWINDOW}));
-    const std::string shown = rt::alltrim(rt::string_or_empty(rt::send(
-        dialog, names::trade::msg::GETPARAMVALUE(), {Value(names::trade_labels::CBARLABELDEVICE::BARFONTNAME())})));
-    if (!shown.empty()) {
-        gui::FontSpec f;
-        f.face = rt::alltrim(TFONTNAME);
-        f.point_size = TFONTSIZE;
-        rt::assign(box, gui::msg::FONT(), gui::make_font(f));
-    }
-    rt::send(box, gui::msg::SHOW());
-    const Value font = rt::access(box, gui::msg::FONT());
-    if (font.is_object()) {
-        const gui::FontSpec chosen = gui::to_fontspec(font);
-        if (chosen.point_size > 0) {
-            TFONTNAME = chosen.face;
-            TFONTSIZE = chosen.point_size;
-            for (auto [name, v] :
-                 {std::pair{"BARFONTNAME", Value(TFONTNAME)}, std::pair{"BARFONTSIZE", Value(TFONTSIZE)}}) {
-                const Value c = rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(name))});
-                if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
-            }
-        }
-    }
-    rt::try_send(box, gui::msg::DESTROY());
-    return Value(true);
-}
-
-Value CBARLABELDEVICE::UPDATEPARAM(const Value& dialog) {
-    auto value = [&](const char* name) {
-        return rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
-    };
-    labels::SetupValues v;
-    v.company = rt::string_or_empty(value("MCOMPNAME"));
-    v.printer = rt::string_or_empty(value("MPRINTERNAME"));
-    v.file = rt::string_or_empty(value("LBLFILENAME"));
-    v.per_line = whole(value("MNOOFLABELS"));
-    v.per_page = whole(value("MNOOFLABELSPERPAGE"));
-    v.gap = whole(value("MGAP"));
-    v.start = whole(value("NSTARTPOS"));
-    const std::string refused = labels::check_setup(v);
-    if (!refused.empty()) {
-        util::ui().error_box(GOMAINWINDOW, refused);
-        return Value(false);
-    }
+std::string CBARLABELDEVICE::take_setup(const labels::SetupValues& v, const labels::SetupFonts& f) {
+    std::string refused = labels::check_setup(v);
+    if (!refused.empty()) return refused;
     MCOMPNAME = v.company;
     MPRINTERNAME = v.printer;
     LBLFILENAME = v.file;
@@ -316,19 +259,15 @@ Value CBARLABELDEVICE::UPDATEPARAM(const Value& dialog) {
     MNOOFLABELSPERPAGE = static_cast<int32_t>(v.per_page);
     MGAP = static_cast<int32_t>(v.gap);
     NSTARTPOS = static_cast<int32_t>(v.start);
-    BARFONTNAME = rt::string_or_empty(value("BARFONTNAME"));
-    BARFONTSIZE = static_cast<int32_t>(whole(value("BARFONTSIZE")));
-    const Value font =
-        rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(names::trade_labels::CBARLABELDEVICE::TXTFONT())});
-    if (font.is_object()) {
-        TXTFONTFAMILY = rt::access(font, names::trade::msg::FONTFAMILY());
-        TXTFONTFACE = rt::access(font, names::trade::msg::FONTFACE());
-        TXTFONTSIZE = static_cast<int32_t>(whole(rt::access(font, names::trade::msg::FONTSIZE())));
-    }
-    DOSBASED = rt::is_true(value("DOSBASED"));
+    BARFONTNAME = f.bar_face;
+    BARFONTSIZE = static_cast<int32_t>(f.bar_size);
+    TXTFONTFAMILY = f.text_family;
+    TXTFONTFACE = f.text_face;
+    TXTFONTSIZE = static_cast<int32_t>(f.text_size);
+    DOSBASED = f.dos_based;
     CREATEFMTARR();
     SAVEPARAM();
-    return Value(true);
+    return {};
 }
 
 bool CBARLABELDEVICE::SAVEPARAM() {

@@ -7,8 +7,10 @@
 // the owning report.
 //
 // The owner is reached by name only (QOUTROW, FONTFACE, UPDATEFORFORMAT
-// ...), and the set-up dialog and font dialog are made by their class
-// names, so that this data library needs nothing of the libraries above it.
+// ...), and the set-up dialog is the one the trade windows install
+// (labels::set_setup_dialog): it reads its own controls and hands the
+// device plain values (take_setup), so that this data library needs
+// nothing of the libraries above it.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +20,17 @@
 
 #include "platform/runtime/object.h"
 
+namespace labels {
+struct SetupValues;
+struct SetupFonts;
+}  // namespace labels
+
 class CBARLABELDEVICE : public rt::Object {
     RT_CLASS(CBARLABELDEVICE)
     RT_IVAR(MCOMPNAME, MPRINTERNAME, LBLFILENAME, MNOOFLABELS, MNOOFLABELSPERPAGE, MGAP, BARFONTNAME, BARFONTSIZE)
     RT_IVAR(TFONTNAME, TFONTSIZE, NSTARTPOS, OPARAMWIN, OTBWINFMTREPORT, TXTFONT, TXTFONTFAMILY, TXTFONTFACE)
     RT_IVAR(TXTFONTSIZE, DOSBASED, LBLDATAARRAY, TOTALLBL, PFONTFAMILY, PFONTFACE, PFONTSIZE, PDOSBASED, FMTARR)
-    RT_METHOD(INIT, SETUP, POSTINIT, PBFONT, UPDATEPARAM, SAVEPARAM, SETPRINTINGDEVICE, RESETPRINTINGDEVICE)
+    RT_METHOD(INIT, SETUP, SAVEPARAM, SETPRINTINGDEVICE, RESETPRINTINGDEVICE)
     RT_METHOD(SETREPORTPARAM, CREATEFMTARR, INITFROMFMT, ADDLABEL, ADDLABELTOTSC, ADDLABELTOTVSE, CREATEBARTSC)
     RT_METHOD(CREATEBARTVSE, ADDLABELTOZEB, ADDLABELTOZEB2844, ADDLABELTOAGX, ADDLABELTODMX, ADDLABELTOARG)
     RT_METHOD(CREATEBARPRINT, CREATEBARZEB2844, CREATEBARAGX, CREATEBARDMAX, CREATEBARARG, ADDLABELTOTCS, CREATEBARTCS)
@@ -58,14 +65,10 @@ public:
 
     // (owning report): restores the saved set-up and loads the label format.
     rt::Value INIT(rt::Args a);
-    // The "Bar Code Label SetUp" dialog with the device as its event target,
-    // through the dialog the trade windows install (labels::LabelSetup);
-    // answers its SHOW, FALSE when none is installed.
+    // The "Bar Code Label SetUp" dialog over the device, through the dialog
+    // the trade windows install (labels::LabelSetup); answers its SHOW,
+    // FALSE when none is installed.
     rt::Value SETUP();
-    // The dialog's handlers: controls made, the "..." button, OK.
-    rt::Value POSTINIT(const rt::Value& dialog);
-    rt::Value PBFONT(const rt::Value& dialog);
-    rt::Value UPDATEPARAM(const rt::Value& dialog);
     bool SAVEPARAM();
     bool SETPRINTINGDEVICE();
     bool RESETPRINTINGDEVICE();
@@ -129,6 +132,12 @@ public:
     // The label file's full name: LBLFILENAME in the company folder, ".PRN"
     // when it has no extension.
     std::string label_file() const;
+    // The set-up dialog's OK: the first refusal of the values
+    // (labels::check_setup), leaving the device as it was; or, accepted,
+    // the values kept, the label format of the printer type and file loaded
+    // (its default file written when missing) and the settings file saved,
+    // and an empty answer.
+    std::string take_setup(const labels::SetupValues& v, const labels::SetupFonts& f);
     // The labels the last ADDLABEL handed to its printer type: 0 when every
     // record asked for none (or the type prints nothing), so that the
     // window can say so instead of sending an empty job.
@@ -196,9 +205,10 @@ std::vector<PrinterType> printer_types(bool by_lot_number);
 // thirteen of the set-up and the receipt printer "TML").
 bool is_printer_type(std::string_view code);
 
-// The set-up dialog's request: the device (its values shown, its handlers
-// POSTINIT, PBFONT and UPDATEPARAM called, OPARAMWIN the dialog while it is
-// shown) and the printer types offered, {caption, code} rows.
+// The set-up dialog's request: the device (its values shown, TFONTNAME and
+// TFONTSIZE the bar font chosen while the dialog is open, OPARAMWIN the
+// dialog while it is shown, take_setup given the values on OK) and the
+// printer types offered, {caption, code} rows.
 struct LabelSetup {
     CBARLABELDEVICE& device;
     rt::Array printers{};
@@ -216,6 +226,16 @@ struct SetupValues {
     int64_t per_page = 0;
     int64_t gap = 447;
     int64_t start = 1;
+};
+// The fonts and output mode the set-up dialog gives back with them: the bar
+// font's face and size, the text font's family, face and size, DOS text.
+struct SetupFonts {
+    std::string bar_face;
+    int64_t bar_size = 22;
+    rt::Value text_family{};
+    rt::Value text_face{};
+    int64_t text_size = 11;
+    bool dos_based = true;
 };
 // The first refusal of the values, as the message for the user; empty when
 // they are accepted. A first position below 1 is refused like one beyond

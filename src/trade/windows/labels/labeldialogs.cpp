@@ -4,23 +4,42 @@
 
 #include "core/paramrows.h"
 #include "names/core/msg.h"
+#include "names/platform_gui/cls.h"
 #include "names/reports/TBGRAPH.h"
 #include "names/trade/msg.h"
 #include "names/trade_labels/CBARLABELDEVICE.h"
+#include "names/trade_windows_labels/cls.h"
 #include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
 #include "trade/labels/labeldevice.h"
 #include "util/context.h"
+#include "util/ui.h"
 
 using rt::Value;
 
 namespace labeldialogs_cpp {
 
+namespace dev = names::trade_labels::CBARLABELDEVICE;
+
+int64_t whole(const Value& v) { return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0; }
+
+Value control(const Value& dialog, rt::Symbol name) {
+    return rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(name)});
+}
+
+Value param(const Value& dialog, rt::Symbol name) {
+    return rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(name)});
+}
+
 Value show_label_setup(const labels::LabelSetup& req) {
     CBARLABELDEVICE& d = req.device;
     using core::ParamKind;
+    auto target = rt::ref_cast<BARLABELSETUP>(rt::create(names::trade_windows_labels::cls::BARLABELSETUP()));
+    target->device = rt::Ref<CBARLABELDEVICE>(&d);
     d.OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     auto spec = [](const char* cls) {
         rt::Ref<rt::Object> s = rt::try_create(rt::Symbol(cls));
@@ -141,9 +160,8 @@ Value show_label_setup(const labels::LabelSetup& req) {
         origin = gui::make_point({at.x + size.width, at.y});
     }
     rt::send(d.OPARAMWIN, names::core::msg::DRAWPARAM(),
-             {Value("Bar Code Label SetUp"), origin, Value(&d), Value(), Value(""), Value(), Value(true)});
-    const Value font = rt::send(d.OPARAMWIN, names::trade::msg::GETCONTROL(),
-                                {Value(names::trade_labels::CBARLABELDEVICE::TXTFONT())});
+             {Value("Bar Code Label SetUp"), origin, Value(target.get()), Value(), Value(""), Value(), Value(true)});
+    const Value font = control(d.OPARAMWIN, dev::TXTFONT());
     if (font.is_object()) {
         rt::assign(font, names::trade::msg::FONTFAMILY(), d.TXTFONTFAMILY);
         rt::assign(font, names::trade::msg::FONTFACE(), d.TXTFONTFACE);
@@ -155,6 +173,89 @@ Value show_label_setup(const labels::LabelSetup& req) {
 }
 
 }  // namespace labeldialogs_cpp
+
+using labeldialogs_cpp::control;
+using labeldialogs_cpp::param;
+using labeldialogs_cpp::whole;
+namespace dev = names::trade_labels::CBARLABELDEVICE;
+
+Value BARLABELSETUP::POSTINIT(const Value& dialog) {
+    for (rt::Symbol name : {dev::BARFONTNAME(), dev::BARFONTSIZE()}) {
+        const Value c = control(dialog, name);
+        if (c.is_object()) rt::send(c, gui::msg::DISABLE());
+    }
+    if (!device) return Value(true);
+    device->TFONTNAME = rt::string_or_empty(param(dialog, dev::BARFONTNAME()));
+    device->TFONTSIZE = static_cast<int32_t>(whole(param(dialog, dev::BARFONTSIZE())));
+    return Value(true);
+}
+
+Value BARLABELSETUP::PBFONT(const Value& dialog) {
+    if (!device) return Value(true);
+    CBARLABELDEVICE& d = *device;
+    Value box(rt::create(names::platform_gui::cls::STANDARDFONTDIALOG(), {GOMAINWINDOW}));
+    if (!rt::alltrim(rt::string_or_empty(param(dialog, dev::BARFONTNAME()))).empty()) {
+        gui::FontSpec f;
+        f.face = rt::alltrim(d.TFONTNAME);
+        f.point_size = d.TFONTSIZE;
+        rt::assign(box, gui::msg::FONT(), gui::make_font(f));
+    }
+    rt::send(box, gui::msg::SHOW());
+    const Value font = rt::access(box, gui::msg::FONT());
+    if (font.is_object()) {
+        const gui::FontSpec chosen = gui::to_fontspec(font);
+        // A font without a size is the dialog left without a choice.
+        if (chosen.point_size > 0) {
+            d.TFONTNAME = chosen.face;
+            d.TFONTSIZE = chosen.point_size;
+            for (auto [name, v] : {std::pair{dev::BARFONTNAME(), Value(d.TFONTNAME)},
+                                   std::pair{dev::BARFONTSIZE(), Value(d.TFONTSIZE)}}) {
+                const Value c = control(dialog, name);
+                if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
+            }
+        }
+    }
+    rt::try_send(box, gui::msg::DESTROY());
+    return Value(true);
+}
+
+Value BARLABELSETUP::UPDATEPARAM(const Value& dialog) {
+    if (!device) return Value(false);
+    labels::SetupValues v;
+    v.company = rt::string_or_empty(param(dialog, dev::MCOMPNAME()));
+    v.printer = rt::string_or_empty(param(dialog, dev::MPRINTERNAME()));
+    v.file = rt::string_or_empty(param(dialog, dev::LBLFILENAME()));
+    v.per_line = whole(param(dialog, dev::MNOOFLABELS()));
+    v.per_page = whole(param(dialog, dev::MNOOFLABELSPERPAGE()));
+    v.gap = whole(param(dialog, dev::MGAP()));
+    v.start = whole(param(dialog, dev::NSTARTPOS()));
+    labels::SetupFonts f;
+    f.bar_face = rt::string_or_empty(param(dialog, dev::BARFONTNAME()));
+    f.bar_size = whole(param(dialog, dev::BARFONTSIZE()));
+    // The text font as the device has it unless the font edit is there.
+    f.text_family = device->TXTFONTFAMILY;
+    f.text_face = device->TXTFONTFACE;
+    f.text_size = device->TXTFONTSIZE;
+    const Value font = control(dialog, dev::TXTFONT());
+    if (font.is_object()) {
+        f.text_family = rt::access(font, names::trade::msg::FONTFAMILY());
+        f.text_face = rt::access(font, names::trade::msg::FONTFACE());
+        f.text_size = whole(rt::access(font, names::trade::msg::FONTSIZE()));
+    }
+    f.dos_based = rt::is_true(param(dialog, dev::DOSBASED()));
+    const std::string refused = device->take_setup(v, f);
+    if (!refused.empty()) {
+        util::ui().error_box(GOMAINWINDOW, refused);
+        return Value(false);
+    }
+    return Value(true);
+}
+
+const rt::Class& BARLABELSETUP::static_class() {
+    using T = BARLABELSETUP;
+    static const rt::Class& c = rt::ClassDef<T>("BARLABELSETUP").creatable().declared().build();
+    return c;
+}
 
 namespace trade_windows {
 

@@ -214,6 +214,57 @@ TEST_F(PurchaseLabels, ThePrinterPortIsKeptPerUser) {
     EXPECT_EQ(show("ASHA", "COM1"), "COM1");
 }
 
+// The set-up dialog drives its own controls: the bar font only through
+// "..." (a confirmed font fills the edits, a cancelled one leaves them), a
+// refusal shown with the dialog kept open, and OK saving what a new device
+// restores.
+TEST_F(PurchaseLabels, TheSetUpTakesTheChosenBarFontRefusesAndSaves) {
+    set_sys("ITEMBYLOTNO"_sym, Value(true));
+    auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+    device->INIT({Value()});
+    device->BARFONTNAME = "BC C39 3 to 1 Medium";
+    device->BARFONTSIZE = 18;
+    bool looked = false;
+    robot->on_modal(Match::cls("PARAMETERWINDOW").caption("Bar Code Label SetUp"), [&](Dialog& d) {
+        looked = true;
+        for (const char* name : {"BARFONTNAME", "BARFONTSIZE"}) EXPECT_FALSE(d.control(name).enabled()) << name;
+        EXPECT_EQ(device->TFONTNAME, "BC C39 3 to 1 Medium");
+        EXPECT_EQ(device->TFONTSIZE, 18);
+        d.click("PBFONT");
+        EXPECT_EQ(rt::alltrim(rt::string_or_text(d.peek("BARFONTNAME"))), "EAN-13");
+        EXPECT_EQ(d.peek("BARFONTSIZE").number_value(), 24);
+        d.click("PBFONT");  // cancelled
+        EXPECT_EQ(rt::alltrim(rt::string_or_text(d.peek("BARFONTNAME"))), "EAN-13");
+        d.set("MNOOFLABELS", "3");
+        d.set("NSTARTPOS", "4");
+        d.click("PUSHOKBUTTON");
+        EXPECT_TRUE(d.is_open());
+        EXPECT_EQ(device->NSTARTPOS, 1);
+        d.set("NSTARTPOS", "2");
+        d.set("LBLFILENAME", "TSC2");
+        d.click("PUSHOKBUTTON");
+    });
+    robot->answer_font(gui::FontSpec{.face = "EAN-13", .point_size = 24});
+    robot->answer_font(std::nullopt);
+    robot->answer_box(Match::cls("TBERRORBOX").text("InValid Start Position"), "&Ok");
+    EXPECT_TRUE(rt::is_true(device->SETUP()));
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_FALSE(device->OPARAMWIN.is_object());
+    EXPECT_EQ(device->BARFONTNAME, "EAN-13");
+    EXPECT_EQ(device->BARFONTSIZE, 24);
+    EXPECT_EQ(device->MNOOFLABELS, 3);
+    EXPECT_EQ(device->NSTARTPOS, 2);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("TSC2.PRN")));
+    auto again = rt::ref_cast<CBARLABELDEVICE>(rt::create("CBARLABELDEVICE"_sym));
+    again->INIT({Value()});
+    EXPECT_EQ(again->BARFONTNAME, "EAN-13");
+    EXPECT_EQ(again->BARFONTSIZE, 24);
+    EXPECT_EQ(again->MNOOFLABELS, 3);
+    EXPECT_EQ(rt::alltrim(again->LBLFILENAME), "TSC2");
+    EXPECT_EQ(again->FMTARR.size(), 21u);
+}
+
 TEST_F(PurchaseLabels, TheFirstEditionsDeviceSharesTheSetUpAndOffersEveryPrinter) {
     set_sys("ITEMBYLOTNO"_sym, Value(false));
     auto device = rt::ref_cast<CBARLABELDEVICE>(rt::create("BARLABELDEVICE"_sym));
