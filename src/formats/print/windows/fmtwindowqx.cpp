@@ -1,7 +1,7 @@
 #include "core/paramrows.h"
+#include "formats/print/windows/fmtwindowrows.h"
 #include "formats/print/windows/fmtwindows.h"
 #include "names/core/cls.h"
-#include "names/platform_gui/PRINTINGDEVICE.h"
 #include "names/reports/TBWINREPORT.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -10,13 +10,7 @@
 using rt::Value;
 
 Value FMTREPORTWINDOWQX::POSTINIT(const Value& arg) {
-    const Value ok = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(),
-                              {Value(names::reports::TBWINREPORT::PUSHREPOKBUTTON())});
-    if (ok.is_object()) {
-        rt::send(ok, gui::msg::SETFOCUS());
-        if (OPRINTINGDEVICE.is_object())
-            rt::assign(OPRINTINGDEVICE, names::platform_gui::PRINTINGDEVICE::ORIENTATION(), Value(NORIENTATION));
-    }
+    formats_print_windows::focus_ok(*this, OPRINTINGDEVICE, NORIENTATION);
     return inherited(gui::msg::POSTINIT(), {arg});
 }
 

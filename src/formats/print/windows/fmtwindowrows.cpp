@@ -1,0 +1,33 @@
+#include "formats/print/windows/fmtwindowrows.h"
+
+#include "names/platform_gui/PRINTINGDEVICE.h"
+#include "names/reports/TBWINREPORT.h"
+#include "names/reports/msg.h"
+#include "platform/gui/messages.h"
+
+using rt::Value;
+
+namespace formats_print_windows {
+
+int32_t whole(const Value& v, int32_t fallback) { return v.is_number() ? static_cast<int32_t>(v.as_long()) : fallback; }
+
+Value field_spec(const char* cls) { return Value(rt::create(rt::Symbol(cls))); }
+
+void focus_ok(rt::Object& window, const Value& device, int32_t orientation) {
+    const Value ok = rt::send(window, ::names::reports::TBWINREPORT::GETCONTROL(),
+                              {Value(::names::reports::TBWINREPORT::PUSHREPOKBUTTON())});
+    if (!ok.is_object()) return;
+    rt::send(ok, gui::msg::SETFOCUS());
+    if (device.is_object())
+        rt::assign(device, ::names::platform_gui::PRINTINGDEVICE::ORIENTATION(), Value(orientation));
+}
+
+void make_format_list(rt::Object& window, bool ask, const rt::Symbol& row, formats::FormatBook book) {
+    // The format row picks a format by its description from the list.
+    const Value format = ask ? rt::send(window, ::names::reports::TBWINREPORT::GETCONTROL(), {Value(row)}) : Value();
+    if (!format.is_object() || !rt::is_method(*format.object_value(), ::names::reports::msg::CREATETABLE())) return;
+    const char* list = formats::format_lookup(book).list;
+    if (list && rt::is_class(rt::Symbol(list))) rt::send(format, ::names::reports::msg::CREATETABLE());
+}
+
+}  // namespace formats_print_windows
