@@ -182,10 +182,15 @@ rt::Value TAXDETAILWINDOW::SHOW(rt::Args a) {
     const int ht = NOOFLINES * 11;
     const int area = std::max(ht, 80);
     gui::Element* e = as<gui::Element>(desc);
+    // The text keeps its top where the layout puts it, at the top of the
+    // window, however it and the window are sized: a new size keeps a
+    // control's top-left corner, and its origin (the lower-left corner, y
+    // up) is set from the window's new client height.
+    const int top = e ? e->rect().y : 0;
     resize_to(e, {780, area});
     rt::assign(*this, gui::msg::SIZE(), gui::make_dimension({790, ht < 80 ? 100 : ht + 20}));
     rt::send(*this, gui::msg::SHOWINCENTER());
-    if (e) move_to(e, {e->origin().x, e->origin().y - area + 20});
+    if (e) move_to(e, {e->origin().x, client_size().height - top - area});
     return TBDIALOGWINDOW::SHOW({a[0]});
 }
 

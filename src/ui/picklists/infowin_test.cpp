@@ -99,6 +99,10 @@ TEST_F(InfoWindows, TaxDetailHeightFollowsTheLineCount) {
             auto& t = el(ui::control(*w, "ODCTAXTYPEDESC"_sym));
             EXPECT_EQ(t.size().width, c.text.width);
             EXPECT_EQ(t.size().height, c.text.height);
+            // Its first line at the top of the window, where the layout
+            // puts the text.
+            EXPECT_EQ(t.rect().y, 0);
+            EXPECT_EQ(t.origin().y, dlg.window().client_size().height - c.text.height);
             EXPECT_NE(t.caption().find("VAT 5% on goods 0\r\n\r\n"), std::string::npos);
             dlg.key(gui::VK_ESCAPE);
         });
