@@ -1,5 +1,7 @@
 #include "accounts/windows/vouchers/missingnumbers.h"
 
+#include <algorithm>
+
 #include "accounts/vouchers/numbertools.h"
 #include "core/dbfserver.h"
 #include "names/accounts_windows_vouchers/MISSINGVOUCHERNO.h"
@@ -8,8 +10,11 @@
 #include "names/tables_accounts/VNTYPE.h"
 #include "names/tables_common/msg.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/backend.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/resource.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
@@ -50,10 +55,10 @@ constexpr ui::ControlDecl kControls[] = {
      "TBLISTBOX",
      ControlKind::ListBox,
      "",
-     {220, 32, 70, 66},
+     {215, 32, 70, 66},
      gui::WS_VSCROLL | gui::WS_BORDER,
      "Missing Nos."},
-    {106, "", nullptr, ControlKind::GroupBox, "", {215, 2, 80, 100}},
+    {106, "", nullptr, ControlKind::GroupBox, "", {210, 2, 80, 100}},
     {107, "ODCSC_VHVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type:", {6, 10, 62, 10}},
     {108, "ODCSC_FROMVHNO", "TBFIXEDTEXT", ControlKind::Text, "From V.No.:", {6, 30, 62, 10}},
     {109, "ODCSC_UPTOVHNO", "TBFIXEDTEXT", ControlKind::Text, "UpTo V.No.:", {6, 49, 62, 10}},
@@ -62,17 +67,36 @@ constexpr ui::ControlDecl kControls[] = {
      "TBFIXEDTEXT",
      ControlKind::Text,
      "Missing Nos. (1)",
-     {220, 9, 70, 10},
+     {215, 9, 70, 10},
      0,
      "Missing Nos."},
-    {111, "ODCTXTFROMUPTO", "TBFIXEDTEXT", ControlKind::Text, "  1 - 1", {220, 20, 70, 10}, 0, "Range"},
+    {111, "ODCTXTFROMUPTO", "TBFIXEDTEXT", ControlKind::Text, "  1 - 1", {215, 20, 70, 10}, 0, "Range"},
 };
 constexpr ui::WindowDecl kWindow{
     "MissingVoucherNo", {0, 0, 298, 106}, "Missing Voucher No.", {"MS Shell Dlg", 8}, kControls};
 
+// The list's column lies past the small size's right edge and inside the
+// large one's.
 constexpr gui::Size kSmall{320, 180}, kLarge{445, 180};
 
 }  // namespace MISSINGVOUCHERNO_decl
+
+namespace missingnumbers_cpp {
+
+// A size of the dialog at least as high as shows the whole of its layout:
+// the list and its group reach the layout's lower edge, below what a
+// height of 180 leaves inside the frame and caption.
+gui::Size holding_layout(const gui::WINDOW& w, gui::Size s) {
+    if (const gui::DialogTemplate* l = w.layout()) {
+        const gui::Rect px =
+            gui::du_to_pixels({0, 0, l->du.width, l->du.height}, gui::model().backend().dialog_base_units(l->font));
+        const gui::Rect in = w.frame_insets();
+        s.height = std::max(s.height, px.height + in.y + in.height);
+    }
+    return s;
+}
+
+}  // namespace missingnumbers_cpp
 
 Value MISSINGVOUCHERNO::INIT(rt::Args a) {
     using namespace MISSINGVOUCHERNO_decl;
@@ -113,7 +137,8 @@ void MISSINGVOUCHERNO::shrink() {
     rt::send(list, names::tables_common::msg::CLEAR());
     rt::send(list, gui::msg::DISABLE());
     rt::send(list, gui::msg::HIDE());
-    rt::assign(Value(this), gui::msg::SIZE(), gui::make_dimension(MISSINGVOUCHERNO_decl::kSmall));
+    rt::assign(Value(this), gui::msg::SIZE(),
+               gui::make_dimension(missingnumbers_cpp::holding_layout(*this, MISSINGVOUCHERNO_decl::kSmall)));
 }
 
 Value MISSINGVOUCHERNO::EDITFOCUSCHANGE(gui::EVENT* e) {
@@ -150,7 +175,8 @@ bool MISSINGVOUCHERNO::PBSHOW() {
                gui::msg::CAPTION(), Value("Missing Nos. (" + std::to_string(missing.size()) + ")"));
     rt::assign(ui::control(*this, names::accounts_windows_vouchers::MISSINGVOUCHERNO::control::ODCTXTFROMUPTO()),
                gui::msg::CAPTION(), Value(range));
-    rt::assign(Value(this), gui::msg::SIZE(), gui::make_dimension(MISSINGVOUCHERNO_decl::kLarge));
+    rt::assign(Value(this), gui::msg::SIZE(),
+               gui::make_dimension(missingnumbers_cpp::holding_layout(*this, MISSINGVOUCHERNO_decl::kLarge)));
     return true;
 }
 
