@@ -38,13 +38,17 @@ namespace settings_pages {
 
 namespace DEFKNCONST_decl {
 using gui::ControlKind;
+// The tab control is 292 units high (the dialog and the row of buttons 11
+// lower with it): the system page's lowest group, the tax types of the
+// invoices down to 276, lies inside the part of it that shows a page, under
+// its row of tabs; at 281 that group was cut off at 267.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSYSCONSTTAB", "TBTABCONTROL", ControlKind::TabControl, "", {4, 0, 385, 281}, 0, ""},
-    {101, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {177, 282, 59, 13}, 0, "&OK"},
-    {102, "OCCCANCELKNCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {244, 283, 57, 12}, 0, "&Cancel"},
-    {103, "OCCUPDATEKNCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Apply", {306, 283, 56, 12}, 0, "&Apply"},
+    {100, "ODCSYSCONSTTAB", "TBTABCONTROL", ControlKind::TabControl, "", {4, 0, 385, 292}, 0, ""},
+    {101, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {177, 293, 59, 13}, 0, "&OK"},
+    {102, "OCCCANCELKNCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {244, 294, 57, 12}, 0, "&Cancel"},
+    {103, "OCCUPDATEKNCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Apply", {306, 294, 56, 12}, 0, "&Apply"},
 };
-constexpr ui::WindowDecl kWindow{"DefKnConst", {0, 0, 398, 298}, "System Parameters ", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindow{"DefKnConst", {0, 0, 398, 309}, "System Parameters ", {"MS Shell Dlg", 8}, kControls};
 
 struct Tab {
     rt::Value DEFKNCONST::*page;

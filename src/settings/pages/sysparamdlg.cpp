@@ -20,14 +20,18 @@ namespace settings_pages {
 
 namespace DEFFASTCONSTWINDOW_decl {
 using gui::ControlKind;
+// The tab control is 272 units high (the dialog and the row of buttons 8
+// lower with it): the account page's lowest row, the three tax rates down
+// to 257, lies inside the part of it that shows a page, under its row of
+// tabs; at 264 that row was cut off at 250.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSYSCONSTTAB", "TBTABCONTROL", ControlKind::TabControl, "", {3, 0, 366, 264}, 0, ""},
-    {101, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {177, 266, 58, 17}, 0, "&OK"},
-    {102, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {246, 266, 54, 17}, 0, "&Cancel"},
-    {103, "OCCUPDATEFASTCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Apply", {308, 266, 54, 17}, 0, "&Apply"},
+    {100, "ODCSYSCONSTTAB", "TBTABCONTROL", ControlKind::TabControl, "", {3, 0, 366, 272}, 0, ""},
+    {101, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {177, 274, 58, 17}, 0, "&OK"},
+    {102, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {246, 274, 54, 17}, 0, "&Cancel"},
+    {103, "OCCUPDATEFASTCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Apply", {308, 274, 54, 17}, 0, "&Apply"},
 };
 constexpr ui::WindowDecl kWindow{
-    "DefRezuConstWindow", {0, 0, 373, 288}, "System Parameter", {"MS Shell Dlg", 8}, kControls};
+    "DefRezuConstWindow", {0, 0, 373, 296}, "System Parameter", {"MS Shell Dlg", 8}, kControls};
 }  // namespace DEFFASTCONSTWINDOW_decl
 
 std::pair<std::string, std::string> sysparam_passwords() {
