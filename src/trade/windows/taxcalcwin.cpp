@@ -42,8 +42,10 @@ constexpr ui::ControlDecl kControls[] = {
     {102, "ODCTAXBREAKUPBROWSER", "TBBROWSER", ControlKind::Custom, "", {7, 7, 343, 128}, 0, ""},
     {103, "ODCTXTCDACAMT", "TBFIXEDTEXT", ControlKind::Text, "", {0, 156, 146, 13}, kCentre, ""},
 };
+// 171 units high, so that the exit button (158 + 13) lies inside the
+// window rather than two units past its lower edge.
 constexpr ui::WindowDecl kWindow{
-    "TaxCalcWindow", {0, 0, 356, 169}, "Tax Calculation BreakUp", {"MS Shell Dlg", 8}, kControls};
+    "TaxCalcWindow", {0, 0, 356, 171}, "Tax Calculation BreakUp", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace TAXCALCWINDOW_decl
 
