@@ -4,9 +4,9 @@
 // window's controls on its form surface, where the surface shows them; labels,
 // check boxes, radio buttons, group titles, buttons and tabs show their whole
 // text; no two controls of a window overlap, inside a group box or not; a
-// closed combo box is as tall as a line edit; the window lies on the
-// screen). Message boxes are opened with a short, a long and a multi-line
-// text under a long caption and must show every line.
+// closed combo box is as tall as a line edit; no control lies past the edge
+// of its client area or page; the window lies on the screen). Message boxes are opened with a short, a long and a
+// multi-line text under a long caption and must show every line.
 //
 // Qt's offscreen screen is 800 x 800 unless told otherwise, and the program
 // sizes its fonts by the screen's width, so each screen size runs in a
@@ -233,9 +233,9 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
 }
 
 // The controls that lie past the edge of what holds them, the client area
-// or their page: cut off, or out of sight until the window is scrolled. A
-// parameter window sizes itself to its rows, so the report sweep holds its
-// windows to this too.
+// or their page: cut off, or out of sight until the window is scrolled.
+// Both sweeps hold their windows to this (a parameter window sizes itself
+// to its rows).
 std::vector<Finding> check_edges(const std::string& cls, const qtgui::DrawnWindow& d) {
     std::vector<Finding> out;
     using K = qtgui::DrawnControl;
@@ -554,6 +554,57 @@ Opening dep_list(LayoutSweep& s) {
     return Opening{{Value(s.shell)}, {}};
 }
 
+// The entry form of a sales document as the tax break-up reads it: its
+// tax system and its totals.
+class BREAKUPFORM : public rt::Object {
+    RT_CLASS(BREAKUPFORM)
+public:
+    Value TAXSYSTEM;
+    double MINVSALEAMT = 0, MINVCDAMT = 0, MINVTOTAMT = 0, MINVGROSSAMT = 0, MINVLOTDISC = 0, MINVTAXAMT = 0,
+           MINVSCAMT = 0, MINVADSCAMT = 0;
+};
+
+const rt::Class& BREAKUPFORM::static_class() {
+    using F = BREAKUPFORM;
+    static const rt::Class& c = rt::ClassDef<F>("BREAKUPFORM")
+                                    .creatable()
+                                    .ivar("TAXSYSTEM", &F::TAXSYSTEM)
+                                    .ivar("MINVSALEAMT", &F::MINVSALEAMT)
+                                    .ivar("MINVCDAMT", &F::MINVCDAMT)
+                                    .ivar("MINVTOTAMT", &F::MINVTOTAMT)
+                                    .ivar("MINVGROSSAMT", &F::MINVGROSSAMT)
+                                    .ivar("MINVLOTDISC", &F::MINVLOTDISC)
+                                    .ivar("MINVTAXAMT", &F::MINVTAXAMT)
+                                    .ivar("MINVSCAMT", &F::MINVSCAMT)
+                                    .ivar("MINVADSCAMT", &F::MINVADSCAMT)
+                                    .build();
+    return c;
+}
+
+// The tax break-up of a sales invoice of two tax types, one with an
+// amount taken on account, filled as its opener fills it before SHOW.
+Opening tax_break_up(LayoutSweep&) {
+    auto taxes = tablestest::make_server("TAXTYPE", Value(2), Value("TX_NO"));
+    tablestest::add(*taxes, {{"TXSEQNO", Value("SV1")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5)}});
+    tablestest::add(*taxes, {{"TXSEQNO", Value("SV2")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(12.5)}});
+    Value ts(rt::create("SITAXSYSTEM"_sym, {Value(taxes)}));
+    const double values[][5] = {{1000, 900, 760, 38, 30}, {400, 400, 400, 50, 0}};
+    for (int n = 1; n <= 2; ++n) {
+        rt::assign(ts, "CURITEMNO"_sym, Value(n));
+        const Value item = rt::access(ts, "CURITEM"_sym);
+        const double* v = values[n - 1];
+        rt::assign(item, "WODISCVAL"_sym, Value(v[0]));
+        rt::assign(item, "DISCTVAL"_sym, Value(v[1]));
+        rt::assign(item, "DISTDISC"_sym, Value(v[2]));
+        rt::assign(item, "TAXVAL"_sym, Value(v[3]));
+        rt::assign(item, "CDACAMT"_sym, Value(v[4]));
+    }
+    auto form = rt::ref_cast<BREAKUPFORM>(rt::create("BREAKUPFORM"_sym));
+    form->TAXSYSTEM = ts;
+    form->MINVSALEAMT = 1300, form->MINVTOTAMT = 1300, form->MINVGROSSAMT = 1160, form->MINVTAXAMT = 88;
+    return Opening{{Value(), Value(form)}, {}, [keep = taxes](rt::Object& w) { rt::send(w, "INITSITAXLIST"_sym); }};
+}
+
 // The classes opened with arguments of their own, and how.
 const std::map<std::string, OpeningFn>& special_openings() {
     static const std::map<std::string, OpeningFn> special = {
@@ -748,6 +799,18 @@ const std::map<std::string, OpeningFn>& special_openings() {
              Value owner(rt::create("CUPDGENCATEGORYWIN"_sym, {Value(s.shell), Value(), Value(), Value()}));
              return Opening{{Value(s.shell), Value(), Value(), owner}, {Value(), Value(true)}};
          }},
+        {"TAXCALCWINDOW", [](LayoutSweep& s) { return tax_break_up(s); }},
+        // The tax descriptions of an invoice's tax types: one long enough
+        // for two lines, and three short ones.
+        {"TAXDETAILWINDOW",
+         [](LayoutSweep&) {
+             const Value descriptions(rt::Array{
+                 Value("VAT 5% : drugs and medicines of the first schedule, including those sold under a "
+                       "prescription at the maximum retail price printed on the pack, less the trade discount"),
+                 Value("VAT 12.5% on goods of the second schedule"), Value("CST 2% against form C"),
+                 Value("Exempted goods")});
+             return Opening{{Value()}, {Value(), descriptions}};
+         }},
         // The product list over the product rows' array server.
         {"PRODUCTBARRAYBROWSER",
          [](LayoutSweep& s) {
@@ -772,10 +835,32 @@ Opening opening_of(LayoutSweep& s, const rt::Class& c) {
     return how;
 }
 
+// Chooses the first voucher type in the missing numbers' dialog of the class
+// once it is on the screen (looking every 20 ms, for a while) and searches.
+void search_when_shown(rt::Symbol cls, int tries = 100) {
+    qtgui::after(20, [cls, tries] {
+        for (gui::WINDOW* w : LayoutSweep::all_windows()) {
+            if (w->rt_class().name() != cls || !qtgui::widget_visible(*w)) continue;
+            rt::send(rt::access(Value(w), "ODCMVHVTSERIES"_sym), "SELECTITEM"_sym, {Value(1)});
+            rt::send(*w, "PBSHOW"_sym);
+            return;
+        }
+        if (tries > 0) search_when_shown(cls, tries - 1);
+    });
+}
+
+// The edge check as an extra check of the sweep, under the label given.
+LayoutSweep::Extra edges_of(const std::string& label) {
+    return [label](const qtgui::DrawnWindow& d, std::vector<Finding>& found) {
+        for (Finding& e : check_edges(label, d)) found.push_back(std::move(e));
+    };
+}
+
 std::vector<Finding> run_sweep() {
     std::vector<Finding> out;
     LayoutSweep s;
     s.start();
+    BREAKUPFORM::static_class();
     std::set<std::string> boxes;
     for (const BoxClass& b : kBoxes) boxes.insert(b.cls);
     const rt::Class& window = gui::WINDOW::static_class();
@@ -795,11 +880,38 @@ std::vector<Finding> run_sweep() {
         }
         if (boxes.count(name) || name == "MAINWINDOW") continue;
         const Opening how = opening_of(s, *c);
-        std::vector<Finding> f = s.open_and_check(name, name, how.init, how.show, {}, how.prepare);
+        std::vector<Finding> f = s.open_and_check(name, name, how.init, how.show, edges_of(name), how.prepare);
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    // The missing voucher numbers after a search of a series with gaps,
+    // grown to show its list: measured once the search has run.
+    {
+        auto types = s.open("VNTYPE", Value(2));
+        tablestest::add(*types, {{"VTSERIES", Value("BR ")}, {"VTNAME", Value("Bank Receipt")}});
+        types->CLOSE();
+        auto headers = s.open("VHEADER", Value(2));
+        for (const char* no : {"000001", "000004", "000009"})
+            tablestest::add(*headers, {{"VHVTSERIES", Value("BR ")}, {"VHNO", Value(no)}});
+        headers->CLOSE();
+        const rt::Symbol cls("MISSINGVOUCHERNO");
+        const std::string label = "MISSINGVOUCHERNO(searched)";
+        std::vector<Finding> f = s.open_and_measure(
+            label,
+            [cls](gui::WINDOW& w) {
+                return w.rt_class().name() == cls &&
+                       rt::is_true(rt::send(rt::access(Value(&w), "ODCLSTMISSINGNOS"_sym), "ISVISIBLE"_sym));
+            },
+            [cls, &s](const std::function<bool()>&) {
+                search_when_shown(cls);
+                rt::send(rt::create(cls, {Value(s.shell)}), "SHOW"_sym);
+            },
+            250, edges_of(label));
         out.insert(out.end(), f.begin(), f.end());
     }
     {
-        std::vector<Finding> f = check_drawn("MAINWINDOW", qtgui::drawn_window(*s.shell));
+        const qtgui::DrawnWindow d = qtgui::drawn_window(*s.shell);
+        std::vector<Finding> f = check_drawn("MAINWINDOW", d);
+        edges_of("MAINWINDOW")(d, f);
         out.insert(out.end(), f.begin(), f.end());
         out.push_back({"MAINWINDOW", "measured", "window", ""});
     }
@@ -812,6 +924,7 @@ std::vector<Finding> run_sweep() {
             std::vector<Finding> f =
                 s.open_and_check(b.cls, label, args, {}, [&](const qtgui::DrawnWindow& d, std::vector<Finding>& f) {
                     check_box(label, b.has_caption ? kLongCaption : nullptr, t.text, d, f);
+                    edges_of(label)(d, f);
                 });
             out.insert(out.end(), f.begin(), f.end());
         }
@@ -1067,9 +1180,7 @@ std::vector<Finding> run_report_sweep() {
         auto measure = [&](const std::string& label, const std::function<void()>& run) {
             std::vector<Finding> f = s.open_and_measure(
                 label, param_window_of(*c), [&](const std::function<bool()>&) { run(); }, kReportTries,
-                [&label](const qtgui::DrawnWindow& d, std::vector<Finding>& found) {
-                    for (Finding& e : check_edges(label, d)) found.push_back(std::move(e));
-                });
+                edges_of(label));
             out.insert(out.end(), f.begin(), f.end());
         };
         auto it = rows.find(name);
@@ -1328,10 +1439,29 @@ const std::vector<KnownGroup> kKnown = {
          {"PDCHDRWINDOW", "overlap", "PDCCHQNO/MCHEQUELIST", 0},
          {"VOUCHERDETAILWINDOWNARRATION", "text", "PBOK", 0},
      }},
-    {"the tax break-up window fits its width to the grid's columns and centres 'EXIT' (150,158 53x13 before) in "
-     "it, over the on-account text 0,156 146x13",
+};
+
+// The controls that lie past the edge of their client area by the layout's
+// own design, measured as above.
+const std::vector<KnownGroup> kKnownEdges = {
+    {"the missing voucher numbers' dialog opens at its small size, 320 x 180, which leaves the column of the list, "
+     "its group 210,2 80x100 and its two texts 215,9 and 215,20 70x10 past its right edge until a search grows it "
+     "to 445 x 180 (measured as MISSINGVOUCHERNO(searched), where all of them show)",
      {
-         {"TAXCALCWINDOW", "overlap", "DESTROY/TXTCDACAMT", 0},
+         {"MISSINGVOUCHERNO", "edge", "TXTTOTMISSINGNO", 0},
+         {"MISSINGVOUCHERNO", "edge", "TXTFROMUPTO", 0},
+         {"MISSINGVOUCHERNO", "edge", "#106", 0},
+     }},
+    {"the month calendar's control is 166x111 in a window of 164x109: it paints its grid in seven columns and rows "
+     "of a seventh of its size each (245 x 175 px), which end inside the client area, so nothing it draws is cut",
+     {
+         {"CALENDARWINDOW", "edge", "CALENDAR", 0},
+     }},
+    {"the tax descriptions' window is 20 px taller than its text (100 for a text of 80, Ht + 20 for Ht), less than "
+     "its title bar and frame take: the text's last 12 px, the blank line after the last description, lie below "
+     "the client area",
+     {
+         {"TAXDETAILWINDOW", "edge", "TAXTYPEDESC", 0},
      }},
 };
 
@@ -1399,7 +1529,9 @@ void run_check(int width, int height, const std::string& x_display = {}) {
     found.erase(std::remove_if(found.begin(), found.end(),
                                [](const Finding& f) { return f.check == "measured" || f.check == "class"; }),
                 found.end());
-    hold_against_known(found, width);
+    std::vector<KnownGroup> known = kKnown;
+    known.insert(known.end(), kKnownEdges.begin(), kKnownEdges.end());
+    hold_against_known(found, width, known);
 }
 
 // The same for the reports' parameter windows: every report class the

@@ -77,7 +77,11 @@ void measure_label(QLabel& l, DrawnControl& d) {
     if (indent > 0) room.setWidth(room.width() - indent);
     d.wraps = l.wordWrap();
     const int flags = static_cast<int>(l.alignment()) | (d.wraps ? Qt::TextWordWrap : 0);
-    const QString text = shown_part(l.text(), l.alignment());
+    QString text = shown_part(l.text(), l.alignment());
+    // Line breaks at the end of a text drawn from the top start lines that
+    // show nothing (Qt would count one more line after the last break).
+    if (l.alignment() & Qt::AlignTop)
+        while (!text.isEmpty() && (text.back() == QLatin1Char('\n') || text.back() == QLatin1Char('\r'))) text.chop(1);
     const QRect need = fm.boundingRect(QRect(0, 0, d.wraps ? std::max(1, room.width()) : 100000, 100000), flags, text);
     d.need_width = need.width();
     d.need_height = need.height();
