@@ -7,6 +7,7 @@
 // runs of both definitions hold a row's lookup class to the lookup edits.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -112,5 +113,15 @@ public:
 private:
     std::map<std::string, gui::Rect> homes_;
 };
+
+// The methods of the five multi-selection buttons of a run's parameter
+// window (PB1 ... PB5), each calling the runner's PB(n).
+template <class R>
+rt::ClassDef<R>& add_selection_buttons(rt::ClassDef<R>& def) {
+    static const char* const kButtons[] = {"PB1", "PB2", "PB3", "PB4", "PB5"};
+    for (int n = 1; n <= 5; ++n)
+        def.method(kButtons[n - 1], std::function<rt::Value(R&, rt::Args)>([n](R& r, rt::Args) { return r.PB(n); }));
+    return def;
+}
 
 }  // namespace paramkit

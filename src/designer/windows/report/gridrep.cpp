@@ -5,6 +5,7 @@
 #include "core/paramrows.h"
 #include "designer/report/runcommands.h"
 #include "designer/report/runcore.h"
+#include "designer/windows/paramkit.h"
 #include "designer/windows/report/runparams.h"
 #include "names/core/msg.h"
 #include "names/designer/var.h"
@@ -214,15 +215,7 @@ Value GRIDREP_PRINT::DESTROY(rt::Args) {
 const rt::Class& GRIDREP_PRINT::static_class() {
     using T = GRIDREP_PRINT;
     static const rt::Class& c =
-        rt::ClassDef<T>("GRIDREP_PRINT")
-            .creatable()
-            .declared()
-            .method("PB1", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(1); }))
-            .method("PB2", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(2); }))
-            .method("PB3", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(3); }))
-            .method("PB4", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(4); }))
-            .method("PB5", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(5); }))
-            .build();
+        paramkit::add_selection_buttons(rt::ClassDef<T>("GRIDREP_PRINT").creatable().declared()).build();
     return c;
 }
 

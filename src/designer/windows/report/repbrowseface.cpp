@@ -2,6 +2,7 @@
 
 #include "designer/report/runcommands.h"
 #include "designer/report/runcore.h"
+#include "designer/windows/paramkit.h"
 #include "designer/windows/report/runparams.h"
 #include "names/designer/var.h"
 #include "names/designer_windows_report/REP_PRINTBROWSE.h"
@@ -76,14 +77,8 @@ Value REP_PRINTBROWSE::UPDATEPARAM(rt::Args a) {
 const rt::Class& REP_PRINTBROWSE::static_class() {
     using T = REP_PRINTBROWSE;
     static const rt::Class& c =
-        rt::ClassDef<T>("REP_PRINTBROWSE", REP_BROWSEREPORT::static_class())
-            .creatable()
-            .declared()
-            .method("PB1", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(1); }))
-            .method("PB2", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(2); }))
-            .method("PB3", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(3); }))
-            .method("PB4", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(4); }))
-            .method("PB5", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(5); }))
+        paramkit::add_selection_buttons(
+            rt::ClassDef<T>("REP_PRINTBROWSE", REP_BROWSEREPORT::static_class()).creatable().declared())
             .build();
     return c;
 }

@@ -200,14 +200,7 @@ Value REP_PRINT::PBMETHOD(const Value& position) {
 const rt::Class& REP_PRINT::static_class() {
     using T = REP_PRINT;
     static const rt::Class& c =
-        rt::ClassDef<T>("REP_PRINT", REP_REPORT::static_class())
-            .creatable()
-            .declared()
-            .method("PB1", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(1); }))
-            .method("PB2", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(2); }))
-            .method("PB3", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(3); }))
-            .method("PB4", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(4); }))
-            .method("PB5", std::function<Value(T&, rt::Args)>([](T& r, rt::Args) { return r.PB(5); }))
+        paramkit::add_selection_buttons(rt::ClassDef<T>("REP_PRINT", REP_REPORT::static_class()).creatable().declared())
             .build();
     return c;
 }
