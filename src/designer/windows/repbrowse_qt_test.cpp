@@ -10,6 +10,7 @@
 
 #include "designer/report/tables.h"
 #include "designer/windows/report/repbrowseface.h"
+#include "designer/windows/report/repprint_testkit.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/screens_testkit.h"
@@ -27,81 +28,10 @@ const char* const kScreenEnv = "VRQ_REPBROWSE_SCREEN";
 using screenkit::ChildRun;
 using screenkit::expect_drawn_whole;
 
-// KN / LIST1: the accounts of an opening balance of a minimum amount.
+// KN / LIST1: the accounts of an opening balance of a minimum amount, the
+// parties picked by a push button.
 void browse_definition() {
-    using qtcompany::row;
-    using qtcompany::table;
-    auto a = table("ACCOUNT"_sym);
-    row(*a, {{"ACISNO", Value("C1")}, {"ACNAME", Value("SHREE BALAJI MEDICOS")}, {"ACOPBAL", Value(1250.5)}});
-    row(*a, {{"ACISNO", Value("C2")}, {"ACNAME", Value("OM  DISTRIBUTORS")}, {"ACOPBAL", Value(40.0)}});
-    row(*a, {{"ACISNO", Value("C10")}, {"ACNAME", Value("A B AGENCIES")}, {"ACOPBAL", Value(310.75)}});
-    a->CLOSE();
-    auto m = table("REPMAST"_sym);
-    row(*m, {{"REPCODE", Value("LIST1")},
-             {"REPCLCODE", Value("KN")},
-             {"REPNAME", Value("Balances Listed")},
-             {"FONTNAME", Value("N")}});
-    m->CLOSE();
-    auto f = table("REPFILES"_sym);
-    row(*f, {{"REPCODE", Value("LIST1")},
-             {"REPCLCODE", Value("KN")},
-             {"FILENAME", Value("ACCOUNT")},
-             {"INDEXORDER", Value("AC_SR")},
-             {"ISLOOP", Value(true)},
-             {"LOOPLEVEL", Value(1)}});
-    f->CLOSE();
-    auto c = table("REPDTL"_sym);
-    row(*c, {{"REPCODE", Value("LIST1")},
-             {"REPCLCODE", Value("KN")},
-             {"COLUMNNO", Value(1)},
-             {"TYPE", Value("F")},
-             {"FIELDNAME", Value("ACCOUNT->ACNAME")},
-             {"CAPTION", Value("Party")},
-             {"FIELDTYPE", Value("C")},
-             {"WIDTH", Value(30)},
-             {"CDBLOCK", Value("{||oTBR:ACCOUNT:Fieldget('ACNAME')}")},
-             {"PRINT", Value("{||.t.}")}});
-    row(*c, {{"REPCODE", Value("LIST1")},
-             {"REPCLCODE", Value("KN")},
-             {"COLUMNNO", Value(2)},
-             {"TYPE", Value("F")},
-             {"FIELDNAME", Value("ACCOUNT->ACOPBAL")},
-             {"CAPTION", Value("Balance")},
-             {"FIELDTYPE", Value("N")},
-             {"WIDTH", Value(12)},
-             {"DECIMALS", Value(2)},
-             {"CDBLOCK", Value("{||oTBR:ACCOUNT:Fieldget('ACOPBAL')}")},
-             {"PRINT", Value("{||.t.}")}});
-    c->CLOSE();
-    auto p = table("REPPARAM"_sym);
-    auto param = [&](double r, const char* caption, const char* var, const char* type, const char* spec,
-                     const char* extra) {
-        row(*p, {{"REPCODE", Value("LIST1")},
-                 {"REPCLCODE", Value("KN")},
-                 {"ROW", Value(r)},
-                 {"COLUMN", Value(2.0)},
-                 {"CAPTION", Value(caption)},
-                 {"CAPWIDTH", Value(18)},
-                 {"VARNAME", Value(var)},
-                 {"VARTYPE", Value(type)},
-                 {"WIDTH", Value(12)},
-                 {"FIELDSPC", Value(spec)},
-                 {"UEXTRA", Value(extra)}});
-    };
-    param(1, "As on", "dAsOn", "TBSingleLineEdit", "DATEFS", "");
-    param(2, "Minimum Balance", "nMinAmt", "TBSingleLineEdit", "NUMERIC12_2", "");
-    param(3, "Kind of Party", "cKind", "TBComboBox", "", "{{'Customers','C'},{'Suppliers','S'}}");
-    param(4, "With Details", "lDetail", "TBCheckBox", "LOGICALFS", "");
-    param(5, "Parties", "", "TBPushButton", "", "ACCOUNT,AC_SR,aParties,ACNAME,ACISNO");
-    p->CLOSE();
-    auto n = rt::ref_cast<REPNOTE>(table("REPNOTE"_sym));
-    n->lib_setorder(Value("Rep_No"));
-    n->store("LIST1", "KN", "V", 0, "ACCOUNT, dAsOn, nMinAmt, cKind, lDetail, aParties");
-    n->store("LIST1", "KN", "P", 0, "oTBR:ACCOUNT:GoTop()");
-    n->store("LIST1", "KN", "L", 1, "!oTBR:ACCOUNT:Eof");
-    n->store("LIST1", "KN", "R", 1, "oTBR:ACCOUNT:Fieldget('ACOPBAL') >= oTBR:nMinAmt");
-    n->store("LIST1", "KN", "S", 1, "oTBR:ACCOUNT:Skip(1)");
-    n->CLOSE();
+    repprinttest::definition({.code = "LIST1", .name = "Balances Listed", .aligned_total = false, .parties = true});
 }
 
 ChildRun run_child(const char* test, int width, int height, const std::string& x_display = {}) {
