@@ -14,6 +14,7 @@
 #include "admin/register.h"
 #include "admin/validation/windows/balancevalidation.h"
 #include "admin/validation/windows/challancheck.h"
+#include "admin/validation/windows/challancheck_testkit.h"
 #include "core/context.h"
 #include "core/register.h"
 #include "core/testkit.h"
@@ -61,46 +62,6 @@ std::vector<Case> cases() {
              .not_printed = {"rerun this option"}}};
 }
 
-void fill_company() {
-    auto h = table("C_PKHDR"_sym);
-    row(*h, {{"LHSSR", Value("A")},
-             {"LHSEQNO", Value(1)},
-             {"LHDATE", day(2026, 5, 2)},
-             {"CHALANNO", Value("CH-77")},
-             {"SUPCD", Value("S01")}});
-    h->CLOSE();
-    auto d = table("C_PKDTL"_sym);
-    auto challan_line = [&](const char* is, const char* pd, const char* bh, int qty, const char* list, int pend) {
-        row(*d, {{"LDSSR", Value("A")},
-                 {"LDSEQNO", Value(1)},
-                 {"LDISEQNO", Value(is)},
-                 {"LDDATE", day(2026, 5, 2)},
-                 {"PDCD", Value(pd)},
-                 {"BHNO", Value(bh)},
-                 {"TOTQTY1", Value(qty)},
-                 {"TOTQTY2", Value(0)},
-                 {"PHSEQNO", Value(list)},
-                 {"PENDQTY1", Value(pend)},
-                 {"PENDQTY2", Value(0)}});
-    };
-    challan_line("01", "P1", "B1", 8, "", 0);         // not invoiced, its pending quantity wrong
-    challan_line("02", "P2", "B2", 5, "P000123", 5);  // invoiced whole, its pending quantity wrong
-    d->CLOSE();
-    auto s = table("C_STOCK"_sym);
-    for (auto [no, qty] : {std::pair{123, 5}, std::pair{777, 0}})  // the second names the challan line, unlisted
-        row(*s, {{"STSR", Value("P")},
-                 {"STSEQSR", Value("P")},
-                 {"STSEQNO", Value(no)},
-                 {"STISEQNO", Value("01")},
-                 {"STOSEQNO", Value("A00000102")},
-                 {"PDCD", Value("P2")},
-                 {"BHNO", Value("B2")},
-                 {"TOTQTY1", Value(qty)},
-                 {"TOTQTY2", Value(0)},
-                 {"STDATE", day(2026, 5, 10)}});
-    s->CLOSE();
-}
-
 TEST(ChallanCheckOnX, AtTwoScreenSizes) {
     if (std::getenv(kChildFlag)) GTEST_SKIP() << "the window's own process";
     for (auto [w, h] : screenkit::kScreenSizes) {
@@ -129,7 +90,7 @@ TEST(ChallanCheckOnXServer, Driven) {
     company.set("PRINTMODE"_sym, Value("D"));
     DrivenUi driven;
     util::UiScope on_screen(driven);
-    fill_company();
+    challantest::fill_challan();
     validation_windows::add_challan_check_command(gui::SHELLWINDOW::static_class());
     const std::string shots = std::filesystem::current_path().string();
     const std::vector<Case> all = cases();
