@@ -10,6 +10,7 @@
 #include "accounts/interest/intrprint.h"
 #include "accounts/windows/interest/interestform.h"
 #include "accounts/windows/interest/interestlist.h"
+#include "accounts/windows/interest_testkit.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/model.h"
@@ -101,30 +102,14 @@ TEST(InterestOnQt, DrawnAndPrinted) {
                      {"IHETYPE", Value("B")}});
         h->CLOSE();
         auto d = table("IDETAIL"_sym);
-        struct L {
-            const char* series;
-            Value gldate, eff;
-            const char* part;
-            double amount, balance;
-            int days;
-        } lines[] = {
-            {"", Value::empty_date(), iday(2012, 3, 31), "Opening Balance", -6000, -6000, 10},
-            {"SA ", iday(2012, 4, 10), iday(2012, 4, 10), "Sale bill 1", -2000, -8000, 10},
-            {"RC ", iday(2012, 4, 20), iday(2012, 4, 20), "Received by cheque", 3000, -5000, 35},
-            {"SA ", iday(2012, 5, 5), iday(2012, 5, 25), "Sale bill 2", -1500, -6500, 36},
-        };
-        for (const L& l : lines)
-            row(*d, {{"IDIHNO", Value(2)},
-                     {"IDGLSERIES", Value(l.series)},
-                     {"IDGLVHNO", Value(*l.series ? "000001" : "")},
-                     {"IDGLDATE", l.gldate},
-                     {"IDDATE", l.eff},
-                     {"IDPART", Value(l.part)},
-                     {"IDAMOUNT", Value(l.amount)},
-                     {"IDGLAMOUNT", Value(*l.series ? l.amount : 0.0)},
-                     {"IDBALANCE", Value(l.balance)},
-                     {"IDDAYS", Value(l.days)},
-                     {"IDRATE", Value(18.0)}});
+        interesttest::add_lines(
+            *d, 2,
+            {
+                {"", Value::empty_date(), iday(2012, 3, 31), "Opening Balance", -6000, -6000, 10},
+                {"SA ", iday(2012, 4, 10), iday(2012, 4, 10), "Sale bill 1", -2000, -8000, 10},
+                {"RC ", iday(2012, 4, 20), iday(2012, 4, 20), "Received by cheque", 3000, -5000, 35},
+                {"SA ", iday(2012, 5, 5), iday(2012, 5, 25), "Sale bill 2", -1500, -6500, 36},
+            });
         d->CLOSE();
     }
 

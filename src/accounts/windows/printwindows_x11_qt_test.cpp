@@ -21,6 +21,7 @@
 #include "accounts/windows/bank/chequeprint.h"
 #include "accounts/windows/bank/pendingprint.h"
 #include "accounts/windows/bank/reconcileprint.h"
+#include "accounts/windows/interest_testkit.h"
 #include "accounts/windows/masters/accountlistprint.h"
 #include "accounts/windows/tds/form16aprint.h"
 #include "accounts/windows/vouchers/voucherprintface.h"
@@ -343,27 +344,10 @@ void fill_company() {
                      {"IHETYPE", Value("B")}});
         h->CLOSE();
         auto d = table("IDETAIL"_sym);
-        struct L {
-            const char* series;
-            Value gldate, eff;
-            const char* part;
-            double amount, balance;
-            int days;
-        } lines[] = {{"", Value::empty_date(), day(2024, 3, 31), "Opening Balance", -6000, -6000, 10},
-                     {"SA ", day(2024, 4, 10), day(2024, 4, 10), "Sale bill 7", -2000, -8000, 10},
-                     {"RC ", day(2024, 4, 20), day(2024, 4, 20), "Received by cheque", 3000, -5000, 71}};
-        for (const L& l : lines)
-            row(*d, {{"IDIHNO", Value(1)},
-                     {"IDGLSERIES", Value(l.series)},
-                     {"IDGLVHNO", Value(*l.series ? "000001" : "")},
-                     {"IDGLDATE", l.gldate},
-                     {"IDDATE", l.eff},
-                     {"IDPART", Value(l.part)},
-                     {"IDAMOUNT", Value(l.amount)},
-                     {"IDGLAMOUNT", Value(*l.series ? l.amount : 0.0)},
-                     {"IDBALANCE", Value(l.balance)},
-                     {"IDDAYS", Value(l.days)},
-                     {"IDRATE", Value(18.0)}});
+        interesttest::add_lines(*d, 1,
+                                {{"", Value::empty_date(), day(2024, 3, 31), "Opening Balance", -6000, -6000, 10},
+                                 {"SA ", day(2024, 4, 10), day(2024, 4, 10), "Sale bill 7", -2000, -8000, 10},
+                                 {"RC ", day(2024, 4, 20), day(2024, 4, 20), "Received by cheque", 3000, -5000, 71}});
         d->CLOSE();
     }
     {
