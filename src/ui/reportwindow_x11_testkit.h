@@ -113,12 +113,15 @@ struct Case {
     // first row when empty) is clicked and then its Print button.
     std::function<rt::Ref<rt::Object>(gui::SHELLWINDOW&)> list;
     std::string list_row;
-    bool form_print = false;        // the list opens its entry form, whose Print is clicked
+    bool form_print = false;
+    // Or the clerk's own way there, driven by the test.
+    std::function<void(xdriver::Driver&)> open_by;  // the list opens its entry form, whose Print is clicked
     std::vector<std::string> rows;  // controls every one of which is shown
     std::vector<Step> steps;
     std::string file;  // OK runs the report to this file of the company's folder
     std::vector<std::string> printed;
     std::vector<std::string> not_printed;
+    std::function<void(const std::string&)> check;  // further checks of the file's text
     bool stays = false;  // the window stays open after its run, for another (closed with Exit)
 };
 
@@ -274,7 +277,9 @@ inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, c
                  DrivenUi& quiet) {
     quiet.on_screen = true;
     SCOPED_TRACE(c.name);
-    if (c.list)
+    if (c.open_by)
+        c.open_by(d);
+    else if (c.list)
         open_from_list(d, c);
     else
         // Posted, not waited for: a modal window runs its own loop until
@@ -480,6 +485,7 @@ inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, c
     const std::string text = read(path);
     for (const std::string& p : c.printed) EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
     for (const std::string& p : c.not_printed) EXPECT_EQ(text.find(p), std::string::npos) << p << "\n" << text;
+    if (c.check) c.check(text);
     const std::vector<std::string> now = boxes();
     EXPECT_EQ(now.size(), before) << now.back();
 }

@@ -1,13 +1,17 @@
-// The address book's list print on a real X server, driven as a clerk
-// drives it: the test starts Xvfb at 1024 x 768 and at 1280 x 1024 and runs
-// the window in a process of its own on each, over an address book of two
-// categories. The window is opened from the address book's list, drawn
-// whole, tabbed through, a category and then one party of it picked in the
-// program's selection windows, and run to a file whose text is checked.
+// The address book's labels and list prints on a real X server, driven as a
+// clerk drives them: the test starts Xvfb at 1024 x 768 and at 1280 x 1024
+// and runs the windows in a process of its own on each, over an address book
+// of two categories. The labels' window is opened from the labels' query
+// window on the party selected there, the list's from the address book's
+// list (a category and then one party of it picked in the program's
+// selection windows); each is drawn whole, tabbed through and run to a file
+// whose text is checked.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/context.h"
@@ -17,6 +21,7 @@
 #include "platform/gui/shell.h"
 #include "ui/qtcompany_testkit.h"
 #include "ui/reportwindow_x11_testkit.h"
+#include "ui/windecl.h"
 
 namespace mailprint_x11 {
 
@@ -27,8 +32,67 @@ using namespace reportroad;
 const char* const kChildFlag = "VRQ_X11_MAILPRINT_CHILD";
 const char* const kSizeEnv = "VRQ_X11_MAILPRINT_SIZE";
 
+// The labels' query window: every party shown, the one that begins with
+// `party` clicked and selected, then its Print.
+void labels_of(xdriver::Driver& d, const std::string& party) {
+    gui::WINDOW* query = nullptr;
+    d.run_on_gui([&query] {
+        rt::Ref<rt::Object> w = rt::create("MAILINGLABELSWINDOW"_sym, {GOMAINWINDOW});
+        rt::send(*w, "SHOW"_sym);
+        query = dynamic_cast<gui::WINDOW*>(w.get());
+        open_lists.push_back(w);
+    });
+    ASSERT_NE(query, nullptr);
+    auto control = [query](const char* member) {
+        return [query, member]() -> gui::Element* {
+            const Value c = ui::control(*query, rt::Symbol(member));
+            return c.is_object() ? dynamic_cast<gui::Element*>(c.object_value()) : nullptr;
+        };
+    };
+    d.click(control("OCCSHOWDETAIL"), "Show Detail");
+    gui::Rect row;
+    d.wait("the party " + party + " in the query's rows", [query, &party, &row] {
+        const Value g = ui::control(*query, "ODCQUERYDETAILBROWSER"_sym);
+        auto* e = g.is_object() ? dynamic_cast<gui::Element*>(g.object_value()) : nullptr;
+        if (!e) return false;
+        const auto rows = qtgui::grid_texts(*e);
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (size_t k = 0; k < rows[i].size(); ++k)
+                if (rt::alltrim(rows[i][k]).rfind(party, 0) == 0) {
+                    row = qtgui::grid_cell_rect(*e, static_cast<int>(i), static_cast<int>(k));
+                    return row.width > 0;
+                }
+        return false;
+    });
+    d.click_at(row.x + row.width / 2, row.y + row.height / 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    d.click(control("OCCPBSELECT"), "Select");
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    d.click(control("OCCPBPRINT"), "Print");
+}
+
 std::vector<Case> cases() {
-    return {{.name = "maillist",
+    return {{.name = "labels",
+             .cls = "CSQRYPRINT"_sym,
+             .title = "Mailing List : Labels",
+             .open_by = [](xdriver::Driver& d) { labels_of(d, "GANESH MEDICALS"); },
+             .rows = {"LLABEL", "LMAILLIST", "NOOFLBLS", "LABTYPE", "LMARGIN", "PRINTBKPOST", "VERTSPACE", "ZZONFILE",
+                      "PUSHREPOKBUTTON"},
+             // Two labels of the one party selected.
+             .steps = {type("NOOFLBLS", "2", "")},
+             .file = "LABELS.TXT",
+             .printed = {"GANESH MEDICALS", "NASIK"},
+             .not_printed = {"DR RK MEHTA", "SHREE MEDICOS"},
+             .check =
+                 [](const std::string& text) {
+                     size_t n = 0;
+                     for (size_t at = text.find("GANESH MEDICALS"); at != std::string::npos;
+                          at = text.find("GANESH MEDICALS", at + 1))
+                         ++n;
+                     EXPECT_EQ(n, 2u) << text;
+                 },
+             .stays = true},
+            {.name = "maillist",
              .cls = "CSPRINT"_sym,
              .title = "Mailing List Print",
              // The address book's list and its Print.
