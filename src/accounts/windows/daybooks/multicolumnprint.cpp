@@ -32,6 +32,12 @@ Value BK_PRINTCOL::EXPOSE(rt::Args a) {
     return TBWINREPORT::EXPOSE({Value(w->MBKNAME), Value(), Value("Day Books (Report)")});
 }
 
+// The window asks the date range too, below the book's rows.
+Value BK_PRINTCOL::DRAWWINDOW(rt::Args a) {
+    LGETDATERANGE = true;
+    return TBWINREPORT::DRAWWINDOW(a);
+}
+
 std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
     BK_PRINTCOLLINK* w = worker();
     const int64_t mode = w ? w->MBKMODE : 1;

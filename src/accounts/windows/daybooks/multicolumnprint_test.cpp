@@ -147,3 +147,11 @@ TEST_F(MultiColumnFace, DetailWithPageSkipPrintsEachDateOnAPageOfItsOwn) {
     EXPECT_NE(text.find("S  000001 Party One"), std::string::npos) << text;
     EXPECT_NE(text.find("S  000002 Party One"), std::string::npos) << text;
 }
+
+TEST_F(MultiColumnFace, TheWindowAsksTheDateRangeStartingAsTheLastPeriod) {
+    Dialog d = expose();
+    ASSERT_TRUE(d.has("ZZDATEFROM"));
+    ASSERT_TRUE(d.has("ZZDATEUPTO"));
+    EXPECT_EQ(rt::dtoc(d.peek("ZZDATEFROM").date_value()), "01/04/2026");
+    EXPECT_EQ(rt::dtoc(d.peek("ZZDATEUPTO").date_value()), "31/05/2026");
+}
