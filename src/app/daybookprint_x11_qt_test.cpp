@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "accounts/ledgerpost.h"
@@ -53,6 +54,26 @@ std::vector<Case> cases() {
              .printed = {"Party Ledger (From 01/04/2024 Upto 30/04/2024)", "SHREE BALAJI MEDICOS", "To Balance b/f",
                          "2500.00", "By Cash in Hand", "1000.00", "By Balance c/f", "1500.00"},
              .not_printed = {"OM DISTRIBUTORS"},
+             .stays = true},
+            {.name = "salesbook",
+             .cls = "BK_PRINTCOL"_sym,
+             .title = "          Sales Book          ",
+             .list =
+                 [](gui::SHELLWINDOW& main) {
+                     return rt::create("DAYBOOKBROWSER"_sym,
+                                       {Value(&main), Value(), Value(),
+                                        Value(rt::Array{Value(true), Value(false), Value(), Value("BK_NM")})});
+                 },
+             .list_row = "Sales Book",
+             .rows = {"ZZDATEFROM", "ZZDATEUPTO", "MDETAIL", "MDSUMMARY", "MMSUMMARY", "MPAGEBREAK", "ZZONFILE",
+                      "PUSHREPOKBUTTON"},
+             // A summary of each day (one row a date, no voucher rows) of the
+             // period typed: the 5th's sale, not the 9th's.
+             .steps = {type("ZZDATEFROM", "01/04/2024", "01/04/2024"), type("ZZDATEUPTO", "06/04/2024", "06/04/2024"),
+                       click("MDSUMMARY")},
+             .file = "SALES.TXT",
+             .printed = {"Sales Book (From 01/04/2024 Upto 06/04/2024)", "Apr  5"},
+             .not_printed = {"Apr  9", "OM DISTRIBUTORS"},
              .stays = true}};
 }
 
@@ -64,6 +85,7 @@ void fill_company() {
              {"ACOPBAL", Value(-2500.0)}});
     row(*a, {{"ACISNO", Value("P1")}, {"ACNAME", Value("OM DISTRIBUTORS")}, {"ACPNAME", Value("OM DISTRIBUTORS")}});
     row(*a, {{"ACISNO", Value("CASH")}, {"ACNAME", Value("CASH")}, {"ACPNAME", Value("Cash in Hand")}});
+    row(*a, {{"ACISNO", Value("SALES")}, {"ACNAME", Value("SALES")}, {"ACPNAME", Value("Sales")}});
     a->CLOSE();
     for (const char* t : {"GRLEDGER", "GLPART", "VHEADER", "LINK", "GLLINK", "ACADDRES", "SCHEDULE", "VNTYPE"})
         table(rt::Symbol(t))->CLOSE();
@@ -73,11 +95,37 @@ void fill_company() {
              {"BKTYPE", Value("A")},
              {"BKDRAMT", Value("Dr. Amount")},
              {"BKCRAMT", Value("Cr. Amount")}});
+    // A sales register of one column.
+    row(*b, {{"BKISNO", Value("07")},
+             {"BKNAME", Value("Sales Book")},
+             {"BKTYPE", Value("M")},
+             {"BKVTSERIES", Value("SA /")},
+             {"BKPRNDATE", Value(true)},
+             {"BKPRNVNO", Value(true)},
+             {"BKPRNACNM", Value(true)},
+             {"BKDTCD", Value("Date")},
+             {"BKVNOCD", Value("V.No.")},
+             {"BKACCD", Value("Party")}});
     b->CLOSE();
+    auto d = table("BKDETAIL"_sym);
+    row(*d, {{"BDBKISNO", Value("07")},
+             {"BDISNO", Value("01")},
+             {"BDTYPE", Value("A")},
+             {"BDACISNO", Value("SALES")},
+             {"BDDRFLAG", Value("B")},
+             {"BDCRFLAG", Value("Y")},
+             {"BDCOLDESC", Value("Sales")},
+             {"BDCOLWIDTH", Value(10)}});
+    d->CLOSE();
     const rt::Array codes{Value("C1"), Value("CASH")};
     LEDGERPOST({Value("RC "), Value("1"), day(2024, 4, 10), Value(codes),
                 Value(rt::Array{Value(1000.0), Value(-1000.0)}), Value("Cash received"), Value(""), Value(), Value(),
                 Value(), Value(), Value()});
+    const rt::Array sale{Value("P1"), Value("SALES")};
+    for (auto [no, d, amount] : {std::tuple{"1", 5, 1000.0}, std::tuple{"2", 9, 500.0}})
+        LEDGERPOST({Value("SA "), Value(no), day(2024, 4, d), Value(sale),
+                    Value(rt::Array{Value(-amount), Value(amount)}), Value("Sale"), Value(""), Value(), Value(),
+                    Value(), Value(), Value()});
 }
 
 TEST(DayBookPrintOnX, AtTwoScreenSizes) {
