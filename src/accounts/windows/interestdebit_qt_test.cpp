@@ -220,7 +220,7 @@ TEST(InterestDebitOnQt, DrawnWithTheirRows) {
         expect_drawn_whole(d);
         std::map<std::string, qtgui::DrawnControl> by_key;
         for (const qtgui::DrawnControl& c : d.controls) by_key[c.key] = c;
-        for (const char* key : {"MDETAIL", "MDSUMMARY", "MMSUMMARY", "MPAGEBREAK"})
+        for (const char* key : {"MDETAIL", "MDSUMMARY", "MMSUMMARY", "MPAGEBREAK", "ZZDATEFROM", "ZZDATEUPTO"})
             EXPECT_TRUE(by_key.count(key) && by_key[key].visible) << key;
     }
     rt::send(*book, "DESTROY"_sym);
