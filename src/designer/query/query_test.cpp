@@ -232,18 +232,18 @@ TEST_F(QueryRows, AFileThatIsNoTableOfTheProgramStopsTheReading) {
 
 TEST_F(QueryRows, APromptsFieldSpecIsHeldToTheFieldSpecClasses) {
     // A definition from anyone may name any class for a prompt's field
-    // spec: a table or a name of no class stops the reading, made as none.
+    // class: a table or a name of no class stops the reading, made as none.
     const struct {
         const char* code;
-        const char* spec;
-        const char* said;  // empty: read, the spec made
+        const char* field_class;
+        const char* said;  // empty: read, the field-spec object made
     } cases[] = {{"S1", " CHARACTER12 ", ""},
                  {"S2", "GROUP", "Prompt Group names no field spec: GROUP"},
                  {"S3", "NOSUCHSPEC", "Prompt Group names no field spec: NOSUCHSPEC"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spec);
+        SCOPED_TRACE(c.field_class);
         products_query(c.code);
-        prompt(c.code, 5, "Group", "GROUP->GPNAME", "S", "TBSingleLineEdit", c.spec);
+        prompt(c.code, 5, "Group", "GROUP->GPNAME", "S", "TBSingleLineEdit", c.field_class);
         designer::QueryDefinition q{.code = c.code};
         ASSERT_TRUE(designer::read_query_head(q));
         designer::read_query_files(q, put);
@@ -251,9 +251,9 @@ TEST_F(QueryRows, APromptsFieldSpecIsHeldToTheFieldSpecClasses) {
             designer::read_query_prompts(q, put);
             EXPECT_STREQ(c.said, "");
             ASSERT_EQ(q.prompts.size(), 3u);
-            const Value spec = q.prompts.get(3).array_value().get(9);
-            ASSERT_TRUE(spec.is_object());
-            EXPECT_EQ(spec.object_value()->class_name().name(), "CHARACTER12");
+            const Value field = q.prompts.get(3).array_value().get(9);
+            ASSERT_TRUE(field.is_object());
+            EXPECT_EQ(field.object_value()->class_name().name(), "CHARACTER12");
         } catch (const rt::Error& e) {
             EXPECT_EQ(e.description, c.said);
         }
