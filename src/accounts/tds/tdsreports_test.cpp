@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "accounts/tds/form16a.h"
-#include "accounts/tds/tdskit.h"
+#include "accounts/tds/tds_testkit.h"
 #include "accounts/tds/tdsregister.h"
 #include "reports/kit.h"
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "accounts/tds/tdskit.h"
+#include "accounts/tds/tds_testkit.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
 #include "reports/kit.h"
