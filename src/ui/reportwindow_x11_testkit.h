@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/qt/xdriver_testkit.h"
 #include "platform/gui/shell.h"
 #include "platform/runtime/strfuncs.h"
@@ -37,6 +39,22 @@
 #include "ui/window/table.h"
 
 namespace reportroad {
+
+// The driven test `child` (a gtest filter) run in a child process on an X
+// server of its own with a window manager, once at each screen size (given
+// to the child in `size_env`; screenkit::child_screen reads it there).
+inline void run_on_x_at_screen_sizes(const std::string& child, const char* child_flag, const char* size_env,
+                                     int timeout_seconds) {
+    for (auto [w, h] : screenkit::kScreenSizes) {
+        SCOPED_TRACE(w);
+        x11kit::Xvfb x(w, h);
+        ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+        x11kit::WindowManager wm(x.display());
+        ASSERT_TRUE(wm.up()) << "openbox did not start (scripts/setup installs it)";
+        ::setenv(size_env, (std::to_string(w) + "x" + std::to_string(h)).c_str(), 1);
+        EXPECT_EQ(x11kit::run_child(child, x.display(), child_flag, timeout_seconds), 0);
+    }
+}
 
 using qtcompany::QuietUi;
 using rt::Value;

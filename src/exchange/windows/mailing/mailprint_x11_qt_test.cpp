@@ -129,15 +129,7 @@ void fill_address_book() {
 
 TEST(MailingListPrintOnX, AtTwoScreenSizes) {
     if (std::getenv(kChildFlag)) GTEST_SKIP() << "the window's own process";
-    for (auto [w, h] : screenkit::kScreenSizes) {
-        SCOPED_TRACE(w);
-        x11kit::Xvfb x(w, h);
-        ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-        x11kit::WindowManager wm(x.display());
-        ASSERT_TRUE(wm.up()) << "openbox did not start (scripts/setup installs it)";
-        ::setenv(kSizeEnv, (std::to_string(w) + "x" + std::to_string(h)).c_str(), 1);
-        EXPECT_EQ(x11kit::run_child("MailingListPrintOnXServer.*", x.display(), kChildFlag, 120), 0);
-    }
+    reportroad::run_on_x_at_screen_sizes("MailingListPrintOnXServer.*", kChildFlag, kSizeEnv, 120);
 }
 
 // Runs in the process the test above starts, on its X server.
