@@ -403,6 +403,12 @@ Journal::~Journal() {
     ::close(fd_);
 }
 
+std::string completed_at_opening(const std::string& name, const std::string& cause, bool removal) {
+    return "Voucher " + name + (removal ? " could not be removed whole" : " could not be written whole") +
+           (cause.empty() ? std::string() : " (" + cause + ")") +
+           (removal ? ": the removal" : ": the voucher") + " will be completed when the company is next opened.";
+}
+
 bool voucher_in_journal(const std::string& series, const std::string& number) {
     const std::string folder = company_folder();
     for (const std::string& name : journal_names(folder)) {
@@ -440,9 +446,7 @@ int finish_cut_short(LedgerSession& session) {
         } catch (const rt::Error& e) {
             // The voucher stays with its journal until a write goes through.
             finished_now = false;
-            core::ui().error_box(GOMAINWINDOW, "Voucher " + voucher_name(v) +
-                                                   ", cut short before, could not be finished now: " + e.text() +
-                                                   "\r\nIt is finished when the company is next opened.");
+            core::ui().error_box(GOMAINWINDOW, completed_at_opening(voucher_name(v), e.text(), v.removal));
         }
         if (!finished_now) {
             ::close(fd);

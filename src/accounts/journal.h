@@ -44,6 +44,10 @@ public:
     // its place.
     void keep();
     const std::string& path() const { return path_; }
+    // Whether the journal stays for the next opening to finish its voucher
+    // whole: kept, or not dropped (drop() not called yet, or an error was
+    // answered since it was written).
+    bool stays() const { return fd_ >= 0 && (keep_ || !drop_); }
 
 private:
     std::string path_;
@@ -51,6 +55,13 @@ private:
     bool keep_ = false, drop_ = false;
     unsigned long errors_at_ = 0;
 };
+
+// The message of a write or removal broken off with its journal left for
+// the next opening, which completes it: "Voucher <name> could not be
+// written whole (<cause>): the voucher will be completed when the company
+// is next opened." (a removal: "removed whole", "the removal will be
+// completed ..."). No cause: no brackets.
+std::string completed_at_opening(const std::string& name, const std::string& cause, bool removal = false);
 
 // Whether a posting journal of the company folder names the voucher (one
 // being written, or one cut short and not finished yet).

@@ -432,9 +432,11 @@ TEST_F(CompanyOpening, AVoucherThatCannotBeFinishedYetKeepsItsJournalForTheNextO
         HeldRow tax(dir.file("ACCOUNT.DBF"), 3);
         ASSERT_TRUE(tax.ready());
         open_company();
+        // The journal stays, so the voucher is not called unsaved.
         ASSERT_FALSE(ui.shown.empty());
         EXPECT_EQ(ui.shown.back().text,
-                  "The balance of account TAX could not be updated: voucher rSA-000001 was not saved.");
+                  "Voucher rSA-000001 could not be written whole (the balance of account TAX could not be updated): "
+                  "the voucher will be completed when the company is next opened.");
         ui.shown.clear();
         EXPECT_TRUE(journal_present());
         EXPECT_EQ(tax.release(), 0);
@@ -473,9 +475,13 @@ TEST_F(CompanyOpening, AJournalKeptForAVoucherNotWrittenOutlivesTheWritersNextVo
         ASSERT_TRUE(held_tax && held_tax->ready());
         EXPECT_EQ(held_tax->release(), 0);
         held_tax.reset();
+        // The lock's question and its log, then what the next opening does;
+        // nothing calls the voucher unsaved.
         ASSERT_FALSE(ui.shown.empty());
+        for (const testkit::Shown& b : ui.shown) EXPECT_EQ(b.text.find("not saved"), std::string::npos) << b.text;
         EXPECT_EQ(ui.shown.back().text,
-                  "The balance of account TAX could not be updated: voucher rSA-000001 was not saved.");
+                  "Voucher rSA-000001 could not be written whole (the balance of account TAX could not be updated): "
+                  "the voucher will be completed when the company is next opened.");
         ui.shown.clear();
         // The same writer goes on with its next voucher.
         EXPECT_TRUE(s.post(next));

@@ -71,6 +71,15 @@ std::string balance_refused(const std::string& code, const std::string& voucher,
            what + ".";
 }
 
+// The refusal of a write once its journal is written: when the journal
+// stays (an error was answered since it was written), the next opening
+// writes the voucher whole and the message says so; otherwise the tables
+// are as they were and `undone` says the voucher was not written.
+std::string refusal_after_journal(const Journal& journal, const std::string& voucher, const std::string& cause,
+                                  const std::string& undone, bool removal) {
+    return journal.stays() ? completed_at_opening(voucher, cause, removal) : undone;
+}
+
 // The voucher keys this process holds, on its own descriptor of the
 // company folder's lock file (a child made by fork shares its parent's
 // open file and so its locks: it opens the file again).
@@ -329,16 +338,23 @@ bool LedgerSession::post_restoring(const PostVoucher& v, const std::vector<KeptL
 }
 
 bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::vector<KeptLine>* restore) {
-    auto refuse = [&](const std::string& text) {
-        if (error) *error = text;
-        core::ui().error_box(GOMAINWINDOW, text);
+    const std::string name = rt::alltrim(v.series) + "-" + rt::alltrim(v.number);
+    // A refusal tells what the tables hold now. A voucher written again
+    // from the journal of a writer cut short keeps that journal when it is
+    // refused, so the next opening completes it: the message gives the
+    // cause and says so.
+    auto refuse = [&](const std::string& text, const std::string& cause = "") {
+        const std::string told = restore && !cause.empty() ? completed_at_opening(name, cause) : text;
+        if (error) *error = told;
+        core::ui().error_box(GOMAINWINDOW, told);
         return false;
     };
-    const std::string name = rt::alltrim(v.series) + "-" + rt::alltrim(v.number);
-    if (!usable()) return refuse("The general ledger cannot be opened: voucher " + name + " was not saved.");
+    if (!usable())
+        return refuse("The general ledger cannot be opened: voucher " + name + " was not saved.",
+                      "the general ledger cannot be opened");
     // From the reading of the earlier lines to the last line written.
     VoucherLock key(v.series, v.number);
-    if (!key.held()) return refuse(voucher_busy(name, "saved"));
+    if (!key.held()) return refuse(voucher_busy(name, "saved"), "it is being written at another station");
     GRLEDGER& l = *ledger_;
     ACCOUNT& a = *accounts_;
     VRQ_CHECKED_ONLY(LedgerWatch watch(l, a, v.series, v.number, v.lines);)
@@ -349,18 +365,21 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     for (const PostLine& p : v.lines) whole.lines.push_back({p.account, p.amount, "", p.ref, p.due});
     if (!v.lines.empty()) {
         const std::string fault = tables::accounts::voucher_fault(whole, a);
-        if (!fault.empty()) return refuse(fault);
+        if (!fault.empty()) return refuse(fault, "it no longer fits the chart of accounts");
         std::set<std::string> serials;
         for (const PostLine& p : v.lines)
             if (!serials.insert(p.serial).second)
-                return refuse("Voucher " + name + " gives one line number to two lines: nothing was saved.");
+                return refuse("Voucher " + name + " gives one line number to two lines: nothing was saved.",
+                              "it gives one line number to two lines");
     }
     // A new voucher claims its number under the lock of the whole header
     // table, before anything is written: a number that a header, ledger
     // lines or a voucher being written hold is refused. The lock is held
     // until the header is written.
     DBFSERVER* h = v.with_header ? headers() : nullptr;
-    if (v.with_header && !h) return refuse("The voucher headers cannot be opened: voucher " + name + " was not saved.");
+    if (v.with_header && !h)
+        return refuse("The voucher headers cannot be opened: voucher " + name + " was not saved.",
+                      "the voucher headers cannot be opened");
     bool claimed = false;
     struct Claim {
         DBFSERVER* h;
@@ -413,7 +432,9 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
         }
 
     Journal journal(v, kept, old_accounts);
-    if (!journal.ok()) return refuse("The posting journal cannot be written: voucher " + name + " was not saved.");
+    if (!journal.ok())
+        return refuse("The posting journal cannot be written: voucher " + name + " was not saved.",
+                      "the posting journal cannot be written");
     tables::accounts::step_done("journal");
 
     // The balances before any line goes: the earlier lines' amounts come
@@ -426,19 +447,23 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
             a.UPDATECURBAL(Value(kept[k].account), Value(replaced_amounts[k]), Value(false));
         journal.drop();
     };
+    // Once the journal is written, a refusal says what the next opening
+    // will do with it.
+    auto refuse_written = [&](const std::string& cause, const std::string& undone) {
+        return refuse(refusal_after_journal(journal, name, cause, undone, false), cause);
+    };
+    auto balance_failed = [&](const std::string& code) {
+        put_back();
+        return refuse_written("the balance of account " + rt::alltrim(code) + " could not be updated",
+                              balance_refused(code, name, "saved"));
+    };
     for (; moved < replaced.size(); ++moved) {
-        if (!a.UPDATECURBAL(Value(kept[moved].account), Value(-replaced_amounts[moved]), Value(false))) {
-            const std::string code = kept[moved].account;
-            put_back();
-            return refuse(balance_refused(code, name, "saved"));
-        }
+        if (!a.UPDATECURBAL(Value(kept[moved].account), Value(-replaced_amounts[moved]), Value(false)))
+            return balance_failed(kept[moved].account);
         tables::accounts::step_done("balance off");
     }
     for (const PostLine& p : v.lines)
-        if (!a.UPDATECURBAL(Value(p.account), Value(0.0), Value(false))) {
-            put_back();
-            return refuse(balance_refused(p.account, name, "saved"));
-        }
+        if (!a.UPDATECURBAL(Value(p.account), Value(0.0), Value(false))) return balance_failed(p.account);
     // Then the header: a write that is broken off from here on is finished
     // from the journal, header and lines alike.
     if (v.with_header) {
@@ -447,7 +472,8 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
         claimed = false;
         if (!put) {
             put_back();
-            return refuse("The voucher header cannot be written: voucher " + name + " was not saved.");
+            return refuse_written("its header could not be written",
+                                  "The voucher header cannot be written: voucher " + name + " was not saved.");
         }
         tables::accounts::step_done("header");
     }
@@ -457,12 +483,14 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
         tables::accounts::step_done("line out");
     }
     if (!v.lines.empty()) {
-        // Lines or balances that cannot be had: the table layer has said so
-        // and taken its part back; the earlier lines are out, so the journal
-        // stays and the next posting writes the voucher whole.
-        if (!tables::accounts::post_voucher(l, a, whole, error)) {
+        // Lines or balances that cannot be had: the table layer has taken
+        // its part back; the earlier lines and the header are written, so
+        // the journal stays and the next opening (or posting) writes the
+        // voucher whole, which is what the user is told.
+        std::string cause;
+        if (!tables::accounts::post_voucher(l, a, whole, nullptr, &cause)) {
             journal.keep();
-            return false;
+            return refuse_written(cause, completed_at_opening(name, cause));
         }
     }
     tables::accounts::step_done("written");
@@ -580,7 +608,10 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
         if (!accounts_->UPDATECURBAL(Value(touched[k]), Value(-amounts[k]), Value(false))) {
             for (size_t j = 0; j < k; ++j) accounts_->UPDATECURBAL(Value(touched[j]), Value(amounts[j]), Value(false));
             journal.drop();
-            const std::string text = balance_refused(touched[k], rt::alltrim(series) + "-" + rt::alltrim(number), "removed");
+            const std::string name = rt::alltrim(series) + "-" + rt::alltrim(number);
+            const std::string text = refusal_after_journal(
+                journal, name, "the balance of account " + rt::alltrim(touched[k]) + " could not be updated",
+                balance_refused(touched[k], name, "removed"), true);
             if (error) *error = text;
             core::ui().error_box(GOMAINWINDOW, text);
             return false;

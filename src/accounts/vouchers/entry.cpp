@@ -152,26 +152,23 @@ bool has_lines(const std::string& series, const std::string& number) {
            field_text(*l, names::tables_accounts::BLEDGER::field::GLVHNO()) == number;
 }
 
-// Runs the write; an error that breaks it off (a full disk) is raised
-// again saying that the voucher is left to its journal, when it is.
 // Runs the write. An error that breaks it off (a full disk) is raised
-// again saying that the voucher is left to its journal, when it is; an
-// error answered and passed over on the way makes the write's answer
-// FALSE with the same words.
-bool broken_off(const std::string& series, const std::string& number, const std::function<bool()>& write,
-                std::string* error) {
-    const std::string left = "\r\nIt is finished from the posting journal when the company is next opened.";
-    const std::string name = "Voucher " + rt::alltrim(series) + "-" + rt::alltrim(number);
+// again saying that the voucher will be completed at the next opening,
+// when its journal stays for it; an error answered and passed over on the
+// way makes the write's answer FALSE with the same words.
+bool broken_off(const std::string& series, const std::string& number, bool removal,
+                const std::function<bool()>& write, std::string* error) {
+    const std::string name = rt::alltrim(series) + "-" + rt::alltrim(number);
     const unsigned long errors = rt::errors_handled();
     bool done = false;
     try {
         done = write();
     } catch (const rt::Error& e) {
         if (!voucher_in_journal(series, number)) throw;
-        throw rt::Error::make(e.gencode, "", name + " could not be written whole: " + e.text() + left);
+        throw rt::Error::make(e.gencode, "", completed_at_opening(name, e.text(), removal));
     }
     if (rt::errors_handled() != errors && voucher_in_journal(series, number)) {
-        if (error) *error = name + " could not be written whole." + left;
+        if (error) *error = completed_at_opening(name, "", removal);
         return false;
     }
     return done;
@@ -392,7 +389,7 @@ bool save_voucher(const EntryVoucher& v, std::string* error) {
     {
         LedgerSession session;
         finish_cut_short(session);
-        if (!broken_off(series, number, [&] { return session.post(p, &refused); }, &refused)) {
+        if (!broken_off(series, number, false, [&] { return session.post(p, &refused); }, &refused)) {
             if (error) *error = refused;
             return false;
         }
@@ -424,7 +421,8 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
         LedgerSession session;
         finish_cut_short(session);
         std::string refused;
-        if (!broken_off(series, number, [&] { return session.remove(series, number, &refused, header); }, &refused)) {
+        if (!broken_off(series, number, true, [&] { return session.remove(series, number, &refused, header); },
+                        &refused)) {
             if (error) *error = refused;
             return false;
         }

@@ -41,6 +41,7 @@
 #include "core/curcompany.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/ui.h"
 #include "platform/os/paths.h"
 #include "platform/os/writefault/writefault.h"
 #include "platform/runtime/block.h"
@@ -375,11 +376,55 @@ inline bool open_company() {
 
 // ---- one trial --------------------------------------------------------------------------
 
+// What a child tells the user while it writes: its boxes, one a line.
+class Told : public core::Ui {
+public:
+    std::string text;
+    void error_box(const Value&, const std::string& t) override { text += t + "\n"; }
+    void info_box(const Value&, const std::string& caption, const std::string& t) override {
+        text += caption + ": " + t + "\n";
+    }
+    void warning_box(const Value&, const std::string& caption, const std::string& t) override {
+        text += caption + ": " + t + "\n";
+    }
+    void log_error_box(const Value&, const std::string& t) override { text += t + "\n"; }
+    // Questions (a lock or an append to try again) are answered No.
+    bool yes_no_box(const Value&, const std::string& caption, const std::string& t, bool) override {
+        text += caption + ": " + t + "\n";
+        return false;
+    }
+    bool retry_cancel_box(const Value&, const std::string& caption, const std::string& t) override {
+        text += caption + ": " + t + "\n";
+        return false;
+    }
+    void status_text(const std::string&) override {}
+    void sleep_ms(unsigned) override {}
+};
+
+
 // The write the trial makes; TRUE when it says the voucher was written
-// (or removed).
-inline bool run(const Trial& t) {
-    if (t.op == Op::Removal) return accounts::vouchers::remove_voucher(series_of(t.family), "7", true);
-    return accounts::vouchers::save_voucher(written(t));
+// (or removed); the message it answered with in `error`.
+inline bool run(const Trial& t, std::string* error = nullptr) {
+    if (t.op == Op::Removal) return accounts::vouchers::remove_voucher(series_of(t.family), "7", true, error);
+    return accounts::vouchers::save_voucher(written(t), error);
+}
+
+// Runs the trial's write as the voucher window does, recording in `told`
+// what the user is told: the boxes shown meanwhile (through a Told the
+// caller installed), the errors the program's handler shows (`handled`,
+// appended to by the caller's handler), then the refusal the window shows
+// or the error that broke the write off. TRUE when it says done.
+inline bool run_telling(const Trial& t, Told& told) {
+    std::string error;
+    bool done = false;
+    try {
+        done = run(t, &error);
+    } catch (const rt::Error& e) {
+        told.text += e.text() + "\n";
+        throw;
+    }
+    if (!done) told.text += (error.empty() ? std::string("The voucher was not saved.") : error) + "\n";
+    return done;
 }
 
 // The books before the trial: the company and, for a change or a removal,
@@ -432,20 +477,51 @@ struct Outcome {
     bool reached = false;  // the cut came before the write was done
     bool said_done = false;  // the write said it was done
     std::string step;        // the step it was stopped at
+    // What the write told the user (its boxes, the errors the program's
+    // handler showed, the message it answered with), one a line; only
+    // when `told_known` (a child cut short by a full disk lived to say it).
+    bool told_known = false;
+    std::string told;
 };
+
+// The words of a write left to the next opening.
+inline constexpr const char* kCompletedLater = "will be completed when the company is next opened";
+
+// Whether what the write told the user holds against what the next
+// opening found: a voucher the opening completed was never called lost
+// ("nothing was saved", "was not saved", "was not removed") and was told
+// to be completed then; one the opening left as before was never promised
+// and something was said of it. "" when it holds.
+inline std::string told_fault(const Outcome& o, bool completed) {
+    if (!o.told_known || o.said_done) return "";
+    auto has = [&o](const char* words) { return rt::upper(o.told).find(rt::upper(words)) != std::string::npos; };
+    if (completed) {
+        for (const char* lost : {"nothing was saved", "was not saved", "was not removed"})
+            if (has(lost)) return std::string("completed at the next opening, but told \"") + lost + "\":\n" + o.told;
+        if (!has(kCompletedLater)) return "completed at the next opening, but not told so:\n" + o.told;
+        return "";
+    }
+    if (has(kCompletedLater)) return "left as before by the next opening, but told it would be completed:\n" + o.told;
+    if (o.told.empty()) return "refused, and the user told nothing";
+    return "";
+}
 
 // Runs the trial's write in a child cut short at the n-th step or write.
 inline Outcome cut_short(const Trial& t, Cut how, long n) {
     Outcome o;
-    int told[2], go[2], said[2];
-    if (::pipe(told) != 0 || ::pipe(go) != 0 || ::pipe(said) != 0) return o;
+    int told[2], go[2], said[2], words[2];
+    if (::pipe(told) != 0 || ::pipe(go) != 0 || ::pipe(said) != 0 || ::pipe(words) != 0) return o;
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(told[0]);
         ::close(go[1]);
         ::close(said[0]);
+        ::close(words[0]);
         ::alarm(60);
-        rt::ErrorHandlerScope handler([how](rt::Error& e) -> Value {
+        Told user;
+        core::UiScope telling(user);
+        rt::ErrorHandlerScope handler([how, &user](rt::Error& e) -> Value {
+            user.text += e.text() + "\n";
             if (how == Cut::FullDiskBreak) throw e;
             return Value(false);
         });
@@ -457,7 +533,7 @@ inline Outcome cut_short(const Trial& t, Cut how, long n) {
             } else {
                 writefault::arm(folder(), n, how == Cut::KillWrite ? writefault::Mode::Kill : writefault::Mode::Full);
             }
-            const bool done = run(t);
+            const bool done = run_telling(t, user);
             writefault::disarm();
             const char c = done ? 'y' : 'n';
             if (::write(said[1], &c, 1) != 1) rc = 5;
@@ -467,11 +543,13 @@ inline Outcome cut_short(const Trial& t, Cut how, long n) {
             if (full_disk(how) && !writefault::refused()) rc = 10;
         }
         if (how == Cut::Step) rc = 10;  // the writer ended before the step
+        if (::write(words[1], user.text.data(), user.text.size()) != static_cast<ssize_t>(user.text.size())) rc = 6;
         ::_exit(rc);
     }
     ::close(told[1]);
     ::close(go[0]);
     ::close(said[1]);
+    ::close(words[1]);
     if (how == Cut::Step) {
         pollfd p{told[0], POLLIN, 0};
         char buf[64];
@@ -482,13 +560,17 @@ inline Outcome cut_short(const Trial& t, Cut how, long n) {
             ::kill(child, SIGKILL);
         }
     }
+    // What the child told, read to its end before it is waited for.
+    char buf[4096];
+    for (ssize_t got; (got = ::read(words[0], buf, sizeof buf)) > 0;) o.told.append(buf, static_cast<size_t>(got));
     int status = 0;
     ::waitpid(child, &status, 0);
     char c = 0;
     o.said_done = ::read(said[0], &c, 1) == 1 && c == 'y';
     if (how == Cut::KillWrite) o.reached = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     if (full_disk(how)) o.reached = !(WIFEXITED(status) && WEXITSTATUS(status) == 10);
-    for (int fd : {told[0], go[1], said[0]}) ::close(fd);
+    o.told_known = full_disk(how) && WIFEXITED(status);
+    for (int fd : {told[0], go[1], said[0], words[0]}) ::close(fd);
     return o;
 }
 
@@ -577,8 +659,12 @@ inline std::string after_cut(const Trial& t, const Reference& r, Cut how, long n
     if (!open_company()) return at + "the company did not open";
     if (std::string f = faults(); !f.empty()) return at + "\n" + f;
     const std::string now = books();
-    if (now == r.after) return "";
+    if (now == r.after) {
+        if (std::string f = told_fault(o, true); !f.empty()) return at + f;
+        return "";
+    }
     if (now != r.before) return at + "the books are neither as before nor as after:\n" + now;
+    if (std::string f = told_fault(o, false); !f.empty()) return at + f;
     // Left as before: the write done again (as the clerk would) completes it.
     if (!run(t)) return at + "the write done again was refused";
     if (books() != r.after) return at + "the write done again leaves other books";

@@ -3,7 +3,10 @@
 // voucher writer, killed at every write, or given a full disk at every
 // write: the company opened as the program opens it holds whole books
 // (trialkit.h), as before the write or as a run without fault leaves them,
-// and the write done again completes them.
+// and the write done again completes them. A write that met a full disk
+// told the user the truth about what the opening then found: a voucher the
+// opening completed was never called unsaved and was said to be completed
+// then, one left as before was never promised.
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@
 
 #include "accounts/testkit.h"
 #include "accounts/vouchers/trialkit.h"
+#include "core/ui.h"
 
 using namespace accountstest;
 namespace vt = vouchertrials;
@@ -113,6 +117,8 @@ struct FullDiskRun {
     int told = -1;          // the test's end of the pipe of outcomes
     bool child = false;     // in a child that finds the disk full
     bool breaking = false;  // the child's first error breaks the write off
+    long write = 0;         // in a child: the write from which its disk is full
+    vt::Told* told_user = nullptr;  // what the writer (and each child) told the user
 };
 FullDiskRun full_run;
 
@@ -161,6 +167,9 @@ bool full_disk_children(long write) {
             if (!move_open_files(full_run.aside, full_run.folder)) ::_exit(22);
             full_run.child = true;
             full_run.breaking = breaking;
+            full_run.write = write;
+            // The child tells only what it says from here on.
+            if (full_run.told_user) full_run.told_user->text.clear();
             return false;
         }
         FullDiskCut cut{write, breaking, testkit::wait_for(child)};
@@ -213,18 +222,26 @@ protected:
             testkit::run_child(
                 [&] {
                     ::close(told[0]);
-                    rt::ErrorHandlerScope handler([](rt::Error& e) -> Value {
+                    vt::Told user;
+                    core::UiScope telling(user);
+                    full_run.told_user = &user;
+                    rt::ErrorHandlerScope handler([&user](rt::Error& e) -> Value {
+                        user.text += e.text() + "\n";
                         if (full_run.breaking) throw e;
                         return Value(false);
                     });
                     writefault::arm(full_run.folder, 1, writefault::Mode::Call, full_disk_children);
                     bool done = false;
                     try {
-                        done = vt::run(t);
+                        done = vt::run_telling(t, user);
                     } catch (...) {
                     }
                     writefault::disarm();
-                    if (full_run.child) ::_exit(!writefault::refused() ? kPastTheEnd : done ? kSaidDone : kNotDone);
+                    if (full_run.child) {
+                        std::ofstream(kept_name(full_run.write, full_run.breaking) + ".told", std::ios::binary)
+                            << user.text;
+                        ::_exit(!writefault::refused() ? kPastTheEnd : done ? kSaidDone : kNotDone);
+                    }
                     return done ? 0 : 1;
                 },
                 600);
@@ -256,8 +273,13 @@ protected:
                 vt::Outcome o;
                 o.reached = true;
                 o.said_done = c.status == kSaidDone;
-                const std::string state =
-                    (o.said_done ? "done\n" : "not done\n") + files_text(kept_name(c.write, breaking));
+                o.told_known = true;
+                {
+                    std::ifstream in(kept_name(c.write, breaking) + ".told", std::ios::binary);
+                    o.told.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                }
+                const std::string state = (o.said_done ? "done\n" : "not done\n") + o.told + "\n" +
+                                          files_text(kept_name(c.write, breaking));
                 if (auto seen = held.find(state); seen != held.end() && seen->second) continue;
                 vt::copy_folder(kept_name(c.write, breaking), vt::folder());
                 const std::string fault = vt::after_cut(t, r, how, c.write, o);

@@ -79,11 +79,14 @@ std::string voucher_fault(const Voucher& v, ACCOUNT& accounts) {
     return std::string();
 }
 
-bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::string* error) {
+bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::string* error, std::string* cause) {
     using namespace posting_cpp;
-    auto refuse = [&](const std::string& text) {
+    auto refuse = [&](const std::string& text, const std::string& what = "") {
         if (error) *error = text;
-        core::ui().error_box(GOMAINWINDOW, text);
+        if (cause)
+            *cause = what.empty() ? text : what;
+        else
+            core::ui().error_box(GOMAINWINDOW, text);
         return false;
     };
     if (!ledger.used()) return refuse("The general ledger is not open: voucher " + voucher_name(v) + " was not saved.");
@@ -109,7 +112,8 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
         if (appended) written.push_back(ledger.recno());
         if (!appended || !same(field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLACISNO()), l.account)) {
             take_back(ledger, written);
-            return refuse("Voucher " + voucher_name(v) + " could not be written to the ledger: nothing was saved.");
+            return refuse("Voucher " + voucher_name(v) + " could not be written to the ledger: nothing was saved.",
+                          "its lines could not be written to the ledger");
         }
         step_done("line");
     }
@@ -127,7 +131,8 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
     for (size_t k = 0; k < moved; ++k) add_to_balance(accounts, v.lines[k].account, -round2(v.lines[k].amount));
     take_back(ledger, written);
     return refuse("The balance of account " + rt::alltrim(v.lines[moved].account) + " could not be updated: voucher " +
-                  voucher_name(v) + " was not saved.");
+                      voucher_name(v) + " was not saved.",
+                  "the balance of account " + rt::alltrim(v.lines[moved].account) + " could not be updated");
 }
 
 }  // namespace tables::accounts

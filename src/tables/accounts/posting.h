@@ -40,8 +40,11 @@ std::string voucher_fault(const Voucher& v, ACCOUNT& accounts);
 // ...) under the voucher key, then each amount added to its account's
 // current balance. TRUE when all of it is written. Otherwise FALSE and
 // the message in `error` (also shown in an error box): nothing was
-// written, or what was written before a refused row was taken back.
-bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::string* error = nullptr);
+// written, or what was written before a refused row was taken back. With
+// `cause` nothing is shown, for a caller that tells the user itself: it
+// gets what failed ("the balance of account TAX could not be updated").
+bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::string* error = nullptr,
+                  std::string* cause = nullptr);
 
 // The steps of writing a voucher, each named once it is done ("line",
 // "balance" here; the voucher writer above names its own), for the tests
