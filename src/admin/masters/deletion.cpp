@@ -30,6 +30,7 @@
 #include "names/tables_common/SUPPLIER.h"
 #include "names/tables_kn_documents/ADJHDR.h"
 #include "names/tables_kn_documents/PIHDR.h"
+#include "names/tables_kn_documents/POHDR.h"
 #include "names/tables_kn_documents/PORDER.h"
 #include "names/tables_kn_documents/RCDTL1.h"
 #include "names/tables_kn_masters/DISCMAS.h"
@@ -297,6 +298,11 @@ void customer_pass(Edition ed, const std::string& principal, std::vector<std::st
         {"GRLEDGER", "GL_AC", rt::Symbol()},
         {"RCDTL1", nullptr, ::names::tables_kn_documents::RCDTL1::field::RD1CUCODE()},
         {"ADJHDR", nullptr, ::names::tables_kn_documents::ADJHDR::field::ADACCD()},
+        // Packing slips not billed yet and customer orders name the
+        // customer too: one deleted under them would leave them pointing
+        // at nobody.
+        {"PKHDR", "PH_ST", rt::Symbol()},
+        {"POHDR", nullptr, ::names::tables_kn_documents::POHDR::field::ORDCUCODE()},
     };
     static const Seek kSecondCustomer[] = {
         {"DISCMAS", "MD_CD", rt::Symbol()}, {"PKHDR", "PH_ST", rt::Symbol()},  {"CMHDR", "CM_ST", rt::Symbol()},

@@ -162,6 +162,27 @@ TEST_F(FirstEdition, CustomersUsedInAnyPrincipalStayAndTheFreeOnesChosenGo) {
     EXPECT_EQ(status_log().back(), "4:");
 }
 
+// A customer named only by a packing slip not yet billed (PKHDR, tag on
+// the customer) or by a customer order (POHDR, no tag on the customer:
+// read in full), each in one principal, is in use and stays; the one named
+// by nothing goes.
+TEST_F(FirstEdition, CustomersNamedByAPackingSlipOrAnOrderStay) {
+    rows("PKHDR", {{{"PHSTOCKIST", Value("C4")}, {"PHSEQNO", Value(12)}, {"PHSERIES", Value("A")}}}, "2");
+    rows("POHDR", {{{"ORDCUCODE", Value("C 2")}, {"ORDSEQNO", Value(3)}, {"ORDSR", Value("O")}}});
+    rows("POHDR", {}, "2");
+    ASSERT_TRUE(run(Edition::First, Kind::Customer, chosen({{"C 2", ""}, {"C4", ""}, {"C6", ""}})));
+    EXPECT_EQ(offered, (std::vector<std::string>{"C6     -" + rt::padr("NEW LIFE CHEMISTS", 40)}));
+    EXPECT_EQ(last_info(), "Information: Completed");
+    EXPECT_EQ(by_dbfread(file("CUSTOMER.DBF"), "CUCODE"), "C1|C 2||C4|C5 * C6");
+    // Named by those alone, nothing is free: the refusal, nothing deleted.
+    ui.shown.clear();
+    offered.clear();
+    run(Edition::First, Kind::Customer, chosen({{"C 2", ""}, {"C4", ""}}));
+    EXPECT_TRUE(offered.empty());
+    EXPECT_EQ(last_info(), "Information: Transactions are There , \r\nCan not Delete any Customer");
+    EXPECT_EQ(by_dbfread(file("CUSTOMER.DBF"), "CUCODE"), "C1|C 2||C4|C5 * C6");
+}
+
 TEST_F(FirstEdition, NoFreeCustomerIsRefusedAndACancelledOrEmptiedListDeletesNothing) {
     rows("SIHDR", {{{"SISTOCKIST", Value("C1")}}});
     run(Edition::First, Kind::Customer, chosen({{"C1", ""}}));
