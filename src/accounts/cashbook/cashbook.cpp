@@ -209,7 +209,7 @@ std::string entry_refusal(const EntryInput& in) {
     if (rt::alltrim(in.account).empty()) return "Empty Account Code";
     if (std::fabs(in.amount) < tables::accounts::epsilon()) return "Nil Amount";
     if (same(rt::padr(in.account, 7), cash_account())) return "Please Change Account";
-    return vouchers::amount_refusal(kAmountField, std::fabs(in.amount));
+    return vouchers::amount_refusal(kAmountField, in.amount);
 }
 
 bool save_entry(const Value& date, const std::string& serial, const EntryInput& in, std::string* error,

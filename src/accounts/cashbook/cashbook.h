@@ -29,7 +29,7 @@ struct Entry {
 struct EntryInput {
     bool receipt = true;  // the side: receipts credit the party
     std::string account;
-    double amount = 0;  // its sign is ignored: the side decides
+    double amount = 0;  // never below zero (refused): the side decides the sign
     std::string ref;
     std::string narration;
 };
@@ -57,7 +57,9 @@ DayBalances day_balances(const rt::Value& date);
 inline constexpr const char* kAmountField = "Credit/Debit Amount";
 // The refusal of an entry, "" when it may be saved: "Empty Account Code",
 // "Nil Amount", "Please Change Account" (the cash account itself) or an
-// amount the ledger cannot hold (vouchers/entry.h).
+// amount below zero or too large for the ledger (vouchers/entry.h): the
+// window makes a typed amount absolute, so a signed one reaching here is
+// a caller's mistake and is never turned to the other side.
 std::string entry_refusal(const EntryInput& in);
 
 // Saves a new entry (serial empty) or changes the entry of that serial;

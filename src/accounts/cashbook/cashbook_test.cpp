@@ -45,7 +45,7 @@ TEST_F(CashBook, EntriesArePairsOfLinesInTheDaysVoucher) {
     EXPECT_EQ(cb::day_number(day), "250614");
     const std::string r = save(day, in(true, "P1", 100, "R-7", "Received from shop"));
     EXPECT_EQ(r, serial(128, 130));
-    const std::string p = save(day, in(false, "P 2", -40));  // a typed sign does not choose the side
+    const std::string p = save(day, in(false, "P 2", 40));
     EXPECT_EQ(p, serial(128, 132));
     EXPECT_EQ(ledger_text(),
               "CB |250614|128,130|P1|100.00|Received from shop|\n"
@@ -156,6 +156,36 @@ TEST_F(CashBook, RefusedEntriesWriteNothing) {
     EXPECT_EQ(ledger_text(),
               "CB |250614|128,130|P1|999999999.99|Cash|\n"
               "CB |250614|128,131|CASH|-999999999.99|Cash|\n");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// A signed amount handed to the data layer is refused on either side,
+// never turned into an entry of the other side: the day's voucher and
+// both balances stay as they were on disk.
+TEST_F(CashBook, ANegativeAmountIsRefusedOnEitherSide) {
+    save(day, in(true, "P1", 100));
+    const auto ledger_before = testkit::rows_by_dbfread(dir.file("GRLEDGER.DBF"), "GLVHNO,GLACISNO,GLAMOUNT");
+    const auto chart_before = testkit::rows_by_dbfread(dir.file("ACCOUNT.DBF"), "ACISNO,ACCURBAL");
+    for (const bool receipt : {false, true}) {
+        ui.shown.clear();
+        std::string error;
+        EXPECT_FALSE(cb::save_entry(day, "", in(receipt, "P 2", -40), &error)) << receipt;
+        EXPECT_EQ(error, "Invalid Value in Credit/Debit Amount Field\r\nAn amount may not be below zero.");
+        ASSERT_EQ(ui.count("error"), 1u);
+        EXPECT_EQ(ui.shown.back().text, error);
+        // Nor may a change of the day's entry turn it round.
+        ui.shown.clear();
+        EXPECT_FALSE(cb::save_entry(day, serial(128, 130), in(receipt, "P1", -100), &error)) << receipt;
+        EXPECT_EQ(ui.count("error"), 1u);
+    }
+    ui.shown.clear();
+    if (ledger_before) {
+        EXPECT_EQ(testkit::rows_by_dbfread(dir.file("GRLEDGER.DBF"), "GLVHNO,GLACISNO,GLAMOUNT"), ledger_before);
+        EXPECT_EQ(testkit::rows_by_dbfread(dir.file("ACCOUNT.DBF"), "ACISNO,ACCURBAL"), chart_before);
+        EXPECT_EQ(ledger_before->size(), 2u);
+    }
+    EXPECT_DOUBLE_EQ(balance("P 2"), 0);
+    EXPECT_DOUBLE_EQ(balance("P1"), 100);
     EXPECT_EQ(ledger_faults(), "");
 }
 

@@ -573,7 +573,8 @@ Value CASHBOOKDETAILWINDOW::TBVALID_MGLAMOUNT(rt::Args a) {
 Value CASHBOOKDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
     cb::EntryInput in;
     in.account = rt::string_or_empty(value_of(*this, "ODCMGLACISNO"));
-    in.amount = tables::num(value_of(*this, "ODCMGLAMOUNT"));
+    // The side comes from the grid, never from a sign typed.
+    in.amount = std::fabs(tables::num(value_of(*this, "ODCMGLAMOUNT")));
     const std::string refusal = cb::entry_refusal(in);
     if (refusal == "Please Change Account")
         rt::send(cashbookwindows_cpp::ctl(*this, "ODCMGLACISNO"), gui::msg::SETFOCUS());
@@ -597,7 +598,7 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
     cb::EntryInput in;
     in.receipt = m->ISRECEIPTBROWSER;
     in.account = rt::string_or_empty(value_of(*this, "ODCMGLACISNO"));
-    in.amount = tables::num(value_of(*this, "ODCMGLAMOUNT"));
+    in.amount = std::fabs(tables::num(value_of(*this, "ODCMGLAMOUNT")));
     in.ref = rt::string_or_empty(value_of(*this, "ODCMGLREFVNO"));
     in.narration = rt::rtrim(rt::string_or_empty(value_of(*this, "ODCMVDTLPART")));
     // A failure is shown here and never handed back: the form's own undo of
