@@ -89,8 +89,14 @@ bool TBFORM::save_record(bool appending) {
     VRQ_FORM_CHECK
     rt::Value s = server_value();
     bool table = !as<gui::BARRAYSERVER>(s);
+    // Whether the form's append made a row of the server: a form that
+    // writes its record through other handles appends none, and the row
+    // its server stands on then belongs to another document.
+    bool appended = false;
     if (appending) {
+        const int rows = int_of(prop(s, dbf::msg::LASTREC()));
         if (!truthy(hook(names::ui_framework::TBFORM::SERVERAPPEND()))) return false;
+        appended = int_of(prop(s, dbf::msg::LASTREC())) > rows;
     } else {
         rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
     }
@@ -104,9 +110,19 @@ bool TBFORM::save_record(bool appending) {
         return true;
     });
     if (!written) {
-        for (int i = 1; i <= fields; ++i)
-            rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(i), before.get(static_cast<size_t>(i))});
-        if (appending) rt::send(s, dbf::msg::DELETE());
+        // What the failed write changed is put back, and a row appended for
+        // it goes. Only there: a form whose update writes through other
+        // handles (and lets go of this record's lock for them) changed
+        // nothing here, and without a row of its own the record it stands
+        // on is another document's.
+        if (!appending || appended) {
+            for (int i = 1; i <= fields; ++i) {
+                const rt::Value was = before.get(static_cast<size_t>(i));
+                if (!rt::exact_equal(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(i)}), was))
+                    rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(i), was});
+            }
+            if (appended) rt::send(s, dbf::msg::DELETE());
+        }
         send_if(s, names::core::DBFSERVER::COMMITANDUNLOCK());
         return false;
     }
