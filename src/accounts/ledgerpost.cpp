@@ -346,7 +346,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     auto refuse = [&](const std::string& text, const std::string& cause = "") {
         const std::string told = restore && !cause.empty() ? completed_at_opening(name, cause) : text;
         if (error) *error = told;
-        core::ui().error_box(GOMAINWINDOW, told);
+        if (!quiet_ || restore) core::ui().error_box(GOMAINWINDOW, told);
         return false;
     };
     if (!usable())

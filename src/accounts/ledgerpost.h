@@ -95,8 +95,13 @@ public:
     DBFSERVER* headers();
 
     // Writes the voucher (see the top of this file). FALSE with the message
-    // in `error` (also shown in an error box) when it was refused.
+    // in `error` (also shown in an error box, unless the session was told
+    // that its caller shows it) when it was refused.
     bool post(const PostVoucher& v, std::string* error = nullptr);
+    // From now on post() hands its refusals back in `error` without showing
+    // them: the caller tells the user once, in its own way (a form's OK
+    // refused with the message).
+    void leave_refusals_to_caller() { quiet_ = true; }
     // The same for a voucher whose earlier lines are gone already: what
     // they carried is given.
     bool post_restoring(const PostVoucher& v, const std::vector<KeptLine>& kept);
@@ -115,6 +120,7 @@ private:
     GRLEDGER* ledger_ = nullptr;
     ACCOUNT* accounts_ = nullptr;
     DBFSERVER* headers_ = nullptr;
+    bool quiet_ = false;
 };
 
 // A posting run's ledger: while it lives, LEDGERPOST and DELETEGLVOUCHER

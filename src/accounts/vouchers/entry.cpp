@@ -336,7 +336,7 @@ std::string fault(const EntryVoucher& v) {
     return "";
 }
 
-bool save_voucher(const EntryVoucher& v, std::string* error) {
+bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows) {
     const std::string series = rt::padr(v.series, 3).substr(0, 3);
     const std::string number = six(Value(v.number));
     const std::string why = fault(v);
@@ -389,6 +389,7 @@ bool save_voucher(const EntryVoucher& v, std::string* error) {
     {
         LedgerSession session;
         finish_cut_short(session);
+        if (caller_shows) session.leave_refusals_to_caller();
         if (!broken_off(series, number, false, [&] { return session.post(p, &refused); }, &refused)) {
             if (error) *error = refused;
             return false;

@@ -111,8 +111,11 @@ std::string fault(const EntryVoucher& v);
 // the earlier posting that are gone give their bill links back (or to the
 // post-dated cheque they came from) and free their cheque leaves; the
 // cheque leaves of the lines are tied. FALSE with the message when the
-// voucher was refused: then nothing changed.
-bool save_voucher(const EntryVoucher& v, std::string* error = nullptr);
+// voucher was refused: then nothing changed (or, when the message says so,
+// the next opening completes it). The ledger writer's refusals are shown
+// as it makes them, unless `caller_shows`: then the message is only handed
+// back, for a caller that shows it once itself (the voucher form).
+bool save_voucher(const EntryVoucher& v, std::string* error = nullptr, bool caller_shows = false);
 // Removes the lines of a stored voucher (balances, links, narrations, cheque
 // leaves and post-dated cheque links undone). With `header` the header row
 // and the voucher narration go too, in the journal of the lines. FALSE with

@@ -744,9 +744,10 @@ Value VOUCHERWINDOW::TBUPDATE(rt::Args a) {
     // go of the lock the framework took on it.
     auto* headers = ui::as<DBFSERVER>(s);
     if (headers && headers->used()) headers->unlock();
+    // A refusal is shown once, by the form's OK it fails.
     std::string error;
-    if (!accounts::vouchers::save_voucher(v, &error))
-        throw rt::Error::make(rt::EG_WRITE, "VOUCHERWINDOW", error.empty() ? "The voucher was not saved." : error);
+    if (!accounts::vouchers::save_voucher(v, &error, true))
+        throw rt::Error::make(rt::EG_WRITE, "", error.empty() ? "The voucher was not saved." : error);
     // A cash account the voucher leaves in credit is told of, as each
     // balance change of its lines would.
     const Value cash = core::setting(GOGLOBALCONST, ::names::settings::setting::CASH());

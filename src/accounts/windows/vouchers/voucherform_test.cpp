@@ -546,6 +546,89 @@ TEST_F(VoucherForm, AVoucherWithoutTheTypesNameIsRefused) {
     EXPECT_NE(ledger_text().find("JV |000045|128,130|AC 2|10.00||"), std::string::npos) << ledger_text();
 }
 
+// A line whose account went from the chart while the voucher was entered
+// (another station deleted it): OK refuses the voucher with the one
+// message that names the account, and nothing else goes wrong after it:
+// no runtime error, no header row, no ledger line, the form still open on
+// the voucher for the clerk to mend. A new voucher and a change of a
+// stored one alike.
+TEST_F(VoucherForm, AVoucherNamingAnAccountNotInTheChartIsRefusedWithOneMessage) {
+    account("AC 3");
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    robot.driver(*list).key('A', kAlt);
+    VOUCHERWINDOW& f = form();
+    Dialog fd = robot.driver(f);
+    fd.key('A', kAlt);
+    Dialog dd = robot.driver(lines());
+    enter_line(dd, "AC1", "250", nullptr, "");
+    enter_line(dd, "AC 3", nullptr, "100", "");
+    enter_line(dd, "AC 2", nullptr, nullptr, "");
+    dd.key(gui::VK_ESCAPE);
+    ASSERT_TRUE(ui.shown.empty()) << ui.shown[0].text;
+    {
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value("AC_SR"));
+        ASSERT_TRUE(a->seek(Value("AC 3   "), false));
+        ASSERT_TRUE(a->RECLOCK(Value()));
+        a->delete_record();
+        a->COMMITANDUNLOCK();
+        a->CLOSE();
+    }
+    const auto ledger_before = testkit::rows_by_dbfread(dir.file("GRLEDGER.DBF"), "GLVTSERIES,GLVHNO,GLACISNO");
+    fd.key('O', kAlt);
+    std::string told;
+    for (const testkit::Shown& b : ui.shown) told += b.kind + ": " + b.text + "\n";
+    for (const rt::Error& e : errors) told += "runtime error: " + e.text() + "\n";
+    EXPECT_EQ(told,
+              "error: Voucher JV-000045 names account AC 3, which is not in the chart of accounts. Nothing was "
+              "saved.\n");
+    ui.shown.clear();
+    errors.clear();
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(ledger_text().find("000045"), std::string::npos);
+    const std::vector<std::string> header_44{"JV|000044|5.0"};
+    if (ledger_before) {
+        EXPECT_EQ(testkit::rows_by_dbfread(dir.file("GRLEDGER.DBF"), "GLVTSERIES,GLVHNO,GLACISNO"), ledger_before);
+        EXPECT_EQ(testkit::rows_by_dbfread(dir.file("VHEADER.DBF"), "VHVTSERIES,VHNO,VHAMOUNT"), header_44);
+    }
+    rt::send(Value(&f), "TBCANCEL"_sym);
+
+    // The same in a change of the stored voucher 44: a line on an account
+    // that goes meanwhile; the stored voucher stays as it was.
+    account("AC 4");
+    Dialog md = modify("JV 000044");
+    md.key('A', kAlt);
+    Dialog ld = robot.driver(lines());
+    enter_line(ld, "AC 4", "7", nullptr, "");
+    enter_line(ld, "AC1", nullptr, "7", "");
+    ld.key(gui::VK_ESCAPE);
+    {
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value("AC_SR"));
+        ASSERT_TRUE(a->seek(Value("AC 4   "), false));
+        ASSERT_TRUE(a->RECLOCK(Value()));
+        a->delete_record();
+        a->COMMITANDUNLOCK();
+        a->CLOSE();
+    }
+    ui.shown.clear();
+    md.key('O', kAlt);
+    told.clear();
+    for (const testkit::Shown& b : ui.shown) told += b.kind + ": " + b.text + "\n";
+    for (const rt::Error& e : errors) told += "runtime error: " + e.text() + "\n";
+    EXPECT_EQ(told,
+              "error: Voucher JV-000044 names account AC 4, which is not in the chart of accounts. Nothing was "
+              "saved.\n");
+    ui.shown.clear();
+    errors.clear();
+    if (ledger_before) {
+        EXPECT_EQ(testkit::rows_by_dbfread(dir.file("GRLEDGER.DBF"), "GLVTSERIES,GLVHNO,GLACISNO"), ledger_before);
+        EXPECT_EQ(testkit::rows_by_dbfread(dir.file("VHEADER.DBF"), "VHVTSERIES,VHNO,VHAMOUNT"), header_44);
+    }
+    EXPECT_EQ(ledger_faults(), "");
+}
+
 TEST_F(VoucherForm, TheNarrationEditMovesOnWithEnterAndOpensItsListOnF4) {
     list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
     rt::send(Value(list.get()), "SHOW"_sym);
