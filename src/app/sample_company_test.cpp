@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "admin/corruption/datacheck.h"
 #include "admin/curpcompany.h"
 #include "app/mainwindow.h"
 #include "app/samplecompany.h"
@@ -26,6 +27,8 @@
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "core/testkit.h"
 #include "platform/gui/app.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -298,7 +301,7 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
 
     // Sales: every line of the three invoice kinds but the cancelled one and
-    // the return, the cash sale without a customer code among them.
+    // the return, the counter's cash sale among them.
     const std::vector<std::string> sold =
         data_rows(file("S0A12116.Dbf"), "CUST_CODE,PROD_CODE,TRAN_DATE,INV_NUM,BATCH_NUM,QTY");
     EXPECT_EQ(sold.size(), 9u);
@@ -308,7 +311,7 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
         return false;
     };
     EXPECT_TRUE(has(sold, "AB 7|BR7|2026-11-09|CA000002|CS9|")) << sold.front();
-    EXPECT_TRUE(has(sold, "|AST2|2026-11-17|CA000003|AM77|5.0")) << sold.front();
+    EXPECT_TRUE(has(sold, "CSH|AST2|2026-11-17|CA000003|AM77|5.0")) << sold.front();
     EXPECT_TRUE(has(sold, "R12|BR 9|2026-11-30|CA000004|VD 1|"));
     EXPECT_TRUE(has(sold, "R12|CF3|2026-11-22|AC000001|RB05|"));
     EXPECT_FALSE(has(sold, "CA000005"));
@@ -325,6 +328,60 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
     const std::vector<std::string> priced = dbf_rows(file("M0A12116.Dbf"), "PROD_CODE,BATCHNUM,PTS,PTR,MRP");
     EXPECT_EQ(priced.size(), 6u);
     EXPECT_TRUE(has(priced, "AST1|PC2401|13.9|16.5|22.0"));
+}
+
+// The program's own data check, as the opening runs it after a new version,
+// finds nothing in the sample company: every invoice has its customer and
+// its cash or credit letter, every note line its party. Had it found
+// something, every version change would ask whether to go on with
+// corrupted data, and its removal would take real invoices out.
+TEST_F(SampleCompanyRoad, TheProgramsDataCheckFindsNothingInIt) {
+    int status = -1;
+    const std::string said = make(&status, "--month 11/2026 '" + data.str() + "'");
+    ASSERT_EQ(status, 0) << said;
+    // On disk, read by a reader we did not write.
+    for (const char* t : {"CMHDR.DBF", "SIHDR.DBF", "SI2HDR.DBF"}) {
+        const std::string prefix = std::string(t) == "CMHDR.DBF" ? "CM" : "SI";
+        const std::vector<std::string> heads = dbf_rows(file(t), prefix + "NO," + prefix + "STOCKIST," + prefix + "CASHCR");
+        EXPECT_FALSE(heads.empty()) << t;
+        for (const std::string& h : heads) {
+            const std::string letter = h.substr(h.rfind('|') + 1);
+            EXPECT_TRUE(letter == "C" || letter == "R") << t << ": " << h;
+            EXPECT_EQ(h.find("||"), std::string::npos) << t << ": " << h << " has no customer";
+        }
+    }
+    const std::vector<std::string> note_lines = dbf_rows(file("CR2DTL.DBF"), "CDSEQNO,CDSTOCKIST");
+    EXPECT_EQ(note_lines, (std::vector<std::string>{"1|S002", "1|S002"}));
+
+    // The check over the company's folder with the first edition's settings.
+    testkit::RecordingUi told;
+    util::UiScope quiet(told);
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    rt::settings().default_dir = data.win() + app::SampleCompany::kFolder + "\\";
+    EXPECT_FALSE(corruption::CHECKCORRUPTION(""));
+    for (const testkit::Shown& b : told.shown) ADD_FAILURE() << b.kind << ": " << b.caption << ": " << b.text;
+    // The report names each table it checked and finds nothing in any.
+    const std::string report = testkit::read_file(file("Corruption.txt"));
+    std::string findings;
+    for (size_t at = 0; at < report.size();) {
+        size_t end = report.find("\r\n", at);
+        if (end == std::string::npos) end = report.size();
+        const std::string line = report.substr(at, end - at);
+        at = end + 2;
+        if (line.empty() || line.rfind("Checking", 0) == 0 || line.rfind("No Corruption", 0) == 0 ||
+            line.rfind("Time :", 0) == 0)
+            continue;
+        findings += line + "\n";
+    }
+    EXPECT_EQ(findings, "") << report;
+    for (const char* checked : {"Checking CMHDR", "Checking SIHDR", "Checking SI2HDR", "Checking CR2DTL",
+                                "Checking CR2HDR", "Checking STOCK", "No Corruption in Sales Invoice"})
+        EXPECT_NE(report.find(checked), std::string::npos) << checked << "\n" << report;
+    GLOBALCLOSE();
 }
 
 TEST_F(SampleCompanyRoad, AFolderOrACompanyInTheSamplesWayIsLeftAsItWas) {

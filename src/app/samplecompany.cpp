@@ -188,16 +188,27 @@ void masters(const Month& m) {
                        {"CUNAME", Value("RURAL HEALTH STORES")},
                        {"CUSTATION", Value("KALADY")},
                        {"CUPINCODE", Value("683574")},
-                       {"CUPHONE", Value("0484-2462")}}});
+                       {"CUPHONE", Value("0484-2462")}},
+                      // The counter's walk-in buyers: every invoice names a customer.
+                      {{"CUCODE", Value("CSH")},
+                       {"CUNAME", Value("COUNTER CASH SALES")},
+                       {"CUADDRESS1", Value("14 MARKET ROAD")},
+                       {"CUSTATION", Value("ERNAKULAM")},
+                       {"CUPINCODE", Value("682018")}}});
     // The suppliers are accounts of the sundry creditors' schedule.
     for (const auto& [code, name] : {std::pair{"S001", "ASTER PHARMA LTD"}, std::pair{"S002", "BRIO LABS DEPOT"},
                                      std::pair{"S003", "CORAL FOODS AGENCY"}})
         admin::ACNAMEPOST(Value(), Value(code), Value(name), Value(10), Value("ERNAKULAM"), Value(30), Value());
 }
 
-Fields sale_head(const char* series, int no, Value day, const char* customer) {
-    return {
-        {"SISERIES", Value(series)}, {"SINO", Value(no)}, {"SIDATE", std::move(day)}, {"SISTOCKIST", Value(customer)}};
+// An invoice's header; `cash_credit` is its letter, "C" for a cash bill and
+// "R" for a credit bill.
+Fields sale_head(const char* series, int no, Value day, const char* customer, const char* cash_credit = "R") {
+    return {{"SISERIES", Value(series)},
+            {"SINO", Value(no)},
+            {"SIDATE", std::move(day)},
+            {"SISTOCKIST", Value(customer)},
+            {"SICASHCR", Value(cash_credit)}};
 }
 
 Fields line(const char* kind, const char* series, int no, Value day, const char* product, const char* batch, double qty,
@@ -208,14 +219,16 @@ Fields line(const char* kind, const char* series, int no, Value day, const char*
             {"STRATE", Value(rate)},    {"STTXSEQNO", Value(tax)}};
 }
 
-// The invoices of the three kinds with a cash sale without a customer code,
-// a cancelled invoice, a return under an invoice's number, free goods and
-// discounts, documents on the first and the last day of the month.
+// The invoices of the three kinds, credit bills and cash bills (one to the
+// counter's cash customer), a cancelled invoice, a return under an
+// invoice's number, free goods and discounts, documents on the first and
+// the last day of the month. Every header carries its customer and its
+// cash or credit letter, as the program's data check asks.
 void sales(const Month& m) {
     rows("CMHDR", {sale_head("A", 1, m.day(1), "C001"), sale_head("A", 2, m.day(9), "AB 7"),
-                   sale_head("A", 3, m.day(17), ""), sale_head("A", 4, m.day(m.last), "R12")});
+                   sale_head("A", 3, m.day(17), "CSH", "C"), sale_head("A", 4, m.day(m.last), "R12")});
     rows("CMHDR", {sale_head("A", 5, m.day(20), "C001")}, true);
-    rows("SIHDR", {sale_head("B", 1, m.day(12), "C001"), sale_head("B", 2, m.day(26), "AB 7")});
+    rows("SIHDR", {sale_head("B", 1, m.day(12), "C001"), sale_head("B", 2, m.day(26), "AB 7", "C")});
     rows("SI2HDR", {sale_head("C", 1, m.day(22), "R12")});
     rows("STOCK", {line("C", "A", 1, m.day(1), "AST1", "PC2401", 20, 2, 5, 16.5, "SV1"),
                    line("C", "A", 1, m.day(1), "CF3", "RB05", 10, 0, 0, 94, "SV0"),
@@ -258,10 +271,11 @@ void purchases(const Month& m) {
                      {"CHSEQNO", Value(1)},
                      {"CHDATE", m.day(20)},
                      {"CHSTOCKIST", Value("S002")}}});
+    // Each line names the note's party, as its header does.
     auto note = [&m](const char* series, const char* product, const char* batch, double qty, double price) {
         return Fields{{"CDSERIES", Value(series)}, {"CDSSR", Value("X")},        {"CDSEQNO", Value(1)},
                       {"CDDATE", m.day(20)},       {"CDPDCODE", Value(product)}, {"CDBHNO", Value(batch)},
-                      {"CDQTY", Value(qty)},       {"CDPRICE", Value(price)}};
+                      {"CDQTY", Value(qty)},       {"CDPRICE", Value(price)},    {"CDSTOCKIST", Value("S002")}};
     };
     rows("CR2DTL", {note("t", "BR7", "CS9", 3, 38), note("c", "BR 9", "VD 1", 2, 47)});
 }
