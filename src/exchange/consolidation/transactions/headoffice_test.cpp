@@ -360,8 +360,9 @@ protected:
         for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) {
             accounts->seek(ledger->get("GLACISNO"_sym), false);
             out.push_back(branch + "|" + rt::dtos(ledger->get("GLDATE"_sym).date_value()) + "|" +
-                          rt::rtrim(rt::string_or_text(ledger->get("GLVTSERIES"_sym))) + " " +
-                          rt::string_or_text(ledger->get("GLVHNO"_sym)).substr(0, 5) + "|" +
+                          // The series and, for numbers below 100,000, their last five digits.
+                          rt::padr(rt::rtrim(rt::string_or_text(ledger->get("GLVTSERIES"_sym))), 3) +
+                          rt::string_or_text(ledger->get("GLVHNO"_sym)).substr(1, 5) + "|" +
                           rt::alltrim(rt::string_or_text(ledger->get("GLACISNO"_sym))) + "|" +
                           rt::alltrim(rt::string_or_text(accounts->get("ACNAME"_sym))) + "|" +
                           shown(ledger->get("GLAMOUNT"_sym)));

@@ -14,11 +14,32 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/consolidation.h"
 #include "tables/kit/closedatend.h"
 
 namespace consolidation {
 
 using rt::Value;
+
+namespace vouchers_cpp {
+
+// The voucher id of a ledger line as T2 holds it, in its eight characters:
+// the series as stored (three characters) and the number in five, written
+// as the stock documents' transaction ids write theirs (five digits up to
+// 99,999, above that "A" and four base-36 digits). Series and number
+// together would take nine, and cutting the last digit would give ten
+// vouchers one id; this way every voucher keeps its own. Empty for a
+// number that is not one (blank, or not all digits).
+std::string voucher_id(const std::string& series, const std::string& number) {
+    const std::string n = rt::alltrim(number);
+    if (n.empty() || n.size() > 6 || !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    const std::string code = tables::transfer_id('V', ' ', std::stol(n));
+    if (code.size() != 7) return {};
+    return rt::padr(series, 3).substr(0, 3) + code.substr(2);
+}
+
+}  // namespace vouchers_cpp
 
 std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
     namespace acls = ::names::tables_accounts::cls;
@@ -46,12 +67,18 @@ std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
         const bool found = follow(*accounts, account);
         const bool grouped =
             found && follow(*schedules, accounts->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()));
-        const std::string id = rt::string_or_text(ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES())) +
-                               rt::string_or_text(ledger->get(names::tables_accounts::GRLEDGER::field::GLVHNO()));
+        const std::string series =
+            rt::string_or_text(ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()));
+        const std::string number = rt::string_or_text(ledger->get(names::tables_accounts::GRLEDGER::field::GLVHNO()));
+        const std::string id = vouchers_cpp::voucher_id(series, number);
+        if (id.empty())
+            return "The ledger line of " + rt::dtoc(date.date_value()) + " in voucher " + rt::alltrim(series) + "-" +
+                   rt::alltrim(number) + " has a voucher number that the head office's voucher id cannot hold: the " +
+                   "day's vouchers were not sent.";
         if (!append_row(*t2, id, problem)) return problem;
         t2->put(names::tables_exchange::T2::field::Z(), Value(branch));
         t2->put(names::tables_exchange::T2::field::D(), date);
-        t2->put(names::tables_exchange::T2::field::C(), Value(id.substr(0, 8)));
+        t2->put(names::tables_exchange::T2::field::C(), Value(id));
         t2->put(names::tables_exchange::T2::field::T(), account);
         const std::string name =
             found ? rt::string_or_text(accounts->get(names::tables_accounts::ACCOUNT::field::ACNAME())) : std::string();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "exchange/consolidation/transactions/exporttest.h"
 #include "exchange/consolidation/transactions/workfiles.h"
 #include "exchange/register.h"
@@ -63,19 +65,60 @@ TEST_F(VoucherExport, TheDaysLinesInLedgerOrderWithTheirAccountsAndSigns) {
     ASSERT_EQ(consolidation::EXPORT_VOUCHER(date(2023, 4, 5), n), "");
     EXPECT_EQ(n, 6);
     const std::string cut = std::string(30, 'R');
-    EXPECT_EQ(t2(), (std::vector<std::string>{"01|20230405|CR 00000|D000001|" + cut + "|Sundry Debtors|-500.00",
-                                              "01|20230405|CR 00000|C000001|||500.00",
-                                              "01|20230405|SAL12345|D000001|" + cut + "|Sundry Debtors|1180.00",
-                                              "01|20230405|SAL12345|S000001|Sales||-1000.00",
-                                              "01|20230405|SAL12345|T000001|||-150.00",
-                                              "01|20230405|SAL12345|R000001|||-30.00"}));
+    EXPECT_EQ(t2(), (std::vector<std::string>{"01|20230405|CR 00002|D000001|" + cut + "|Sundry Debtors|-500.00",
+                                              "01|20230405|CR 00002|C000001|||500.00",
+                                              "01|20230405|SALA0I3K|D000001|" + cut + "|Sundry Debtors|1180.00",
+                                              "01|20230405|SALA0I3K|S000001|Sales||-1000.00",
+                                              "01|20230405|SALA0I3K|T000001|||-150.00",
+                                              "01|20230405|SALA0I3K|R000001|||-30.00"}));
     // The next day replaces them; a day without lines leaves T2 empty.
     ASSERT_EQ(consolidation::EXPORT_VOUCHER(date(2023, 4, 6), n), "");
-    EXPECT_EQ(t2(), (std::vector<std::string>{"01|20230406|SA 00000|D000001|" + cut + "|Sundry Debtors|99.00"}));
+    EXPECT_EQ(t2(), (std::vector<std::string>{"01|20230406|SA 00003|D000001|" + cut + "|Sundry Debtors|99.00"}));
     ASSERT_EQ(consolidation::EXPORT_VOUCHER(date(2023, 4, 3), n), "");
     EXPECT_EQ(n, 0);
     EXPECT_TRUE(t2().empty());
     EXPECT_EQ(status_log().back(), "4:");
+}
+
+// The vouchers a clerk makes in a day, 000001 to 000012 of one series, and
+// numbers of six digits (a cash-book day, the largest number): each keeps
+// an id of its own in T2's eight characters, in the file as dbfread reads
+// it. A number that is not one stops the day with a word, nothing sent.
+TEST_F(VoucherExport, EveryVoucherOfTheDayKeepsAnIdOfItsOwn) {
+    auto ledger = open("GRLEDGER", Value(2));
+    std::vector<std::string> numbers;
+    for (int n = 1; n <= 12; ++n) numbers.push_back(rt::padl(std::to_string(n), 6, '0'));
+    for (const char* n : {"099999", "100000", "250614", "999999"}) numbers.push_back(n);
+    for (const std::string& no : numbers)
+        for (const double amount : {25.0, -25.0})
+            add(*ledger, {{"GLVTSERIES", Value("JV")}, {"GLVHNO", Value(no)}, {"GLDATE", date(2023, 4, 7)},
+                          {"GLACISNO", Value(amount > 0 ? "D000001" : "S000001")}, {"GLAMOUNT", Value(amount)}});
+    add(*ledger, {{"GLVTSERIES", Value("rSA")}, {"GLVHNO", Value("000001")}, {"GLDATE", date(2023, 4, 7)},
+                  {"GLACISNO", Value("D000001")}, {"GLAMOUNT", Value(0.0)}});
+    ledger->CLOSE();
+    int64_t n = -1;
+    ASSERT_EQ(consolidation::EXPORT_VOUCHER(date(2023, 4, 7), n), "");
+    EXPECT_EQ(n, 33);
+    const auto ids = testkit::rows_by_dbfread(dir.file("T2.DBF"), "C");
+    if (ids) {
+        std::vector<std::string> expected;
+        for (const char* id : {"JV 00001", "JV 00002", "JV 00003", "JV 00004", "JV 00005", "JV 00006", "JV 00007",
+                               "JV 00008", "JV 00009", "JV 00010", "JV 00011", "JV 00012", "JV 99999", "JV A0000",
+                               "JV A387Q", "JV AJAFZ"})
+            expected.insert(expected.end(), 2, id);
+        expected.push_back("rSA00001");
+        EXPECT_EQ(*ids, expected);
+        std::set<std::string> distinct(ids->begin(), ids->end());
+        EXPECT_EQ(distinct.size(), numbers.size() + 1);
+    }
+
+    ledger = open("GRLEDGER", Value(2));
+    add(*ledger, {{"GLVTSERIES", Value("JV")}, {"GLVHNO", Value("12A")}, {"GLDATE", date(2023, 4, 8)},
+                  {"GLACISNO", Value("D000001")}, {"GLAMOUNT", Value(1.0)}});
+    ledger->CLOSE();
+    EXPECT_EQ(consolidation::EXPORT_VOUCHER(date(2023, 4, 8), n),
+              "The ledger line of 08/04/2023 in voucher JV-12A has a voucher number that the head office's voucher id "
+              "cannot hold: the day's vouchers were not sent.");
 }
 
 }  // namespace
