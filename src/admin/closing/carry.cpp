@@ -811,14 +811,13 @@ std::string master_key(const Master& m, const Rows& t, const char* rec) {
 
 // The re-read branch: each row of the new year takes its openings from the
 // old year's row of the same key as the commit will leave it.
-long reread_openings(const Master& m, Rows& now, const std::string& old_path, bool transfer_stock,
+void reread_openings(const Master& m, Rows& now, const std::string& old_path, bool transfer_stock,
                      const std::function<Value(uint32_t, const char*, const Value&)>& old_value) {
     Rows old;
     std::unordered_map<std::string, uint32_t> rows;
     if (old.open(old_path)) old.each([&](uint32_t r, const char* rec) { rows.emplace(master_key(m, old, rec), r); });
     const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
     const bool ex = m.table == kExBatch.table;
-    long n = 0;
     rewrite(now, [&](std::string& rec) {
         double qty = 0, free = 0;
         if (auto it = rows.find(master_key(m, now, rec.data())); it != rows.end()) {
@@ -834,10 +833,8 @@ long reread_openings(const Master& m, Rows& now, const std::string& old_path, bo
             now.put(rec, m.transfer, Value(0));
             now.put(rec, m.frtransfer, Value(0));
         }
-        ++n;
         return true;
     });
-    return n;
 }
 
 }  // namespace
@@ -854,11 +851,49 @@ Value CLOSEDATA::reread_value(const std::string& table, uint32_t recno, const st
     return old_balances_.empty() ? old_value(table, recno, field, now) : now;
 }
 
+bool CLOSEDATA::take_recalculated(const std::string& table) {
+    if (old_balances_.empty()) return true;
+    const std::string from = os::resolve(os::join_path(old_balances_, PCOMP + table + ".DBF"));
+    const std::string to = os::resolve(new_file(table));
+    if (!os::is_file(from) || !os::is_file(to)) return true;
+    // The table whole with its memo file; its index is made with the new
+    // year's others.
+    const std::string stem = to.substr(0, to.size() - 4), from_stem = from.substr(0, from.size() - 4);
+    for (const char* ext : {".DBF", ".FPT", ".DBT"}) {
+        const std::string source = os::resolve(from_stem + ext);
+        if (!os::is_file(source)) continue;
+        const std::string target = std::string(ext) == ".DBF" ? to : os::resolve(stem + ext);
+        if (!os::copy_file(source, target).ok())
+            return fail(PCOMP + table + " of the new year could not take the recalculated balances");
+    }
+    for (const char* ext : {".CDX", ".cdx"}) os::erase_file(stem + ext);
+    return true;
+}
+
+long CLOSEDATA::count_openings() const {
+    struct Opening {
+        const Master& m;
+        bool wanted;
+    };
+    const bool locations = tables::sys_flag(names::tables::setting::MULTIGODOWN());
+    const Opening masters[] = {{kProduct, true}, {kBatch, true}, {kExBatch, true}, {kStkLoc, locations}};
+    long n = 0;
+    for (const std::string& p : passes_)
+        for (const Opening& o : masters) {
+            Rows t;
+            if (!o.wanted || !t.open(os::join_path(build_dir_, p + o.m.file + ".DBF"))) continue;
+            t.each([&](uint32_t, const char* rec) {
+                if (number(t.get(rec, o.m.op)) != 0 || number(t.get(rec, o.m.opfr)) != 0) ++n;
+            });
+        }
+    return n;
+}
+
 bool CLOSEDATA::UPDATEPRODUCT() {
     Rows t;
     if (!t.open(new_file(kProduct.file), true)) return true;
     if (LRECALCPRODBAL) {
-        balances_ += reread_openings(kProduct, t, reread_file(kProduct.file), MTRANSSTOCK,
+        reread_openings(kProduct, t, reread_file(kProduct.file), MTRANSSTOCK,
                                      [&](uint32_t r, const char* f, const Value& v) { return reread_value("PRODUCT", r, f, v); });
         return true;
     }
@@ -873,7 +908,6 @@ bool CLOSEDATA::UPDATEPRODUCT() {
             t.put(rec, "PDCURFRQTY", Value(0));
         }
         if (!negative && number(t.get(rec.data(), "PDCURQTY")) == 0) t.put(rec, "PDOPFRQTY", Value(0));
-        ++balances_;
         return true;
     });
     return true;
@@ -883,9 +917,8 @@ namespace {
 // The copy branch of the two batch tables: openings from the closing
 // quantities, and the batches expired more than a year before the closing
 // date dropped.
-long batch_openings(Rows& t, bool transfer_stock, bool free_rule, int32_t closing) {
+void batch_openings(Rows& t, bool transfer_stock, bool free_rule, int32_t closing) {
     const bool negative = tables::sys_flag(names::admin_closing::setting::USENEGATIVEACTQTY());
-    long n = 0;
     rewrite(t, [&](std::string& rec) {
         if (!transfer_stock) {
             t.put(rec, "BHCURQTY", Value(0));
@@ -902,11 +935,9 @@ long batch_openings(Rows& t, bool transfer_stock, bool free_rule, int32_t closin
         }
         const int32_t expiry = day(t.get(rec.data(), "BHEXPIRY"));
         if (expiry != 0 && expiry + 365 < closing) rec[0] = dbf::Table::kDeleted;
-        else ++n;
         return true;
     });
     t.table().pack();
-    return n;
 }
 }  // namespace
 
@@ -914,10 +945,10 @@ bool CLOSEDATA::UPDATEBATCH(bool transferred) {
     Rows t;
     if (!t.open(new_file(kBatch.file), true)) return true;
     if (transferred)
-        balances_ += reread_openings(kBatch, t, reread_file(kBatch.file), MTRANSSTOCK,
+        reread_openings(kBatch, t, reread_file(kBatch.file), MTRANSSTOCK,
                                      [&](uint32_t r, const char* f, const Value& v) { return reread_value("BATCH", r, f, v); });
     else
-        balances_ += batch_openings(t, MTRANSSTOCK, true, MCLOSINGDATE.date_value());
+        batch_openings(t, MTRANSSTOCK, true, MCLOSINGDATE.date_value());
     return true;
 }
 
@@ -925,10 +956,10 @@ bool CLOSEDATA::UPDATEEXBATCH(bool transferred) {
     Rows t;
     if (!t.open(new_file(kExBatch.file), true)) return true;
     if (transferred)
-        balances_ += reread_openings(kExBatch, t, reread_file(kExBatch.file), MTRANSSTOCK,
+        reread_openings(kExBatch, t, reread_file(kExBatch.file), MTRANSSTOCK,
                                      [&](uint32_t r, const char* f, const Value& v) { return reread_value("EXBATCH", r, f, v); });
     else
-        balances_ += batch_openings(t, MTRANSSTOCK, false, MCLOSINGDATE.date_value());
+        batch_openings(t, MTRANSSTOCK, false, MCLOSINGDATE.date_value());
     return true;
 }
 
@@ -937,7 +968,7 @@ bool CLOSEDATA::UPDATESTOCKLOCATION(bool transferred) {
     Rows t;
     if (!t.open(new_file(kStkLoc.file), true)) return true;
     if (transferred) {
-        balances_ += reread_openings(kStkLoc, t, reread_file(kStkLoc.file), MTRANSSTOCK,
+        reread_openings(kStkLoc, t, reread_file(kStkLoc.file), MTRANSSTOCK,
                                      [&](uint32_t r, const char* f, const Value& v) { return reread_value("STKLOC", r, f, v); });
         return true;
     }
@@ -955,7 +986,6 @@ bool CLOSEDATA::UPDATESTOCKLOCATION(bool transferred) {
         }
         const double op = number(t.get(rec.data(), "OPQTY")), opfr = number(t.get(rec.data(), "OPFRQTY"));
         if (op + opfr == 0 && (!negative || opfr == 0)) rec[0] = dbf::Table::kDeleted;
-        else ++balances_;
         return true;
     });
     t.table().pack();

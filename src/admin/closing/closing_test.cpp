@@ -14,6 +14,7 @@
 #include <set>
 #include <tuple>
 
+#include "admin/closing/closing_testkit.h"
 #include "admin/closing/filelists.h"
 #include "admin/closing/yearclosing.h"
 #include "admin/register.h"
@@ -65,6 +66,18 @@ protected:
         companies->CLOSE();
         rt::settings().default_dir = keep;
         fill_company();
+        every_table("");
+    }
+
+    // The company whole as the program keeps it: every table the closing's
+    // lists name.
+    void every_table(const std::string& prefix) {
+        ui.shown.clear();
+        const std::string missing = closingtest::make_listed_tables(dir, prefix);
+        // The classes of libraries this program does not link say so; the
+        // closing's checked lists need none of them.
+        ui.shown.clear();
+        ASSERT_EQ(missing, "");
     }
 
     // Invoices on the closing date and after, notes with lines on both
@@ -557,7 +570,7 @@ TEST_F(YearClosing, MovesTheDocumentsAfterTheClosingDateIntoANewCompany) {
     // lines 2, customer orders 1, bills 3, held stock 2 + 2 lines, VAT
     // credit 3, bank lines 3.
     EXPECT_EQ(s.carried, 5 + 3 + 7 + 2 + 1 + 3 + 4 + 3 + 3);
-    EXPECT_EQ(s.balances, 3 + 1) << "three batches kept, one product";
+    EXPECT_EQ(s.balances, 2 + 1) << "two batches and the product open with stock (B4 opens at nothing)";
     EXPECT_EQ(s.notices, (std::vector<std::string>{
                              "Held stock of P1 batch B3 has no batch row in the new year: its opening is not raised",
                              "Receipts exist in Old Company \r\nfor Date >" + rt::dtoc(date(2010, 3, 31).date_value()) + "\r\nPlease Delete them."}));
@@ -712,9 +725,12 @@ protected:
         EXPECT_EQ(rows(dir.str(), "BATCH.DBF", "BHNO,BHOPQTY,BHCURQTY"), (V{"B1|1|43", "B2|1|31", "B3|1|1", "B4|1|1"}));
         EXPECT_EQ(rows(dir.str(), "PRODUCT.DBF", "PDCODE,PDCURQTY"), (V{"P1|76"}));
         EXPECT_EQ(rows(dir.str(), "STOCK.DBF", "STSR,STBHNO,STQTYIN"), (V{"P|B1|50", "P|B2|30", "S|B1|8"}));
-        // The new year opens with the closing quantities of its copies and
-        // its balances take the new year's sales.
-        EXPECT_EQ(rows(newdir(), "BATCH.DBF", "BHNO,BHOPQTY,BHCURQTY"), (V{"B1|60|55", "B2|40|36", "B4|0|0"}));
+        // The new year opens with the old year's closing stock as just
+        // recalculated, batch by batch and product by product (B3, expired
+        // more than a year before, is not carried), and its balances take
+        // the new year's sales.
+        EXPECT_EQ(rows(newdir(), "BATCH.DBF", "BHNO,BHOPQTY,BHCURQTY"), (V{"B1|43|38", "B2|31|27", "B4|1|1"}));
+        EXPECT_EQ(rows(newdir(), "PRODUCT.DBF", "PDCODE,PDOPQTY"), (V{"P1|75"})) << "76 less the expired B3";
         EXPECT_EQ(rows(newdir(), "STOCK.DBF", "STSR,STBHNO,STQTYIN,STDATE"), (V{"S|B1|5|2010-04-02", "S|B2|4|2010-04-03"}));
         EXPECT_FALSE(os::exists(newdir() + closing::kBalanceSuffix));
         EXPECT_FALSE(dir.exists(closing::kJournal));
@@ -916,6 +932,7 @@ TEST_F(YearClosing, EachPrincipalIsClosedInItsOwnPass) {
     batches->CLOSE();
     set_kn("PCOMP"_sym, Value("1"));
     ASSERT_TRUE(dir.exists("2SIHDR.DBF"));
+    every_table("2");
     using V = std::vector<std::string>;
     // Stopped while the second principal's documents leave the old year,
     // while its table is packed, and before the folder is named: the next

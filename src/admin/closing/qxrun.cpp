@@ -212,6 +212,8 @@ rt::Array CCLOSEDATA::format_files(const std::string& old_folder) const {
 bool CCLOSEDATA::build(const std::string& old_folder, const std::string& fresh) {
     if (!clear_folder(fresh)) return fail("The folder " + fresh + " of a stopped closing could not be removed");
     if (!os::make_dir(fresh).ok() || !os::is_dir(fresh)) return fail("Unable to Create New DATA DIR: " + fresh);
+    if (!write_journal_file(os::resolve(os::join_path(fresh, kBuildOwner)), os::resolve(old_folder) + "\n"))
+        return fail("The folder " + fresh + " could not be written");
     auto copied = [&](const std::string& why) { return why.empty() || fail(why); };
     step("Creating Master Files...");
     const rt::Array master = GETMASTERFILESQX(GETACCOUNTSFILES(GETMASTERFILESKN(Value(rt::Array()), Value(true))));
@@ -273,30 +275,38 @@ bool CCLOSEDATA::build(const std::string& old_folder, const std::string& fresh) 
     return true;
 }
 
-// The carried packing-slip lines marked in the old year, all or none (the
-// undo log): a stop half-way is rolled back by the next run.
+// The carried packing-slip lines marked in the old year through a change
+// log kept in the build folder, and the journal's record that the closing
+// has committed: until the journal says so the marks are given back (here
+// when a step fails, by the next run after a kill), once it says so they
+// stand.
 bool CCLOSEDATA::mark_old_year() {
     step("Marking the carried packing slips in the old year");
-    if (marked.empty()) return true;
-    core::UndoLog undo;
-    if (!undo.ok()) return fail("The company folder takes no change log: nothing was marked in the old year");
-    auto t = rt::ref_cast<DBFSERVER>(
-        rt::create(names::tables_kn_stock::cls::PACKING(),
-                   {Value(), Value(), Value(), Value(), Value(), Value(""), Value(), Value(true)}));
-    if (!t || !t->used()) return fail("PACKING of the old year could not be opened");
-    for (uint32_t r : marked) {
-        t->go_to(static_cast<long>(r));
-        if (t->eof()) continue;
-        if (!t->rlock_current()) {
-            t->CLOSE();
-            return fail("PACKING of the old year is held by another user");
+    CommitLog commit(company_->build_dir_);
+    if (!commit.ok()) return fail("The company folder takes no change log: nothing was marked in the old year");
+    const unsigned long errors = rt::errors_handled();
+    rt::Ref<DBFSERVER> t;
+    if (!marked.empty()) {
+        t = rt::ref_cast<DBFSERVER>(
+            rt::create(names::tables_kn_stock::cls::PACKING(),
+                       {Value(), Value(), Value(), Value(), Value(), Value(""), Value(), Value(true)}));
+        if (!t || !t->used()) return fail("PACKING of the old year could not be opened");
+        for (uint32_t r : marked) {
+            t->go_to(static_cast<long>(r));
+            if (t->eof()) continue;
+            if (!t->rlock_current()) return fail("PACKING of the old year is held by another user");
+            commit.log().put(*t, names::tables_kn_stock::PACKING::field::PKSTSEQNO(), Value(-1));
+            if (on_step) on_step("Marking the carried packing slips in the old year");
         }
-        undo.put(*t, names::tables_kn_stock::PACKING::field::PKSTSEQNO(), Value(-1));
-        if (on_step) on_step("Marking the carried packing slips in the old year");
+        t->commit();
     }
-    t->commit();
-    undo.commit();
-    t->CLOSE();
+    if (rt::errors_handled() != errors)
+        return fail("The old year could not be written: nothing was marked in it, the closing can be run again");
+    step("The carried packing slips are marked");
+    write_journal(3);
+    step("The closing has committed");
+    commit.done();
+    if (t) t->CLOSE();
     return true;
 }
 
@@ -314,22 +324,15 @@ Summary CCLOSEDATA::run(util::Progress* window) {
     company_->OLDDIR = old_;
     company_->passes_ = {""};
     company_->second_edition_links_ = true;
-    int phase = read_journal();
     {
-        // The steps of a whole run: the build's seventeen, one for each
-        // pending carry asked for, the commit's three.
+        // The steps of a whole run: the build's fourteen and one for each
+        // pending carry asked for, the commit's six.
         const bool wholesale = rt::is_true(core::setting(GOGLOBALCONST, names::trade::setting::COMDATAKNQX()));
         total_steps_ =
-            17 + TRANSFERPHRTN + (wholesale && TRANSFERWHRTN) + TRANSFERPHCHLN + (wholesale && TRANSFERWHCHLN);
+            20 + TRANSFERPHRTN + (wholesale && TRANSFERWHRTN) + TRANSFERPHCHLN + (wholesale && TRANSFERWHCHLN);
         steps_ = 0;
     }
-    // A closing not yet committed starts again at the date asked for.
-    if (phase <= 1) MDATE = company_->MCLOSINGDATE = asked;
-    const Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT()),
-                end = core::setting(GOCURCOMPANY, ::names::core::var::ENDDT());
-    if (phase == 0 && start.is_date() && end.is_date() &&
-        (MDATE.date_value() < start.date_value() || MDATE.date_value() > end.date_value()))
-        return stop("The closing date lies outside the company's financial year");
+    // The company is the closing's alone from here to its end.
     if (GLOBALISUSEDBYOTHERNODE(Value(false))) return stop("Sharing By Others: First Close program from all nodes");
     struct Reopen {
         ~Reopen() { GLOBALOPEN(); }
@@ -337,12 +340,40 @@ Summary CCLOSEDATA::run(util::Progress* window) {
     core::MaintenanceLock lock("Year closing", old_);
     if (!lock.held()) return stop(lock.refusal());
     core::UndoLog::recover_cut_short();
+    int phase = read_journal();
+    // A closing not yet committed starts again at the date asked for.
+    if (phase <= 1) MDATE = company_->MCLOSINGDATE = asked;
+    if (phase == 0) {
+        // A year already closed is not closed again.
+        if (std::string closed = closing::closed_year(old_); !closed.empty()) return stop(closed);
+        const Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT()),
+                    end = core::setting(GOCURCOMPANY, ::names::core::var::ENDDT());
+        if (start.is_date() && end.is_date() &&
+            (MDATE.date_value() < start.date_value() || MDATE.date_value() > end.date_value()))
+            return stop("The closing date lies outside the company's financial year");
+    }
     try {
-        // A build made over an old year that has changed since (edited
-        // between a stopped run and this one) is not committed: it is made
-        // again from the old year as it now stands.
-        if (phase == 2 && closing::old_year_fingerprint(old_) != print_) phase = 1;
-        if (phase <= 1) {
+        if (phase == 2) {
+            // A commit the journal does not record is given back; a build
+            // made over an old year that has changed since (given back, or
+            // edited between a stopped run and this one) is not committed:
+            // it is made again from the old year as it now stands.
+            std::string why;
+            if (!closing::undo_stopped_commits(company_->build_dir_, old_, why)) return stop(why);
+            if (closing::old_year_fingerprint(old_) != print_) phase = 1;
+        } else if (phase >= 3) {
+            closing::drop_stopped_commits(company_->build_dir_);
+            closing::drop_stopped_commits(company_->NEWDIR);
+        }
+    } catch (const rt::Error& e) {
+        return stop(e.text());
+    }
+    if (phase <= 1) {
+        // Until the commit nothing of the old year changes; a closing that
+        // stops here for any reason throws the half-made year away.
+        bool built = false;
+        const unsigned long errors = rt::errors_handled();
+        try {
             if (phase == 1) clear_folder(company_->build_dir_);
             carried = balanced = removed = files_ = 0;
             marked.clear();
@@ -350,32 +381,39 @@ Summary CCLOSEDATA::run(util::Progress* window) {
             missing_.clear();
             existing_.clear();
             step("Creating New Directory...");
-            if (company_->ADDNEWCOMPANY().empty()) return stop(company_->error_);
-            write_journal(1);
-            bool built = false;
-            try {
+            if (company_->ADDNEWCOMPANY().empty()) {
+                fail(company_->error_);
+            } else {
+                write_journal(1);
                 built = build(old_, company_->build_dir_);
-            } catch (const Cancelled&) {
-                fail("The year closing was cancelled: the old year is as it was");
-            } catch (const rt::Error& e) {
-                fail(e.text());
             }
-            if (!built) {
-                // Nothing has been changed in the old year: the half-made
-                // new one goes.
-                clear_folder(company_->build_dir_);
-                os::erase_file(os::join_path(old_, kQxJournal));
-                return stop(error_);
+            if (built && rt::errors_handled() != errors)
+                built = fail("A file of the new year could not be written: the old year is as it was");
+            if (built) {
+                print_ = closing::old_year_fingerprint(old_);
+                step("Committing the closing");
+                write_journal(2);
             }
-            print_ = closing::old_year_fingerprint(old_);
-            step("Committing the closing");
-            write_journal(2);
-            phase = 2;
+        } catch (const Cancelled&) {
+            built = fail("The year closing was cancelled: the old year is as it was");
+        } catch (const rt::Error& e) {
+            built = fail(e.text());
+        } catch (const std::exception& e) {
+            built = fail(e.what());
         }
-        committed_ = true;
+        if (!built) {
+            // Nothing has been changed in the old year: the half-made new
+            // one goes.
+            if (!company_->build_dir_.empty()) clear_folder(company_->build_dir_);
+            os::erase_file(os::join_path(old_, kQxJournal));
+            return stop(error_);
+        }
+        phase = 2;
+    }
+    committed_ = true;
+    try {
         if (phase == 2) {
             if (!mark_old_year()) return stop(error_);
-            write_journal(3);
             phase = 3;
         }
         if (phase == 3) {
@@ -384,6 +422,8 @@ Summary CCLOSEDATA::run(util::Progress* window) {
         }
         step("Adding the new company");
         if (!company_->add_company_row()) return stop(company_->error_);
+        step("Marking the old year closed");
+        closing::mark_closed(old_, company_->code_, MDATE);
         os::erase_file(os::join_path(old_, kQxJournal));
     } catch (const Cancelled&) {
         return stop("The year closing was cancelled: the old year is as it was");

@@ -313,7 +313,154 @@ std::string old_year_fingerprint(const std::string& folder) {
     return out;
 }
 
+namespace {
+
+// The years of a company's books as a company row gives them ("2010-2011").
+std::string years_of(const Value& start, const Value& end) {
+    auto year = [](const Value& d) {
+        return d.is_date() && d.date_value() ? std::to_string(rt::day_to_ymd(d.date_value()).year) : std::string("?");
+    };
+    return year(start) + "-" + year(end);
+}
+
+std::string refusal(const std::string& code, const std::string& years) {
+    return "This year has been closed already: its new year is the company " + code +
+           (years.empty() ? std::string() : " (" + years + ")") +
+           ". A year is closed only once; open the new year's company to work in it.";
+}
+
+// The value of a row of a folder's parameter table ("" when none).
+std::string param_in(const std::string& folder, const char* name) {
+    if (!os::is_file(os::join_path(folder, "KNPARAM.DBF"))) return "";
+    const std::string keep = rt::settings().default_dir;
+    rt::settings().default_dir = folder;
+    struct Back {
+        std::string dir;
+        ~Back() { rt::settings().default_dir = dir; }
+    } back{keep};
+    try {
+        std::unique_ptr<settings::ParamTable> t = settings::ParamTable::open();
+        if (t && t->find(" ", name)) return rt::alltrim(t->value_text());
+    } catch (const rt::Error&) {
+    }
+    return "";
+}
+
+// The change logs of the build folder.
+std::vector<std::string> commit_logs(const std::string& folder) {
+    std::vector<std::string> out;
+    if (auto files = os::list_dir(os::join_path(folder, "UNDO*.UJN"), false, true))
+        for (const os::FileInfo& f : files.value) out.push_back(f.name);
+    return out;
+}
+
+}  // namespace
+
+std::string closed_year(const std::string& folder) {
+    // The mark of a closing that finished.
+    if (auto mark = os::read_file(os::join_path(folder, kClosedMark)); mark.ok()) {
+        std::string code, years;
+        std::istringstream in(mark.value);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("CODE=", 0) == 0) code = line.substr(5);
+            if (line.rfind("YEARS=", 0) == 0) years = line.substr(6);
+        }
+        return refusal(code.empty() ? "?" : code, years);
+    }
+    // A company whose last year is this one (closed before the mark was
+    // kept, or the mark lost with a copy of the folder).
+    const std::string own =
+        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, ::names::core::var::ISNO(), Value(""))));
+    const Value own_start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT());
+    rt::Ref<DBFSERVER> companies = company_table();
+    if (own.empty() || !companies) {
+        if (companies) companies->CLOSE();
+        return "";
+    }
+    std::string found;
+    const std::string program = admin::program_folder();
+    for (companies->go_top(); !companies->eof() && found.empty(); companies->skip(1)) {
+        const std::string code =
+            rt::alltrim(rt::string_or_empty(companies->get(::names::admin::COMPANY::field::COISNO())));
+        const Value start = companies->get(::names::admin::COMPANY::field::COSTARTDT());
+        if (code.empty() || code == own) continue;
+        if (own_start.is_date() && start.is_date() && start.date_value() <= own_start.date_value()) continue;
+        const std::string dir =
+            rt::alltrim(rt::string_or_empty(companies->get(::names::admin::COMPANY::field::CODIR())));
+        if (dir.empty() || dir.find_first_of("/\\:") != std::string::npos || dir.find("..") != std::string::npos)
+            continue;
+        if (param_in(os::join_path(program, dir), "LASTYEARCOIS") == own)
+            found = refusal(code, years_of(start, companies->get(::names::admin::COMPANY::field::COENDDT())));
+    }
+    companies->CLOSE();
+    return found;
+}
+
+void mark_closed(const std::string& folder, const std::string& code, const Value& closing_date) {
+    const int32_t day = closing_date.is_date() ? closing_date.date_value() : 0;
+    const rt::Ymd c = rt::day_to_ymd(day);
+    const std::string text = "CODE=" + code + "\nYEARS=" + std::to_string(c.year) + "-" + std::to_string(c.year + 1) +
+                             "\nDATE=" + std::to_string(day) + "\n";
+    if (!write_whole(os::resolve(os::join_path(folder, kClosedMark)), text))
+        throw rt::Error::file(0, kClosedMark, "The mark of the finished closing could not be written");
+}
+
+CommitLog::CommitLog(const std::string& build_folder) {
+    // The log takes its folder from the default folder when it is made;
+    // the tables it changes are the default folder's (the old year's).
+    const std::string keep = rt::settings().default_dir;
+    rt::settings().default_dir = build_folder;
+    struct Back {
+        std::string dir;
+        ~Back() { rt::settings().default_dir = dir; }
+    } back{keep};
+    log_ = std::make_unique<core::UndoLog>();
+}
+
+CommitLog::~CommitLog() = default;
+bool CommitLog::ok() const { return log_ && log_->ok(); }
+void CommitLog::done() { log_->commit(); }
+
+void drop_stopped_commits(const std::string& build_folder) {
+    for (const std::string& name : commit_logs(build_folder)) os::erase_file(os::join_path(build_folder, name));
+}
+
+bool undo_stopped_commits(const std::string& build_folder, const std::string& old_folder, std::string& why) {
+    const std::vector<std::string> logs = commit_logs(build_folder);
+    if (logs.empty()) return true;
+    // Put among the old year's own logs, they are rolled back as every
+    // change cut short is.
+    for (const std::string& name : logs)
+        if (!os::rename_file(os::join_path(build_folder, name), os::join_path(old_folder, name)).ok()) {
+            why = "The changes of a stopped closing could not be given back in the old year (" + name + ")";
+            return false;
+        }
+    const std::string keep = rt::settings().default_dir;
+    rt::settings().default_dir = old_folder;
+    core::UndoLog::recover_cut_short();
+    rt::settings().default_dir = keep;
+    for (const std::string& name : logs)
+        if (os::exists(os::join_path(old_folder, name))) {
+            why = "The changes of a stopped closing could not all be given back in the old year: " + name +
+                  " stays for the next run";
+            return false;
+        }
+    return true;
+}
+
 CLOSEDATA::CLOSEDATA(const Value& closing_date) : MCLOSINGDATE(closing_date), OLDDIR(rt::settings().default_dir) {}
+
+bool CLOSEDATA::built_here(const std::string& folder) const {
+    auto owner = os::read_file(os::join_path(folder, kBuildOwner));
+    return owner.ok() && rt::alltrim(owner.value) == os::resolve(OLDDIR);
+}
+
+void CLOSEDATA::abandon() {
+    if (!build_dir_.empty()) remove_folder(build_dir_);
+    if (!NEWDIR.empty()) remove_folder(NEWDIR + kBalanceSuffix);
+    os::erase_file(os::join_path(OLDDIR, kMovedList));
+    os::erase_file(os::join_path(OLDDIR, kJournal));
+}
 
 void CLOSEDATA::step(const std::string& name) {
     if (on_step) on_step(name);
@@ -352,8 +499,9 @@ std::string CLOSEDATA::ADDNEWCOMPANY() {
         const std::string path = os::join_path(program, code);
         const bool row = companies && has_row(*companies, code);
         // A folder still being built under this name belongs to a closing
-        // of another company: passed over.
-        if (os::exists(path + kBuildSuffix) && code != code_) continue;
+        // of another company: passed over. One a stopped closing of this
+        // company left is taken up.
+        if (os::exists(path + kBuildSuffix) && code != code_ && !built_here(path + kBuildSuffix)) continue;
         if ((!row && !os::exists(path)) || (row && os::is_dir(path) && !folder_has_files(path))) {
             if (companies) companies->CLOSE();
             code_ = code;
@@ -384,6 +532,57 @@ bool CLOSEDATA::CHECKNEWYEARDATA() {
         if (d.is_date() && d.date_value() > closing) return true;
     }
     return false;
+}
+
+bool CLOSEDATA::CHECKEXIST(rt::Array& list) const {
+    bool clean = true;
+    for (const Value& row : list) {
+        if (!row.is_array()) continue;
+        rt::Array r = row.array_value();
+        std::string name = rt::alltrim(rt::string_or_empty(r.get(1)));
+        if (name.empty()) continue;
+        if (name.find('.') == std::string::npos) name += ".DBF";
+        const bool missing = !os::is_file(os::join_path(OLDDIR, name));
+        const bool present = !NEWDIR.empty() && os::exists(os::join_path(NEWDIR, name));
+        // The rows are the list's own (an array is shared): marked in place.
+        if (missing && r.size() >= 2) r.at(2) = Value(true);
+        if (present && r.size() >= 3) r.at(3) = Value(true);
+        if (missing || present) clean = false;
+    }
+    return clean;
+}
+
+bool CLOSEDATA::DISPERRORLIST(const rt::Array& list) {
+    auto marked = [&](size_t flag) {
+        std::string out;
+        for (const Value& row : list)
+            if (row.is_array() && rt::is_true(row.array_value().get(flag)))
+                out += rt::alltrim(rt::string_or_empty(row.array_value().get(1))) + "\r\n";
+        return out;
+    };
+    const std::string missing = marked(2), present = marked(3);
+    if (!missing.empty()) boxes_.push_back({"Some Files Does not exist in Source Directory.", missing});
+    if (!present.empty()) boxes_.push_back({"Some Files already exist in Target Directory.", present});
+    boxes_.push_back({"Information", "Please rectify the above problem and repeat the Process."});
+    return fail(boxes_.back().text);
+}
+
+// Every principal's data list (and the second edition's tables with the
+// first) looked for before anything is made.
+bool CLOSEDATA::check_files() {
+    boxes_.clear();
+    for (size_t i = 0; i < passes_.size(); ++i) {
+        PCOMP = passes_[i];
+        if (i == 0) {
+            rt::Array second = GETDATAFILESQX(rt::Array());
+            if (!CHECKEXIST(second)) return DISPERRORLIST(second);
+        }
+        rt::Array data = GETDATAFILESKN(Value(PCOMP));
+        step("Checking Files Existence");
+        if (!CHECKEXIST(data)) return DISPERRORLIST(data);
+    }
+    PCOMP = passes_.front();
+    return true;
 }
 
 bool CLOSEDATA::TRANSRECORDSFROMPCOMPFILE(const std::string& table, const std::string& date_field) {
@@ -499,6 +698,8 @@ bool CLOSEDATA::build() {
     if (!remove_folder(build_dir_)) return fail("The folder " + build_dir_ + " of a stopped closing could not be removed");
     if (!os::make_dir(build_dir_).ok() || !os::is_dir(build_dir_))
         return fail("Unable to Create New DATA DIR: " + build_dir_);
+    if (!write_whole(os::resolve(os::join_path(build_dir_, kBuildOwner)), os::resolve(OLDDIR) + "\n"))
+        return fail("The folder " + build_dir_ + " could not be written");
     step("Copying the files of the new year");
     // Every principal's lists, the common ones with the first: all copied
     // before any carry writes into the new year (a later principal's list
@@ -688,6 +889,10 @@ bool CLOSEDATA::UPDATEBALANCE(bool transferred) {
     if ((LRECALCPRODBAL || transferred) && !validate_old_year()) return false;
     validate_old_ = validate_old_ || LRECALCPRODBAL || transferred;
     step("Updating Balance in Current Company");
+    // The new year opens from the balances just recalculated: its masters
+    // as the validation left them, not as the lists copied them before it.
+    for (const char* table : {"PRODUCT", "BATCH", "ExBatch", "STKLOC"})
+        if (!take_recalculated(table)) return false;
     return UPDATEBATCH(transferred) && UPDATEEXBATCH(transferred) && UPDATEPRODUCT() && UPDATESTOCKLOCATION(transferred);
 }
 
@@ -783,14 +988,21 @@ void CLOSEDATA::read_moved() {
     }
 }
 
-// Takes the moved documents out of the old year in one undo log: a stop
-// half-way is undone by the next run (or the next bulk tool), which then
-// deletes them again. A row already deleted is passed over, so a run that
-// follows a committed deletion changes nothing.
+// Takes the moved documents out of the old year and writes the fields the
+// closing changes there, all through one change log kept in the build
+// folder, and records in the journal that the closing has committed. Until
+// the journal says so every change is given back (here when a step fails,
+// by the next run after a kill), and the next run builds again from the old
+// year as it then stands; once it says so the changes stand and the log
+// goes. A row already deleted is passed over, so a run that follows a
+// committed deletion changes nothing.
 bool CLOSEDATA::commit_deletions() {
     step("Taking the moved documents out of the old year");
-    core::UndoLog undo;
-    if (!undo.ok()) return fail("The company folder takes no change log: nothing was taken out of the old year");
+    CommitLog commit(build_dir_);
+    if (!commit.ok()) return fail("The company folder takes no change log: nothing was taken out of the old year");
+    core::UndoLog& undo = commit.log();
+    const unsigned long errors = rt::errors_handled();
+    // Left open on a failure: the log gives the changes back through them.
     std::vector<rt::Ref<DBFSERVER>> open;
     std::vector<std::string> names;
     auto server = [&](const std::string& key) -> DBFSERVER* {
@@ -832,7 +1044,14 @@ bool CLOSEDATA::commit_deletions() {
         t->unlock();
     }
     for (auto& t : open) t->commit();
-    undo.commit();
+    // A write the error handler was told of and answered is a change not
+    // made: the whole commit is given back.
+    if (rt::errors_handled() != errors)
+        return fail("The old year could not be written: nothing was taken out of it, the closing can be run again");
+    step("The moved documents are out of the old year");
+    write_journal(Phase::Deleted);
+    step("The closing has committed");
+    commit.done();
     for (auto& t : open) t->CLOSE();
     return true;
 }
@@ -885,6 +1104,7 @@ bool CLOSEDATA::principal_passes() {
 bool CLOSEDATA::rename_folder() {
     step("Naming the new year's folder");
     if (!os::is_dir(build_dir_) && os::is_dir(NEWDIR) && folder_has_files(NEWDIR)) return true;  // renamed before
+    os::erase_file(os::join_path(build_dir_, kBuildOwner));
     if (os::is_dir(NEWDIR) && !folder_has_files(NEWDIR)) os::remove_dir(NEWDIR);
     if (!os::rename_file(build_dir_, NEWDIR).ok()) return fail("The new year's folder could not be named " + NEWDIR);
     return true;
@@ -944,81 +1164,89 @@ Summary CLOSEDATA::run(util::Progress* progress) {
     Summary out;
     auto stop = [&](const std::string& why) {
         out.message = why;
+        out.boxes = boxes_;
         return out;
     };
     if (!MCLOSINGDATE.is_date() || MCLOSINGDATE.date_value() == 0) return stop("No closing date");
-    Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT()),
-          end = core::setting(GOCURCOMPANY, ::names::core::var::ENDDT());
-    // A journal carries the date of the closing it records.
-    // A closing that has committed finishes as its journal says (whether it
-    // validates the old year's balances included).
-    Phase phase = read_journal();
-    if (phase == Phase::None && start.is_date() && end.is_date() &&
-        (MCLOSINGDATE.date_value() < start.date_value() || MCLOSINGDATE.date_value() > end.date_value()))
-        return stop("The closing date lies outside the company's financial year");
+    // The company is the closing's alone from here to its end: no other
+    // station has it open, no document is open for entry, no other tool
+    // (nor a second closing) runs.
     if (GLOBALISUSEDBYOTHERNODE(Value(true))) return stop("Sharing By Others: First Close program from all nodes");
     struct Reopen {
         ~Reopen() { GLOBALOPEN(); }
     } reopen;
     core::MaintenanceLock lock("Year closing", OLDDIR);
     if (!lock.held()) return stop(lock.refusal());
-    // A deletion a stopped run left half-done is undone first.
+    // A change a stopped tool left half-done is undone first.
     core::UndoLog::recover_cut_short();
+    Value start = core::setting(GOCURCOMPANY, ::names::core::var::STARTDT()),
+          end = core::setting(GOCURCOMPANY, ::names::core::var::ENDDT());
+    // A closing that has committed finishes as its journal says (the date
+    // it closes at and whether it validates the old year's balances
+    // included).
+    Phase phase = read_journal();
+    if (phase == Phase::None) {
+        // A year already closed is not closed again.
+        if (std::string closed = closed_year(OLDDIR); !closed.empty()) return stop(closed);
+        if (start.is_date() && end.is_date() &&
+            (MCLOSINGDATE.date_value() < start.date_value() || MCLOSINGDATE.date_value() > end.date_value()))
+            return stop("The closing date lies outside the company's financial year");
+    }
     try {
-        // A build not yet taken out of the old year, made over an old year
-        // that has changed since (used between a stopped run and this one),
-        // is not committed: the old year's edits would be lost or written
-        // over. It is made again from the old year as it now stands.
-        if (phase == Phase::Built && old_year_fingerprint(OLDDIR) != print_) phase = Phase::Building;
-        if (phase == Phase::None || phase == Phase::Building) {
-            if (phase == Phase::Building) {
-                remove_folder(build_dir_);
-                remove_folder(NEWDIR + kBalanceSuffix);
-            }
-            documents_ = files_ = carried_ = balances_ = 0;
-            validate_old_ = false;
-            old_balances_.clear();
-            moved_.clear();
-            changes_.clear();
-            series_.clear();
-            notices_.clear();
-            if (!principal_passes()) return stop(error_);
-            bool new_year_data = false;
-            for (const std::string& p : passes_) {
-                PCOMP = p;
-                new_year_data = CHECKNEWYEARDATA() || new_year_data;
-            }
-            PCOMP = passes_.front();
-            if (new_year_data && confirm_new_year_data && !confirm_new_year_data())
-                return stop(std::string("Please Delete Transactions") + "\r\n" + "For Date > " +
-                            rt::dtoc(MCLOSINGDATE.date_value()) + "\r\n" + "From Existing Data" + "\r\n" +
-                            "and Run Closing again");
-            if (ADDNEWCOMPANY().empty()) return stop(error_);
-            write_journal(Phase::Building);
-            const bool built = build();
-            remove_folder(NEWDIR + kBalanceSuffix);
-            if (!built) {
-                // Nothing has left the old year: the half-made one goes.
-                remove_folder(build_dir_);
-                os::erase_file(os::join_path(OLDDIR, kJournal));
-                return stop(error_);
-            }
-            write_moved();
-            print_ = old_year_fingerprint(OLDDIR);
-            step("Committing the closing");
-            write_journal(Phase::Built);
-            phase = Phase::Built;
-        } else {
-            read_moved();
+        if (phase == Phase::Built) {
+            // A commit the stopped run began and its journal does not record
+            // is given back first; then a build made over an old year that
+            // has changed since (given back, or used between a stopped run
+            // and this one) is not committed: the old year's edits would be
+            // lost or written over. It is made again from the old year as it
+            // now stands.
+            std::string why;
+            if (!undo_stopped_commits(build_dir_, OLDDIR, why)) return stop(why);
+            if (old_year_fingerprint(OLDDIR) != print_) phase = Phase::Building;
+        } else if (phase != Phase::None && phase != Phase::Building) {
+            // The commit stands: what its log kept is no longer wanted.
+            drop_stopped_commits(build_dir_);
+            drop_stopped_commits(NEWDIR);
         }
-        committed_ = true;
+    } catch (const rt::Error& e) {
+        return stop(e.text());
+    }
+    if (phase == Phase::None || phase == Phase::Building) {
+        // Until the commit nothing of the old year changes; a closing that
+        // stops here for any reason throws the half-made year away.
+        bool built = false;
+        const unsigned long errors = rt::errors_handled();
+        try {
+            built = build_new_year(phase == Phase::Building);
+            if (built && rt::errors_handled() != errors)
+                built = fail("A file of the new year could not be written: the old year is as it was");
+            if (built) {
+                write_moved();
+                print_ = old_year_fingerprint(OLDDIR);
+                step("Committing the closing");
+                write_journal(Phase::Built);
+            }
+        } catch (const rt::Error& e) {
+            built = fail(e.text());
+        } catch (const std::exception& e) {
+            built = fail(e.what());
+        }
+        if (!built) {
+            abandon();
+            return stop(error_);
+        }
+        phase = Phase::Built;
+    } else {
+        read_moved();
+    }
+    committed_ = true;
+    try {
         // The checked build watches the old year's books from the commit
         // through its validation.
         VRQ_CHECKED_ONLY(std::optional<YearclosingStockWatch> books;
                          if (phase == Phase::Built || phase == Phase::Deleted) books.emplace(OLDDIR, passes_);)
         if (phase == Phase::Built) {
             if (!commit_deletions()) return stop(error_);
-            write_journal(Phase::Deleted);
             phase = Phase::Deleted;
         }
         if (phase == Phase::Deleted) {
@@ -1040,6 +1268,8 @@ Summary CLOSEDATA::run(util::Progress* progress) {
             phase = Phase::Renamed;
         }
         if (!add_company_row()) return stop(error_);
+        step("Marking the old year closed");
+        mark_closed(OLDDIR, code_, MCLOSINGDATE);
         os::erase_file(os::join_path(OLDDIR, kMovedList));
         os::erase_file(os::join_path(OLDDIR, kJournal));
     } catch (const rt::Error& e) {
@@ -1057,6 +1287,42 @@ Summary CLOSEDATA::run(util::Progress* progress) {
                   " pending documents and lines carried, " + std::to_string(balances_) + " balances opened, " +
                   std::to_string(files_) + " files copied into " + code_;
     return out;
+}
+
+// A closing that starts afresh (or again over a build not committed): the
+// principals and the files checked, the caller asked about documents of
+// the new year in the old company, the new year built.
+bool CLOSEDATA::build_new_year(bool again) {
+    if (again) {
+        remove_folder(build_dir_);
+        remove_folder(NEWDIR + kBalanceSuffix);
+    }
+    documents_ = files_ = carried_ = balances_ = 0;
+    validate_old_ = false;
+    old_balances_.clear();
+    moved_.clear();
+    changes_.clear();
+    series_.clear();
+    notices_.clear();
+    boxes_.clear();
+    if (!principal_passes()) return false;
+    if (ADDNEWCOMPANY().empty()) return false;
+    if (!check_files()) return false;
+    bool new_year_data = false;
+    for (const std::string& p : passes_) {
+        PCOMP = p;
+        new_year_data = CHECKNEWYEARDATA() || new_year_data;
+    }
+    PCOMP = passes_.front();
+    if (new_year_data && confirm_new_year_data && !confirm_new_year_data())
+        return fail(std::string("Please Delete Transactions") + "\r\n" + "For Date > " +
+                    rt::dtoc(MCLOSINGDATE.date_value()) + "\r\n" + "From Existing Data" + "\r\n" +
+                    "and Run Closing again");
+    write_journal(Phase::Building);
+    const bool built = build();
+    remove_folder(NEWDIR + kBalanceSuffix);
+    if (built) balances_ = count_openings();
+    return built;
 }
 
 }  // namespace closing

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class Progress;
 }
 class SERIES;
 class DBFSERVER;
+namespace core {
+class UndoLog;
+}
 
 namespace closing {
 
@@ -39,6 +43,13 @@ inline constexpr const char* kBuildSuffix = ".NEW";
 // The old year's stock tables as the commit will leave them, validated
 // there while the new year is built: its final path with this ending.
 inline constexpr const char* kBalanceSuffix = ".BAL";
+// In the folder being built: the data folder of the company it is built
+// from, so that a run of that company's closing takes up a folder a stopped
+// run left, and a closing of another company passes it over.
+inline constexpr const char* kBuildOwner = "YEARCLOS.OWN";
+// In the old folder once a closing of either edition has finished: the new
+// year's company and its years. A year is closed once.
+inline constexpr const char* kClosedMark = "YEARCLOS.END";
 
 // Where a closing stands, as its journal records it.
 enum class Phase { None, Building, Built, Deleted, Validated, Renamed };
@@ -54,6 +65,13 @@ struct Summary {
     long files = 0;         // files the lists carried
     // What the steps had to say on the way (a step refused, a share kept).
     std::vector<std::string> notices;
+    // A refusal said in boxes of its own, in order (the files the old
+    // folder lacks, those the new one holds, what to do): each box's
+    // caption and text. The message is then the last box's text.
+    struct Box {
+        std::string caption, text;
+    };
+    std::vector<Box> boxes;
 };
 
 // What the first edition's wholesale carries did between two folders of a
@@ -92,6 +110,16 @@ public:
     // TRUE when the old company's stock ledger holds lines dated after the
     // closing date (documents of the new year entered in the old one).
     bool CHECKNEWYEARDATA();
+    // The file check of a closing list, before anything is made: each row
+    // whose file (".DBF" when its name has no point) the old folder lacks
+    // is marked missing in source, each whose file the new year's folder
+    // holds already is marked present in target. TRUE when no row was
+    // marked.
+    bool CHECKEXIST(rt::Array& list) const;
+    // The rows CHECKEXIST marked, said in the refusal's boxes ("Some Files
+    // Does not exist in Source Directory.", "Some Files already exist in
+    // Target Directory.", then what to do); FALSE.
+    bool DISPERRORLIST(const rt::Array& list);
     // Asked, on a closing that starts afresh, when CHECKNEWYEARDATA is TRUE:
     // FALSE stops the closing before anything is made. Unset: the closing
     // goes on (it moves those documents into the new year).
@@ -165,6 +193,17 @@ private:
     // the same way.
     friend class CCLOSEDATA;
     bool build();
+    bool build_new_year(bool again);
+    // The file checks of every principal's pass; FALSE with the refusal's
+    // boxes when a file is missing or already there.
+    bool check_files();
+    // The half-made year and the run's files thrown away (a closing that
+    // stops before it has committed).
+    void abandon();
+    // Whether the build was made for this company (its owner file).
+    bool built_here(const std::string& folder) const;
+    // The rows moved and fields changed are each as the commit leaves them
+    // (TRUE) or all as the build found them (FALSE).
     bool commit_deletions();
     bool pack_old_tables();
     bool rename_folder();
@@ -208,6 +247,14 @@ private:
     std::string new_file(const std::string& table) const;
     std::string old_file(const std::string& table) const;
     void register_series(const std::string& series, const std::string& location);
+    // The rows of the new year's masters (every principal's products,
+    // batches, expired batches and stock by location) that open with a
+    // quantity or a free quantity: the balances the closing opened.
+    long count_openings() const;
+    // With the old year's balances recalculated: the new year's master
+    // taken as the recalculated copy holds it (its current quantities the
+    // old year's closing stock), before its openings are set.
+    bool take_recalculated(const std::string& table);
     int32_t year_start() const;
     int32_t year_end() const;
 
@@ -227,6 +274,7 @@ private:
     std::vector<std::pair<std::string, std::string>> series_;
     std::vector<std::string> passes_;
     std::vector<std::string> notices_;
+    std::vector<Summary::Box> boxes_;
     long carried_ = 0, balances_ = 0;
     bool reused_row_ = false, committed_ = false;
     // The last-year links taken from the second edition's system constants.
@@ -239,6 +287,40 @@ private:
     // {table file name, record numbers moved}
     std::vector<std::pair<std::string, std::vector<uint32_t>>> moved_;
 };
+
+// Whether the year of the company whose data folder is given has been
+// closed: the refusal naming its new year ("" when it has not). The mark a
+// finished closing leaves in the folder tells, else the company list: a
+// company whose parameter table names this one as its last year.
+std::string closed_year(const std::string& folder);
+// The mark of a finished closing written into the old folder.
+void mark_closed(const std::string& folder, const std::string& code, const rt::Value& closing_date);
+
+// The log of the commit's changes to the old year. It is kept in the build
+// folder, where no other station's recovery of cut-short changes rolls it
+// back: the closing's journal alone decides. Until the journal records the
+// commit, the log gives the changes back (here when the commit fails, by
+// the next run after a kill); once it does, the log is thrown away.
+class CommitLog {
+public:
+    explicit CommitLog(const std::string& build_folder);
+    ~CommitLog();
+    CommitLog(const CommitLog&) = delete;
+    CommitLog& operator=(const CommitLog&) = delete;
+    bool ok() const;
+    core::UndoLog& log() { return *log_; }
+    // The journal records the commit: the log goes.
+    void done();
+
+private:
+    std::unique_ptr<core::UndoLog> log_;
+};
+// The logs of commits a stopped run left in the build folder. The journal
+// says the commit stands: they are thrown away (drop); it does not: the
+// changes they hold are given back in the old year (FALSE, with why, when
+// one could not be wholly).
+void drop_stopped_commits(const std::string& build_folder);
+bool undo_stopped_commits(const std::string& build_folder, const std::string& old_folder, std::string& why);
 
 // The old year's tables as they stand: each table, index and memo file of
 // the folder (but the number table, which every opening touches) by name,

@@ -176,7 +176,10 @@ bool CLOSEDATA::CLOSEFINANCIALYEAR() {
     NEWDIR = run.NEWDIR;
     LREINIT = true;
     if (!s.done) {
-        util::ui().error_box(GOMAINWINDOW, s.message);
+        if (s.boxes.empty())
+            util::ui().error_box(GOMAINWINDOW, s.message);
+        else
+            for (const closing::Summary::Box& b : s.boxes) util::ui().info_box(GOMAINWINDOW, b.caption, b.text);
         return false;
     }
     // The closing's own notices are the closing's ("Close Data"); the

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "admin/closing/closing_testkit.h"
 #include "admin/closing/yearclosing.h"
 #include "admin/register.h"
 #include "core/testkit.h"
@@ -69,6 +70,9 @@ protected:
         auto lines = open("CRDRDTL");
         add(*lines, {{"CDSERIES", Value("o")}, {"CDSSR", Value("A")}, {"CDSEQNO", Value(5)}, {"CDPDCODE", Value("P1")}});
         lines->CLOSE();
+        ASSERT_EQ(closingtest::make_listed_tables(dir, ""), "");
+        // The classes of libraries this program does not link say so.
+        ui.shown.clear();
     }
     void TearDown() override {
         robot.reset();

@@ -150,10 +150,10 @@ TEST_F(SecondEditionClosingWindow, OkAsksThenClosesTheYearAndSaysWhatItDid) {
     // Two bars: the steps of the whole closing above, from the first to the
     // last of their number.
     EXPECT_TRUE(ui.progress_two_bars);
-    ASSERT_GE(ui.progress_main.size(), 17u);
-    EXPECT_EQ(ui.progress_main.front(), "1/17 Creating New Directory...");
-    EXPECT_EQ(ui.progress_main.back(), "17/17 Adding the new company");
-    EXPECT_NE(std::find(ui.progress_main.begin(), ui.progress_main.end(), "6/17 Copying Master Files... "),
+    ASSERT_GE(ui.progress_main.size(), 20u);
+    EXPECT_EQ(ui.progress_main.front(), "1/20 Creating New Directory...");
+    EXPECT_EQ(ui.progress_main.back(), "20/20 Marking the old year closed");
+    EXPECT_NE(std::find(ui.progress_main.begin(), ui.progress_main.end(), "6/20 Copying Master Files... "),
               ui.progress_main.end());
     // The lists' files the old company lacks (the new folder held none).
     EXPECT_EQ(listed.rfind("Close Financial Year - Files\nFiles not found in the old company (", 0), 0u) << listed;
