@@ -544,9 +544,11 @@ bool DBFSERVER::seek(const Value& key, bool soft) { return rt::is_true(library(d
 // the move itself.
 bool DBFSERVER::eof() { return !used() || rows_eof(); }
 bool DBFSERVER::bof() { return !used() || rows_bof(); }
-void DBFSERVER::skip(long n) { rows_skip(static_cast<int64_t>(n), nullptr); }
-void DBFSERVER::go_top() { library(dbf::msg::GOTOP()); }
-void DBFSERVER::go_to(long n) { rows_goto(static_cast<uint32_t>(std::clamp<long>(n, 0, UINT32_MAX)), nullptr); }
+bool DBFSERVER::skip(long n) { return rows_skip(static_cast<int64_t>(n), nullptr); }
+bool DBFSERVER::go_top() { return rt::is_true(library(dbf::msg::GOTOP())); }
+bool DBFSERVER::go_to(long n) {
+    return rows_goto(static_cast<uint32_t>(std::clamp<long>(n, 0, UINT32_MAX)), nullptr);
+}
 long DBFSERVER::recno() { return static_cast<long>(rows_recno()); }
 bool DBFSERVER::flock() { return rt::is_true(library(::names::core::msg::FLOCK())); }
 void DBFSERVER::unlock() { library(dbf::msg::UNLOCK()); }

@@ -121,9 +121,13 @@ public:
     bool seek(const rt::Value& key, bool soft);
     bool eof();
     bool bof();
-    void skip(long n);
-    void go_top();
-    void go_to(long recno);
+    // The moves answer FALSE when the move failed and the failure went to
+    // the error handler (which may have answered "default"): the server
+    // stands where it stood, so a walk that goes on would meet the same
+    // record again.
+    bool skip(long n);
+    bool go_top();
+    bool go_to(long recno);
     long recno();
     bool flock();
     void unlock();

@@ -1,0 +1,43 @@
+// A walk over the rows of a table that looks at the answer of every move.
+// A move that fails (a row that cannot be read, a write the move had to
+// make first refused by a full disk) goes to the error handler; when the
+// handler answers "default" the server stands where it stood, so a loop
+// that went on regardless would meet the same row for ever. The walk ends
+// at such a move instead, and says so:
+//
+//   core::Walk w(table);
+//   for (; w.on(); w.next()) { ... }
+//   if (w.failed()) ...   // the walk stopped at w.stopped_at()
+#pragma once
+
+#include "core/dbfserver.h"
+
+namespace core {
+
+class Walk {
+public:
+    // From the first row in the table's order; with `from_top` FALSE from
+    // the row the table stands on (after a seek).
+    explicit Walk(DBFSERVER& t, bool from_top = true) : t_(t), ok_(!from_top || t.go_top()) {
+        if (!ok_) at_ = 0;
+    }
+    // On a row: no move failed and the end is not reached.
+    bool on() { return ok_ && !t_.eof(); }
+    // To the next row.
+    void next() {
+        at_ = t_.recno();
+        ok_ = t_.skip(1);
+    }
+    // A move failed and the walk ended there.
+    bool failed() const { return !ok_; }
+    // The row the failed move started from (0 when the walk could not
+    // begin).
+    long stopped_at() const { return at_; }
+
+private:
+    DBFSERVER& t_;
+    bool ok_;
+    long at_ = 0;
+};
+
+}  // namespace core
