@@ -551,3 +551,61 @@ TEST_F(Removal, NothingTickedDeletesNothingAndAWrongCallTouchesNoRecord) {
 }  // namespace removal
 
 }  // namespace
+
+namespace {
+
+// A table cut short by 60 bytes (a copy broken off, a disk that filled):
+// its index still names the rows the file no longer holds. The walk that
+// meets them ends with one finding naming the table and what to do; the
+// check goes on with the tables after it and asks its question, and the
+// handler is asked once for the failed move, not at every turn of a walk
+// that stays on one row. Once for a document table read as a plain table
+// with its index (STOCK), once for a master read through its class
+// (PRODUCT).
+TEST_F(DataCheck, ATableCutShortEndsItsWalkWithAFindingAndTheCheckGoesOn) {
+    struct Case {
+        const char* file;
+        const char* header;
+        const char* after;  // the heading of the scan's closing line
+    };
+    for (const Case c : {Case{"STOCK.DBF", "Checking STOCK", "Corruption in Stock"},
+                         Case{"PRODUCT.DBF", "Checking Product", "Corruption in Product"}}) {
+        SCOPED_TRACE(c.file);
+        if (std::string(c.file) == "STOCK.DBF") {
+            stock_table({});
+            for (int i = 1; i <= 30; ++i)
+                append_rows("STOCK.DBF", {{{"STSR", Value("S")}, {"STSEQNO", Value(i)}, {"STDATE", date(2026, 5, 9)},
+                                           {"STPDCODE", Value("P1")}, {"STBHNO", Value("B1")}, {"STQTYIN", Value(1)}}});
+            make_tag("STOCK.DBF", "ST_NO", "STSR+STR(STSEQNO,6)");
+        } else {
+            for (int i = 3; i <= 30; ++i)
+                append_rows("PRODUCT.DBF", {{{"PDCODE", Value("P" + std::to_string(i))}, {"PDNAME", Value("TAB")}}});
+        }
+        // The last row and a part of the one before it are gone.
+        const std::string path = dir.file(c.file);
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) - 60);
+        errors.clear();
+        ui.shown.clear();
+        ui.yes_no_answers = {true};
+        ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+        EXPECT_FALSE(CHECKCORRUPTION(""));
+        ::alarm(0);
+        const std::vector<std::string> lines = report();
+        const auto at = std::find(lines.begin(), lines.end(), c.header);
+        ASSERT_NE(at, lines.end());
+        const auto finding = std::find(at, lines.end(), std::string(c.file) + ": the index does not fit the table; run Indexing");
+        ASSERT_NE(finding, lines.end()) << testing::PrintToString(lines);
+        EXPECT_EQ(*(finding + 1), c.after);
+        // The tables after it were checked and the report was closed.
+        EXPECT_NE(std::find(finding, lines.end(), "Checking ACCOUNT"), lines.end());
+        EXPECT_EQ(lines.back(), "Checking Corruption End Time :");
+        ASSERT_EQ(ui.count("yesno"), 1u);
+        EXPECT_EQ(ui.shown.back().caption, "Corruption Check1");
+        // The table's own count at the open and the one failed move.
+        EXPECT_LE(errors.size(), 3u);
+        std::filesystem::remove(path);
+        std::filesystem::remove(dir.file(std::string(c.file).substr(0, std::string(c.file).find('.')) + ".CDX"));
+    }
+}
+
+}  // namespace

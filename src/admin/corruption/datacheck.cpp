@@ -108,8 +108,9 @@ bool CHECKCORRUPTION(const std::string& prefix) {
     if (!exists(prefix + "PRODUCT.DBF")) return false;
     rt::Ref<DBFSERVER> product = master(names::tables_accounts::IDETAIL::PRODUCT());
     if (!product) return false;
-    product->go_top();
-    if (product->eof()) {
+    // A product table that cannot be read from its first row goes on to
+    // the scan, which says so.
+    if (product->go_top() && product->eof()) {
         product->CLOSE();
         return false;
     }
@@ -218,12 +219,17 @@ bool CHECKCORRUPTION(const std::string& prefix) {
                 t = own.get();
             }
             if (!t) continue;
-            t->go_top();
+            const bool top = t->go_top();
             std::string text;
             tables::status_message(row.header);
             report << row.header << "\r\n";
             bool found = false;
-            if (!t->eof()) found = row.test(*t, text, findings);
+            if (!top) {
+                text = "\r\n" + unreadable_finding(*t);
+                found = true;
+            } else if (!t->eof()) {
+                found = row.test(*t, text, findings);
+            }
             report << text << "\r\n"
                    << "Time :" << time_of_day() << "\r\n";
             if (own) own->CLOSE();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/tabletools.h"
+#include "core/walk.h"
 #include "names/core/DBFSERVER.h"
 #include "names/tables_common/cls.h"
 #include "platform/dbf/table.h"
@@ -47,6 +48,13 @@ using rt::trim_view;
 }  // namespace scans_cpp
 
 bool CHECKSTRCURR(const std::string& text) { return scans_cpp::bad_chars(text); }
+
+std::string unreadable_finding(DBFSERVER& t) {
+    dbf::WorkArea* a = t.area();
+    std::string name = a ? a->table().path() : rt::string_or_empty(t.CNAME);
+    name = rt::upper(name.substr(name.find_last_of("\\/") + 1));
+    return name + ": the index does not fit the table; run Indexing";
+}
 
 namespace scans_cpp {
 
@@ -274,8 +282,16 @@ bool walk(const Scan& scan, Rec& r, std::string& text, rt::Array& rows, const Or
             break;
         }
     };
+    // A move that failed ends the walk with a finding of its own.
+    auto unread = [&](const core::Walk& w) {
+        if (!w.failed()) return;
+        text += "\r\n" + unreadable_finding(t);
+        found = true;
+    };
     if (!order) {
-        for (; !t.eof(); t.skip(1)) judge(text, rows);
+        core::Walk w(t, false);
+        for (; w.on(); w.next()) judge(text, rows);
+        unread(w);
         return found;
     }
     struct Finding {
@@ -286,7 +302,8 @@ bool walk(const Scan& scan, Rec& r, std::string& text, rt::Array& rows, const Or
     std::vector<Finding> findings;
     std::string line;
     rt::Array line_rows;
-    for (t.go_top(); !t.eof(); t.skip(1)) {
+    core::Walk w(t);
+    for (; w.on(); w.next()) {
         std::string key = (*order)(t);
         line.clear();
         judge(line, line_rows);
@@ -300,6 +317,7 @@ bool walk(const Scan& scan, Rec& r, std::string& text, rt::Array& rows, const Or
         text += f.text;
         for (const Value& v : f.rows) rows.add(v);
     }
+    unread(w);
     return found;
 }
 
@@ -827,7 +845,7 @@ void Codes::place(uint32_t i, uint64_t h) noexcept {
 
 Codes codes_of(DBFSERVER& t, const rt::Symbol& field) {
     Codes out;
-    for (t.go_top(); !t.eof(); t.skip(1)) {
+    for (core::Walk w(t); w.on(); w.next()) {
         Value v = t.get(field);
         if (v.is_string()) out.insert(rt::rtrim(v.string_value()));
     }

@@ -8,7 +8,8 @@
 // whether it found anything. The scans change no data.
 //
 // A scan starts at the table's current record and walks to its end in the
-// table's order. Given `order`, it reads the table once from its first
+// table's order; a move that fails ends the walk with a finding of its own
+// (unreadable_finding), never a walk that stays on one row. Given `order`, it reads the table once from its first
 // record in record order and gives its findings in the order of the keys
 // that `order` makes of each record (equal keys in record order): an order
 // kept in memory, so that nothing is added to the index files other
@@ -105,6 +106,11 @@ private:
 
 // TRUE when the text holds a character below 32 or above 126 (8-bit).
 bool CHECKSTRCURR(const std::string& text);
+
+// The finding of a walk that ended at a move that failed (an index naming
+// rows that a table cut short no longer holds): one line naming the table
+// and what to do. A scan whose walk ends so reports it as its last finding.
+std::string unreadable_finding(DBFSERVER& t);
 
 // ---- Both editions' masters, the first edition's documents, the accounts
 bool CHECKCORRUPTIONINPRODUCT(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order = nullptr);
