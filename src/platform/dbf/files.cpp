@@ -80,6 +80,7 @@ File& File::operator=(File&& o) noexcept {
         close();
         fd_ = o.fd_;
         writable_ = o.writable_;
+        unnamed_ = o.unnamed_;
         path_ = std::move(o.path_);
         o.fd_ = -1;
     }
@@ -177,6 +178,44 @@ void File::create_whole(const std::string& path, const void* data, size_t n) {
             throw;
         }
     }
+}
+
+File File::create_replacement(const std::string& path, std::string_view suffix) {
+    const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        File f(fd, path);
+        f.writable_ = true;
+        f.unnamed_ = true;
+        return f;
+    }
+    const std::string beside = path + std::string(suffix);
+    fd = ::open(beside.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) fail(rt::EG_CREATE, beside, "Cannot create", errno);
+    File f(fd, beside);
+    f.writable_ = true;
+    return f;
+}
+
+void File::replace(const std::string& path, std::string_view suffix) {
+    const std::string beside = path + std::string(suffix);
+    if (unnamed_) {
+        // Named beside the file for the moment of the rename: a rename is
+        // the one way to put a file in the place of another at once.
+        char self[64];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd_);
+        int rc = ::linkat(AT_FDCWD, self, AT_FDCWD, beside.c_str(), AT_SYMLINK_FOLLOW);
+        if (rc != 0 && errno == EEXIST && ::unlink(beside.c_str()) == 0)
+            rc = ::linkat(AT_FDCWD, self, AT_FDCWD, beside.c_str(), AT_SYMLINK_FOLLOW);
+        if (rc != 0) fail(rt::EG_WRITE, path, "Cannot put the new file in place", errno);
+    }
+    if (std::rename(beside.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(beside.c_str());
+        fail(rt::EG_WRITE, path, "Cannot put the new file in place", err);
+    }
+    unnamed_ = false;
+    path_ = path;
 }
 
 File File::scratch(const std::string& folder) {
@@ -560,7 +599,14 @@ bool on_local_disk(const std::string& path) {
     return ::statfs(path.c_str(), &st) == 0 && local_fs(static_cast<unsigned long>(st.f_type));
 }
 
+namespace {
+std::atomic<bool> g_in_place_allowed{true};
+}
+
+void set_writes_in_place(bool allowed) noexcept { g_in_place_allowed = allowed; }
+
 bool writes_in_place(const std::string& path) {
+    if (!g_in_place_allowed) return false;
     struct statfs st;
     if (::statfs(path.c_str(), &st) != 0) return false;
     switch (static_cast<unsigned long>(st.f_type)) {

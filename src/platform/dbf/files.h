@@ -36,7 +36,9 @@ public:
     File(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
     File(const File&) = delete;
     File& operator=(const File&) = delete;
-    File(File&& o) noexcept : fd_(o.fd_), path_(std::move(o.path_)) { o.fd_ = -1; }
+    File(File&& o) noexcept : fd_(o.fd_), writable_(o.writable_), unnamed_(o.unnamed_), path_(std::move(o.path_)) {
+        o.fd_ = -1;
+    }
     File& operator=(File&& o) noexcept;
     ~File();
 
@@ -52,6 +54,15 @@ public:
     // killed meanwhile leaves the name as it was (no file, or the file it
     // was to replace), never a file cut short. Errors: EG_CREATE, EG_WRITE.
     static void create_whole(const std::string& path, const void* data, size_t n);
+    // A file that is to take the place of the one at path once it is
+    // written (replace()): without a name meanwhile where the file system
+    // makes such files, else named path + suffix from the start (a name
+    // left by a process killed before is taken over). Errors: EG_CREATE.
+    static File create_replacement(const std::string& path, std::string_view suffix);
+    // Gives a file made by create_replacement() the name path in one
+    // rename: the old file's name points at the new one, whole. Errors:
+    // EG_WRITE (the old file then keeps its name, the new one none).
+    void replace(const std::string& path, std::string_view suffix);
     // A scratch file for the engine's own use in `folder`, else in the
     // system's temporary folder: without a name where the file system
     // makes such files, else under a name removed at once, so that nothing
@@ -62,6 +73,7 @@ public:
     int fd() const noexcept { return fd_; }
     bool is_open() const noexcept { return fd_ >= 0; }
     bool writable() const noexcept { return writable_; }
+    bool unnamed() const noexcept { return unnamed_; }
     const std::string& path() const noexcept { return path_; }
     void set_path(std::string p) { path_ = std::move(p); }
     void close() noexcept;
@@ -78,6 +90,7 @@ public:
 private:
     int fd_ = -1;
     bool writable_ = false;
+    bool unnamed_ = false;  // made by create_replacement() without a name
     std::string path_;
 };
 
@@ -189,5 +202,9 @@ bool on_local_disk(int fd);
 // (not copy-on-write): writing them through a memory mapping cannot meet a
 // full disk.
 bool writes_in_place(const std::string& path);
+// Off, no file is taken to write in place, so that index pages go out by
+// write calls one by one (fault trials that stop a process at each write
+// use it; it holds for files attached after the call).
+void set_writes_in_place(bool allowed) noexcept;
 
 }  // namespace dbf

@@ -1145,52 +1145,51 @@ void Table::unlock_append() {
 // ---- Zap and pack -------------------------------------------------------------
 
 void Table::zap() {
-    check_writable();
-    if (shared_) throw table_error(rt::EG_SHARED, path(), "Exclusive use required");
-    changed_ = true;
-    unmap();
-    forget_flags();
-    file_.truncate(hdrlen_);
-    unsigned char eof = kEofMark;
-    file_.write_at(hdrlen_, &eof, 1);
-    count_ = 0;
-    count_dirty_ = true;
+    rewrite(false);
     if (memo_) memo_->zap();
 }
 
-void Table::pack() {
+void Table::pack() { rewrite(true); }
+
+void Table::rewrite(bool keep_live) {
     check_writable();
     if (shared_) throw table_error(rt::EG_SHARED, path(), "Exclusive use required");
     unmap();
-    // The packed table is written beside the old one and renamed over it,
-    // so a failure leaves either the old table or the new one. The new
-    // file is held exclusively before it takes the table's name.
+    // The new table (the live records, or none) is written beside the old
+    // one and renamed over it, so a failure or a stop leaves either the
+    // old table or the new one, whole; meanwhile it has no name where the
+    // file system allows, so a stop leaves nothing behind. The new file is
+    // held exclusively before it takes the table's name.
     forget_flags();
-    std::string tmp = path() + ".pk$";
-    File out = File::create(tmp);
-    if (!lock_open_mode(out.fd(), true, true, 1)) throw table_error(rt::EG_CREATE, tmp, "Cannot lock the packed copy");
+    const std::string p = path();
+    constexpr std::string_view kBeside = ".pk$";
+    File out = File::create_replacement(p, kBeside);
+    uint32_t kept = 0;
     try {
+        if (!lock_open_mode(out.fd(), true, true, 1))
+            throw table_error(rt::EG_CREATE, p, "Cannot lock the new copy of the table");
         std::vector<unsigned char> hdr(hdrlen_);
         file_.read_at(0, hdr.data(), hdrlen_);
         hdr[kMarkByte] = 0;
-        const uint32_t chunk = std::max<uint32_t>(1, (1u << 20) / reclen_);
-        std::vector<char> in(size_t(chunk) * reclen_), keep;
-        keep.reserve(in.size() + 1);
         uint64_t woff = hdrlen_;
-        uint32_t kept = 0;
-        for (uint32_t r = 1; r <= count_; r += chunk) {
-            uint32_t n = std::min(chunk, count_ - r + 1);
-            size_t got = file_.read_at(record_offset(r), in.data(), size_t(n) * reclen_);
-            if (got < size_t(n) * reclen_) throw table_error(rt::EG_READ, path(), "Table is shorter than its record count");
-            keep.clear();
-            for (uint32_t k = 0; k < n; ++k) {
-                const char* rec = in.data() + size_t(k) * reclen_;
-                if (rec[0] == kDeleted) continue;
-                keep.insert(keep.end(), rec, rec + reclen_);
-                ++kept;
+        if (keep_live && count_ > 0) {
+            const uint32_t chunk = std::max<uint32_t>(1, (1u << 20) / reclen_);
+            std::vector<char> in(size_t(std::min(chunk, count_)) * reclen_), keep;
+            keep.reserve(in.size() + 1);
+            for (uint32_t r = 1; r <= count_; r += chunk) {
+                uint32_t n = std::min(chunk, count_ - r + 1);
+                size_t got = file_.read_at(record_offset(r), in.data(), size_t(n) * reclen_);
+                if (got < size_t(n) * reclen_) throw table_error(rt::EG_READ, p, "Table is shorter than its record count");
+                keep.clear();
+                for (uint32_t k = 0; k < n; ++k) {
+                    const char* rec = in.data() + size_t(k) * reclen_;
+                    if (rec[0] == kDeleted) continue;
+                    keep.insert(keep.end(), rec, rec + reclen_);
+                    ++kept;
+                }
+                out.write_at(woff, keep.data(), keep.size());
+                woff += keep.size();
             }
-            out.write_at(woff, keep.data(), keep.size());
-            woff += keep.size();
         }
         unsigned char eof = kEofMark;
         out.write_at(woff, &eof, 1);
@@ -1198,24 +1197,21 @@ void Table::pack() {
         put_le32(hdr.data() + 4, kept);
         out.write_at(0, hdr.data(), hdrlen_);
         out.sync();
-        if (std::rename(tmp.c_str(), path().c_str()) != 0)
-            throw table_error(rt::EG_WRITE, path(), "Cannot replace the table with its packed copy", errno);
-        // The new descriptor, with its exclusive use lock, takes the old
-        // one's place; closing the old one drops the old file.
-        std::string p = path();
-        out.set_path(p);
-        file_ = std::move(out);
-        locked_.clear();
-        file_locked_ = false;
-        count_ = kept;
-        count_dirty_ = false;
-        changed_ = false;
-        header_mark_ = false;
-        clear_mark_ = false;
+        out.replace(p, kBeside);
     } catch (...) {
-        ::remove(tmp.c_str());
+        if (!out.unnamed()) ::remove((p + std::string(kBeside)).c_str());
         throw;
     }
+    // The new descriptor, with its exclusive use lock, takes the old one's
+    // place; closing the old one drops the old file.
+    file_ = std::move(out);
+    locked_.clear();
+    file_locked_ = false;
+    count_ = kept;
+    count_dirty_ = false;
+    changed_ = false;
+    header_mark_ = false;
+    clear_mark_ = false;
 }
 
 // ---- Structure arrays ---------------------------------------------------------

@@ -194,6 +194,8 @@ public:
 
     // Exclusive only: removes every record / the deleted ones (records are
     // renumbered from 1 without gaps).
+    // Exclusive use only: the table's file replaced at once by one holding
+    // no records (ZAP: the memo file is emptied after it) or its live ones.
     void zap();
     void pack();
 
@@ -228,6 +230,8 @@ private:
     uint32_t flag_block_records() const noexcept;
     bool read_deleted(uint32_t recno) const;
     void mark_flags_known(uint32_t block, uint32_t blocks) const;
+    void rewrite(bool keep_live);
+
     void note_flag(uint32_t recno, char flag) noexcept;
     void forget_flags() noexcept;
     uint64_t data_end() const noexcept { return record_offset(count_ + 1) + 1; }

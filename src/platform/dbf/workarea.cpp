@@ -801,8 +801,13 @@ void WorkArea::zap() {
     if (t.shared()) throw area_error(rt::EG_SHARED, "ZAP", "Exclusive use required", path_);
     dirty_ = false;
     pending_append_ = false;
+    // As for a pack: the indexes say on disk that they are to be rebuilt
+    // from before the emptied table takes the name until they are.
+    orders_->hold_marks(true);
     t.zap();
+    rt::fault_step("dbf zapped");
     orders_->rebuild_all(*this);
+    orders_->hold_marks(false);
     go_top();
 }
 
