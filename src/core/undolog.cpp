@@ -14,11 +14,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <string_view>
 
 #include "core/context.h"
+#include "core/ui.h"
 #include "names/core/DBFSERVER.h"
+#include "platform/dbf/claim.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
@@ -486,6 +489,31 @@ rt::Ref<DBFSERVER> open_for_undo(const std::string& logged) {
     return t;
 }
 
+// A record of the table locked beside the handle's other locks, retried as
+// a record lock is (its tries a second apart, then the question whether to
+// keep trying); FALSE when it was not had.
+bool lock_row(DBFSERVER& t, uint32_t recno) {
+    dbf::WorkArea* a = t.area();
+    if (!a) return false;
+    const unsigned long given_up = dbf::lock_waits_given_up();
+    if (a->rlock(recno)) return true;
+    const int tries = std::max(1, rt::settings().lock_tries);
+    while (dbf::lock_waits_given_up() == given_up) {
+        core::ui().status_text("Waiting to Lock record");
+        for (int i = 0; i < tries && dbf::lock_waits_given_up() == given_up; ++i) {
+            if (a->rlock(recno)) {
+                core::ui().status_text("");
+                return true;
+            }
+            core::ui().sleep_ms(1000);
+        }
+        if (dbf::lock_waits_given_up() != given_up) break;
+        if (!core::ui().yes_no_box(GOMAINWINDOW, "Network Error", "Keep Trying to lock record ?")) break;
+    }
+    core::ui().status_text("");
+    return false;
+}
+
 }  // namespace undolog_cpp
 
 using namespace undolog_cpp;
@@ -596,6 +624,137 @@ void UndoLog::stage(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>
     if (staged_text_.size() + staged_append_text_ >= kStagedText) write_staged();
 }
 
+void UndoLog::stage_change(DBFSERVER& t, Change change) {
+    const int id = table_id(t);
+    const long recno = t.recno();
+    const uint64_t key = row_key(id, recno);
+    // A row staged with values worked out before is written first: this
+    // change adds to what it holds then.
+    if (!change_at_.count(key) && staged_keys_.count(key)) write_staged();
+    auto it = change_at_.find(key);
+    if (it == change_at_.end()) {
+        it = change_at_.emplace(key, changes_.size()).first;
+        changes_.push_back({id, recno, {}});
+        staged_keys_.insert(key);
+    }
+    changes_[it->second].changes.push_back(std::move(change));
+}
+
+std::vector<UndoLog::ChangedRow> UndoLog::work_out_changes(std::vector<ChangeLocks>& locks, std::string& text,
+                                                           std::vector<Entry>& entries,
+                                                           std::vector<int>& entry_table) {
+    std::vector<StagedChange> changes = std::move(changes_);
+    changes_.clear();
+    change_at_.clear();
+    std::vector<ChangedRow> out;
+    if (changes.empty()) return out;
+    // Table by table, each row in record order, so that two writers that
+    // lock rows one by one take them in the same order.
+    std::vector<size_t> order(changes.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return changes[a].table != changes[b].table ? changes[a].table < changes[b].table
+                                                    : changes[a].recno < changes[b].recno;
+    });
+    try {
+        for (size_t from = 0; from < order.size();) {
+            const int table = changes[order[from]].table;
+            size_t to = from;
+            while (to < order.size() && changes[order[to]].table == table) ++to;
+            DBFSERVER& t = *tables_[static_cast<size_t>(table)];
+            dbf::WorkArea* area = t.area();
+            if (!area) throw rt::Error::file(rt::EG_NOTABLE, t.class_name().name(), "The table is not open");
+            ChangeLocks l;
+            l.table = table;
+            l.stood = t.recno();
+            l.had = area->file_locked();
+            l.whole = l.had || t.flock();
+            locks.push_back(l);
+            if (!locks.back().whole)
+                for (size_t i = from; i < to; ++i) {
+                    const auto recno = static_cast<uint32_t>(changes[order[i]].recno);
+                    if (!lock_row(t, recno))
+                        throw rt::Error::file(rt::EG_LOCK, t.class_name().name(),
+                                              "Record " + std::to_string(recno) +
+                                                  " is in use on another station: nothing of this change was written");
+                    locks.back().rows.push_back(recno);
+                }
+            from = to;
+        }
+        // Each row read again now that it is locked, its changes worked out
+        // in the order they were staged.
+        for (StagedChange& c : changes) {
+            DBFSERVER& t = *tables_[static_cast<size_t>(c.table)];
+            t.go_to(c.recno);
+            std::vector<std::pair<rt::Symbol, Value>> now;
+            const RowValues get = [&](rt::Symbol f) {
+                for (const auto& [name, v] : now)
+                    if (name == f) return v;
+                return t.get(f);
+            };
+            for (const Change& change : c.changes)
+                for (auto& [f, v] : change(get)) {
+                    auto same =
+                        std::find_if(now.begin(), now.end(), [&](const auto& n) { return n.first == f; });
+                    if (same != now.end())
+                        same->second = std::move(v);
+                    else
+                        now.emplace_back(f, std::move(v));
+                }
+            for (const auto& [f, v] : now) {
+                Entry e = field_entry(t, f, v);
+                if (e.after == e.before) continue;
+                append_entry(text, e);
+                entries.push_back(std::move(e));
+                entry_table.push_back(c.table);
+            }
+            out.push_back({c.table, c.recno, std::move(now)});
+        }
+    } catch (...) {
+        release(locks);
+        throw;
+    }
+    return out;
+}
+
+void UndoLog::write_changes(std::vector<ChangedRow>& rows, std::vector<ChangeLocks>& locks) {
+    for (const ChangeLocks& l : locks) {
+        DBFSERVER& t = *tables_[static_cast<size_t>(l.table)];
+        {
+            // Under the whole table's lock in one update section, as the
+            // staged rows are written.
+            std::optional<dbf::UpdateSection> section;
+            if (l.whole && t.area()) section.emplace(*t.area());
+            bool first = true;
+            for (const ChangedRow& r : rows) {
+                if (r.table != l.table) continue;
+                t.go_to(r.recno);
+                // The rows before this one have reached the table.
+                if (!first) rt::fault_step("changed row");
+                first = false;
+                for (const auto& [f, v] : r.fields) t.put(f, v);
+            }
+            if (section) section->end();
+        }
+        t.commit();
+        t.go_to(l.stood);
+    }
+    release(locks);
+}
+
+void UndoLog::release(std::vector<ChangeLocks>& locks) {
+    for (const ChangeLocks& l : locks) {
+        DBFSERVER& t = *tables_[static_cast<size_t>(l.table)];
+        if (l.whole) {
+            if (!l.had) t.unlock();
+            continue;
+        }
+        if (dbf::WorkArea* a = t.area())
+            for (uint32_t r : l.rows) a->unlock(r);
+    }
+    locks.clear();
+}
+
 void UndoLog::stage_append(DBFSERVER& t, std::vector<std::pair<rt::Symbol, Value>> fields) {
     StagedAppend row;
     row.table = table_id(t);
@@ -607,7 +766,7 @@ void UndoLog::stage_append(DBFSERVER& t, std::vector<std::pair<rt::Symbol, Value
 }
 
 long UndoLog::write_staged() {
-    if (staged_.empty() && staged_appends_.empty()) return 0;
+    if (staged_.empty() && staged_appends_.empty() && changes_.empty()) return 0;
     std::vector<StagedAppend> adds = std::move(staged_appends_);
     staged_appends_.clear();
     staged_append_text_ = 0;
@@ -631,6 +790,9 @@ long UndoLog::write_staged() {
         for (const AddRun& r : runs)
             if (r.locked && !r.had) tables_[static_cast<size_t>(adds[r.from].table)]->unlock();
     };
+    // The rows whose changes are worked out under their locks.
+    std::vector<ChangeLocks> change_locks;
+    std::vector<ChangedRow> changed;
     try {
         for (size_t from = 0; from < adds.size();) {
             AddRun run;
@@ -666,16 +828,21 @@ long UndoLog::write_staged() {
             runs.push_back(run);
             from = run.to;
         }
+        changed = work_out_changes(change_locks, text, entries, entry_table);
         // Logged and flushed before any of the rows is written or added.
         if (fd_ >= 0 && !text.empty() && !write_all(fd_, text))
             throw rt::Error::file(0, path_, "The change log of the company folder could not be written");
     } catch (...) {
+        release(change_locks);
         unlock_runs();
         throw;
     }
     for (size_t i = 0; i < entries.size(); ++i) logged(std::move(entries[i]), entry_table[i]);
     long left = 0;
     try {
+        // The changed rows first: their locks are given up before the
+        // staged rows' tables are locked and let go.
+        write_changes(changed, change_locks);
         left = write_rows();
         for (const AddRun& run : runs) {
             DBFSERVER& t = *tables_[static_cast<size_t>(adds[run.from].table)];
@@ -731,6 +898,7 @@ long UndoLog::write_staged() {
             t.go_to(at_end ? last_record(t) + 1 : was);
         }
     } catch (...) {
+        release(change_locks);
         unlock_runs();
         throw;
     }
@@ -896,6 +1064,8 @@ void UndoLog::roll_back() {
     staged_keys_.clear();
     staged_appends_.clear();
     staged_append_text_ = 0;
+    changes_.clear();
+    change_at_.clear();
     // The entries as the log file holds them (every one was written before
     // it was counted), or as kept here without a file.
     const std::vector<Entry> all = fd_ >= 0 ? decode_entries(read_all(fd_)) : std::move(entries_);

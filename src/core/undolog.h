@@ -15,8 +15,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -60,6 +62,21 @@ public:
     // The staged rows left as they were by every write of them so far,
     // also those written because a put or the log's size asked for it.
     long staged_rows_left() const { return staged_left_; }
+    // A change of the current row worked out when it is written, from what
+    // the row holds then: for totals that other stations move too (the
+    // stock of a batch), so that the change adds to what they did rather
+    // than putting back a value read earlier. `change` is given the row's
+    // fields as they stand (a field another change of the row staged
+    // before reads as that change left it) and answers the fields to
+    // write. write_staged() locks every such row (its table whole when no
+    // other station holds a row of it), works out its fields, logs them
+    // with the other staged rows in the one write and flush and writes them
+    // under the same lock. A row that cannot be locked raises an error
+    // before anything of that write is logged or written, its table's name
+    // and the record in its text: the caller's operation then rolls back.
+    using RowValues = std::function<rt::Value(rt::Symbol)>;
+    using Change = std::function<std::vector<std::pair<rt::Symbol, rt::Value>>(const RowValues&)>;
+    void stage_change(DBFSERVER& t, Change change);
     // A row to add to the table, for a pass that adds many: staged with
     // its fields and added by write_staged() after the staged changes. The
     // table is then locked whole (its record locks given up), so that the
@@ -120,9 +137,33 @@ private:
         std::vector<std::pair<rt::Symbol, rt::Value>> fields;
     };
 
+    struct StagedChange {
+        int table = 0;
+        long recno = 0;
+        std::vector<Change> changes;  // in the order they were staged
+    };
+
     int table_id(DBFSERVER& t);
     // Writes the staged changes of rows (logged already); the rows left.
     long write_rows();
+    // The rows of the staged changes locked, their fields worked out and
+    // their entries added to the text to log; the changes are then the
+    // rows to write (write_changes), whose locks are given up there.
+    struct ChangedRow {
+        int table = 0;
+        long recno = 0;
+        std::vector<std::pair<rt::Symbol, rt::Value>> fields;
+    };
+    struct ChangeLocks {
+        int table = 0;
+        long stood = 0;  // where the table stood before
+        bool had = false, whole = false;
+        std::vector<uint32_t> rows;  // locked one by one
+    };
+    std::vector<ChangedRow> work_out_changes(std::vector<ChangeLocks>& locks, std::string& text,
+                                             std::vector<Entry>& entries, std::vector<int>& entry_table);
+    void write_changes(std::vector<ChangedRow>& rows, std::vector<ChangeLocks>& locks);
+    void release(std::vector<ChangeLocks>& locks);
     void write(const Entry& e);
     void logged(Entry&& e, int table);
     static uint64_t row_key(int table, long recno) { return (uint64_t(uint32_t(table)) << 32) | uint32_t(recno); }
@@ -148,6 +189,10 @@ private:
     std::vector<Entry> staged_entries_;
     std::vector<int> staged_entry_table_;
     std::unordered_set<uint64_t> staged_keys_;
+    // The rows whose change is worked out when they are written, in the
+    // order first staged, and their keys (also in staged_keys_).
+    std::vector<StagedChange> changes_;
+    std::unordered_map<uint64_t, size_t> change_at_;
     // The rows staged to be added, and about the size of their log text.
     std::vector<StagedAppend> staged_appends_;
     size_t staged_append_text_ = 0;

@@ -349,4 +349,110 @@ TEST_F(UndoLogRows, RowsTakenOutInARunComeBackWhenTheRunIsCutShort) {
     }
 }
 
+// Changes worked out when they are written: what another station wrote in
+// between is added to, not put back; two changes of one row add up; a
+// rollback takes back the change and keeps the other station's part.
+class UndoLogChanges : public UndoLogRows {
+protected:
+    static core::UndoLog::Change add_qty(double n) {
+        return [n](const core::UndoLog::RowValues& row) {
+            return std::vector<std::pair<rt::Symbol, Value>>{{"QTY"_sym, Value(tables_num(row("QTY"_sym)) + n)}};
+        };
+    }
+    static double tables_num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
+    // Another station's write of the second row's quantity, under its lock.
+    void other_station_writes(double qty) {
+        const int rc = wait_for(spawn([&] {
+            auto t = table();
+            t->go_to(2);
+            if (!t->RECLOCK(Value())) return 1;
+            t->put("QTY"_sym, Value(qty));
+            t->COMMITANDUNLOCK();
+            t->CLOSE();
+            return 0;
+        }));
+        ASSERT_EQ(rc, 0);
+    }
+};
+
+TEST_F(UndoLogChanges, AChangeAddsToWhatAnotherStationWroteAfterItWasStaged) {
+    auto t = table();
+    core::UndoLog log;
+    ASSERT_TRUE(log.ok());
+    t->go_to(2);
+    log.stage_change(*t, add_qty(5));
+    log.stage_change(*t, add_qty(1));
+    t->go_to(3);
+    log.stage_change(*t, add_qty(2));
+    t->go_to(1);
+    other_station_writes(10);
+    EXPECT_EQ(log.write_staged(), 0);
+    EXPECT_EQ(t->recno(), 1) << "the table stands where it stood";
+    t->commit();
+    if (const auto rows = rows_by_dbfread(file, "CODE,QTY")) {
+        EXPECT_EQ(*rows, (std::vector<std::string>{"A1|None", "B2|16", "C3|2"}));
+    }
+    // Another station moves it again; the rollback takes back 6 and 2 only.
+    other_station_writes(20);
+    log.roll_back();
+    t->CLOSE();
+    if (const auto rows = rows_by_dbfread(file, "CODE,QTY")) {
+        EXPECT_EQ(*rows, (std::vector<std::string>{"A1|None", "B2|14", "C3|None"}));
+    }
+}
+
+// A row another station holds: the write is refused with the record named
+// before anything is logged or written (the question to keep trying answered
+// No); the rows staged with it stay as they were.
+TEST_F(UndoLogChanges, ARowHeldOnAnotherStationRefusesTheWholeWrite) {
+    StationHolding holder([&] {
+        auto* t = new rt::Ref<DBFSERVER>(table());
+        (*t)->go_to(2);
+        return (*t)->RECLOCK(Value(0));
+    });
+    ASSERT_TRUE(holder.took());
+    rt::settings().lock_tries = 1;
+    {
+        auto t = table();
+        core::UndoLog log;
+        t->go_to(1);
+        log.stage(*t, {{"AMT"_sym, Value(99.0)}});
+        t->go_to(3);
+        log.stage_change(*t, add_qty(4));
+        t->go_to(2);
+        log.stage_change(*t, add_qty(5));
+        try {
+            log.write_staged();
+            ADD_FAILURE() << "the write went through";
+        } catch (const rt::Error& e) {
+            EXPECT_NE(e.text().find("Record 2 is in use on another station"), std::string::npos) << e.text();
+        }
+        EXPECT_EQ(records(), before) << "nothing was written";
+        EXPECT_TRUE(ui.showed_only("yesno", "Network Error", "Keep Trying to lock record ?"));
+        log.roll_back();
+        t->CLOSE();
+    }
+    holder.end();
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 0) << "no log is left";
+}
+
+TEST_F(UndoLogChanges, AWriterKilledBetweenChangedRowsIsUndone) {
+    StoppedWriter w("changed row#1", [&] {
+        auto t = table();
+        core::UndoLog log;
+        for (long r : {1L, 2L, 3L}) {
+            t->go_to(r);
+            log.stage_change(*t, add_qty(static_cast<double>(r)));
+        }
+        log.commit();
+        return 0;
+    });
+    ASSERT_TRUE(w.stopped());
+    w.kill();
+    ASSERT_NE(records(), before) << "the kill came after a row was written";
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(records(), before);
+}
+
 }  // namespace
