@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -134,20 +135,26 @@ rt::Array fixed_names() {
     return a;
 }
 
-// A table's columns by physical name, with their type letter.
+// A table's columns by physical name, with their type letter and size.
 struct Col {
     rt::Symbol name;
     char type;
+    int len = 0, dec = 0;
     size_t head_pos = 0, line_pos = 0;  // in the bills' name lists
 };
 
-std::vector<Col> columns_of(DBFSERVER& t, const Bills& b) {
+// The columns of the table that the bills carry, those the writer writes
+// itself (`own`) aside.
+std::vector<Col> columns_of(DBFSERVER& t, const Bills& b, std::span<const char* const> own) {
     std::vector<Col> out;
     for (const Value& r : t.GETDBSTRUCT()) {
         const rt::Array& f = r.array_value();
         const std::string name = rt::upper(rt::alltrim(rt::string_or_name(f.get(1))));
+        if (std::any_of(own.begin(), own.end(), [&](const char* o) { return name == o; })) continue;
         const std::string type = rt::upper(rt::string_or_empty(f.get(2)));
         Col c{rt::Symbol(name), type.empty() ? 'C' : type[0]};
+        c.len = static_cast<int>(num(f.get(3)));
+        c.dec = static_cast<int>(num(f.get(4)));
         c.head_pos = column(b.head_fields, name);
         c.line_pos = column(b.line_fields, name);
         if (c.head_pos > 5 || c.line_pos > 5) out.push_back(c);
@@ -155,15 +162,80 @@ std::vector<Col> columns_of(DBFSERVER& t, const Bills& b) {
     return out;
 }
 
-// A bill row copied into the current row of a table by name.
-Fields copied(const std::vector<Col>& cols, const rt::Array& row, bool header) {
-    Fields out;
+// The caption a program field is exported under (the first of the map's).
+std::string caption_of(const std::string& field) {
+    for (const Caption& c : kCaptions)
+        if (field == c.field) return rt::rtrim(c.caption);
+    return field;
+}
+
+// The quantities of a line, which are never below 0 (a returned item is
+// told by its transaction type).
+bool is_quantity(const std::string& field) {
+    for (const char* q : {"TOTQTY1", "TOTQTY2", "SCHBASEQTY", "SCHFREEQTY", "BASEQTY", "FREEQTY", "CONVFACTOR", "LOWUNIT"})
+        if (field == q) return true;
+    return false;
+}
+
+// A bill's value as the column takes it, or why it cannot be taken: a text
+// that is no number, no date, a quantity below 0, or that does not fit the
+// column (a number too wide, a text longer than the field). A blank value
+// is the column's blank.
+Value checked(const Value& v, const Col& c, std::string& why) {
+    const std::string field(c.name.name());
+    const bool number = c.type == 'N' || c.type == 'F' || c.type == 'I' || c.type == 'Y' || c.type == 'B';
+    Value out = converted(v, c.type);
+    const std::string text = v.is_string() ? rt::alltrim(std::string(v.string_value())) : std::string();
+    auto said = [&](const std::string& what) {
+        why = caption_of(field) + " \"" + (v.is_string() ? text : rt::string_or_text(v)) + "\" " + what;
+        return Value();
+    };
+    if (number) {
+        if (v.is_string() && !text.empty()) {
+            size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0, digits = 0, points = 0;
+            for (; i < text.size(); ++i) {
+                if (text[i] == '.')
+                    ++points;
+                else if (text[i] >= '0' && text[i] <= '9')
+                    ++digits;
+                else
+                    break;
+            }
+            if (i != text.size() || digits == 0 || points > 1) return said("is not a number");
+        }
+        if (!out.is_number()) return out;
+        const double n = out.number_value();
+        if (n < 0 && is_quantity(field)) return said("is below 0");
+        // The whole part as wide as the column leaves it (its sign and
+        // decimals aside).
+        const int room = c.len - (c.dec > 0 ? c.dec + 1 : 0) - (n < 0 ? 1 : 0);
+        const double whole = std::trunc(std::fabs(n) + 0.5 * std::pow(10.0, -c.dec));
+        if (c.len > 0 && (room <= 0 ? whole >= 1 : whole >= std::pow(10.0, room)))
+            return said("does not fit the field (" + std::to_string(c.len) + " digits with " + std::to_string(c.dec) +
+                        " decimals)");
+        return out;
+    }
+    if (c.type == 'D') {
+        if (v.is_string() && !text.empty() && (!out.is_date() || out.date_value() == 0)) return said("is not a date");
+        return out;
+    }
+    if (c.type == 'C' && out.is_string() && c.len > 0 && rt::rtrim(rt::string_or_empty(out)).size() > static_cast<size_t>(c.len))
+        return said("is longer than the field (" + std::to_string(c.len) + " characters)");
+    return out;
+}
+
+// A bill row copied into a table's row by name; FALSE with `why` at the
+// first value that the column cannot take.
+bool copied(const std::vector<Col>& cols, const rt::Array& row, bool header, Fields& out, std::string& why) {
+    out.clear();
     for (const Col& c : cols) {
         const size_t at = header ? c.head_pos : c.line_pos;
         if (at <= 5) continue;
-        out.emplace_back(c.name, converted(row.get(at), c.type));
+        Value v = checked(row.get(at), c, why);
+        if (!why.empty()) return false;
+        out.emplace_back(c.name, std::move(v));
     }
-    return out;
+    return true;
 }
 
 // A row this run appended is taken out whole on a rollback: its fields
@@ -274,14 +346,28 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
     // caller's alone); a row that has its field already is not rewritten.
     t.SETORDER(Value(0), Value());
     std::unordered_map<std::string, std::string> seen;
-    for (t.go_top(); !t.eof(); t.skip(1)) {
+    // Each move's answer is looked at: a row that cannot be written (a full
+    // disk) or read ends the walk with what went wrong, never a walk that
+    // stands on one row for ever.
+    auto cut = [&](const char* what) {
+        b.problem = "DOCEXPO.DBF could not be " + std::string(what) + " at record " + std::to_string(t.recno()) +
+                    ": nothing was imported";
+    };
+    for (t.go_top(); !t.eof();) {
         const std::string cap = rt::string_or_text(t.get(COLUMNID));
         auto it = seen.find(cap);
         if (it == seen.end()) it = seen.emplace(cap, field_of_caption(map, cap)).first;
         if (rt::rtrim(tables::field_as_text(t, ::names::tables_common::DOCEXPO::field::FIELDID())) != it->second)
             t.put(FIELDID, Value(it->second));
+        if (!step_on(t)) {
+            cut("written");
+            return b;
+        }
     }
-    t.commit();
+    if (!t.commit()) {
+        cut("written");
+        return b;
+    }
     t.SETORDER(Value("DOC_NO"), Value());
 
     std::vector<rt::Array> heads, lines;
@@ -294,7 +380,7 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
     double item = -1;
     rt::Array* row = nullptr;
     bool header = false;
-    for (t.go_top(); !t.eof(); t.skip(1)) {
+    for (t.go_top(); !t.eof();) {
         ++b.rows;
         const std::string s = tables::field_as_text(t, ::names::tables_common::DOCEXPO::field::DOCSR()),
                           n = tables::field_as_text(t, ::names::tables_common::DOCEXPO::field::DOCSEQNO());
@@ -328,6 +414,10 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
             for (size_t k = was + 1; k <= row->size(); ++k) row->at(k) = Value("");
         }
         row->at(it->second) = t.get(VALUE);
+        if (!step_on(t)) {
+            cut("read");
+            return b;
+        }
     }
     // Every row as wide as its name list.
     auto widen = [](std::vector<rt::Array>& rows, size_t n, rt::Array& out) {
@@ -499,16 +589,17 @@ struct BillGroup {
     std::chrono::steady_clock::time_point began;
     std::vector<WrittenBill> bills;
     std::unordered_set<long> supplied;  // order rows the group's bills mark
-    StockChanges::StagedRows staged;    // their batch and product rows
-    // The quantities of the bills that share rows with earlier bills of
-    // the group (and of every bill after the first such), staged when the
-    // group is written, after its other rows.
-    std::unique_ptr<StockChanges> later;
     // The group's stock, batch and product rows are one posting (the
     // checked build's watch over the books): it ends once the log is
     // committed.
     std::optional<second_edition::StockPosting> posting;
 };
+
+// The columns the writer fills itself, not copied from the bills.
+constexpr const char* kStockOwn[] = {"STSR", "STSEQSR", "STSEQNO", "STDATE", "BHNO", "PDCD", "TXCD", "LOTNO", "STISEQNO"};
+constexpr const char* kNoteOwn[] = {"CNSERIES", "CDSSR", "CDSEQNO", "CDISEQNO", "CDDATE", "PDCD", "BHNO"};
+constexpr const char* kHeadOwn[] = {"PHSSR",   "PHSEQNO", "PHDATE", "SUPCD", "TAXAMT", "DISCAMT",
+                                    "CRDRAMT", "URCD",    "CNSR",   "CNSSR", "CNSEQNO"};
 
 }  // namespace docpurchase_cpp
 
@@ -532,17 +623,106 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         out.refused = "the " + t.missing() + " table could not be opened";
         return out;
     }
+    // One import at a time: the bills there already are looked up, and
+    // batches made, by this station alone until its last bill is written.
+    const ImportLock lock;
+    if (!lock.held()) {
+        out.refused = lock.refusal();
+        return out;
+    }
     const size_t h_bill = column(b.head_fields, "BILLNO");
     const size_t d_code = column(b.line_fields, "PDCD"), d_batch = column(b.line_fields, "BHNO");
-    const std::vector<Col> stock_cols = columns_of(*t.stock, b), note_cols = columns_of(*t.cndtl, b),
-                           head_cols = columns_of(*t.hdr, b);
+    const std::vector<Col> stock_cols = columns_of(*t.stock, b, kStockOwn), note_cols = columns_of(*t.cndtl, b, kNoteOwn),
+                           head_cols = columns_of(*t.hdr, b, kHeadOwn);
     const int width = tables::bhno_width();
-    auto batch_of = [&](const rt::Array& line) {
-        return rt::padl(rt::alltrim(d_batch ? rt::string_or_text(line.get(d_batch)) : std::string()), width);
+    auto batch_text = [&](const rt::Array& line) {
+        return rt::alltrim(d_batch ? rt::string_or_text(line.get(d_batch)) : std::string());
     };
+    auto batch_of = [&](const rt::Array& line) { return rt::padl(batch_text(line), width); };
     auto code_of = [&](const rt::Array& line) {
         return d_code ? rt::rtrim(rt::string_or_text(line.get(d_code))) : std::string();
     };
+    auto bill_of = [&](const rt::Array& head) {
+        return h_bill ? rt::rtrim(rt::string_or_text(head.get(h_bill))) : std::string();
+    };
+    // A bill as the user is told of it.
+    auto name_of = [&](const rt::Array& head) {
+        const std::string bill = rt::alltrim(bill_of(head));
+        std::string n = "Bill No. " + bill;
+        if (b.documents_named) {
+            const std::string doc = rt::alltrim(rt::string_or_text(head.get(2))) + "/" +
+                                    rt::alltrim(rt::string_or_text(head.get(3)));
+            n = bill.empty() ? "Document " + doc : n + " (document " + doc + ")";
+        }
+        return n;
+    };
+
+    // What each bill and line brings, checked before anything is written:
+    // a value that is no number or no date, a quantity below 0 or a value
+    // too wide for its field refuses its line (a header's its bill), named
+    // with its field; lines without a bill header are named and left out
+    // (no batch is made for them). A bill is written only with the lines
+    // that passed.
+    // (Arrays are handles on the bills' rows.)
+    struct Line {
+        rt::Array row;
+        Fields stock, note;
+    };
+    struct Bill {
+        rt::Array head;
+        Fields fields;
+        bool ok = true;
+        std::vector<Line> lines;
+    };
+    std::vector<Bill> bills;
+    {
+        std::map<std::pair<std::string, std::string>, size_t> of_doc;
+        for (const Value& hv : b.heads) {
+            const rt::Array& h = hv.array_value();
+            Bill bill{h, {}, true, {}};
+            std::string why;
+            const std::string key = bill_key(bill_of(h));
+            if (key.empty()) {
+                out.problems.push_back(name_of(h) + " has no bill number; it was not imported");
+                bill.ok = false;
+            } else if (!copied(head_cols, h, true, bill.fields, why)) {
+                out.problems.push_back(name_of(h) + ": " + why + "; the bill was not imported");
+                bill.ok = false;
+            }
+            of_doc.emplace(std::make_pair(rt::string_or_text(h.get(2)), rt::string_or_text(h.get(3))), bills.size());
+            bills.push_back(std::move(bill));
+        }
+        std::map<std::pair<std::string, std::string>, long> headless;
+        std::vector<std::pair<std::string, std::string>> headless_order;
+        for (const Value& lv : b.lines) {
+            const rt::Array& l = lv.array_value();
+            const auto doc = std::make_pair(rt::string_or_text(l.get(2)), rt::string_or_text(l.get(3)));
+            auto at = of_doc.find(doc);
+            if (at == of_doc.end()) {
+                if (headless[doc]++ == 0) headless_order.push_back(doc);
+                continue;
+            }
+            Bill& bill = bills[at->second];
+            if (!bill.ok) continue;
+            const std::string where =
+                name_of(bill.head) + ", line " + std::to_string(static_cast<long>(num(l.get(4)))) + ": ";
+            Line line{l, {}, {}};
+            std::string why;
+            if (batch_text(l).size() > static_cast<size_t>(width))
+                why = "Batch No. \"" + batch_text(l) + "\" is longer than a batch number (" + std::to_string(width) +
+                      " characters)";
+            else if (copied(stock_cols, l, false, line.stock, why) && key_of(l.get(5)) == "RETURN")
+                copied(note_cols, l, false, line.note, why);
+            if (!why.empty()) {
+                out.problems.push_back(where + why + "; the line was not imported");
+                continue;
+            }
+            bill.lines.push_back(std::move(line));
+        }
+        for (const auto& doc : headless_order)
+            out.problems.push_back("Document " + rt::alltrim(doc.first) + "/" + rt::alltrim(doc.second) + " has " +
+                                   std::to_string(headless[doc]) + " line(s) and no bill header; they were not imported");
+    }
     std::unordered_map<std::string, std::string> own;  // sender's code -> own code, as the links say
 
     try {
@@ -587,36 +767,42 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 ++out.links;
             }
             log.write_staged();
-            for (const Value& lv : b.lines) {
-                const rt::Array& l = lv.array_value();
-                const std::string code = code_of(l);
-                if (rt::alltrim(code).empty()) continue;
-                auto it = own.find(code);
-                if (it == own.end() && links.seek(Value(link_key(supplier, code)), false))
-                    it = own.emplace(code, rt::rtrim(tables::field_as_text(
-                                               links, ::names::tables_common::PDLINK::field::PDLMPDCODE())))
-                             .first;
-                if (it == own.end() || it->second.empty()) continue;
-                const std::string bh = batch_of(l);
-                if (t.batch->seek(Value(bh + rt::padr(it->second, 12)), false)) continue;
-                const Value lot = t.product->seek(Value(it->second), false)
-                                      ? t.product->get(::names::tables_common::PRODUCT::field::LOTNO())
-                                      : Value(0);
-                if (import_batch(log, *t.batch, bh, rt::padr(it->second, 12), lot)) ++out.batches;
-            }
+            for (const Bill& bill : bills)
+                for (const Line& line : bill.lines) {
+                    const rt::Array& l = line.row;
+                    const std::string code = code_of(l);
+                    if (rt::alltrim(code).empty()) continue;
+                    auto it = own.find(code);
+                    if (it == own.end() && links.seek(Value(link_key(supplier, code)), false))
+                        it = own.emplace(code, rt::rtrim(tables::field_as_text(
+                                                   links, ::names::tables_common::PDLINK::field::PDLMPDCODE())))
+                                 .first;
+                    if (it == own.end() || it->second.empty()) continue;
+                    const std::string bh = batch_of(l);
+                    if (t.batch->seek(Value(bh + rt::padr(it->second, 12)), false)) continue;
+                    const Value lot = t.product->seek(Value(it->second), false)
+                                          ? t.product->get(::names::tables_common::PRODUCT::field::LOTNO())
+                                          : Value(0);
+                    if (import_batch(log, *t.batch, bh, rt::padr(it->second, 12), lot)) ++out.batches;
+                }
             log.commit();
         }
 
-        // Bills of this supplier already here, by bill number.
+        // Bills of this supplier already here, by bill number, looked up
+        // under the import's lock.
         std::set<std::string> already;
         t.hdr->SETORDER(Value("PH_SUP"), Value());
         const std::string sup7 = rt::padr(supplier, 7);
         for (t.hdr->seek(Value(sup7), true);
              !t.hdr->eof() &&
-             tables::field_as_text(*t.hdr, ::names::tables_second_edition_sales::C_PIHDR::field::SUPCD()) == sup7;
-             t.hdr->skip(1))
+             tables::field_as_text(*t.hdr, ::names::tables_second_edition_sales::C_PIHDR::field::SUPCD()) == sup7;) {
             already.insert(bill_key(
                 tables::field_as_text(*t.hdr, ::names::tables_second_edition_sales::C_PIHDR::field::BILLNO())));
+            if (!step_on(*t.hdr)) {
+                out.refused = "the purchase invoices (C_PIHDR) could not be read";
+                return out;
+            }
+        }
 
         rt::Ref<rt::Object> engine_obj =
             rt::create(::names::trade::cls::TAXSYSTEM(), {Value(t.taxes.get()), Value("P")});
@@ -631,24 +817,22 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         PurchaseNumbers numbers(*t.hdr, series);
         const Value user = core::setting(GOGLOBALCONST, ::names::core::setting::CUSERCODE());
         long total = 0, done = 0;
-        for (const Value& hv : b.heads)
-            if (rt::is_true(hv.array_value().get(1))) ++total;
+        for (const Bill& bill : bills)
+            if (rt::is_true(bill.head.get(1))) ++total;
         // Bills are written a group at a time: their rows logged together
         // and added together, so that a group costs one flush of the log
         // and one write of each index, where each bill alone cost its own
         // log file, flush and index writes. A stop or error in a group
         // takes back the whole group (its log is rolled back, here or at
         // the next start after a kill): every bill is whole or absent. The
-        // quantities of a bill whose batch or product rows an earlier bill
-        // of the group changes, and of every bill after it, are gathered
-        // and staged when the group is written: the group's staged rows
-        // are written first, in the same log, so that their sums start
-        // from what the rows hold (a second flush for the group).
+        // quantities of every bill are changes of their batch and product
+        // rows that the log works out when it writes them, under their
+        // locks: several bills of one batch add up, and what another
+        // station sold or bought meanwhile stays counted.
         BillGroup group;
         auto write_group = [&] {
             if (!group.log) return;
-            if (group.later) group.later->stage(*group.log, &group.staged);
-            group.later.reset();
+            rt::fault_step("imported purchase group");
             group.log->commit();
             group.log.reset();
             group.posting.reset();
@@ -656,11 +840,9 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             out.written.insert(out.written.end(), group.bills.begin(), group.bills.end());
             group.bills.clear();
             group.supplied.clear();
-            group.staged.clear();
         };
-        size_t next_line = 1;
-        for (const Value& hv : b.heads) {
-            const rt::Array& h = hv.array_value();
+        for (const Bill& bill : bills) {
+            const rt::Array& h = bill.head;
             if (!rt::is_true(h.get(1))) continue;
             if (r.progress && !r.progress(done, total)) {
                 write_group();
@@ -668,31 +850,28 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 break;
             }
             ++done;
-            const std::string bill = h_bill ? rt::rtrim(rt::string_or_text(h.get(h_bill))) : std::string();
-            if (already.count(bill_key(bill))) {
-                out.already.push_back("Bill No. " + bill + " already transferred for " + supplier);
+            if (!bill.ok) continue;
+            const std::string bill_no = bill_of(h);
+            if (already.count(bill_key(bill_no)) || (r.imported_already && r.imported_already(h))) {
+                out.already.push_back("Bill No. " + bill_no + " already transferred for " + supplier);
                 continue;
             }
-            // The bill's lines: those next to each other with its series and number.
-            std::vector<rt::Array> lines;
-            const std::string hsr = rt::string_or_text(h.get(2)), hno = rt::string_or_text(h.get(3));
-            {
-                size_t i = 1;
-                // Lines usually follow the previous bill's.
-                if (next_line <= b.lines.size()) {
-                    const rt::Array& l = b.lines.get(next_line).array_value();
-                    if (rt::string_or_text(l.get(2)) == hsr && rt::string_or_text(l.get(3)) == hno) i = next_line;
+            // The lines that can be written: those whose product has an own
+            // code. A bill without one is not booked.
+            std::vector<const Line*> lines;
+            for (const Line& line : bill.lines) {
+                const std::string code = code_of(line.row);
+                auto it = own.find(code);
+                if (rt::alltrim(code).empty() || it == own.end() || it->second.empty()) {
+                    out.problems.push_back(name_of(h) + ": product \"" + code +
+                                           "\" has no product of this company; the line was not written");
+                    continue;
                 }
-                for (; i <= b.lines.size(); ++i) {
-                    const rt::Array& l = b.lines.get(i).array_value();
-                    if (rt::string_or_text(l.get(2)) == hsr && rt::string_or_text(l.get(3)) == hno) break;
-                }
-                for (; i <= b.lines.size(); ++i) {
-                    const rt::Array& l = b.lines.get(i).array_value();
-                    if (rt::string_or_text(l.get(2)) != hsr || rt::string_or_text(l.get(3)) != hno) break;
-                    lines.push_back(l);
-                }
-                next_line = i;
+                lines.push_back(&line);
+            }
+            if (lines.empty()) {
+                out.problems.push_back(name_of(h) + ": none of its lines could be written; it was not imported");
+                continue;
             }
 
             const long number = numbers.take();
@@ -715,7 +894,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             }
             core::UndoLog& log = *group.log;
             engine->INITWITHZERO();
-            WrittenBill wb{bill, number};
+            WrittenBill wb{bill_no, number};
             bool has_return = false;
             PurchaseTotals totals;
             std::string seq_p, seq_t;
@@ -724,22 +903,19 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             // reaches a table.
             StockChanges stock(*t.product, *t.batch);
             std::unordered_set<long>& supplied = group.supplied;  // order rows marked by the group
-            for (const rt::Array& l : lines) {
-                const std::string code = code_of(l);
-                auto it = own.find(code);
-                if (rt::alltrim(code).empty() || it == own.end() || it->second.empty()) {
-                    out.problems.push_back("Bill No. " + rt::alltrim(bill) + ": product \"" + code +
-                                           "\" has no product of this company; the line was not written");
-                    continue;
-                }
-                const std::string mine = rt::padr(it->second, 12), bh = batch_of(l);
+            for (const Line* line : lines) {
+                const rt::Array& l = line->row;
+                const std::string mine = rt::padr(own.find(code_of(l))->second, 12), bh = batch_of(l);
                 const bool have_batch = t.batch->seek(Value(bh + mine), false);
-                const bool have_product = t.product->seek(Value(it->second), false);
+                const bool have_product = t.product->seek(Value(rt::rtrim(mine)), false);
                 const bool ret = key_of(l.get(5)) == "RETURN";
                 const std::string sr = ret ? "t" : "P";
                 std::string& seq = ret ? seq_t : seq_p;
                 seq = seq.empty() ? next_line_sequence(*t.stock, sr, series, number) : NEXTISNO(Value(seq));
-                Fields f = copied(stock_cols, l, false);
+                const std::string pdcd =
+                    have_batch ? tables::field_as_text(*t.batch, ::names::tables_common::BATCH::field::BHPDCODE())
+                               : mine;
+                Fields f = line->stock;
                 f.emplace_back(::names::tables_exchange::EXSTOCK::field::STSR(), Value(sr));
                 f.emplace_back(::names::tables_exchange::EXSTOCK::field::STSEQSR(), Value(series));
                 f.emplace_back(::names::tables_exchange::EXSTOCK::field::STSEQNO(), Value(static_cast<double>(number)));
@@ -748,10 +924,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 // (padded to the batch-number width), not as the supplier
                 // exported it: the ledger's sums find a batch's lines by it.
                 f.emplace_back(::names::tables_common::BATCH::field::BHNO(), Value(bh));
-                f.emplace_back(
-                    ::names::tables_common::C_CNDTLSTOCK::PDCD(),
-                    Value(have_batch ? tables::field_as_text(*t.batch, ::names::tables_common::BATCH::field::BHPDCODE())
-                                     : mine));
+                f.emplace_back(::names::tables_common::C_CNDTLSTOCK::PDCD(), Value(pdcd));
                 f.emplace_back(
                     ::names::tables_exchange::EXINVDTL::field::TXCD(),
                     have_product ? t.product->get(::names::tables_common::PRODUCT::field::PDPTXSEQNO()) : Value(""));
@@ -768,16 +941,19 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 if (ret) {
                     has_return = true;
                     ++wb.returns;
-                    Fields n = copied(note_cols, l, false);
+                    // The note line names the product and batch as the stock
+                    // line does: the company's own.
+                    Fields n = line->note;
                     n.emplace_back(::names::tables_exchange::CNDTLLP::field::CNSERIES(), Value("t"));
                     n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDSSR(), Value(series));
                     n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDSEQNO(),
                                    Value(static_cast<double>(number)));
                     n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDISEQNO(), Value(seq));
                     n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDDATE(), r.date);
+                    n.emplace_back(::names::tables_common::C_CNDTLSTOCK::PDCD(), Value(pdcd));
+                    n.emplace_back(::names::tables_common::BATCH::field::BHNO(), Value(bh));
                     log.stage_append(*t.cndtl, std::move(n));
                 }
-                const std::string pdcd = s.text(::names::tables_common::C_CNDTLSTOCK::PDCD());
                 const double q1 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1())),
                              q2 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY2())),
                              cf = num(s.get(::names::tables_common::BATCHPD::CONVFACTOR())),
@@ -789,10 +965,11 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 namespace cst = ::names::tables_second_edition_stock::C_STOCK::field;
                 const int sign = second_edition::stock_sign(s.text(cst::STSR()), s.text(cst::STSEQSR()),
                                                             s.text(cst::STISEQSR()), s.text(cst::STOSEQNO()));
+                const std::string pd = s.text(::names::tables_common::C_CNDTLSTOCK::PDCD());
                 if (sign) {
-                    stock.add_stock(pdcd, s.get(::names::tables_common::BATCH::field::BHNO()), sign * q1, sign * q2,
+                    stock.add_stock(pd, s.get(::names::tables_common::BATCH::field::BHNO()), sign * q1, sign * q2,
                                     factor);
-                    stock.add_free(pdcd, s.get(::names::tables_common::BATCH::field::BHNO()), q1, q2, base, free,
+                    stock.add_free(pd, s.get(::names::tables_common::BATCH::field::BHNO()), q1, q2, base, free,
                                    factor, sign);
                 }
                 engine->MTOTITEMS += 1;
@@ -802,7 +979,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 const double charged = qty * charged_factor;
                 const Value mrp =
                     t.batch->seek(Value(rt::string_or_text(s.get(::names::tables_common::BATCH::field::BHNO())) +
-                                        rt::padr(pdcd, 12)),
+                                        rt::padr(pd, 12)),
                                   false)
                         ? t.batch->get(::names::tables_common::BATCH::field::BHMRP())
                         : Value(0);
@@ -826,7 +1003,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 engine->purchase_line({Value(t.taxes.get()), Value(t.batch.get()), Value(1), Value(item)});
                 // The supplier's order of the product, when it is the first of its key.
                 DBFSERVER& ob = *t.orders;
-                if (ob.seek(Value("FA" + pdcd), false) &&
+                if (ob.seek(Value("FA" + pd), false) &&
                     rt::is_true(ob.get(::names::tables_common::C_FDDTL::field::ORDERED())) &&
                     !rt::is_true(ob.get(::names::tables_common::C_FDDTL::field::SUPPLIED())) &&
                     ob.get(::names::tables_common::C_FDDTL::field::FDDATE()).is_date() &&
@@ -838,17 +1015,11 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 ++wb.lines;
                 rt::fault_step("imported purchase line");
             }
-            if (wb.lines) totals = engine->purchase_totals(Value(), false);
-            if (group.later || stock.meets(group.staged)) {
-                // After the group's other rows are written.
-                if (!group.later) group.later = std::make_unique<StockChanges>(*t.product, *t.batch);
-                group.later->take(stock);
-            } else {
-                stock.stage(log, &group.staged);
-            }
+            totals = engine->purchase_totals(Value(), false);
+            stock.stage(log);
 
             {
-                Fields f = copied(head_cols, h, true);
+                Fields f = bill.fields;
                 f.emplace_back(::names::tables_exchange::EXPIHDR::field::PHSSR(), Value(series));
                 f.emplace_back(::names::tables_exchange::EXPIHDR::field::PHSEQNO(), Value(static_cast<double>(number)));
                 f.emplace_back(::names::tables_exchange::PIHDRLP::field::PHDATE(), r.date);
@@ -878,8 +1049,9 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 }
                 log.stage_append(*t.hdr, std::move(f));
             }
+            if (r.with_bill) r.with_bill(log, h);
             rt::fault_step("imported purchase bill");
-            already.insert(bill_key(bill));
+            already.insert(bill_key(bill_no));
             group.bills.push_back(wb);
             if (group.bills.size() >= kGroupBills || std::chrono::steady_clock::now() - group.began >= kGroupTime)
                 write_group();

@@ -31,6 +31,9 @@
 #include "platform/runtime/value.h"
 
 class DBFSERVER;
+namespace core {
+class UndoLog;
+}
 
 namespace purchimport {
 
@@ -46,6 +49,13 @@ struct Bills {
     rt::Array head_fields, line_fields;  // column names, the five fixed first
     rt::Array heads, lines;              // rows over them
     long rows = 0;                       // export rows read
+    // Why the export could not be read to its end (nothing is to be
+    // imported from it then); empty when it was.
+    std::string problem;
+    // Whether the sender's series and number name a bill in what the user
+    // is told ("document A/1"); the online service's bills are named by
+    // their bill number alone.
+    bool documents_named = true;
 };
 
 // The company folder's DOCEXPO.DBF opened exclusively with its orders
@@ -54,7 +64,8 @@ struct Bills {
 rt::Ref<DBFSERVER> open_document_export(std::string& problem);
 
 // Fills FIELDID of every row of the open export table (held exclusively
-// by the caller) and reads its documents in order DOC_NO.
+// by the caller) and reads its documents in order DOC_NO; a row that could
+// not be written or read ends the reading with the reason in `problem`.
 Bills read_bills(DBFSERVER& export_table, const rt::Array& map);
 
 // The position of a column name in a name list (exact, upper case); 0
@@ -77,6 +88,13 @@ struct WriteRequest {
     std::function<bool(long done, long total)> progress;
     // The number the registry gave, before the bill is written.
     std::function<void(long number)> numbered;
+    // Asked under the import's lock of a bill not found by its number:
+    // whether it was imported already all the same (the online service's
+    // lines verified); it is then passed over as one found by its number.
+    std::function<bool(const rt::Array& head)> imported_already;
+    // Rows to change with the bill, in its own unit of the undo log (the
+    // online service's lines marked verified), staged after its rows.
+    std::function<void(core::UndoLog& log, const rt::Array& head)> with_bill;
 };
 
 struct WrittenBill {
@@ -90,7 +108,10 @@ struct WriteOutcome {
     // "Bill No. 12 already transferred for S1" per bill passed over.
     std::vector<std::string> already;
     long links = 0, batches = 0;
-    // Lines not written, and why (a product that has no own code, ...).
+    // Lines and bills not written, and why: a value that is no number, no
+    // date or does not fit its field (named by the bill, the line and the
+    // field), a product that has no own code, lines without a bill header,
+    // a bill without a number or without a line that could be written.
     std::vector<std::string> problems;
     bool stopped = false;  // the progress callback asked to stop
     // Why nothing more was written (the tables, the log, the number
@@ -102,7 +123,8 @@ struct WriteOutcome {
 WriteOutcome write_bills(const WriteRequest& r, const Bills& bills, const rt::Array& mapping);
 
 // The text value of a bill column converted for a table column of type
-// N, D, L or C.
+// N, D, L or C (unchecked: the writer refuses a value that is no number,
+// no date or does not fit before it converts it).
 rt::Value converted(const rt::Value& text, char type);
 
 // A mapping saved in the online service's purchase import: the link from

@@ -100,16 +100,23 @@ rt::Ref<DBFSERVER> work_file(const char* name) {
 
 // Every row of a file as {field -> value} of the fields asked.
 using Rec = std::unordered_map<std::string, Value>;
-std::vector<Rec> rows_of(DBFSERVER& t, std::initializer_list<const char*> fields) {
+// A file that cannot be read to its end gives the rows before, and says
+// where it stopped in `problem` (when none was said before).
+std::vector<Rec> rows_of(DBFSERVER& t, std::initializer_list<const char*> fields, std::string& problem) {
     std::vector<Rec> out;
     std::vector<std::pair<std::string, rt::Symbol>> have;
     for (const char* f : fields)
         if (t.field_pos(Value(rt::Symbol(f)))) have.emplace_back(f, rt::Symbol(f));
     t.lib_setorder(Value(0));
-    for (t.go_top(); !t.eof(); t.skip(1)) {
+    for (t.go_top(); !t.eof();) {
         Rec r;
         for (const auto& [n, s] : have) r[n] = t.get(s);
         out.push_back(std::move(r));
+        if (!step_on(t)) {
+            if (problem.empty())
+                problem = rt::string_or_name(t.CNAME) + " could not be read past record " + std::to_string(t.recno());
+            break;
+        }
     }
     return out;
 }
@@ -260,7 +267,9 @@ rt::Array head_office_products_to_map() {
     rt::Ref<DBFSERVER> rel = tables::open_checked(names::tables_qx_masters::cls::PRODREL(), Value("PDREL_CD"), true);
     rt::Ref<DBFSERVER> pd = tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
     tables::ClosedAtEnd closed{&ho, &rel, &pd};
-    std::vector<Rec> rows = rows_of(*ho, {"PDCODE", "PDNAME", "PDPACKING"});
+    // A file cut short offers the products before; the import then refuses it.
+    std::string cut;
+    std::vector<Rec> rows = rows_of(*ho, {"PDCODE", "PDNAME", "PDPACKING"}, cut);
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Rec& a, const Rec& b) { return field_text(a, "PDCODE") < field_text(b, "PDCODE"); });
     for (const Rec& r : rows) {
@@ -296,20 +305,29 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         out.refused = "the head office's files could not be opened in the work folder";
         return out;
     }
+    std::string cut;
     const std::vector<Rec> heads = rows_of(*f_hdr, {"PHSSR", "PHSEQNO", "BILLNO", "BILLDT", "PYMTMODE", "NETAMT",
-                                                     "DISCRT", "OTHADJ", "DUEDT", "DISCAMT"});
+                                                     "DISCRT", "OTHADJ", "DUEDT", "DISCAMT"},
+                                           cut);
     const std::vector<Rec> lines = rows_of(
         *f_stock, {"STSR", "STSEQSR", "STSEQNO", "STISEQNO", "STDATE", "PDCD", "BHNO", "TOTQTY1", "TOTQTY2",
                    "SCHBASEQTY", "SCHFREEQTY", "EXPIRY", "RATE", "NETRT", "LT", "LTRT", "DISCRT", "NETDISCRT",
-                   "CONVFACTOR"});
+                   "CONVFACTOR"},
+        cut);
     const char* product_fields[] = {"PDCODE",     "PDNAME",     "PDPACKING",  "PDCATCD", "PDGPCODE",
                                     "PDGENCODE",  "PDSTXSEQNO", "PDPTXSEQNO", "PDLOWUNIT", "LT",
                                     "LTRT",       "PDMINSTOCK", "PDMAXSTOCK", "UNITCD",  "UNITPUR"};
     std::vector<Rec> ho_products =
         rows_of(*f_pd, {"PDCODE", "PDNAME", "PDPACKING", "PDCATCD", "PDGPCODE", "PDGENCODE", "PDSTXSEQNO",
-                        "PDPTXSEQNO", "PDLOWUNIT", "LT", "LTRT", "PDMINSTOCK", "PDMAXSTOCK", "UNITCD", "UNITPUR"});
+                        "PDPTXSEQNO", "PDLOWUNIT", "LT", "LTRT", "PDMINSTOCK", "PDMAXSTOCK", "UNITCD", "UNITPUR"},
+                cut);
     std::vector<Rec> ho_batches = rows_of(*f_batch, {"BHNO", "BHPDCODE", "BHEXPIRY", "BHMFG", "LT", "LTRT", "BHMRP",
-                                                     "BHPPRICE", "BHNPRICE", "BHSPRICE", "BHIPRICE"});
+                                                     "BHPPRICE", "BHNPRICE", "BHSPRICE", "BHIPRICE"},
+                                         cut);
+    if (!cut.empty()) {
+        out.refused = cut + ": nothing was imported";
+        return out;
+    }
     // Batches in batch-number-then-product order.
     std::stable_sort(ho_batches.begin(), ho_batches.end(), [](const Rec& a, const Rec& b) {
         return field_text(a, "BHNO") + rt::padr(rt::alltrim(field_text(a, "BHPDCODE")), 12) <
@@ -321,6 +339,14 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
     HoTables t;
     if (!t.open()) {
         out.refused = "the company's purchase tables could not be opened";
+        return out;
+    }
+    // One import at a time: the invoices there already are looked up, and
+    // products and batches made, by this station alone until its last
+    // invoice is written.
+    const ImportLock lock;
+    if (!lock.held()) {
+        out.refused = lock.refusal();
         return out;
     }
     std::unordered_map<std::string, std::string> branch;  // head-office code -> branch code
@@ -417,10 +443,14 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         const std::string sup7 = rt::padr(supplier, 7);
         for (t.hdr->seek(Value(sup7), true);
              !t.hdr->eof() &&
-             tables::field_as_text(*t.hdr, names::tables_second_edition_sales::C_PIHDR::field::SUPCD()) == sup7;
-             t.hdr->skip(1))
+             tables::field_as_text(*t.hdr, names::tables_second_edition_sales::C_PIHDR::field::SUPCD()) == sup7;) {
             already.insert(
                 bill_key(tables::field_as_text(*t.hdr, names::tables_second_edition_sales::C_PIHDR::field::BILLNO())));
+            if (!step_on(*t.hdr)) {
+                out.refused = "the purchase invoices (C_PIHDR) could not be read";
+                return out;
+            }
+        }
 
         // The lines of each exported invoice: purchase lines by series and number, in file order.
         std::map<std::pair<std::string, long>, std::vector<const Rec*>> by_invoice;
@@ -439,6 +469,12 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
             }
             ++done;
             const std::string bill = rt::rtrim(field_text(h, "BILLNO"));
+            if (bill_key(bill).empty()) {
+                out.problems.push_back("Invoice " + rt::alltrim(field_text(h, "PHSSR")) + "/" +
+                                       rt::alltrim(field_text(h, "PHSEQNO")) +
+                                       " of the head office has no bill number; it was not imported");
+                continue;
+            }
             if (already.count(bill_key(bill))) {
                 out.already.push_back("Bill No. " + bill + " already transferred for " + supplier);
                 continue;
@@ -463,6 +499,9 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
             // posting (the checked build's watch over the books), ended
             // once the log is committed.
             second_edition::StockPosting posting(*t.stock, *t.batch, *t.product);
+            // The invoice's quantities, changes of its batch and product
+            // rows worked out when the log writes them, under their locks.
+            StockChanges stock(*t.product, *t.batch);
             const auto key = std::make_pair(field_text(h, "PHSSR"), static_cast<long>(num(field(h, "PHSEQNO", Value(0)))));
             auto found = by_invoice.find(key);
             long written_lines = 0;
@@ -500,8 +539,8 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                         if (l.count(name)) f.emplace_back(rt::Symbol(name), field(l, name));
                     for (const auto& [name, v] : f) t.stock->put(name, v);  // a new row: undone whole
                     t.stock->COMMITANDUNLOCK();
-                    UPDSTOCK(*t.product, *t.batch, br12, field(l, "BHNO"), num(field(l, "TOTQTY1", Value(0))),
-                             num(field(l, "TOTQTY2", Value(0))), field(l, "CONVFACTOR", Value()), &log);
+                    stock.add_stock(br12, field(l, "BHNO"), num(field(l, "TOTQTY1", Value(0))),
+                                    num(field(l, "TOTQTY2", Value(0))), field(l, "CONVFACTOR", Value()));
                     ++written_lines;
                     rt::fault_step("imported head-office line");
                 }
@@ -520,6 +559,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 if (h.count(name)) f.emplace_back(rt::Symbol(name), field(h, name));
             for (const auto& [name, v] : f) t.hdr->put(name, v);  // a new row: undone whole
             t.hdr->COMMITANDUNLOCK();
+            stock.stage(log);
             rt::fault_step("imported head-office invoice");
             log.commit();
             already.insert(bill_key(bill));

@@ -72,9 +72,10 @@ std::vector<std::string> package_ids(DBFSERVER& filemap) {
     std::vector<std::string> ids;
     Standing kept(filemap);
     filemap.lib_setorder(Value("MAP_NO"));
-    for (filemap.go_top(); !filemap.eof(); filemap.skip(1)) {
+    for (filemap.go_top(); !filemap.eof();) {
         const std::string id = tables::field_text(filemap, F::PACKID());
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+        if (!step_on(filemap)) break;
     }
     return ids;
 }
@@ -98,7 +99,7 @@ bool import_field_taken(DBFSERVER& filemap, const MapRule& rule, long own_recno)
     const std::string key = map_key(rule);
     // Rules of one key are side by side in the order; any of them but the
     // one being changed is a clash.
-    for (bool found = filemap.seek(Value(key), false); found && !filemap.eof(); filemap.skip(1)) {
+    for (bool found = filemap.seek(Value(key), false); found && !filemap.eof(); found = step_on(filemap)) {
         const std::string here =
             map_key({tables::field_text(filemap, F::PACKID()), tables::field_text(filemap, F::IMPFILE()),
                      tables::field_text(filemap, F::IMPFIELD()), "", "", ""});
@@ -133,9 +134,11 @@ long delete_package(DBFSERVER& filemap, const std::string& packid) {
     filemap.lib_setorder(Value("MAP_NO"));
     const std::string key = rt::upper(rt::padr(rt::rtrim(packid), kPackWidth));
     std::vector<long> rows;
-    for (bool found = filemap.seek(Value(key), false); found && !filemap.eof(); filemap.skip(1)) {
+    for (bool found = filemap.seek(Value(key), false); found && !filemap.eof();) {
         if (rt::upper(rt::padr(rt::rtrim(tables::field_text(filemap, F::PACKID())), kPackWidth)) != key) break;
         rows.push_back(filemap.recno());
+        // A package whose rules cannot all be read is not deleted in part.
+        if (!step_on(filemap)) return -1;
     }
     // Whole or not at all: a rule that cannot be locked brings back the
     // ones deleted before it.

@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.h"
 #include "core/undolog.h"
+#include "exchange/purchimport/stocklines.h"
 #include "names/tables_common/PDLINK.h"
 #include "names/tables_common/PRODUCT.h"
 #include "platform/os/files.h"
@@ -116,9 +117,10 @@ bool change_product_code(const std::string& old_code, const std::string& new_cod
             // Every row of the table, in natural order: the code's rows
             // staged, written with the others once every table is read.
             t->SETORDER(Value(0), Value());
-            for (t->go_top(); !t->eof(); t->skip(1)) {
-                if (rt::rtrim(rt::string_or_text(t->get(f))) != from) continue;
-                log.stage(*t, {{f, Value(to)}});
+            for (t->go_top(); !t->eof();) {
+                if (rt::rtrim(rt::string_or_text(t->get(f))) == from) log.stage(*t, {{f, Value(to)}});
+                if (!step_on(*t))
+                    throw rt::Error::file(0, cls, "The table could not be read past record " + std::to_string(t->recno()));
             }
         }
         if (log.write_staged() != 0) {
@@ -150,10 +152,15 @@ LinkChanges change_codes_by_link(const std::string& supplier, util::Progress* pr
     // Gathered first: each change rewrites links of this table.
     std::vector<std::pair<std::string, std::string>> todo;
     for (links->seek(Value(rt::padr(sup, kLinkSupplierField)), true);
-         !links->eof() && rt::rtrim(rt::string_or_text(links->get(PDLSUPCODE()))) == sup; links->skip(1)) {
+         !links->eof() && rt::rtrim(rt::string_or_text(links->get(PDLSUPCODE()))) == sup;) {
         ++out.links;
         todo.emplace_back(rt::string_or_text(links->get(PDLMPDCODE())),
                           rt::rtrim(rt::string_or_text(links->get(PDLSPDCODE()))));
+        if (!step_on(*links)) {
+            out.refused.push_back("PDLINK could not be read past record " + std::to_string(links->recno()) +
+                                  ": the links after it were not walked");
+            break;
+        }
     }
     links->CLOSE();
     long done = 0;

@@ -1,8 +1,10 @@
 // The purchase import of a supplier's document export: invoice numbers and
 // line sequences, stock and free quantities, the last batch of a product,
 // and whole imports of an export table written by Python (not the engine),
-// their rows read back by dbfread; an import killed half-way and two
-// stations importing at once.
+// their rows read back by dbfread; values a clerk's supplier file gets
+// wrong; an import killed half-way, on a full disk and beside another
+// station that sells from the same batch or imports the same bills; the
+// online service's documents.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,6 +22,7 @@
 
 #include "core/globaltable.h"
 #include "core/undolog.h"
+#include "platform/os/writefault/writefault.h"
 #include "exchange/purchimport/docpurchase.h"
 #include "exchange/purchimport/productcode.h"
 #include "exchange/purchimport/purchimport_testkit.h"
@@ -27,6 +30,7 @@
 #include "exchange/purchimport/stocklines.h"
 #include "exchange/register.h"
 #include "platform/runtime/checked.h"
+#include "tables/common/batch.h"
 #include "tables/second-edition-stock/stockcheck.h"
 #include "tables/testkit.h"
 #include "trade/productinfo/revalidate.h"
@@ -472,8 +476,8 @@ TEST_F(PurchaseImport, AnImportKilledInsideABillLeavesNothingOfIt) {
     ASSERT_TRUE(killed_at("staged append#1", [&] { import_all(); }));
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR"), (Texts{"P"})) << "the kill came after the bill's first line";
     EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"),
-              (Texts{"        B0|0|0", "        B1|10|5", "        X9|-2|0"}))
-        << "the bill's quantities were written before its lines";
+              (Texts{"        B0|12|0", "        B1|10|5", "        X9|-2|0"}))
+        << "the quantities of both bills, written together, were written before their lines";
     EXPECT_TRUE(dbfread("C_PIHDR.DBF", "PHSSR").empty());
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_TRUE(dbfread("C_STOCK.DBF", "STSR").empty());
@@ -486,11 +490,10 @@ TEST_F(PurchaseImport, AnImportKilledInsideABillLeavesNothingOfIt) {
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR").size(), 3u);
 }
 
-// Bills of other products are written together; the quantities of a third
-// bill, which shares their batches, are written after the group's other
-// rows, in the same log. Killed in the group's first write (after the
-// first line reached the ledger) or in its second (after the third bill's
-// first batch was added to), the log is undone on all three bills (blank
+// Bills of other products are written together with a third that shares
+// their batches: its quantities add to theirs in the group's one write.
+// Killed in that write (after the first batch was moved, or after the first
+// line reached the ledger), the log is undone on all three bills (blank
 // quantities are blank again); imported again, they take the same numbers.
 TEST_F(PurchaseImport, BillsWrittenTogetherAreUndoneTogether) {
     auto p = open("PRODUCT", Value(2), Value("PD_CD"));
@@ -529,12 +532,11 @@ TEST_F(PurchaseImport, BillsWrittenTogetherAreUndoneTogether) {
         size_t headers;
     };
     const Kill kills[] = {
-        // Batch B5, then B6 of the first two bills, their products, then the
-        // lines: the kill comes after the first line.
-        {"staged append#1", {"1|OWN2"}, {"        B0|0", "        B5|3", "        B6|4"}, 0},
-        // The group's rows and lines are in; the third bill's quantities
-        // have reached B5 only.
-        {"staged row#3", {"1|OWN2", "2|OWN3", "3|OWN2", "3|OWN3"}, {"        B0|0", "        B5|8", "        B6|4"}, 3},
+        // Batch B5 has the first and third bills' quantities, B6 none yet.
+        {"changed row#1", {}, {"        B0|0", "        B5|8", "        B6|0"}, 0},
+        // Both batches and their products, then the lines: the kill comes
+        // after the first line.
+        {"staged append#1", {"1|OWN2"}, {"        B0|0", "        B5|8", "        B6|10"}, 0},
     };
     for (const Kill& k : kills) {
         SCOPED_TRACE(k.step);
@@ -745,5 +747,330 @@ TEST_F(PurchaseImport, TheOnlineServicesDocumentsAndTheirSuppliers) {
     EXPECT_EQ(dbfread("INV_DTL.DBF", "SUPPDCODE,VERIFY"),
               (Texts{"P1|True", "P10|True", "|None", "|None", "|True"}));
 }
+
+// ---- A supplier's file with what goes wrong in one
+
+// Each value that is no number, no quantity or no date refuses its line (a
+// header's value its bill), named with the bill, the line and the field; a
+// bill without a number, with a number too long for its field, or without a
+// line that could be written is not booked; lines without a header are
+// named; no batch is made for what was refused. "0" and "000" are one bill
+// number, leading zeros aside, and "" none.
+TEST_F(PurchaseImport, ValuesAFileGetsWrongAreRefusedAndNamed) {
+    python_dbf(dir.file("DOCEXPO.DBF"), kDocExpo,
+               {{"A", "1", "0", "", "Invoice No.", "INV-1", "", "A"},
+                {"A", "1", "0", "", "Invoice DATE", "28/12/2026", "", "A"},
+                {"A", "1", "1", "", "Product Code", "P1", "", "A"},
+                {"A", "1", "1", "", "Batch No.", "B0", "", "A"},
+                {"A", "1", "1", "", "Charged Qty. ", "abc", "", "A"},
+                {"A", "1", "2", "", "Product Code", "P1", "", "A"},
+                {"A", "1", "2", "", "Batch No.", "B1", "", "A"},
+                {"A", "1", "2", "", "Charged Qty. ", "1,000", "", "A"},
+                {"A", "1", "3", "", "Product Code", "P1", "", "A"},
+                {"A", "1", "3", "", "Batch No.", "B0", "", "A"},
+                {"A", "1", "3", "", "Charged Qty. ", "-50", "", "A"},
+                {"A", "1", "4", "", "Product Code", "P1", "", "A"},
+                {"A", "1", "4", "", "Batch No.", "B0", "", "A"},
+                {"A", "1", "4", "", "Charged Qty. ", "4", "", "A"},
+                {"A", "1", "4", "", "Total Qty2", "2", "", "A"},
+                {"A", "1", "4", "", "Rate", "12.50", "", "A"},
+                {"A", "2", "0", "", "Invoice No.", "INV-2", "", "A"},
+                {"A", "2", "0", "", "Invoice DATE", "31/02/2026", "", "A"},
+                {"A", "2", "1", "", "Product Code", "P1", "", "A"},
+                {"A", "2", "1", "", "Batch No.", "B9", "", "A"},
+                {"A", "2", "1", "", "Charged Qty. ", "1", "", "A"},
+                {"A", "3", "0", "", "Invoice No.", "", "", "A"},
+                {"A", "3", "1", "", "Product Code", "P1", "", "A"},
+                {"A", "3", "1", "", "Batch No.", "B0", "", "A"},
+                {"A", "3", "1", "", "Charged Qty. ", "1", "", "A"},
+                {"A", "4", "0", "", "Invoice No.", "0", "", "A"},
+                {"A", "4", "1", "", "Product Code", "P1", "", "A"},
+                {"A", "4", "1", "", "Batch No.", "B0", "", "A"},
+                {"A", "4", "1", "", "Charged Qty. ", "1", "", "A"},
+                {"A", "5", "0", "", "Invoice No.", "000", "", "A"},
+                {"A", "5", "1", "", "Product Code", "P1", "", "A"},
+                {"A", "5", "1", "", "Batch No.", "B0", "", "A"},
+                {"A", "5", "1", "", "Charged Qty. ", "1", "", "A"},
+                {"A", "6", "0", "", "Invoice No.", "INV-6", "", "A"},
+                {"A", "6", "0", "", "Net Amount", "500", "", "A"},
+                {"A", "6", "1", "", "Product Code", "P1", "", "A"},
+                {"A", "6", "1", "", "Batch No.", "B6", "", "A"},
+                {"A", "6", "1", "", "Charged Qty. ", "x", "", "A"},
+                {"A", "7", "1", "", "Product Code", "P1", "", "A"},
+                {"A", "7", "1", "", "Batch No.", "B7", "", "A"},
+                {"A", "7", "1", "", "Charged Qty. ", "3", "", "A"},
+                {"A", "7", "2", "", "Product Code", "P1", "", "A"},
+                {"A", "7", "2", "", "Batch No.", "B7", "", "A"},
+                {"A", "7", "2", "", "Charged Qty. ", "2", "", "A"},
+                {"A", "8", "0", "", "Invoice No.", "INV/0123456789", "", "A"},
+                {"A", "8", "1", "", "Product Code", "P1", "", "A"},
+                {"A", "8", "1", "", "Batch No.", "B0", "", "A"},
+                {"A", "8", "1", "", "Charged Qty. ", "1", "", "A"},
+                {"A", "9", "0", "", "Invoice No.", "INV-9", "", "A"}});
+    const purchimport::WriteOutcome o = import_all();
+    ASSERT_EQ(o.refused, "");
+    EXPECT_EQ(o.problems,
+              (Texts{"Bill No. INV-2 (document A/2): Invoice DATE \"31/02/2026\" is not a date; the bill was not imported",
+                     "Document A/3 has no bill number; it was not imported",
+                     "Bill No. INV/0123456789 (document A/8): Invoice No. \"INV/0123456789\" is longer than the field "
+                     "(10 characters); the bill was not imported",
+                     "Bill No. INV-1 (document A/1), line 1: Charged Qty. \"abc\" is not a number; the line was not "
+                     "imported",
+                     "Bill No. INV-1 (document A/1), line 2: Charged Qty. \"1,000\" is not a number; the line was not "
+                     "imported",
+                     "Bill No. INV-1 (document A/1), line 3: Charged Qty. \"-50\" is below 0; the line was not imported",
+                     "Bill No. INV-6 (document A/6), line 1: Charged Qty. \"x\" is not a number; the line was not "
+                     "imported",
+                     "Document A/7 has 2 line(s) and no bill header; they were not imported",
+                     "Bill No. INV-6 (document A/6): none of its lines could be written; it was not imported",
+                     "Bill No. INV-9 (document A/9): none of its lines could be written; it was not imported"}));
+    EXPECT_EQ(o.already, (Texts{"Bill No. 000 already transferred for S1"})) << "0 and 000 are one number";
+    ASSERT_EQ(o.written.size(), 2u);
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSEQNO,BILLNO,BILLDT,NETAMT"),
+              (Texts{"1|INV-1|2026-12-28|0.0", "2|0|None|0.0"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSEQNO,BHNO,TOTQTY1,TOTQTY2,RATE"),
+              (Texts{"1|        B0|4|2|12.5", "2|        B0|1|0|0.0"}));
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"), (Texts{"        B0|5|2"}))
+        << "no batch for a refused line, a refused bill or lines without a header";
+}
+
+// ---- Beside another station
+
+// The import stands after its bill's line, its quantities worked out but
+// not written, while another station sells 30 of the batch's 100: the
+// import's 5 are added to what the sale left (75), not to what the import
+// read (105).
+TEST_F(PurchaseImport, AnImportBesideASaleAddsToWhatItLeft) {
+    {
+        auto b = open("BATCH", Value(2), Value("BH_PB"));
+        ASSERT_TRUE(b->seek(Value(rt::padr("OWN1", 12) + "        B0"), false));
+        ASSERT_TRUE(b->RECLOCK(Value()));
+        b->put("BHCURQTY"_sym, Value(100));
+        b->COMMITANDUNLOCK();
+        b->CLOSE();
+        auto p = open("PRODUCT", Value(2), Value("PD_CD"));
+        ASSERT_TRUE(p->seek(Value("OWN1"), false));
+        ASSERT_TRUE(p->RECLOCK(Value()));
+        p->put("PDCURQTY"_sym, Value(100));
+        p->COMMITANDUNLOCK();
+        p->CLOSE();
+    }
+    python_dbf(dir.file("DOCEXPO.DBF"), kDocExpo,
+               {{"A", "1", "0", "", "Invoice No.", "INV-40", "", "A"},
+                {"A", "1", "1", "", "Product Code", "P1", "", "A"},
+                {"A", "1", "1", "", "Batch No.", "B0", "", "A"},
+                {"A", "1", "1", "", "Charged Qty. ", "5", "", "A"},
+                {"A", "1", "1", "", "Conversion Factor", "10", "", "A"}});
+    testkit::StoppedWriter import("imported purchase line#1", [&] {
+        // Another station moves the same batch meanwhile: the books are not
+        // judged from this one alone.
+        VRQ_CHECKED_ONLY(rt::checked::other_writers() = true;)
+        return import_all().written.size() == 1 ? 0 : 1;
+    });
+    ASSERT_TRUE(import.stopped());
+    const int sold = testkit::wait_for(testkit::spawn([&] {
+        auto b = open("BATCH", Value(2), Value("BH_PB"));
+        auto p = open("PRODUCT", Value(2), Value("PD_CD"));
+        if (!b->seek(Value(rt::padr("OWN1", 12) + "        B0"), false) || !p->seek(Value("OWN1"), false)) return 1;
+        auto* batch = dynamic_cast<BATCH*>(b.get());
+        if (!batch) return 2;
+        batch->UPDATEBHPDBAL(Value(p.get()), Value(-30), Value(0));
+        b->CLOSE();
+        p->CLOSE();
+        return 0;
+    }));
+    ASSERT_EQ(sold, 0);
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY"), (Texts{"        B0|70"})) << "the sale went through";
+    EXPECT_EQ(import.go_on(), 0);
+    EXPECT_EQ(dbfread("BATCH.DBF", "BHNO,BHCURQTY,BHCURQTY2"), (Texts{"        B0|75|0"}));
+    EXPECT_EQ(dbfread("PRODUCT.DBF", "PDCODE,PDCURQTY"), (Texts{"OWN1|75", "OWN10|None"}));
+}
+
+// What a station's import told its user, written where the parent reads it.
+struct Told {
+    long written = 0, already = 0;
+    std::string refused;
+};
+void tell(const std::string& file, const purchimport::WriteOutcome& o) {
+    std::ofstream f(file);
+    f << o.written.size() << "\n" << o.already.size() << "\n" << o.refused << "\n";
+}
+Told told(const std::string& file) {
+    Told t;
+    std::ifstream f(file);
+    std::string line;
+    if (std::getline(f, line)) t.written = std::atol(line.c_str());
+    if (std::getline(f, line)) t.already = std::atol(line.c_str());
+    t.refused.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    if (!t.refused.empty() && t.refused.back() == '\n') t.refused.pop_back();
+    return t;
+}
+
+// One supplier's bills imported on two stations at once are booked once.
+// While the first writes them (it stands after its first bill) the second
+// waits for the import's lock and, the first still writing, is refused
+// with the station named; once the first has ended, the second finds every
+// bill there. Started together, one books the bills and the other is told
+// they are there or that the first is importing them.
+TEST_F(PurchaseImport, OneSuppliersBillsImportedOnTwoStationsAtOnceAreBookedOnce) {
+    export_table();
+    const std::string first_said = dir.file("first.txt"), second_said = dir.file("second.txt");
+    auto station = [&](const char* machine, const std::string& said, int tries) {
+        return [=, this] {
+            set_global("MACHINEID"_sym, Value(machine));
+            rt::settings().lock_tries = tries;
+            tell(said, import_all());
+            return 0;
+        };
+    };
+    {
+        testkit::StoppedWriter first("imported purchase bill#1", station("ST1", first_said, 5));
+        ASSERT_TRUE(first.stopped());
+        ASSERT_EQ(testkit::wait_for(testkit::spawn(station("ST2", second_said, 1))), 0);
+        const Told second = told(second_said);
+        EXPECT_EQ(second.written, 0);
+        EXPECT_EQ(second.refused, "Purchase bills are being imported on " + rt::alltrim(core::network_name()) +
+                                      ".\r\nImport these again when that import has finished.");
+        EXPECT_TRUE(dbfread("C_PIHDR.DBF", "BILLNO").empty());
+        EXPECT_EQ(first.go_on(), 0);
+        EXPECT_EQ(told(first_said).written, 2);
+    }
+    ASSERT_EQ(testkit::wait_for(testkit::spawn(station("ST2", second_said, 1))), 0);
+    EXPECT_EQ(told(second_said).written, 0);
+    EXPECT_EQ(told(second_said).already, 2);
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "BILLNO"), (Texts{"INV-7", "INV-8"}));
+
+    // Started together on a company without these bills yet.
+    export_table("INV-17", "INV-18");
+    const pid_t a = testkit::spawn(station("ST1", first_said, 5)), b = testkit::spawn(station("ST2", second_said, 5));
+    EXPECT_EQ(testkit::wait_for(a), 0);
+    EXPECT_EQ(testkit::wait_for(b), 0);
+    const Told one = told(first_said), two = told(second_said);
+    EXPECT_EQ(one.written + two.written, 2);
+    EXPECT_EQ(one.already + two.already + (one.refused.empty() ? 0 : 2) + (two.refused.empty() ? 0 : 2), 2);
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "BILLNO"), (Texts{"INV-7", "INV-8", "INV-17", "INV-18"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSR").size(), 6u);
+}
+
+// ---- The online service's documents
+
+class ServiceDocuments : public PurchaseImport {
+protected:
+    void SetUp() override {
+        PurchaseImport::SetUp();
+        auto s = open("SUPPLIER", Value(2), Value("SU_CD"));
+        ASSERT_TRUE(s->seek(Value("S1"), false));
+        s->RECLOCK(Value());
+        s->put("ESUP"_sym, Value("OMB-10"));
+        s->COMMITANDUNLOCK();
+        s->CLOSE();
+        // Two documents numbered 9 of one supplier, in two series.
+        auto l = open("INV_DTL", Value(2), Value(1));
+        for (const auto& [sr, qty] : {std::pair{"SI", 2}, {"SR", 3}})
+            add(*l, {{"TRANSR", Value(sr)}, {"TRANNO", Value("9")}, {"TRANDT", date(2026, 12, 20)},
+                     {"SUPCODE", Value("OMB-10")}, {"SUPPDCODE", Value("P1")}, {"BATCH", Value("B0")},
+                     {"QTY", Value(qty)}, {"PACKCONV", Value(10)}, {"RATE", Value(18)}});
+        l->commit();
+        l->CLOSE();
+    }
+    std::vector<purchimport::ServiceDocument> pending() {
+        std::string problem;
+        auto docs = purchimport::pending_service_documents(problem);
+        EXPECT_EQ(problem, "");
+        return docs;
+    }
+    purchimport::WriteOutcome write(const purchimport::ServiceDocument& d) {
+        purchimport::WriteRequest r;
+        r.date = d.date;
+        r.supplier = "S1";
+        r.series = "O";
+        rt::Array mapping;
+        purchimport::collect_service_products(purchimport::service_bills({&d}), d.supplier, "S1", mapping);
+        return purchimport::write_service_document(r, d, mapping);
+    }
+};
+
+// Documents 9 of series SI and SR are two bills, SI/9 and SR/9, their lines
+// verified with them.
+TEST_F(ServiceDocuments, OneNumberInTwoSeriesIsTwoBills) {
+    const auto docs = pending();
+    ASSERT_EQ(docs.size(), 2u);
+    for (const auto& d : docs) {
+        const purchimport::WriteOutcome o = write(d);
+        EXPECT_EQ(o.refused, "");
+        EXPECT_EQ(o.written.size(), 1u) << d.series;
+        EXPECT_TRUE(o.already.empty()) << d.series;
+    }
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSEQNO,SUPCD,BILLNO"), (Texts{"1|S1|SI/9", "2|S1|SR/9"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSEQNO,TOTQTY1"), (Texts{"1|2", "2|3"}));
+    EXPECT_EQ(dbfread("INV_DTL.DBF", "TRANSR,VERIFY"), (Texts{"SI|True", "SR|True"}));
+    EXPECT_TRUE(pending().empty());
+}
+
+// A document stopped before its group was committed leaves neither its bill
+// nor its lines' marks; one whose bill a run stopped before marking its
+// lines (an earlier program) is named there already and its lines marked
+// now; one another station imported after this one read the list is passed
+// over.
+TEST_F(ServiceDocuments, ADocumentIsVerifiedWithItsBillWhateverStopsIt) {
+    const auto docs = pending();
+    ASSERT_EQ(docs.size(), 2u);
+    {
+        testkit::StoppedWriter w("imported purchase group#1", [&] { return write(docs[0]).written.size() == 1 ? 0 : 1; });
+        ASSERT_TRUE(w.stopped());
+        w.kill();
+    }
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1) << "the group's log, nothing in it yet";
+    EXPECT_TRUE(dbfread("C_PIHDR.DBF", "BILLNO").empty());
+    EXPECT_EQ(dbfread("INV_DTL.DBF", "TRANSR,VERIFY"), (Texts{"SI|None", "SR|None"}));
+
+    // SI/9 was booked by a run that did not mark its lines.
+    {
+        auto h = open("C_PIHDR", Value(2), Value("PH_NO"));
+        add(*h, {{"PHSSR", Value("O")}, {"PHSEQNO", Value(1)}, {"SUPCD", Value("S1")}, {"BILLNO", Value("SI/9")}});
+        h->commit();
+        h->CLOSE();
+    }
+    const purchimport::WriteOutcome o = write(docs[0]);
+    EXPECT_TRUE(o.written.empty());
+    EXPECT_EQ(o.already, (Texts{"Bill No. SI/9 already transferred for S1"}));
+    EXPECT_EQ(dbfread("INV_DTL.DBF", "TRANSR,VERIFY"), (Texts{"SI|True", "SR|None"}));
+
+    // SR/9 verified on another station since the list was read.
+    ASSERT_EQ(testkit::wait_for(testkit::spawn([&] { return purchimport::mark_verified({&docs[1]}).empty() ? 0 : 1; })),
+              0);
+    const purchimport::WriteOutcome again = write(docs[1]);
+    EXPECT_TRUE(again.written.empty());
+    EXPECT_EQ(again.already, (Texts{"Bill No. SR/9 already transferred for S1"}));
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "BILLNO"), (Texts{"SI/9"}));
+}
+
+// ---- A full disk and a stop at any moment
+
+// The reading of the export writes each row's field name: on a full disk,
+// with the error handler answering the default, the walk ends at the first
+// row it cannot write and says so, rather than standing on it for ever.
+TEST_F(PurchaseImport, ReadingTheExportOnAFullDiskEndsAndSaysWhy) {
+    export_table();
+    testkit::TempDir elsewhere;
+    const std::string out = elsewhere.file("said.txt");
+    const int rc = testkit::wait_for(testkit::spawn([&] {
+        ::alarm(20);  // a walk that spins is ended here
+        std::string problem;
+        rt::Ref<DBFSERVER> t = purchimport::open_document_export(problem);
+        if (!t) return 2;
+        writefault::arm(dir.str(), 1, writefault::Mode::Full);
+        const purchimport::Bills b = purchimport::read_bills(*t, purchimport::caption_map());
+        writefault::disarm();
+        std::ofstream(out) << b.problem << "|" << b.heads.size();
+        return 0;
+    }));
+    ASSERT_EQ(rc, 0);
+    std::ifstream in(out);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "DOCEXPO.DBF could not be written at record 1: nothing was imported|0");
+}
+
 
 }  // namespace purchimport_test

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "core/dbfserver.h"
+#include "core/undolog.h"
+#include "exchange/purchimport/stocklines.h"
 #include "names/tables_accounts/IDETAIL.h"
 #include "names/tables_common/SUPPLIER.h"
 #include "names/tables_common/cls.h"
@@ -54,31 +56,40 @@ std::vector<ServiceDocument> pending_service_documents(std::string& problem) {
     tables::ClosedAtEnd closed{&t};
     if (!t) return out;
     std::map<std::string, size_t> at;  // series, number and supplier -> document
-    for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (rt::is_true(t->get(L::VERIFY())) ||
-            rt::upper(rt::alltrim(tables::field_as_text(*t, L::TRANSR()))) == "PORD")
-            continue;
-        const std::string series = rt::alltrim(tables::field_as_text(*t, L::TRANSR())),
-                          no = rt::alltrim(tables::field_as_text(*t, L::TRANNO())),
-                          supplier = rt::alltrim(tables::field_as_text(*t, L::SUPCODE()));
-        const std::string key = series + '\x1f' + no + '\x1f' + supplier;
-        auto it = at.find(key);
-        if (it == at.end()) {
-            ServiceDocument d;
-            d.series = series;
-            d.number = no;
-            d.supplier = supplier;
-            d.supplier_name = rt::rtrim(rt::string_or_text(t->get(L::SUPNAME())));
-            d.date = t->get(L::TRANDT());
-            d.due = t->get(L::DUEDT());
-            d.amount = sd_number(*t, L::NETAMT());
-            out.push_back(std::move(d));
-            it = at.emplace(key, out.size() - 1).first;
+    for (t->go_top(); !t->eof();) {
+        const long rec = t->recno();
+        const bool pending = !rt::is_true(t->get(L::VERIFY())) &&
+                             rt::upper(rt::alltrim(tables::field_as_text(*t, L::TRANSR()))) != "PORD";
+        if (pending) {
+            const std::string series = rt::alltrim(tables::field_as_text(*t, L::TRANSR())),
+                              no = rt::alltrim(tables::field_as_text(*t, L::TRANNO())),
+                              supplier = rt::alltrim(tables::field_as_text(*t, L::SUPCODE()));
+            const std::string key = series + '\x1f' + no + '\x1f' + supplier;
+            auto it = at.find(key);
+            if (it == at.end()) {
+                ServiceDocument d;
+                d.series = series;
+                d.number = no;
+                d.supplier = supplier;
+                d.supplier_name = rt::rtrim(rt::string_or_text(t->get(L::SUPNAME())));
+                d.date = t->get(L::TRANDT());
+                d.due = t->get(L::DUEDT());
+                d.amount = sd_number(*t, L::NETAMT());
+                out.push_back(std::move(d));
+                it = at.emplace(key, out.size() - 1).first;
+            }
+            ServiceDocument& d = out[it->second];
+            ++d.lines;
+            d.records.push_back(rec);
         }
-        ServiceDocument& d = out[it->second];
-        ++d.lines;
-        d.records.push_back(t->recno());
+        // A move that fails ends the walk: nothing is offered from a table
+        // that cannot be read to its end.
+        if (!step_on(*t)) {
+            problem = "INV_DTL could not be read past record " + std::to_string(rec);
+            break;
+        }
     }
+    if (!problem.empty()) out.clear();
     if (!t->used()) problem = "INV_DTL could not be read";
     return out;
 }
@@ -96,8 +107,13 @@ std::string supplier_of_service_code(const std::string& service) {
     return rt::rtrim(rt::string_or_text(s->get(::names::tables_common::SUPPLIER::field::SUCODE())));
 }
 
+std::string service_bill_number(const ServiceDocument& d) {
+    return d.series.empty() ? d.number : d.series + "/" + d.number;
+}
+
 Bills service_bills(const std::vector<const ServiceDocument*>& documents) {
     Bills b;
+    b.documents_named = false;
     for (const char* n : {"Selected", "RecSR", "RecNo", "RecISeqno", "RecID"}) {
         b.head_fields.add(Value(n));
         b.line_fields.add(Value(n));
@@ -114,8 +130,8 @@ Bills service_bills(const std::vector<const ServiceDocument*>& documents) {
         // Each document its own key, so that equal numbers of two
         // suppliers never share lines.
         const Value sr(d->series), no(std::to_string(++key));
-        b.heads.add(Value(rt::Array{Value(true), sr, no, Value(0), Value(""), Value(d->number), d->date, d->due,
-                                    Value(d->amount)}));
+        b.heads.add(Value(rt::Array{Value(true), sr, no, Value(0), Value(""), Value(service_bill_number(*d)), d->date,
+                                    d->due, Value(d->amount)}));
         long item = 0;
         for (long rec : d->records) {
             t->go_to(rec);
@@ -156,6 +172,39 @@ void collect_service_products(const Bills& bills, const std::string& service, co
         row.add(Value(rt::alltrim(service)));
         mapping.add(Value(row));
     }
+}
+
+WriteOutcome write_service_document(const WriteRequest& base, const ServiceDocument& d, const rt::Array& mapping) {
+    rt::Ref<DBFSERVER> lines = sd_lines(false);
+    tables::ClosedAtEnd closed{&lines};
+    if (!lines) {
+        WriteOutcome o;
+        o.refused = "INV_DTL could not be opened";
+        return o;
+    }
+    WriteRequest r = base;
+    r.imported_already = [&](const rt::Array&) {
+        if (d.records.empty()) return false;
+        for (long rec : d.records) {
+            lines->go_to(rec);
+            if (lines->eof() || !rt::is_true(lines->get(L::VERIFY()))) return false;
+        }
+        return true;
+    };
+    r.with_bill = [&](core::UndoLog& log, const rt::Array&) {
+        for (long rec : d.records) {
+            lines->go_to(rec);
+            if (lines->eof()) continue;
+            log.stage_change(*lines, [](const core::UndoLog::RowValues&) {
+                return std::vector<std::pair<rt::Symbol, Value>>{{L::VERIFY(), Value(true)}};
+            });
+        }
+    };
+    WriteOutcome o = write_bills(r, service_bills({&d}), mapping);
+    // A document there already: its lines are verified from now on.
+    if (!o.already.empty())
+        for (const std::string& m : mark_verified({&d})) o.problems.push_back(m);
+    return o;
 }
 
 std::vector<std::string> mark_verified(const std::vector<const ServiceDocument*>& documents) {

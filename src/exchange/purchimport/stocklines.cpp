@@ -1,7 +1,13 @@
 #include "exchange/purchimport/stocklines.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -15,7 +21,9 @@
 #include "names/tables_second_edition_sales.h"
 #include "names/util/setting.h"
 #include "platform/dbf/messages.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -197,8 +205,9 @@ bool PurchaseNumbers::stored(long n) {
 
 std::string bill_key(const std::string& bill) {
     std::string k = rt::upper(rt::alltrim(bill));
+    if (k.empty()) return k;
     const size_t nz = k.find_first_not_of('0');
-    return nz == std::string::npos ? std::string() : k.substr(nz);
+    return nz == std::string::npos ? std::string("0") : k.substr(nz);
 }
 
 std::string NEXTISEQNO(const std::string& series, const std::string& sequence_series, long number, bool proforma) {
@@ -216,9 +225,11 @@ bool UPDSTOCK(DBFSERVER& products, DBFSERVER& batches, const std::string& code, 
     const Value f = find_rows(products, batches, code, batch_no, factor, have_product, have_batch);
     auto add = [&](DBFSERVER& t, const char* first, const char* second,
                    std::vector<std::pair<rt::Symbol, Value>> more) {
+        // The sums from the row as it is once locked: what another station
+        // wrote to it before counts.
+        if (!t.RECLOCK(Value())) return;
         Value q1(num(t.get(rt::Symbol(first))) + qty1), q2(num(t.get(rt::Symbol(second))) + qty2);
         NCONV_STRIP_TAB(Value(), q1, q2, f);
-        if (!t.RECLOCK(Value())) return;
         more.emplace_back(rt::Symbol(first), q1);
         more.emplace_back(rt::Symbol(second), q2);
         write(t, log, more);
@@ -254,11 +265,21 @@ bool UPDFREE(DBFSERVER& products, DBFSERVER& batches, const std::string& code, c
     return true;
 }
 
+void carry_loose(double& packs, double& loose, double factor) {
+    if (loose == 0 || !(factor > 0)) return;
+    const double total = packs * factor + loose;
+    double p = 0;
+    if (std::fabs(total) >= util::epsilon())
+        p = total < 0 ? -std::trunc(std::fabs(total) / factor) : std::trunc(total / factor);
+    packs = p;
+    loose = total - p * factor;
+}
+
 void StockChanges::add_stock(const std::string& code, const Value& batch_no, double qty1, double qty2,
                              const Value& factor) {
     Standing keep_products(products_), keep_batches(batches_);
     bool have_product = false, have_batch = false;
-    const Value f = find_rows(products_, batches_, code, batch_no, factor, have_product, have_batch);
+    const double f = num(find_rows(products_, batches_, code, batch_no, factor, have_product, have_batch));
     if (have_batch) batch_rows_[batches_.recno()].steps.push_back({qty1, qty2, f});
     if (have_product) product_rows_[products_.recno()].steps.push_back({qty1, qty2, f});
 }
@@ -283,73 +304,42 @@ void StockChanges::stage_rows(core::UndoLog& log, DBFSERVER& t, std::map<long, R
     const rt::Symbol second =
         product ? names::tables_common::PRODUCT::field::PDCURQTY2() : names::tables_common::BATCH::field::BHCURQTY2();
     const Value today = product ? core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE()) : Value();
+    const Value modified = today.is_date() ? today : Value::empty_date();
     const std::string now = product ? time_of_day() : std::string();
     for (auto& [recno, row] : rows) {
         t.go_to(recno);
-        std::vector<std::pair<rt::Symbol, Value>> fields;
-        if (!row.steps.empty()) {
-            Value q1 = t.get(first), q2 = t.get(second);
-            for (const Step& s : row.steps) {
-                q1 = Value(num(q1) + s.qty1);
-                q2 = Value(num(q2) + s.qty2);
-                NCONV_STRIP_TAB(Value(), q1, q2, s.factor);
+        // Worked out by the log under the row's lock, from what it holds
+        // then; a blank quantity is written as 0, as the row-by-row update
+        // wrote it.
+        log.stage_change(t, [row = std::move(row), first, second, product, modified,
+                             now](const core::UndoLog::RowValues& holds) {
+            std::vector<std::pair<rt::Symbol, Value>> fields;
+            if (!row.steps.empty()) {
+                double q1 = num(holds(first)), q2 = num(holds(second));
+                for (const Step& s : row.steps) {
+                    q1 += s.qty1;
+                    q2 += s.qty2;
+                    carry_loose(q1, q2, s.factor);
+                }
+                if (product) {
+                    fields.emplace_back(names::tables_common::PRODUCT::field::PDMODIFYDT(), modified);
+                    fields.emplace_back(names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(now));
+                }
+                fields.emplace_back(first, Value(q1));
+                fields.emplace_back(second, Value(q2));
             }
-            if (product) {
-                fields.emplace_back(names::tables_common::PRODUCT::field::PDMODIFYDT(),
-                                    today.is_date() ? today : Value::empty_date());
-                fields.emplace_back(names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(now));
+            if (!row.free.empty()) {
+                double free = num(holds(names::tables_common::BATCH::field::BHCURFRQTY()));
+                for (double share : row.free) free += share;
+                fields.emplace_back(names::tables_common::BATCH::field::BHCURFRQTY(), Value(free));
             }
-            fields.emplace_back(first, q1);
-            fields.emplace_back(second, q2);
-        }
-        if (!row.free.empty()) {
-            double free = num(t.get(names::tables_common::BATCH::field::BHCURFRQTY()));
-            for (double share : row.free) free += share;
-            fields.emplace_back(names::tables_common::BATCH::field::BHCURFRQTY(), Value(free));
-        }
-        // Written as the row-by-row update wrote them: a blank quantity
-        // becomes 0.
-        if (!fields.empty()) log.stage(t, fields, true);
+            return fields;
+        });
     }
     rows.clear();
 }
 
-bool StockChanges::meets(const StagedRows& rows) const {
-    auto any = [&](const DBFSERVER& t, const std::map<long, Row>& mine) {
-        return std::any_of(mine.begin(), mine.end(), [&](const auto& r) { return rows.count({&t, r.first}) != 0; });
-    };
-    return any(batches_, batch_rows_) || any(products_, product_rows_);
-}
-
-void StockChanges::add_rows_to(StagedRows& rows) const {
-    for (const auto& [recno, row] : batch_rows_) rows.insert({&batches_, recno});
-    for (const auto& [recno, row] : product_rows_) rows.insert({&products_, recno});
-}
-
-void StockChanges::take(StockChanges& later) {
-    auto into = [](std::map<long, Row>& mine, std::map<long, Row>& theirs) {
-        for (auto& [recno, row] : theirs) {
-            Row& r = mine[recno];
-            r.steps.insert(r.steps.end(), row.steps.begin(), row.steps.end());
-            r.free.insert(r.free.end(), row.free.begin(), row.free.end());
-        }
-        theirs.clear();
-    };
-    into(batch_rows_, later.batch_rows_);
-    into(product_rows_, later.product_rows_);
-}
-
-void StockChanges::stage(core::UndoLog& log, StagedRows* staged) {
-    // A row that another document of the same log changed, its change not
-    // written yet, reads its value before that change: what is staged is
-    // written first, so that each row's sum starts from what it holds.
-    if (staged) {
-        if (meets(*staged)) {
-            log.write_staged();
-            staged->clear();
-        }
-        add_rows_to(*staged);
-    }
+void StockChanges::stage(core::UndoLog& log) {
     {
         Standing keep(batches_);
         stage_rows(log, batches_, batch_rows_, false);
@@ -357,6 +347,69 @@ void StockChanges::stage(core::UndoLog& log, StagedRows* staged) {
     Standing keep(products_);
     stage_rows(log, products_, product_rows_, true);
 }
+
+namespace stocklines_cpp {
+
+// The lock's byte, far past the station's name at the start of the file.
+constexpr off_t kImportByte = 0x40000000;
+constexpr size_t kStationMax = 80;
+
+}  // namespace stocklines_cpp
+
+ImportLock::ImportLock() {
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.empty()) folder = ".";
+    if (folder.back() != '/') folder += '/';
+    const std::string path = folder + "PURCHIMP.LCK";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        refusal_ = "The purchase bills cannot be imported: the lock file " + path + " cannot be made.";
+        return;
+    }
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kImportByte;
+    fl.l_len = 1;
+    auto take = [&] {
+        int rc;
+        while ((rc = ::fcntl(fd, F_OFD_SETLK, &fl)) != 0 && errno == EINTR) {
+        }
+        return rc == 0;
+    };
+    // Waited for as a record is: the lock tries, a second apart.
+    bool got = take();
+    for (int i = 0, tries = std::max(1, rt::settings().lock_tries) * 10; !got && i < tries; ++i) {
+        ::usleep(100000);
+        got = take();
+    }
+    if (!got) {
+        char buf[kStationMax] = {};
+        const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+        const std::string station =
+            rt::alltrim(std::string(buf, n > 0 ? static_cast<size_t>(n) : 0).substr(0, std::strcspn(buf, "\n")));
+        refusal_ = "Purchase bills are being imported" +
+                   (station.empty() ? std::string(" on another station") : " on " + station) +
+                   ".\r\nImport these again when that import has finished.";
+        ::close(fd);
+        return;
+    }
+    std::string text = rt::alltrim(core::network_name());
+    if (text.size() > kStationMax - 2) text.resize(kStationMax - 2);
+    text += '\n';
+    text.resize(kStationMax - 1, ' ');
+    if (::pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
+        // The name only serves the refusal: the lock stands.
+    }
+    fd_ = fd;
+}
+
+ImportLock::~ImportLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool step_on(DBFSERVER& t) { return t.rows_skip(1, nullptr); }
 
 bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) {
     out = LastBatch();

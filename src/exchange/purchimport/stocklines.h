@@ -14,7 +14,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,7 +79,8 @@ private:
 };
 
 // A supplier's bill number as bills are told apart: trimmed, upper case,
-// its leading zeros left off.
+// its leading zeros left off ("0" and "000" are the number 0, "012" is
+// "12"); empty for a blank number, which tells no bill apart.
 std::string bill_key(const std::string& bill);
 
 // NEXTISEQNO: the line sequence for the next line of document series +
@@ -106,13 +106,14 @@ bool UPDFREE(DBFSERVER& products, DBFSERVER& batches, const std::string& code, c
              double sign = 1, core::UndoLog* log = nullptr);
 
 // The stock and free quantities the lines of one document add, gathered
-// line by line and staged in the undo log when the document is whole, each
-// batch and product row once: the log then takes the document's quantity
-// changes with its other rows in one flush. The rows read as they were
-// until the staged rows are written. What each row comes to is worked out
-// from its values when it is staged, line after line as UPDSTOCK and
-// UPDFREE would have moved it (the same normalising by the conversion
-// factor at every line). Both tables keep their order and record.
+// line by line and staged in the undo log as changes of their batch and
+// product rows (core::UndoLog::stage_change), each row once: the log works
+// them out when it writes the rows, under their locks, from what the rows
+// hold then, so that what other stations sold or bought meanwhile stays
+// counted. Line after line each row moves as UPDSTOCK and UPDFREE would
+// move it (the loose units carried into packs by each line's conversion
+// factor). The rows read as they were until the log writes them. Both
+// tables keep their order and record.
 class StockChanges {
 public:
     StockChanges(DBFSERVER& products, DBFSERVER& batches) : products_(products), batches_(batches) {}
@@ -122,27 +123,13 @@ public:
     // What UPDFREE adds.
     void add_free(const std::string& code, const rt::Value& batch_no, double qty1, double qty2, double scheme_base,
                   double scheme_free, const rt::Value& factor, double sign = 1);
-    // The batch and product rows that documents staged in one log, as
-    // far as they may not be written yet.
-    using StagedRows = std::set<std::pair<const DBFSERVER*, long>>;
-    // Stages every row changed, then forgets them. With `staged` (the rows
-    // the log's other documents staged): when one of this document's rows
-    // is among them, the log's staged rows are written first; this
-    // document's rows are added to them.
-    void stage(core::UndoLog& log, StagedRows* staged = nullptr);
-    // Whether one of the rows changed here is among `rows`.
-    bool meets(const StagedRows& rows) const;
-    // The rows changed here, added to `rows`.
-    void add_rows_to(StagedRows& rows) const;
-    // Takes over what `later` adds (a later document's), after what is
-    // gathered here; `later` is left empty.
-    void take(StockChanges& later);
+    // Stages the change of every row, then forgets them.
+    void stage(core::UndoLog& log);
     bool empty() const { return batch_rows_.empty() && product_rows_.empty(); }
 
 private:
     struct Step {
-        double qty1, qty2;
-        rt::Value factor;
+        double qty1, qty2, factor;
     };
     struct Row {
         std::vector<Step> steps;
@@ -154,6 +141,39 @@ private:
     DBFSERVER& batches_;
     std::map<long, Row> batch_rows_, product_rows_;
 };
+
+// Loose units carried into packs as NCONV_STRIP_TAB carries them (nothing
+// to carry when there are no loose units), without its box: a factor of 0
+// or below leaves both as they are.
+void carry_loose(double& packs, double& loose, double factor);
+
+// One purchase import at a time in a company: the lock of PURCHIMP.LCK in
+// the company folder, held from the moment an import looks up the bills
+// that are there already until its last bill is written, so that a second
+// station never decides on its own that a bill is new while the first is
+// writing it (nor makes the same batch twice). A station that finds it
+// held waits for it as for a record (the lock tries, a second apart); then
+// held() is FALSE and refusal() names the station that holds it. The lock
+// goes with the process that holds it (a station killed half-way keeps no
+// one out).
+class ImportLock {
+public:
+    ImportLock();
+    ~ImportLock();
+    ImportLock(const ImportLock&) = delete;
+    ImportLock& operator=(const ImportLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+    const std::string& refusal() const { return refusal_; }
+
+private:
+    int fd_ = -1;
+    std::string refusal_;
+};
+
+// Moves on one row; FALSE when the move failed (a table that cannot be
+// read or written further, the failure gone to the error handler): a walk
+// over rows ends there and says so, and never spins on the same row.
+bool step_on(DBFSERVER& t);
 
 // What LASTBATCHINFO gives of the last batch of a product.
 struct LastBatch {

@@ -12,6 +12,7 @@
 #include "core/paramrows.h"
 #include "exchange/purchimport/docpurchase.h"
 #include "exchange/purchimport/hoimport.h"
+#include "exchange/purchimport/stocklines.h"
 #include "exchange/windows/ticks.h"
 #include "names/core/msg.h"
 #include "names/exchange_consolidation/field.h"
@@ -137,9 +138,11 @@ rt::Array pi_suppliers(const Value& table) {
     rt::Array out;
     DBFSERVER* t = tables::table_of(table);
     if (!t || !t->used()) return out;
-    for (t->go_top(); !t->eof(); t->skip(1))
+    for (t->go_top(); !t->eof();) {
         out.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_text(t->get(names::tables_common::SUPPLIER::field::SUNAME())))),
                                 Value(rt::rtrim(rt::string_or_text(t->get(names::tables_common::SUPPLIER::field::SUCODE()))))}));
+        if (!purchimport::step_on(*t)) break;
+    }
     return out;
 }
 
@@ -553,6 +556,11 @@ Value CIMPORTPURCHASE::PURIMPORT(rt::Args) {
         return Value(false);
     }
     purchimport::Bills b = purchimport::read_bills(*t, AFIELDSMAPED);
+    if (!b.problem.empty()) {
+        pi_caption(OPARAMWINDOW, " ");
+        util::ui().error_box(GOMAINWINDOW, b.problem);
+        return Value(false);
+    }
     AHEADFIELD = b.head_fields;
     AHEADDATA = b.heads;
     ADTLFIELD = b.line_fields;
@@ -922,7 +930,6 @@ Value OMBRELIMPORTPURCHASEWIN::UPDATEPURINV(rt::Args) {
     const auto docs = ticked();
     const std::string series = rt::string_or_empty(MSR);
     std::vector<std::string> already, problems;
-    std::vector<const purchimport::ServiceDocument*> done;
     std::string refused;
     bool stopped = false;
     long written = 0, first = 0, last = 0;
@@ -949,7 +956,8 @@ Value OMBRELIMPORTPURCHASEWIN::UPDATEPURINV(rt::Args) {
             r.date = d->date;
             r.supplier = purchimport::supplier_of_service_code(d->supplier);
             r.series = series;
-            const purchimport::WriteOutcome o = purchimport::write_bills(r, purchimport::service_bills({d}), mapping);
+            // The document's lines are verified with its bill, whole or not at all.
+            const purchimport::WriteOutcome o = purchimport::write_service_document(r, *d, mapping);
             already.insert(already.end(), o.already.begin(), o.already.end());
             problems.insert(problems.end(), o.problems.begin(), o.problems.end());
             for (const purchimport::WrittenBill& w : o.written) {
@@ -957,14 +965,12 @@ Value OMBRELIMPORTPURCHASEWIN::UPDATEPURINV(rt::Args) {
                 last = w.number;
                 ++written;
             }
-            if (!o.written.empty()) done.push_back(d);
             if (!o.refused.empty()) {
                 refused = o.refused;
                 break;
             }
         }
     });
-    for (const std::string& m : purchimport::mark_verified(done)) problems.push_back(m);
     pi_report(already, problems, refused, stopped, written, series, first, last);
     if (alive()) {
         load();

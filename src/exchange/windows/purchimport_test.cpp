@@ -380,7 +380,8 @@ TEST_F(PurchaseImportWindows, TheOnlineServicesDocumentsBecomeInvoices) {
     EXPECT_TRUE(ui.showed("info", "2 Purchase Invoice(s) imported in series O, numbers 1 to 2."));
     EXPECT_EQ(dbfread("SUPPLIER.DBF", "SUCODE,ESUP"), (Texts{"S1|OMB-1", "S 2|OMB-2"}));
     EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSSR,PHSEQNO,SUPCD,BILLNO,PHDATE"),
-              (Texts{"O|1|S1|101|2026-12-20", "O|2|S 2|7|2026-12-20"}));
+              (Texts{"O|1|S1|SI/101|2026-12-20", "O|2|S 2|SI/7|2026-12-20"}))
+        << "each bill number led by its document's series";
     EXPECT_EQ(dbfread("C_STOCK.DBF", "STSEQNO,PDCD,TOTQTY1,SCHFREEQTY"),
               (Texts{"1|OWN1|12|2.0", "1|OWN10|5|0.0", "2|OWN10|1|0.0"}))
         << "free goods come in with the quantity, as the line's scheme";
