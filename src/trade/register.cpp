@@ -38,6 +38,7 @@
 #include "trade/taxtypeupdate.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
+#include "trade/validation/packingrepairs.h"
 #include "trade/vatinvoices.h"
 #include "trade/vatwork.h"
 
@@ -244,6 +245,7 @@ void register_classes() {
         stocktransfer::register_functions();
         register_balance_functions();
         register_batch_check_functions();
+        register_packing_repairs();
         productinfo::register_revalidation_functions();
         tables::set_purchase_line(&PCALCAMT);
         declared_classes::register_trade();

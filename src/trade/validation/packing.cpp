@@ -32,6 +32,7 @@
 #include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/stock.h"
 #include "trade/sales.h"
+#include "trade/validation/packingrepairs.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/repostkit.h"
 #include "util/context.h"
@@ -44,81 +45,14 @@ using trade::validation::RecordWrite;
 namespace packing_cpp {
 
 using namespace trade::repostkit;
+using namespace trade::packing_keys;
+using trade::PackingLinks;
 
-bool sale_letter(const std::string& sr) { return sr.size() == 1 && std::string("CSAO").find(sr) != std::string::npos; }
-
-// The keys of the stock orders the reposting looks lines up in.
-// STCHSERIES+Str(STCHSEQNO,6)+Str(STOSEQNO,6)
-std::string by_slip(DBFSERVER& st) {
-    return tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
-           str_n(st.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO()), 6) +
-           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()), 6);
-}
-// STSR+STSERIES+Str(STSEQNO,6)+Str(STOSEQNO,6)
-std::string by_document(DBFSERVER& st) {
-    return tables::field_text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) +
-           tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
-           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STSEQNO()), 6) +
-           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()), 6);
-}
-// STSR+Str(STOSEQNO,6)+STCHSERIES+Str(STCHSEQNO,6)
-std::string by_detail(DBFSERVER& st) {
-    return tables::field_text(st, ::names::tables_exchange::EXSTOCK::field::STSR()) +
-           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()), 6) +
-           tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
-           str_n(st.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO()), 6);
-}
-// The whole identity of an invoice line: letters, numbers, date, product,
-// batch, MRP and quantities.
-std::string by_identity(DBFSERVER& st) {
-    return by_document(st) + dtos_of(st.get(::names::tables_exchange::EXSTOCK::field::STDATE())) +
-           tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STPDCODE()) +
-           padl(rt::alltrim(tables::field_text(st, ::names::tables_kn_stock::STOCK::field::STBHNO())), 10) +
-           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STMRP()), 12) +
-           str_n(st.get(::names::tables_kn_stock::STOCK::field::STQTYIN()), 6) +
-           str_n(st.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY()), 6);
-}
-
-// The same keys as a packing line looks them up.
-std::string slip_by_detail(DBFSERVER& pk) {
-    return tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) +
-           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKISEQNO()), 6) +
-           tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES()) +
-           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKSEQNO()), 6);
-}
-std::string slip_by_identity(DBFSERVER& pk) {
-    return tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) +
-           tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES()) +
-           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO()), 6) +
-           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKISEQNO()), 6) +
-           dtos_of(pk.get(::names::tables_kn_stock::PACKING::field::PKDATE())) +
-           tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKPDCODE()) +
-           padl(rt::alltrim(tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKBHNO())), 10) +
-           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKMRP()), 12) +
-           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKQTY()), 6) +
-           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKFREEQTY()), 6);
-}
-std::string slip_by_slip(DBFSERVER& pk) {
-    return tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES()) +
-           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKSEQNO()), 6) +
-           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKISEQNO()), 6);
-}
-std::string slip_k_line(DBFSERVER& pk) {
-    return "K" + tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES()) +
-           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKSEQNO()), 6) +
-           str_n(pk.get(::names::tables_kn_stock::PACKING::field::PKISEQNO()), 6);
-}
-
-bool converted(DBFSERVER& pk) {
-    return !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) &&
-           !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSEQNO()) &&
-           !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES());
-}
-
-class SlipReposting {
+class SlipReposting : public PackingLinks {
 public:
     SlipReposting(core::UndoLog& log, DBFSERVER& stock, DBFSERVER& packing, DBFSERVER& headers, int32_t from, int32_t to)
-        : log_(log), stock_(stock), packing_(packing), headers_(headers), from_(from), to_(to) {}
+        : PackingLinks(stock, packing, &headers), log_(log), stock_(stock), packing_(packing), headers_(headers),
+          from_(from), to_(to) {}
 
     std::vector<std::string> errors;
 
@@ -136,12 +70,48 @@ public:
         stages.stage("Recheck Stock and Genrating File Please Wait....", [&](Stage& s) { recheck(s); });
     }
 
+    // The look-ups of the repair routines: the stock lines each step asked
+    // for, found in one walk before the step (the step's writes change no
+    // key it looks up), and the "K" lines by their document.
+    bool find_stock(Order order, const std::string& key) override {
+        if (order == Order::Document) {
+            auto it = k_lines_.find(key);
+            if (it == k_lines_.end() || it->second.empty()) return false;
+            stock_.go_to(it->second.front());
+            return true;
+        }
+        auto it = found_.find(key);
+        if (it == found_.end()) return false;
+        stock_.go_to(it->second);
+        return true;
+    }
+    // The writes through the run's undo log, only where a value differs.
+    bool change(DBFSERVER& t, const trade::FieldChanges& changes) override {
+        RecordWrite w(log_, t);
+        for (const auto& [field, value] : changes) {
+            if (value.is_number()) w.number(field, value.number_value());
+            else w.value(field, value);
+        }
+        if (w.empty()) return true;
+        if (!w.write()) return false;
+        rt::fault_step("packing repost");
+        return true;
+    }
+    bool append(DBFSERVER& t) override { return log_.append(t); }
+    void appended(DBFSERVER& t) override {
+        t.COMMITANDUNLOCK();
+        if (&t == &stock_) k_lines_[stock_by_document(stock_)].push_back(stock_.recno());
+        rt::fault_step("packing repost");
+    }
+
 private:
     core::UndoLog& log_;
     DBFSERVER& stock_;
     tables::TableOf<PACKING>& packing_;
     DBFSERVER& headers_;
     int32_t from_, to_;
+    // The stock lines the current step looks up, by the key it asks.
+    std::unordered_map<std::string, long> found_;
     // The "K" lines by their document key, each key's lines in record order.
     std::map<std::string, std::vector<long>> k_lines_;
     // The converted invoice lines and "K" lines of the range, in the order
@@ -173,6 +143,16 @@ private:
         });
         return out;
     }
+    // The same for the keys the packing lines `lines` ask.
+    void look_up(const std::vector<long>& lines, const std::function<void(std::unordered_set<std::string>&)>& ask,
+                 const std::function<bool(DBFSERVER&)>& keep, const std::function<std::string(DBFSERVER&)>& key) {
+        std::unordered_set<std::string> asked;
+        for (long r : lines) {
+            packing_.go_to(r);
+            ask(asked);
+        }
+        found_ = first_lines(asked, keep, key);
+    }
 
     std::string slip_status(const char* what) {
         return what + number_text(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())) + "-" +
@@ -189,20 +169,17 @@ private:
                    tables::num(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) > 0 &&
                    upper_first(tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES()));
         });
-        std::unordered_set<std::string> asked;
-        for (long r : lines) {
-            packing_.go_to(r);
-            asked.insert(slip_by_detail(packing_));
-        }
-        const auto found = first_lines(asked, [](DBFSERVER&) { return true; }, by_detail);
+        look_up(
+            lines, [&](std::unordered_set<std::string>& asked) { asked.insert(packing_by_detail(packing_)); },
+            [](DBFSERVER&) { return true; }, stock_by_detail);
         // One pass over the lines: each line's status, then its stock line
         // found as it was before the passes, and what the pass writes there.
         auto pass = [&](const char* status, const auto& fill) {
             for (long r : lines) {
                 packing_.go_to(r);
                 s.line(slip_status(status));
-                auto it = found.find(slip_by_detail(packing_));
-                if (it == found.end()) continue;
+                auto it = found_.find(packing_by_detail(packing_));
+                if (it == found_.end()) continue;
                 stock_.go_to(it->second);
                 RecordWrite w(log_, stock_);
                 fill(w);
@@ -222,138 +199,69 @@ private:
         });
     }
 
-    // UPDCHLNNO: the invoice line of the same identity takes the slip as its
-    // reference when it names none.
+    // The invoice line of the same identity takes the slip as its
+    // reference when it names none (UPDCHLNNO).
     void slip_references(Stage& s) {
         const auto lines = slip_lines([](DBFSERVER& pk) {
             return !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR()) &&
                    tables::num(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) > 0 &&
                    !blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSERIES());
         });
-        std::unordered_set<std::string> asked;
-        for (long r : lines) {
-            packing_.go_to(r);
-            asked.insert(slip_by_identity(packing_));
-        }
-        const auto found = first_lines(asked, [](DBFSERVER&) { return true; }, by_identity);
+        look_up(
+            lines, [&](std::unordered_set<std::string>& asked) { asked.insert(packing_by_identity(packing_)); },
+            [](DBFSERVER&) { return true; }, stock_by_identity);
         for (long r : lines) {
             packing_.go_to(r);
             s.line(slip_status("Update stchseqno,stchseries of Packing "));
-            auto it = found.find(slip_by_identity(packing_));
-            if (it == found.end()) continue;
-            stock_.go_to(it->second);
-            if (!blank(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) ||
-                !blank(stock_, ::names::tables_kn_stock::STOCK::field::STCHSEQNO()))
-                continue;
-            RecordWrite w(log_, stock_);
-            w.value(::names::tables_kn_stock::STOCK::field::STCHSERIES(),
-                    packing_.get(::names::tables_kn_stock::PACKING::field::PKSERIES()));
-            w.number(::names::tables_kn_stock::STOCK::field::STCHSEQNO(),
-                     tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())));
-            if (!w.empty() && w.write()) rt::fault_step("packing repost");
+            trade::UPDCHLNNO(*this);
         }
         stock_.commit();
     }
 
-    // UPDSTK / ADDUPDSTKPACK(TRUE): a packing line made into an invoice line
-    // records that invoice.
+    // A packing line made into an invoice line records that invoice
+    // (UPDSTK, and its second look-up ADDUPDSTKPACK with TRUE), among the
+    // invoice lines only.
     void packing_links(Stage& s) {
         const auto lines = slip_lines([](DBFSERVER&) { return true; });
-        std::unordered_set<std::string> asked;
-        for (long r : lines) {
-            packing_.go_to(r);
-            asked.insert(slip_by_slip(packing_));
-        }
-        const auto found = first_lines(
-            asked,
-            [](DBFSERVER& st) {
-                return sale_letter(tables::field_text(st, ::names::tables_exchange::EXSTOCK::field::STSR()));
+        look_up(
+            lines,
+            [&](std::unordered_set<std::string>& asked) {
+                asked.insert(packing_by_slip(packing_));
+                asked.insert(packing_by_slip(packing_, true));
             },
-            by_slip);
+            [](DBFSERVER& st) {
+                return trade::sale_letter(
+                    tables::field_text(st, ::names::tables_exchange::EXSTOCK::field::STSR()));
+            },
+            stock_by_slip);
         for (long r : lines) {
             packing_.go_to(r);
             s.line("Checking Challan No :" +
                    tables::six_digits(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())));
-            // The second look-up of ADDUPDSTKPACK(TRUE) asks the same order
-            // for the same key: what the first did not find it does not.
-            auto it = found.find(slip_by_slip(packing_));
-            if (it == found.end()) continue;
-            stock_.go_to(it->second);
-            RecordWrite w(log_, packing_);
-            w.value(::names::tables_kn_stock::PACKING::field::PKSTSR(),
-                    stock_.get(::names::tables_exchange::EXSTOCK::field::STSR()));
-            w.number(::names::tables_kn_stock::PACKING::field::PKSTSEQNO(),
-                     tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
-            w.value(::names::tables_kn_stock::PACKING::field::PKSTSERIES(),
-                    stock_.get(::names::tables_kn_stock::STOCK::field::STSERIES()));
-            if (!w.empty() && w.write()) rt::fault_step("packing repost");
+            trade::UPDSTK(*this);
         }
+        found_.clear();
     }
 
-    // ADDUPDSTKPACK(FALSE): a packing line not converted has its "K" line
-    // and no invoice mark.
+    // A packing line not converted has its "K" line and no invoice mark
+    // (ADDUPDSTKPACK with FALSE).
     void unconverted_lines(Stage& s) {
         walk_records(stock_, [&] {
             if (tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR()) == "K")
-                k_lines_[by_document(stock_)].push_back(stock_.recno());
+                k_lines_[stock_by_document(stock_)].push_back(stock_.recno());
         });
         const auto lines = slip_lines([](DBFSERVER& pk) {
             return (upper_first(tables::field_text(pk, ::names::tables_kn_stock::PACKING::field::PKSERIES())) &&
                     blank(pk, ::names::tables_kn_stock::PACKING::field::PKSTSR())) ||
                    tables::num(pk.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) == 0;
         });
-        auto* ledger = dynamic_cast<STOCK*>(&stock_);
         for (long r : lines) {
             packing_.go_to(r);
             s.line("Updateing Stock For " +
                    tables::six_digits(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())));
-            const std::string key = slip_k_line(packing_);
-            auto& held = k_lines_[key];
-            if (held.empty() && ledger && log_.append(stock_)) {
-                ledger->UPDATEFROMPK(Value(&packing_), Value("K"));
-                stock_.COMMITANDUNLOCK();
-                held.push_back(stock_.recno());
-                rt::fault_step("packing repost");
-            }
-            RecordWrite w(log_, packing_);
-            w.value(::names::tables_kn_stock::PACKING::field::PKSTSR(), Value(""));
-            w.number(::names::tables_kn_stock::PACKING::field::PKSTSEQNO(), 0);
-            w.value(::names::tables_kn_stock::PACKING::field::PKSTSERIES(), Value(""));
-            if (!w.empty() && w.write()) rt::fault_step("packing repost");
+            trade::ADDUPDSTKPACK(*this, false);
         }
         stock_.commit();
-    }
-
-    // The packing-line rebuild from a "K" line (of_invoice FALSE) or from an
-    // invoice line made from a slip; the header is the slip's.
-    void rebuild_packing_line(bool of_invoice) {
-        if (!log_.append(packing_)) return;
-        auto put = [&](const char* pk, const char* st) { packing_.put(rt::Symbol(pk), stock_.get(rt::Symbol(st))); };
-        packing_.put(::names::tables_kn_stock::PACKING::field::PKSTOCKIST(),
-                     headers_.get(::names::tables_kn_stock::PKHDR::field::PHSTOCKIST()));
-        put("PKSEQNO", of_invoice ? "STCHSEQNO" : "STSEQNO");
-        put("PKISEQNO", "STOSEQNO");
-        put("PKSERIES", of_invoice ? "STCHSERIES" : "STSERIES");
-        if (of_invoice) {
-            put("PKSTSEQNO", "STSEQNO");
-            put("PKSTSERIES", "STSERIES");
-            put("PKSTSR", "STSR");
-        }
-        for (const auto& [pk, st] : {std::pair{"PKDATE", "STDATE"},       {"PKPDCODE", "STPDCODE"},
-                                     {"PKBHNO", "STBHNO"},                {"PKRATE", "STRATE"},
-                                     {"PKDISCOUNT", "STDISCOUNT"},        {"PKDISCTPR", "STDISCTPR"},
-                                     {"PKQTY", "STQTYIN"},                {"PKFREEQTY", "STFREEQTY"},
-                                     {"PKSCHBASE", "STSCHBASE"},          {"PKSCHFREE", "STSCHFREE"},
-                                     {"PKREPLQTY", "STREPLQTY"},          {"PKBOXSIZE", "STBOXSIZE"},
-                                     {"PKTXSEQNO", "STTXSEQNO"},          {"PKSDISCTYP", "STSDISCTYP"},
-                                     {"PKSDISCOUN", "STSDISCOUN"},        {"PKLOTDISC", "STLOTDISC"},
-                                     {"PKMRP", "STMRP"},                  {"PKLOCCODE", "STLOCCODE"}})
-            put(pk, st);
-        if (kn_stock::own_disc_type_used()) put("PKDISCTYPE", "STDISCTYPE");
-        if (kn_stock::remark_used()) put("PKPART", "STPART");
-        if (kn_stock::cargo_used()) put("PKCARGO", "STCARGO");
-        packing_.COMMITANDUNLOCK();
-        rt::fault_step("packing repost");
     }
 
     void delete_stock_line() {
@@ -383,7 +291,7 @@ private:
                         Value(series + no +
                               tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
                         false)) {
-                    if (converted(packing_)) {
+                    if (trade::packing_converted(packing_)) {
                         core::ui().status_text(
                             "Deleting Stock Record No." + std::to_string(stock_.recno()) + " and Packing No " +
                             number_text(packing_.get(::names::tables_kn_stock::PACKING::field::PKSTSEQNO())) +
@@ -391,7 +299,7 @@ private:
                         delete_stock_line();
                     }
                 } else if (headers_.seek(Value(series + no), false)) {
-                    rebuild_packing_line(false);
+                    trade::rebuild_packing_line(*this, false);
                 } else {
                     delete_stock_line();
                 }
@@ -402,100 +310,40 @@ private:
         // lines of the range, in document-key order.
         walk_records(stock_, [&] {
             const std::string sr = tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
-            const bool invoice = sale_letter(sr) &&
+            const bool invoice = trade::sale_letter(sr) &&
                                  tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())) != 0 &&
                                  !blank(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES());
             if ((invoice || sr == "K") && in_range(stock_, ::names::tables_exchange::EXSTOCK::field::STDATE()))
-                checked_.emplace_back(by_document(stock_), stock_.recno());
+                checked_.emplace_back(stock_by_document(stock_), stock_.recno());
         });
         std::stable_sort(checked_.begin(), checked_.end());
     }
 
-    // APPENDINPACKING: an invoice line made from a slip whose packing line
-    // is gone gets it back while the slip's header is there.
+    // An invoice line made from a slip whose packing line is gone gets it
+    // back while the slip's header is there (APPENDINPACKING).
     void lost_packing_lines(Stage& s) {
         for (const auto& [key, r] : checked_) {
             stock_.go_to(r);
-            if (!sale_letter(tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR())) ||
+            if (!trade::sale_letter(tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR())) ||
                 !upper_first(tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES())))
                 continue;
             s.line("Check Converted Packing " +
                    tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
                    number_text(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO())));
-            const std::string slip =
-                tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES()) +
-                tables::six_digits(stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO()));
-            if (packing_.seek(
-                    Value(slip + tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
-                    false))
-                continue;
-            if (!headers_.seek(Value(slip), false)) continue;
-            rebuild_packing_line(true);
+            trade::APPENDINPACKING(*this);
         }
         packing_.commit();
     }
 
-    void listed(const std::string& entry) {
-        if (std::find(errors.begin(), errors.end(), entry) == errors.end()) errors.push_back(entry);
-    }
-
-    // RECHKPACKING over the lines of the range.
+    // Every converted invoice line and "K" line of the range against its
+    // packing line (RECHKPACKING).
     void recheck(Stage& s) {
         for (const auto& [key, r] : checked_) {
             stock_.go_to(r);
             if (stock_.eof()) continue;
-            const std::string sr = tables::field_text(stock_, ::names::tables_exchange::EXSTOCK::field::STSR());
-            const std::string series = tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES());
-            s.line("Recheck Stock " + series +
+            s.line("Recheck Stock " + tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STSERIES()) +
                    tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
-            if (sr == "K") {
-                if (!packing_.seek(
-                        Value(series +
-                              tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())) +
-                              tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
-                        false)) {
-                    listed(sr + series +
-                           tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STSEQNO())));
-                    continue;
-                }
-                // A slip that still has its "K" line is not converted.
-                RecordWrite w(log_, packing_);
-                w.value(::names::tables_kn_stock::PACKING::field::PKSTSR(), Value(""));
-                w.value(::names::tables_kn_stock::PACKING::field::PKSTSERIES(), Value(""));
-                w.number(::names::tables_kn_stock::PACKING::field::PKSTSEQNO(), 0);
-                if (!w.empty() && w.write()) rt::fault_step("packing repost");
-                continue;
-            }
-            const std::string slip = tables::field_text(stock_, ::names::tables_kn_stock::STOCK::field::STCHSERIES());
-            const Value slip_no = stock_.get(::names::tables_kn_stock::STOCK::field::STCHSEQNO());
-            const bool agrees =
-                packing_.seek(
-                    Value(slip + tables::six_digits(slip_no) +
-                          tables::six_digits(stock_.get(::names::tables_exchange::EXSTOCK::field::STOSEQNO()))),
-                    false) &&
-                tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKSEQNO())) ==
-                    std::trunc(tables::num(slip_no)) &&
-                same_text(packing_, ::names::tables_kn_stock::PACKING::field::PKSERIES(), stock_,
-                          ::names::tables_kn_stock::STOCK::field::STCHSERIES()) &&
-                same_number(packing_, ::names::tables_kn_stock::PACKING::field::PKISEQNO(), stock_,
-                            ::names::tables_exchange::EXSTOCK::field::STOSEQNO()) &&
-                same_text(packing_, ::names::tables_kn_stock::PACKING::field::PKSTSR(), stock_,
-                          ::names::tables_exchange::EXSTOCK::field::STSR()) &&
-                same_number(packing_, ::names::tables_kn_stock::PACKING::field::PKSTSEQNO(), stock_,
-                            ::names::tables_exchange::EXSTOCK::field::STSEQNO()) &&
-                same_text(packing_, ::names::tables_kn_stock::PACKING::field::PKPDCODE(), stock_,
-                          ::names::tables_kn_stock::STOCK::field::STPDCODE()) &&
-                same_text(packing_, ::names::tables_kn_stock::PACKING::field::PKBHNO(), stock_,
-                          ::names::tables_kn_stock::STOCK::field::STBHNO()) &&
-                std::fabs(kn_stock::physical_qty(
-                              tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKQTY())),
-                              tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKFREEQTY())),
-                              tables::num(packing_.get(::names::tables_kn_stock::PACKING::field::PKREPLQTY()))) -
-                          kn_stock::physical_qty(
-                              tables::num(stock_.get(::names::tables_kn_stock::STOCK::field::STQTYIN())),
-                              tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STFREEQTY())),
-                              tables::num(stock_.get(::names::tables_exchange::EXSTOCK::field::STREPLQTY())))) < 0.005;
-            if (!agrees) listed(sr + slip + tables::six_digits(slip_no));
+            trade::RECHKPACKING(*this, errors);
         }
         packing_.commit();
     }
