@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "exchange/docimport/adjheaders.h"
 #include "exchange/docimport/exported.h"
 #include "exchange/docimport/xmlinput.h"
 #include "exchange/windows/lparray.h"
@@ -219,6 +220,12 @@ bool INVOICESELECTIONWINDOW::XMLTODBF() {
     if (o.done) ui.info_box(GOMAINWINDOW, "Information", said);
     else ui.error_box(GOMAINWINDOW, said);
     return true;
+}
+
+bool INVOICESELECTIONWINDOW::CREATEHEADER() {
+    const docimport::HeaderRewrite r = docimport::create_adjustment_headers();
+    if (!r.done) util::ui().error_box(GOMAINWINDOW, r.problem);
+    return r.done;
 }
 
 bool INVOICESELECTIONWINDOW::PBSHOWDETAILS() { return show_details(); }
