@@ -12,6 +12,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/values.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/graphwindow.h"
 
@@ -68,6 +69,12 @@ gui::Size letter(gui::Canvas& c, const gui::FontSpec& f) {
     return c.text_extent("L");
 }
 
+// The colour of a pen object; black without one.
+gui::ColorRef axis_colour(const rt::Value& pen) {
+    auto* p = pen.is_object() ? dynamic_cast<gui::PEN*>(pen.object_value()) : nullptr;
+    return p ? p->color : kBlack;
+}
+
 const std::string& row_caption(const chart::Row& r, size_t i) {
     static const std::string none;
     return i < r.captions.size() ? r.captions[i] : none;
@@ -95,38 +102,66 @@ GRAPHWINDOW::Device GRAPHWINDOW::device_of_or_repaint(const Value& arg) {
     return d;
 }
 
+namespace graphdraw_cpp {
+
+// The kind of the drawing that runs, for the frame operations it calls.
+struct Drawing {
+    std::optional<Kind>& at;
+    std::optional<Kind> was;
+    Drawing(std::optional<Kind>& a, Kind k) : at(a), was(a) { at = k; }
+    ~Drawing() { at = was; }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+};
+
+}  // namespace graphdraw_cpp
+
+Kind GRAPHWINDOW::drawing_kind() const { return drawing_ ? *drawing_ : chart::kind_of(TYPE); }
+
 Value GRAPHWINDOW::DRAWCOLUMN(rt::Args a) {
     Device d = device_of_or_repaint(a[0]);
+    Drawing kind(drawing_, Kind::Column);
     if (d.canvas) draw_column_or_bar(d, false);
     return Value();
 }
 
 Value GRAPHWINDOW::DRAWBAR(rt::Args a) {
     Device d = device_of_or_repaint(a[0]);
+    Drawing kind(drawing_, Kind::Bar);
     if (d.canvas) draw_column_or_bar(d, true);
     return Value();
 }
 
 Value GRAPHWINDOW::DRAWLINE(rt::Args a) {
     Device d = device_of_or_repaint(a[0]);
+    Drawing kind(drawing_, Kind::Line);
     if (d.canvas) draw_line(d);
     return Value();
 }
 
 Value GRAPHWINDOW::DRAWPIE(rt::Args a) {
     Device d = device_of_or_repaint(a[0]);
+    Drawing kind(drawing_, Kind::Pie);
     if (d.canvas) draw_pie(d);
     return Value();
 }
 
 // ---- the frame ----------------------------------------------------------------------------
 
-void GRAPHWINDOW::origin_of_graph(const Device& d, double& x, double& y) const {
+void GRAPHWINDOW::GETMAXMINDATAOFGRAPH(double& max, double& min, double& range) const {
+    const chart::Range r = chart::value_range({NMAXDATA, NMINDATA, NTOTALDATA});
+    max = r.max;
+    min = r.min;
+    range = r.range;
+}
+
+void GRAPHWINDOW::GETORIGINOFGRAPH(double& x, double& y, const Device& d) const {
     x = d.size.width * 0.10;
     y = d.size.height * 0.15;
 }
 
-void GRAPHWINDOW::graph_area(Device& d, Kind kind, double& x, double& y, double& w, double& h) {
+void GRAPHWINDOW::DRAWGRAPHAREA(double& x, double& y, double& w, double& h, Device& d) {
+    const Kind kind = drawing_kind();
     const double cw = d.size.width, ch = d.size.height;
     const double items = static_cast<double>(NROWCOUNT) * NSERIESCOUNT;
     // Margins: 10% left, 7% right, 15% below, 7% above.
@@ -161,7 +196,7 @@ void GRAPHWINDOW::graph_area(Device& d, Kind kind, double& x, double& y, double&
         extent_top_ = y + h + ch * 0.07;
     }
     if (d.screen) fit_scroll_bars(kind, wide);
-    rectangle(*d.canvas, kPaleYellow, kPaleYellow, x, y, w, h);
+    if (d.canvas) rectangle(*d.canvas, kPaleYellow, kPaleYellow, x, y, w, h);
 }
 
 void GRAPHWINDOW::fit_scroll_bars(Kind kind, bool wide) {
@@ -227,21 +262,27 @@ void GRAPHWINDOW::value_grid(Device& d, const chart::Range& r, int64_t k, double
     }
 }
 
-void GRAPHWINDOW::draw_axis(Device& d, bool bars, double x, double y, double w, double h) {
+void GRAPHWINDOW::DRAWAXIS(double x, double y, double w, double h, Device& d) {
+    if (!d.canvas) return;
+    const bool bars = drawing_kind() == Kind::Bar;
+    const gui::ColorRef pen = axis_colour(OAXISPEN);
     // Below zero the zero line stands in for the axis along the categories.
-    if (bars || NMINDATA >= 0) line(*d.canvas, kBlack, 0, 1, x, y, x + w, y);
-    if (!bars || NMINDATA >= 0) line(*d.canvas, kBlack, 0, 1, x, y, x, y + h);
+    if (bars || NMINDATA >= 0) line(*d.canvas, pen, 0, 1, x, y, x + w, y);
+    if (!bars || NMINDATA >= 0) line(*d.canvas, pen, 0, 1, x, y, x, y + h);
 }
 
-void GRAPHWINDOW::legend(Device& d, bool bars, double x, double y, double w) {
+bool GRAPHWINDOW::DRAWCOLORSUSEDINGRAPH(double x, double y, double w, Device& d) {
+    if (!d.canvas) return true;
+    const bool bars = drawing_kind() == Kind::Bar;
     gui::Canvas& c = *d.canvas;
     const double cw = d.size.width, ch = d.size.height;
     const double lx = (cw - cw * 0.05) * 0.75;
     const double ly = ch - ch * 0.07;
     const chart::Data data = chart_data();
     const size_t m = static_cast<size_t>(std::max(0, NSERIESCOUNT));
+    const gui::ColorRef pen = axis_colour(OAXISPEN);
     auto row = [&](size_t i, double box_x, double name_x, double row_y, double box_w) {
-        rectangle(c, kBlack, i < colors.size() ? colors[i] : kBlack, box_x, row_y, box_w, ly * 0.02);
+        rectangle(c, pen, i < colors.size() ? colors[i] : kBlack, box_x, row_y, box_w, ly * 0.02);
         text(c, font10, name_x, row_y, i < data.series.size() ? data.series[i] : std::string());
     };
     if (NMAXDATA > 0) {
@@ -265,13 +306,16 @@ void GRAPHWINDOW::legend(Device& d, bool bars, double x, double y, double w) {
         const double x0 = lx + (d.screen ? NSCROLLX : 0);
         for (size_t i = 1; i <= m; ++i) row(i - 1, x0, x0 + x0 * 0.1, y + ly * 0.03 * i, x0 * 0.075);
     }
+    return true;
 }
 
-void GRAPHWINDOW::unit_of_axis(Device& d, bool bars, int64_t k, double x, double w) {
+void GRAPHWINDOW::DRAWUNITOFAXIS(Device& d, double scale, double x, double w) {
+    if (!d.canvas) return;
+    const bool bars = drawing_kind() == Kind::Bar;
     const double cw = d.size.width, ch = d.size.height;
     const chart::Data data = chart_data();
     const std::string category = chart::category_text(data);
-    const std::string value = chart::value_text(data, k);
+    const std::string value = chart::value_text(data, static_cast<int64_t>(std::llround(scale)));
     // The left text runs downwards.
     text(*d.canvas, arial(cw * 0.006, ch * 0.024, 2700), cw * 0.026, ch * 0.5, (bars ? category : value) + " ---->");
     text(*d.canvas, arial(cw * 0.006, ch * 0.024), cw * 0.5, ch * 0.06 + HEIGHTOFSCROLLBAR,
@@ -294,11 +338,12 @@ void GRAPHWINDOW::draw_column_or_bar(Device& d, bool bars) {
     const chart::Data data = chart_data();
     const size_t n = data.rows.size();
     const size_t m = n ? data.rows[0].values.size() : 0;
-    const chart::Range r = chart::value_range({NMAXDATA, NMINDATA, NTOTALDATA});
+    chart::Range r;
+    GETMAXMINDATAOFGRAPH(r.max, r.min, r.range);
     const int64_t k = chart::scale_divisor(r.max > 0 ? r.max : std::fabs(r.min));
     double x = 0, y = 0, w = 0, h = 0;
-    origin_of_graph(d, x, y);
-    graph_area(d, bars ? Kind::Bar : Kind::Column, x, y, w, h);
+    GETORIGINOFGRAPH(x, y, d);
+    DRAWGRAPHAREA(x, y, w, h, d);
     const bool negative = NMINDATA < 0;
     // The zero level: a height above the axis (columns), a line right of
     // it (bars).
@@ -332,10 +377,11 @@ void GRAPHWINDOW::draw_column_or_bar(Device& d, bool bars) {
         }
         p += b / 2;
     }
-    draw_axis(d, bars, x, y, w, h);
+    DRAWAXIS(x, y, w, h, d);
     if (negative) {
-        if (!bars) line(c, kBlack, 0, 1, x, y + z, x + w, y + z);
-        else line(c, kBlack, 0, 1, x + z, y, x + z, y + h);
+        const gui::ColorRef pen = axis_colour(OAXISPEN);
+        if (!bars) line(c, pen, 0, 1, x, y + z, x + w, y + z);
+        else line(c, pen, 0, 1, x + z, y, x + z, y + h);
     }
     // The row captions: a tick at every cluster on the zero level, the
     // caption of the first and the last row (of every row when asked).
@@ -381,8 +427,9 @@ void GRAPHWINDOW::draw_column_or_bar(Device& d, bool bars) {
             if (g.late) text(c, down, x2, start_of(g.late->row), g.late->text);
         }
     }
-    legend(d, bars, x, y, w);
-    unit_of_axis(d, bars, k, x, w);
+    DRAWCOLORSUSEDINGRAPH(x, y, w, d);
+    DRAWUNITOFAXIS(d, static_cast<double>(k), x, w);
+    if (!bars) SETBUTTONPOSITION();
 }
 
 // ---- the line chart ---------------------------------------------------------------------------
@@ -392,17 +439,18 @@ void GRAPHWINDOW::draw_line(Device& d) {
     const chart::Data data = chart_data();
     const size_t n = data.rows.size();
     const size_t m = n ? data.rows[0].values.size() : 0;
-    const chart::Range r = chart::value_range({NMAXDATA, NMINDATA, NTOTALDATA});
+    chart::Range r;
+    GETMAXMINDATAOFGRAPH(r.max, r.min, r.range);
     const int64_t k = chart::scale_divisor(r.max > 0 ? r.max : std::fabs(r.min));
     double x = 0, y = 0, w = 0, h = 0;
-    origin_of_graph(d, x, y);
-    graph_area(d, Kind::Line, x, y, w, h);
+    GETORIGINOFGRAPH(x, y, d);
+    DRAWGRAPHAREA(x, y, w, h, d);
     value_grid(d, r, k, x, y, w, h, false);
     // The zero line before the axes, which lie over its end.
     const bool negative = NMINDATA < 0;
     const double z = negative ? h / r.range * -r.min : 0;
-    if (negative) line(c, kBlack, 0, 1, x, y + z, x + w, y + z);
-    draw_axis(d, false, x, y, w, h);
+    if (negative) line(c, axis_colour(OAXISPEN), 0, 1, x, y + z, x + w, y + z);
+    DRAWAXIS(x, y, w, h, d);
     tips.clear();
     // One line a series through every row, zero values included, with a
     // round marker at each point; a later series lies over an earlier one.
@@ -443,8 +491,9 @@ void GRAPHWINDOW::draw_line(Device& d) {
         text(c, font10, start_of(n - 1), y2, "|");
         if (g.late) text(c, font10, start_of(g.late->row), y2, g.late->text);
     }
-    legend(d, false, x, y, w);
-    unit_of_axis(d, false, k, x, w);
+    DRAWCOLORSUSEDINGRAPH(x, y, w, d);
+    DRAWUNITOFAXIS(d, static_cast<double>(k), x, w);
+    SETBUTTONPOSITION();
 }
 
 // ---- the pie chart -------------------------------------------------------------------------------
@@ -455,8 +504,8 @@ void GRAPHWINDOW::draw_pie(Device& d) {
     const size_t n = data.rows.size();
     const size_t m = n ? data.rows[0].values.size() : 0;
     double x = 0, y = 0, w = 0, h = 0;
-    origin_of_graph(d, x, y);
-    graph_area(d, Kind::Pie, x, y, w, h);
+    GETORIGINOFGRAPH(x, y, d);
+    DRAWGRAPHAREA(x, y, w, h, d);
     // A little left of the area's middle.
     const double cx = x + w / 2 - 20, cy = y + h / 2;
     const double radius = std::min(0.95 * w, 0.95 * h) / 2;
@@ -520,11 +569,123 @@ void GRAPHWINDOW::draw_pie(Device& d) {
     }
     rt::assign(Value(this), gui::msg::CAPTION(), Value(chart::pie_caption(data)));
     if (m > 1) {
-        legend(d, false, x, y, w);
+        DRAWCOLORSUSEDINGRAPH(x, y, w, d);
     } else {
         const std::string name = data.series.empty() ? std::string() : data.series[0];
         text(c, font10, 0.6 * d.size.width, 0.9 * d.size.height,
              "Total " + name + " = " + chart::number_text(NTOTALDATA) + " " + CUNIT);
     }
     separator(d, x + w, false);
+}
+
+// ---- the buttons, the scale text and the test pattern -------------------------------------------
+
+Value GRAPHWINDOW::SETBUTTONPOSITION(rt::Args) {
+    // Over a scrolled chart the buttons are drawn again on top of it.
+    if (NSCROLLX == 0) return Value();
+    for (const Value* b : {&OEXITBUTTON, &OPRINTBUTTON}) rt::send(*b, gui::msg::HIDE());
+    for (const Value* b : {&OEXITBUTTON, &OPRINTBUTTON}) rt::send(*b, gui::msg::SHOW());
+    return Value();
+}
+
+Value GRAPHWINDOW::REPAINT(rt::Args) {
+    repaint();
+    return Value();
+}
+
+void GRAPHWINDOW::DRAWSCALE(double scale, double x, double y, double w) {
+    Device d = device_of_or_repaint(Value());
+    if (!d.canvas) return;
+    const double cw = d.size.width, ch = d.size.height;
+    const double tx = (cw - cw * 0.05) * 0.75, ty = ch - ch * 0.06;
+    const double rows = ty * 0.03 * NSERIESCOUNT;
+    double at_x = tx, at_y = ty - rows;
+    if (NMAXDATA <= 0) {
+        // Nothing above zero: beside the area's left edge for bars, above its
+        // foot for the others.
+        if (drawing_kind() == Kind::Bar) at_x = x + w * 0.01;
+        else at_y = y + rows;
+    }
+    text(*d.canvas, font10, at_x, at_y, "Scale-> 1 = " + chart::number_text(scale) + CUNIT);
+}
+
+bool GRAPHWINDOW::TEXTING(Device& d) {
+    if (!d.canvas) return true;
+    // A frame of line-drawing characters (code page 437) round a sentence.
+    const gui::FontSpec courier{"Courier New", 10};
+    const std::string sentence = " The quick brown fox jumps over the lazy dog ";
+    const std::string across(sentence.size(), '\xC4');
+    const std::string blank(sentence.size(), ' ');
+    const std::string rows[] = {"\xDA" + across + "\xBF", "\xB3" + blank + "\xB3", "\xB3" + sentence + "\xB3",
+                                "\xB3" + blank + "\xB3",  "\xB3" + blank + "\xB3", "\xC0" + across + "\xD9"};
+    double y = 400;
+    for (const std::string& r : rows) {
+        text(*d.canvas, courier, 10, y, r);
+        y -= 20;
+    }
+    return true;
+}
+
+// ---- the frame by name -------------------------------------------------------------------------
+
+namespace graphdraw_cpp {
+
+double number_arg(const rt::Value& v) { return v.is_number() ? v.number_value() : 0; }
+
+}  // namespace graphdraw_cpp
+
+Value GRAPHWINDOW::max_min_by_name(rt::Args a) {
+    double max = 0, min = 0, range = 0;
+    GETMAXMINDATAOFGRAPH(max, min, range);
+    rt::store(a, 0, Value(max));
+    rt::store(a, 1, Value(min));
+    rt::store(a, 2, Value(range));
+    return Value();
+}
+
+Value GRAPHWINDOW::origin_by_name(rt::Args a) {
+    const Device d = device_of_or_repaint(a[2]);
+    double x = 0, y = 0;
+    GETORIGINOFGRAPH(x, y, d);
+    rt::store(a, 0, Value(x));
+    rt::store(a, 1, Value(y));
+    return Value();
+}
+
+Value GRAPHWINDOW::area_by_name(rt::Args a) {
+    Device d = device_of_or_repaint(a[4]);
+    double x = number_arg(a[0]), y = number_arg(a[1]), w = 0, h = 0;
+    DRAWGRAPHAREA(x, y, w, h, d);
+    rt::store(a, 0, Value(x));
+    rt::store(a, 1, Value(y));
+    rt::store(a, 2, Value(w));
+    rt::store(a, 3, Value(h));
+    return Value();
+}
+
+Value GRAPHWINDOW::axis_by_name(rt::Args a) {
+    Device d = device_of_or_repaint(a[4]);
+    DRAWAXIS(number_arg(a[0]), number_arg(a[1]), number_arg(a[2]), number_arg(a[3]), d);
+    return Value();
+}
+
+Value GRAPHWINDOW::legend_by_name(rt::Args a) {
+    Device d = device_of_or_repaint(a[3]);
+    return Value(DRAWCOLORSUSEDINGRAPH(number_arg(a[0]), number_arg(a[1]), number_arg(a[2]), d));
+}
+
+Value GRAPHWINDOW::unit_by_name(rt::Args a) {
+    Device d = device_of_or_repaint(a[0]);
+    DRAWUNITOFAXIS(d, number_arg(a[1]), number_arg(a[2]), number_arg(a[3]));
+    return Value();
+}
+
+Value GRAPHWINDOW::scale_by_name(rt::Args a) {
+    DRAWSCALE(number_arg(a[0]), number_arg(a[1]), number_arg(a[2]), number_arg(a[3]));
+    return Value();
+}
+
+Value GRAPHWINDOW::texting_by_name(rt::Args a) {
+    Device d = device_of_or_repaint(a[0]);
+    return Value(TEXTING(d));
 }

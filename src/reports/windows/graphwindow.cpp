@@ -119,6 +119,7 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
     CUNIT = rt::string_or_text(a[9]);
     set_data(a[7]);
     NCOLORCOUNT = NSERIESCOUNT;
+    OAXISPEN = Value(rt::create(::names::platform_gui::cls::PEN(), {gui::make_color(0)}));
     font10 = gui::FontSpec{"Arial", 10};
     rt::assign(self, ::names::platform_gui::Element::BACKGROUND(),
                Value(rt::create(::names::platform_gui::cls::BRUSH(), {Value(static_cast<int>(gui::kBrushWhite))})));
@@ -344,10 +345,9 @@ size_t GRAPHWINDOW::tip_at(gui::Point p) const {
     if (kind == reports::chart::Kind::Pie) {
         const double dx = mx - pie_x, dy = my - pie_y;
         if (std::sqrt(dx * dx + dy * dy) > NPIERADIUS) return 0;
-        constexpr double kDegrees = 180 / 3.141592653589793;
         double a = 180;  // the centre itself
-        if (dy > 0) a = dx > 0 ? std::atan(dx / dy) * kDegrees : 360 - std::atan(-dx / dy) * kDegrees;
-        else if (dy < 0) a = dx > 0 ? 180 - std::atan(dx / -dy) * kDegrees : 180 + std::atan(-dx / -dy) * kDegrees;
+        if (dy > 0) a = dx > 0 ? RADTODEG(std::atan(dx / dy)) : 360 - RADTODEG(std::atan(-dx / dy));
+        else if (dy < 0) a = dx > 0 ? 180 - RADTODEG(std::atan(dx / -dy)) : 180 + RADTODEG(std::atan(-dx / -dy));
         else if (dx != 0) a = dx > 0 ? 90 : 270;
         for (size_t k = 0; k < tips.size(); ++k)
             if (tips[k].x1 < a && a <= tips[k].x2) return k + 1;
@@ -419,6 +419,8 @@ void GRAPHWINDOW::show_tip(size_t k, gui::Point at) {
     rt::assign(OTOOLTIP, gui::msg::CAPTION(), Value(text));
     rt::send(OTOOLTIP, gui::msg::SHOW());
 }
+
+double RADTODEG(double radians) { return radians * 180 / 3.141592653589793; }
 
 // ---- printing ----------------------------------------------------------------------------------
 
@@ -530,6 +532,14 @@ const rt::Class& GRAPHWINDOW::static_class() {
             .access("TYPE", std::function<Value(T&)>([](T& w) { return Value(w.TYPE); }))
             .assign("TYPE", std::function<Value(T&, const Value&)>([](T& w, const Value& v) { return w.set_type(v); }))
             .access("LPRINTCOMANY", std::function<Value(T&)>([](T& w) { return Value(w.LPRINTCOMANY); }))
+            .method("GETMAXMINDATAOFGRAPH", &T::max_min_by_name)
+            .method("GETORIGINOFGRAPH", &T::origin_by_name)
+            .method("DRAWGRAPHAREA", &T::area_by_name)
+            .method("DRAWAXIS", &T::axis_by_name)
+            .method("DRAWCOLORSUSEDINGRAPH", &T::legend_by_name)
+            .method("DRAWUNITOFAXIS", &T::unit_by_name)
+            .method("DRAWSCALE", &T::scale_by_name)
+            .method("TEXTING", &T::texting_by_name)
             .build();
     return c;
 }

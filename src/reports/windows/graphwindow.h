@@ -27,6 +27,7 @@
 // window's caption when the window's LPRINTCOMANY is set.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,9 @@ class GRAPHWINDOW : public ui::TBDATAWINDOW {
     RT_CLASS(GRAPHWINDOW)
     RT_IVAR(ASERIES, NROWCOUNT, NSERIESCOUNT, ACAPTIONNAMES, CUNIT, NMAXDATA, NMINDATA, NTOTALDATA, NCOLORCOUNT)
     RT_IVAR(NTIPSHOWN, LSHOWALLCAPTION1, LSHOWALLCAPTION2, OEXITBUTTON, OPRINTBUTTON, COMPANY, COADDRESS, LFITSWINDOW)
-    RT_IVAR(NPIERADIUS, NSCROLLX, NLEGENDSHIFT, OTOOLTIP, HEIGHTOFSCROLLBAR, SYMLASTTYPE)
+    RT_IVAR(NPIERADIUS, NSCROLLX, NLEGENDSHIFT, OTOOLTIP, HEIGHTOFSCROLLBAR, SYMLASTTYPE, OAXISPEN)
     RT_METHOD(DRAWCOLUMN, DRAWBAR, DRAWLINE, DRAWPIE, GETCOLORS, GETSCALE, DRAWMAXDATA, SHOWHIDETOOLTIP, PBEXIT)
-    RT_METHOD(PBPRINT)
+    RT_METHOD(PBPRINT, SETBUTTONPOSITION, REPAINT)
 public:
     // One drawn element under which the tool tip names it: a column, bar
     // or point with its value and two opposite corners of its hit area (in
@@ -60,6 +61,12 @@ public:
         std::string text;
         double value = 0;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    // Where a drawing goes: its canvas and whether that is the window's.
+    struct Device {
+        gui::Canvas* canvas = nullptr;
+        bool screen = false;
+        gui::Size size;
     };
 
     rt::Array ASERIES;
@@ -92,6 +99,7 @@ public:
     int32_t NSCROLLY = 0;  // how far a tall bar chart is scrolled up
     double NLEGENDSHIFT = 0;
     rt::Value OTOOLTIP;
+    rt::Value OAXISPEN;  // the black pen of the axes, zero lines and legend boxes
     rt::Value OSCROLLBAR;        // a column or line chart's, along the bottom
     rt::Value OVERTSCROLLBAR;    // a bar chart's, along the right edge
     int32_t HEIGHTOFSCROLLBAR = 0;  // room kept under the buttons for the scroll bar: 0, then 14
@@ -126,31 +134,54 @@ public:
     rt::Value hide_tip();
     // Draws the window again when the toolkit next paints it.
     void repaint();
+    rt::Value REPAINT(rt::Args a);
+
+    // The frame the drawings run, in the order they call it: the value
+    // range (scale end of the maximum and minimum, 0 inside; the range
+    // symmetric about 0 when the data has both signs), the origin of the
+    // graph area and the area itself (filled; a screen chart of more than
+    // 30 values made wider, or higher for bars, with LFITSWINDOW cleared),
+    // the axes, the colour legend, the axis texts with the separator line
+    // under the chart, and the buttons drawn again over a scrolled chart.
+    // Each reads the chart kind of the drawing that runs (of TYPE outside
+    // one). By name they take their results by reference and a device (the
+    // window or a GRAPHPRINTER) as the Parts' callers give them.
+    void GETMAXMINDATAOFGRAPH(double& max, double& min, double& range) const;
+    void GETORIGINOFGRAPH(double& x, double& y, const Device& d) const;
+    void DRAWGRAPHAREA(double& x, double& y, double& w, double& h, Device& d);
+    void DRAWAXIS(double x, double y, double w, double h, Device& d);
+    bool DRAWCOLORSUSEDINGRAPH(double x, double y, double w, Device& d);
+    void DRAWUNITOFAXIS(Device& d, double scale, double x, double w);
+    rt::Value SETBUTTONPOSITION(rt::Args a = {});
+    // "Scale-> 1 = " with the scale and unit, on the window; no drawing
+    // calls it.
+    void DRAWSCALE(double scale, double x, double y, double w);
+    // A fixed test pattern in Courier New; nothing calls it.
+    bool TEXTING(Device& d);
+    // The same operations by name (by-reference results written back).
+    rt::Value max_min_by_name(rt::Args a);
+    rt::Value origin_by_name(rt::Args a);
+    rt::Value area_by_name(rt::Args a);
+    rt::Value axis_by_name(rt::Args a);
+    rt::Value legend_by_name(rt::Args a);
+    rt::Value unit_by_name(rt::Args a);
+    rt::Value scale_by_name(rt::Args a);
+    rt::Value texting_by_name(rt::Args a);
 
     // The chart's data as the drawings read it.
     reports::chart::Data chart_data() const;
 
-    // Where a drawing goes: its canvas and whether that is the window's.
-    struct Device {
-        gui::Canvas* canvas = nullptr;
-        bool screen = false;
-        gui::Size size;
-    };
 
 private:
     Device device_of_or_repaint(const rt::Value& arg);
     void draw_column_or_bar(Device& d, bool bars);
     void draw_line(Device& d);
     void draw_pie(Device& d);
-    // The frame the drawings share (graphdraw.cpp).
-    void origin_of_graph(const Device& d, double& x, double& y) const;
-    void graph_area(Device& d, reports::chart::Kind kind, double& x, double& y, double& w, double& h);
+    // The kind of the drawing that runs, else of TYPE.
+    reports::chart::Kind drawing_kind() const;
     void fit_scroll_bars(reports::chart::Kind kind, bool wide);
     void value_grid(Device& d, const reports::chart::Range& r, int64_t k, double x, double y, double w, double h,
                     bool bars);
-    void draw_axis(Device& d, bool bars, double x, double y, double w, double h);
-    void legend(Device& d, bool bars, double x, double y, double w);
-    void unit_of_axis(Device& d, bool bars, int64_t k, double x, double w);
     void separator(Device& d, double x_end, bool above_scroll_bar);
     void place_controls();
     void surface_to_client();
@@ -158,6 +189,7 @@ private:
     size_t tip_at(gui::Point canvas) const;
 
     gui::Canvas* painting_ = nullptr;  // the window's canvas while it is drawn
+    std::optional<reports::chart::Kind> drawing_;  // the kind of the drawing that runs
     // The extent of the screen chart (canvas coordinates), which the
     // scroll bars cover.
     double extent_right_ = 0;
@@ -165,6 +197,10 @@ private:
     size_t pending_tip_ = 0;  // a tip waiting for its second
     gui::Point pending_at_;
 };
+
+// Radians in degrees (x * 180 / pi); the pie's tool tip turns its arc
+// tangents with it.
+double RADTODEG(double radians);
 
 class GRAPHPRINTER : public gui::PRINTER {
     RT_CLASS(GRAPHPRINTER)

@@ -18,6 +18,8 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/byref.h"
+#include "platform/runtime/functions.h"
 #include "reports/tbgraph.h"
 #include "reports/windows/register.h"
 #include "ui/dialogs/paramwin.h"
@@ -847,3 +849,96 @@ TEST_F(ChartWindows, PrintedPieKeepsItsLabelsAndTotal) {
 }
 
 }  // namespace
+
+// The frame operations by name, as a drawing the program does not carry
+// would call them: results by reference, the device the window while it
+// is painted and the printer's page while it prints.
+TEST_F(ChartWindows, TheFrameOperationsAnswerByNameOnTheWindowAndOnThePage) {
+    static std::vector<std::vector<Value>> answers;
+    auto& cls = const_cast<rt::Class&>(GRAPHWINDOW::static_class());
+    if (!cls.find_method("DRAWBYNAME"_sym))
+        cls.add_method("DRAWBYNAME"_sym, [](rt::Object& o, rt::Args a) {
+            const Value device = a.size() ? a[0] : Value();
+            std::vector<Value> range(3), at(3), area(5);
+            {
+                rt::ByRefCall call(range, {0, 1, 2});
+                rt::send(o, "GETMAXMINDATAOFGRAPH"_sym, call.args());
+            }
+            at[2] = device;
+            {
+                rt::ByRefCall call(at, {0, 1});
+                rt::send(o, "GETORIGINOFGRAPH"_sym, call.args());
+            }
+            area = {at[0], at[1], Value(), Value(), device};
+            {
+                rt::ByRefCall call(area, {0, 1, 2, 3});
+                rt::send(o, "DRAWGRAPHAREA"_sym, call.args());
+            }
+            rt::send(o, "DRAWAXIS"_sym, {area[0], area[1], area[2], area[3], device});
+            const Value legend = rt::send(o, "DRAWCOLORSUSEDINGRAPH"_sym, {area[0], area[1], area[2], device});
+            rt::send(o, "DRAWUNITOFAXIS"_sym, {device, Value(10), area[0], area[2]});
+            const Value pattern = rt::send(o, "TEXTING"_sym, {device});
+            answers.push_back({range[0], range[1], range[2], at[0], at[1], area[2], area[3], legend, pattern});
+            return Value();
+        });
+    auto numbers = [](const std::vector<Value>& v) {
+        std::vector<double> out;
+        for (size_t i = 0; i < 7; ++i) out.push_back(std::round(v[i].number_value() * 10) / 10);
+        return out;
+    };
+    // 120 down to -30: the range rounded out and made symmetric.
+    rt::Ref<GRAPHWINDOW> w = chart("DRAWCOLUMN", series({"Qty", "Free"}),
+                                   rows({{{"ASPIRIN 75"}, {120, 4}}, {{"DOLO 650"}, {-30, 2}}}));
+    rt::assign(Value(w.get()), "TYPE"_sym, Value("DRAWBYNAME"_sym));
+    answers.clear();
+    const Items items = w->paint();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(numbers(answers[0]), (std::vector<double>{200, -200, 400, 100, 90, 830, 468}));
+    EXPECT_TRUE(rt::is_true(answers[0][7]) && rt::is_true(answers[0][8]));
+    EXPECT_EQ(drawn(items, K::Rectangle, kPale), Strings{"RECT 100,90 830x468"});
+    // Below zero the zero line stands for the horizontal axis: the upright
+    // one alone, in the window's black axis pen.
+    const Value pen = rt::access(Value(w.get()), "OAXISPEN"_sym);
+    ASSERT_TRUE(pen.is_object());
+    EXPECT_EQ(dynamic_cast<gui::PEN&>(*pen.object_value()).color, 0u);
+    EXPECT_TRUE(has(drawn(items, K::Line, 0), "LINE 100,90 100,558"));
+    EXPECT_FALSE(has(drawn(items, K::Line, 0), "LINE 100,90 930,90"));
+    const Strings texts = drawn(items, K::Text);
+    EXPECT_TRUE(has(texts, "TEXT 784,541 'Qty'"));
+    EXPECT_TRUE(has(texts, "TEXT 784,525 'Free'"));
+    EXPECT_NE(text_item(items, "Box (10's) ---->"), nullptr);
+    const gui::DisplayItem* framed = text_item(items, "\xB3 The quick brown fox jumps over the lazy dog \xB3");
+    ASSERT_NE(framed, nullptr);
+    EXPECT_EQ(framed->a, (gui::Point{10, 360}));
+    EXPECT_EQ(framed->font.face, "Courier New");
+
+    // The same on the printed page, in its dots.
+    gui::PrinterSettings laser;
+    laser.device = "Office Laser";
+    robot.backend().printer_list = {laser};
+    answers.clear();
+    rt::send(*w, "PBPRINT"_sym);
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(numbers(answers[0]), (std::vector<double>{200, -200, 400, 476, 1022.3, 3950.8, 5315.7}));
+    ASSERT_EQ(robot.backend().printed.size(), 1u);
+    EXPECT_EQ(drawn(robot.backend().printed[0].pages[0].items, K::Rectangle, kPale),
+              Strings{"RECT 476,1022 3951x5316"});
+
+    // Nothing above zero, and nothing at all.
+    struct Case {
+        std::vector<double> values;
+        std::vector<double> want;
+    } cases[] = {{{-5, -70}, {0, -100, 100}}, {{0, 0}, {0, -10, 10}}, {{9.5, 2}, {10, 0, 10}}, {{10, 0}, {20, 0, 20}}};
+    for (const Case& c : cases) {
+        rt::Ref<GRAPHWINDOW> one =
+            chart("DRAWCOLUMN", series({"Qty"}), rows({{{"A"}, {c.values[0]}}, {{"B"}, {c.values[1]}}}));
+        std::vector<Value> r(3);
+        rt::ByRefCall call(r, {0, 1, 2});
+        rt::send(*one, "GETMAXMINDATAOFGRAPH"_sym, call.args());
+        EXPECT_EQ((std::vector<double>{r[0].number_value(), r[1].number_value(), r[2].number_value()}), c.want)
+            << c.values[0] << " " << c.values[1];
+        rt::send(*one, "PBEXIT"_sym);
+    }
+    EXPECT_NEAR(rt::call_function("RADTODEG"_sym, {Value(3.141592653589793 / 4)}).number_value(), 45, 1e-12);
+    rt::send(*w, "PBEXIT"_sym);
+}
