@@ -8,10 +8,13 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "names/accounts/setting.h"
+#include "names/tables_kn_documents/setting.h"
+#include "names/tables_kn_stock/setting.h"
 #include "names/trade_windows/setting.h"
 #include "names/trade_windows/var.h"
 #include "names/ui_framework/TBFORM.h"
 #include "names/ui_lookups/field.h"
+#include "names/ui_window/TBTABLE.h"
 #include "names/ui_window/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
@@ -117,6 +120,58 @@ gui::Element* element(const Value& v) {
     return v.is_object() ? dynamic_cast<gui::Element*>(v.object_value()) : nullptr;
 }
 
+// The kind given is one of the letters of `set` (a kind of two letters: in
+// it as it stands).
+bool in(const std::string& kind, const char* set) {
+    return !kind.empty() && std::string(set).find(kind) != std::string::npos;
+}
+
+// The first edition's list of a kind, tested in this order; "" for none.
+// `master_order` is set for the lists of the product and customer masters,
+// which take their order as a fourth argument.
+std::string kn_list(const std::string& kind, const char*& master_order) {
+    master_order = nullptr;
+    if (in(kind, "Ccw")) return "WHOLESALEBROWSER";
+    if (in(kind, "Ssd")) return "DISTRIBUTIONBROWSER";
+    if (in(kind, "Aab") && !rt::alltrim(constant(names::tables_kn_stock::setting::PKINVNAME())).empty())
+        return "THIRDINVOICEBROWSER";
+    if (in(kind, "Ouv")) return "TRANSFEROUTBROWSER";
+    if (in(kind, "Kkl")) return "PKHDRBROWSER";
+    if (in(kind, "Pet")) return "PURCHASEBROWSER";
+    if (in(kind, "Iij")) return "TRANSFERINBROWSER";
+    if (kind == "p") return "CHLNHDRBROWSER";
+    if (in(kind, "or")) return "CRDRNOTEBROWSER";
+    if (in(kind, "ET")) return "RETURNTOSUPBROWSER";
+    if (in(kind, "mM")) return "REPLNOTEBROWSER";
+    if (in(kind, "H")) return "SHORTAGEBROWSER";
+    if (in(kind, "U")) return "SURPLUSBROWSER";
+    if (in(kind, "B")) return "BREAKAGEBROWSER";
+    if (in(kind, "L")) return "SAMPLEBROWSER";
+    if (in(kind, "D")) return "HOLDRELEASEBROWSER";
+    if (kind == "FF") return "SCHEMECIRCULARBROWSER";
+    if (kind == "FO") return "ORDERFORMBROWSER";
+    if (kind == "OG") return "SORDERFORMBROWSER";
+    if (kind == "PD") {
+        master_order = "PD_CD";
+        return "PRODUCTBROWSER";
+    }
+    if (kind == "CU") {
+        master_order = "CU_CD";
+        return "CUSTOMERBROWSER";
+    }
+    if (kind == "TX") return "TAXTYPEBROWSER";
+    if (kind == "Rc") return "RCHDRBROWSER";
+    return "";
+}
+
+// A list placed by a window: at its origin, as wide as the wider of the
+// two and half its height but at least 250 high.
+void place_by(ui::TBTABLE& table, const Value& list, gui::Element& by) {
+    const gui::Size own = table.size(), of = by.size();
+    rt::assign(list, gui::msg::SIZE(), gui::make_dimension({std::max(of.width, own.width), std::max(of.height / 2, 250)}));
+    rt::assign(list, gui::msg::ORIGIN(), gui::make_point(by.origin()));
+}
+
 }  // namespace docopener_cpp
 
 namespace trade_windows {
@@ -186,12 +241,7 @@ Value OPENQXBROWSER(rt::Args a) {
             Value(rt::create(names::ui_window::cls::SEARCHCOLUMN(), {column, a[7], a[8], second_column, second_value}));
     }
     gui::Element* placing = table ? element(a[9]) : nullptr;
-    if (placing) {
-        const gui::Size own = table->size(), by = placing->size();
-        rt::assign(list, gui::msg::SIZE(),
-                   gui::make_dimension({std::max(by.width, own.width), std::max(by.height / 2, 250)}));
-        rt::assign(list, gui::msg::ORIGIN(), gui::make_point(placing->origin()));
-    }
+    if (placing) place_by(*table, list, *placing);
     rt::send(list, gui::msg::SHOW(), {Value(0)});
     // A list centres itself as it is shown; placed by a window it stays
     // where that window is.
@@ -205,6 +255,52 @@ Value OPENQXBROWSER(rt::Args a) {
         rt::assign(window, sale ? names::trade_windows::var::ODCMCSNO() : names::trade_windows::var::ODCMCPNO(),
                    Value(DECBY128(rt::string_or_empty(a[4]))));
         rt::send(window, names::ui_framework::TBFORM::SETSCOPE(), {Value(true)});
+    }
+    return Value(true);
+}
+
+Value OPENKNBROWSER(rt::Args a) {
+    const Value& owner = a[0];
+    const std::string kind = rt::string_or_empty(a[1]);
+    const Value calling = a[3].is_object() ? a[3] : GOMAINWINDOW;
+    const std::string series = rt::string_or_empty(a[7]);
+    const char* master_order = nullptr;
+    const std::string name = kn_list(kind, master_order);
+    if (name.empty()) {
+        util::ui().info_box(GOMAINWINDOW, "Message", "You cannot Access this entry from here.");
+        return Value(true);
+    }
+    const rt::Symbol cls(name);
+    if (!rt::is_class(cls)) {
+        util::ui().info_box(GOMAINWINDOW, "Message", "The list of these documents is not available in this version");
+        return Value(true);
+    }
+    // A master's code is sought alone, as the log keeps it; a document by
+    // its series and its number in six digits.
+    const bool master = master_order || kind == "TX";
+    const std::string key = master ? rt::string_or_text(a[2]) : series + number_text(a[2]);
+    Value list(master_order ? rt::create(cls, {owner, Value(), Value(),
+                                               Value(rt::Array{Value(true), Value(false), Value(), Value(master_order)})})
+                            : rt::create(cls, {owner}));
+    auto* table = dynamic_cast<ui::TBTABLE*>(list.object_value());
+    rt::send(list, dbf::msg::SEEK(), {Value(key)});
+    gui::Element* by = element(calling);
+    if (table && !core::flag(GOKNCONST, names::tables_kn_documents::setting::ZUDFLAG())) {
+        const Value& column = a[4];
+        if (!column.is_nil())
+            table->ODTLSEARCHCOLUMN =
+                Value(rt::create(names::ui_window::cls::SEARCHCOLUMN(), {column, a[5], a[6]}));
+        if (by) place_by(*table, list, *by);
+    }
+    const bool from_main = calling.is_object() && GOMAINWINDOW.is_object() &&
+                           calling.object_value() == GOMAINWINDOW.object_value();
+    if (from_main) {
+        rt::send(list, names::ui_window::TBTABLE::TBVIEW());
+    } else {
+        rt::send(list, gui::msg::SHOW(), {Value(0)});
+        if (table && by && by->alive() && table->alive() &&
+            !core::flag(GOKNCONST, names::tables_kn_documents::setting::ZUDFLAG()))
+            rt::assign(list, gui::msg::ORIGIN(), gui::make_point(by->origin()));
     }
     return Value(true);
 }

@@ -170,3 +170,105 @@ TEST(DocumentNumbers, TwoCharacterNumbers) {
     EXPECT_EQ(trade_windows::DECBY128(std::string(1, static_cast<char>(128 + 7))), 7);
     EXPECT_EQ(trade_windows::DECBY128("abc"), 16383);
 }
+
+// The first edition's opener, with the sales invoice list (kind "S")
+// standing in as above under the first edition's name of that list.
+namespace docopener_test {
+
+class KnInvoiceList : public InvoiceList {
+    RT_CLASS(KnInvoiceList)
+public:
+    static int& views() {
+        static int n = 0;
+        return n;
+    }
+    Value TBVIEW(rt::Args) {
+        ++views();
+        return Value(true);
+    }
+};
+
+const rt::Class& KnInvoiceList::static_class() {
+    static const rt::Class& c = rt::ClassDef<KnInvoiceList>("DISTRIBUTIONBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &KnInvoiceList::POSTINIT)
+                                    .method("TBVIEW", &KnInvoiceList::TBVIEW)
+                                    .build();
+    return c;
+}
+
+class KnDocumentOpener : public DocumentOpener {
+protected:
+    void SetUp() override {
+        DocumentOpener::SetUp();
+        if (!rt::is_class("DISTRIBUTIONBROWSER"_sym)) KnInvoiceList::static_class();
+        KnInvoiceList::views() = 0;
+    }
+    static Value open_kn(std::vector<Value> a) {
+        a.resize(8);
+        EXPECT_TRUE(rt::is_true(trade_windows::OPENKNBROWSER(rt::Args(a))));
+        return InvoiceList::last();
+    }
+};
+
+}  // namespace docopener_test
+
+TEST_F(KnDocumentOpener, TheListOfTheKindOnItsDocumentShownByItsCallerOrViewedFromTheMainWindow) {
+    // Called from a window: sought, given the search column, placed by the
+    // window and shown.
+    rt::Ref<rt::Object> caller = rt::create("TBDATAWINDOW"_sym, {GOMAINWINDOW});
+    rt::assign(Value(caller), gui::msg::SIZE(), gui::make_dimension({700, 600}));
+    rt::assign(Value(caller), gui::msg::ORIGIN(), gui::make_point({20, 10}));
+    const Value list = open_kn({GOMAINWINDOW, Value("S"), Value(45), Value(caller), Value("STPDCODE"), Value(),
+                                Value(true), Value("B")});
+    ASSERT_TRUE(list.is_object());
+    auto* t = dynamic_cast<ui::TBTABLE*>(list.object_value());
+    EXPECT_EQ(at(list), "B45");
+    EXPECT_TRUE(rt::is_true(rt::send(list, gui::msg::ISVISIBLE())));
+    EXPECT_EQ(KnInvoiceList::views(), 0);
+    auto* column = dynamic_cast<ui::SEARCHCOLUMN*>(t->ODTLSEARCHCOLUMN.object_value());
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(rt::string_or_name(column->SYMCOLUMN), "STPDCODE");
+    EXPECT_EQ(t->origin().x, 20);
+    EXPECT_EQ(t->size().height, 300);
+    rt::send(list, gui::msg::DESTROY());
+
+    // Without a calling window the main window calls: the document's view.
+    const Value viewed = open_kn({GOMAINWINDOW, Value("s"), Value("44"), Value(), Value(), Value(), Value(), Value("A")});
+    EXPECT_EQ(at(viewed), "A44");
+    EXPECT_EQ(KnInvoiceList::views(), 1);
+    rt::send(viewed, gui::msg::DESTROY());
+
+    // The ZUD principal's lists take neither search column nor place.
+    rt::assign(GOKNCONST, "ZUDFLAG"_sym, Value(true));
+    const Value zud = open_kn({GOMAINWINDOW, Value("d"), Value(46), Value(caller), Value("STPDCODE"), Value(),
+                               Value(true), Value("A")});
+    EXPECT_FALSE(dynamic_cast<ui::TBTABLE*>(zud.object_value())->ODTLSEARCHCOLUMN.is_object());
+    rt::send(zud, gui::msg::DESTROY());
+    rt::assign(GOKNCONST, "ZUDFLAG"_sym, Value(false));
+    rt::send(Value(caller), gui::msg::DESTROY());
+}
+
+TEST_F(KnDocumentOpener, KindsWithoutAListAndListsThisProgramLacksSaySo) {
+    struct Case {
+        const char* kind;
+        const char* third_invoice;  // PKINVNAME
+        const char* said;
+    } cases[] = {
+        {"X", "", "You cannot Access this entry from here."},
+        {"", "", "You cannot Access this entry from here."},
+        // The third invoice kind only while it has a name.
+        {"a", "", "You cannot Access this entry from here."},
+        {"a", "Cash Memo", "The list of these documents is not available in this version"},
+        {"K", "", "The list of these documents is not available in this version"},
+        {"PD", "", "The list of these documents is not available in this version"},
+    };
+    for (const Case& c : cases) {
+        rt::assign(GOSYSCONST, "PKINVNAME"_sym, Value(c.third_invoice));
+        if (std::string(c.kind) == "K" && rt::is_class("PKHDRBROWSER"_sym)) continue;
+        if (std::string(c.kind) == "PD" && rt::is_class("PRODUCTBROWSER"_sym)) continue;
+        robot->answer_box(Match::cls("TBINFOBOX").text(c.said), "&Ok");
+        open_kn({GOMAINWINDOW, Value(c.kind), Value(1), Value(), Value(), Value(), Value(), Value("A")});
+        EXPECT_FALSE(InvoiceList::last().is_object()) << c.kind;
+    }
+}

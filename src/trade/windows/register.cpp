@@ -35,6 +35,7 @@ void register_classes() {
         rt::register_function("DIRIVOZIFORYOM", [](rt::Args) { return rt::Value(DIRIVOZIFORYOM()); });
         rt::register_function("CREATTXTYPES", [](rt::Args a) { return CREATTXTYPES(a[0]); });
         rt::register_function("OPENQXBROWSER", &OPENQXBROWSER, 4, 11);
+        rt::register_function("OPENKNBROWSER", &OPENKNBROWSER, 3, 8);
         rt::register_function("DECBY128", [](rt::Args a) { return rt::Value(DECBY128(rt::string_or_empty(a[0]))); });
     });
 }

@@ -13,6 +13,7 @@
 #include "names/ui_core/VIEWGLOBAL.h"
 #include "names/ui_core/cls.h"
 #include "names/ui_core/field.h"
+#include "names/ui_core/fn.h"
 #include "names/ui_core/msg.h"
 #include "names/ui_core/setting.h"
 #include "names/ui_core/value.h"
@@ -23,10 +24,14 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
+#include "util/files.h"
+#include "util/words.h"
 #include "util/ui.h"
 
 namespace ui {
@@ -138,6 +143,92 @@ rt::Value TRNLOGBROWSER::TRNLOGSELECT(rt::Args a) {
     rt::Symbol opener =
         rt::string_or_empty(pkg) == "QX" ? names::ui_core::msg::CTRNLOGSELECT() : names::ui_core::msg::UTRNLOGSELECT();
     if (trnlogbrowser::responds(rt::Value(this), opener)) rt::send(rt::Value(this), opener, {a[0], a[1]});
+    return rt::Value(true);
+}
+
+namespace trnlogbrowser {
+
+std::string last(const std::string& s, size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
+std::string letter(const std::string& s, size_t i) { return i < s.size() ? s.substr(i, 1) : std::string(); }
+
+// A log row's document handed to an opener the program may lack.
+void open_with(rt::Symbol opener, std::vector<rt::Value> args) {
+    if (!rt::is_function(opener)) {
+        util::ui().info_box(GOMAINWINDOW, "Message", "The list of these documents is not available in this version");
+        return;
+    }
+    rt::call_function(opener, rt::Args(args));
+}
+
+}  // namespace trnlogbrowser
+
+rt::Value TRNLOGBROWSER::UTRNLOGSELECT(rt::Args a) {
+    using trnlogbrowser::last;
+    const std::string prefix =
+        GETPCODE(rt::Value(rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::ui_core::setting::PCOMP())))));
+    const std::string id = rt::upper(rt::alltrim(rt::string_or_empty(a[0])));
+    const std::string key = rt::alltrim(rt::string_or_empty(a[1]));
+    const rt::Value number = RVAL(rt::Value(rt::alltrim(last(key, 6))));
+    const bool numbered = number.is_number() && number.number_value() != 0;
+    const std::string series = numbered ? trnlogbrowser::letter(rt::alltrim(last(key, 7)), 0) : std::string();
+    // The documents by their table's name (with the principal's prefix but
+    // for the two marked), each kind and what is passed as its number.
+    struct Row {
+        const char* table;
+        bool prefixed;
+        const char* kind;  // nullptr: the key's first letters, `take` of them
+        size_t take;       // the number: 0 the number, else the key's first characters
+    };
+    static constexpr Row kRows[] = {
+        {"CMHDR", true, "C", 0},   {"SIHDR", true, "S", 0},    {"SI2HDR", true, "A", 0},   {"TOHDR", true, "O", 0},
+        {"PKHDR", true, "K", 0},   {"PIHDR", true, "P", 0},    {"TIHDR", true, "I", 0},    {"CHLNHDR", true, "p", 0},
+        {"CRDRHDR", true, nullptr, 1}, {"CR2HDR", true, nullptr, 1}, {"ADJHDR", true, nullptr, 1},
+        {"FRFMHDR", true, nullptr, 2}, {"RCHDR", false, "Rc", 0},  {"PRODUCT", true, "PD", 12},
+        {"CUSTOMER", false, "CU", 7},  {"TAXTYPE", true, "TX", 5},
+    };
+    for (const Row& r : kRows) {
+        if (id != (r.prefixed ? prefix : std::string()) + r.table) continue;
+        // The notes and forms take their kind from the key; the masters
+        // their code.
+        const bool master = r.kind && r.take;
+        const std::string kind = r.kind ? std::string(r.kind) : key.substr(0, std::min(key.size(), r.take));
+        const rt::Value passed = master ? rt::Value(key.substr(0, std::min(key.size(), r.take))) : number;
+        trnlogbrowser::open_with(names::ui_core::fn::OPENKNBROWSER(),
+                                 {rt::access(rt::Value(this), gui::msg::OWNER()), rt::Value(kind), passed,
+                                  rt::Value(this), rt::Value(), rt::Value(), rt::Value(true), rt::Value(series)});
+        break;
+    }
+    return rt::Value(true);
+}
+
+rt::Value TRNLOGBROWSER::CTRNLOGSELECT(rt::Args a) {
+    using trnlogbrowser::letter;
+    const std::string id = rt::upper(rt::alltrim(rt::string_or_empty(a[0])));
+    const std::string key = rt::alltrim(rt::string_or_empty(a[1]));
+    // The kind and series by table: a letter of its own, or the key's
+    // first (f) or second (s) letter; "" none.
+    struct Row {
+        const char* table;
+        const char* kind;
+        const char* series;
+    };
+    static constexpr Row kRows[] = {{"C_SIHDR", "S", "f"}, {"C_SRHDR", "f", "s"}, {"C_RCHDR", "Rc", ""},
+                                    {"C_PIHDR", "P", "f"}, {"C_CNHDR", "f", "s"}, {"C_ADJHDR", "f", "s"},
+                                    {"C_PKHDR", "K", "f"}, {"C_FHHDR", "FH", "f"}, {"CMHDR", "C", "f"},
+                                    {"CRDRHDR", "f", "s"}, {"PKHDR", "K", "f"}};
+    auto part = [&](const char* spec) {
+        if (std::string(spec) == "f") return letter(key, 0);
+        if (std::string(spec) == "s") return letter(key, 1);
+        return std::string(spec);
+    };
+    for (const Row& r : kRows) {
+        if (id != r.table) continue;
+        const rt::Value number = rt::val(trnlogbrowser::last(key, 6));
+        trnlogbrowser::open_with(names::ui_core::fn::OPENQXBROWSER(),
+                                 {rt::access(rt::Value(this), gui::msg::OWNER()), rt::Value(part(r.kind)),
+                                  rt::Value(part(r.series)), number, rt::Value(""), rt::Value::empty_date()});
+        break;
+    }
     return rt::Value(true);
 }
 

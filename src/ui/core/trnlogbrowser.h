@@ -14,7 +14,8 @@ namespace ui {
 class TRNLOGBROWSER : public TBTABLE {
     RT_CLASS(TRNLOGBROWSER)
     RT_IVAR(CTRNID, LSENDTRNLOGSELECT, MSEQNO, CPROMPT)
-    RT_METHOD(POSTINIT, GETBROWSERCOL, TBSELECT_, UPDATEVERIFIED, TBREMOVE_, TRNLOGSELECT)
+    RT_METHOD(POSTINIT, GETBROWSERCOL, TBSELECT_, UPDATEVERIFIED, TBREMOVE_, TRNLOGSELECT, UTRNLOGSELECT)
+    RT_METHOD(CTRNLOGSELECT)
 public:
     rt::Value CTRNID;
     bool LSENDTRNLOGSELECT = false;
@@ -32,6 +33,13 @@ public:
     // (CTRNLOGSELECT for the second edition, UTRNLOGSELECT otherwise) when
     // the browser has it.
     rt::Value TRNLOGSELECT(rt::Args a);
+    // The first edition's row (transaction id, key): the document's list
+    // opened on it by OPENKNBROWSER, this browser as the calling window;
+    // an id of no document list opens nothing. TRUE.
+    rt::Value UTRNLOGSELECT(rt::Args a);
+    // The second edition's: OPENQXBROWSER with the kind and series the id
+    // and the key's first letters give, the number from its last six. TRUE.
+    rt::Value CTRNLOGSELECT(rt::Args a);
     // The log object bound to the grid.
     rt::Value log() { return server(); }
 };

@@ -10,6 +10,7 @@
 #include "core/trnlog.h"
 #include "platform/gui/grid.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
 #include "ui/grid/browser.h"
 #include "ui/testkit.h"
 #include "util/testkit.h"
@@ -220,3 +221,66 @@ TEST_F(NumberTableViewer, ShowsStatesAndMarksARowCanceled) {
 }
 
 }  // namespace
+
+// A log row's id and key turned into the opener's arguments, for each
+// edition; the openers of the document lists stand in as recorders (this
+// library does not carry them).
+namespace trnlogbrowser_test {
+
+std::vector<std::string>& opened() {
+    static std::vector<std::string> v;
+    return v;
+}
+rt::Value record(const char* opener, rt::Args a) {
+    std::string s = opener;
+    for (const rt::Value& v : a) {
+        s += "|";
+        if (v.is_object()) s += "obj";
+        else if (v.is_date()) s += "date";
+        else s += rt::alltrim(rt::string_or_text(v));
+    }
+    opened().push_back(s);
+    return rt::Value(true);
+}
+
+}  // namespace trnlogbrowser_test
+
+TEST_F(LogBrowser, ALogRowOpensItsDocumentsListInEitherEdition) {
+    using trnlogbrowser_test::opened;
+    if (!rt::is_function("OPENKNBROWSER"_sym))
+        rt::register_function("OPENKNBROWSER", [](rt::Args a) { return trnlogbrowser_test::record("KN", a); });
+    if (!rt::is_function("OPENQXBROWSER"_sym))
+        rt::register_function("OPENQXBROWSER", [](rt::Args a) { return trnlogbrowser_test::record("QX", a); });
+    auto b = browse();
+    struct Case {
+        const char* method;
+        const char* id;
+        const char* key;
+        const char* want;  // "" nothing opened
+    } cases[] = {
+        // The first edition: the browser's owner (none here), kind, number,
+        // the browser as calling window, no search
+        // column, exact, series.
+        {"UTRNLOGSELECT", " sihdr ", " A000012 ", "KN||S|12|obj|||.T.|A"},
+        {"UTRNLOGSELECT", "SI2HDR", "B000003", "KN||A|3|obj|||.T.|B"},
+        {"UTRNLOGSELECT", "CRDRHDR", "oA000007", "KN||o|7|obj|||.T.|A"},
+        {"UTRNLOGSELECT", "FRFMHDR", "FFA000003", "KN||FF|3|obj|||.T.|A"},
+        {"UTRNLOGSELECT", "RCHDR", "000123", "KN||Rc|123|obj|||.T.|0"},
+        {"UTRNLOGSELECT", "PRODUCT", "P 0001      ", "KN||PD|P 0001|obj|||.T.|P"},
+        {"UTRNLOGSELECT", "CUSTOMER", "CU01", "KN||CU|CU01|obj|||.T.|C"},
+        {"UTRNLOGSELECT", "VHEADER", "A000001", ""},
+        // The second edition: kind, series, number, an empty coded number
+        // and an empty date.
+        {"CTRNLOGSELECT", "c_sihdr", "A000045", "QX||S|A|45||date"},
+        {"CTRNLOGSELECT", "C_SRHDR", "RB000007", "QX||R|B|7||date"},
+        {"CTRNLOGSELECT", "C_RCHDR", "000123", "QX||Rc||123||date"},
+        {"CTRNLOGSELECT", "C_FHHDR", "F000002", "QX||FH|F|2||date"},
+        {"CTRNLOGSELECT", "C_INVHDR", "A000001", ""},
+    };
+    for (const Case& c : cases) {
+        opened().clear();
+        EXPECT_TRUE(rt::is_true(rt::send(Value(b), rt::Symbol(c.method), {Value(c.id), Value(c.key)})));
+        EXPECT_EQ(opened(), (*c.want ? std::vector<std::string>{c.want} : std::vector<std::string>{}))
+            << c.method << " " << c.id;
+    }
+}
