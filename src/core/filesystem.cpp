@@ -20,6 +20,7 @@
 #include "names/core/setting.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/dbf.h"
+#include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
@@ -81,6 +82,38 @@ int finish_cut_short_swaps(const std::string& folder) {
     int finished = 0;
     for (const std::string& m : markers) finished += core::finish_cut_short_swap(m) ? 1 : 0;
     return finished;
+}
+
+bool swap_in_rebuilt_table(const std::string& table, const std::string& work, std::string& why) {
+    const std::string memo = dbf::companion_path(table, ".FPT"), work_memo = dbf::companion_path(work, ".FPT");
+    const std::string slash = table.substr(0, table.rfind('/') + 1);
+    const std::string old = slash + "~" + table.substr(slash.size(), table.rfind('.') - slash.size()) + ".OLD";
+    const bool new_memo = core::file_exists(work_memo);
+    // An index of the old records: none is better than one that misleads.
+    const std::string index = dbf::companion_path(table, ".CDX");
+    if (core::file_exists(index) && !core::erase_file(index)) {
+        why = "its index " + index + " could not be removed";
+        return false;
+    }
+    switch (core::swap_in({table, old, work, new_memo ? memo : std::string(), new_memo ? work_memo : std::string()})) {
+        case core::SwapResult::Done:
+            break;
+        case core::SwapResult::NoMarker:
+            why = "the marker " + core::swap_marker_of(table) + " could not be written";
+            return false;
+        case core::SwapResult::NotRenamed:
+            if (!core::file_exists(table)) core::rename_file(old, table);
+            why = "the new file could not take its name";
+            return false;
+    }
+    core::erase_file(old);
+    if (!new_memo && core::file_exists(memo)) core::erase_file(memo);
+    return true;
+}
+
+bool finish_swap_of(const std::string& table) {
+    const std::string marker = os::resolve(core::swap_marker_of(table));
+    return !marker.empty() && core::file_exists(marker) && core::finish_cut_short_swap(marker);
 }
 
 }  // namespace core

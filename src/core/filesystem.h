@@ -80,4 +80,17 @@ rt::Value principal_prefix(const rt::Value& code);
 // maintenance and when a company is opened. The number finished.
 int finish_cut_short_swaps(const std::string& folder);
 
+// Puts a table rebuilt in a work file of its folder in the place of the
+// table (Linux paths), its memo file with it: the table's compound index,
+// which no longer fits, goes first; then the renames are made under the
+// swap marker, so that a run killed between them leaves the marker for
+// finish_swap_of (or the company's next opening), which makes the pair
+// whole, never the new table with the old memo. A work table without a
+// memo takes the old table's memo away. FALSE, with the reason, when the
+// table kept its old file.
+bool swap_in_rebuilt_table(const std::string& table, const std::string& work, std::string& why);
+// Finishes a swap of this table that a killed run left half done: TRUE
+// when there was one to finish.
+bool finish_swap_of(const std::string& table);
+
 }  // namespace core

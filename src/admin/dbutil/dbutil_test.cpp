@@ -26,6 +26,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored.h"
+#include "core/testkit.h"
 #include "tables/testkit.h"
 
 using rt::Value;
@@ -344,6 +345,48 @@ TEST_F(DbUtil, ReplaceConvertsANumbersTextKeepsATextsBlanksAndCountsNextInRecord
     }
 }
 
+// A replace value the field cannot hold is refused before any record is
+// written: never asterisks, a 0 for a text or a cut name in every record.
+TEST_F(DbUtil, AReplaceValueThatDoesNotFitItsFieldIsRefusedAndNoRecordChanges) {
+    table_file("ITEMS", {{"CODE", 'C', 4, 0}, {"NAME", 'C', 10, 0}, {"RATE", 'N', 6, 2}},
+               {{"A", "a", "1.5"}, {"B", "b", "-2"}, {"C", "c", "999.99"}});
+    const auto before = testkit::rows_by_dbfread(dir.file("ITEMS.DBF"), "CODE,NAME,RATE");
+    ASSERT_TRUE(before) << "dbfread is not installed";
+    struct Case {
+        const char* field;
+        char type;
+        const char* text;
+        const char* told;
+    };
+    const Case refused[] = {
+        {"RATE", 'N', "123456789", "123456789 does not fit RATE, a number of 6 places with 2 decimals (at most 999.99)"},
+        {"RATE", 'N', "1000", "1000 does not fit RATE, a number of 6 places with 2 decimals (at most 999.99)"},
+        {"RATE", 'N', "abc", "\"abc\" is not a number"},
+        {"RATE", 'N', "1,000", "\"1,000\" is not a number"},
+        {"NAME ", 'C', "Shah Medical Agencies", "\"Shah Medical Agencies\" is longer than NAME's 10 characters"},
+    };
+    rt::Array e = open_entry(dir.win() + "ITEMS.DBF");
+    const Value t = entry_table(e);
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.text);
+        ui.shown.clear();
+        EXPECT_FALSE(replace_records(t, c.field, c.type, c.text, Pass{}));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, std::string(c.told) + ": no record of ITEMS was changed.");
+    }
+    close_entry(e);
+    EXPECT_EQ(testkit::rows_by_dbfread(dir.file("ITEMS.DBF"), "CODE,NAME,RATE"), before);
+    // The widest that fits, a negative one, a name with its trailing blanks.
+    e = open_entry(dir.win() + "ITEMS.DBF");
+    ui.shown.clear();
+    EXPECT_TRUE(replace_records(entry_table(e), "RATE", 'N', " -99.99 ", Pass{}));
+    EXPECT_TRUE(replace_records(entry_table(e), "NAME", 'C', "Iyer & Co.    ", Pass{}));
+    close_entry(e);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(testkit::rows_by_dbfread(dir.file("ITEMS.DBF"), "CODE,NAME,RATE").value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{"A|Iyer & Co.|-99.99", "B|Iyer & Co.|-99.99", "C|Iyer & Co.|-99.99"}));
+}
+
 TEST_F(DbUtil, AHostileConditionIsRefusedBeforeAnyRecordIsReadOrWritten) {
     rt::Array e = open_entry(copy_types());
     const std::string victim = dir.file("victim.txt");
@@ -634,12 +677,145 @@ TEST_F(DbUtil, AStructureSavedOverATableKeepsEveryRecordWithAFieldWidenedOneRemo
     EXPECT_EQ(rt::alltrim(rt::string_or_empty(t->get(buf.data(), 1))), "Iyer & Sons");
     t->close();
     EXPECT_FALSE(std::filesystem::exists(dir.file("~PARTY.DBF")));
-    // A number carried into a text field, a text into a number.
-    create_table(path, {{"CODE", "N", 4, 0}, {"NAME", "C", 30, 0}});
-    auto again = testkit::rows_by_dbfread(path, "CODE,NAME");
-    ASSERT_TRUE(again);
-    EXPECT_EQ(*again, (std::vector<std::string>{"0|Shah Medical", "0|Mehta"}));
+    // A text that reads as no number never becomes 0: the table keeps its
+    // structure, its records and its memo, and the box names each value.
+    ui.shown.clear();
+    EXPECT_FALSE(create_table(path, {{"CODE", "N", 4, 0}, {"NAME", "C", 30, 0}}));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text,
+              path + " keeps its structure and its records: 3 values do not fit the new fields.\r\n"
+                     "Record 1, CODE: \"P1\" is not a number\r\n"
+                     "Record 2, CODE: \"P2\" is not a number\r\n"
+                     "Record 3 (deleted), CODE: \"P3\" is not a number");
+    EXPECT_EQ(testkit::columns_of(path), (testkit::Columns{"CODE C 4 0", "NAME C 30 0", "TOWN C 10 0", "NOTE M 10 0"}));
+    EXPECT_EQ(testkit::rows_by_dbfread(path, "CODE,NAME,TOWN,NOTE").value_or(std::vector<std::string>{}), *after);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("~PARTY.DBF")));
+    // Without the memo field the memo file goes with the old structure.
+    ASSERT_TRUE(create_table(path, {{"CODE", "C", 2, 0}, {"NAME", "C", 30, 0}}));
+    EXPECT_EQ(testkit::rows_by_dbfread(path, "CODE,NAME").value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{"P1|Shah Medical", "P2|Mehta"}));
     EXPECT_FALSE(std::filesystem::exists(dir.file("PARTY.FPT")));
+}
+
+// Values of a clerk's table against narrower or other fields: what fits is
+// carried (read back by dbfread), and one value that does not keeps the
+// whole table as it was, named in the box with its record and field.
+TEST_F(DbUtil, AStructureThatCannotHoldAValueIsRefusedWithEachValueNamedAndTheTableKept) {
+    const std::string path = dir.file("STOCK.DBF");
+    struct Case {
+        const char* what;
+        std::vector<FieldPlan> plan;
+        const char* listed;  // "" when every value fits
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"numbers narrowed", {{"CODE", "C", 6, 0}, {"QTY", "N", 6, 2}, {"ON", "C", 10, 0}},
+         "Record 2, QTY: 123456.78 does not fit N 6,2 (at most 999.99)\r\n"
+         "Record 4 (deleted), QTY: 99999.99 does not fit N 6,2 (at most 999.99)", {}},
+        {"a name cut", {{"CODE", "C", 3, 0}, {"QTY", "N", 10, 2}},
+         "Record 1, CODE: \"A 101\" is longer than the new 3 characters\r\n"
+         "Record 3, CODE: \"B  7\" is longer than the new 3 characters", {}},
+        {"texts as dates and logicals", {{"CODE", "C", 6, 0}, {"ON", "D", 8, 0}, {"OK", "L", 1, 0}},
+         "Record 2, ON: \"2023-99-99\" is not a date written yyyymmdd\r\n"
+         "Record 3, OK: \"maybe\" is not T or F", {}},
+        {"what fits", {{"CODE", "C", 5, 0}, {"QTY", "N", 9, 1}, {"ON", "C", 10, 0}},
+         "", {"A 101|120.5|20230115", "X|123456.8|2023-99-99", "B  7|0.0|"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        table_file("STOCK", {{"CODE", 'C', 6, 0}, {"QTY", 'N', 10, 2}, {"ON", 'C', 10, 0}, {"OK", 'C', 5, 0}},
+                   {{"A 101", "120.5", "20230115", "T"}, {"X", "123456.78", "2023-99-99", "N"}, {"B  7", "", "", "maybe"},
+                    {"Z", "99999.99", "", ""}});
+        {
+            auto t = dbf::Table::open(path, false, false);
+            std::string buf(t->record_length(), ' ');
+            t->read_record(4, buf.data());
+            buf[0] = dbf::Table::kDeleted;
+            t->write_record(4, buf.data());
+            t->close();
+        }
+        const auto before = testkit::rows_by_dbfread(path, "CODE,QTY,ON,OK");
+        ASSERT_TRUE(before) << "dbfread is not installed";
+        ui.shown.clear();
+        const bool made = create_table(dir.win() + "STOCK.DBF", c.plan);
+        if (*c.listed) {
+            EXPECT_FALSE(made);
+            ASSERT_EQ(ui.shown.size(), 1u);
+            EXPECT_EQ(ui.shown[0].kind, "error");
+            EXPECT_NE(ui.shown[0].text.find(std::string("do not fit the new fields.\r\n") + c.listed), std::string::npos)
+                << ui.shown[0].text;
+            EXPECT_EQ(testkit::columns_of(path), (testkit::Columns{"CODE C 6 0", "QTY N 10 2", "ON C 10 0", "OK C 5 0"}));
+            EXPECT_EQ(testkit::rows_by_dbfread(path, "CODE,QTY,ON,OK"), before);
+        } else {
+            EXPECT_TRUE(made);
+            EXPECT_TRUE(ui.shown.empty());
+            EXPECT_EQ(testkit::rows_by_dbfread(path, "CODE,QTY,ON").value_or(std::vector<std::string>{}), c.after);
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir.file("~STOCK.DBF")));
+    }
+}
+
+// The new table and its memo change together: a run stopped between any
+// two of its steps and killed there leaves a table that the next open
+// makes whole, its records with their own memo texts, the old structure
+// or the new one and nothing between.
+TEST_F(DbUtil, AStructureChangeKilledAtAnyStepLeavesTheTableWithItsOwnMemoOldOrNew) {
+    const std::string path = dir.file("NOTES.DBF");
+    dbf::Table::create(path, {{"CODE", 'C', 4, 0}, {"NOTE", 'M', 10, 0}});
+    {
+        auto t = dbf::Table::open(path, false, false);
+        std::string buf(t->record_length(), ' ');
+        for (const char* code : {"N1", "N2", "N3"}) {
+            t->blank_record(buf.data());
+            t->put(buf.data(), 0, Value(code));
+            t->put(buf.data(), 1, Value(std::string("memo of ") + code + std::string(600, '.')));
+            t->append_record(buf.data());
+        }
+        t->commit();
+        t->close();
+    }
+    const std::vector<FieldPlan> plan = {{"NOTE", "M", 10, 0}, {"CODE", "C", 8, 0}, {"TOWN", "C", 6, 0}};
+    const std::vector<std::string> old_rows = {"N1|memo of N1", "N2|memo of N2", "N3|memo of N3"};
+    const std::vector<std::string> new_rows = {"N1||memo of N1", "N2||memo of N2", "N3||memo of N3"};
+    // What a record reads as: its code, (its town,) its memo's first words.
+    auto rows_now = [&](bool with_town) {
+        std::vector<std::string> out;
+        rt::Array e = open_entry(dir.win() + "NOTES.DBF");
+        if (e.empty()) return out;
+        auto* s = table_server(entry_table(e));
+        const dbf::Table& t = s->area()->table();
+        std::string buf(t.record_length(), ' ');
+        for (uint32_t r = 1; r <= t.count(); ++r) {
+            t.read_record(r, buf.data());
+            std::string row = rt::alltrim(rt::string_or_empty(t.get(buf.data(), t.field_pos("CODE") - 1)));
+            if (with_town) row += "|" + rt::alltrim(rt::string_or_empty(t.get(buf.data(), t.field_pos("TOWN") - 1)));
+            row += "|" + rt::string_or_empty(t.get(buf.data(), t.field_pos("NOTE") - 1)).substr(0, 10);
+            out.push_back(row);
+        }
+        close_entry(e);
+        return out;
+    };
+    const testkit::WriterCuts cuts = testkit::cuts_at_each_step(dir.str(), [&] { return create_table(path, plan) ? 0 : 1; });
+    ASSERT_EQ(cuts.result, 0);
+    ASSERT_GE(cuts.folders.size(), 3u) << "the marker, the table's rename and the memo's";
+    for (size_t i = 0; i < cuts.folders.size(); ++i) {
+        SCOPED_TRACE("killed at step " + std::to_string(i + 1));
+        testkit::put_back(*cuts.folders[i], dir.str());
+        const bool changed = std::filesystem::exists(dir.file("NOTES.SWP")) ||
+                             (std::filesystem::exists(path) && testkit::columns_of(path).size() == 3);
+        const std::vector<std::string> read = rows_now(changed);
+        EXPECT_EQ(read, changed ? new_rows : old_rows);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("NOTES.SWP")));
+        if (auto other = testkit::rows_by_dbfread(path, changed ? "CODE,TOWN,NOTE" : "CODE,NOTE")) {
+            ASSERT_EQ(other->size(), 3u);
+            for (size_t r = 0; r < 3; ++r) EXPECT_EQ((*other)[r].substr(0, (changed ? new_rows : old_rows)[r].size()), (changed ? new_rows : old_rows)[r]);
+        }
+        // Run again from there: the same table as an uninterrupted run.
+        ASSERT_TRUE(create_table(path, plan));
+        EXPECT_EQ(rows_now(true), new_rows);
+        if (HasFailure()) return;
+    }
 }
 
 TEST_F(DbUtil, AStructureOverATableAnotherStationHoldsOrWithABadNameChangesNothing) {

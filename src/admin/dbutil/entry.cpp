@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
+#include "core/filesystem.h"
 #include "names/core/APPLICATIONID.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
@@ -42,6 +43,9 @@ std::string folder_of(std::string_view file) {
 
 Value open_table(const std::string& file, const std::string& alias) {
     Value table;
+    // A change of structure that a stop cut short between its renames is
+    // finished before the table is read.
+    core::finish_swap_of(dbf::table_path(file, ".DBF"));
     const std::string name = rt::alltrim(alias);
     // Only a class built on the data-server base counts: a file named like
     // a window or any other class is a plain table.

@@ -17,6 +17,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "util/fieldfit.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -73,12 +74,48 @@ bool append_records(const Value& table, const std::string& source, const Pass& p
                  {Value(source), Value(), Value(pass.for_text), Value(pass.while_text), scope_of(pass)}));
 }
 
+namespace {
+
+// The refusal of a replace value the field cannot hold whole, or "".
+std::string misfit(const dbf::Field& f, char field_type, const std::string& text, double& number) {
+    const std::string name = f.name;
+    if (field_type == 'N' || f.type == 'N' || f.type == 'F') {
+        const std::string t = rt::alltrim(text);
+        number = 0.0;
+        if (!t.empty() && !util::plain_number(t, number)) return "\"" + t + "\" is not a number";
+        if (!util::number_fits(number, static_cast<int>(f.len), f.dec))
+            return t + " does not fit " + name + ", a number of " + std::to_string(f.len) + " places with " +
+                   std::to_string(f.dec) + " decimals (at most " + util::widest_number(static_cast<int>(f.len), f.dec) +
+                   ")";
+        return {};
+    }
+    if (f.type == 'C' && rt::rtrim(text).size() > f.len)
+        return "\"" + rt::rtrim(text) + "\" is longer than " + name + "'s " + std::to_string(f.len) + " characters";
+    return {};
+}
+
+}  // namespace
+
 bool replace_records(const Value& table, const std::string& field, char field_type, const std::string& text,
                      const Pass& pass) {
     DBSERVER* s = table_server(table);
     if (!s || !s->used()) return false;
     if (!pass.all && pass.next <= 0) return false;
-    const Value value = field_type == 'N' ? Value(std::strtod(rt::alltrim(text).c_str(), nullptr)) : Value(text);
+    // A value the field cannot hold is refused before any record is
+    // written: the table would store it cut or as asterisks.
+    double number = std::strtod(rt::alltrim(text).c_str(), nullptr);
+    bool numeric = field_type == 'N';
+    const std::string name = rt::upper(rt::alltrim(field));
+    const dbf::Table& t = s->area()->table();
+    if (const size_t pos = t.field_pos(name)) {
+        numeric = numeric || t.fields()[pos - 1].type == 'N' || t.fields()[pos - 1].type == 'F';
+        const std::string why = misfit(t.fields()[pos - 1], field_type, text, number);
+        if (!why.empty()) {
+            util::ui().error_box(Value(), why + ": no record of " + rt::alltrim(s->area()->alias()) + " was changed.");
+            return false;
+        }
+    }
+    const Value value = numeric ? Value(number) : Value(text);
     rt::send(table, dbf::msg::GOTOP());
     const Value order = rt::send(table, dbf::msg::INDEXORD());
     rt::send(table, dbf::msg::SETORDER(), {Value(int64_t{0})});

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "admin/dbutil/entry.h"
+#include "core/filesystem.h"
 #include "names/admin_dbutil/fn.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
@@ -13,6 +14,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "util/fieldfit.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -102,31 +105,77 @@ std::vector<FieldPlan> plan_of(const rt::Array& entry) {
 
 namespace {
 
-// The value an old field gives the new field of its name: the same type
-// keeps its value (cut or widened by the new width), a character or memo
-// field takes the other's text, a numeric field the number a text reads
-// as; anything else stays blank.
-bool carried_value(const dbf::Table& from, const char* rec, size_t old_field, char type, Value& out) {
+// What a record's old field gives the new field of its name.
+struct Carried {
+    enum { Blank, Carry, Lost } how = Blank;
+    Value value;
+    std::string why;  // for Lost: what would have been stored wrongly
+};
+
+Carried lost(std::string why) { return {Carried::Lost, Value(), std::move(why)}; }
+Carried carry(Value v) { return {Carried::Carry, std::move(v), {}}; }
+
+std::string in_quotes(const std::string& text) { return "\"" + text + "\""; }
+
+std::string number_field(const dbf::Field& f) {
+    return "N " + std::to_string(f.len) + "," + std::to_string(f.dec) + " (at most " +
+           util::widest_number(static_cast<int>(f.len), f.dec) + ")";
+}
+
+// The same type keeps its value when the new width holds it; a character
+// or memo field takes the other's text, a number, date or logical field
+// what such a text reads as. A value the new field cannot hold whole (a
+// number too wide, a text too long, a text that is no number or date, a
+// type that cannot become the other) is lost and said why; a blank old
+// value leaves the new field blank.
+Carried carried_value(const dbf::Table& from, const char* rec, size_t old_field, const dbf::Field& to) {
     const dbf::Field& f = from.fields()[old_field];
-    const Value v = from.get(rec, old_field);
-    const char to = type == 'F' ? 'N' : type;
     const char was = f.type == 'F' ? 'N' : f.type;
-    if (to == was) {
-        out = v;
-        return true;
-    }
-    std::string text = f.type == 'M' || f.type == 'C' ? rt::string_or_text(v)
-                                                      : std::string(rec + f.offset, f.len);
+    const char into = to.type == 'F' ? 'N' : to.type;
+    const bool text_source = was == 'C' || was == 'M';
+    const Value v = from.get(rec, old_field);
+    std::string text = text_source ? rt::string_or_text(v) : std::string(from.raw(rec, old_field));
     text = rt::alltrim(text);
-    if (to == 'C' || to == 'M') {
-        out = Value(text);
-        return true;
+    if (text.empty()) return {};
+    if (was == 'N' && text.find('*') != std::string::npos)
+        return lost("the old value " + text + " is no number (it did not fit its field)");
+    switch (into) {
+        case 'M':
+            return carry(Value(text_source ? rt::rtrim(rt::string_or_text(v)) : text));
+        case 'C': {
+            // Leading blanks of a text are kept; only a text longer than
+            // the field once its trailing blanks go is cut.
+            const std::string kept = text_source ? rt::rtrim(rt::string_or_text(v)) : text;
+            if (kept.size() > to.len)
+                return lost(in_quotes(kept) + " is longer than the new " + std::to_string(to.len) + " characters");
+            return carry(Value(kept));
+        }
+        case 'N': {
+            double x = 0.0;
+            if (was == 'N') x = v.is_number() ? v.number_value() : 0.0;
+            else if (!text_source || !util::plain_number(text, x)) return lost(in_quotes(text) + " is not a number");
+            if (!util::number_fits(x, static_cast<int>(to.len), to.dec))
+                return lost(text + " does not fit " + number_field(to));
+            return carry(Value(x));
+        }
+        case 'D': {
+            if (was == 'D') return carry(v);
+            int32_t day = 0;
+            if (!text_source || !util::date_text_day(text, day))
+                return lost(in_quotes(text) + " is not a date written yyyymmdd");
+            return carry(Value::date(day));
+        }
+        case 'L': {
+            if (was == 'L') return carry(v);
+            const std::string t = rt::upper(text);
+            if (text_source && (t == "T" || t == "Y")) return carry(Value(true));
+            if (text_source && (t == "F" || t == "N")) return carry(Value(false));
+            return lost(in_quotes(text) + " is not T or F");
+        }
+        default:
+            if (into == was) return carry(v);
+            return lost(in_quotes(text) + " cannot become a field of type " + std::string(1, to.type));
     }
-    if (to == 'N' && !text.empty() && (was == 'C' || was == 'M')) {
-        out = Value(dbf::Table::number_of(text));
-        return true;
-    }
-    return false;
 }
 
 void remove_file(const std::string& path) {
@@ -134,23 +183,37 @@ void remove_file(const std::string& path) {
     std::filesystem::remove(path, ec);
 }
 
+// The box that says why the table kept its structure.
+constexpr size_t kListed = 20;
+
+std::string refusal_text(const std::string& file, const std::vector<std::string>& problems) {
+    std::string t = file + " keeps its structure and its records: " + std::to_string(problems.size()) +
+                    (problems.size() == 1 ? " value does" : " values do") + " not fit the new fields.";
+    for (size_t i = 0; i < problems.size() && i < kListed; ++i) t += "\r\n" + problems[i];
+    if (problems.size() > kListed) t += "\r\n... and " + std::to_string(problems.size() - kListed) + " more";
+    return t;
+}
+
 }  // namespace
 
-void create_table(const std::string& file, const std::vector<FieldPlan>& fields) {
+bool create_table(const std::string& file, const std::vector<FieldPlan>& fields) {
     rt::Array structure;
     for (const FieldPlan& f : fields)
         structure.add(Value(rt::Array{Value(rt::alltrim(f.name)), Value(rt::alltrim(f.type)), Value(int64_t{f.width}),
                                       Value(int64_t{f.decimals})}));
     const std::string path = dbf::table_path(file, ".DBF");
+    // A change of structure a stop cut short is made whole first.
+    core::finish_swap_of(path);
     if (!dbf::file_exists(path)) {
         rt::call_function(::names::admin_dbutil::fn::DBCREATE(), {Value(file), Value(structure)});
-        return;
+        return true;
     }
     // Held exclusively while the copy is made: nobody changes it meanwhile.
     std::unique_ptr<dbf::Table> old = dbf::Table::open(path, false, false);
     const std::filesystem::path at(path);
     const std::string copy = (at.parent_path() / ("~" + at.stem().string() + ".DBF")).string();
     const std::string copy_memo = dbf::companion_path(copy, ".FPT");
+    std::vector<std::string> problems;
     try {
         dbf::Table::create(copy, dbf::field_defs(structure));
         std::unique_ptr<dbf::Table> out = dbf::Table::open(copy, false, false);
@@ -161,13 +224,18 @@ void create_table(const std::string& file, const std::vector<FieldPlan>& fields)
         for (uint32_t r = 1; r <= old->count(); ++r) {
             old->read_record(r, in_buf.data());
             out->blank_record(out_buf.data());
-            out_buf[0] = in_buf[0] == dbf::Table::kDeleted ? dbf::Table::kDeleted : dbf::Table::kLive;
+            const bool deleted = in_buf[0] == dbf::Table::kDeleted;
+            out_buf[0] = deleted ? dbf::Table::kDeleted : dbf::Table::kLive;
             for (size_t i = 0; i < from.size(); ++i) {
-                Value v;
-                if (from[i] && carried_value(*old, in_buf.data(), from[i] - 1, out->fields()[i].type, v))
-                    out->put(out_buf.data(), i, v);
+                if (!from[i]) continue;
+                const dbf::Field& to = out->fields()[i];
+                Carried c = carried_value(*old, in_buf.data(), from[i] - 1, to);
+                if (c.how == Carried::Carry && problems.empty()) out->put(out_buf.data(), i, c.value);
+                if (c.how == Carried::Lost)
+                    problems.push_back("Record " + std::to_string(r) + (deleted ? " (deleted)" : "") + ", " + to.name +
+                                       ": " + c.why);
             }
-            out->append_record(out_buf.data());
+            if (problems.empty()) out->append_record(out_buf.data());
         }
         out->end_update();
         out->commit();
@@ -177,21 +245,21 @@ void create_table(const std::string& file, const std::vector<FieldPlan>& fields)
         remove_file(copy_memo);
         throw;
     }
-    const std::string memo = dbf::companion_path(path, ".FPT");
-    const bool new_memo = dbf::file_exists(copy_memo);
     old->close();
     old.reset();
-    std::error_code ec;
-    std::filesystem::rename(copy, path, ec);
-    if (!ec) {
-        if (new_memo)
-            std::filesystem::rename(copy_memo, memo, ec);
-        else
-            remove_file(memo);
+    if (!problems.empty()) {
+        remove_file(copy);
+        remove_file(copy_memo);
+        util::ui().error_box(Value(), refusal_text(rt::alltrim(file), problems));
+        return false;
     }
-    if (ec) throw rt::Error::file(rt::EG_CREATE, path, "The table could not take its new structure: " + ec.message());
-    // A production index of the old structure no longer fits.
-    dbf::erase_file(dbf::companion_path(path, ".CDX"));
+    std::string why;
+    if (!core::swap_in_rebuilt_table(path, copy, why)) {
+        remove_file(copy);
+        remove_file(copy_memo);
+        throw rt::Error::file(rt::EG_CREATE, path, "The table could not take its new structure: " + why);
+    }
+    return true;
 }
 
 }  // namespace dbutil

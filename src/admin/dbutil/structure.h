@@ -51,13 +51,18 @@ std::vector<FieldPlan> plan_of(const rt::Array& entry);
 // Creates the table (and its memo file) through the default driver. Over
 // an existing table the new structure keeps every record (deleted ones
 // with their mark): each field takes the value of the old field of its
-// name, cut or widened to the new width, and a field of another type takes
-// what its text reads as (blank when nothing); fields without an old one
-// start blank. The records are written to a copy beside the table that
-// then takes its place, so a stop half-way leaves the old table whole; the
-// old compound index, which no longer fits, goes. Raises the driver's
-// error for a structure it cannot create or a table another handle holds,
-// changing nothing then.
-void create_table(const std::string& file, const std::vector<FieldPlan>& fields);
+// name, and a field of another type takes what its text reads as; fields
+// without an old one start blank. A value the new field cannot hold whole
+// (a number too wide for it, a text longer than it, a text that reads as
+// no number, date or logical) is never stored cut, blank or as asterisks:
+// the table keeps its structure and its records, and a box lists each such
+// value with its record and field; the answer is then FALSE. The records
+// are written to a copy beside the table that then takes its place, with
+// its memo file, under a marker that lets a stop between the renames be
+// finished (here or when the table is next opened), so that the table is
+// never left with the other structure's memo; the old compound index,
+// which no longer fits, goes. Raises the driver's error for a structure it
+// cannot create or a table another handle holds, changing nothing then.
+bool create_table(const std::string& file, const std::vector<FieldPlan>& fields);
 
 }  // namespace dbutil
