@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/filesystem.h"
 #include "exchange/xml/fileobject.h"
 #include "names/platform_dbf/DBSERVER.h"
 #include "names/platform_dbf/cls.h"
@@ -24,6 +25,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/events.h"
+#include "util/fieldfit.h"
 
 namespace xmlset {
 
@@ -630,6 +632,8 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
         }
         final_path = DBFFILENAME();
         temp_path = CDBFPATH + table_name.substr(0, 4) + "xx-part.DBF";
+        // An earlier read cut short between its renames is finished first.
+        core::finish_swap_of(on_disk(final_path));
         try {
             dbf::Table::create(on_disk(temp_path), defs);
             server = rt::Ref<DBSERVER>(new DBSERVER());
@@ -653,18 +657,41 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
         OSERVER = Value(server);
     };
 
+    // A value its field cannot hold whole (a text longer than the field, a
+    // text that is no number or no date, a number too wide) ends the run
+    // with its record and field: the table would keep it cut, blank or as
+    // asterisks.
     auto store = [&]() {
         if (!area || field_pos == 0) return;
         const char type = types[field_pos - 1];
         const std::string text = os::utf8_to_cp437(value);
-        if (type == 'C' || type == 'M')
+        const dbf::Field& f = area->table().fields()[field_pos - 1];
+        auto refuse = [&](const std::string& why) {
+            here("Record " + std::to_string(outcome_.records) + ", field " + names[field_pos - 1] + ": " + why);
+        };
+        if (type == 'C' || type == 'M') {
+            if (type == 'C' && rtrim(text).size() > f.len)
+                return refuse("the text \"" + rtrim(text) + "\" is longer than the field's " + std::to_string(f.len) +
+                              " characters");
             area->put(field_pos, Value(text));
-        else if (type == 'N')
-            area->put(field_pos, rt::val(text));
-        else if (type == 'D')
-            area->put(field_pos, text.empty() ? Value::empty_date() : Value::date(rt::stod(text)));
-        else if (type == 'L')
+        } else if (type == 'N') {
+            const std::string t = rt::alltrim(text);
+            double x = 0.0;
+            if (!t.empty() && !util::plain_number(t, x)) return refuse("\"" + t + "\" is not a number");
+            if (!util::number_fits(x, static_cast<int>(f.len), f.dec))
+                return refuse(t + " does not fit the field's " + std::to_string(f.len) + " places with " +
+                              std::to_string(f.dec) + " decimals (at most " +
+                              util::widest_number(static_cast<int>(f.len), f.dec) + ")");
+            area->put(field_pos, Value(x));
+        } else if (type == 'D') {
+            const std::string t = rt::alltrim(text);
+            int32_t day = 0;
+            if (!t.empty() && !util::date_text_day(t, day))
+                return refuse("\"" + t + "\" is not a date written yyyymmdd");
+            area->put(field_pos, t.empty() ? Value::empty_date() : Value::date(day));
+        } else if (type == 'L') {
             area->put(field_pos, Value(text == "T" || text == "t" || text == "tT"));
+        }
     };
 
     int step = 0;
@@ -785,12 +812,11 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
         }
     }
     std::string why;
-    if (!LERROR) {
-        const bool placed = put_in_place(temp_path, final_path, why) &&
-                            (!memo || put_in_place(dbf::companion_path(on_disk(temp_path), ".FPT"),
-                                                   dbf::with_extension(on_disk(final_path), ".FPT"), why));
-        if (!placed) fail("The table " + final_path + " could not be put in place: " + why);
-    }
+    // The table and its memo take their places together (the earlier
+    // table's index, which describes other records, goes): a stop between
+    // the renames is finished by the next read or the company's opening.
+    if (!LERROR && !core::swap_in_rebuilt_table(on_disk(final_path), on_disk(temp_path), why))
+        fail("The table " + final_path + " could not be put in place: " + why);
     if (LERROR) {
         if (!temp_path.empty()) {
             erase(temp_path);
@@ -798,9 +824,6 @@ void XMLBASE::read_with(Reader& rd, const char* encoding, bool& declared) {
         }
         return;
     }
-    // The new table has no index: an earlier one describes other records.
-    erase(dbf::companion_path(on_disk(final_path), ".CDX"));
-    if (!memo) erase(dbf::companion_path(on_disk(final_path), ".FPT"));
     outcome_.done = true;
     outcome_.file = final_path;
 }

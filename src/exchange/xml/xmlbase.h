@@ -30,9 +30,12 @@
 //
 // Either way outcome() tells how the run ended: a file that stops early,
 // is not well-formed, asks for a document type or entities, holds no
-// table description, or a value XML cannot carry, ends the run with the
-// problem and its place (line and column of the file, or the record and
-// field of the table).
+// table description, a value XML cannot carry, or a value its field cannot
+// hold (a text longer than the field, a text that is no number or too wide
+// a number, a date not written yyyymmdd) ends the run with the problem and
+// its place (line and column of the file, or the record and field of the
+// table). The table and its memo take their places together, under the
+// core's swap marker.
 #pragma once
 
 #include <cstdint>

@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "core/filesystem.h"
+#include "core/testkit.h"
+#include "exchange/docimport/xmlinput.h"
 #include "exchange/register.h"
 #include "tables/testkit.h"
 
@@ -330,7 +333,7 @@ TEST_F(XmlDataSet, APeersDataSetBecomesATableWithTheTextsAsSent) {
                 {"OPENED", "20140401"},
                 {"ACTIVE", "T"},
                 {"NOTE", "first & <only>"}},
-               {{"CODE", "B2 LONGER"}, {"NAME", "  Caf" + cp437}, {"ACTIVE", "t"}, {"OPENED", ""}},
+               {{"CODE", "B2 LON"}, {"NAME", "  Caf" + cp437}, {"ACTIVE", "t"}, {"OPENED", ""}},
                {{"CODE", "C3"}, {"ACTIVE", "F"}, {"UNKNOWN", "dropped"}}});
     auto x = read("ACC.XML");
     ASSERT_TRUE(x->outcome().done) << x->outcome().problem << " line " << x->outcome().line;
@@ -344,11 +347,104 @@ TEST_F(XmlDataSet, APeersDataSetBecomesATableWithTheTextsAsSent) {
     EXPECT_EQ(rows[0], "CODE=" + hex_of("A1") + ";NAME=" + hex_of("D'Souza & Sons <Pune>") +
                            ";BAL=1234.5;CNT=7;OPENED=datetime.date(2014, 4, 1);ACTIVE=True;NOTE=" +
                            hex_of("first & <only>") + ";");
-    // The code is cut to its field; an empty date stays empty.
+    // A code as wide as its field; an empty date stays empty.
     EXPECT_EQ(rows[1], "CODE=" + hex_of("B2 LON") + ";NAME=" + hex_of("  Caf" + cp437) +
                            ";BAL=None;CNT=None;OPENED=None;ACTIVE=True;NOTE=None;");
     EXPECT_EQ(rows[2].substr(0, rows[2].find(";NAME")), "CODE=" + hex_of("C3"));
     EXPECT_NE(rows[2].find("ACTIVE=False"), std::string::npos);
+}
+
+// A value its field cannot hold is never stored cut, blank or as
+// asterisks: the read ends at it, naming its record and field, no table is
+// written and the earlier one is kept; the clerk's report says so.
+TEST_F(XmlDataSet, AValueItsFieldCannotHoldEndsTheReadNamingItsRecordAndField) {
+    const std::vector<std::vector<std::string>> fields = {
+        {"CODE", "string", "3"}, {"QTY", "int", "3"}, {"RATE", "real", "6", "2"}, {"ON", "datetime"}};
+    peer_file("GOOD.XML", "ST", fields, {{{"CODE", "A1"}, {"QTY", "5"}, {"RATE", "12.5"}, {"ON", "20230115"}}});
+    ASSERT_TRUE(read("GOOD.XML")->outcome().done);
+    const std::string before = testkit::read_file(dir.file("IN/STxx.DBF"));
+    const std::vector<std::pair<std::string, std::string>> good = {
+        {"CODE", "B2"}, {"QTY", "999"}, {"RATE", "-99.99"}, {"ON", "20240229"}};
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"CODE", "abcdefgh", "Record 2, field CODE: the text \"abcdefgh\" is longer than the field's 3 characters"},
+        {"QTY", "99999999", "Record 2, field QTY: 99999999 does not fit the field's 3 places with 0 decimals (at most 999)"},
+        {"QTY", "abc", "Record 2, field QTY: \"abc\" is not a number"},
+        {"QTY", "1,000", "Record 2, field QTY: \"1,000\" is not a number"},
+        {"RATE", "1000", "Record 2, field RATE: 1000 does not fit the field's 6 places with 2 decimals (at most 999.99)"},
+        {"ON", "2023-99-99", "Record 2, field ON: \"2023-99-99\" is not a date written yyyymmdd"},
+        {"ON", "20230230", "Record 2, field ON: \"20230230\" is not a date written yyyymmdd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::pair<std::string, std::string>> bad = good;
+        for (auto& [f, t] : bad)
+            if (f == c.field) t = c.text;
+        peer_file("BAD.XML", "ST", fields,
+                  {{{"CODE", "A1"}, {"QTY", "5"}, {"RATE", "12.5"}, {"ON", "20230115"}}, bad, good});
+        auto x = read("BAD.XML");
+        const auto& o = x->outcome();
+        EXPECT_FALSE(o.done);
+        EXPECT_EQ(o.problem, c.problem);
+        EXPECT_GT(o.line, 0);
+        EXPECT_EQ(testkit::read_file(dir.file("IN/STxx.DBF")), before);
+        EXPECT_FALSE(dir.exists("IN/STxx-part.DBF"));
+        const std::string said = docimport::import_report(o, "BAD.XML");
+        EXPECT_EQ(said.find("Completed"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.problem), std::string::npos) << said;
+        EXPECT_NE(said.find("No table was written."), std::string::npos) << said;
+    }
+    // The same records with values that fit are read whole.
+    peer_file("FITS.XML", "ST", fields, {good, {{"CODE", "C3"}, {"QTY", " "}, {"ON", ""}}});
+    auto x = read("FITS.XML");
+    ASSERT_TRUE(x->outcome().done) << x->outcome().problem;
+    EXPECT_EQ(dbfread_rows(dir.file("IN/STxx.DBF")),
+              (std::vector<std::string>{"CODE=" + hex_of("B2") + ";QTY=999;RATE=-99.99;ON=datetime.date(2024, 2, 29);",
+                                        "CODE=" + hex_of("C3") + ";QTY=0;RATE=None;ON=None;"}));
+}
+
+// The table and its memo take their places together: a read stopped at
+// any step of the swap and killed there leaves the earlier table whole or
+// one that the next read finishes, never the new table over the old memo.
+TEST_F(XmlDataSet, AReadKilledBetweenTheRenamesOfTableAndMemoIsFinishedByTheNextRead) {
+    const std::vector<std::vector<std::string>> fields = {{"CODE", "string", "4"}, {"NOTE", "memo"}};
+    peer_file("OLD.XML", "NT", fields, {{{"CODE", "O1"}, {"NOTE", "old memo one"}}, {{"CODE", "O2"}, {"NOTE", "old two"}}});
+    ASSERT_TRUE(read("OLD.XML")->outcome().done);
+    const std::vector<std::string> old_rows = dbfread_rows(dir.file("IN/NTxx.DBF"));
+    peer_file("NEW.XML", "NT", fields,
+              {{{"CODE", "N1"}, {"NOTE", "new memo " + std::string(700, 'x')}}, {{"CODE", "N2"}, {"NOTE", "second"}},
+               {{"CODE", "N3"}, {"NOTE", "third"}}});
+    const testkit::WriterCuts cuts = testkit::cuts_at_each_step(dir.str(), [&] { return read("NEW.XML")->outcome().done ? 0 : 1; });
+    ASSERT_EQ(cuts.result, 0);
+    ASSERT_GE(cuts.folders.size(), 3u);
+    const std::vector<std::string> new_rows = dbfread_rows(dir.file("IN/NTxx.DBF"));
+    ASSERT_EQ(new_rows.size(), 3u);
+    for (size_t i = 0; i < cuts.folders.size(); ++i) {
+        SCOPED_TRACE("killed at step " + std::to_string(i + 1));
+        testkit::put_back(*cuts.folders[i], dir.str());
+        const bool cut_in_swap = dir.exists("IN/NTxx.SWP");
+        if (!cut_in_swap) {
+            EXPECT_TRUE(dbfread_rows(dir.file("IN/NTxx.DBF")) == old_rows || dbfread_rows(dir.file("IN/NTxx.DBF")) == new_rows);
+        }
+        // The next read of another data set of the table finishes the swap
+        // first and then replaces the table whole.
+        peer_file("ONE.XML", "NT", fields, {{{"CODE", "Z1"}, {"NOTE", "last"}}});
+        ASSERT_TRUE(read("ONE.XML")->outcome().done);
+        EXPECT_FALSE(dir.exists("IN/NTxx.SWP"));
+        EXPECT_EQ(dbfread_rows(dir.file("IN/NTxx.DBF")),
+                  (std::vector<std::string>{"CODE=" + hex_of("Z1") + ";NOTE=" + hex_of("last") + ";"}));
+        // A cut in the swap, finished on its own, gives the new table whole.
+        if (cut_in_swap) {
+            testkit::put_back(*cuts.folders[i], dir.str());
+            ASSERT_TRUE(core::finish_swap_of(dir.file("IN/NTxx.DBF")));
+            EXPECT_EQ(dbfread_rows(dir.file("IN/NTxx.DBF")), new_rows);
+        }
+        if (HasFailure()) return;
+    }
 }
 
 TEST_F(XmlDataSet, TheWritersFileWithADescriptionReadsBackByteForByte) {
