@@ -101,9 +101,16 @@ void show_offer(const Value& server, const online::CachedOffer& c, bool with_nex
     rt::send(server, names::exchange_windows::PRICESERVER1::UPDATEDATA(), rt::Args(v, std::size(v)));
 }
 
+// The notes of a download in one box: the first of them, then how many
+// more there were (an answer of many bad lines is one box, not a screen
+// of thousands of lines).
+constexpr size_t kNotesShown = 20;
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string t;
-    for (const std::string& l : lines) t += (t.empty() ? "" : "\r\n") + l;
+    for (size_t i = 0; i < lines.size() && i < kNotesShown; ++i) t += (t.empty() ? "" : "\r\n") + lines[i];
+    if (lines.size() > kNotesShown)
+        t += "\r\n... and " + std::to_string(lines.size() - kNotesShown) + " more lines like these";
     return t;
 }
 

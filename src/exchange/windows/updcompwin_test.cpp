@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "exchange/windows/register.h"
@@ -34,6 +35,8 @@ const char* kPiped = "SUP002|8901234567890|Z7|Cough Syrup | Sugar Free|100ml|45|
 
 std::string answers() {
     return std::string("{\"/svc/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-7\\r\\n\"},") +
+           " \"/huge/COMPARESUPPLIERSSTR\": {\"size\": 419430400, \"announce\": false}," +
+           " \"/many/COMPARESUPPLIERSSTR\": {\"size\": 600000, \"announce\": false, \"line\": \"not|an|offer\"}," +
            " \"/svc/COMPARESUPPLIERSSTR\": {\"body\": \"" + kMehta + "\\r\\n" + kPiped + "\\r\\n\"}," +
            " \"/svc/COMPARESUPPLIERSRESPONSESTR\": {\"body\": \"" + kMehta + "\\r\\n\"}," +
            " \"/down/COMPARESUPPLIERSSTR\": {\"status\": 503, \"body\": \"Service Unavailable\"}}";
@@ -199,6 +202,33 @@ TEST_F(CompareWindow, AServiceThatIsDownIsSaidWithItsReason) {
     w.click("PBSEND");
     EXPECT_EQ(rt::alltrim(rt::string_or_empty(box())), "");
     EXPECT_TRUE(server.requests().size() == 1u);
+}
+
+// An answer larger than any real one (400 MB) is refused with one box;
+// one of many thousand bad lines gives one box with the first of them.
+TEST_F(CompareWindow, AHugeAnswerIsOneRefusalAndManyBadLinesOneShortBox) {
+    ::setenv("VRQ_ORDER_SERVICE_URL", server.url("/huge").c_str(), 1);
+    Dialog w = open_window();
+    choose_products();
+    ui.yes_no_answers = {true, true};
+    ui.shown.clear();
+    w.click("PBGETDATA");
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1].text,
+              "The offers could not be downloaded:\r\nCOMPARESUPPLIERSSTR: no answer from the online service (the "
+              "answer is larger than 64 MB, more than any real answer: it was refused)");
+    EXPECT_TRUE(shown_offers().empty());
+    EXPECT_TRUE(cache().empty());
+
+    ::setenv("VRQ_ORDER_SERVICE_URL", server.url("/many").c_str(), 1);
+    ui.shown.clear();
+    w.click("PBGETDATA");
+    ASSERT_EQ(ui.shown.size(), 2u);
+    const std::string& t = ui.shown[1].text;
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 20) << t.substr(0, 400);
+    EXPECT_EQ(t.rfind("Line 1 holds 3 fields, not ", 0), 0u) << t.substr(0, 200);
+    EXPECT_NE(t.find("\r\n... and 46134 more lines like these"), std::string::npos) << t.substr(t.size() - 200);
+    EXPECT_TRUE(shown_offers().empty());
 }
 
 }  // namespace

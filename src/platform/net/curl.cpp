@@ -51,10 +51,26 @@ size_t read_cb(char* buf, size_t size, size_t n, void* user) {
     return len;
 }
 
+// The body of an answer, up to its limit: a write past it ends the
+// transfer (curl takes a short count as a failed write).
+struct Sink {
+    std::string* body;
+    size_t limit;
+    bool over = false;
+};
+
 size_t write_cb(char* data, size_t size, size_t n, void* user) {
-    static_cast<std::string*>(user)->append(data, size * n);
-    return size * n;
+    auto* s = static_cast<Sink*>(user);
+    const size_t len = size * n;
+    if (len > s->limit - std::min(s->limit, s->body->size())) {
+        s->over = true;
+        return 0;
+    }
+    s->body->append(data, len);
+    return len;
 }
+
+std::string megabytes(size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
 
 void tls_options(CURL* h) {
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -198,7 +214,8 @@ std::string url_encode(const std::string& text) {
     return out;
 }
 
-HttpResult http_request(const std::string& method, const std::string& url, const HttpParams& params, long timeout_ms) {
+HttpResult http_request(const std::string& method, const std::string& url, const HttpParams& params, long timeout_ms,
+                        size_t max_bytes) {
     HttpResult res;
     std::string form;
     for (const auto& [k, v] : params) form += (form.empty() ? "" : "&") + url_encode(k) + "=" + url_encode(v);
@@ -216,14 +233,23 @@ HttpResult http_request(const std::string& method, const std::string& url, const
     curl_easy_setopt(e.h, CURLOPT_PROTOCOLS_STR, "http,https");
     tls_options(e.h);
     curl_easy_setopt(e.h, CURLOPT_TIMEOUT_MS, timeout_ms);
+    Sink sink{&res.body, max_bytes};
     curl_easy_setopt(e.h, CURLOPT_WRITEFUNCTION, write_cb);
-    curl_easy_setopt(e.h, CURLOPT_WRITEDATA, &res.body);
+    curl_easy_setopt(e.h, CURLOPT_WRITEDATA, &sink);
+    // An answer that announces its size is refused before it comes.
+    curl_easy_setopt(e.h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_bytes));
     if (post) {
         curl_easy_setopt(e.h, CURLOPT_POST, 1L);
         curl_easy_setopt(e.h, CURLOPT_POSTFIELDSIZE, static_cast<long>(form.size()));
         curl_easy_setopt(e.h, CURLOPT_COPYPOSTFIELDS, form.c_str());
     }
     const CURLcode rc = curl_easy_perform(e.h);
+    if (sink.over || rc == CURLE_FILESIZE_EXCEEDED) {
+        res.body = std::string();
+        res.too_large = true;
+        res.error = "the answer is larger than " + megabytes(max_bytes) + ", more than any real answer: it was refused";
+        return res;
+    }
     if (rc != CURLE_OK) {
         res.error = describe(rc, detail);
         return res;

@@ -4,6 +4,10 @@
 #include "platform/net/http.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/net/test_servers.h"
 
@@ -40,6 +44,49 @@ TEST(Http, NoServerIsAnError) {
     net::HttpResult r = net::http_request("GET", url, {});
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
+}
+
+long peak_rss_kb() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// An answer larger than any real one (400 MB here) is refused with one
+// message, whether the server announces its size or just keeps sending,
+// and the program never holds it: the transfer stops at the limit.
+TEST(Http, AnAnswerLargerThanAnyRealOneIsRefusedWithOneMessageAndNeverHeld) {
+    Certificate::trust();
+    HttpServer s;
+    const long big = 400L << 20;
+    s.start_https("{\"/announced\": {\"size\": " + std::to_string(big) +
+                  "}, \"/streamed\": {\"size\": " + std::to_string(big) +
+                  ", \"announce\": false}, \"/fits\": {\"size\": 3000000, \"announce\": false}}");
+    const long before = peak_rss_kb();
+    for (const char* path : {"/announced", "/streamed"}) {
+        SCOPED_TRACE(path);
+        const net::HttpResult r = net::http_request("POST", s.url(path), {{"user", "u1"}});
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.too_large);
+        EXPECT_TRUE(r.body.empty());
+        EXPECT_EQ(r.error, "the answer is larger than 64 MB, more than any real answer: it was refused");
+    }
+    EXPECT_LT(peak_rss_kb() - before, 300L * 1024) << "the answers were held";
+    // What the server could send before the program hung up.
+    std::string sent;
+    for (int i = 0; i < 100; ++i) {
+        sent = slurp(s.dir() + "/sent.log");
+        if (std::count(sent.begin(), sent.end(), '\n') >= 2) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::istringstream in(sent);
+    for (long n; in >> n;) EXPECT_LT(n, 100L << 20);
+    // A large answer within the limit arrives whole.
+    const net::HttpResult fits = net::http_request("GET", s.url("/fits"), {});
+    ASSERT_TRUE(fits.ok) << fits.error;
+    EXPECT_FALSE(fits.too_large);
+    EXPECT_EQ(fits.body.size(), 3000000u);
+    EXPECT_EQ(fits.body.substr(0, 100), std::string(99, 'x') + "\n");
 }
 
 }  // namespace

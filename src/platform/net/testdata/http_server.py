@@ -4,7 +4,11 @@
 # target, the raw body and whether it came over TLS) and answered 200
 # with the text of --reply. With --cert and --key it speaks HTTPS only. --answers names a JSON file of answers by path:
 # {"/path": {"status": 200, "body": "...", "delay": 0.0}}; a path not in it
-# gets --reply. The port is written to <out>/port once the server listens.
+# gets --reply. An answer with "size": n sends n bytes of lines of "line"
+# (99 x's by default), with its Content-Length unless "announce" is false
+# (then the body ends when the connection closes), and appends to
+# <out>/sent.log the bytes it sent before it finished or the client went.
+# The port is written to <out>/port once the server listens.
 import argparse, json, os, signal, ssl, threading, time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import urlsplit, parse_qsl
@@ -41,6 +45,9 @@ class H(BaseHTTPRequestHandler):
         ans = answers.get(u.path, {})
         if ans.get('delay'):
             time.sleep(float(ans['delay']))
+        if 'size' in ans:
+            self.send_sized(ans)
+            return
         data = ans.get('body', a.reply).encode()
         self.send_response(int(ans.get('status', 200)))
         self.send_header('Content-Type', 'text/plain; charset=utf-8')
@@ -50,6 +57,29 @@ class H(BaseHTTPRequestHandler):
             self.wfile.write(data)
         except OSError:
             pass
+
+    def send_sized(self, ans):
+        n = int(ans['size'])
+        line = (ans.get('line', 'x' * 99) + '\n').encode()
+        block = line * (1 + 262144 // len(line))
+        self.send_response(int(ans.get('status', 200)))
+        self.send_header('Content-Type', 'text/plain; charset=utf-8')
+        if ans.get('announce', True):
+            self.send_header('Content-Length', str(n))
+        self.end_headers()
+        sent = 0
+        try:
+            while sent < n:
+                piece = block[:min(len(block), n - sent)]
+                self.wfile.write(piece)
+                sent += len(piece)
+            self.wfile.flush()
+        except OSError:
+            pass
+        with lock:
+            with open(os.path.join(a.out, 'sent.log'), 'a') as f:
+                f.write('%d\n' % sent)
+        self.close_connection = True
 
     do_GET = handle_any
     do_POST = handle_any
