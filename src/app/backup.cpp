@@ -199,20 +199,9 @@ os::ArchiveResult write_backup(const std::string& archive, const std::vector<os:
     os::ArchiveResult r = os::write_zip(temp, sources);
     if (r.ok()) r = os::test_zip(temp);
     if (r.ok()) {
-        os::Status s = os::rename_file(temp, archive);
-        if (!s.ok() && os::exists(archive)) {
-            // Replacing an earlier archive of that name.
-            std::string old = archive + ".OLD";
-            (void)os::erase_file(old);
-            s = os::rename_file(archive, old);
-            if (s.ok()) {
-                s = os::rename_file(temp, archive);
-                if (s.ok())
-                    (void)os::erase_file(old);
-                else
-                    (void)os::rename_file(old, archive);
-            }
-        }
+        // Over an earlier archive of that name in one step: the earlier one
+        // stays whole until the new one takes its name.
+        const os::Status s = os::replace_file(temp, archive);
         if (!s.ok()) r = os::ArchiveResult{s, archive, "Cannot write " + archive};
     }
     if (!r.ok()) (void)os::erase_file(temp);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <span>
+#include <tuple>
 
 #include "core/context.h"
 #include "core/tabletools.h"
@@ -170,23 +171,23 @@ bool install_files(bool sales, const std::string& suffix) {
     for (const FileKind& f : files_of(sales)) {
         const std::string name = f.letter + suffix;
         const std::string work = aside_name(name);
-        // The index first, then its table; each rename puts the whole new
-        // file in the place of the old one at once. A table without an
-        // index of its own leaves none of the old file's behind.
-        const std::pair<std::string, std::string> moves[] = {{stem(work) + ".CDX", stem(name) + ".CDX"}, {work, name}};
-        for (const auto& [from, to] : moves) {
-            const std::string src = os::resolve(os::join_path(folder, from));
-            const std::string dst = os::resolve(os::join_path(folder, to));
-            if (!os::is_file(src)) {
-                if (to == name) {
-                    util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, name));
-                    return false;
-                }
-                if (os::is_file(dst)) (void)os::erase_file(dst);
-                continue;
-            }
-            if (std::rename(src.c_str(), dst.c_str()) != 0) {
-                util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, to) + " (" +
+        // The earlier index goes first, then the table and its new index
+        // are each renamed over the earlier file in one step: a stop
+        // between leaves a table without an index (which the next run
+        // writes again), never a table with another table's index.
+        const std::string src = os::resolve(os::join_path(folder, work));
+        const std::string dst = os::resolve(os::join_path(folder, name));
+        const std::string src_index = os::resolve(os::join_path(folder, stem(work) + ".CDX"));
+        const std::string dst_index = os::resolve(os::join_path(folder, stem(name) + ".CDX"));
+        if (!os::is_file(src)) {
+            util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, name));
+            return false;
+        }
+        if (os::is_file(dst_index)) (void)os::erase_file(dst_index);
+        for (const auto& [from, to, shown] : {std::tuple{src, dst, name}, std::tuple{src_index, dst_index, stem(name) + ".CDX"}}) {
+            if (!os::is_file(from)) continue;
+            if (std::rename(from.c_str(), to.c_str()) != 0) {
+                util::ui().error_box(GOMAINWINDOW, "Can not Create " + os::join_path(folder, shown) + " (" +
                                                        std::strerror(errno) + ")");
                 return false;
             }

@@ -79,15 +79,11 @@ std::string DocumentFile::bytes() const {
 }
 
 std::string write_document(const std::string& path, const std::string& bytes) {
-    // Written beside its place first, so that a file that cannot be written
-    // whole never takes the place of the one there.
-    const std::string part = path + ".part";
-    os::Status s = os::write_file(part, bytes);
-    if (s.ok() && os::is_file(path)) s = os::erase_file(path);
-    if (s.ok()) s = os::rename_file(part, path);
-    if (s.ok()) return std::string();
-    if (os::is_file(part)) os::erase_file(part);
-    return os::error_text(s.code);
+    // Written whole beside its place and flushed, then renamed over the
+    // file there in one step: a stop or a full disk at any moment leaves
+    // the earlier file or the new one under the name, never neither.
+    const os::Status s = os::write_file_whole(path, bytes);
+    return s.ok() ? std::string() : os::error_text(s.code);
 }
 
 }  // namespace csvexport

@@ -61,9 +61,10 @@ private:
     std::vector<std::string> changes_;
 };
 
-// Writes a document file, replacing a file of that name. An empty text on
-// success; otherwise why the file could not be written (a file written in
-// part is removed).
+// Writes a document file, replacing a file of that name in one step (the
+// file there stays whole until the new one, written and flushed beside it,
+// is renamed over it). An empty text on success; otherwise why the file
+// could not be written (the earlier file is kept, nothing left beside it).
 std::string write_document(const std::string& path, const std::string& bytes);
 
 }  // namespace csvexport

@@ -250,11 +250,8 @@ std::string copy_head_office_files(const std::string& folder) {
     for (const char* name : kHeadOfficeFiles) {
         auto bytes = os::read_file(from + name);
         if (!bytes.ok()) return std::string(name) + " could not be read";
-        // The copy is written beside its place and then put there whole.
-        if (auto w = os::write_file(to + name + ".part", bytes.value); !w.ok())
-            return std::string(name) + " could not be copied into the work folder";
-        os::erase_file(to + name);
-        if (auto m = os::rename_file(to + name + ".part", to + name); !m.ok())
+        // The copy is written beside its place and then renamed over it whole.
+        if (auto w = os::write_file_whole(to + name, bytes.value); !w.ok())
             return std::string(name) + " could not be copied into the work folder";
     }
     return {};

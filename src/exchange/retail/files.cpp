@@ -91,17 +91,21 @@ bool put_in_place(const std::string& folder, const std::string& temp, const std:
     const std::string from = dbf::resolve_path(file_in(folder, temp));
     const std::string old = dbf::resolve_path(file_in(folder, final_name));
     if (os::is_file(old)) {
+        // The earlier file's index describes other records: it goes first,
+        // so that a stop leaves a table without an index, never one with
+        // another table's.
         const std::string index = dbf::companion_path(old, ".CDX");
-        if (!dbf::erase_file(old) || os::is_file(old)) {
+        if (os::is_file(index) && (!dbf::erase_file(index) || os::is_file(index))) {
             dbf::erase_file(from);
-            problem = "The file " + final_name + " of the export folder could not be replaced: it is in use";
+            problem = "The file " + final_name + " of the export folder could not be replaced: its index is in use";
             return false;
         }
-        if (os::is_file(index)) dbf::erase_file(index);
     }
-    // The new file takes the name as the data set spells it.
+    // Renamed over the earlier file in one step; the new file takes the
+    // name as the data set spells it.
     const std::string to = (std::filesystem::path(from).parent_path() / final_name).string();
-    const os::Status s = os::rename_file(from, to);
+    os::Status s = os::is_file(old) ? os::replace_file(from, old) : os::rename_file(from, to);
+    if (s.ok() && os::is_file(old) && old != to) s = os::rename_file(old, to);
     if (!s.ok()) {
         dbf::erase_file(from);
         problem = "The file " + final_name + " could not be put in place: " + os::error_text(s.code);

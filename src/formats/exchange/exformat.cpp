@@ -52,21 +52,10 @@ rt::Ref<EXFORMAT> open_exchange(const std::string& path) {
         EXFORMAT::static_class().create({Value(path), Value(false), Value(false), Value(), Value(0)}));
 }
 
-// Puts the working file in place of the target: the target is set aside
-// first and comes back when the new file cannot take its name.
+// Puts the working file in place of the target in one step: the target
+// stays whole until the new file is renamed over it.
 bool replace_file(const std::string& working, const std::string& target) {
-    const std::string aside = target + ".OLD";
-    const bool had = os::is_file(target);
-    if (had) {
-        os::erase_file(aside);
-        if (!os::rename_file(target, aside).ok()) return false;
-    }
-    if (!os::rename_file(working, target).ok()) {
-        if (had) os::rename_file(aside, target);
-        return false;
-    }
-    if (had) os::erase_file(aside);
-    return true;
+    return os::replace_file(working, target).ok();
 }
 
 // The rows of format `id` copied, field by field, into a new exchange

@@ -212,6 +212,17 @@ Status rename_file(std::string_view from, std::string_view to) {
     return status_for_path(e, dst);
 }
 
+Status replace_file(std::string_view from, std::string_view to) {
+    const std::string src = resolve(from), dst = resolve(to);
+    if (src.empty() || dst.empty()) return no_path();
+    struct stat ss, ds;
+    if (lstat(src.c_str(), &ss) != 0) return status_for_path(errno, src);
+    if (lstat(dst.c_str(), &ds) == 0 && S_ISDIR(ds.st_mode)) return Status::error(kAccessDenied, EISDIR);
+    if (::rename(src.c_str(), dst.c_str()) != 0) return status_for_path(errno, dst);
+    sync_folder(linux_folder_of(dst));
+    return Status::success();
+}
+
 Status erase_file(std::string_view name) {
     std::string p = resolve(name);
     if (p.empty()) return no_path();
@@ -330,6 +341,29 @@ Status write_file_synced(std::string_view name, std::string_view data) {
     }
     const size_t slash = p.rfind('/');
     sync_folder(slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : p.substr(0, slash));
+    return r;
+}
+
+Status write_file_whole(std::string_view name, std::string_view data) {
+    const std::string p = resolve(name);
+    if (p.empty()) return no_path();
+    struct stat st;
+    const bool had = ::stat(p.c_str(), &st) == 0;
+    if (had && S_ISDIR(st.st_mode)) return Status::error(kAccessDenied, EISDIR);
+    // Beside it under a name no other process uses at the same moment.
+    const std::string work = p + ".~" + std::to_string(::getpid());
+    int fd = open_retry(work.c_str(), O_WRONLY | O_CREAT | O_TRUNC, had ? (st.st_mode & 07777) : 0666);
+    if (fd < 0) return status_for_path(errno, work);
+    Status r = write_all(fd, data.data(), data.size());
+    if (r && had && ::fchmod(fd, st.st_mode & 07777) != 0) r = Status::error(code_from_errno(errno), errno);
+    if (r && ::fsync(fd) != 0) r = Status::error(code_from_errno(errno), errno);
+    if (::close(fd) != 0 && r) r = Status::error(code_from_errno(errno), errno);
+    if (r && ::rename(work.c_str(), p.c_str()) != 0) r = status_for_path(errno, p);
+    if (!r) {
+        ::unlink(work.c_str());
+        return r;
+    }
+    sync_folder(linux_folder_of(p));
     return r;
 }
 

@@ -38,6 +38,11 @@ Status copy_file(std::string_view from, std::string_view to);
 // case, which then takes the new spelling. A file moves across file systems
 // by copy and erase.
 Status rename_file(std::string_view from, std::string_view to);
+// Puts the file `from` in the place of `to` in one step, replacing a file
+// of that name: whoever looks finds the earlier file or the new one there,
+// never neither (the two must lie on one file system, as two names of one
+// folder do). A folder under the name is not replaced (access denied).
+Status replace_file(std::string_view from, std::string_view to);
 // Deletes a file (not a folder).
 Status erase_file(std::string_view name);
 // Creates one folder level (its parent must exist); 183 when it exists.
@@ -63,6 +68,11 @@ Status write_file(std::string_view name, std::string_view data);
 // it answers (a journal that must outlive a crash or a kill); a file that
 // could not be written whole is removed.
 Status write_file_synced(std::string_view name, std::string_view data);
+// Writes a whole file in one step: the data go into a file of their own
+// beside it, flushed to the disk, which then replaces the file of that name
+// (keeping its permissions) with replace_file. A write that fails leaves
+// the earlier file as it was and nothing beside it.
+Status write_file_whole(std::string_view name, std::string_view data);
 // Flushes a folder's entries (files made, renamed or removed in it).
 void sync_folder(std::string_view folder);
 

@@ -51,6 +51,35 @@ TEST_F(OsFiles, RenameRefusesAnExistingTarget) {
     EXPECT_TRUE(std::filesystem::is_directory(c + "/Dir2"));
 }
 
+// A file replaced in one step: the name holds the earlier file or the new
+// one, never neither; a folder under the name is never replaced.
+TEST_F(OsFiles, ReplaceAndWholeWritesPutTheNewFileUnderTheNameInOneStep) {
+    put("c/KN/Orders.CSV", "earlier");
+    put("c/KN/new.tmp", "later");
+    ASSERT_TRUE(replace_file("C:\\KN\\NEW.TMP", "C:\\KN\\ORDERS.CSV"));  // found in its own spelling
+    EXPECT_EQ(slurp(c + "/KN/Orders.CSV"), "later");
+    EXPECT_FALSE(std::filesystem::exists(c + "/KN/new.tmp"));
+    EXPECT_EQ(replace_file("C:\\KN\\NONE.TMP", "C:\\KN\\ORDERS.CSV").code, kFileNotFound);
+    std::filesystem::create_directories(c + "/KN/Dir");
+    put("c/KN/x.tmp", "x");
+    EXPECT_EQ(replace_file("C:\\KN\\X.TMP", "C:\\KN\\DIR").code, kAccessDenied);
+    EXPECT_TRUE(std::filesystem::is_directory(c + "/KN/Dir"));
+
+    // A whole write keeps the earlier file's permissions and leaves nothing
+    // beside it; one that cannot be made leaves the earlier file.
+    ASSERT_EQ(::chmod((c + "/KN/Orders.CSV").c_str(), 0600), 0);
+    ASSERT_TRUE(write_file_whole("C:\\KN\\orders.csv", "third"));
+    EXPECT_EQ(slurp(c + "/KN/Orders.CSV"), "third");
+    struct stat st;
+    ASSERT_EQ(stat((c + "/KN/Orders.CSV").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(write_file_whole("C:\\KN\\DIR", "x").code, kAccessDenied);
+    EXPECT_EQ(write_file_whole("C:\\KN\\NO\\J.TXT", "x").code, kPathNotFound);
+    size_t entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(c + "/KN")) entries += e.path().filename() != "";
+    EXPECT_EQ(entries, 3u) << "Orders.CSV, Dir and x.tmp";
+}
+
 TEST_F(OsFiles, EraseAndFolders) {
     put("c/KN/x.tmp");
     EXPECT_TRUE(exists("C:\\KN\\X.TMP"));

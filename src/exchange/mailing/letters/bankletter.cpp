@@ -65,20 +65,8 @@ std::string default_bank_letter() {
 }
 
 bool DEFBANKLET(const std::string& file) {
-    const std::string path = os::resolve(file);
-    const std::string work = path + ".tmp";
-    {
-        std::ofstream out(work, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << default_bank_letter();
-        if (!out.flush()) return false;
-    }
-    // The file takes its name only once it is whole.
-    if (os::is_file(path) && !os::erase_file(path)) {
-        os::erase_file(work);
-        return false;
-    }
-    return static_cast<bool>(os::rename_file(work, path));
+    // The file takes its name only once it is whole, over the earlier one.
+    return os::write_file_whole(file, default_bank_letter()).ok();
 }
 
 bool EDITBANKLETTER() {

@@ -51,21 +51,7 @@ namespace lettext_cpp {
 // The file written aside and given its name only once whole; FALSE when it
 // could not be.
 bool write_whole(const std::string& file, const std::string& text) {
-    const std::string path = os::resolve(file), work = path + ".tmp";
-    {
-        std::ofstream out(work, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        if (!out.flush()) {
-            os::erase_file(work);
-            return false;
-        }
-    }
-    if (os::is_file(path) && !os::erase_file(path)) {
-        os::erase_file(work);
-        return false;
-    }
-    return static_cast<bool>(os::rename_file(work, path));
+    return os::write_file_whole(file, text).ok();
 }
 
 }  // namespace lettext_cpp
