@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -59,15 +61,21 @@ std::string companion(const std::string& folder) {
     return {};
 }
 
-// Written under a temporary name with the user's rights only, then put in
-// place, so a reader never sees half a line nor another user the password.
-void write_private(const std::string& path, const std::string& text) {
+// Written under a temporary name with the user's rights only, flushed,
+// then put in place, so a reader never sees half a line nor another user
+// the password. The reason it could not be written, or "".
+std::string write_private(const std::string& path, const std::string& text) {
     const std::string tmp = path + ".tmp" + std::to_string(os::process_id());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return;
-    bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) ::unlink(tmp.c_str());
+    if (fd < 0) return std::strerror(errno);
+    std::string why;
+    if (::fchmod(fd, 0600) != 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+        ::fsync(fd) != 0)
+        why = std::strerror(errno);
+    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    if (why.empty() && std::rename(tmp.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+    if (!why.empty()) ::unlink(tmp.c_str());
+    return why;
 }
 
 std::mutex& handover_lock() {
@@ -125,38 +133,64 @@ std::string ombrel_line(rt::Args a) {
 
 namespace {
 
-// Starts the companion for the job; nullopt when nothing was asked (the
-// service off or not connected), an invalid process when there is no
-// companion or it did not start.
-std::optional<os::Process> start_companion(rt::Args a) {
+// How a start went: nothing asked (the service off or not connected), the
+// hand-over not written (the companion would read an earlier job's), no
+// companion or one that did not start, or started.
+struct Start {
+    enum { NotAsked, NotHandedOver, NotFound, Started } how = NotAsked;
+    os::Process process;
+};
+
+// The box of a job whose hand-over could not be written.
+void say_not_handed_over(rt::Args a, const std::string& file, const std::string& why) {
+    util::ui().error_box(GOMAINWINDOW, "The Ombrel job " + rt::alltrim(rt::string_or_empty(a[3])) +
+                                           " was not started: its hand-over file " + file + " could not be written (" +
+                                           why + ").");
+}
+
+// Starts the companion for the job, once its hand-over file is written;
+// a hand-over that could not be written is said in a box when `say`.
+Start start_companion(rt::Args a, bool say) {
+    Start out;
     const bool force = rt::is_true(a[7]);
     if (!(global_flag(names::settings::setting::OMBRELFLAG()) &&
           global_flag(names::core::setting::LACTIVECONNECTION())) &&
         !force)
-        return std::nullopt;
+        return out;
     const std::string folder = os::resolve(os::program_dir());
     const std::string program = companion(folder);
     std::lock_guard<std::mutex> hold(handover_lock());
-    write_private(folder + "/Test.txt", ombrel_line(a));
-    if (program.empty()) return os::Process();
+    const std::string file = folder + "/Test.txt";
+    if (const std::string why = write_private(file, ombrel_line(a)); !why.empty()) {
+        if (say) say_not_handed_over(a, file, why);
+        out.how = Start::NotHandedOver;
+        return out;
+    }
+    out.how = Start::NotFound;
+    if (program.empty()) return out;
     os::Result<os::Process> p = os::start(program, ombrel_fields(a, true));
-    if (!p.ok()) return os::Process();
-    return std::move(p.value);
+    if (!p.ok()) return out;
+    out.process = std::move(p.value);
+    out.how = Start::Started;
+    return out;
 }
 
 }  // namespace
 
 bool OMBRELMAIN(rt::Args a) {
-    std::optional<os::Process> p = start_companion(a);
-    if (p && p->valid()) p->detach();
-    return true;
+    Start s = start_companion(a, true);
+    if (s.how == Start::Started) s.process.detach();
+    return s.how != Start::NotHandedOver;
 }
 
 exchange_online::CompanionWait OMBRELMAIN_WAIT(rt::Args a, long wait_ms) {
     using exchange_online::CompanionWait;
-    std::optional<os::Process> p = start_companion(a);
-    if (!p) return CompanionWait::NotAsked;
-    if (!p->valid()) return CompanionWait::NotFound;
+    // The caller says how the wait ended, this too.
+    Start s = start_companion(a, false);
+    if (s.how == Start::NotAsked) return CompanionWait::NotAsked;
+    if (s.how == Start::NotHandedOver) return CompanionWait::NotHandedOver;
+    if (s.how == Start::NotFound) return CompanionWait::NotFound;
+    os::Process* p = &s.process;
     CompanionWait how = CompanionWait::TimedOut;
     const auto start = std::chrono::steady_clock::now();
     util::ui().run_progress(GOMAINWINDOW, "Ombrel", true, [&](util::Progress& progress) {

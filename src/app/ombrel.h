@@ -21,11 +21,14 @@ namespace app {
 std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password = false);
 // The fields joined by single blanks: the hand-over file's line.
 std::string ombrel_line(rt::Args a);
-// OMBRELMAIN(edition, principal, multi, job, [a1], [a2], [a3], [force])
+// OMBRELMAIN(edition, principal, multi, job, [a1], [a2], [a3], [force]):
+// FALSE, with a box, when the hand-over file could not be written; the
+// companion is then not started (it would read an earlier job's file).
 bool OMBRELMAIN(rt::Args a);
 // The same, then a wait of at most wait_ms for the companion's exit, in a
 // progress window the user may quit; a companion still running then is
-// left to finish. The main window's OMBRELMAIN waits so when its ninth
+// left to finish; a hand-over that could not be written starts nothing
+// (NotHandedOver). The main window's OMBRELMAIN waits so when its ninth
 // argument is a number of milliseconds, and answers how the wait ended.
 exchange_online::CompanionWait OMBRELMAIN_WAIT(rt::Args a, long wait_ms);
 // The registration request after the online-service settings are saved:

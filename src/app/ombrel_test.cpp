@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "app/mainwindow.h"
@@ -20,6 +21,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "ui/boxes.h"
+#include "platform/os/writefault/writefault.h"
 #include "util/testkit.h"
 
 using rt::Value;
@@ -153,6 +155,85 @@ TEST_F(Companion, ThePasswordReachesOnlyTheHandOverFile) {
     EXPECT_EQ(words[7], "NIL");
     EXPECT_EQ(words[8], "*");
     EXPECT_EQ(words[1], "");
+}
+
+// A hand-over that could not be written stops the start: the companion
+// would read the previous job's file. Tried where root too is refused: the
+// disk full at the write, the name taken by a folder, and (for a user other
+// than root, whom a folder's permissions bind) a program folder that may
+// not be written.
+TEST_F(Companion, AHandOverThatCouldNotBeWrittenStartsNothingAndSaysSo) {
+    using exchange_online::CompanionWait;
+    rt::assign(GOGLOBALCONST, "OMBRELFLAG"_sym, Value(true));
+    rt::assign(GOGLOBALCONST, "LACTIVECONNECTION"_sym, Value(true));
+    // The previous job's hand-over, read by the companion it started.
+    ASSERT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "VRQPARAMETERS"_sym)));
+    ASSERT_EQ(started_with().size(), 13u);
+    const std::string previous = handover();
+    ASSERT_NE(previous.find(" VRQPARAMETERS "), std::string::npos);
+    struct Way {
+        const char* what;
+        std::function<bool()> make;  // FALSE: cannot be tried here
+        std::function<void()> undo;
+        const char* reason;
+    };
+    const std::string folder = program.str();
+    const Way ways[] = {
+        {"the disk full",
+         [&] {
+             writefault::arm(folder, 1, writefault::Mode::Full);
+             return true;
+         },
+         [] { writefault::disarm(); }, "No space left on device"},
+        {"a folder under the name",
+         [&] {
+             std::filesystem::rename(program.file("Test.txt"), program.file("Test.old"));
+             std::filesystem::create_directory(program.file("Test.txt"));
+             return true;
+         },
+         [&] {
+             std::filesystem::remove(program.file("Test.txt"));
+             std::filesystem::rename(program.file("Test.old"), program.file("Test.txt"));
+         },
+         "Is a directory"},
+        {"a folder that may not be written",
+         [&] {
+             if (::geteuid() == 0) return false;
+             std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+             return true;
+         },
+         [&] { std::filesystem::permissions(folder, std::filesystem::perms::owner_all); }, "Permission denied"},
+    };
+    int tried = 0;
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        std::filesystem::remove(program.file("Ombrel.args"));
+        testkit::BoxLog boxes;
+        if (!w.make()) continue;
+        ++tried;
+        const Value args[] = {Value("KN"), Value(""), Value("FALSE"), Value("DOWNLOADVRQINVOICE"), Value("TRUE"),
+                              Value(), Value(), Value(false)};
+        const bool started = rt::is_true(rt::send(GOMAINWINDOW, "OMBRELMAIN"_sym, rt::Args(args, 8)));
+        const Value wait_args[] = {Value("QX"), Value(""), Value("FALSE"), Value("BRASKORDERDOWNLOAD"), Value("TRUE"),
+                                   Value(), Value(), Value(false), Value(2000.0)};
+        const auto how = static_cast<CompanionWait>(rt::send(GOMAINWINDOW, "OMBRELMAIN"_sym, rt::Args(wait_args, 9)).as_int());
+        w.undo();
+        EXPECT_FALSE(started);
+        EXPECT_EQ(how, CompanionWait::NotHandedOver);
+        // One box, for the job that was not waited for; the waiting one's
+        // caller says it with the lists.
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].text, "The Ombrel job DOWNLOADVRQINVOICE was not started: its hand-over file " +
+                                           program.file("Test.txt") + " could not be written (" + w.reason + ").");
+        EXPECT_NE(exchange_online::companion_wait_text(static_cast<int>(how), 2000).find("was not started"),
+                  std::string::npos);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(program.exists("Ombrel.args")) << "the companion was started";
+        EXPECT_EQ(handover(), previous);
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            EXPECT_EQ(e.path().filename().string().find("Test.txt.tmp"), std::string::npos) << e.path();
+    }
+    EXPECT_GE(tried, 2);
 }
 
 TEST_F(Companion, AWaitingJobSaysHowTheCompanionEnded) {

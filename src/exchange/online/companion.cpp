@@ -13,6 +13,8 @@ std::string companion_wait_text(int code, long wait_ms) {
             return "The Ombrel download ended with an error" + tail;
         case CompanionWait::Stopped:
             return "The wait for the Ombrel download was stopped" + tail;
+        case CompanionWait::NotHandedOver:
+            return "The Ombrel download was not started: its hand-over file could not be written" + tail;
         default:
             return "";
     }

@@ -15,6 +15,7 @@ enum class CompanionWait {
     TimedOut = 3,  // still running when the wait was over
     Failed = 4,    // the companion ended with another exit status
     Stopped = 5,   // the user quit the wait
+    NotHandedOver = 6,  // the job's hand-over file could not be written: nothing was started (the user was told)
 };
 
 // How long the purchase order window waits for the companion's download.

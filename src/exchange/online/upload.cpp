@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "core/context.h"
 #include "exchange/csv/document.h"
@@ -163,8 +164,10 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
                               Value(core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) ? "TRUE" : "FALSE"),
                               Value("ORDERS_UPLOADORDERBULK")};
         if (GOMAINWINDOW.is_object()) {
-            rt::try_send(GOMAINWINDOW, names::exchange_online::msg::OMBRELMAIN(), rt::Args(args, 4));
-            out.handed_over = true;
+            // FALSE when the hand-over file could not be written (said).
+            const std::optional<Value> sent =
+                rt::try_send(GOMAINWINDOW, names::exchange_online::msg::OMBRELMAIN(), rt::Args(args, 4));
+            out.handed_over = sent && rt::is_true(*sent);
         }
     }
     return out;
