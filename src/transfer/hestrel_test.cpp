@@ -164,6 +164,22 @@ TEST_F(Hestrel, MasterFilesByteForByte) {
     EXPECT_EQ(slurp(out + "/Custmast.TXT"), c01 + c02 + c03);
 }
 
+// A tab or a line break typed into a name never splits a line of the
+// tab-separated files: Python's csv module reads thirteen fields a customer.
+TEST_F(Hestrel, ATabOrLineBreakInANameNeverSplitsALine) {
+    masters();
+    auto cu = open("CUSTOMER", Value(2));
+    add(*cu, {{"CUCODE", Value("C04")}, {"CUNAME", Value("good\thealth\r\npharma")}, {"CULOCALITY", Value("BEACH")}});
+    cu->CLOSE();
+    auto w = rt::ref_cast<transfer::HESTRELEXPORTTXTMASTER>(rt::create("HESTRELEXPORTTXTMASTER"_sym, {Value(main)}));
+    w->PATH = out;
+    ASSERT_TRUE(w->EXPORTMASTERDATA());
+    const auto records = transfertest::read_delimited(out + "/Custmast.TXT", "\t");
+    ASSERT_EQ(records.size(), 4u);
+    for (const auto& r : records) EXPECT_EQ(r.size(), 13u);
+    EXPECT_EQ(records[3][2], "GOOD HEALTH  PHARMA" + sp(21));
+}
+
 // Masters without customers give empty files and say so; over the files
 // of an earlier export that hold customers they ask first: No leaves every
 // file as it was, Yes writes them empty.

@@ -39,6 +39,7 @@
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
 #include "util/context.h"
+#include "util/fieldfit.h"
 #include "util/ui.h"
 
 namespace transfer {
@@ -64,7 +65,10 @@ int WEEKOFYEAR(int32_t day) {
 
 namespace hestrel {
 
-std::string field(const std::string& text, size_t width, char fill) {
+std::string field(const std::string& given, size_t width, char fill) {
+    // A tab or a line break in a name would split its line or shift the
+    // fields after it.
+    const std::string text = util::delimited_field(given, "\t");
     if (text.size() >= width) return text.substr(0, width);
     return std::string(width - text.size(), fill) + text;
 }

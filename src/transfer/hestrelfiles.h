@@ -25,7 +25,7 @@ int WEEKOFYEAR(int32_t day);
 namespace hestrel {
 
 // A text right-aligned in the width with the fill in front, or cut to its
-// first characters.
+// first characters; its tabs and line breaks written as blanks.
 std::string field(const std::string& text, size_t width, char fill = ' ');
 // The stockist-code field: trimmed, upper case, "0" in front to 10, cut to 10.
 std::string stockist_field(const std::string& code);

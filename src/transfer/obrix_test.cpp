@@ -11,6 +11,7 @@
 #include "platform/os/archive.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
+#include "transfer/obrixsales.h"
 #include "transfer/rural.h"
 #include "transfer/testkit.h"
 #include "util/helpers.h"
@@ -247,6 +248,40 @@ TEST_F(RuralFiles, LinesAreScrambledWithHeaderAndTrailerAndArchived) {
     // Only the archive remains.
     EXPECT_FALSE(std::filesystem::exists(os::resolve(p.export_folder)));
     EXPECT_TRUE(std::filesystem::exists(zip));
+}
+
+// A "|" or a line break in a name never splits a record of the OBRIX
+// files: Python's csv module reads the rural file's header, the record and
+// the trailer, the record with its fourteen fields.
+TEST_F(RuralFiles, ASeparatorOrLineBreakInANameNeverSplitsARecord) {
+    transfer::RuralPeriod p =
+        transfer::rural_period(dir.win(), rt::ymd_to_day(2014, 4, 1), rt::ymd_to_day(2014, 4, 30));
+    ASSERT_TRUE(transfer::make_rural_folders(p));
+    {
+        transfer::RuralFile f(p.customer_file);
+        f.line(transfer::customer_header());
+        auto fields = transfer::customer_header();
+        for (auto& field : fields) field.text = "";
+        fields[0].text = "0123";
+        fields[1].text = "C|01";
+        fields[2].text = transfer::no_commas(Value("SHARMA, MEDICALS\r\nPUNE"));
+        fields[3].text = "Shop 4|\nMain Road";
+        f.line(fields);
+        f.finish();
+        ASSERT_TRUE(f.ok());
+    }
+    const std::string plain = dir.file("plain.txt");
+    std::ofstream(plain, std::ios::binary) << unscramble(read_all(os::resolve(p.customer_file)));
+    const auto records = transfertest::read_delimited(plain, "|");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].size(), 14u);
+    EXPECT_EQ(records[1][1], "C 01     ");
+    EXPECT_EQ(rt::alltrim(records[1][2]), "SHARMA  MEDICALS  PUNE");
+    EXPECT_EQ(rt::alltrim(records[1][3]), "Shop 4  Main Road");
+    EXPECT_EQ(records[2], (std::vector<std::string>{"COMPLETED"}));
+    // The OBRIX sales file's fields the same way.
+    EXPECT_EQ(transfer::sales_text(Value("ALPHA, PHARMA|\r\nLTD"), 20), "ALPHA  PHARMA   LTD ");
+    EXPECT_EQ(transfer::sales_raw("INV|7\n", 8), "INV 7   ");
 }
 
 // An export that could not write a file whole leaves nothing of the period

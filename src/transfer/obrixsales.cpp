@@ -26,6 +26,7 @@
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
 #include "util/context.h"
+#include "util/fieldfit.h"
 #include "util/files.h"
 #include "util/ui.h"
 
@@ -71,10 +72,14 @@ std::string obrix_sales_file_name(int32_t from, int32_t upto) {
            obrixsales_detail::os_two_digits(f.month) + y.substr(y.size() - 1) + ".TXT";
 }
 
+// No field of the file holds its separator or a line break: either would
+// split the record or shift the fields after it.
 std::string sales_text(const Value& v, int width) {
     return rt::padr(rt::left(rt::alltrim(no_commas(v)), width), width);
 }
-std::string sales_raw(const std::string& s, int width) { return rt::padr(rt::left(s, width), width); }
+std::string sales_raw(const std::string& s, int width) {
+    return rt::padr(rt::left(util::delimited_field(s, "|"), width), width);
+}
 std::string sales_serial(long n) { return rt::padl(std::to_string(n), 5); }
 std::string sales_date(int32_t day, int width) { return rt::padr(day ? ddmmyyyy(day) : std::string(8, ' '), width); }
 std::string sales_number(const Num& n, int width) {

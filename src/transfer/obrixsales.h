@@ -27,8 +27,8 @@ struct Num {
 std::string obrix_sales_file_name(int32_t from, int32_t upto);
 
 // The field forms of the sales file.
-std::string sales_text(const rt::Value& v, int width);   // commas to blanks, trimmed, padded or cut
-std::string sales_raw(const std::string& s, int width);  // as stored, padded or cut
+std::string sales_text(const rt::Value& v, int width);   // commas, "|" and line breaks to blanks, trimmed, padded or cut
+std::string sales_raw(const std::string& s, int width);  // as stored but "|" and line breaks, padded or cut
 std::string sales_serial(long n);                        // right-aligned in five
 std::string sales_date(int32_t day, int width);          // ddmmyyyy, padded
 std::string sales_number(const Num& n, int width);       // decimal text, padded or cut

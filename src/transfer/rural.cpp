@@ -13,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqwork.h"
 #include "util/context.h"
+#include "util/fieldfit.h"
 #include "util/helpers.h"
 #include "util/ui.h"
 
@@ -87,12 +88,7 @@ std::string obrix_scramble(std::string_view text) {
     return s;
 }
 
-std::string no_commas(const rt::Value& v) {
-    std::string s = rt::string_or_empty(v);
-    for (char& c : s)
-        if (c == ',') c = ' ';
-    return s;
-}
+std::string no_commas(const rt::Value& v) { return util::delimited_field(rt::string_or_empty(v), ",|"); }
 
 RuralFile::RuralFile(const std::string& name) : name_(name) {
     f_ = std::fopen(os::resolve(name).c_str(), "wb");
@@ -111,7 +107,9 @@ void RuralFile::put(const std::string& plain) {
 
 void RuralFile::line(const std::vector<Field>& fields) {
     for (size_t i = 0; i < fields.size(); ++i) {
-        std::string t = rt::padr(rt::left(rt::alltrim(fields[i].text), fields[i].width), fields[i].width);
+        // No value may split its record or shift the fields after it.
+        std::string t = rt::padr(rt::left(rt::alltrim(util::delimited_field(fields[i].text, "|")), fields[i].width),
+                                 fields[i].width);
         put(i + 1 < fields.size() ? t + "|" : t);
     }
     put("\r\n");

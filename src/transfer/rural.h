@@ -54,7 +54,8 @@ std::vector<Field> transaction_header();
 // by 128 (so applying it twice gives the text back).
 std::string obrix_scramble(std::string_view text);
 
-// A table value as a field text: every "," turned into a blank.
+// A table value as a field text: every ",", "|" (the files' separator) and
+// line break turned into a blank.
 std::string no_commas(const rt::Value& v);
 
 // A scrambled text file written line by line. Writing stops at the first

@@ -97,6 +97,35 @@ inline std::vector<DbfRow> read_dbf(const std::string& path) {
     return rows;
 }
 
+// The records of a delimited text file as Python's csv module reads them
+// (bytes as Latin-1), its fields parted by `delimiter`.
+inline std::vector<std::vector<std::string>> read_delimited(const std::string& path, const std::string& delimiter) {
+    const std::string script =
+        "import csv, sys\n"
+        "with open(sys.argv[1], newline='', encoding='latin-1') as f:\n"
+        "    for r in csv.reader(f, delimiter=sys.argv[2], quoting=csv.QUOTE_NONE):\n"
+        "        sys.stdout.write('\\x1f'.join(r) + '\\x1e')\n";
+    std::string cmd =
+        "/usr/bin/python3 -c \"$(cat <<'PYEOF'\n" + script + "PYEOF\n)\" '" + path + "' '" + delimiter + "' 2>&1";
+    std::vector<std::vector<std::string>> out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    std::string all;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) all.append(buf, n);
+    EXPECT_EQ(pclose(p), 0) << all;
+    size_t start = 0;
+    for (size_t end; (end = all.find('\x1e', start)) != std::string::npos; start = end + 1) {
+        std::vector<std::string> rec;
+        const std::string line = all.substr(start, end - start);
+        size_t s = 0;
+        for (size_t e; (e = line.find('\x1f', s)) != std::string::npos; s = e + 1) rec.push_back(line.substr(s, e - s));
+        rec.push_back(line.substr(s));
+        out.push_back(rec);
+    }
+    return out;
+}
+
 class TransferFixture : public tablestest::TablesFixture {
 protected:
     std::unique_ptr<gui::test::Robot> robot;

@@ -65,4 +65,11 @@ bool date_text_day(std::string_view text, int32_t& day) {
     return day != 0 && rt::dtos(day) == text;
 }
 
+std::string delimited_field(std::string_view text, std::string_view separators) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == '\r' || c == '\n' || separators.find(c) != std::string_view::npos) c = ' ';
+    return out;
+}
+
 }  // namespace util

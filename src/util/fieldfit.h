@@ -1,7 +1,8 @@
 // Whether a value taken from outside (a typed text, an exchange file, the
 // record of another structure) fits the field it is to go into, so that a
 // writer can refuse or name it instead of letting the table store
-// asterisks, a blank or a cut text.
+// asterisks, a blank or a cut text; and a text made fit to be a field of
+// a delimited file.
 #pragma once
 
 #include <cstdint>
@@ -23,5 +24,10 @@ std::string widest_number(int len, int dec);
 // digits, year, month and day of a day that exists. FALSE otherwise
 // ("2023-99-99", "20230230").
 bool date_text_day(std::string_view text, int32_t& day);
+
+// A text as a field of a delimited file: each separator and each line
+// break (carriage return, line feed) written as a blank, so that no value
+// can split its record or shift the fields after it; the length stays.
+std::string delimited_field(std::string_view text, std::string_view separators);
 
 }  // namespace util

@@ -51,4 +51,10 @@ TEST(FieldFit, ADateTextIsEightDigitsOfADayThatExists) {
         EXPECT_FALSE(util::date_text_day(bad, day)) << bad;
 }
 
+TEST(FieldFit, ADelimitedFieldHasNoSeparatorNorLineBreakAndKeepsItsLength) {
+    EXPECT_EQ(util::delimited_field("Dolo | 650\r\nSyrup\nx", "|"), "Dolo   650  Syrup x");
+    EXPECT_EQ(util::delimited_field("a\tb,c", "\t,"), "a b c");
+    EXPECT_EQ(util::delimited_field("plain", "|"), "plain");
+}
+
 }  // namespace

@@ -19,14 +19,15 @@ namespace csvtest {
 using Records = std::vector<std::vector<std::string>>;
 
 // The records of a file as csv.reader reads them (bytes as Latin-1, so that
-// every byte comes back as it is); one empty record when python3 fails.
-inline Records read_by_python(const std::string& path) {
+// every byte comes back as it is), its fields parted by `delimiter` ("|"
+// for the online service's files); one empty record when python3 fails.
+inline Records read_by_python(const std::string& path, const std::string& delimiter = ",") {
     const std::string cmd =
         "/usr/bin/python3 -c 'import csv, sys\n"
         "with open(sys.argv[1], newline=\"\", encoding=\"latin-1\") as f:\n"
-        "    for r in csv.reader(f):\n"
+        "    for r in csv.reader(f, delimiter=sys.argv[2]):\n"
         "        sys.stdout.write(\"\\x1f\".join(r) + \"\\x1e\")' '" +
-        path + "'";
+        path + "' '" + delimiter + "'";
     Records out;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return {{}};

@@ -14,6 +14,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
+#include "util/fieldfit.h"
 
 namespace exchange_online {
 
@@ -22,13 +23,13 @@ using rt::Value;
 
 namespace {
 
+// A field of the list: trimmed, its separators and line breaks written as
+// blanks (and named), so that no name can split its line.
 std::string mapping_field(const std::string& value, const std::string& code, const char* what, UpcMappingFile& out) {
-    std::string t = rt::alltrim(value);
-    if (t.find('|') == std::string::npos) return t;
-    for (char& c : t)
-        if (c == '|') c = ' ';
-    out.changed.push_back("Product " + rt::alltrim(code) + ", " + what + ": \"" + rt::alltrim(value) +
-                          "\" written with blanks for \"|\"");
+    const std::string given = rt::alltrim(value), t = util::delimited_field(given, "|");
+    if (t == given) return t;
+    out.changed.push_back("Product " + util::delimited_field(rt::alltrim(code), "") + ", " + what + ": \"" +
+                          util::delimited_field(given, "") + "\" written with blanks for \"|\" and line breaks");
     return t;
 }
 

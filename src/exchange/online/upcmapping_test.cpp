@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "exchange/csv/csv_testkit.h"
 #include "tables/testkit.h"
 
 namespace {
@@ -65,6 +66,33 @@ TEST_F(UpcMapping, ProductsWithoutUpcInCodeOrderUpToTheCount) {
     EXPECT_EQ(file().find("P07"), std::string::npos);
     f = write_upc_mapping(0, program.str());
     EXPECT_EQ(file(), head);
+}
+
+// A line break typed into a name (or a "|") never splits a product's
+// line: Python's csv module reads one record of nine fields a product.
+TEST_F(UpcMapping, ALineBreakOrSeparatorInANameNeverSplitsItsLine) {
+    auto pd = open("PRODUCT", Value(2), Value("PD_CD"));
+    product(*pd, "P08", "Cough Syrup\r\nSugar Free", "100\nML", "G01", "PCM", "", Value::empty_date());
+    pd->CLOSE();
+    auto gp = open("GROUP", Value(2), Value("GP_CD"));
+    gp->seek(Value("G01"), false);
+    gp->RECLOCK(Value());
+    gp->put("GPNAME"_sym, Value("Cipla|Ltd\rMumbai"));
+    gp->COMMITANDUNLOCK();
+    gp->CLOSE();
+    UpcMappingFile f = write_upc_mapping(10, program.str());
+    ASSERT_TRUE(f.error.empty()) << f.error;
+    EXPECT_EQ(f.lines, 4);
+    const csvtest::Records r = csvtest::read_by_python(program.file("PDMas_UPCMapping.CSV"), "|");
+    ASSERT_EQ(r.size(), 5u);
+    for (const auto& rec : r) EXPECT_EQ(rec.size(), 9u);
+    EXPECT_EQ(r[4], (std::vector<std::string>{"", "P08", "Cough Syrup  Sugar Free", "100 ML", "CIPLA LTD MUMBAI", "0.00",
+                                              "0.00", "0.00", "PARACETAMOL"}));
+    // Each value changed is named, as written.
+    bool named = false;
+    for (const std::string& c : f.changed)
+        named = named || c == "Product P08, name: \"Cough Syrup  Sugar Free\" written with blanks for \"|\" and line breaks";
+    EXPECT_TRUE(named) << testing::PrintToString(f.changed);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
+#include "util/fieldfit.h"
 
 namespace exchange_online {
 
@@ -61,15 +62,14 @@ std::string two_decimals(double v) {
     return buf;
 }
 
-// A field of the order file: trimmed, its separators written as blanks
-// (and named), so that no value can shift the fields after it.
+// A field of the order file: trimmed, its separators and line breaks
+// written as blanks (and named), so that no value can split its line or
+// shift the fields after it.
 std::string field_text(const std::string& value, int line, const char* what, UploadOutcome& out) {
-    std::string t = rt::alltrim(value);
-    if (t.find('|') == std::string::npos) return t;
-    for (char& c : t)
-        if (c == '|') c = ' ';
-    out.changed.push_back("Line " + std::to_string(line) + ", " + what + ": \"" + rt::alltrim(value) +
-                          "\" written with blanks for \"|\"");
+    const std::string given = rt::alltrim(value), t = util::delimited_field(given, "|");
+    if (t == given) return t;
+    out.changed.push_back("Line " + std::to_string(line) + ", " + what + ": \"" + util::delimited_field(given, "") +
+                          "\" written with blanks for \"|\" and line breaks");
     return t;
 }
 

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "platform/runtime/date.h"
+#include "exchange/csv/csv_testkit.h"
 #include "tables/testkit.h"
 
 namespace {
@@ -165,6 +166,32 @@ TEST_F(OrderUpload, AFileThatCannotBeWrittenChangesNothing) {
     EXPECT_TRUE(handed().empty());
     EXPECT_EQ(product_upc("P000017"), "");
     EXPECT_EQ(book_supplier(122, 1), "");
+}
+
+// A line break in a product's name or packing, or one typed with a
+// supplier id, never splits an order line: Python's csv module reads one
+// record of ten fields (and the empty one after the last "|") a line.
+TEST_F(OrderUpload, ALineBreakInANameNeverSplitsAnOrderLine) {
+    auto pd = open("PRODUCT", Value(2), Value("PD_CD"));
+    add(*pd, {{"PDCODE", Value("P000031")}, {"PDNAME", Value("DOLO\r\n650")}, {"PDPACKING", Value("15\nTAB")}});
+    pd->CLOSE();
+    book = open("C_FDDTL", Value(true), Value("FD_NO"));
+    line("F", "A", 122, 3, "P000031");
+    book->CLOSE();
+    const UploadOutcome u = upload_orders({row("A", 122, 3, "P000031", "U31", "S00\r\n42"),
+                                           row("A", 122, 1, "P000017", "U12345", "S0042")});
+    ASSERT_TRUE(u.error.empty()) << u.error;
+    EXPECT_EQ(u.lines, 2);
+    const csvtest::Records r = csvtest::read_by_python(dir.file("Orders.CSV"), "|");
+    ASSERT_EQ(r.size(), 2u);
+    for (const auto& rec : r) EXPECT_EQ(rec.size(), 11u);
+    EXPECT_EQ(r[0], (std::vector<std::string>{"WFAXXXXXXX123", "05/04/2014", "S00  42", "", "U31", "P000031", "DOLO  650",
+                                              "15 TAB", "5.00", "0.00", ""}));
+    EXPECT_EQ(r[1][6], "PARACETAMOL 500");
+    EXPECT_EQ(u.changed, (std::vector<std::string>{
+                             "Line 1, supplier id: \"S00  42\" written with blanks for \"|\" and line breaks",
+                             "Line 1, product name: \"DOLO  650\" written with blanks for \"|\" and line breaks",
+                             "Line 1, packing: \"15 TAB\" written with blanks for \"|\" and line breaks"}));
 }
 
 }  // namespace
