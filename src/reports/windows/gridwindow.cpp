@@ -44,6 +44,7 @@
 #include "reports/windows/preview.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/fieldfit.h"
 #include "util/files.h"
 #include "util/ui.h"
 
@@ -730,7 +731,9 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
                         t->put(buf.data(), pos - 1, v);
                         text += ",";
                     } else {
-                        text += rt::alltrim(rt::string_or_text(v)) + ",";
+                        // A comma or line break inside the value would shift
+                        // the columns after it.
+                        text += util::delimited_field(rt::alltrim(rt::string_or_text(v)), ",") + ",";
                     }
                 }
                 if (text != std::string(n - 2, ','))

@@ -323,8 +323,10 @@ TEST_F(GridWindowTest, DbfExportHoldsDataAndFooterRows) {
     EXPECT_EQ(rt::string_or_empty(t->get(buf.data(), 5)), "D  P      ");
     t->read_record(3, buf.data());
     EXPECT_EQ(rt::alltrim(rt::string_or_empty(t->get(buf.data(), 5))), "F");
-    // The footer's texts do not fit the number, amount and date fields.
-    EXPECT_EQ(rt::alltrim(rt::string_or_empty(t->get(buf.data(), 6))), ",,15,1,250.50,,");
+    // The footer's texts do not fit the number, amount and date fields; the
+    // comma of "1,250.50" is written as a blank, so the amount keeps its
+    // place in the comma sequence.
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(t->get(buf.data(), 6))), ",,15,1 250.50,,");
     t->close();
     // A reader we did not write sees the same.
     const std::string out = run(
