@@ -22,6 +22,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/testpaths/testpaths.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
@@ -816,6 +817,68 @@ TEST_F(DbUtil, AStructureChangeKilledAtAnyStepLeavesTheTableWithItsOwnMemoOldOrN
         EXPECT_EQ(rows_now(true), new_rows);
         if (HasFailure()) return;
     }
+}
+
+// The disk full from each write of a change of structure in turn: the
+// change is refused with the driver's error and the table keeps its
+// structure, records and memo, nothing of the copy left beside it.
+TEST_F(DbUtil, AStructureChangeOnAFullDiskLeavesTheTableAsItWas) {
+    const std::string path = dir.file("PARTY.DBF");
+    dbf::Table::create(path, {{"CODE", 'C', 4, 0}, {"NOTE", 'M', 10, 0}});
+    {
+        auto t = dbf::Table::open(path, false, false);
+        std::string buf(t->record_length(), ' ');
+        for (const char* code : {"P1", "P2", "P3", "P4"}) {
+            t->blank_record(buf.data());
+            t->put(buf.data(), 0, Value(code));
+            t->put(buf.data(), 1, Value(std::string("note of ") + code));
+            t->append_record(buf.data());
+        }
+        t->commit();
+        t->close();
+    }
+    const auto before = testkit::rows_by_dbfread(path, "CODE,NOTE");
+    ASSERT_TRUE(before) << "dbfread is not installed";
+    const std::vector<std::string> files_before = [&] {
+        std::vector<std::string> n;
+        for (const auto& e : std::filesystem::directory_iterator(dir.str())) n.push_back(e.path().filename());
+        std::sort(n.begin(), n.end());
+        return n;
+    }();
+    const std::vector<FieldPlan> plan = {{"CODE", "C", 6, 0}, {"NOTE", "M", 10, 0}, {"TOWN", "C", 8, 0}};
+    // The writes of one change, made on a copy of the table.
+    std::filesystem::copy_file(path, dir.file("COUNT.DBF"));
+    std::filesystem::copy_file(dir.file("PARTY.FPT"), dir.file("COUNT.FPT"));
+    writefault::arm(dir.str(), 0, writefault::Mode::Count);
+    ASSERT_TRUE(create_table(dir.file("COUNT.DBF"), plan));
+    const long writes = writefault::writes();
+    writefault::disarm();
+    for (const char* f : {"COUNT.DBF", "COUNT.FPT"}) std::filesystem::remove(dir.file(f));
+    ASSERT_GT(writes, 3);
+    for (long nth = 1; nth <= writes; ++nth) {
+        SCOPED_TRACE("the disk full from write " + std::to_string(nth));
+        writefault::arm(dir.str(), nth, writefault::Mode::Full);
+        bool changed = false, refused = false;
+        try {
+            changed = create_table(path, plan);
+        } catch (const rt::Error&) {
+            refused = true;
+        }
+        writefault::disarm();
+        EXPECT_FALSE(changed);
+        EXPECT_TRUE(refused || !errors.empty());
+        errors.clear();
+        EXPECT_EQ(testkit::columns_of(path), (testkit::Columns{"CODE C 4 0", "NOTE M 10 0"}));
+        EXPECT_EQ(testkit::rows_by_dbfread(path, "CODE,NOTE"), before);
+        std::vector<std::string> now;
+        for (const auto& e : std::filesystem::directory_iterator(dir.str())) now.push_back(e.path().filename());
+        std::sort(now.begin(), now.end());
+        EXPECT_EQ(now, files_before);
+        if (HasFailure()) return;
+    }
+    ASSERT_TRUE(create_table(path, plan));
+    EXPECT_EQ(testkit::rows_by_dbfread(path, "CODE,TOWN,NOTE").value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{"P1||note of P1", "P2||note of P2", "P3||note of P3", "P4||note of P4"}));
 }
 
 TEST_F(DbUtil, AStructureOverATableAnotherStationHoldsOrWithABadNameChangesNothing) {
