@@ -22,6 +22,7 @@
 #include "core/testkit.h"
 #include "exchange/docimport/xmlinput.h"
 #include "exchange/register.h"
+#include "platform/os/writefault/writefault.h"
 #include "tables/testkit.h"
 
 namespace {
@@ -443,6 +444,46 @@ TEST_F(XmlDataSet, AReadKilledBetweenTheRenamesOfTableAndMemoIsFinishedByTheNext
             ASSERT_TRUE(core::finish_swap_of(dir.file("IN/NTxx.DBF")));
             EXPECT_EQ(dbfread_rows(dir.file("IN/NTxx.DBF")), new_rows);
         }
+        if (HasFailure()) return;
+    }
+}
+
+// The disk full from each write of a read in turn: the run says so and
+// answers no done, the earlier table and memo stay byte for byte and
+// nothing of the new one is left.
+TEST_F(XmlDataSet, AReadOnAFullDiskKeepsTheEarlierTableAndSaysSo) {
+    const std::vector<std::vector<std::string>> fields = {{"CODE", "string", "4"}, {"NOTE", "memo"}};
+    peer_file("OLD.XML", "NT", fields, {{{"CODE", "O1"}, {"NOTE", "old memo one"}}});
+    ASSERT_TRUE(read("OLD.XML")->outcome().done);
+    const std::string table = testkit::read_file(dir.file("IN/NTxx.DBF")), memo = testkit::read_file(dir.file("IN/NTxx.FPT"));
+    peer_file("NEW.XML", "NT", fields,
+              {{{"CODE", "N1"}, {"NOTE", std::string(900, 'n')}}, {{"CODE", "N2"}, {"NOTE", "second"}}});
+    auto names = [&] {
+        std::vector<std::string> n;
+        for (const auto& e : std::filesystem::directory_iterator(dir.file("IN"))) n.push_back(e.path().filename());
+        std::sort(n.begin(), n.end());
+        return n;
+    };
+    const std::vector<std::string> before = names();
+    writefault::arm(dir.file("IN"), 0, writefault::Mode::Count);
+    // Counted on a run whose table is put back afterwards.
+    ASSERT_TRUE(read("NEW.XML")->outcome().done);
+    const long writes = writefault::writes();
+    writefault::disarm();
+    ASSERT_GT(writes, 3);
+    for (long nth = 1; nth <= writes; ++nth) {
+        SCOPED_TRACE("the disk full from write " + std::to_string(nth));
+        std::ofstream(dir.file("IN/NTxx.DBF"), std::ios::binary) << table;
+        std::ofstream(dir.file("IN/NTxx.FPT"), std::ios::binary) << memo;
+        writefault::arm(dir.file("IN"), nth, writefault::Mode::Full);
+        auto x = read("NEW.XML");
+        writefault::disarm();
+        errors.clear();
+        EXPECT_FALSE(x->outcome().done);
+        EXPECT_FALSE(x->outcome().problem.empty());
+        EXPECT_EQ(testkit::read_file(dir.file("IN/NTxx.DBF")), table);
+        EXPECT_EQ(testkit::read_file(dir.file("IN/NTxx.FPT")), memo);
+        EXPECT_EQ(names(), before);
         if (HasFailure()) return;
     }
 }
