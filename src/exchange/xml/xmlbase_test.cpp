@@ -488,6 +488,30 @@ TEST_F(XmlDataSet, AReadOnAFullDiskKeepsTheEarlierTableAndSaysSo) {
     }
 }
 
+// Another station has the earlier table open: it is not replaced, the
+// run says so, and once the station lets go the same file reads in whole.
+TEST_F(XmlDataSet, AnEarlierTableAnotherStationHasOpenIsNotReplaced) {
+    const std::vector<std::vector<std::string>> fields = {{"CODE", "string", "4"}, {"NOTE", "memo"}};
+    peer_file("OLD.XML", "NT", fields, {{{"CODE", "O1"}, {"NOTE", "old memo one"}}});
+    ASSERT_TRUE(read("OLD.XML")->outcome().done);
+    const std::string table = testkit::read_file(dir.file("IN/NTxx.DBF")), memo = testkit::read_file(dir.file("IN/NTxx.FPT"));
+    peer_file("NEW.XML", "NT", fields, {{{"CODE", "N1"}, {"NOTE", "new"}}});
+    {
+        testkit::OtherStation other(dir.file("IN/NTxx.DBF"), false);
+        ASSERT_TRUE(other.ready());
+        auto x = read("NEW.XML");
+        EXPECT_FALSE(x->outcome().done);
+        EXPECT_NE(x->outcome().problem.find("is in use and was not replaced"), std::string::npos) << x->outcome().problem;
+        EXPECT_EQ(testkit::read_file(dir.file("IN/NTxx.DBF")), table);
+        EXPECT_EQ(testkit::read_file(dir.file("IN/NTxx.FPT")), memo);
+        EXPECT_FALSE(dir.exists("IN/NTxx-part.DBF"));
+        other.release();
+    }
+    ASSERT_TRUE(read("NEW.XML")->outcome().done);
+    EXPECT_EQ(dbfread_rows(dir.file("IN/NTxx.DBF")),
+              (std::vector<std::string>{"CODE=" + hex_of("N1") + ";NOTE=" + hex_of("new") + ";"}));
+}
+
 TEST_F(XmlDataSet, TheWritersFileWithADescriptionReadsBackByteForByte) {
     const std::string cp437 = testkit::bytes({0x80, 0x82, 0x9C, 0xC4, 0xDB, 0xE1, 0xFE});
     old_file("PARTY.DBF", {C("CODE", 8), C("NAME", 40)},
