@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/company_setup/convertkit.h"
 #include "app/mainwindow.h"
 #include "app/notify.h"
 #include "app/tempclass.h"
@@ -17,6 +18,7 @@
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
 #include "core/serverhelp.h"
+#include "core/walk.h"
 #include "names/admin/cls.h"
 #include "names/admin/setting.h"
 #include "names/admin_closing_windows/CLOSEDATA.h"
@@ -69,6 +71,12 @@ namespace opencheck_parts {
 // A file of the company folder (the default folder).
 bool in_company(const std::string& name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); }
 
+// The old tables whose presence calls a conversion at company open.
+const char* const kOldTables[] = {"C_GROUP.DBF",  "C_PD1MST.DBF", "C_BATCH.DBF",  "C_GENMST.DBF", "C_TAXMST.DBF",
+                                  "C_PERDTL.DBF", "C_CUMST.DBF",  "C_COUNTER.DBF", "C_SUPMST.DBF", "C_PDTYPE.DBF",
+                                  "C_ORDHDR.DBF", "C_ORDDTL.DBF", "C_SPKHDR.DBF", "C_SPKDTL.DBF", "C_INVHDR.DBF",
+                                  "C_DICMST.DBF", "C_CSCHMS.DBF", "C_RETHDR.DBF"};
+
 std::optional<Value> call(const char* fn, std::vector<Value> args = {}) {
     rt::Symbol name(fn);
     if (!rt::is_function(name)) return std::nullopt;
@@ -109,7 +117,7 @@ std::optional<std::string> last_version(const char* package) {
             id = rt::string_or_empty(s->get(::names::app::VERINFO::field::VERID()));
             break;
         }
-        s->skip(-1);
+        if (!s->skip(-1)) break;  // a row that cannot be read ends the search (its error was shown)
     }
     s->CLOSE();
     return id;
@@ -263,10 +271,10 @@ bool check_kn_data(const Value& mail_queued) {
             if (in_company("PCOMPANY.DBF")) {
                 Value t(rt::create(::names::admin::cls::PCOMPANY(),
                                    {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
-                rt::send(t, dbf::msg::GOTOP());
-                while (!rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
+                bool moved = rt::is_true(rt::send(t, dbf::msg::GOTOP()));
+                while (moved && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
                     append_series(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("PCCODE")})));
-                    rt::send(t, dbf::msg::SKIP(), {Value(1)});
+                    moved = rt::is_true(rt::send(t, dbf::msg::SKIP(), {Value(1)}));
                 }
                 rt::send(t, dbf::msg::CLOSE());
             }
@@ -441,7 +449,26 @@ bool check_qx_data() {
         rt::Ref<rt::Object> panel = rt::create(::names::ui_picklists::cls::CMAINOPTIONWINDOW(), {GOMAINWINDOW});
         rt::send(*panel, gui::msg::SHOW());
     }
-    // The conversions of tables left by older releases.
+    // The conversions of tables left by older releases, under the company's
+    // maintenance lock: a second station opening the company meanwhile
+    // waits for this one (or the user stops waiting: the tables are
+    // converted at the next open), then finds them converted. Each old
+    // table is looked for once the lock is held, and a journal a dead run
+    // left is finished or put back first.
+    std::optional<company_setup::ConversionLock> conversion_lock;
+    bool convert = in_company("CONVJRNL");
+    for (const char* old : kOldTables) convert = convert || in_company(old);
+    if (convert) {
+        conversion_lock.emplace();
+        if (conversion_lock->held()) {
+            company_setup::recover_conversions();
+        } else {
+            convert = false;
+            util::ui().info_box(GOMAINWINDOW, "Data Conversion",
+                                conversion_lock->refusal() +
+                                    "\r\nThe tables of the older release stay and are converted at the next open.");
+        }
+    }
     struct Conversion {
         const char* table;
         const char* routine;
@@ -456,6 +483,7 @@ bool check_qx_data() {
         {"C_PDTYPE.DBF", "UPDATEDATAINPDCAT", 10}};
     bool paused = false;
     for (const Conversion& c : masters) {
+        if (!convert) break;
         if (!c.table) {
             if (before_1219) UPDATETAXBEFOREDISCOUNT();
             continue;
@@ -473,12 +501,12 @@ bool check_qx_data() {
             to_main("CREATENTX", {Value(true), Value(false)});
         }
     }
-    if (in_company("C_ORDHDR.DBF") || in_company("C_ORDDTL.DBF")) {
+    if (convert && (in_company("C_ORDHDR.DBF") || in_company("C_ORDDTL.DBF"))) {
         call("UPDATESERIESLOCATION");
         call("UPDATEDATAINKNSALEORDER");
     }
-    if (in_company("C_SPKHDR.DBF") || in_company("C_SPKDTL.DBF")) call("UPDATEDATAINKNPACKING");
-    if (in_company("C_INVHDR.DBF") && rt::is_function(::names::admin_company_setup::fn::UPDATEDATAINKNINVOICE())) {
+    if (convert && (in_company("C_SPKHDR.DBF") || in_company("C_SPKDTL.DBF"))) call("UPDATEDATAINKNPACKING");
+    if (convert && in_company("C_INVHDR.DBF") && rt::is_function(::names::admin_company_setup::fn::UPDATEDATAINKNINVOICE())) {
         if (answered_true(call("UPDATEDATAINKNINVOICE"))) {
             rt::assign(GOSYSCONST, ::names::trade::setting::OTHPRICE(), Value("Wh.Sale"));
             rt::assign(GOSYSCONST, ::names::tables::setting::MULTIGODOWN(), Value(true));
@@ -494,13 +522,14 @@ bool check_qx_data() {
         }
         for (const char* r : {"UPDATEBATCHTABLE", "STKLOCBALVALID", "UPDATECUSTOMER", "UPDATEGROUP"}) call(r);
     }
-    if (in_company("C_DICMST.DBF")) call("UPDATEDATAINKNDISCOUNT");
-    if (in_company("C_CSCHMS.DBF")) call("UPDATEDATAINKNSCHEME");
-    if (in_company("C_RETHDR.DBF"))
+    if (convert && in_company("C_DICMST.DBF")) call("UPDATEDATAINKNDISCOUNT");
+    if (convert && in_company("C_CSCHMS.DBF")) call("UPDATEDATAINKNSCHEME");
+    if (convert && in_company("C_RETHDR.DBF"))
         for (const char* r :
              {"UPDATEDATAINKNSRETURN", "UPDATEDATAINKNRECEIPT", "DELETEFROMGRLEDGER", "UPDATEPARTYDATA"})
             call(r);
     if (converted || before_1327) call("CONVERTFORMAT");
+    conversion_lock.reset();
     if (!tested) to_main("CHECKCORRUPTION", {Value("")});
     UPDATEQXSYSPARAMETERS(rt::Array());
     if (core::flag(GOGLOBALCONST, ::names::core::GLOBALCONSTCLASS::SUPERUSER()) &&
@@ -519,9 +548,11 @@ bool UPDATELINKSR(const Value& link) {
         std::string s = rt::alltrim(rt::string_or_empty(sr));
         return !s.empty() && list.find(s + "\\") != std::string::npos;
     };
-    for (int pass = 0; pass < 2; ++pass) {
-        rt::send(link, dbf::msg::GOTOP());
-        while (!rt::is_true(rt::send(link, dbf::msg::EOF_()))) {
+    // A move that fails ends the update (its error was shown).
+    bool moved = true;
+    for (int pass = 0; moved && pass < 2; ++pass) {
+        moved = rt::is_true(rt::send(link, dbf::msg::GOTOP()));
+        while (moved && !rt::is_true(rt::send(link, dbf::msg::EOF_()))) {
             Value sr = rt::send(link, dbf::msg::FIELDGET(), {Value("LINKEDGLSR")});
             std::string vn = rt::string_or_empty(rt::send(link, dbf::msg::FIELDGET(), {Value("LINKEDGLVN")}));
             const bool letter = !vn.empty() && vn[0] >= 'A' && vn[0] <= 'Z';
@@ -532,7 +563,7 @@ bool UPDATELINKSR(const Value& link) {
                          {Value("LINKEDGLSR"), Value(rt::alltrim(rt::string_or_empty(sr)) + suffix)});
                 rt::send(link, ::names::core::DBFSERVER::COMMITANDUNLOCK());
             }
-            rt::send(link, dbf::msg::SKIP(), {Value(1)});
+            moved = rt::is_true(rt::send(link, dbf::msg::SKIP(), {Value(1)}));
         }
     }
     to_main("STATUSMESSAGE", {Value("")});
@@ -544,8 +575,7 @@ bool UPDATECOUNTERDATE() {
                        {Value(), Value(), Value(), Value(), Value(0)}));
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return true;
-    s->go_top();
-    while (!s->eof()) {
+    for (core::Walk w(*s); w.on(); w.next()) {
         const std::string sr = rt::alltrim(rt::string_or_empty(s->get(::names::app::field::STSR())));
         Value no = s->get(::names::app::field::STSEQNO());
         std::string digits = rt::alltrim(no.is_number() ? std::to_string(static_cast<long long>(no.number_value()))
@@ -557,7 +587,6 @@ bool UPDATECOUNTERDATE() {
                    Value(static_cast<double>(std::atoll(d.substr(d.size() - 6).c_str()))));
             s->COMMITANDUNLOCK();
         }
-        s->skip(1);
     }
     s->CLOSE();
     return true;
@@ -567,13 +596,11 @@ bool UPDATETAXBEFOREDISCOUNT() {
     Value t(rt::create(::names::settings_pages::upper::TAXTYPE(), {Value(), Value(), Value(), Value(), Value(0)}));
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return true;
-    s->go_top();
-    while (!s->eof()) {
+    for (core::Walk w(*s); w.on(); w.next()) {
         if (rt::is_true(s->get(::names::tables_common::TAXTYPE::field::TXVATINCL())) && s->RECLOCK(Value())) {
             s->put(::names::tables_common::TAXTYPE::field::TXBEFOREDS(), Value(true));
             s->COMMITANDUNLOCK();
         }
-        s->skip(1);
     }
     s->CLOSE();
     return true;

@@ -3,6 +3,7 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "core/walk.h"
 #include "names/admin/fn.h"
 #include "names/admin/setting.h"
 #include "names/admin/upper.h"
@@ -84,7 +85,7 @@ bool ADDDEFAULTCB() {
         rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, names::admin::setting::WPOSTMETHOD()))) == "D";
     std::vector<std::string> letters;
     if (rt::Ref<DBFSERVER> series = open_table(names::admin::upper::SERIES(), "SR_SR")) {
-        for (series->go_top(); !series->eof(); series->skip(1))
+        for (core::Walk w(*series); w.on(); w.next())
             letters.push_back(rt::string_or_empty(series->get(names::tables_kn_masters::SERIES::field::SRSERIES())));
         series->CLOSE();
     }

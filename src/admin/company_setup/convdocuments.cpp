@@ -1,13 +1,20 @@
 // The converters of the older second edition's sales documents: sales
 // orders, packing slips (with their net amounts) and sales invoices into the
 // first edition's document tables, and the master updates that follow the
-// invoices.
+// invoices. The invoice converter and the updates after it (batches, the
+// stock locations' balances, customers, groups), which the company-open
+// check runs one after the other while "C_INVHDR.DBF" is there, make one
+// conversion: the invoice converter begins its journal (which keeps every
+// table they change), the last, UPDATEGROUP, commits it and puts
+// "C_INVHDR.DBF" aside, so that a run stopped anywhere in them is undone and
+// run again whole, and no update is made twice or left out.
 #include <cmath>
 
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "core/walk.h"
 #include "names/accounts/field.h"
 #include "names/accounts/setting.h"
 #include "names/admin_company_setup/field.h"
@@ -99,6 +106,28 @@ void repost_invoices(const std::string& series) {
                        core::setting(GOGLOBALCONST, names::core::setting::ENDFY()), Value(), Value(series)});
 }
 
+// The net amount of every packing slip from its lines: FALSE when a move
+// over the slips failed (its error was shown) and some were not done.
+bool packing_net_amounts();
+
+// The invoice conversion while the master updates after it run.
+std::unique_ptr<Conversion>& invoice_run() {
+    static std::unique_ptr<Conversion> run;
+    return run;
+}
+
+// An update after the invoices that could not walk all its rows, or one
+// of whose writes raised an error (a full disk): the invoice conversion
+// running is undone at its end.
+void update_cut_short(const char* walked, const core::Walk& w, const char* updated, const RowWrite& writes) {
+    if (!invoice_run() || !invoice_run()->report.broken.empty()) return;
+    if (w.failed())
+        invoice_run()->report.broken =
+            std::string("the rows of ") + walked + " could not be read past record " + std::to_string(w.stopped_at());
+    else if (!writes.clean())
+        invoice_run()->report.broken = std::string("an error was raised while ") + updated + " was updated";
+}
+
 }  // namespace convdocuments_cpp
 using namespace convdocuments_cpp;
 
@@ -141,7 +170,7 @@ bool UPDATEDATAINKNSALEORDER() {
                 headers->put(names::tables_kn_documents::POHDR::field::ORDCASELOT(), Value(true));
                 headers->COMMITANDUNLOCK();
                 if (r.written(old.recno(), row, "POHDR")) ++header_rows;
-            });
+            }, r);
     }
     if (in_company("C_ORDDTL.DBF")) {
         OldTable old(open_table(names::tables_second_edition_sales::cls::C_ORDDTL()));
@@ -185,7 +214,7 @@ bool UPDATEDATAINKNSALEORDER() {
                 lines->put(names::tables_kn_documents::PORDER::field::POLOCCODE(), default_location());
                 lines->COMMITANDUNLOCK();
                 if (r.written(old.recno(), row, "PORDER")) ++line_rows;
-            });
+            }, r);
         if (products) products->CLOSE();
     }
     r.note(std::to_string(header_rows) + " order headers and " + std::to_string(line_rows) + " order lines converted");
@@ -240,7 +269,7 @@ bool UPDATEDATAINKNPACKING() {
                 headers->put(names::tables_kn_stock::PKHDR::field::PHMODIFYTM(), Value(tables::time_hhmmss()));
                 headers->COMMITANDUNLOCK();
                 r.written(old.recno(), row, "PKHDR");
-            });
+            }, r);
     }
     long failed_lines = 0;
     if (in_company("C_SPKDTL.DBF")) {
@@ -332,20 +361,23 @@ bool UPDATEDATAINKNPACKING() {
                 put_given(*stock, names::tables_kn_stock::STOCK::field::STLOTNO(), lot);
                 stock->COMMITANDUNLOCK();
                 if (!r.written(old.recno(), row, "PACKING and STOCK")) ++failed_lines;
-            });
+            }, r);
         if (batches) batches->CLOSE();
     }
     // The old packing stock lines go, unless a line could not be written:
     // then they stay beside the old lines for what was not converted.
-    if (failed_lines == 0) {
+    if (failed_lines == 0 && r.broken.empty()) {
         if (rt::Ref<DBFSERVER> old_stock = open_table(names::tables_second_edition_stock::cls::C_STOCK())) {
             old_stock->lib_setorder(Value(0));
-            for (old_stock->go_top(); !old_stock->eof(); old_stock->skip(1))
+            core::Walk w(*old_stock);
+            for (; w.on(); w.next())
                 if (trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "H" &&
                     old_stock->RECLOCK(Value())) {
                     old_stock->delete_record();
                     old_stock->COMMITANDUNLOCK();
                 }
+            if (w.failed())
+                r.broken = "the rows of C_STOCK could not be read past record " + std::to_string(w.stopped_at());
             old_stock->CLOSE();
         }
     } else {
@@ -354,12 +386,19 @@ bool UPDATEDATAINKNPACKING() {
     headers->CLOSE();
     packing->CLOSE();
     stock->CLOSE();
-    UPDATEPACKINGNETAMT();
+    if (r.broken.empty() && !packing_net_amounts())
+        r.broken = "the net amounts of the packing slips could not all be written";
     run.finish();
     return true;
 }
 
 bool UPDATEPACKINGNETAMT() {
+    packing_net_amounts();
+    return true;
+}
+
+bool convdocuments_cpp::packing_net_amounts() {
+    bool whole = true;
     rt::Ref<DBFSERVER> packing = open_table(names::tables_kn_stock::cls::PACKING(), "PK_NO");
     rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), "PH_NO");
     rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), "BH_PB");
@@ -367,7 +406,8 @@ bool UPDATEPACKINGNETAMT() {
     if (packing && headers && batches && taxes) {
         rt::Ref<SITAXSYSTEM> engine =
             rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
-        for (headers->go_top(); engine && !headers->eof(); headers->skip(1)) {
+        core::Walk w(*headers);
+        for (; engine && w.on(); w.next()) {
             status("Please Wait .... calculate Packing Slip Amount", 1);
             const double amount = trade::packing_slip_net_amount(
                 *packing, *engine, Value(taxes), Value(batches),
@@ -380,19 +420,26 @@ bool UPDATEPACKINGNETAMT() {
             }
         }
         headers->commit();
+        whole = !w.failed();
     }
     for (const rt::Ref<DBFSERVER>* t : {&packing, &headers, &batches, &taxes})
         if (*t) (*t)->CLOSE();
-    return true;
+    return whole;
 }
 
 // ---- Sales invoices ----------------------------------------------------------------------------
 
 bool UPDATEDATAINKNINVOICE() {
-    Conversion run("UPDATEDATAINKNINVOICE", "C_INVHDR.DBF and the invoice lines of C_STOCK into CMHDR and STOCK",
-                   {"C_INVHDR.DBF"},
-                   files_of({names::tables_kn_documents::cls::CMHDR(), names::tables_common::C_CNDTLSTOCK::STOCK(),
-                             names::tables_second_edition_stock::cls::C_STOCK()}));
+    // One left by an earlier call whose updates never came is whole now.
+    if (std::unique_ptr<Conversion> left = std::move(invoice_run())) left->finish();
+    auto owned = std::make_unique<Conversion>(
+        "UPDATEDATAINKNINVOICE", "C_INVHDR.DBF and the invoice lines of C_STOCK into CMHDR and STOCK",
+        std::vector<std::string>{"C_INVHDR.DBF"},
+        files_of({names::tables_kn_documents::cls::CMHDR(), names::tables_common::C_CNDTLSTOCK::STOCK(),
+                  names::tables_second_edition_stock::cls::C_STOCK(), names::tables_common::cls::BATCH(),
+                  names::tables_common::cls::CUSTOMER(), names::tables_common::cls::GROUP(),
+                  names::tables_kn_masters::cls::MSGROUP()}));
+    Conversion& run = *owned;
     if (!run.start()) return false;
     ConversionReport& r = run.report;
     rt::Ref<DBFSERVER> memos = open_table(names::tables_kn_documents::cls::CMHDR(), "CM_NO", false, true);
@@ -435,16 +482,26 @@ bool UPDATEDATAINKNINVOICE() {
         put_given(*memos, names::admin_company_setup::field::SICRDRNO(), old.get("SRETSEQNO", &r));
         memos->COMMITANDUNLOCK();
         r.written(old.recno(), row, "CMHDR");
-    });
+    }, r);
     // The invoice lines that came from no packing slip.
     std::vector<long> moving;
-    for (old_stock->go_top(); !old_stock->eof(); old_stock->skip(1))
-        if (trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "I" &&
-            trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())).empty())
-            moving.push_back(old_stock->recno());
+    if (r.broken.empty()) {
+        core::Walk w(*old_stock);
+        for (; w.on(); w.next())
+            if (trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "I" &&
+                trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())).empty())
+                moving.push_back(old_stock->recno());
+        if (w.failed()) {
+            r.broken = "the rows of C_STOCK could not be read past record " + std::to_string(w.stopped_at());
+            moving.clear();
+        }
+    }
     long moved = 0;
     for (long rec : moving) {
-        old_stock->go_to(rec);
+        if (!old_stock->go_to(rec)) {
+            r.broken = "record " + std::to_string(rec) + " of C_STOCK could not be read";
+            break;
+        }
         DBFSERVER& o = *old_stock;
         if (!stock->APPEND(Value())) {
             r.fail(rec, "the invoice line of C_STOCK could not be appended to STOCK; it stays in C_STOCK");
@@ -485,19 +542,24 @@ bool UPDATEDATAINKNINVOICE() {
         ++moved;
     }
     r.note(std::to_string(moved) + " invoice lines moved from C_STOCK to STOCK");
-    if (moved > 0) old_stock->pack();
+    if (moved > 0 && r.broken.empty()) old_stock->pack();
     old.close();
     for (const rt::Ref<DBFSERVER>* t : {&memos, &stock, &old_stock, &batches})
         if (*t) (*t)->CLOSE();
     // A conversion with a line not written is undone: nothing to post.
-    if (moved > 0 && r.failed == 0) {
+    if (moved > 0 && r.failed == 0 && r.broken.empty()) {
         status("Posting of Sales Invoice Please Wait.....");
         repost_invoices("A");
         repost_invoices(tables::sys_text(names::accounts::setting::TROSR()));
         repost_invoices(tables::sys_text(names::accounts::setting::TROSREXP()));
     }
-    const bool posted = moved > 0 && r.failed == 0;
-    run.finish();
+    const bool posted = moved > 0 && r.failed == 0 && r.broken.empty();
+    if (r.failed > 0 || !r.broken.empty()) {
+        // Undone now: the updates after it find no conversion running.
+        run.finish();
+        return false;
+    }
+    invoice_run() = std::move(owned);
     return posted;
 }
 
@@ -507,12 +569,17 @@ bool UPDATEBATCHTABLE() {
     rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), "PD_CD");
     rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), "BH_PX");
     if (products && batches) {
-        for (products->go_top(); !products->eof(); products->skip(1)) {
+        // A move that failed ends the update (its error was shown).
+        bool whole = true;
+        const RowWrite writes;
+        core::Walk p(*products);
+        for (; whole && p.on(); p.next()) {
             const std::string code = rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDCODE()));
             batches->seek(Value(code), false);
-            for (; !batches->eof() &&
+            core::Walk b(*batches, false);
+            for (; b.on() &&
                    rt::string_or_empty(batches->get(names::tables_common::BATCH::field::BHPDCODE())) == code;
-                 batches->skip(1)) {
+                 b.next()) {
                 // The wholesale rate reached the institutional price when the
                 // batches were converted; the current table has no column of it.
                 const bool sale = trimmed(batches->get(names::tables_common::BATCH::field::BHSTXSEQNO())).empty(),
@@ -526,8 +593,13 @@ bool UPDATEBATCHTABLE() {
                                  products->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()));
                 batches->COMMITANDUNLOCK();
             }
+            if (b.failed()) {
+                whole = false;
+                update_cut_short("BATCH", b, "BATCH", writes);
+            }
         }
         batches->commit();
+        update_cut_short("PRODUCT", p, "BATCH", writes);
     }
     if (products) products->CLOSE();
     if (batches) batches->CLOSE();
@@ -536,7 +608,9 @@ bool UPDATEBATCHTABLE() {
 
 bool UPDATECUSTOMER() {
     if (rt::Ref<DBFSERVER> t = open_table(names::tables_common::cls::CUSTOMER(), "CU_CD")) {
-        for (t->go_top(); !t->eof(); t->skip(1)) {
+        const RowWrite writes;
+        core::Walk w(*t);
+        for (; w.on(); w.next()) {
             if (!t->RECLOCK(Value())) continue;
             t->put(names::tables_common::CUSTOMER::field::CUSRT(), Value("I"));
             t->put(names::tables_common::CUSTOMER::field::CUPNAME(),
@@ -547,6 +621,7 @@ bool UPDATECUSTOMER() {
             t->COMMITANDUNLOCK();
         }
         t->commit();
+        update_cut_short("CUSTOMER", w, "CUSTOMER", writes);
         t->CLOSE();
     }
     return true;
@@ -556,7 +631,9 @@ bool UPDATEGROUP() {
     rt::Ref<DBFSERVER> groups = open_table(names::tables_common::cls::GROUP(), "GP_CD");
     rt::Ref<DBFSERVER> masters = open_table(names::tables_kn_masters::cls::MSGROUP(), "MG_CD", false, true);
     if (groups && masters) {
-        for (groups->go_top(); !groups->eof(); groups->skip(1)) {
+        const RowWrite writes;
+        core::Walk w(*groups);
+        for (; w.on(); w.next()) {
             const Value code = groups->get(names::tables_common::GROUP::field::GPCODE());
             if (!masters->seek(code, false) && masters->APPEND(Value())) {
                 masters->put(names::tables_kn_masters::MSGROUP::field::MGCODE(), code);
@@ -572,9 +649,14 @@ bool UPDATEGROUP() {
             groups->put(names::tables_common::GROUP::field::GPMGPCODE(), code);
             groups->COMMITANDUNLOCK();
         }
+        groups->commit();
+        masters->commit();
+        update_cut_short("GROUP", w, "GROUP and MSGROUP", writes);
     }
     if (groups) groups->CLOSE();
     if (masters) masters->CLOSE();
+    // The end of the invoice conversion: whole now.
+    if (std::unique_ptr<Conversion> run = std::move(invoice_run())) run->finish();
     return true;
 }
 

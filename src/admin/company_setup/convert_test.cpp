@@ -176,6 +176,76 @@ TEST_F(Convert, AConversionKilledHalfWayLeavesTheOldTableWholeAndRunsAgainWhole)
     EXPECT_NE(report().find("3 rows read, 3 converted, 0 left out, 0 not written"), std::string::npos) << report();
 }
 
+// A company of the older release that never had the current table: the
+// converter makes the table, converts into it and puts the old table
+// aside; no error goes to the handler on the way (a table not made yet is
+// not opened to ask whether it holds rows).
+TEST_F(Convert, ATargetThatDoesNotExistYetIsMadeAndConvertedInto) {
+    struct Case {
+        bool (*convert)();
+        const char* old_file;
+        std::vector<dbf::FieldDef> layout;
+        Row row;
+        const char* target;
+        const char* fields;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {company_setup::UPDATEDATAINNEWGENMAST, "C_GENMST.DBF", {C("GENCD", 5), C("GENNAME", 50)},
+         {{"GENCD", Value("G01")}, {"GENNAME", Value("PARACETAMOL  IP")}}, "GENMAST.DBF", "GENCODE,GENNAME",
+         "G01|PARACETAMOL  IP"},
+        {company_setup::UPDATEDATAINNEWTAX, "C_TAXMST.DBF", {C("TXCD", 7), C("DESC", 10), N("TAXRT", 8, 4)},
+         {{"TXCD", Value("T5")}, {"DESC", Value("VAT 5%")}, {"TAXRT", Value(5)}}, "TAXTYPE.DBF",
+         "TXSEQNO,TXDESC,TXRSTRATE,TXBEFOREDS", "T5|VAT 5%|5.0|True"},
+        {company_setup::UPDATEDATAINNEWCUSTOMER, "C_CUMST.DBF", {C("CUCODE", 7), C("CUNAME", 40)},
+         {{"CUCODE", Value("C1")}, {"CUNAME", Value("CITY  MEDICALS")}}, "CUSTOMER.DBF", "CUCODE,CUNAME,CUSCISNO",
+         "C1|CITY  MEDICALS|9"},
+        {company_setup::UPDATEDATAINNEWSUPPLIER, "C_SUPMST.DBF", {C("SUCODE", 7), C("SUPNAME", 40)},
+         {{"SUCODE", Value("S1")}, {"SUPNAME", Value("MEDICO  AGENCIES")}}, "SUPPLIER.DBF", "SUCODE,SUNAME,SUSCISNO",
+         "S1|MEDICO  AGENCIES|10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.old_file);
+        ASSERT_FALSE(exists(c.target));
+        old_file(c.old_file, c.layout, {c.row});
+        errors.clear();
+        ui.shown.clear();
+        ASSERT_TRUE(c.convert());
+        EXPECT_TRUE(errors.empty()) << errors.front().text();
+        EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+        EXPECT_EQ(dbfread_rows(c.target, c.fields), Texts{c.expected});
+        const std::string stem = std::string(c.old_file).substr(0, std::string(c.old_file).find('.'));
+        EXPECT_TRUE(exists(stem + ".OLD"));
+        EXPECT_FALSE(exists(c.old_file));
+        EXPECT_NE(report().find(std::string(c.old_file) + " into "), std::string::npos) << report();
+        EXPECT_NE(report().find("1 rows read, 1 converted, 0 left out, 0 not written"), std::string::npos)
+            << report();
+    }
+}
+
+// An old table cut short (a copy broken off): its header counts three
+// groups, the file holds one whole row. The conversion is refused with a
+// box that names the rows missing; the old table stays where it was, as
+// it was, and nothing is written.
+TEST_F(Convert, AnOldTableCutShortIsRefusedWithTheMissingRowsNamedAndStays) {
+    old_groups();
+    const std::string path = on_disk("C_GROUP.DBF");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 60);
+    std::ifstream in(path, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(company_setup::UPDATEDATAINNEWGROUP());
+    const std::string said =
+        "C_GROUP.DBF into GROUP: not converted, C_GROUP.DBF is cut short: rows 2 to 3 of 3 are missing; nothing was "
+        "converted and the table stays where it is";
+    EXPECT_TRUE(ui.showed_only("info", "Data Conversion", said + "\r\nCheck Convert.txt file in your Data Dir"));
+    EXPECT_NE(report().find(said), std::string::npos) << report();
+    std::ifstream again(on_disk("C_GROUP.DBF"), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), before);
+    EXPECT_FALSE(exists("C_GROUP.OLD"));
+    EXPECT_FALSE(exists("CONVJRNL"));
+    EXPECT_TRUE(dbfread_rows("GROUP.DBF", "GPCODE").empty());
+}
+
 TEST_F(Convert, OldCustomersBecomeCustomersOfTheRetailRateAndTheCustomersSchedule) {
     // The old table as its class stores it (a layout of fewer fields).
     old_table("C_CUMST.DBF",
@@ -213,7 +283,14 @@ TEST_F(Convert, InvoicesMoveWithTheirOwnLinesAndLinesOfOtherDocumentsStay) {
     line("P", 12, "1", "P3", 50, "");          // a purchase line of the same number
     s->CLOSE();
 
-    ASSERT_TRUE(company_setup::UPDATEDATAINKNINVOICE());
+    // The invoices and the updates after them, as the open check runs them.
+    auto convert_invoices = [] {
+        const bool posted = company_setup::UPDATEDATAINKNINVOICE();
+        for (bool (*f)() : {company_setup::UPDATEBATCHTABLE, company_setup::UPDATECUSTOMER, company_setup::UPDATEGROUP})
+            f();
+        return posted;
+    };
+    ASSERT_TRUE(convert_invoices());
     EXPECT_EQ(column("CMHDR", "SINO"), (Texts{"12", "13"}));
     EXPECT_EQ(column("CMHDR", "SISTOCKIST"), (Texts{"C1", "C2"}));
     EXPECT_EQ(column("CMHDR", "SICASHAMT"), (Texts{"210.50", "0.00"}));
@@ -227,7 +304,7 @@ TEST_F(Convert, InvoicesMoveWithTheirOwnLinesAndLinesOfOtherDocumentsStay) {
     EXPECT_NE(report().find("2 rows read, 2 converted, 0 left out, 0 not written"), std::string::npos) << report();
     EXPECT_NE(report().find("2 invoice lines moved from C_STOCK to STOCK"), std::string::npos) << report();
     // Converted once: the old headers are aside.
-    EXPECT_FALSE(company_setup::UPDATEDATAINKNINVOICE());
+    EXPECT_FALSE(convert_invoices());
     EXPECT_EQ(column("STOCK", "STPDCODE"), (Texts{"P1", "P2"}));
 }
 

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
 #include "core/tabletools.h"
+#include "core/walk.h"
 #include "names/admin_company_setup/field.h"
 #include "names/core/cls.h"
 #include "names/tables_common/BATCH.h"
@@ -57,7 +59,13 @@ void flush_file(const std::string& windows_path) {
     ::close(fd);
 }
 
+// Removes a journal's folder. Its manifest goes first: a journal stopped
+// while it is removed is then one without a manifest, which names nothing
+// to put back (were its done mark to go first, a stop there would leave a
+// journal that seems cut short, and its files would be put back over a
+// conversion that was whole).
 void remove_folder(const std::string& folder) {
+    (void)os::erase_file(folder + "MANIFEST");
     if (auto list = os::list_dir(folder + "*.*", false, true); list.ok())
         for (const os::FileInfo& f : list.value) (void)os::erase_file(folder + f.name);
     (void)os::remove_dir(folder);
@@ -156,6 +164,58 @@ std::string put_aside(const std::string& file) {
     return base(target);
 }
 
+// ---- The lock ----------------------------------------------------------------------------------
+
+ConversionLock::ConversionLock() {
+    lock_.emplace(kConversionTask);
+    if (lock_->held()) return;
+    // Another station converts (or runs another maintenance, or has
+    // documents open): wait for it, saying so, until the user quits.
+    util::ui().run_progress(GOMAINWINDOW, "Data Conversion", true, [this](util::Progress& p) {
+        while (!lock_->held()) {
+            p.update(0, 0, lock_->refusal() + "\r\nThe conversion waits until it is free.", true);
+            if (!p.ok()) return;
+            util::ui().sleep_ms(500);
+            lock_.reset();
+            lock_.emplace(kConversionTask);
+        }
+    });
+    if (!lock_->held()) refusal_ = lock_->refusal();
+}
+
+int recover_conversions() {
+    const std::string root = company_file("CONVJRNL") + "\\";
+    auto list = os::list_dir(root + "*.*", true, true);
+    if (!list.ok()) return 0;
+    int n = 0;
+    for (const os::FileInfo& f : list.value) {
+        if (!f.is_dir) continue;
+        ConversionJournal journal(f.name, {}, {});
+        if (journal.recover() != ConversionJournal::Left::None) ++n;
+    }
+    // The folder of the journals goes once it is empty (a run stopped just
+    // before it removed it leaves it so).
+    (void)os::remove_dir(company_file("CONVJRNL"));
+    return n;
+}
+
+std::string cut_short(const std::string& file) {
+    const std::string table = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+    const std::string path = os::resolve(table);
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[12] = {};
+    if (!in || !in.read(reinterpret_cast<char*>(h), sizeof h)) return {};
+    const uint64_t count = uint64_t(h[4]) | uint64_t(h[5]) << 8 | uint64_t(h[6]) << 16 | uint64_t(h[7]) << 24;
+    const uint64_t header = uint64_t(h[8]) | uint64_t(h[9]) << 8, length = uint64_t(h[10]) | uint64_t(h[11]) << 8;
+    const uint64_t size = size_of(table);
+    if (length == 0 || count == 0 || size >= header + count * length) return {};
+    const uint64_t whole = size > header ? (size - header) / length : 0;
+    const std::string name = rt::upper(base(table)), of = " of " + std::to_string(count);
+    if (whole + 1 == count) return name + " is cut short: row " + std::to_string(count) + of + " is missing";
+    return name + " is cut short: rows " + std::to_string(whole + 1) + " to " + std::to_string(count) + of +
+           " are missing";
+}
+
 // ---- The journal ----------------------------------------------------------------------------
 
 ConversionJournal::ConversionJournal(std::string routine, std::vector<std::string> old_tables,
@@ -164,26 +224,37 @@ ConversionJournal::ConversionJournal(std::string routine, std::vector<std::strin
     folder_ = company_file("CONVJRNL") + "\\" + routine_ + "\\";
 }
 
-bool ConversionJournal::begin() {
-    if (os::is_dir(folder_)) {
-        auto manifest = os::read_file(folder_ + "MANIFEST");
-        if (manifest.ok()) {
-            const auto rows = manifest_rows(manifest.value);
-            if (os::is_file(folder_ + "DONE")) {
-                // The conversion was whole: what is left is putting aside.
-                for (const auto& r : rows)
-                    if (r.size() == 3 && r[0] == "O" && core::file_exists(r[1]) &&
-                        std::to_string(size_of(r[1])) == r[2])
-                        put_aside(r[1]);
-                remove_folder(folder_);
-                return false;
-            }
+ConversionJournal::Left ConversionJournal::recover() {
+    if (!os::is_dir(folder_)) return Left::None;
+    auto manifest = os::read_file(folder_ + "MANIFEST");
+    Left left = Left::PutBack;
+    if (manifest.ok()) {
+        const auto rows = manifest_rows(manifest.value);
+        if (os::is_file(folder_ + "DONE")) {
+            // The conversion was whole: what is left is putting aside.
+            for (const auto& r : rows)
+                if (r.size() == 3 && r[0] == "O" && core::file_exists(r[1]) &&
+                    std::to_string(size_of(r[1])) == r[2])
+                    put_aside(r[1]);
+            left = Left::Finished;
+        } else if (!put_back(rows)) {
             // Cut short: every file back as it was before the conversion.
-            if (!put_back(rows)) return false;
+            return Left::Failed;
         }
-        // A journal without its manifest was cut short before anything changed.
-        remove_folder(folder_);
     }
+    // A journal without its manifest was cut short before anything changed.
+    remove_folder(folder_);
+    (void)os::remove_dir(company_file("CONVJRNL"));
+    return left;
+}
+
+bool ConversionJournal::due() const {
+    for (const std::string& f : old_)
+        if (core::file_exists(DEFAULTDIR(Value(f), Value(), Value("DBF")))) return true;
+    return false;
+}
+
+bool ConversionJournal::save() {
     (void)os::make_dir(company_file("CONVJRNL"));
     if (!os::make_dir(folder_).ok() && !os::is_dir(folder_)) {
         failure_ = "Cannot make the folder " + folder_;
@@ -214,18 +285,30 @@ bool ConversionJournal::begin() {
         remove_folder(folder_);
         return false;
     }
+    // The files are kept: from here a stop is undone at the next call.
+    rt::fault_step("convert-journal");
     return true;
 }
 
-void ConversionJournal::commit(ConversionReport& report) {
-    (void)os::write_file_synced(folder_ + "DONE", "");
+bool ConversionJournal::commit(ConversionReport& report) {
+    // The targets are written and closed; until the mark is on the disk a
+    // stop is undone at the next call.
+    rt::fault_step("convert-commit");
+    if (!os::write_file_synced(folder_ + "DONE", "").ok()) {
+        failure_ = "Cannot write " + folder_ + "DONE";
+        return false;
+    }
+    rt::fault_step("convert-done");
     for (const std::string& f : old_) {
         if (!core::file_exists(DEFAULTDIR(Value(f), Value(), Value("DBF")))) continue;
         const std::string aside = put_aside(f);
         report.note(aside.empty() ? f + " could not be put aside" : f + " put aside as " + aside);
+        rt::fault_step("convert-aside");
     }
     remove_folder(folder_);
+    rt::fault_step("convert-journal-gone");
     (void)os::remove_dir(company_file("CONVJRNL"));
+    return true;
 }
 
 bool ConversionJournal::put_back(const std::vector<std::vector<std::string>>& rows) {
@@ -244,7 +327,11 @@ bool ConversionJournal::put_back(const std::vector<std::vector<std::string>>& ro
 
 bool ConversionJournal::undo() {
     auto manifest = os::read_file(folder_ + "MANIFEST");
-    if (!manifest.ok() || !put_back(manifest_rows(manifest.value))) return false;
+    if (!manifest.ok() || !put_back(manifest_rows(manifest.value))) {
+        if (failure_.empty()) failure_ = "Cannot read " + folder_ + "MANIFEST";
+        return false;
+    }
+    rt::fault_step("convert-undo");
     remove_folder(folder_);
     (void)os::remove_dir(company_file("CONVJRNL"));
     return true;
@@ -263,34 +350,61 @@ Conversion::Conversion(std::string routine, std::string what, std::vector<std::s
 }
 
 bool Conversion::start() {
-    if (journal_.begin()) return true;
-    if (!journal_.failure().empty()) {
-        report.stopped = journal_.failure();
+    lock_ = std::make_unique<ConversionLock>();
+    if (!lock_->held()) {
+        report.stopped = lock_->refusal() + "\r\nThe old tables stay and are converted at the next open.";
+        lock_.reset();
         publish(report);
+        return false;
     }
-    return false;
+    auto stopped = [this](const std::string& why) {
+        lock_.reset();
+        if (why.empty()) return false;
+        report.stopped = why;
+        publish(report);
+        return false;
+    };
+    switch (journal_.recover()) {
+        case ConversionJournal::Left::Failed:
+            return stopped(journal_.failure() + "; the files are put back at the next open");
+        case ConversionJournal::Left::Finished: return stopped("");
+        default: break;
+    }
+    // Another station may have converted the old tables while this one
+    // waited for it.
+    if (!journal_.due()) return stopped("");
+    for (const std::string& f : journal_.old_tables())
+        if (std::string cut = cut_short(f); !cut.empty())
+            return stopped(cut + "; nothing was converted and the table stays where it is");
+    if (!journal_.save()) return stopped(journal_.failure());
+    return true;
 }
 
 void Conversion::stop(const std::string& why) {
     journal_.abandon();
+    lock_.reset();
     report.stopped = why;
     status("");
     publish(report);
 }
 
 void Conversion::finish() {
-    if (report.failed > 0) {
+    const auto undone = [this](const std::string& what) {
+        return journal_.undo() ? what + "; the tables are as they were before and the conversion runs again at the "
+                                        "next open"
+                               : what + " and " + journal_.failure() + "; the conversion is undone at the next open";
+    };
+    if (!report.broken.empty()) {
+        // A walk that ended early left rows of the old table unread.
+        report.stopped = undone(report.broken);
+    } else if (report.failed > 0) {
         // A row that could not be written would be lost once its old table
         // is put aside: the conversion is undone and runs again whole.
-        report.stopped = journal_.undo()
-                             ? std::to_string(report.failed) +
-                                   " rows could not be written; the tables are as they were before and the "
-                                   "conversion runs again at the next open"
-                             : std::to_string(report.failed) + " rows could not be written and " +
-                                   journal_.failure() + "; the conversion is undone at the next open";
-    } else {
-        journal_.commit(report);
+        report.stopped = undone(std::to_string(report.failed) + " rows could not be written");
+    } else if (!journal_.commit(report)) {
+        report.stopped = undone("the conversion could not be marked whole (" + journal_.failure() + ")");
     }
+    lock_.reset();
     status("");
     publish(report);
 }
@@ -299,6 +413,7 @@ void Conversion::finish() {
 
 OldTable::OldTable(const std::string& file, bool exclusive) {
     const std::string path = DEFAULTDIR(Value(file), Value(), Value("DBF"));
+    name_ = rt::upper(base(path));
     if (!core::file_exists(path)) return;
     t_ = tables::open_table(names::core::cls::DBFSERVER(), {Value(path), Value(!exclusive)});
     if (!t_) return;
@@ -310,6 +425,7 @@ OldTable::OldTable(const std::string& file, bool exclusive) {
 OldTable::OldTable(rt::Ref<DBFSERVER> by_class) : t_(std::move(by_class)) {
     if (t_ && !t_->used()) t_ = {};
     if (!t_) return;
+    name_ = rt::upper(rt::string_or_empty(t_->CNAME));
     std::set<std::string> stored;
     for (const Value& r : t_->GETDBSTRUCT())
         if (r.is_array()) stored.insert(rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1)))));
@@ -333,17 +449,22 @@ Value OldTable::get(const char* field, ConversionReport* report) {
     return t_->get(rt::Symbol(field));
 }
 
-void OldTable::each(const std::function<void()>& body) {
+bool OldTable::each(const std::function<void()>& body, ConversionReport& report) {
     // The rows in record order; the table keeps its own order for the
     // look-ups that follow.
     const Value order = rt::send(*t_, dbf::msg::INDEXORD());
     t_->lib_setorder(Value(0));
     // Each old row done is a numbered step of the conversion.
-    for (t_->go_top(); !t_->eof(); t_->skip(1)) {
+    core::Walk w(*t_);
+    for (; w.on(); w.next()) {
         body();
         rt::fault_step("convert");
     }
+    if (w.failed())
+        report.broken = "the rows of " + name_ + " could not be read " +
+                        (w.stopped_at() > 0 ? "past record " + std::to_string(w.stopped_at()) : "from the first");
     t_->lib_setorder(order);
+    return !w.failed();
 }
 
 void OldTable::close() {
@@ -380,7 +501,7 @@ std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field) {
     std::set<std::string> out;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
     t.lib_setorder(Value(0));
-    for (t.go_top(); !t.eof(); t.skip(1)) out.insert(rt::alltrim(rt::string_or_empty(t.get(field))));
+    for (core::Walk w(t); w.on(); w.next()) out.insert(rt::alltrim(rt::string_or_empty(t.get(field))));
     t.lib_setorder(order);
     t.go_top();
     return out;

@@ -15,6 +15,14 @@
 // that could not write one of its rows is undone the same way when it ends,
 // so that no row is left behind in a table put aside.
 //
+// A conversion holds the maintenance lock of the company folder for its
+// whole run: a second station that opens the company meanwhile waits for
+// it (in a window naming the station that converts, with Quit) and then
+// finds nothing left to convert. A journal found while the lock is held
+// was left by a run that died. An old table cut short (its file ends
+// before its last row) is refused with a box naming the rows that are
+// missing and stays where it is.
+//
 // A target that holds rows of its own before the conversion is never
 // emptied or replaced: its rows stay, the old rows whose code it holds
 // already are left out and named in the report. Every conversion appends
@@ -23,11 +31,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "platform/runtime/error.h"
 
 namespace company_setup {
@@ -51,6 +62,7 @@ struct ConversionReport {
     long read = 0, converted = 0, left_out = 0, failed = 0;
     std::vector<std::string> lines;  // the rows left out or not written, and notes
     std::string stopped;             // why nothing was converted ("" when it ran)
+    std::string broken;              // a walk over an old table that ended at a failed move
 
     void leave_out(long record, const std::string& why);
     void fail(long record, const std::string& why);
@@ -70,19 +82,56 @@ std::vector<std::string> class_files(rt::Symbol cls);
 // The same of a table file named in the company folder.
 std::vector<std::string> table_files(const std::string& file);
 
+// The maintenance lock of the company folder as a conversion (or the
+// company-open check over all of its conversions) holds it. Taken when
+// made; when another station holds it (or has documents open for entry),
+// a window says so and waits until it is free, or until the user quits.
+class ConversionLock {
+public:
+    ConversionLock();
+    bool held() const { return lock_ && lock_->held(); }
+    // Why it is not held, in the words of the box ("" when held).
+    const std::string& refusal() const { return refusal_; }
+
+private:
+    std::optional<core::MaintenanceLock> lock_;
+    std::string refusal_;
+};
+
+// The name the lock is held under, which the refusals of other stations
+// give.
+inline constexpr const char* kConversionTask = "Data Conversion";
+
+// Deals with every journal of the company folder that a dead run left (the
+// caller holds the lock): a journal marked done has its old tables put
+// aside, any other has its files put back, so that its conversion runs
+// again whole at its next call. The journals dealt with.
+int recover_conversions();
+
+// What keeps an old table from being converted whole: "" when its file
+// holds every row its header counts, else the rows missing named
+// ("C_GROUP.DBF is cut short: row 3 of 3 is missing").
+std::string cut_short(const std::string& file);
+
 class ConversionJournal {
 public:
     // `old_tables`: the old tables put aside at the end (file names in the
     // company folder); `changed`: every file the conversion may change.
     ConversionJournal(std::string routine, std::vector<std::string> old_tables, std::vector<std::string> changed);
-    // Puts back the files of a run that did not finish, or finishes one that
-    // did; then, unless the conversion is done already, saves the files.
-    // FALSE when there is nothing (more) to convert, or the files could not
-    // be saved (`failure` tells which).
-    bool begin();
-    // The conversion is whole: the old tables are put aside (the names they
-    // got go to the report) and the journal is removed.
-    void commit(ConversionReport& report);
+    // A journal a dead run left (the caller holds the lock): one marked
+    // done is finished (its old tables put aside), any other put back.
+    enum class Left { None, PutBack, Finished, Failed };
+    Left recover();
+    // Saves the files before the conversion writes: FALSE when they could
+    // not be saved (`failure` tells why).
+    bool save();
+    // Whether one of the old tables is in the company folder.
+    bool due() const;
+    // The conversion is whole: the journal is marked done, then the old
+    // tables are put aside (the names they got go to the report) and the
+    // journal is removed. FALSE when the mark could not be written: nothing
+    // is put aside, and the caller undoes the conversion.
+    bool commit(ConversionReport& report);
     // Nothing was written: the journal goes, the old tables stay for the
     // next open.
     void abandon();
@@ -92,6 +141,7 @@ public:
     // next open puts the files back).
     bool undo();
     const std::string& failure() const { return failure_; }
+    const std::vector<std::string>& old_tables() const { return old_; }
 
 private:
     bool put_back(const std::vector<std::vector<std::string>>& rows);
@@ -127,13 +177,16 @@ public:
     // in the report).
     rt::Value get(const char* field, ConversionReport* report = nullptr);
     // The rows from the first in record order, the body on each; the
-    // table keeps its order for the look-ups after it.
-    void each(const std::function<void()>& body);
+    // table keeps its order for the look-ups after it. A move that failed
+    // ends the walk: FALSE, and the report's `broken` says where (the
+    // conversion is then undone at its end).
+    bool each(const std::function<void()>& body, ConversionReport& report);
     long recno() { return t_->recno(); }
     void close();
 
 private:
     rt::Ref<DBFSERVER> t_;
+    std::string name_;  // the file's name, for the report
     std::set<std::string> fields_, missing_;
 };
 
@@ -152,11 +205,14 @@ struct Column {
 };
 rt::Ref<DBFSERVER> create_table(const std::string& file, const std::vector<Column>& layout);
 
-// One conversion: its journal and its report. start() begins the journal
-// (FALSE: nothing to do, or it could not begin, which is reported);
-// stop() abandons it with the reason; finish() commits and publishes, or,
-// when a row could not be written, undoes the conversion so that it runs
-// again whole at the next open, and says so.
+// One conversion: its lock, its journal and its report. start() takes the
+// lock (waiting for another station), deals with a journal a dead run
+// left, refuses an old table cut short and begins the journal (FALSE:
+// nothing to do, or it could not begin, which is reported); stop()
+// abandons it with the reason; finish() commits and publishes, or, when a
+// row could not be written or a walk ended at a failed move, undoes the
+// conversion so that it runs again whole at the next open, and says so.
+// The lock goes with stop(), finish() or the object.
 class Conversion {
 public:
     Conversion(std::string routine, std::string what, std::vector<std::string> old_tables,
@@ -168,6 +224,7 @@ public:
 
 private:
     ConversionJournal journal_;
+    std::unique_ptr<ConversionLock> lock_;
 };
 
 // The fields an old stock line (C_STOCK) gives every current stock line it

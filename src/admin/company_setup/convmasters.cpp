@@ -7,6 +7,8 @@
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "names/admin/field.h"
 #include "names/admin/upper.h"
 #include "names/admin_company_setup/field.h"
@@ -95,11 +97,14 @@ void keyed(Master& m, const char* old_field, rt::Symbol target_field) {
     m.target_key = [target_field](DBFSERVER& t) { return trimmed(t.get(target_field)); };
 }
 
+// Whether the class's table is there and holds a row (a table not made yet
+// holds none: it is not opened, which would raise an error).
 bool holds_rows(rt::Symbol cls) {
+    const std::vector<std::string> files = class_files(cls);
+    if (files.empty() || !core::file_exists(files.front())) return false;
     rt::Ref<DBFSERVER> t = open_table(cls);
     if (!t) return false;
-    t->go_top();
-    const bool any = !t->eof();
+    const bool any = t->go_top() && !t->eof();
     t->CLOSE();
     return any;
 }
@@ -129,8 +134,17 @@ bool run_master(const Master& m) {
     if (m.old_key && !fresh) {
         const Value order = rt::send(*target, dbf::msg::INDEXORD());
         target->lib_setorder(Value(0));
-        for (target->go_top(); !target->eof(); target->skip(1)) present.insert(m.target_key(*target));
+        core::Walk w(*target);
+        for (; w.on(); w.next()) present.insert(m.target_key(*target));
         target->lib_setorder(order);
+        if (w.failed()) {
+            // Without all its codes the duplicate test would let rows in twice.
+            old->close();
+            target->CLOSE();
+            run.stop("the rows of " + std::string(m.target_name) + " could not be read past record " +
+                     std::to_string(w.stopped_at()));
+            return true;
+        }
     }
     if (m.status && m.status_once) status(m.status);
     old->each([&] {
@@ -159,7 +173,7 @@ bool run_master(const Master& m) {
         target->COMMITANDUNLOCK();
         if (!r.written(record, row, m.target_name)) return;
         if (m.old_key) taken.insert(key);
-    });
+    }, r);
     old->close();
     target->commit();
     target->CLOSE();

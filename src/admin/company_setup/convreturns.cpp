@@ -12,6 +12,7 @@
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "core/walk.h"
 #include "names/accounts_vouchers/LINKBROWSERSERVER.h"
 #include "names/admin/field.h"
 #include "names/admin_company_setup/field.h"
@@ -178,14 +179,15 @@ bool UPDATEDATAINKNSRETURN() {
                 headers->put(names::tables_kn_stock::CRDRHDR::field::CHMODIFYTM(), Value(tables::time_hhmmss()));
                 headers->COMMITANDUNLOCK();
                 r.written(old.recno(), row, "CRDRHDR");
-            });
+            }, r);
     }
     // The party of each note line, for the stock lines: taken before the
     // note lines leave their table.
     std::map<std::string, Value> parties;
     std::vector<long> note_rows;
-    if (old_lines) {
-        for (old_lines->go_top(); !old_lines->eof(); old_lines->skip(1)) {
+    if (old_lines && r.broken.empty()) {
+        core::Walk w(*old_lines);
+        for (; w.on(); w.next()) {
             const std::string s =
                 trimmed(old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CNSERIES()));
             const std::string key =
@@ -196,8 +198,15 @@ bool UPDATEDATAINKNSRETURN() {
             parties.emplace(key, old_lines->get(names::tables_second_edition_sales::C_CNDTL::field::CDPARTYCD()));
             if (!note_series(s).empty()) note_rows.push_back(old_lines->recno());
         }
+        if (w.failed()) {
+            r.broken = "the rows of C_CNDTL could not be read past record " + std::to_string(w.stopped_at());
+            note_rows.clear();
+        }
         for (long rec : note_rows) {
-            old_lines->go_to(rec);
+            if (!old_lines->go_to(rec)) {
+                r.broken = "record " + std::to_string(rec) + " of C_CNDTL could not be read";
+                break;
+            }
             DBFSERVER& o = *old_lines;
             ++r.read;
             if (!lines->APPEND(Value())) {
@@ -295,7 +304,7 @@ bool UPDATEDATAINKNSRETURN() {
             }
             ++moved;
         }
-        old_lines->pack();
+        if (r.broken.empty()) old_lines->pack();
     }
     // The return lines of the stock table.
     struct Kind {
@@ -309,14 +318,26 @@ bool UPDATEDATAINKNSRETURN() {
                                  {"N", "M", "M", "STREPLQTY"},
                                  {"N", "R", "m", "STQTYIN"}};
     std::vector<std::pair<long, const Kind*>> stock_rows;
-    for (old_stock->go_top(); !old_stock->eof(); old_stock->skip(1)) {
-        const std::string sr = trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())),
-                          seq = trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR()));
-        for (const Kind& k : kinds)
-            if (sr == k.sr && seq == k.seq) stock_rows.emplace_back(old_stock->recno(), &k);
+    if (r.broken.empty()) {
+        core::Walk w(*old_stock);
+        for (; w.on(); w.next()) {
+            const std::string sr =
+                                  trimmed(old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())),
+                              seq = trimmed(
+                                  old_stock->get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR()));
+            for (const Kind& k : kinds)
+                if (sr == k.sr && seq == k.seq) stock_rows.emplace_back(old_stock->recno(), &k);
+        }
+        if (w.failed()) {
+            r.broken = "the rows of C_STOCK could not be read past record " + std::to_string(w.stopped_at());
+            stock_rows.clear();
+        }
     }
     for (const auto& [rec, kind] : stock_rows) {
-        old_stock->go_to(rec);
+        if (!old_stock->go_to(rec)) {
+            r.broken = "record " + std::to_string(rec) + " of C_STOCK could not be read";
+            break;
+        }
         DBFSERVER& o = *old_stock;
         ++r.read;
         if (!stock->APPEND(Value())) {
@@ -346,10 +367,10 @@ bool UPDATEDATAINKNSRETURN() {
         }
         ++moved;
     }
-    old_stock->pack();
+    if (r.broken.empty()) old_stock->pack();
     for (const rt::Ref<DBFSERVER>* t : {&headers, &lines, &old_lines, &old_stock, &stock, &taxes})
         if (*t) (*t)->CLOSE();
-    if (moved > 0) {
+    if (moved > 0 && r.broken.empty() && r.failed == 0) {
         status("Posting for Sales Return Please Wait.....");
         repost();
     }
@@ -378,10 +399,19 @@ bool UPDATEDATAINKNRECEIPT() {
         const Value rebate(tables::sys_text(names::settings::setting::REBATEAC())),
             interest(tables::sys_text(names::settings::setting::INTRAC()));
         std::vector<long> rows;
-        for (old_entries->go_top(); !old_entries->eof(); old_entries->skip(1)) rows.push_back(old_entries->recno());
+        core::Walk w(*old_entries);
+        for (; w.on(); w.next()) rows.push_back(old_entries->recno());
+        if (w.failed()) {
+            r.broken = "the rows of C_RCHDR could not be read past record " + std::to_string(w.stopped_at());
+            rows.clear();
+        }
         long counter = 1;
         for (long rec : rows) {
-            old_entries->go_to(rec);
+            if (!r.broken.empty()) break;
+            if (!old_entries->go_to(rec)) {
+                r.broken = "record " + std::to_string(rec) + " of C_RCHDR could not be read";
+                break;
+            }
             DBFSERVER& e = *old_entries;
             const Value account = e.get(names::admin::field::ACISNO());
             if (!accounts->seek(Value(rt::padr(rt::string_or_empty(account), 7)), false) ||
@@ -423,14 +453,23 @@ bool UPDATEDATAINKNRECEIPT() {
             }
             const Value entry_no = e.get(names::tables_second_edition_sales::C_RCDTL::field::RCNO());
             std::vector<long> line_rows;
-            if (old_lines->seek(entry_no, false))
-                for (; !old_lines->eof() &&
-                       number(old_lines->get(names::tables_second_edition_sales::C_RCDTL::field::RCNO())) ==
-                           number(entry_no);
-                     old_lines->skip(1))
+            if (old_lines->seek(entry_no, false)) {
+                core::Walk lw(*old_lines, false);
+                for (; lw.on() && number(old_lines->get(names::tables_second_edition_sales::C_RCDTL::field::RCNO())) ==
+                                      number(entry_no);
+                     lw.next())
                     line_rows.push_back(old_lines->recno());
+                if (lw.failed()) {
+                    r.broken = "the rows of C_RCDTL could not be read past record " + std::to_string(lw.stopped_at());
+                    break;
+                }
+            }
             for (long line : line_rows) {
-                old_lines->go_to(line);
+                if (!old_lines->go_to(line)) {
+                    whole = false;
+                    r.broken = "record " + std::to_string(line) + " of C_RCDTL could not be read";
+                    break;
+                }
                 DBFSERVER& l = *old_lines;
                 const Value no(static_cast<double>(counter++));
                 const std::string kind = trimmed(l.get(names::admin_company_setup::field::SR()));
@@ -516,6 +555,7 @@ bool UPDATEDATAINKNRECEIPT() {
         whole.failed += r.failed;
         whole.note(std::to_string(r.failed) + " receipt lines of C_RCHDR and C_RCDTL could not be written");
     }
+    if (!r.broken.empty() && returns_run()->report.broken.empty()) returns_run()->report.broken = r.broken;
     return true;
 }
 
@@ -525,19 +565,26 @@ bool DELETEFROMGRLEDGER() {
     if (rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR")) {
         for (const char* prefix : {"rC", "ro", "rI"}) {
             ledger->seek(Value(prefix), true);
-            while (!ledger->eof() &&
-                   rt::string_or_empty(ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()))
-                           .rfind(prefix, 0) == 0) {
+            core::Walk w(*ledger, false);
+            for (; w.on() && rt::string_or_empty(ledger->get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()))
+                                     .rfind(prefix, 0) == 0;
+                 w.next()) {
                 touched.insert(trimmed(ledger->get(names::tables_accounts::GRLEDGER::field::GLACISNO())));
                 if (ledger->RECLOCK(Value())) {
                     ledger->delete_record();
                     ledger->COMMITANDUNLOCK();
                 }
-                ledger->skip(1);
+            }
+            if (w.failed()) {
+                // The postings left stay; the conversion is undone at its end.
+                returns_run()->report.broken =
+                    "the postings of GRLEDGER could not be read past record " + std::to_string(w.stopped_at());
+                break;
             }
         }
         ledger->CLOSE();
     }
+    if (!returns_run()->report.broken.empty()) return true;
     if (rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), nullptr, true)) {
         ledger->lib_setorder(Value(0));
         ledger->pack();
@@ -569,7 +616,7 @@ bool UPDATEPARTYDATA() {
     if (rt::Ref<DBFSERVER> customers = open_table(names::tables_common::cls::CUSTOMER())) {
         customers->lib_setorder(Value(0));
         const Value group(tables::sys_int(names::admin_company_setup::setting::CUST_SCH(), 0));
-        for (customers->go_top(); !customers->eof(); customers->skip(1)) {
+        for (core::Walk w(*customers); w.on(); w.next()) {
             const bool rate = trimmed(customers->get(names::tables_common::CUSTOMER::field::CUSRT())).empty();
             const bool schedule = number(customers->get(names::tables_common::CUSTOMER::field::CUSCISNO())) == 0;
             if ((!rate && !schedule) || !customers->RECLOCK(Value())) continue;
@@ -582,7 +629,7 @@ bool UPDATEPARTYDATA() {
     if (rt::Ref<DBFSERVER> suppliers = open_table(names::tables_common::cls::SUPPLIER())) {
         suppliers->lib_setorder(Value(0));
         const Value group(tables::sys_int(names::admin_company_setup::setting::SUP_SCH(), 0));
-        for (suppliers->go_top(); !suppliers->eof(); suppliers->skip(1))
+        for (core::Walk w(*suppliers); w.on(); w.next())
             if (number(suppliers->get(names::tables_common::SUPPLIER::field::SUSCISNO())) == 0 &&
                 suppliers->RECLOCK(Value())) {
                 suppliers->put(names::tables_common::SUPPLIER::field::SUSCISNO(), group);

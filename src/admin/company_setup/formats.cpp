@@ -1,5 +1,6 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/setupkit.h"
+#include "core/walk.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
 #include "names/settings/FORMAT.h"
@@ -45,7 +46,7 @@ bool CONVERTFORMAT() {
     // The formats, from their header rows in number order.
     std::vector<std::pair<Value, Value>> list;
     if (rt::Ref<DBFSERVER> t = open_table(names::settings::cls::FORMAT(), "FMT_MST")) {
-        for (t->go_top(); !t->eof(); t->skip(1))
+        for (core::Walk w(*t); w.on(); w.next())
             if (tables::num(t->get(names::settings::FORMAT::field::FMTLINENO())) == -1)
                 list.emplace_back(t->get(names::settings::FORMAT::field::FMTSR()),
                                   t->get(names::settings::FORMAT::field::FMTID()));

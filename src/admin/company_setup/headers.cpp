@@ -4,6 +4,7 @@
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "core/walk.h"
 #include "names/accounts/SHPOSTING.h"
 #include "names/accounts/cls.h"
 #include "names/admin_company_setup/setting.h"
@@ -83,9 +84,11 @@ bool CREATEHEADERFILES() {
         if (headers) {
             std::set<std::string> done;
             stock->seek(Value("S"), true);
-            for (; !stock->eof() &&
-                   rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "S";
-                 stock->skip(1)) {
+            // A move that fails ends the walk (its error was shown).
+            for (core::Walk w(*stock, false);
+                 w.on() &&
+                 rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "S";
+                 w.next()) {
                 const std::string key =
                     rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQSR())) +
                     tables::six_digits(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO()));

@@ -2,6 +2,7 @@
 #include "admin/company_setup/setupkit.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
+#include "core/walk.h"
 #include "names/admin/field.h"
 #include "names/admin/fn.h"
 #include "names/admin/upper.h"
@@ -224,7 +225,7 @@ rt::Array GETSRDATA() {
         rt::Ref<DBFSERVER> t = open_table(cls);
         if (!t) return;
         t->SETORDER(Value(1), Value());
-        for (t->go_top(); !t->eof(); t->skip(1)) {
+        for (core::Walk w(*t); w.on(); w.next()) {
             const std::string sr = rt::string_or_empty(t->get(names::tables_exchange::EXSTOCK::field::STSR()));
             if (sr.size() != 1 || std::string(letters).find(sr) == std::string::npos) continue;
             add(Value(sr), t->get(series));

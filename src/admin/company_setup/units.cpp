@@ -4,6 +4,7 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
+#include "core/walk.h"
 #include "names/tables_common/C_UNIT.h"
 #include "names/tables_common/PRODUCT.h"
 #include "names/tables_common/cls.h"
@@ -141,7 +142,7 @@ bool UNITMASTERUPDATED() {
         rt::Ref<DBFSERVER> products = open_table(::names::tables_common::cls::PRODUCT(), "PD_CD");
         rt::Ref<C_UNIT> units = rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), "UN_NM"));
         if (products && units) {
-            for (products->go_top(); !products->eof() && progress.ok(); products->skip(1)) {
+            for (core::Walk w(*products); w.on() && progress.ok(); w.next()) {
                 progress.update(0, 0,
                                 "Checking " + rt::alltrim(rt::string_or_empty(
                                                   products->get(::names::tables_common::PRODUCT::field::PDNAME()))),
