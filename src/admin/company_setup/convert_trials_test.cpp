@@ -310,11 +310,15 @@ TEST_F(ConversionTrials, AStationThatFindsAConversionRunningWaitsAndLeavesItsWor
     EXPECT_TRUE(company_setup::UPDATEDATAINNEWGROUP());
     ASSERT_FALSE(ui.progress_texts.empty());
     EXPECT_EQ(ui.progress_caption, "Data Conversion");
-    EXPECT_NE(ui.progress_texts.front().find("Data maintenance (Data Conversion) is already running"),
-              std::string::npos)
-        << ui.progress_texts.front();
+    EXPECT_EQ(ui.progress_texts.front().rfind("Data maintenance is running on ", 0), 0u) << ui.progress_texts.front();
+    ASSERT_FALSE(ui.progress_subtitles.empty());
+    EXPECT_NE(ui.progress_subtitles.front().find("| The conversion waits until it has finished"), std::string::npos)
+        << ui.progress_subtitles.front();
     ASSERT_EQ(ui.count("info"), 1u);
     EXPECT_NE(ui.shown.back().text.find("The old tables stay and are converted at the next open."), std::string::npos)
+        << ui.shown.back().text;
+    // The box after Quit names the tool that runs.
+    EXPECT_NE(ui.shown.back().text.find("Data maintenance (Data Conversion) is already running"), std::string::npos)
         << ui.shown.back().text;
     EXPECT_EQ(state(), during);
     EXPECT_EQ(other.go_on(), 0);

@@ -160,11 +160,32 @@ std::string put_aside(const std::string& file) {
     for (int n = 1; n < 100 && core::file_exists(target); ++n)
         target = stem + ".O" + rt::padl(std::to_string(n), 2, '0');
     if (core::file_exists(target) || !core::rename_file(table, target)) return {};
+    // A stop here leaves the index of a table no longer there: the next
+    // call finishing the journal deletes it.
+    rt::fault_step("convert-renamed");
     core::erase_file(stem + ".CDX");
     return base(target);
 }
 
 // ---- The lock ----------------------------------------------------------------------------------
+
+namespace convertkit_cpp {
+
+// The two short lines of the waiting window for a refusal of the lock:
+// what keeps the conversion waiting, and what it waits for.
+std::pair<std::string, std::string> waiting_lines(const std::string& refusal) {
+    const std::string first = refusal.substr(0, refusal.find('\r'));
+    if (first.rfind("Documents are open", 0) == 0)
+        return {"Documents are open on another station", "The conversion waits until they are closed"};
+    static const std::string running = " is already running on ";
+    const size_t on = first.find(running);
+    std::string station = on == std::string::npos ? std::string() : first.substr(on + running.size());
+    if (!station.empty() && station.back() == '.') station.pop_back();
+    return {station.empty() ? "Data maintenance is running" : "Data maintenance is running on " + station,
+            "The conversion waits until it has finished"};
+}
+
+}  // namespace convertkit_cpp
 
 ConversionLock::ConversionLock() {
     lock_.emplace(kConversionTask);
@@ -173,7 +194,8 @@ ConversionLock::ConversionLock() {
     // documents open): wait for it, saying so, until the user quits.
     util::ui().run_progress(GOMAINWINDOW, "Data Conversion", true, [this](util::Progress& p) {
         while (!lock_->held()) {
-            p.update(0, 0, lock_->refusal() + "\r\nThe conversion waits until it is free.", true);
+            const auto [what, until] = waiting_lines(lock_->refusal());
+            p.update_titled(0, 0, what, until);
             if (!p.ok()) return;
             util::ui().sleep_ms(500);
             lock_.reset();
@@ -231,11 +253,17 @@ ConversionJournal::Left ConversionJournal::recover() {
     if (manifest.ok()) {
         const auto rows = manifest_rows(manifest.value);
         if (os::is_file(folder_ + "DONE")) {
-            // The conversion was whole: what is left is putting aside.
-            for (const auto& r : rows)
-                if (r.size() == 3 && r[0] == "O" && core::file_exists(r[1]) &&
-                    std::to_string(size_of(r[1])) == r[2])
+            // The conversion was whole: what is left is putting aside, and
+            // the index of a table put aside just before the stop.
+            for (const auto& r : rows) {
+                if (r.size() != 3 || r[0] != "O") continue;
+                if (!core::file_exists(r[1])) {
+                    if (core::file_exists(without_extension(r[1]) + ".CDX"))
+                        core::erase_file(without_extension(r[1]) + ".CDX");
+                } else if (std::to_string(size_of(r[1])) == r[2]) {
                     put_aside(r[1]);
+                }
+            }
             left = Left::Finished;
         } else if (!put_back(rows)) {
             // Cut short: every file back as it was before the conversion.
