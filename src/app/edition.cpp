@@ -9,6 +9,7 @@
 #include "app/tempclass.h"
 #include "core/context.h"
 #include "core/globaltable.h"
+#include "core/walk.h"
 #include "names/admin/CURPCOMPANYCLASS.h"
 #include "names/admin/LOGDTL.h"
 #include "names/admin/cls.h"
@@ -257,15 +258,14 @@ bool DELURENTRIES() {
     Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
     const int32_t limit = (today.is_date() ? today.date_value() : 0) - 30;
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
-    s->go_top();
-    while (!s->eof()) {
+    // A move that fails ends the purge (its error was shown).
+    for (core::Walk w(*s); w.on(); w.next()) {
         Value login = s->get(names::admin::LOGDTL::field::LOGINDATE());
         if (rt::string_or_empty(s->get(names::admin::LOGDTL::field::LOGSTATUS())) == "F" && login.is_date() &&
             login.date_value() < limit && s->RECLOCK(Value())) {
             s->delete_record();
             s->COMMITANDUNLOCK();
         }
-        s->skip(1);
     }
     s->CLOSE();
     return true;

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtext.h"
+#include "core/walk.h"
 #include "names/settings/setting.h"
 #include "names/settings_pages/field.h"
 #include "names/ui_controls/CALENDARCONTROL.h"
@@ -85,7 +86,7 @@ bool UPDATESERIESLOCATION() {
             if (LD::sys_text("PACKAGE") == "QX")
                 for (const char* s : {"TROSR", "TROSREXP"})
                     if (!rt::alltrim(LD::sys_text(s)).empty()) letters.push_back(LD::sys_text(s));
-            for (locations->go_top(); !locations->eof(); locations->skip(1)) {
+            for (core::Walk w(*locations); w.on(); w.next()) {
                 const std::string code = core::field_text(*locations, names::settings_pages::field::LOCCODE());
                 for (const std::string& x : letters) {
                     if (series->seek(rt::Value(x + code), false) || !series->APPEND(rt::Value())) continue;

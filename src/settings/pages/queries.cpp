@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/walk.h"
 #include "names/core/DBFSERVER.h"
 #include "names/settings_pages/field.h"
 #include "names/settings_pages/upper.h"
@@ -209,7 +210,7 @@ bool UPDATEQUERYDATA() {
     rt::Ref<DBFSERVER> details = QD::open_query_table("QUERYDTL");
     if (headers && details) {
         int64_t next = 1;
-        for (headers->go_top(); !headers->eof(); headers->skip(1)) {
+        for (core::Walk w(*headers); w.on(); w.next()) {
             rt::Value c = headers->get(names::settings_pages::field::QRYCODE());
             if (c.is_number() && c.number_value() >= static_cast<double>(next))
                 next = static_cast<int64_t>(c.number_value()) + 1;
