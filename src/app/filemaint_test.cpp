@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
+#include "core/maintlock.h"
 #include "core/testkit.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -52,6 +53,30 @@ TEST_F(FileMaintenance, EveryRunnerCommandAnswersFalseWhileAnotherStationHasTheC
     // Nothing was created.
     EXPECT_FALSE(company.exists("PRODUCT.DBF"));
     EXPECT_EQ(other.release(), 0);
+}
+
+// Another station runs a maintenance tool (a conversion at its company
+// open): indexing and the repairs would rewrite the tables it works in, so
+// each is refused with the tool named, before any table is offered or
+// touched.
+TEST_F(FileMaintenance, EveryRunnerCommandThatRewritesTablesWaitsForAToolOfAnotherStation) {
+    testkit::StationHolding other([] { return (new core::MaintenanceLock("Data Conversion"))->held(); });
+    ASSERT_TRUE(other.took());
+    for (const char* name : {"CHECKDBFFORREPAIR", "CHECKDBFFORVARIFY", "DELETEBLANKRECORDS", "DELETECDXFILE"}) {
+        SCOPED_TRACE(name);
+        ui.shown.clear();
+        EXPECT_FALSE(command(name));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "warning");
+        EXPECT_NE(ui.shown[0].text.find("Data maintenance (Data Conversion) is already running"), std::string::npos)
+            << ui.shown[0].text;
+    }
+    ui.shown.clear();
+    EXPECT_FALSE(command("CREATENTX", {Value(true), Value(false)}));
+    EXPECT_EQ(ui.count("warning"), 1u);
+    EXPECT_EQ(ui.count("select"), 0u);
+    EXPECT_FALSE(company.exists("PRODUCT.DBF"));
+    EXPECT_EQ(other.end(), 0);
 }
 
 TEST_F(FileMaintenance, TheChoiceOfTablesIsOfferedForRepairAndLeavingItRunsNothing) {

@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "admin/users.h"
@@ -8,6 +10,7 @@
 #include "app/verinfo.h"
 #include "core/context.h"
 #include "core/globaltable.h"
+#include "core/maintlock.h"
 #include "core/serverhelp.h"
 #include "names/admin_windows/COMPANYBROWSER.h"
 #include "names/admin_windows/cls.h"
@@ -412,8 +415,24 @@ bool MAINWINDOW::UPDATEVERINFO(rt::Args a) { return app::update_version_info(a);
 namespace {
 
 // One run of a fresh file-maintenance runner over the whole table list.
+// The runs that rewrite the company's tables or their indexes hold the
+// maintenance lock for their whole run: no other tool or document entry
+// works in the company meanwhile (a run made by a conversion or another
+// tool of this station shares its lock).
 bool run_file_system(std::initializer_list<Value> show) {
     if (!rt::is_class(names::core::cls::TBFILESYSTEM())) return false;
+    const std::string op = rt::string_or_name(*show.begin());
+    const char* task = op == "I"   ? "Indexing"
+                       : op == "R" ? "File Repair"
+                       : op == "V" ? "Structure Verify"
+                       : op == "B" ? "Delete Blank Records"
+                       : op == "C" ? "Delete Index Files"
+                                   : nullptr;
+    std::optional<core::MaintenanceLock> lock;
+    if (task) {
+        lock.emplace(task);
+        if (!lock->held_or_said()) return false;
+    }
     rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM());
     std::vector<Value> args(show);
     return rt::is_true(rt::send(*runner, gui::msg::SHOW(), rt::Args(args.data(), args.size())));

@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "core/ui.h"
 #include "names/settings/FORMAT.h"
 #include "names/tables_common/TAXTYPE.h"
@@ -25,6 +26,9 @@
 using rt::Value;
 
 namespace taxcodechange_cpp {
+
+// The name the maintenance lock is held under while codes change.
+constexpr const char* kChangeTask = "Change Tax Code";
 
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -77,6 +81,8 @@ std::string code_list_with_new_code(const std::string& list, const std::string& 
 
 bool UPDDBLINV(const Value& new_code, const Value& old_code) {
     if (!tables::kn_flag(names::trade::setting::DBLINVOPT())) return true;
+    core::MaintenanceLock lock(taxcodechange_cpp::kChangeTask);
+    if (!lock.held_or_said()) return true;
     auto inv = tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), Value());
     if (!inv) return true;
     for (inv->go_top(); !inv->eof(); inv->skip(1)) {
@@ -92,6 +98,10 @@ bool UPDDBLINV(const Value& new_code, const Value& old_code) {
 }
 
 void change_tax_code(const std::string& old_code, const std::string& new_code, bool sales) {
+    // A code changed in every table that stores it: no other tool or
+    // document entry works in them meanwhile.
+    core::MaintenanceLock lock(taxcodechange_cpp::kChangeTask);
+    if (!lock.held_or_said()) return;
     const char* kTables[] = {"FORMAT", "TAXTYPE", "STOCK", "PRODUCT", "BATCH",   "EXBATCH", "CMHDR",
                              "SIHDR",  "SI2HDR",  "TOHDR", "PACKING", "CRDRDTL", "CR2DTL",  "SVDTL2"};
     struct Step {
@@ -174,6 +184,8 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
 
 void change_tax_code_second(const std::string& old_code, const std::string& new_code, bool between_states,
                             const Value& form) {
+    core::MaintenanceLock lock(taxcodechange_cpp::kChangeTask);
+    if (!lock.held_or_said()) return;
     auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
     if (taxes && taxes->seek(Value(rt::padr(old_code, 7)), false) && taxes->RECLOCK(Value())) {
         taxes->put(names::tables_common::TAXTYPE::field::TXCSTFLAG(), Value(between_states));

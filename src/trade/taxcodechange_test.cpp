@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "tables/kit/settings.h"
 #include "trade/testkit.h"
 
@@ -95,4 +97,22 @@ TEST_F(TaxCodeChange, SecondEditionRenameTakesTheFlagAndFormFirst) {
     auto t = open("TAXTYPE");
     t->go_top();
     EXPECT_TRUE(rt::is_true(t->get("TXCSTFLAG"_sym)));
+}
+
+// Another station runs a maintenance tool: a code change rewrites every
+// table that stores the code, so it is refused with the other tool named,
+// and no table changes.
+TEST_F(TaxCodeChange, ACodeChangeWaitsForAToolRunningOnAnotherStation) {
+    tax("SV1", {{"TXFLAG", Value("S")}});
+    add(*open("PRODUCT"), {{"PDSTXSEQNO", Value("SV1")}});
+    testkit::StationHolding other([] { return (new core::MaintenanceLock("Data Conversion"))->held(); });
+    ASSERT_TRUE(other.took());
+    trade::change_tax_code("SV1", "SR1", true);
+    ASSERT_EQ(ui.count("warning"), 1u);
+    EXPECT_NE(ui.shown.back().text.find("Data maintenance (Data Conversion) is already running"), std::string::npos)
+        << ui.shown.back().text;
+    auto t = open("PRODUCT");
+    t->go_top();
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(t->get("PDSTXSEQNO"_sym))), "SV1");
+    EXPECT_EQ(other.end(), 0);
 }

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "core/ui.h"
 #include "names/tables_common/TAXTYPE.h"
 #include "names/tables_exchange/TXSUM.h"
@@ -18,6 +19,9 @@
 using rt::Value;
 
 namespace taxcodeupdate_cpp {
+
+// The name the maintenance lock is held under while codes change.
+constexpr const char* kUpdateTask = "Update Tax Code";
 
 Value cell(const rt::Array& row, size_t pos) {
     return pos <= row.size() ? const_cast<rt::Array&>(row).at(pos) : Value();
@@ -49,6 +53,8 @@ int delete_rows(DBFSERVER& taxes, const rt::Array& rows, bool only_ticked, const
 namespace trade {
 
 int delete_unused_tax_types() {
+    core::MaintenanceLock lock(taxcodeupdate_cpp::kUpdateTask);
+    if (!lock.held_or_said()) return 0;
     const rt::Array unused = CHECKTAXMAST();
     auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
     if (!taxes) return 0;
@@ -66,6 +72,8 @@ int delete_unused_tax_types() {
 }
 
 int clean_tax_master(const rt::Array& rows) {
+    core::MaintenanceLock lock(taxcodeupdate_cpp::kUpdateTask);
+    if (!lock.held_or_said()) return 0;
     auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
     if (!taxes) return 0;
     const int deleted =
@@ -75,6 +83,10 @@ int clean_tax_master(const rt::Array& rows) {
 }
 
 int update_tax_codes(const rt::Array& rows) {
+    // Codes changed in every table that stores them: no other tool or
+    // document entry works in them meanwhile.
+    core::MaintenanceLock lock(taxcodeupdate_cpp::kUpdateTask);
+    if (!lock.held_or_said()) return 0;
     using taxcodeupdate_cpp::cell;
     struct Field {
         const char* table;

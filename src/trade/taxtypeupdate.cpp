@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "core/ui.h"
 #include "names/settings/field.h"
 #include "names/tables_common/GROUP.h"
@@ -51,6 +52,8 @@ std::string NEWTAXCODE(const Value& taxes_given, const std::string& taken) {
 }
 
 bool UPDATETAXPOSTCHANGE() {
+    core::MaintenanceLock lock("Update Tax Type");
+    if (!lock.held_or_said()) return true;
     auto taxes = open_update_table("TAXTYPE", "Tx_NO");
     if (!taxes->used()) return true;
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1))

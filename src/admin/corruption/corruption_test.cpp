@@ -14,6 +14,7 @@
 #include "admin/corruption/register.h"
 #include "admin/corruption/removal.h"
 #include "admin/corruption/scans.h"
+#include "core/maintlock.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "tables/testkit.h"
@@ -538,6 +539,20 @@ TEST_F(Removal, TheTickedRecordsAreMarkedDeletedAndCountedAndTheTableIsNotPacked
     EXPECT_EQ(read("PRODUCT.DBF").size(), before.size());  // still four records in the file
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "2 record(s) marked deleted.");
+}
+
+// Another station converts the company's tables: the removal waits for
+// it (the user is told which tool runs) and marks nothing deleted.
+TEST_F(Removal, AnotherStationsToolRunningKeepsTheRemovalOut) {
+    testkit::StationHolding other([] { return (new core::MaintenanceLock("Data Conversion"))->held(); });
+    ASSERT_TRUE(other.took());
+    EXPECT_TRUE(REMOVECORRUPTION(selection({{true, 2}, {true, 4}}), Value("PRODUCT")));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "warning");
+    EXPECT_NE(ui.shown[0].text.find("Data maintenance (Data Conversion) is already running"), std::string::npos)
+        << ui.shown[0].text;
+    EXPECT_EQ(live().size(), 4u);
+    EXPECT_EQ(other.end(), 0);
 }
 
 TEST_F(Removal, NothingTickedDeletesNothingAndAWrongCallTouchesNoRecord) {

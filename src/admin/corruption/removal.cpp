@@ -1,6 +1,7 @@
 #include "admin/corruption/removal.h"
 
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "names/platform_gui/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -33,8 +34,9 @@ Removed remove_corrupt_records(const Value& selection, const std::string& table)
         if (rt::is_true(rt::send(*sel, dbf::msg::FIELDGET(), {Value("SELECTED")}))) {
             const Value n = rt::send(*sel, dbf::msg::FIELDGET(), {Value("RECORD")});
             const long record = n.is_number() ? static_cast<long>(n.as_int()) : 0;
-            t->go_to(record);
-            if (record > 0 && !t->eof()) {
+            // A move that failed leaves the table on another record, which
+            // must not be the one marked deleted.
+            if (record > 0 && t->go_to(record) && !t->eof() && t->recno() == record) {
                 if (t->RECLOCK(Value(1))) {
                     t->delete_record();
                     t->COMMITANDUNLOCK();
@@ -51,6 +53,10 @@ Removed remove_corrupt_records(const Value& selection, const std::string& table)
 }
 
 bool REMOVECORRUPTION(const Value& selection, const Value& table) {
+    // A repair of the company's tables: no other tool or document entry
+    // works in them meanwhile.
+    core::MaintenanceLock lock("Remove Corruption");
+    if (!lock.held_or_said()) return true;
     const Removed r = remove_corrupt_records(selection, rt::string_or_empty(table));
     if (!r.opened) {
         util::ui().info_box(GOMAINWINDOW, "Remove Corruption",

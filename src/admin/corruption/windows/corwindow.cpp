@@ -3,6 +3,7 @@
 #include "admin/corruption/scans.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "names/admin_corruption_windows/CORWINDOW.h"
 #include "names/core/DBFSERVER.h"
 #include "names/ui_grid/cls.h"
@@ -301,6 +302,10 @@ Value CORWINDOW::CELLDOUBLECLICK(rt::Args) { return Value(PBSELECT()); }
 
 bool CORWINDOW::PBOK() {
     if (!RECARRAY.is_array()) return true;
+    // A repair of the company's tables: no other tool or document entry
+    // works in them meanwhile.
+    core::MaintenanceLock lock("Remove Corruption");
+    if (!lock.held_or_said()) return true;
     const rt::Array rows = RECARRAY.array_value();
     long deleted = 0, held = 0;
     for (size_t r = 1; r <= rows.size(); ++r) {
@@ -312,9 +317,9 @@ bool CORWINDOW::PBOK() {
         for (size_t i = 0; i < kCount; ++i) {
             if (name != kTables[i].name) continue;
             DBFSERVER* t = table_at(TABLES, i);
-            if (!t || record <= 0) break;
-            t->go_to(record);
-            if (t->eof()) break;
+            // A move that failed leaves the table on another record, which
+            // must not be the one marked deleted.
+            if (!t || record <= 0 || !t->go_to(record) || t->eof() || t->recno() != record) break;
             if (t->RECLOCK(Value(1))) {
                 t->delete_record();
                 t->COMMITANDUNLOCK();
