@@ -119,12 +119,12 @@ rt::Array CRMULTIPCOMP() {
     Value t(rt::create(names::admin::cls::PCOMPANY()));
     if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
         rt::send(t, dbf::msg::SETORDER(), {Value("PC_CD")});
-        rt::send(t, dbf::msg::GOTOP());
-        while (!rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
+        bool moved = rt::is_true(rt::send(t, dbf::msg::GOTOP()));
+        while (moved && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
             out.add(Value(
                 rt::Array{Value(rt::alltrim(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("PCCODE")})))),
                           rt::send(t, dbf::msg::FIELDGET(), {Value("PCALIAS")})}));
-            rt::send(t, dbf::msg::SKIP(), {Value(1)});
+            moved = rt::is_true(rt::send(t, dbf::msg::SKIP(), {Value(1)}));
         }
         rt::send(t, dbf::msg::CLOSE());
     }

@@ -116,8 +116,9 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
                                                {Value(), Value(), Value(true), Value(), Value("PD_CD")}))
                             : Value();
         if (rt::is_true(rt::send(batch, dbf::msg::USED()))) {
-            rt::send(batch, dbf::msg::GOTOP());
-            while (!rt::is_true(rt::send(batch, dbf::msg::EOF_()))) {
+            // A move that fails ends the walk (its error was shown).
+            bool moved = rt::is_true(rt::send(batch, dbf::msg::GOTOP()));
+            while (moved && !rt::is_true(rt::send(batch, dbf::msg::EOF_()))) {
                 auto f = [&batch](const char* n) { return rt::send(batch, dbf::msg::FIELDGET(), {Value(n)}); };
                 Value expiry = f("BHEXPIRY"), qty = f("BHCURQTY");
                 if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() <= limit &&
@@ -134,7 +135,7 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
                     list.add(Value(rt::Array{code, p("PDNAME"), p("PDPACKING"), f("BHNO"), f("BHBOXSIZE"), qty, expiry,
                                              Value(f("BHMRP").number_value() / (box > 1 ? box : 1))}));
                 }
-                rt::send(batch, dbf::msg::SKIP(), {Value(1)});
+                moved = rt::is_true(rt::send(batch, dbf::msg::SKIP(), {Value(1)}));
             }
             rt::try_send(GOMAINWINDOW, gui::msg::STATUSMESSAGE(), {Value(""), Value(4)});
         }

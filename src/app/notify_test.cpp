@@ -114,6 +114,31 @@ TEST_F(Timer, TheTickerShowsExpiredAndNearExpiryBatchesInTurn) {
     EXPECT_TRUE(unnamed);
 }
 
+// A batch table cut short by 60 bytes (its index still names the rows the
+// file lost): the walk of the company open that lists the near-expiry
+// batches ends at the move it cannot make, with the handler answering
+// "default", instead of meeting the same row for ever.
+TEST_F(Timer, ABatchTableCutShortEndsTheNearExpiryWalk) {
+    product("P1", "Paracetamol", "10x10");
+    for (int i = 1; i <= 30; ++i)
+        batch("P1", ("B" + std::to_string(100 + i)).c_str(), 5, on_day(2026, 2, 20), 10, 1);
+    const std::string path = company.file("BATCH.DBF");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 60);
+    int errors = 0;
+    rt::ErrorHandlerScope handler([&errors](rt::Error&) {
+        ++errors;
+        return Value(false);
+    });
+    put("USERSHOWEXP", Value(true));
+    ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+    ASSERT_TRUE(app::GETNEAREXP(Value(30), Value(false)));
+    ::alarm(0);
+    const size_t listed = get("MAINARRAY").array_value().size();
+    EXPECT_GT(listed, 0u);
+    EXPECT_LT(listed, 30u);
+    EXPECT_LE(errors, 3);
+}
+
 TEST_F(Timer, WithoutPeriodicWorkTheTimerRunsEveryMinuteAndTheHeartbeatCountsTicks) {
     put("DOWNLOADMEDICSVTIMER", Value(0));  // the companion program's interval alone asks for the short one
     ASSERT_TRUE(app::GETNEAREXP(Value(30), Value(false)));

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/tabledecl.h"
+#include "core/walk.h"
 #include "names/app/VERINFO.h"
 #include "names/app/cls.h"
 #include "names/core/DBFSERVER.h"
@@ -62,8 +63,8 @@ Value VERINFO::POSTCHANGE(rt::Args a) {
         Value t(rt::create(names::app::cls::VERINFO()));
         if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
             auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
-            s->go_top();
-            while (!s->eof()) {
+            // A move that fails ends the walk (its error was shown).
+            for (core::Walk w(*s); w.on(); w.next()) {
                 if (s->RECLOCK(Value())) {
                     if (rt::alltrim(rt::string_or_empty(s->get(names::app::VERINFO::field::VERPCCODE()))).empty())
                         s->put(names::app::VERINFO::field::VERPCCODE(), Value("1"));
@@ -71,7 +72,6 @@ Value VERINFO::POSTCHANGE(rt::Args a) {
                            Value(rt::is_true(s->get(names::app::VERINFO::field::VERWINFLAG())) ? "W" : "D"));
                     s->COMMITANDUNLOCK();
                 }
-                s->skip(1);
             }
             s->CLOSE();
         }
@@ -107,8 +107,7 @@ struct Newest {
 Newest newest(tables::TableOf<VERINFO>& t, bool windows, const std::string& principal, const std::string& package) {
     Newest n;
     t.SETORDER(Value("VER_ID"), Value());
-    t.go_top();
-    while (!t.eof()) {
+    for (core::Walk w(t); w.on(); w.next()) {
         if (rt::is_true(t.get(names::app::VERINFO::field::VERWINFLAG())) == windows &&
             rt::string_or_empty(t.get(names::app::VERINFO::field::VERPCCODE())) == rt::padr(principal, 1) &&
             rt::string_or_empty(t.get(names::app::VERINFO::field::VERPKFLAG())) == rt::padr(package, 2)) {
@@ -116,7 +115,6 @@ Newest newest(tables::TableOf<VERINFO>& t, bool windows, const std::string& prin
             n.id = rt::string_or_empty(t.get(names::app::VERINFO::field::VERID()));
             n.name = rt::string_or_empty(t.get(names::app::VERINFO::field::VERNAME()));
         }
-        t.skip(1);
     }
     if (!windows && n.found && rt::alltrim(n.id).empty()) n.id = CVERSION2CVERID(n.name);
     n.id = nine(n.id);
