@@ -190,6 +190,11 @@ std::pair<std::string, std::string> waiting_lines(const std::string& refusal) {
 ConversionLock::ConversionLock() {
     lock_.emplace(kConversionTask);
     if (lock_->held()) return;
+    // A folder that takes no lock file never will: nothing to wait for.
+    if (lock_->refusal().rfind("The company folder takes no lock file", 0) == 0) {
+        refusal_ = lock_->refusal();
+        return;
+    }
     // Another station converts (or runs another maintenance, or has
     // documents open): wait for it, saying so, until the user quits.
     util::ui().run_progress(GOMAINWINDOW, "Data Conversion", true, [this](util::Progress& p) {
