@@ -358,13 +358,23 @@ bool row_holds(DBFSERVER& t, const std::string& row) {
     return true;
 }
 
+// A row given back under its own lock: FALSE when the lock was not had or
+// the row could not be written (a full disk), so that the log is kept for
+// the next try.
+bool undone(DBFSERVER& t, const std::function<void()>& change) {
+    if (!t.RECLOCK(Value())) return false;
+    change();
+    return t.COMMITANDUNLOCK();
+}
+
 // Undoes one entry on the table; the table's own lock is taken for it.
-void undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog::Entry>& all, size_t index) {
+// FALSE when what was to be given back could not be written.
+bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog::Entry>& all, size_t index) {
     dbf::WorkArea* a = t.area();
-    if (!a) return;
+    if (!a) return false;
     switch (e.kind) {
         case 'F': {
-            if (e.recno < 1 || e.recno > last_record(t)) return;
+            if (e.recno < 1 || e.recno > last_record(t)) return true;
             t.go_to(e.recno);
             const rt::Symbol f(e.field);
             const Value before = decode_value(e.before), after = decode_value(e.after);
@@ -392,61 +402,46 @@ void undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
                 change = true;
                 blank = was_blank;
             }
-            if (change && t.RECLOCK(Value())) {
+            if (!change) return true;
+            return undone(t, [&] {
                 if (blank)
                     t.area()->put_blank(t.field_pos(Value(f)));
                 else
                     t.put(f, restore);
-                t.COMMITANDUNLOCK();
-            }
-            return;
+            });
         }
         case 'A': {
-            if (e.recno < 1 || e.recno > last_record(t)) return;
+            if (e.recno < 1 || e.recno > last_record(t)) return true;
             t.go_to(e.recno);
-            if (!a->deleted() && t.RECLOCK(Value())) {
-                t.delete_record();
-                t.COMMITANDUNLOCK();
-            }
-            return;
+            return a->deleted() || undone(t, [&] { t.delete_record(); });
         }
         case 'P': {
             // An append whose row number was not logged: the blank rows past
             // the count noted before it are that append's.
             for (size_t j = index + 1; j < all.size(); ++j)
-                if (all[j].kind == 'A' && all[j].cls == e.cls) return;
+                if (all[j].kind == 'A' && all[j].cls == e.cls) return true;
+            bool whole = true;
             for (long r = e.recno + 1, n = last_record(t); r <= n; ++r) {
                 t.go_to(r);
-                if (!a->deleted() && row_is_blank(t) && t.RECLOCK(Value())) {
-                    t.delete_record();
-                    t.COMMITANDUNLOCK();
-                }
+                if (!a->deleted() && row_is_blank(t) && !undone(t, [&] { t.delete_record(); })) whole = false;
             }
-            return;
+            return whole;
         }
         case 'N': {
             // A staged append: its row unless another station's row took
             // that number after this writer stopped before adding it.
-            if (e.recno < 1 || e.recno > last_record(t)) return;
+            if (e.recno < 1 || e.recno > last_record(t)) return true;
             t.go_to(e.recno);
-            if (a->deleted() || !(row_is_blank(t) || row_holds(t, e.after))) return;
-            if (t.RECLOCK(Value())) {
-                t.delete_record();
-                t.COMMITANDUNLOCK();
-            }
-            return;
+            if (a->deleted() || !(row_is_blank(t) || row_holds(t, e.after))) return true;
+            return undone(t, [&] { t.delete_record(); });
         }
         case 'X': {
-            if (e.recno < 1 || e.recno > last_record(t)) return;
+            if (e.recno < 1 || e.recno > last_record(t)) return true;
             t.go_to(e.recno);
-            if (a->deleted() && t.RECLOCK(Value())) {
-                a->recall();
-                t.COMMITANDUNLOCK();
-            }
-            return;
+            return !a->deleted() || undone(t, [&] { a->recall(); });
         }
         default:
-            return;
+            return true;
     }
 }
 
@@ -1089,15 +1084,12 @@ void UndoLog::roll_back() {
             --i;
             if (t && t->used()) {
                 t->commit();
-                undo_entry(*t, all[i], all, i);
+                if (!undo_entry(*t, all[i], all, i)) whole = false;
                 continue;
             }
             rt::Ref<DBFSERVER>& again = reopened[all[i].cls];
             if (!again) again = open_for_undo(all[i].cls);
-            if (again && again->used())
-                undo_entry(*again, all[i], all, i);
-            else
-                whole = false;
+            if (!again || !again->used() || !undo_entry(*again, all[i], all, i)) whole = false;
         }
     }
     for (auto& [cls, t] : reopened)
@@ -1134,7 +1126,10 @@ int UndoLog::recover_cut_short() {
         }
         const std::vector<Entry> entries = decode_entries(read_all(fd));
         std::map<std::string, rt::Ref<DBFSERVER>> open;
+        // A row that could not be given back (its lock not had, a full
+        // disk) keeps the log for the next try.
         bool whole = true;
+        const unsigned long errors = rt::errors_handled();
         for (size_t i = entries.size(); i-- > 0;) {
             auto& t = open[entries[i].cls];
             if (!t) t = open_for_undo(entries[i].cls);
@@ -1142,10 +1137,11 @@ int UndoLog::recover_cut_short() {
                 whole = false;
                 continue;
             }
-            undo_entry(*t, entries[i], entries, i);
+            if (!undo_entry(*t, entries[i], entries, i)) whole = false;
         }
         for (auto& [cls, t] : open)
             if (t && t->used()) t->CLOSE();
+        if (rt::errors_handled() != errors) whole = false;
         if (whole) {
             ::unlink(path.c_str());
             ++undone;

@@ -15,6 +15,7 @@
 #include "core/tabledecl.h"
 #include "core/testkit.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/date.h"
 
 using namespace testkit;
@@ -452,6 +453,33 @@ TEST_F(UndoLogChanges, AWriterKilledBetweenChangedRowsIsUndone) {
     w.kill();
     ASSERT_NE(records(), before) << "the kill came after a row was written";
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+    EXPECT_EQ(records(), before);
+}
+
+// A log left by a writer killed half-way, recovered while the disk is full:
+// the rows that cannot be written back keep the log, which the next
+// recovery, with room again, applies whole.
+TEST_F(UndoLogChanges, ALogThatCannotBeGivenBackOnAFullDiskIsKept) {
+    StoppedWriter w("changed row#2", [&] {
+        auto t = table();
+        core::UndoLog log;
+        for (long r : {1L, 2L, 3L}) {
+            t->go_to(r);
+            log.stage_change(*t, add_qty(static_cast<double>(r)));
+        }
+        log.commit();
+        return 0;
+    });
+    ASSERT_TRUE(w.stopped());
+    w.kill();
+    const std::string cut = records();
+    ASSERT_NE(cut, before);
+    writefault::arm(dir.str(), 1, writefault::Mode::Full);
+    const int undone = core::UndoLog::recover_cut_short();
+    writefault::disarm();
+    EXPECT_EQ(undone, 0);
+    EXPECT_EQ(records(), cut) << "nothing could be written back";
+    EXPECT_EQ(core::UndoLog::recover_cut_short(), 1) << "the log was kept";
     EXPECT_EQ(records(), before);
 }
 
