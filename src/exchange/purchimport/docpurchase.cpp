@@ -585,6 +585,7 @@ constexpr size_t kGroupBills = 100;
 constexpr std::chrono::milliseconds kGroupTime{500};
 
 struct BillGroup {
+    std::optional<FailedWrites> writes;  // watched from the group's first bill
     std::unique_ptr<core::UndoLog> log;  // none between groups
     std::chrono::steady_clock::time_point began;
     std::vector<WrittenBill> bills;
@@ -597,7 +598,7 @@ struct BillGroup {
 
 // The columns the writer fills itself, not copied from the bills.
 constexpr const char* kStockOwn[] = {"STSR", "STSEQSR", "STSEQNO", "STDATE", "BHNO", "PDCD", "TXCD", "LOTNO", "STISEQNO"};
-constexpr const char* kNoteOwn[] = {"CNSERIES", "CDSSR", "CDSEQNO", "CDISEQNO", "CDDATE", "PDCD", "BHNO"};
+constexpr const char* kNoteOwn[] = {"CNSERIES", "CDSSR", "CDSEQNO", "CDISEQNO", "CDDATE"};
 constexpr const char* kHeadOwn[] = {"PHSSR",   "PHSEQNO", "PHDATE", "SUPCD", "TAXAMT", "DISCAMT",
                                     "CRDRAMT", "URCD",    "CNSR",   "CNSSR", "CNSEQNO"};
 
@@ -728,6 +729,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
     try {
         // The links and the new batches, whole or not at all.
         {
+            const FailedWrites writes;
             core::UndoLog log;
             if (!log.ok()) {
                 out.refused = "the company folder takes no change log";
@@ -783,8 +785,14 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                     const Value lot = t.product->seek(Value(it->second), false)
                                           ? t.product->get(::names::tables_common::PRODUCT::field::LOTNO())
                                           : Value(0);
-                    if (import_batch(log, *t.batch, bh, rt::padr(it->second, 12), lot)) ++out.batches;
+                    if (!import_batch(log, *t.batch, bh, rt::padr(it->second, 12), lot))
+                        throw rt::Error::make(rt::EG_APPENDLOCK, "IMPORTBATCH",
+                                              "Batch " + rt::alltrim(bh) + " of " + it->second +
+                                                  " could not be added: nothing was imported");
+                    ++out.batches;
                 }
+            log.write_staged();
+            writes.check("the product links and new batches");
             log.commit();
         }
 
@@ -833,6 +841,9 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         auto write_group = [&] {
             if (!group.log) return;
             rt::fault_step("imported purchase group");
+            group.log->write_staged();
+            group.writes->check("the bills of this group (" + group.bills.front().bill_no + " to " +
+                                group.bills.back().bill_no + ")");
             group.log->commit();
             group.log.reset();
             group.posting.reset();
@@ -882,6 +893,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             }
             if (r.numbered) r.numbered(number);
             if (!group.log) {
+                group.writes.emplace();
                 group.log = std::make_unique<core::UndoLog>();
                 group.began = std::chrono::steady_clock::now();
                 if (!group.log->ok()) {
@@ -941,8 +953,6 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                 if (ret) {
                     has_return = true;
                     ++wb.returns;
-                    // The note line names the product and batch as the stock
-                    // line does: the company's own.
                     Fields n = line->note;
                     n.emplace_back(::names::tables_exchange::CNDTLLP::field::CNSERIES(), Value("t"));
                     n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDSSR(), Value(series));
@@ -950,8 +960,6 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
                                    Value(static_cast<double>(number)));
                     n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDISEQNO(), Value(seq));
                     n.emplace_back(::names::tables_exchange::CNDTLLP::field::CDDATE(), r.date);
-                    n.emplace_back(::names::tables_common::C_CNDTLSTOCK::PDCD(), Value(pdcd));
-                    n.emplace_back(::names::tables_common::BATCH::field::BHNO(), Value(bh));
                     log.stage_append(*t.cndtl, std::move(n));
                 }
                 const double q1 = num(s.get(::names::tables_common::C_CNDTLSTOCK::TOTQTY1())),

@@ -349,6 +349,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
     std::unordered_map<std::string, std::string> branch;  // head-office code -> branch code
     try {
         {
+            const FailedWrites writes;
             core::UndoLog log;
             if (!log.ok()) {
                 out.refused = "the company folder takes no change log";
@@ -431,6 +432,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 t.batch->COMMITANDUNLOCK();
                 ++out.batches;
             }
+            writes.check("the products, relations and batches");
             log.commit();
         }
 
@@ -487,6 +489,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                 long no;
                 ~Release() { n.release(no); }
             } release{numbers, number};
+            const FailedWrites writes;
             core::UndoLog log;
             if (!log.ok()) {
                 out.refused = "the company folder takes no change log";
@@ -558,6 +561,8 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
             t.hdr->COMMITANDUNLOCK();
             stock.stage(log);
             rt::fault_step("imported head-office invoice");
+            log.write_staged();
+            writes.check("Bill No. " + bill);
             log.commit();
             already.insert(bill_key(bill));
             out.numbers.push_back(number);

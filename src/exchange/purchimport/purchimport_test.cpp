@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1045,6 +1047,74 @@ TEST_F(ServiceDocuments, ADocumentIsVerifiedWithItsBillWhateverStopsIt) {
     EXPECT_EQ(dbfread("C_PIHDR.DBF", "BILLNO"), (Texts{"SI/9"}));
 }
 
+// The online service's two documents written one after the other, cut
+// short at each step and each write, and on a full disk at each write:
+// after each cut, opened as the program opens it, a document's lines are
+// verified exactly when its bill is there, and importing what is still
+// pending ends in the books of an uninterrupted run.
+TEST_F(ServiceDocuments, CutShortAnywhereADocumentIsVerifiedExactlyWhenBooked) {
+    testkit::TempDir before_dir, elsewhere;
+    std::filesystem::copy(dir.str(), before_dir.str(), std::filesystem::copy_options::recursive);
+    auto run = [&] {
+        for (const auto& d : pending()) write(d);
+        return 0;
+    };
+    auto books = [&] {
+        std::string out;
+        for (const auto& [file, fields] : std::vector<std::pair<const char*, const char*>>{
+                 {"C_PIHDR.DBF", "PHSEQNO,BILLNO"}, {"C_STOCK.DBF", "STSEQNO,BHNO,TOTQTY1"},
+                 {"BATCH.DBF", "BHNO,BHCURQTY"}, {"PRODUCT.DBF", "PDCODE,PDCURQTY"}, {"INV_DTL.DBF", "TRANSR,VERIFY"}})
+            for (const std::string& r : dbfread(file, fields)) out += std::string(file) + " " + r + "\n";
+        return out;
+    };
+    run();
+    const std::string after = books();
+    ASSERT_EQ(dbfread("C_PIHDR.DBF", "BILLNO"), (Texts{"SI/9", "SR/9"}));
+    auto judged = [&] {
+        std::string fault;
+        core::UndoLog::recover_cut_short();
+        const Texts bills = dbfread("C_PIHDR.DBF", "BILLNO"), marks = dbfread("INV_DTL.DBF", "TRANSR,VERIFY");
+        for (const std::string sr : {"SI", "SR"}) {
+            const bool billed = std::find(bills.begin(), bills.end(), sr + "/9") != bills.end();
+            const bool verified = std::find(marks.begin(), marks.end(), sr + "|True") != marks.end();
+            if (billed != verified)
+                fault += sr + "/9 " + (billed ? "booked, its lines not verified" : "verified, not booked") + "\n";
+        }
+        if (dbfread("C_STOCK.DBF", "STSEQNO").size() != bills.size()) fault += "a bill without its line\n";
+        run();
+        if (books() != after) fault += "imported again:\n" + books();
+        testkit::put_back(before_dir, dir.str());
+        return fault;
+    };
+    testkit::put_back(before_dir, dir.str());
+    const testkit::WriterCuts cuts = testkit::cuts_at_each_step(dir.str(), run);
+    testkit::put_back(before_dir, dir.str());
+    ASSERT_GE(cuts.folders.size(), 6u);
+    for (size_t i = 0; i < cuts.folders.size(); ++i) {
+        testkit::put_back(*cuts.folders[i], dir.str());
+        EXPECT_EQ(judged(), "") << "killed at step " << i + 1;
+    }
+    for (writefault::Mode mode : {writefault::Mode::Kill, writefault::Mode::Full}) {
+        long n = 1;
+        for (;; ++n) {
+            const int rc = testkit::wait_for(testkit::spawn([&] {
+                ::alarm(20);
+                writefault::arm(dir.str(), n, mode);
+                run();
+                const bool reached = writefault::refused();
+                writefault::disarm();
+                return reached ? 0 : 10;
+            }));
+            if (rc == 10) break;
+            ASSERT_TRUE(rc == 0 || rc == 128 + SIGKILL) << "write " << n << ": " << rc;
+            EXPECT_EQ(judged(), "") << (mode == writefault::Mode::Kill ? "killed" : "the disk full") << " at write " << n;
+        }
+        testkit::put_back(before_dir, dir.str());
+        EXPECT_GT(n, 10);
+    }
+}
+
+
 // ---- A full disk and a stop at any moment
 
 // The reading of the export writes each row's field name: on a full disk,
@@ -1070,6 +1140,167 @@ TEST_F(PurchaseImport, ReadingTheExportOnAFullDiskEndsAndSaysWhy) {
     std::string text;
     std::getline(in, text);
     EXPECT_EQ(text, "DOCEXPO.DBF could not be written at record 1: nothing was imported|0");
+}
+
+
+// ---- Fault trials: the import cut short at each step and each write, and
+// on a full disk at each write
+
+// Two bills of two series, one returning an item, two new batches and a
+// link: read once, then written in a child cut short in every way. After
+// each cut the company is opened as the program opens it (a log left by a
+// run cut short rolled back) and its books are those before the run, those
+// with the links and new batches alone (the unit written before the
+// bills), or those of an uninterrupted run; imported again they are always
+// those of the uninterrupted run, and no bill is there twice. What the cut
+// run told its user never counts a bill the books lack.
+class PurchaseImportTrials : public PurchaseImport {
+protected:
+    testkit::TempDir before_dir, elsewhere;
+    purchimport::Bills bills;
+    rt::Array mapping;
+    std::string before, mid, after;
+
+    std::string books() {
+        static const std::pair<const char*, const char*> kBooks[] = {
+            {"C_PIHDR.DBF", "PHSSR,PHSEQNO,SUPCD,BILLNO,TAXAMT,CNSR,CNSEQNO"},
+            {"C_STOCK.DBF", "STSR,STSEQSR,STSEQNO,PDCD,BHNO,TOTQTY1,TOTQTY2,LOTNO"},
+            {"C_CNDTL.DBF", "CNSERIES,CDSSR,CDSEQNO,BASEQTY"},
+            {"C_CNHDR.DBF", "CNSERIES,CNSSR,CNSEQNO,NETAMT"},
+            {"BATCH.DBF", "BHNO,BHPDCODE,BHCURQTY,BHCURQTY2,BHCURFRQTY,LOTNO,BHMRP"},
+            {"PRODUCT.DBF", "PDCODE,PDCURQTY,PDCURQTY2"},
+            {"PDLINK.DBF", "PDLSUPCODE,PDLSPDCODE,PDLMPDCODE"},
+            {"C_FDDTL.DBF", "PDCD,SUPPLIED"}};
+        std::string out;
+        for (const auto& [file, fields] : kBooks)
+            for (const std::string& r : dbfread(file, fields)) out += std::string(file) + " " + r + "\n";
+        return out;
+    }
+    purchimport::WriteOutcome write() {
+        purchimport::WriteRequest r;
+        r.date = date(2026, 12, 29);
+        r.supplier = "S1";
+        r.series = "C";
+        return purchimport::write_bills(r, bills, mapping);
+    }
+    void SetUp() override {
+        PurchaseImport::SetUp();
+        export_table();
+        bills = read(mapping);
+        for (Value& m : mapping.items())
+            if (rt::alltrim(rt::string_or_empty(m.array_value().get(4))).empty()) m.array_value().at(4) = Value("OWN10");
+        purchimport::tick_all(bills);
+        std::filesystem::copy(dir.str(), before_dir.str(), std::filesystem::copy_options::recursive);
+        before = books();
+        {
+            testkit::StoppedWriter w("imported purchase line#1", [&] { return write().written.empty() ? 1 : 0; });
+            ASSERT_TRUE(w.stopped());
+        }
+        ASSERT_EQ(core::UndoLog::recover_cut_short(), 1);
+        mid = books();
+        testkit::put_back(before_dir, dir.str());
+        const purchimport::WriteOutcome o = write();
+        ASSERT_EQ(o.written.size(), 2u) << o.refused;
+        after = books();
+        ASSERT_NE(before, mid);
+        ASSERT_NE(mid, after);
+        testkit::put_back(before_dir, dir.str());
+    }
+    // The company after a cut: opened, its books checked against what the
+    // run told (when it lived to tell), then imported again. An empty text
+    // when all is well, else what was wrong.
+    std::string judged(const std::optional<Told>& said = std::nullopt) {
+        std::string fault;
+        core::UndoLog::recover_cut_short();
+        const std::string now = books();
+        if (now != before && now != mid && now != after) fault += "the books are half-written:\n" + now;
+        if (said && now == after && said->written != 2)
+            fault += "the bills are there, the run said it wrote " + std::to_string(said->written) + "\n";
+        if (said && now != after && (said->written != 0 || said->refused.empty()))
+            fault += "the bills are not there, the run said it wrote " + std::to_string(said->written) +
+                     (said->refused.empty() ? " and nothing of a failure" : "") + "\n";
+        const purchimport::WriteOutcome again = write();
+        if (!again.refused.empty()) fault += "the import again was refused: " + again.refused + "\n";
+        if (books() != after) fault += "imported again, the books differ from an uninterrupted run:\n" + books();
+        testkit::put_back(before_dir, dir.str());
+        return fault;
+    }
+    // The write in a child with the disk made full, or the child killed, at
+    // its n-th write; FALSE when it ended before that write.
+    bool cut_at_write(long n, writefault::Mode mode, std::optional<Told>& said_then) {
+        const std::string said = elsewhere.file("said.txt");
+        std::filesystem::remove(said);
+        const int rc = testkit::wait_for(testkit::spawn([&] {
+            ::alarm(20);  // a run that spins on the full disk is ended here
+            writefault::arm(dir.str(), n, mode);
+            const purchimport::WriteOutcome o = write();
+            const bool reached = writefault::refused();
+            writefault::disarm();
+            tell(said, o);
+            return reached ? 0 : 10;
+        }));
+        said_then.reset();
+        if (std::filesystem::exists(said)) said_then = told(said);
+        if (mode == writefault::Mode::Kill) return rc == 128 + SIGKILL;
+        EXPECT_NE(rc, 128 + SIGALRM) << "the run on the full disk at write " << n << " did not end";
+        return rc == 0;
+    }
+};
+
+TEST_F(PurchaseImportTrials, CutShortAtEachStepItEndsAsAnUninterruptedRun) {
+    const testkit::WriterCuts cuts = testkit::cuts_at_each_step(dir.str(), [&] { return write().written.size() == 2 ? 0 : 1; });
+    ASSERT_EQ(cuts.result, 0);
+    ASSERT_GE(cuts.folders.size(), 8u);
+    testkit::put_back(before_dir, dir.str());
+    int faults = 0;
+    for (size_t i = 0; i < cuts.folders.size(); ++i) {
+        testkit::put_back(*cuts.folders[i], dir.str());
+        const std::string fault = judged();
+        if (!fault.empty()) ++faults;
+        EXPECT_EQ(fault, "") << "killed at step " << i + 1;
+    }
+    std::printf("purchase import: %zu steps killed, %d faulty\n", cuts.folders.size(), faults);
+}
+
+TEST_F(PurchaseImportTrials, KilledOrOnAFullDiskAtEachWriteItEndsAsAnUninterruptedRun) {
+    if (testkit::random_trials() > 0) {
+        // Killed at random moments of a run, as scripts/kill-trials asks.
+        const auto began = std::chrono::steady_clock::now();
+        write();
+        const long whole = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
+        testkit::put_back(before_dir, dir.str());
+        int killed = 0, faulty = 0;
+        for (int i = 0; i < testkit::random_trials(); ++i) {
+            const long at = testkit::draw(whole + whole / 2);
+            if (!testkit::killed_after(at, [&] { return write().written.size() == 2 ? 0 : 1; })) {
+                testkit::put_back(before_dir, dir.str());
+                continue;
+            }
+            ++killed;
+            const std::string fault = judged();
+            if (!fault.empty()) {
+                ++faulty;
+                ADD_FAILURE() << "killed after " << at << " us: " << fault;
+            }
+        }
+        testkit::report_random_trials(killed, faulty);
+        return;
+    }
+    for (writefault::Mode mode : {writefault::Mode::Kill, writefault::Mode::Full}) {
+        const char* how = mode == writefault::Mode::Kill ? "killed" : "the disk full";
+        long n = 1;
+        std::optional<Told> said;
+        int faults = 0;
+        for (; cut_at_write(n, mode, said); ++n) {
+            const std::string fault = judged(said);
+            if (!fault.empty()) ++faults;
+            EXPECT_EQ(fault, "") << how << " at write " << n;
+        }
+        testkit::put_back(before_dir, dir.str());
+        EXPECT_GT(n, 20) << how << ": the run makes more writes than that";
+        std::printf("purchase import, %s at each write: %ld writes, %d faulty\n", how, n - 1, faults);
+    }
 }
 
 

@@ -23,6 +23,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"
@@ -410,6 +411,14 @@ ImportLock::~ImportLock() {
 }
 
 bool step_on(DBFSERVER& t) { return t.rows_skip(1, nullptr); }
+
+FailedWrites::FailedWrites() : at_(rt::errors_handled()) {}
+
+void FailedWrites::check(const std::string& what) const {
+    if (rt::errors_handled() != at_)
+        throw rt::Error::make(rt::EG_WRITE, "IMPORT",
+                              "A write to the company's tables failed (is the disk full?): " + what + " were not written");
+}
 
 bool LASTBATCHINFO(DBFSERVER& batches, const std::string& code, LastBatch& out) {
     out = LastBatch();

@@ -170,6 +170,20 @@ private:
     std::string refusal_;
 };
 
+// A unit of an import committed only when none of its writes failed: a
+// write that failed with the error handler answering its default (a full
+// disk) would otherwise leave a row half-written in a unit taken for whole.
+// check() raises an error naming what was not written when one failed
+// since the watch began; the caller's unit then rolls back.
+class FailedWrites {
+public:
+    FailedWrites();
+    void check(const std::string& what) const;
+
+private:
+    unsigned long at_;
+};
+
 // Moves on one row; FALSE when the move failed (a table that cannot be
 // read or written further, the failure gone to the error handler): a walk
 // over rows ends there and says so, and never spins on the same row.
