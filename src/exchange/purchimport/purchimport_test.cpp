@@ -1087,6 +1087,30 @@ TEST_F(ServiceDocuments, CutShortAnywhereADocumentIsVerifiedExactlyWhenBooked) {
         return fault;
     };
     testkit::put_back(before_dir, dir.str());
+    if (testkit::random_trials() > 0) {
+        // Killed at random moments of a run, as scripts/kill-trials asks.
+        const auto began = std::chrono::steady_clock::now();
+        run();
+        const long whole = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
+        testkit::put_back(before_dir, dir.str());
+        int killed = 0, faulty = 0;
+        for (int i = 0; i < testkit::random_trials(); ++i) {
+            const long at = testkit::draw(whole + whole / 2);
+            if (!testkit::killed_after(at, run)) {
+                testkit::put_back(before_dir, dir.str());
+                continue;
+            }
+            ++killed;
+            const std::string fault = judged();
+            if (!fault.empty()) {
+                ++faulty;
+                ADD_FAILURE() << "killed after " << at << " us: " << fault;
+            }
+        }
+        testkit::report_random_trials(killed, faulty);
+        return;
+    }
     const testkit::WriterCuts cuts = testkit::cuts_at_each_step(dir.str(), run);
     testkit::put_back(before_dir, dir.str());
     ASSERT_GE(cuts.folders.size(), 6u);
