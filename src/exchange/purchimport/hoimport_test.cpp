@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/globaltable.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/hoimport.h"
 #include "exchange/purchimport/purchimport_testkit.h"
@@ -254,6 +257,43 @@ TEST_F(HeadOfficeImport, AnImportKilledInsideAnInvoiceLeavesNothingOfIt) {
     // Imported again, the invoices are written whole.
     EXPECT_EQ(import(rt::Array()).invoices, 2);
     EXPECT_EQ(dbfread(dir.file("C_STOCK.DBF"), "STSR").size(), 3u);
+}
+
+// The head office's invoices imported on a second station while the first
+// writes them: the second is refused with the station named, then, once the
+// first has ended, finds every invoice there; none is booked twice.
+TEST_F(HeadOfficeImport, ASecondStationWaitsForTheFirstsInvoices) {
+    products({{{"PDCODE", Value("B1CODE")}, {"PDLOWUNIT", Value(10)}}, {{"PDCODE", Value("H2")}, {"PDLOWUNIT", Value(10)}}});
+    relation("H1", "B1CODE");
+    head_office_files();
+    ASSERT_EQ(purchimport::copy_head_office_files(ho), "");
+    const rt::Array mapping = purchimport::head_office_products_to_map();
+    testkit::TempDir elsewhere;
+    const std::string said = elsewhere.file("said.txt");
+    auto second = [&] {
+        return testkit::wait_for(testkit::spawn([&] {
+            set_global("MACHINEID"_sym, Value("ST2"));
+            rt::settings().lock_tries = 1;
+            const purchimport::HeadOfficeOutcome o = import(mapping);
+            std::ofstream(said) << o.invoices << "|" << o.already.size() << "|" << o.refused;
+            return 0;
+        }));
+    };
+    auto told = [&] {
+        std::ifstream in(said);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    {
+        testkit::StoppedWriter first("imported head-office invoice#1", [&] { return import(mapping).invoices == 2 ? 0 : 1; });
+        ASSERT_TRUE(first.stopped());
+        ASSERT_EQ(second(), 0);
+        EXPECT_EQ(told(), "0|0|Purchase bills are being imported on " + rt::alltrim(core::network_name()) +
+                              ".\r\nImport these again when that import has finished.");
+        EXPECT_EQ(first.go_on(), 0);
+    }
+    ASSERT_EQ(second(), 0);
+    EXPECT_EQ(told(), "0|2|");
+    EXPECT_EQ(dbfread(dir.file("C_PIHDR.DBF"), "BILLNO"), (Texts{"HO/41", "HO/42"}));
 }
 
 }  // namespace hoimport_test

@@ -8,11 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "admin/masters/windows/register.h"
+#include "core/globaltable.h"
 #include "admin/register.h"
 #include "exchange/purchimport/purchimport_testkit.h"
 #include "exchange/windows/register.h"
@@ -389,6 +394,94 @@ TEST_F(PurchaseImportWindows, TheOnlineServicesDocumentsBecomeInvoices) {
               (Texts{"SI|101|True", "PORD|4|True", "SI|101|True", "SI|7|True"}));
     EXPECT_TRUE(w->AOMBRELARRAY.array_value().empty()) << "nothing is left to import";
     rt::send(*w, "PBEXIT"_sym);
+}
+
+// One document of the online service imported on two stations at once
+// through the window. While the first writes it, the second is told that
+// purchase bills are being imported there and imports nothing; a second
+// station whose list was read before the first had written it is told the
+// bill is there already when it presses OK after. It is booked once, its
+// lines verified.
+TEST_F(PurchaseImportWindows, OneServiceDocumentImportedOnTwoStationsIsBookedOnce) {
+    masters_windows::register_classes();
+    {
+        auto s = open("SUPPLIER", Value(2), Value("SU_CD"));
+        ASSERT_TRUE(s->seek(Value("S1"), false));
+        s->RECLOCK(Value());
+        s->put("ESUP"_sym, Value("OMB-1"));
+        s->COMMITANDUNLOCK();
+        s->CLOSE();
+        auto l = open("INV_DTL", Value(2), Value(1));
+        add(*l, {{"TRANSR", Value("SI")}, {"TRANNO", Value("101")}, {"TRANDT", date(2026, 12, 20)},
+                 {"SUPCODE", Value("OMB-1")}, {"SUPPDCODE", Value("P1")}, {"BATCH", Value("B1")}, {"QTY", Value(10)},
+                 {"RATE", Value(18)}, {"PACKCONV", Value(10)}, {"NETAMT", Value(180)}});
+        l->commit();
+        l->CLOSE();
+    }
+    testkit::TempDir elsewhere;
+    // A station: its window opened on the documents waiting (its list read
+    // then, which it says on `ready`), all ticked and imported in series O
+    // once `go` is readable; what it was told written to `said`, one box a
+    // line.
+    auto station = [&](const char* machine, const std::string& said, int go, int ready = -1) {
+        return [=, this] {
+            set_global("MACHINEID"_sym, Value(machine));
+            rt::settings().lock_tries = 1;
+            auto w = rt::ref_cast<OMBRELIMPORTPURCHASEWIN>(
+                rt::create("OMBRELIMPORTPURCHASEWIN"_sym, {GOMAINWINDOW, Value(), Value(), Value("P")}));
+            if (!w) return 2;
+            rt::send(*w, "SHOW"_sym);
+            if (w->AOMBRELARRAY.array_value().size() != 1) return 3;
+            rt::send(*w, "PBSELECTALL"_sym);
+            robot->driver(*w).set("MSERIES", "O");
+            char c = 'r';
+            if (ready >= 0 && ::write(ready, &c, 1) != 1) return 5;
+            if (go >= 0 && ::read(go, &c, 1) != 1) return 4;
+            ui.shown.clear();
+            rt::send(*w, "PBOK"_sym);
+            std::ofstream out(said);
+            for (const auto& b : ui.shown) {
+                std::string text = b.text;
+                for (char& ch : text)
+                    if (ch == '\r' || ch == '\n') ch = ' ';
+                out << b.kind << ": " << text << "\n";
+            }
+            return 0;
+        };
+    };
+    auto told = [](const std::string& file) {
+        std::ifstream in(file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string first_said = elsewhere.file("first.txt"), second_said = elsewhere.file("second.txt"),
+                      late_said = elsewhere.file("late.txt");
+    int go[2], ready[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(ready), 0);
+    {
+        testkit::StoppedWriter first("imported purchase bill#1", station("ST1", first_said, -1));
+        ASSERT_TRUE(first.stopped());
+        ASSERT_EQ(testkit::wait_for(testkit::spawn(station("ST2", second_said, -1))), 0);
+        EXPECT_EQ(told(second_said), "error: The import stopped: Purchase bills are being imported on " +
+                                         rt::alltrim(core::network_name()) +
+                                         ".  Import these again when that import has finished.  \n"
+                                         "info: No Purchase Invoice was imported.\n");
+        EXPECT_TRUE(dbfread("C_PIHDR.DBF", "BILLNO").empty());
+        // A third station reads the list while the first still writes.
+        const pid_t late = testkit::spawn(station("ST3", late_said, go[0], ready[1]));
+        char c;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        EXPECT_EQ(first.go_on(), 0);
+        EXPECT_EQ(told(first_said), "info: 1 Purchase Invoice(s) imported in series O, numbers 1 to 1.\n");
+        ASSERT_EQ(::write(go[1], "g", 1), 1);
+        EXPECT_EQ(testkit::wait_for(late), 0);
+    }
+    for (int fd : {go[0], go[1], ready[0], ready[1]}) ::close(fd);
+    EXPECT_EQ(told(late_said), "info: Bill No. SI/101 already transferred for S1\n"
+                               "info: No Purchase Invoice was imported.\n");
+    EXPECT_EQ(dbfread("C_PIHDR.DBF", "PHSSR,PHSEQNO,SUPCD,BILLNO"), (Texts{"O|1|S1|SI/101"}));
+    EXPECT_EQ(dbfread("C_STOCK.DBF", "STSEQNO,PDCD,TOTQTY1"), (Texts{"1|OWN1|10"}));
+    EXPECT_EQ(dbfread("INV_DTL.DBF", "TRANSR,TRANNO,VERIFY"), (Texts{"SI|101|True"}));
 }
 
 }  // namespace purchimport_windows_test
