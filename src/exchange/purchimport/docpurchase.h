@@ -21,7 +21,13 @@
 // header, a return-note header when goods went back, the supplier's order
 // book lines marked supplied. Each bill is written whole through the undo
 // log or not at all, so a stop half-way (a crash, kill -9) leaves the
-// bills before it and nothing of the one it was writing.
+// bills before it and nothing of the one it was writing. The quantities
+// are added to what the batch and product hold when the log writes them,
+// under their locks, so that what another station sold meanwhile stays
+// counted; one import at a time decides what is there already (a second
+// station waits, then is refused). Every value is checked before anything
+// is written: one that is no number, no date, a quantity below 0 or too
+// wide for its field refuses its line (its bill when in the header), named.
 #pragma once
 
 #include <functional>

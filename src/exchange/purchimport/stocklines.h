@@ -10,7 +10,7 @@
 //
 // The stock routines take an undo log when the caller has one: the batch
 // and product rows then change through it, so a run stopped half-way gives
-// the quantities back.
+// the quantities back. They add to what the row holds once it is locked.
 #pragma once
 
 #include <map>
