@@ -663,7 +663,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
     // too wide for its field refuses its line (a header's its bill), named
     // with its field; lines without a bill header are named and left out
     // (no batch is made for them). A bill is written only with the lines
-    // that passed.
+    // that passed. What was refused is said of the bills to be written.
     // (Arrays are handles on the bills' rows.)
     struct Line {
         rt::Array row;
@@ -682,12 +682,12 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             const rt::Array& h = hv.array_value();
             Bill bill{h, {}, true, {}};
             std::string why;
-            const std::string key = bill_key(bill_of(h));
-            if (key.empty()) {
-                out.problems.push_back(name_of(h) + " has no bill number; it was not imported");
+            const bool ticked = rt::is_true(h.get(1));
+            if (bill_key(bill_of(h)).empty()) {
+                if (ticked) out.problems.push_back(name_of(h) + " has no bill number; it was not imported");
                 bill.ok = false;
             } else if (!copied(head_cols, h, true, bill.fields, why)) {
-                out.problems.push_back(name_of(h) + ": " + why + "; the bill was not imported");
+                if (ticked) out.problems.push_back(name_of(h) + ": " + why + "; the bill was not imported");
                 bill.ok = false;
             }
             of_doc.emplace(std::make_pair(rt::string_or_text(h.get(2)), rt::string_or_text(h.get(3))), bills.size());
@@ -715,7 +715,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
             else if (copied(stock_cols, l, false, line.stock, why) && key_of(l.get(5)) == "RETURN")
                 copied(note_cols, l, false, line.note, why);
             if (!why.empty()) {
-                out.problems.push_back(where + why + "; the line was not imported");
+                if (rt::is_true(bill.head.get(1))) out.problems.push_back(where + why + "; the line was not imported");
                 continue;
             }
             bill.lines.push_back(std::move(line));
