@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,9 +22,11 @@
 #include "exchange/purchimport/hoimport.h"
 #include "exchange/purchimport/purchimport_testkit.h"
 #include "exchange/register.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/stored.h"
+#include "tables/second-edition-stock/stockcheck.h"
 #include "tables/testkit.h"
 #include "util/register.h"
 
@@ -294,6 +297,127 @@ TEST_F(HeadOfficeImport, ASecondStationWaitsForTheFirstsInvoices) {
     ASSERT_EQ(second(), 0);
     EXPECT_EQ(told(), "0|2|");
     EXPECT_EQ(dbfread(dir.file("C_PIHDR.DBF"), "BILLNO"), (Texts{"HO/41", "HO/42"}));
+}
+
+// The head office's import cut short at each step and each write, and on a
+// full disk at each write: after each cut, opened as the program opens it,
+// every invoice there has all its lines, every batch and product balance
+// is the sum of its lines (the stock books' own check), and importing again
+// ends in the books of an uninterrupted run.
+TEST_F(HeadOfficeImport, CutShortAnywhereItEndsAsAnUninterruptedRun) {
+    products({{{"PDCODE", Value("B1CODE")}, {"PDNAME", Value("CROCIN")}, {"PDLOWUNIT", Value(10)}},
+              {{"PDCODE", Value("H2")}, {"PDNAME", Value("DOLO")}, {"PDLOWUNIT", Value(10)}}});
+    relation("H1", "B1CODE");
+    head_office_files();
+    ASSERT_EQ(purchimport::copy_head_office_files(ho), "");
+    testkit::TempDir before_dir;
+    std::filesystem::copy(dir.str(), before_dir.str(), std::filesystem::copy_options::recursive);
+    auto run = [&] { return import(purchimport::head_office_products_to_map()).invoices == 2 ? 0 : 1; };
+    auto books = [&] {
+        std::string out;
+        for (const auto& [file, fields] : std::vector<std::pair<const char*, const char*>>{
+                 {"C_PIHDR.DBF", "PHSEQNO,BILLNO"}, {"C_STOCK.DBF", "STSEQNO,PDCD,BHNO,TOTQTY1,TOTQTY2"},
+                 {"BATCH.DBF", "BHNO,BHPDCODE,BHCURQTY,BHCURQTY2,LOTNO"}, {"PRODUCT.DBF", "PDCODE,PDCURQTY,PDCURQTY2"},
+                 {"PRODREL.DBF", "HOPDCD,BRPDCD"}, {"C_PDMST.DBF", "PDCD"}})
+            for (const std::string& r : dbfread(dir.file(file), fields)) out += std::string(file) + " " + r + "\n";
+        return out;
+    };
+    const std::string before = books();
+    ASSERT_EQ(run(), 0);
+    const std::string after = books();
+    const Texts after_lines = dbfread(dir.file("C_STOCK.DBF"), "STSEQNO,PDCD,BHNO,TOTQTY1");
+    auto judged = [&] {
+        std::string fault;
+        core::UndoLog::recover_cut_short();
+        // Each invoice there with all its lines, and no line without its invoice.
+        Texts lines;
+        for (const std::string& h : dbfread(dir.file("C_PIHDR.DBF"), "PHSEQNO"))
+            for (const std::string& l : after_lines)
+                if (l.substr(0, l.find('|')) == h) lines.push_back(l);
+        if (dbfread(dir.file("C_STOCK.DBF"), "STSEQNO,PDCD,BHNO,TOTQTY1") != lines) fault += "an invoice half-written\n";
+        {
+            auto stock = open("C_STOCK", Value(2), Value("St_dt"));
+            auto batches = open("BATCH", Value(2), Value("BH_PB"));
+            auto pds = open("PRODUCT", Value(2), Value("PD_CD"));
+            const kn_stock::StockDrift d = second_edition::pair_drift(
+                *stock, *batches, *pds, {{"B1CODE", "B1"}, {"H2", "B2"}, {"TAC001", "B3"}});
+            for (const auto& [what, drift] : d.batches)
+                if (drift) fault += "batch " + what + " " + std::to_string(drift) + " apart from its lines\n";
+            for (const auto& [what, drift] : d.products)
+                if (drift) fault += "product " + what + " " + std::to_string(drift) + " apart from its batches\n";
+            for (auto* t : {&stock, &batches, &pds}) (*t)->CLOSE();
+        }
+        // From the books before the run the import is the uninterrupted
+        // one; from any other it is to end in the same books.
+        const std::string now = books();
+        if (now != before && now != after) {
+            run();
+            if (books() != after) fault += "imported again:\n" + books();
+        }
+        testkit::put_back(before_dir, dir.str());
+        return fault;
+    };
+    testkit::put_back(before_dir, dir.str());
+    if (testkit::random_trials() > 0) {
+        // Killed at random moments of a run, as scripts/kill-trials asks.
+        const auto began = std::chrono::steady_clock::now();
+        run();
+        const long whole = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
+        testkit::put_back(before_dir, dir.str());
+        int killed = 0, faulty = 0;
+        for (int i = 0; i < testkit::random_trials(); ++i) {
+            const long at = testkit::draw(whole + whole / 2);
+            if (!testkit::killed_after(at, run)) {
+                testkit::put_back(before_dir, dir.str());
+                continue;
+            }
+            ++killed;
+            const std::string fault = judged();
+            if (!fault.empty()) {
+                ++faulty;
+                ADD_FAILURE() << "killed after " << at << " us: " << fault;
+            }
+        }
+        testkit::report_random_trials(killed, faulty);
+        return;
+    }
+    const testkit::WriterCuts cuts = testkit::cuts_at_each_step(dir.str(), run);
+    testkit::put_back(before_dir, dir.str());
+    ASSERT_GE(cuts.folders.size(), 4u);
+    int faults = 0;
+    for (size_t i = 0; i < cuts.folders.size(); ++i) {
+        testkit::put_back(*cuts.folders[i], dir.str());
+        const std::string fault = judged();
+        if (!fault.empty()) ++faults;
+        EXPECT_EQ(fault, "") << "killed at step " << i + 1;
+    }
+    std::printf("head office's invoices: %zu steps killed, %d faulty\n", cuts.folders.size(), faults);
+    // Each invoice is a unit of its own, its steps killed above; the kills
+    // at random moments are scripts/kill-trials' (VRQ_RANDOM_TRIALS).
+    for (writefault::Mode mode : {writefault::Mode::Full}) {
+        long n = 1;
+        faults = 0;
+        for (;; ++n) {
+            const int rc = testkit::wait_for(testkit::spawn([&] {
+                ::alarm(20);
+                writefault::arm(dir.str(), n, mode);
+                run();
+                const bool reached = writefault::refused();
+                writefault::disarm();
+                return reached ? 0 : 10;
+            }));
+            if (rc == 10) break;
+            ASSERT_TRUE(rc == 0 || rc == 128 + SIGKILL) << "write " << n << ": " << rc;
+            const std::string fault = judged();
+            if (!fault.empty()) ++faults;
+            EXPECT_EQ(fault, "") << (mode == writefault::Mode::Kill ? "killed" : "the disk full") << " at write " << n;
+        }
+        testkit::put_back(before_dir, dir.str());
+        EXPECT_GT(n, 10);
+        std::printf("head office's invoices, %s at each write: %ld writes, %d faulty\n",
+                    mode == writefault::Mode::Kill ? "killed" : "the disk full", n - 1, faults);
+    }
 }
 
 }  // namespace hoimport_test

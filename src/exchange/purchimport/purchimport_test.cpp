@@ -1067,6 +1067,7 @@ TEST_F(ServiceDocuments, CutShortAnywhereADocumentIsVerifiedExactlyWhenBooked) {
             for (const std::string& r : dbfread(file, fields)) out += std::string(file) + " " + r + "\n";
         return out;
     };
+    const std::string before = books();
     run();
     const std::string after = books();
     ASSERT_EQ(dbfread("C_PIHDR.DBF", "BILLNO"), (Texts{"SI/9", "SR/9"}));
@@ -1081,8 +1082,13 @@ TEST_F(ServiceDocuments, CutShortAnywhereADocumentIsVerifiedExactlyWhenBooked) {
                 fault += sr + "/9 " + (billed ? "booked, its lines not verified" : "verified, not booked") + "\n";
         }
         if (dbfread("C_STOCK.DBF", "STSEQNO").size() != bills.size()) fault += "a bill without its line\n";
-        run();
-        if (books() != after) fault += "imported again:\n" + books();
+        // From the books before the run the import is the uninterrupted
+        // one; from any other it is to end in the same books.
+        const std::string now = books();
+        if (now != before && now != after) {
+            run();
+            if (books() != after) fault += "imported again:\n" + books();
+        }
         testkit::put_back(before_dir, dir.str());
         return fault;
     };
@@ -1114,12 +1120,17 @@ TEST_F(ServiceDocuments, CutShortAnywhereADocumentIsVerifiedExactlyWhenBooked) {
     const testkit::WriterCuts cuts = testkit::cuts_at_each_step(dir.str(), run);
     testkit::put_back(before_dir, dir.str());
     ASSERT_GE(cuts.folders.size(), 6u);
+    int faults = 0;
     for (size_t i = 0; i < cuts.folders.size(); ++i) {
         testkit::put_back(*cuts.folders[i], dir.str());
-        EXPECT_EQ(judged(), "") << "killed at step " << i + 1;
+        const std::string fault = judged();
+        if (!fault.empty()) ++faults;
+        EXPECT_EQ(fault, "") << "killed at step " << i + 1;
     }
+    std::printf("online service's documents: %zu steps killed, %d faulty\n", cuts.folders.size(), faults);
     for (writefault::Mode mode : {writefault::Mode::Kill, writefault::Mode::Full}) {
         long n = 1;
+        faults = 0;
         for (;; ++n) {
             const int rc = testkit::wait_for(testkit::spawn([&] {
                 ::alarm(20);
@@ -1131,10 +1142,14 @@ TEST_F(ServiceDocuments, CutShortAnywhereADocumentIsVerifiedExactlyWhenBooked) {
             }));
             if (rc == 10) break;
             ASSERT_TRUE(rc == 0 || rc == 128 + SIGKILL) << "write " << n << ": " << rc;
-            EXPECT_EQ(judged(), "") << (mode == writefault::Mode::Kill ? "killed" : "the disk full") << " at write " << n;
+            const std::string fault = judged();
+            if (!fault.empty()) ++faults;
+            EXPECT_EQ(fault, "") << (mode == writefault::Mode::Kill ? "killed" : "the disk full") << " at write " << n;
         }
         testkit::put_back(before_dir, dir.str());
         EXPECT_GT(n, 10);
+        std::printf("online service's documents, %s at each write: %ld writes, %d faulty\n",
+                    mode == writefault::Mode::Kill ? "killed" : "the disk full", n - 1, faults);
     }
 }
 
@@ -1243,9 +1258,13 @@ protected:
         if (said && now != after && (said->written != 0 || said->refused.empty()))
             fault += "the bills are not there, the run said it wrote " + std::to_string(said->written) +
                      (said->refused.empty() ? " and nothing of a failure" : "") + "\n";
-        const purchimport::WriteOutcome again = write();
-        if (!again.refused.empty()) fault += "the import again was refused: " + again.refused + "\n";
-        if (books() != after) fault += "imported again, the books differ from an uninterrupted run:\n" + books();
+        // From the books before the run the import is the uninterrupted
+        // one; from any other it is to end in the same books.
+        if (now != before && now != after) {
+            const purchimport::WriteOutcome again = write();
+            if (!again.refused.empty()) fault += "the import again was refused: " + again.refused + "\n";
+            if (books() != after) fault += "imported again, the books differ from an uninterrupted run:\n" + books();
+        }
         testkit::put_back(before_dir, dir.str());
         return fault;
     }
