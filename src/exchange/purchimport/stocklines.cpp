@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/ui.h"
 #include "core/undolog.h"
 #include "names/core/setting.h"
 #include "names/exchange_consolidation/field.h"
@@ -381,9 +382,13 @@ ImportLock::ImportLock() {
     };
     // Waited for as a record is: the lock tries, a second apart.
     bool got = take();
-    for (int i = 0, tries = std::max(1, rt::settings().lock_tries) * 10; !got && i < tries; ++i) {
-        ::usleep(100000);
-        got = take();
+    if (!got) {
+        core::ui().status_text("Waiting for the purchase import on another station");
+        for (int i = 0, tries = std::max(1, rt::settings().lock_tries) * 10; !got && i < tries; ++i) {
+            ::usleep(100000);
+            got = take();
+        }
+        core::ui().status_text("");
     }
     if (!got) {
         char buf[kStationMax] = {};
