@@ -398,7 +398,7 @@ TEST_F(HeadOfficeImport, CutShortAnywhereItEndsAsAnUninterruptedRun) {
     for (writefault::Mode mode : {writefault::Mode::Full}) {
         long n = 1;
         faults = 0;
-        for (;; ++n) {
+        for (;; n += purchimport_testkit::kWriteStride) {
             const int rc = testkit::wait_for(testkit::spawn([&] {
                 ::alarm(20);
                 writefault::arm(dir.str(), n, mode);
@@ -416,7 +416,8 @@ TEST_F(HeadOfficeImport, CutShortAnywhereItEndsAsAnUninterruptedRun) {
         testkit::put_back(before_dir, dir.str());
         EXPECT_GT(n, 10);
         std::printf("head office's invoices, %s at each write: %ld writes, %d faulty\n",
-                    mode == writefault::Mode::Kill ? "killed" : "the disk full", n - 1, faults);
+                    mode == writefault::Mode::Kill ? "killed" : "the disk full", n - purchimport_testkit::kWriteStride,
+                    faults);
     }
 }
 

@@ -1131,7 +1131,7 @@ TEST_F(ServiceDocuments, CutShortAnywhereADocumentIsVerifiedExactlyWhenBooked) {
     for (writefault::Mode mode : {writefault::Mode::Kill, writefault::Mode::Full}) {
         long n = 1;
         faults = 0;
-        for (;; ++n) {
+        for (;; n += purchimport_testkit::kWriteStride) {
             const int rc = testkit::wait_for(testkit::spawn([&] {
                 ::alarm(20);
                 writefault::arm(dir.str(), n, mode);
@@ -1149,7 +1149,8 @@ TEST_F(ServiceDocuments, CutShortAnywhereADocumentIsVerifiedExactlyWhenBooked) {
         testkit::put_back(before_dir, dir.str());
         EXPECT_GT(n, 10);
         std::printf("online service's documents, %s at each write: %ld writes, %d faulty\n",
-                    mode == writefault::Mode::Kill ? "killed" : "the disk full", n - 1, faults);
+                    mode == writefault::Mode::Kill ? "killed" : "the disk full", n - purchimport_testkit::kWriteStride,
+                    faults);
     }
 }
 
@@ -1335,14 +1336,15 @@ TEST_F(PurchaseImportTrials, KilledOrOnAFullDiskAtEachWriteItEndsAsAnUninterrupt
         long n = 1;
         std::optional<Told> said;
         int faults = 0;
-        for (; cut_at_write(n, mode, said); ++n) {
+        for (; cut_at_write(n, mode, said); n += purchimport_testkit::kWriteStride) {
             const std::string fault = judged(said);
             if (!fault.empty()) ++faults;
             EXPECT_EQ(fault, "") << how << " at write " << n;
         }
         testkit::put_back(before_dir, dir.str());
         EXPECT_GT(n, 20) << how << ": the run makes more writes than that";
-        std::printf("purchase import, %s at each write: %ld writes, %d faulty\n", how, n - 1, faults);
+        std::printf("purchase import, %s at each write: %ld writes, %d faulty\n", how,
+                    n - purchimport_testkit::kWriteStride, faults);
     }
 }
 

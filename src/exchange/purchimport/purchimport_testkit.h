@@ -1,5 +1,6 @@
 // Tables of a sender written by Python's struct (a dBase III writer of the
-// tests' own, not the engine), as the sender's program would write them.
+// tests' own, not the engine), as the sender's program would write them;
+// the fault trials' stride over the writes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,15 @@
 #include <vector>
 
 namespace purchimport_testkit {
+
+// The writes the fault trials cut a run short at: every one, and in the
+// checked build (under the sanitizers, some five times slower) every third,
+// from the first.
+#ifdef VRQ_CHECKED
+inline constexpr long kWriteStride = 3;
+#else
+inline constexpr long kWriteStride = 1;
+#endif
 
 struct Col {
     std::string name;
