@@ -446,7 +446,8 @@ int finish_cut_short(LedgerSession& session) {
         } catch (const rt::Error& e) {
             // The voucher stays with its journal until a write goes through.
             finished_now = false;
-            core::ui().error_box(GOMAINWINDOW, completed_at_opening(voucher_name(v), e.text(), v.removal));
+            if (!session.leaves_refusals_to_caller())
+                core::ui().error_box(GOMAINWINDOW, completed_at_opening(voucher_name(v), e.text(), v.removal));
         }
         if (!finished_now) {
             ::close(fd);

@@ -345,8 +345,9 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     // cause and says so.
     auto refuse = [&](const std::string& text, const std::string& cause = "") {
         const std::string told = restore && !cause.empty() ? completed_at_opening(name, cause) : text;
+        cause_ = cause.empty() ? told : cause;
         if (error) *error = told;
-        if (!quiet_ || restore) core::ui().error_box(GOMAINWINDOW, told);
+        if (!quiet_) core::ui().error_box(GOMAINWINDOW, told);
         return false;
     };
     if (!usable())
@@ -563,7 +564,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     if (!key.held()) {
         const std::string text = voucher_busy(rt::alltrim(series) + "-" + rt::alltrim(number), "removed");
         if (error) *error = text;
-        core::ui().error_box(GOMAINWINDOW, text);
+        if (!quiet_) core::ui().error_box(GOMAINWINDOW, text);
         return false;
     }
     GRLEDGER& l = *ledger_;
@@ -583,7 +584,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
             const std::string text = "The voucher headers are being written at another station: voucher " +
                                      rt::alltrim(series) + "-" + rt::alltrim(number) + " was not removed.";
             if (error) *error = text;
-            core::ui().error_box(GOMAINWINDOW, text);
+            if (!quiet_) core::ui().error_box(GOMAINWINDOW, text);
             return false;
         }
         return true;
@@ -592,8 +593,9 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     gone.series = series, gone.number = number, gone.removal = true, gone.with_header = h != nullptr;
     Journal journal(gone, {}, touched);
     if (!journal.ok()) {
-        core::ui().error_box(GOMAINWINDOW, "The posting journal cannot be written: voucher " + rt::alltrim(series) +
-                                               "-" + rt::alltrim(number) + " was not removed.");
+        if (!quiet_)
+            core::ui().error_box(GOMAINWINDOW, "The posting journal cannot be written: voucher " + rt::alltrim(series) +
+                                                   "-" + rt::alltrim(number) + " was not removed.");
         return false;
     }
     tables::accounts::step_done("journal");
@@ -613,7 +615,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
                 journal, name, "the balance of account " + rt::alltrim(touched[k]) + " could not be updated",
                 balance_refused(touched[k], name, "removed"), true);
             if (error) *error = text;
-            core::ui().error_box(GOMAINWINDOW, text);
+            if (!quiet_) core::ui().error_box(GOMAINWINDOW, text);
             return false;
         }
         tables::accounts::step_done("balance off");

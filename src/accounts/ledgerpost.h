@@ -98,10 +98,17 @@ public:
     // in `error` (also shown in an error box, unless the session was told
     // that its caller shows it) when it was refused.
     bool post(const PostVoucher& v, std::string* error = nullptr);
-    // From now on post() hands its refusals back in `error` without showing
-    // them: the caller tells the user once, in its own way (a form's OK
-    // refused with the message).
+    // From now on post() and remove() hand their refusals back in `error`
+    // without showing them, and the vouchers of killed writers finished
+    // through the session are finished without a word: the caller tells
+    // the user once, in its own way (a form's OK refused with the message,
+    // a run taken back whole).
     void leave_refusals_to_caller() { quiet_ = true; }
+    bool leaves_refusals_to_caller() const { return quiet_; }
+    // What refused the last voucher post() refused, in a few words ("the
+    // balance of account TAX could not be updated"), for a caller that words
+    // its own message.
+    const std::string& refusal_cause() const { return cause_; }
     // The same for a voucher whose earlier lines are gone already: what
     // they carried is given.
     bool post_restoring(const PostVoucher& v, const std::vector<KeptLine>& kept);
@@ -121,6 +128,7 @@ private:
     ACCOUNT* accounts_ = nullptr;
     DBFSERVER* headers_ = nullptr;
     bool quiet_ = false;
+    std::string cause_;
 };
 
 // A posting run's ledger: while it lives, LEDGERPOST and DELETEGLVOUCHER

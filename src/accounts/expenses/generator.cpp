@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/numbertools.h"
 #include "core/context.h"
@@ -26,6 +27,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -88,7 +90,14 @@ struct Noted {
 // balances. TRUE when every one is gone.
 bool undo_noted(const std::vector<Noted>& noted) {
     if (noted.empty()) return true;
-    RunScope scope;
+    // A write that failed on the way (its error answered and passed over,
+    // a full disk) leaves the undoing to be done again.
+    const unsigned long errors = rt::errors_handled();
+    // The run's own message tells what became of it: the ledger writer's
+    // words on the vouchers taken back (or finished first) are not shown.
+    LedgerSession session;
+    session.leave_refusals_to_caller();
+    finish_cut_short(session);
     Closing h(open_table("VHEADER", "VH_SR"));
     if (!h.usable()) return false;
     bool all = true;
@@ -98,7 +107,7 @@ bool undo_noted(const std::vector<Noted>& noted) {
         if (field_text(*h, ::names::tables_accounts::VHEADER::field::VHREFVNO()) != n.ref ||
             rt::dtos(d.is_date() ? d.date_value() : 0) != n.day)
             continue;
-        if (!DELETEGLVOUCHER(Value(n.series), Value(n.number)) || !h->RECLOCK(Value())) {
+        if (!session.remove(n.series, n.number) || !h->RECLOCK(Value())) {
             all = false;
             continue;
         }
@@ -119,7 +128,7 @@ bool undo_noted(const std::vector<Noted>& noted) {
         h->delete_record();
         h->COMMITANDUNLOCK();
     }
-    return all;
+    return all && rt::errors_handled() == errors;
 }
 
 std::vector<Noted> read_journal(const std::string& path) {
@@ -362,46 +371,29 @@ std::vector<TemplateLine> split_amount(const Template& t, double amount) {
 
 std::string voucher_ref(long number) { return "ACV-" + six(number); }
 
-int generate(long template_no, const std::string& series_in, const std::vector<int32_t>& dates, double amount,
-             std::string* error) {
-    const std::string series = rt::padr(series_in, 3).substr(0, 3);
-    if (rt::alltrim(series).empty()) return refuse(error, "Empty Voucher Type"), -1;
-    undo_cut_short_runs();
-    Template t;
-    if (!read_template(template_no, t)) return 0;
-    const std::vector<TemplateLine> lines = amount > 0 ? split_amount(t, amount) : t.lines;
-    const double total = amount > 0 ? amount : t.total;
-    if (lines.size() > 126) return refuse(error, "A template of more than 126 lines cannot make a voucher."), -1;
-    double sum = 0;
-    for (const TemplateLine& l : lines) sum += l.amount;
-    if (std::fabs(round2(sum - total)) >= tables::accounts::epsilon()) {
-        char said[96];
-        std::snprintf(said, sizeof said, "add up to %.2f, not to its amount %.2f", sum, total);
-        return refuse(error,
-                      "The lines of template " + std::to_string(template_no) + " " + said + ": no voucher was made."),
-               -1;
-    }
-    if (dates.empty()) return 0;
+namespace generator_cpp {
 
-    RunJournal journal;
-    if (!journal.ok())
-        return refuse(error, "The company folder cannot take the run's journal: no voucher was made."), -1;
+// The run's vouchers written, each noted in the journal first, through one
+// ledger session held only as long as this: the number written, or -1 with
+// `failure` set (what is written stays for the caller to take back, once
+// the session has let go of its rows).
+int write_vouchers(RunJournal& journal, long template_no, const std::string& series, const Template& t,
+                   const std::vector<TemplateLine>& lines, double total, const std::vector<int32_t>& dates,
+                   std::string& failure) {
     RunScope scope;
     Closing headers(open_table("VHEADER", "VH_SR"));
-    if (!headers.usable() || !scope.session().usable())
-        return refuse(error, "The voucher tables cannot be opened: no voucher was made."), -1;
-    const double s = t.credit ? 1 : -1;
-    const std::string ref = voucher_ref(template_no);
-    auto fail = [&](const std::string& text, bool shown = false) {
-        journal.undo();
-        core::ui().status_text("");
-        if (shown) {
-            if (error) *error = text;
-        } else {
-            refuse(error, text);
-        }
+    auto fail = [&](const std::string& text) {
+        failure = text;
         return -1;
     };
+    if (!headers.usable() || !scope.session().usable())
+        return fail("The voucher tables cannot be opened: no voucher was made.");
+    // A voucher the ledger writer refuses is told of as the run's failure:
+    // the run is taken back whole, so the writer's own words (a voucher
+    // completed at the next opening) would not hold.
+    scope.session().leave_refusals_to_caller();
+    const double s = t.credit ? 1 : -1;
+    const std::string ref = voucher_ref(template_no);
     int written = 0;
     for (int32_t day : dates) {
         const std::string shown = rt::dtoc(day, "DD/MM/YYYY");
@@ -409,7 +401,8 @@ int generate(long template_no, const std::string& series_in, const std::vector<i
         std::string no;
         {
             NumberTurn turn;
-            if (!turn.held()) return fail("The global number table is held by another station: no voucher was made.");
+            if (!turn.held())
+                return fail("The global number table is held by another station: no voucher was made.");
             no = six(turn.free_from(*headers, series, next_voucher_number(*headers, series)));
             if (!journal.note({series, no, rt::dtos(day), ref}))
                 return fail("The run's journal cannot be written: no voucher was made.");
@@ -441,11 +434,57 @@ int generate(long template_no, const std::string& series_in, const std::vector<i
             v.lines.push_back(
                 {serial_of(static_cast<int>(n) + 1), lines[n].account, a, own, "", Value::empty_date(), true});
         }
-        std::string why;
-        if (!scope.session().post(v, &why)) return fail(why, true);
+        if (!scope.session().post(v))
+            return fail("The voucher of " + shown + " could not be written (" + scope.session().refusal_cause() +
+                        "): no voucher was made.");
         ++written;
     }
+    return written;
+}
+
+}  // namespace generator_cpp
+
+int generate(long template_no, const std::string& series_in, const std::vector<int32_t>& dates, double amount,
+             std::string* error) {
+    const std::string series = rt::padr(series_in, 3).substr(0, 3);
+    if (rt::alltrim(series).empty()) return refuse(error, "Empty Voucher Type"), -1;
+    undo_cut_short_runs();
+    Template t;
+    if (!read_template(template_no, t)) return 0;
+    const std::vector<TemplateLine> lines = amount > 0 ? split_amount(t, amount) : t.lines;
+    const double total = amount > 0 ? amount : t.total;
+    if (lines.size() > 126) return refuse(error, "A template of more than 126 lines cannot make a voucher."), -1;
+    double sum = 0;
+    for (const TemplateLine& l : lines) sum += l.amount;
+    if (std::fabs(round2(sum - total)) >= tables::accounts::epsilon()) {
+        char said[96];
+        std::snprintf(said, sizeof said, "add up to %.2f, not to its amount %.2f", sum, total);
+        return refuse(error,
+                      "The lines of template " + std::to_string(template_no) + " " + said + ": no voucher was made."),
+               -1;
+    }
+    if (dates.empty()) return 0;
+
+    RunJournal journal;
+    if (!journal.ok())
+        return refuse(error, "The company folder cannot take the run's journal: no voucher was made."), -1;
+    std::string failure;
+    int written = -1;
+    // An error that breaks the run off (a full disk answered so) takes the
+    // run back as a refusal does, and says so.
+    try {
+        written = generator_cpp::write_vouchers(journal, template_no, series, t, lines, total, dates, failure);
+    } catch (const rt::Error& e) {
+        journal.undo();
+        core::ui().status_text("");
+        throw rt::Error::make(e.gencode, "", "The vouchers of template " + std::to_string(template_no) +
+                                                 " could not be written (" + e.text() + "): no voucher was made.");
+    }
     core::ui().status_text("");
+    if (written < 0) {
+        journal.undo();
+        return refuse(error, failure), -1;
+    }
     return written;
 }
 

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "accounts/testkit.h"
+#include "accounts/vouchers/trialkit.h"
 #include "core/globaltable.h"
 #include "core/register.h"
 #include "tables/accounts/ledger.h"
@@ -306,4 +307,113 @@ TEST_F(Generator, ARunKilledHalfWayIsTakenOutByTheNextRun) {
     // A run that is not cut short writes every voucher.
     EXPECT_EQ(ex::generate(4, "PY", {expense_day(2025, 4, 1)}, 0), 1);
     EXPECT_EQ(headers(), "PY |000001|01/04/2025|ACV-000004|100.00\n");
+}
+
+namespace {
+
+// What a run given a full disk from one write on did, in a child: what it
+// answered and what the user was told (its boxes, the errors the program's
+// handler showed, the error that broke it off).
+struct FullDiskRun {
+    bool reached = false;  // a write was refused before the run ended
+    int made = -2;
+    std::string told;
+};
+
+FullDiskRun run_on_full_disk(const std::string& folder, long from_write, bool breaking,
+                             const std::vector<int32_t>& dates) {
+    FullDiskRun r;
+    int out[2];
+    if (::pipe(out) != 0) return r;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        ::alarm(60);
+        vouchertrials::Told user;
+        core::UiScope telling(user);
+        rt::ErrorHandlerScope handler([&user, breaking](rt::Error& e) -> Value {
+            user.text += e.text() + "\n";
+            if (breaking) throw e;
+            return Value(false);
+        });
+        writefault::arm(folder, from_write, writefault::Mode::Full);
+        int made = -2;
+        try {
+            made = ex::generate(4, "PY", dates, 0);
+        } catch (const rt::Error& e) {
+            user.text += e.text() + "\n";
+        }
+        const bool refused = writefault::refused();
+        writefault::disarm();
+        const std::string said = std::to_string(made) + "\n" + (refused ? "1" : "0") + "\n" + user.text;
+        ::_exit(::write(out[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string said;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const size_t a = said.find('\n'), b = a == std::string::npos ? a : said.find('\n', a + 1);
+    if (b == std::string::npos) return r;
+    r.made = std::atoi(said.substr(0, a).c_str());
+    r.reached = said.substr(a + 1, b - a - 1) == "1";
+    r.told = said.substr(b + 1);
+    return r;
+}
+
+}  // namespace
+
+// A run of three vouchers given a full disk from each of its writes on,
+// its errors answered (the run goes on) or the first one breaking it off:
+// the company opened as the program opens it then holds every voucher of
+// the run or none, and the run told the user which. None: it never
+// promised them; all: it said so.
+TEST_F(Generator, ADiskFullAtEachWriteLeavesTheRunWholeOrAbsentAndSaysWhich) {
+    add_template(4, "CASH", "C", "Tea", {{"TEA", 25, ""}, {"PETROL", 75.5, ""}, {"STAT ON", 12, ""}});
+    const std::vector<int32_t> dates{expense_day(2025, 4, 1), expense_day(2025, 4, 2), expense_day(2025, 4, 3)};
+    GLOBALCLOSE();
+    testkit::TempDir before_dir;
+    vouchertrials::copy_folder(dir.str(), before_dir.str());
+    const std::string before = headers() + ledger_text();
+    ASSERT_EQ(ex::generate(4, "PY", dates, 0), 3);
+    const std::string after = headers() + ledger_text();
+    ASSERT_NE(after, before);
+    ui.shown.clear();
+    std::string found;
+    int cuts = 0;
+    for (bool breaking : {false, true}) {
+        for (long n = 1;; ++n) {
+            vouchertrials::copy_folder(before_dir.str(), dir.str());
+            const FullDiskRun r = run_on_full_disk(dir.str(), n, breaking, dates);
+            if (!r.reached) break;
+            ++cuts;
+            const std::string at = std::string(breaking ? "broken off" : "answered") + ", disk full at write " +
+                                   std::to_string(n) + ": ";
+            if (!vouchertrials::open_company()) {
+                found += at + "the company did not open\n";
+                continue;
+            }
+            ui.shown.clear();
+            const std::string now = headers() + ledger_text();
+            if (std::string f = ledger_faults(); !f.empty()) found += at + f;
+            for (const std::string& j : vouchertrials::journals()) found += at + "journal " + j + " left\n";
+            if (journal_left()) found += at + "the run's journal left\n";
+            auto has = [&r](const char* words) { return r.told.find(words) != std::string::npos; };
+            if (now == after) {
+                if (r.made != 3 && !has(vouchertrials::kCompletedLater))
+                    found += at + "every voucher written, but the run said " + std::to_string(r.made) + ":\n" +
+                             r.told;
+            } else if (now == before) {
+                if (r.made > 0) found += at + "no voucher left, but the run said it made " + std::to_string(r.made) + "\n";
+                if (has(vouchertrials::kCompletedLater)) found += at + "no voucher left, but told:\n" + r.told;
+                if (r.told.empty()) found += at + "no voucher left and nothing said\n";
+            } else {
+                found += at + "the run is neither whole nor absent:\n" + now + "told:\n" + r.told;
+            }
+        }
+    }
+    EXPECT_EQ(found, "");
+    EXPECT_GT(cuts, 20);
 }
