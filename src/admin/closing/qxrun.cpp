@@ -50,7 +50,9 @@ bool write_journal_file(const std::string& path, const std::string& text) {
     if (fd < 0) return false;
     bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
     ::close(fd);
-    return ok && std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    ::unlink(tmp.c_str());
+    return false;
 }
 
 bool clear_folder(const std::string& folder) {
@@ -406,6 +408,7 @@ Summary CCLOSEDATA::run(util::Progress* window) {
             // one goes.
             if (!company_->build_dir_.empty()) clear_folder(company_->build_dir_);
             os::erase_file(os::join_path(old_, kQxJournal));
+            os::erase_file(os::join_path(old_, std::string(kQxJournal) + "$"));
             return stop(error_);
         }
         phase = 2;

@@ -38,6 +38,7 @@
 #include "names/trade/setting.h"
 #include "names/util/setting.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -107,7 +108,9 @@ bool write_whole(const std::string& path, const std::string& text) {
     if (fd < 0) return false;
     bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
     ::close(fd);
-    return ok && std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    ::unlink(tmp.c_str());
+    return false;
 }
 
 std::string two_digits(int n) {
@@ -458,8 +461,10 @@ bool CLOSEDATA::built_here(const std::string& folder) const {
 void CLOSEDATA::abandon() {
     if (!build_dir_.empty()) remove_folder(build_dir_);
     if (!NEWDIR.empty()) remove_folder(NEWDIR + kBalanceSuffix);
-    os::erase_file(os::join_path(OLDDIR, kMovedList));
-    os::erase_file(os::join_path(OLDDIR, kJournal));
+    for (const char* f : {kMovedList, kJournal}) {
+        os::erase_file(os::join_path(OLDDIR, f));
+        os::erase_file(os::join_path(OLDDIR, std::string(f) + "$"));
+    }
 }
 
 void CLOSEDATA::step(const std::string& name) {
@@ -751,11 +756,11 @@ bool CLOSEDATA::index_new_year() {
     step("Indexing the new year's tables");
     const std::string keep = rt::settings().default_dir;
     rt::settings().default_dir = build_dir_;
+    std::vector<std::string> seen;
     try {
         rt::Ref<rt::Object> runner = rt::create(::names::core::cls::TBFILESYSTEM());
         auto* fs = dynamic_cast<TBFILESYSTEM*>(runner.get());
         rt::Array present;
-        std::vector<std::string> seen;
         for (const std::string& p : passes_) {
             if (!fs) break;
             PrincipalScope principal(p);
@@ -776,6 +781,25 @@ bool CLOSEDATA::index_new_year() {
         return fail("The new year's tables could not be indexed: " + e.text());
     }
     rt::settings().default_dir = keep;
+    // The maintenance says what it could not index in its boxes and goes
+    // on: each table indexed in the old year has its index in the new one,
+    // whole, or the closing stops.
+    for (const std::string& file : seen) {
+        const std::string stem = file.substr(0, file.size() - 4);
+        if (!os::is_file(os::join_path(OLDDIR, stem + ".CDX"))) continue;
+        const std::string table = os::resolve(os::join_path(build_dir_, file));
+        bool whole = os::is_file(os::join_path(build_dir_, stem + ".CDX"));
+        try {
+            if (whole) {
+                auto a = dbf::WorkArea::open(table, dbf::OpenOptions{true, true, true, "CLOSINGCHECK"});
+                whole = a->order_count() > 0;
+                a->close();
+            }
+        } catch (const rt::Error&) {
+            whole = false;
+        }
+        if (!whole) return fail("The index of " + file + " could not be made in the new year");
+    }
     return true;
 }
 

@@ -120,6 +120,8 @@ public:
     // Does not exist in Source Directory.", "Some Files already exist in
     // Target Directory.", then what to do); FALSE.
     bool DISPERRORLIST(const rt::Array& list);
+    // The boxes DISPERRORLIST said.
+    const std::vector<Summary::Box>& boxes() const { return boxes_; }
     // Asked, on a closing that starts afresh, when CHECKNEWYEARDATA is TRUE:
     // FALSE stops the closing before anything is made. Unset: the closing
     // goes on (it moves those documents into the new year).
