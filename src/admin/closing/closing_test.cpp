@@ -18,6 +18,7 @@
 #include "admin/closing/filelists.h"
 #include "admin/closing/yearclosing.h"
 #include "admin/register.h"
+#include "core/curcompany.h"
 #include "core/globaltable.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
@@ -425,6 +426,33 @@ protected:
     std::vector<std::string> company_rows() {
         return rows(prog, "COMPANY.DBF", "COISNO,CONAME,CODIR,COSTATION,COSTARTDT,COENDDT");
     }
+    std::string books() { return closingtest::closing_books(dir.str(), prog); }
+    // The company made current as the company list makes it.
+    void open_company() {
+        auto* company = dynamic_cast<CURCOMPANYCLASS*>(GOCURCOMPANY.is_object() ? GOCURCOMPANY.object_value() : nullptr);
+        ASSERT_TRUE(company);
+        company->DIR = Value(dir.win());
+        EXPECT_TRUE(company->SETASCURRENT(Value(), Value(), Value(false)));
+        GLOBALCLOSE();
+    }
+    // The closing of these tests as the fault trials run it, from the
+    // company as snapshot() kept it.
+    closingtest::ClosingUnderTrial under_trial() {
+        closingtest::ClosingUnderTrial c;
+        c.put_back = [this] { restore(); };
+        c.close = [](const std::function<void(const std::string&)>& on_step) {
+            closing::CLOSEDATA d = closing_at(2010, 3, 31);
+            d.on_step = on_step;
+            return d.run();
+        };
+        c.books = [this] { return books(); };
+        c.open_company = [this] { open_company(); };
+        c.folder = dir.str();
+        c.journal = dir.file(closing::kJournal);
+        c.program = prog;
+        c.closed = [this] { return dir.exists(closing::kClosedMark) && !dir.exists(closing::kJournal); };
+        return c;
+    }
 
     // The state every completed closing must leave, however often it was stopped.
     void expect_closed() {
@@ -632,6 +660,118 @@ TEST_F(YearClosing, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNextRunFi
     }
     EXPECT_GE(killed, 45);
     testkit::report_random_trials(killed, HasFailure() ? 1 : 0);
+}
+
+// A year closed once is not closed again: a run over it, at its closing
+// date or any other, is refused naming the new year and changes nothing;
+// without the mark the closing left (the folder copied from a backup taken
+// before it), the company whose last year this one is tells the same.
+TEST_F(YearClosing, ARunOverAClosedYearIsRefusedNamingTheNewYearAndChangesNothing) {
+    ASSERT_TRUE(closing_at(2010, 3, 31).run().done);
+    ASSERT_TRUE(dir.exists(closing::kClosedMark));
+    GLOBALCLOSE();
+    const std::string closed = books();
+    struct Case {
+        const char* what;
+        int y, m, d;
+        bool mark;
+    };
+    for (const Case& k : {Case{"again at its date", 2010, 3, 31, true}, Case{"at another date", 2010, 2, 28, true},
+                          Case{"the mark lost", 2010, 3, 31, false}}) {
+        SCOPED_TRACE(k.what);
+        if (!k.mark) os::erase_file(dir.file(closing::kClosedMark));
+        closing::CLOSEDATA again = closing_at(k.y, k.m, k.d);
+        closing::Summary s = again.run();
+        EXPECT_FALSE(s.done);
+        EXPECT_NE(s.message.find("its new year is the company S0110 (2010-2011)"), std::string::npos) << s.message;
+        GLOBALCLOSE();
+        std::string now = books(), then = closed;
+        if (!k.mark) {
+            const std::string mark = std::string(closing::kClosedMark) + "\n";
+            then.erase(then.find(mark), mark.size());
+        }
+        EXPECT_EQ(now, then) << closingtest::books_apart(now, then);
+    }
+    EXPECT_FALSE(os::exists(os::join_path(prog, "S0210")));
+    EXPECT_EQ(company_rows().size(), 2u);
+}
+
+// The file check before anything is made: the files a list names that the
+// old company lacks are named in the refusal's first box, as the list holds
+// them, then what to do; nothing is made or changed. The second edition's
+// tables are checked first.
+TEST_F(YearClosing, TheFileCheckNamesTheFilesTheOldCompanyLacksAndMakesNothing) {
+    GLOBALCLOSE();
+    snapshot();
+    const std::string before = books();
+    struct Case {
+        std::vector<const char*> gone;
+        const char* named;
+    };
+    for (const Case& k : {Case{{"FREE.DBF", "PDLINK.DBF"}, "FREE\r\nPDLINK\r\n"}, Case{{"C_NOTE.DBF"}, "C_NOTE\r\n"},
+                          Case{{"FREE.DBF", "C_NOTE.DBF"}, "C_NOTE\r\n"}}) {
+        SCOPED_TRACE(k.named);
+        restore();
+        for (const char* f : k.gone) os::erase_file(dir.file(f));
+        const std::string without = books();
+        closing::Summary s = closing_at(2010, 3, 31).run();
+        EXPECT_FALSE(s.done);
+        ASSERT_EQ(s.boxes.size(), 2u);
+        EXPECT_EQ(s.boxes[0].caption, "Some Files Does not exist in Source Directory.");
+        EXPECT_EQ(s.boxes[0].text, k.named);
+        EXPECT_EQ(s.boxes[1].caption, "Information");
+        EXPECT_EQ(s.boxes[1].text, "Please rectify the above problem and repeat the Process.");
+        EXPECT_EQ(s.message, s.boxes[1].text);
+        GLOBALCLOSE();
+        const std::string now = books();
+        EXPECT_EQ(now, without) << closingtest::books_apart(now, without);
+    }
+    restore();
+    EXPECT_EQ(books(), before);
+    // A file the new year's folder holds already is named in a box of its
+    // own.
+    closing::CLOSEDATA c = closing_at(2010, 3, 31);
+    c.NEWDIR = newdir();
+    os::make_dir(newdir());
+    ASSERT_TRUE(os::copy_file(dir.file("PRODUCT.DBF"), os::join_path(newdir(), "PRODUCT.DBF")).ok());
+    rt::Array list = GETDATAFILESKN(Value(""));
+    EXPECT_FALSE(c.CHECKEXIST(list));
+    EXPECT_FALSE(c.DISPERRORLIST(list));
+    ASSERT_EQ(c.boxes().size(), 2u);
+    EXPECT_EQ(c.boxes()[0].caption, "Some Files already exist in Target Directory.");
+    EXPECT_EQ(c.boxes()[0].text, "PRODUCT\r\n");
+    EXPECT_EQ(c.boxes()[1].text, "Please rectify the above problem and repeat the Process.");
+}
+
+// Killed at its writes, and given a full disk from its writes on (every
+// error answered as a Default answer lets the program go on), from the
+// build through the commit, its journal marks and the company row: after
+// each, the company opened and the closing run again end in the books of
+// one uninterrupted closing, read back by dbfread: nothing lost, nothing
+// doubled, no second year, no half-made folder.
+TEST_F(YearClosing, KilledAtAWriteOrTheDiskFullFromAWriteOnTheRerunEndsInTheBooksOfOneClosing) {
+    GLOBALCLOSE();
+    snapshot();
+    const closingtest::WriteTrials t = closingtest::write_trials(under_trial(), 12, 2);
+    EXPECT_GT(t.writes, t.committed);
+    if (testkit::random_trials() == 0) {
+        EXPECT_GE(t.kills, (t.writes - t.committed) / 12);
+        EXPECT_GE(t.fulls, (t.writes - t.committed) / 12);
+    }
+    testkit::report_random_trials(t.kills + t.fulls, t.faulty);
+}
+
+// Two stations started together on the company: one closes the year, the
+// other is refused with its reason; the books are one closing's.
+TEST_F(YearClosing, TwoStationsStartedTogetherCloseTheYearOnce) {
+    GLOBALCLOSE();
+    snapshot();
+    const closingtest::ClosingUnderTrial c = under_trial();
+    c.put_back();
+    ASSERT_TRUE(c.close({}).done);
+    GLOBALCLOSE();
+    const std::string whole = books();
+    EXPECT_EQ(closingtest::two_stations(c, whole, 4), 0);
 }
 
 TEST_F(YearClosing, IsRefusedWhileAnotherStationWorksInTheCompany) {
@@ -1277,6 +1417,72 @@ TEST_F(ClosingBooks, SeveralBatchesWithAReturnCloseInStepAndOpenTheNewYear) {
     EXPECT_EQ(rows(newdir(), "BATCH.DBF", "BHNO,BHOPQTY,BHCURQTY"), (V{"B1|40|40", "B2|24|24"}));
     EXPECT_EQ(rows(newdir(), "PRODUCT.DBF", "PDCODE,PDOPQTY,PDCURQTY"), (V{"P1|64|64"}));
     EXPECT_EQ(new_year_out_of_step(), V{});
+}
+
+// The new year opens from the old year's closing stock, batch by batch and
+// product by product: with "Re-Calculate Product Balances" from the
+// balances just recalculated (here the stored ones all stand at nothing,
+// as a company whose balances were never kept leaves them), without it from
+// the balances as they stand (books in step). A second product has two
+// batches; the batch sold out and expired more than a year before is not
+// carried. The count of balances opened is the rows that open with stock.
+TEST_F(ClosingBooks, TheNewYearOpensFromTheOldYearsClosingStockRecalculatedOrNot) {
+    using V = std::vector<std::string>;
+    auto products = open("PRODUCT");
+    add(*products, {{"PDCODE", Value("P2")}, {"PDNAME", Value("Dolo 650")}, {"PDCURQTY", Value(12)}});
+    products->CLOSE();
+    auto batches = open("BATCH");
+    for (auto [no, current] : {std::pair{"C1", 7.0}, {"C2", 5.0}})
+        add(*batches, {{"BHPDCODE", Value("P2")}, {"BHNO", Value(no)}, {"BHCURQTY", Value(current)},
+                       {"BHEXPIRY", date(2012, 6, 30)}});
+    batches->CLOSE();
+    auto stock = open("STOCK");
+    for (auto [sr, no, qty] : {std::tuple{"P", "C1", 10.0}, {"S", "C1", 3.0}, {"P", "C2", 5.0}})
+        add(*stock, {{"STSR", Value(sr)}, {"STSERIES", Value("A")}, {"STSEQNO", Value(2)}, {"STDATE", date(2009, 8, 1)},
+                     {"STPDCODE", Value("P2")}, {"STBHNO", Value(no)}, {"STQTYIN", Value(qty)}});
+    stock->CLOSE();
+    ASSERT_EQ(old_year_out_of_step(), V{});
+    GLOBALCLOSE();
+    snapshot();
+    // {product|batch, quantity}: the old year's closing stock, the new
+    // year's openings.
+    auto closing_stock = [&](const std::string& folder, const char* batch_fields, const char* product_fields) {
+        std::map<std::string, std::string> out;
+        for (const std::string& r : rows(folder, "BATCH.DBF", batch_fields))
+            out[r.substr(0, r.rfind('|'))] = r.substr(r.rfind('|') + 1);
+        for (const std::string& r : rows(folder, "PRODUCT.DBF", product_fields))
+            out[r.substr(0, r.rfind('|'))] = r.substr(r.rfind('|') + 1);
+        return out;
+    };
+    for (bool recalculate : {true, false}) {
+        SCOPED_TRACE(recalculate ? "recalculated" : "as they stand");
+        restore();
+        if (recalculate) {
+            for (const char* t : {"BATCH", "PRODUCT"}) {
+                auto s = open(t);
+                for (s->go_top(); !s->eof(); s->skip(1))
+                    edit(*s, {{t == std::string("BATCH") ? "BHCURQTY" : "PDCURQTY", Value(0)}});
+                s->CLOSE();
+            }
+            ASSERT_NE(old_year_out_of_step(), V{});
+        }
+        closing::CLOSEDATA c(date(2010, 3, 31));
+        c.LRECALCPRODBAL = recalculate;
+        closing::Summary s = c.run();
+        ASSERT_TRUE(s.done) << s.message;
+        EXPECT_EQ(old_year_out_of_step(), V{});
+        EXPECT_EQ(new_year_out_of_step(), V{});
+        const auto old_year = closing_stock(dir.str(), "BHPDCODE,BHNO,BHCURQTY", "PDCODE,PDCURQTY");
+        const auto new_year = closing_stock(newdir(), "BHPDCODE,BHNO,BHOPQTY", "PDCODE,PDOPQTY");
+        EXPECT_EQ(old_year, (std::map<std::string, std::string>{
+                                {"P1", "64"}, {"P1|B1", "40"}, {"P1|B2", "24"}, {"P1|B3", "0"},
+                                {"P2", "12"}, {"P2|C1", "7"}, {"P2|C2", "5"}}));
+        auto carried = old_year;
+        carried.erase("P1|B3");
+        EXPECT_EQ(new_year, carried);
+        EXPECT_EQ(s.balances, 6) << "two products and four batches open with stock";
+        EXPECT_NE(s.message.find(" 6 balances opened"), std::string::npos) << s.message;
+    }
 }
 
 // Sales and a return of the new year entered in the old company, and the

@@ -1,21 +1,38 @@
 // Tests only: a first-edition company folder made whole as the program
 // keeps one, so that the closing's file check finds every table its lists
-// name (the year closing's tests and its window's).
+// name (the year closing's tests and its window's); the books a closing
+// leaves, as dbfread reads them; and the fault trials of both editions'
+// closings: killed at a write, the disk full from a write on, two stations
+// started together, each compared with one uninterrupted closing.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "admin/closing/filelists.h"
 #include "admin/closing/yearclosing.h"
+#include "admin/users.h"
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
 #include "core/testkit.h"
 #include "names/core/DBFSERVER.h"
 #include "names/core/cls.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
@@ -47,6 +64,11 @@ inline std::string make_listed_tables(const testkit::TempDir& dir, const std::st
     if (!prefix.empty()) rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), Value(prefix));
     fs->RUN({Value("D"), Value(make), Value(""), Value()});
     SAVEKNCONST(false);
+    // The users the program gives a company whose user table is new.
+    if (prefix.empty()) {
+        const Value users = admin::open_user_table(Value());
+        if (auto* t = users.is_object() ? dynamic_cast<DBFSERVER*>(users.object_value()) : nullptr) t->CLOSE();
+    }
     rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), keep);
     GLOBALCLOSE();
     if (!prefix.empty())
@@ -60,6 +82,275 @@ inline std::string make_listed_tables(const testkit::TempDir& dir, const std::st
         for (const Value& r : lists)
             if (rt::is_true(r.array_value().get(2))) missing += rt::string_or_empty(r.array_value().get(1)) + " ";
     return missing;
+}
+
+// The books a closing leaves: for the old company's folder, the program
+// folder (its company list) and every folder the program folder holds
+// (the new year's, and any half-made one), the names of its files and the
+// rows of each of its tables as dbfread reads them, sorted. The number table
+// and the lock file, which every opening touches, and the time a product
+// was last changed are left out.
+inline std::string closing_books(const std::string& old_folder, const std::string& program_folder) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> folders{old_folder, program_folder};
+    std::vector<fs::path> inner;
+    for (const auto& e : fs::directory_iterator(program_folder))
+        if (e.is_directory()) inner.push_back(e.path());
+    std::sort(inner.begin(), inner.end());
+    folders.insert(folders.end(), inner.begin(), inner.end());
+    std::string out;
+    for (const fs::path& folder : folders) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.is_regular_file()) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        out += "[" + folder.filename().string() + "]\n";
+        for (const std::string& name : names) {
+            const std::string up = rt::upper(name);
+            if (up.rfind("GLOBAL.", 0) == 0 || up == "MAINTAIN.LCK") continue;
+            out += name + "\n";
+            if (up.size() < 4 || up.compare(up.size() - 4, 4, ".DBF") != 0) continue;
+            const std::string path = (folder / name).string();
+            std::string bytes;
+            if (FILE* f = std::fopen(path.c_str(), "rb")) {
+                char buf[65536];
+                for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+                std::fclose(f);
+            }
+            const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
+            // A file of that name that is no table (a saved settings file)
+            // is told by its bytes.
+            const std::set<unsigned char> tables{0x03, 0x30, 0x31, 0x83, 0x8B, 0xF5};
+            if (bytes.size() < 32 || !tables.count(head[0])) {
+                uint64_t h = 1469598103934665603ull;
+                for (unsigned char ch : bytes) h = (h ^ ch) * 1099511628211ull;
+                out += "  bytes " + std::to_string(bytes.size()) + " " + std::to_string(h) + "\n";
+                continue;
+            }
+            // An empty table needs no reader.
+            const unsigned long count = head[4] | head[5] << 8 | head[6] << 16 | static_cast<unsigned long>(head[7]) << 24;
+            if (count == 0) continue;
+            auto columns = testkit::columns_by_dbfread(path);
+            if (!columns) return "no dbfread";
+            // The time a row was last changed differs between two runs.
+            std::string fields;
+            for (const std::string& c : *columns) {
+                const std::string field = c.substr(0, c.find(' '));
+                if (field == "PDMODIFYDT" || field == "PDMODIFYTM") continue;
+                fields += (fields.empty() ? "" : ",") + field;
+            }
+            auto rows = testkit::rows_by_dbfread(path, fields);
+            if (!rows) return "no dbfread";
+            std::sort(rows->begin(), rows->end());
+            for (const std::string& r : *rows) out += "  " + r + "\n";
+        }
+    }
+    return out;
+}
+
+// The lines where two books part (the first few), each with its folder and
+// file, a line one holds twice counted twice: for a failure's text.
+inline std::string books_apart(const std::string& now, const std::string& whole) {
+    auto lines = [](const std::string& books) {
+        std::multiset<std::string> out;
+        std::string folder, file;
+        for (size_t i = 0, j; i < books.size(); i = j + 1) {
+            j = books.find('\n', i);
+            if (j == std::string::npos) j = books.size();
+            const std::string l = books.substr(i, j - i);
+            if (!l.empty() && l[0] == '[') folder = l;
+            else if (l.rfind("  ", 0) != 0) file = l;
+            out.insert(folder + " " + (l.rfind("  ", 0) == 0 ? file + ":" : "") + l);
+        }
+        return out;
+    };
+    const std::multiset<std::string> a = lines(now), b = lines(whole);
+    std::vector<std::string> more, fewer;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(more));
+    std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(fewer));
+    std::string out;
+    for (size_t i = 0; i < more.size() && i < 8; ++i) out += "  + " + more[i] + "\n";
+    for (size_t i = 0; i < fewer.size() && i < 8; ++i) out += "  - " + fewer[i] + "\n";
+    return out;
+}
+
+// One edition's closing over a company the fixture keeps: what the trials
+// need of it.
+struct ClosingUnderTrial {
+    // The company put back as it was before any closing.
+    std::function<void()> put_back;
+    // One closing run in this process, to its end. Its steps go to
+    // `on_step` when one is given.
+    std::function<closing::Summary(const std::function<void(const std::string&)>&)> close;
+    // The books as closing_books() reads them.
+    std::function<std::string()> books;
+    // The old company opened as the program opens it (the company list's
+    // choice made current).
+    std::function<void()> open_company;
+    // Whether the closing has finished: its mark stands, its journal is
+    // gone.
+    std::function<bool()> closed;
+    // The company folder the writes are counted under, the old company's
+    // journal file and the program folder.
+    std::string folder, journal, program;
+};
+
+// A closing run in a child process, cut short at its n-th write under the
+// folder: killed there (kill), or the disk full from there on with every
+// error the handler is told of answered as a Default answer lets the
+// program go on (full). The child's end: 0 it said done, 1 it stopped, 10
+// it ended before that write, 128 + 9 killed.
+inline int cut_at_write(const ClosingUnderTrial& c, long n, bool kill) {
+    const pid_t pid = testkit::spawn([&] {
+        rt::ErrorHandlerScope handler([](rt::Error&) { return Value(false); });
+        writefault::arm(c.folder, n, kill ? writefault::Mode::Kill : writefault::Mode::Full);
+        bool done = false;
+        try {
+            done = c.close({}).done;
+        } catch (...) {
+        }
+        const bool refused = writefault::refused();
+        writefault::disarm();
+        if (!kill && !refused) return 10;
+        return done ? 0 : kill ? 10 : 1;
+    });
+    return testkit::wait_for(pid);
+}
+
+// What stands after a cut, the company opened, then the closing run again
+// to its end (or refused, the year closed already, where the cut came after
+// the closing had finished): "" when it ends in the books of one
+// uninterrupted closing.
+// A run cut short that said it was done must have left those books
+// already; one that stopped without its journal must have left the old
+// year as it was and no half-made folder.
+inline std::string after_cut(const ClosingUnderTrial& c, int end, const std::string& before, const std::string& whole) {
+    std::string out;
+    // After a kill the books are read once the closing has run again.
+    const std::string now = end == 128 + SIGKILL ? std::string() : c.books();
+    if (end == 0 && now != whole) out += "said done, books differ:\n" + books_apart(now, whole);
+    if (end == 1 && !std::filesystem::exists(c.journal) && now != before)
+        out += "stopped without its journal and left something behind:\n" + books_apart(now, before);
+    c.open_company();
+    // A run killed after its last step has closed the year: run again, the
+    // closing is refused as the year is closed.
+    const bool finished = end == 128 + SIGKILL ? c.closed() : now == whole;
+    const closing::Summary again = c.close({});
+    if (finished) {
+        if (again.done) out += "a closing run again over the closed year said done\n";
+    } else if (!again.done) {
+        out += "the closing run again did not finish: " + again.message + "\n";
+    }
+    const std::string last = c.books();
+    if (last != whole) out += "the books differ from one closing's:\n" + books_apart(last, whole);
+    return out;
+}
+
+struct WriteTrials {
+    long writes = 0;     // the writes of one uninterrupted closing
+    long committed = 0;  // the writes before its commit
+    int kills = 0, fulls = 0, faulty = 0;
+};
+
+// The closing killed at its writes and given a full disk from its writes
+// on, each cut followed by the company opened and the closing run again,
+// which must end in the books of one uninterrupted closing. Every write
+// from the commit on is tried at `commit_stride`, the build's at about
+// `build_points` writes spread over it. With VRQ_RANDOM_TRIALS=n the writes
+// are drawn at random instead, n of each kind (VRQ_TRIAL_SEED).
+inline WriteTrials write_trials(const ClosingUnderTrial& c, long commit_stride, long build_points) {
+    WriteTrials t;
+    c.put_back();
+    const std::string before = c.books();
+    writefault::arm(c.folder, 0, writefault::Mode::Count);
+    const bool done = c.close([&](const std::string& step) {
+        if (step == "Committing the closing") t.committed = writefault::writes();
+    }).done;
+    t.writes = writefault::writes();
+    writefault::disarm();
+    EXPECT_TRUE(done) << "one closing uncut";
+    const std::string whole = c.books();
+    EXPECT_NE(whole, before);
+    if (!done || t.committed == 0) return t;
+    std::vector<long> at;
+    if (const int n = testkit::random_trials(); n > 0) {
+        for (int i = 0; i < n; ++i) at.push_back(1 + testkit::draw(t.writes - 1));
+    } else {
+        const long step = std::max(1L, t.committed / std::max(1L, build_points));
+        for (long w = step / 2 + 1; w < t.committed; w += step) at.push_back(w);
+        for (long w = t.committed; w <= t.writes; w += std::max(1L, commit_stride)) at.push_back(w);
+        // The last writes: the journal's last mark, the mark of the closed
+        // year, the journal's removal.
+        for (long w = std::max(t.committed, t.writes - 2); w <= t.writes; ++w)
+            if (std::find(at.begin(), at.end(), w) == at.end()) at.push_back(w);
+    }
+    for (bool kill : {true, false}) {
+        for (long n : at) {
+            c.put_back();
+            const int end = cut_at_write(c, n, kill);
+            if (end == 10) continue;
+            ++(kill ? t.kills : t.fulls);
+            const std::string faults = after_cut(c, end, before, whole);
+            if (!faults.empty() && ++t.faulty <= 3)
+                ADD_FAILURE() << (kill ? "killed at write " : "disk full from write ") << n << " of " << t.writes
+                              << ":\n" << faults;
+        }
+    }
+    c.put_back();
+    return t;
+}
+
+// Two stations started together on the company, each closing it: one
+// closes the year, the other is refused with a message (the company is in
+// use, or its year closed already), and the books are those of one
+// closing. `rounds` times; the faulty rounds.
+inline int two_stations(const ClosingUnderTrial& c, const std::string& whole, int rounds) {
+    int faulty = 0;
+    for (int round = 0; round < rounds; ++round) {
+        c.put_back();
+        int go[2];
+        if (::pipe(go) != 0) return rounds;
+        int said[2][2];
+        pid_t pids[2];
+        for (int i = 0; i < 2; ++i) {
+            if (::pipe(said[i]) != 0) return rounds;
+            pids[i] = testkit::spawn([&, i] {
+                ::close(go[1]);
+                char g;
+                if (::read(go[0], &g, 1) != 0) return 3;
+                closing::Summary s;
+                try {
+                    s = c.close({});
+                } catch (...) {
+                }
+                const std::string said_text = (s.done ? "y" : "n") + s.message;
+                return ::write(said[i][1], said_text.data(), said_text.size()) > 0 ? (s.done ? 0 : 1) : 2;
+            });
+            ::close(said[i][1]);
+        }
+        ::close(go[0]);
+        ::close(go[1]);  // both start now
+        int ends[2];
+        std::string told[2];
+        for (int i = 0; i < 2; ++i) {
+            ends[i] = testkit::wait_for(pids[i]);
+            char buf[512];
+            for (ssize_t n; (n = ::read(said[i][0], buf, sizeof buf)) > 0;) told[i].append(buf, static_cast<size_t>(n));
+            ::close(said[i][0]);
+        }
+        std::string faults;
+        const int done = (ends[0] == 0) + (ends[1] == 0);
+        if (done != 1) faults += std::to_string(done) + " stations said they closed the year\n";
+        if ((ends[0] != 0 && ends[0] != 1) || (ends[1] != 0 && ends[1] != 1))
+            faults += "a station ended " + std::to_string(ends[0]) + "/" + std::to_string(ends[1]) + "\n";
+        for (const std::string& t : told)
+            if (t == "n") faults += "a station was refused without a word\n";
+        const std::string now = c.books();
+        if (now != whole) faults += "the books differ from one closing's:\n" + books_apart(now, whole);
+        if (!faults.empty() && ++faulty <= 3) ADD_FAILURE() << "round " << round << ":\n" << faults;
+    }
+    c.put_back();
+    return faulty;
 }
 
 }  // namespace closingtest

@@ -17,8 +17,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "admin/closing/closing_testkit.h"
 #include "admin/closing/qxclosing.h"
 #include "admin/register.h"
+#include "admin/users.h"
+#include "core/curcompany.h"
 #include "core/globaltable.h"
 #include "core/testkit.h"
 #include "platform/os/files.h"
@@ -215,6 +218,10 @@ protected:
         set_sys("LASTYEARCOIS"_sym, Value("S0112"));
         set_sys("LASTYEARFY"_sym, Value("2012-2013"));
         set_sys("SECONDLASTYEARCOIS"_sym, Value("S0111"));
+        // The users the program gives the company when its user table is
+        // first opened.
+        const Value users = admin::open_user_table(Value());
+        if (auto* t = users.is_object() ? dynamic_cast<DBFSERVER*>(users.object_value()) : nullptr) t->CLOSE();
     }
 
     static closing::CCLOSEDATA closing_at(int y, int m, int d) {
@@ -276,6 +283,33 @@ protected:
                os::read_file(cut.file(closing::kQxJournal)).value.find("PHASE=BUILT\n") != std::string::npos;
     }
     std::string newdir() const { return os::join_path(prog, "S0114"); }
+    std::string books() { return closingtest::closing_books(dir.str(), prog); }
+    // The company made current as the company list makes it.
+    void open_company() {
+        auto* company = dynamic_cast<CURCOMPANYCLASS*>(GOCURCOMPANY.is_object() ? GOCURCOMPANY.object_value() : nullptr);
+        ASSERT_TRUE(company);
+        company->DIR = Value(dir.win());
+        EXPECT_TRUE(company->SETASCURRENT(Value(), Value(), Value(false)));
+        GLOBALCLOSE();
+    }
+    // The closing of these tests as the fault trials run it, from the
+    // company as snapshot() kept it.
+    closingtest::ClosingUnderTrial under_trial() {
+        closingtest::ClosingUnderTrial c;
+        c.put_back = [this] { restore(); };
+        c.close = [](const std::function<void(const std::string&)>& on_step) {
+            closing::CCLOSEDATA d = closing_at(2014, 3, 31);
+            d.on_step = on_step;
+            return d.run();
+        };
+        c.books = [this] { return books(); };
+        c.open_company = [this] { open_company(); };
+        c.closed = [this] { return dir.exists(closing::kClosedMark) && !dir.exists(closing::kQxJournal); };
+        c.folder = dir.str();
+        c.journal = dir.file(closing::kQxJournal);
+        c.program = prog;
+        return c;
+    }
     std::vector<std::string> company_rows() {
         return rows(prog, "COMPANY.DBF", "COISNO,CONAME,CODIR,COSTATION,COSTARTDT,COENDDT");
     }
@@ -531,4 +565,56 @@ TEST_F(SecondEditionYear, AQuitBeforeTheCommitLeavesTheOldYearAsItWas) {
     EXPECT_FALSE(dir.exists(closing::kQxJournal));
     EXPECT_EQ(company_rows().size(), 1u);
     expect_old_year(false);
+}
+
+// A year closed once is not closed again: run over it, the closing is
+// refused naming the new year and changes nothing; the company whose last
+// year this one is tells the same without the closing's mark.
+TEST_F(SecondEditionYear, ARunOverAClosedYearIsRefusedNamingTheNewYearAndChangesNothing) {
+    ASSERT_TRUE(closing_at(2014, 3, 31).run().done);
+    GLOBALCLOSE();
+    const std::string closed = books();
+    for (bool mark : {true, false}) {
+        SCOPED_TRACE(mark ? "the closing's mark" : "the mark lost");
+        if (!mark) os::erase_file(dir.file(closing::kClosedMark));
+        closing::Summary s = closing_at(2014, 3, 31).run();
+        EXPECT_FALSE(s.done);
+        EXPECT_NE(s.message.find("its new year is the company S0114 (2014-2015)"), std::string::npos) << s.message;
+        GLOBALCLOSE();
+        std::string now = books(), then = closed;
+        if (!mark) {
+            const std::string line = std::string(closing::kClosedMark) + "\n";
+            then.erase(then.find(line), line.size());
+        }
+        EXPECT_EQ(now, then) << closingtest::books_apart(now, then);
+    }
+    EXPECT_FALSE(os::exists(os::join_path(prog, "S0214")));
+    EXPECT_EQ(company_rows().size(), 2u);
+    expect_old_year(true);
+}
+
+// Killed at its writes and given a full disk from its writes on: the
+// company opened and the closing run again end in one closing's books.
+TEST_F(SecondEditionYear, KilledAtAWriteOrTheDiskFullFromAWriteOnTheRerunEndsInTheBooksOfOneClosing) {
+    GLOBALCLOSE();
+    snapshot();
+    const closingtest::WriteTrials t = closingtest::write_trials(under_trial(), 6, 3);
+    EXPECT_GT(t.writes, t.committed);
+    if (testkit::random_trials() == 0) {
+        EXPECT_GE(t.kills, (t.writes - t.committed) / 6);
+        EXPECT_GE(t.fulls, (t.writes - t.committed) / 6);
+    }
+    testkit::report_random_trials(t.kills + t.fulls, t.faulty);
+}
+
+// Two stations started together: the year is closed once.
+TEST_F(SecondEditionYear, TwoStationsStartedTogetherCloseTheYearOnce) {
+    GLOBALCLOSE();
+    snapshot();
+    const closingtest::ClosingUnderTrial c = under_trial();
+    c.put_back();
+    ASSERT_TRUE(c.close({}).done);
+    GLOBALCLOSE();
+    const std::string whole = books();
+    EXPECT_EQ(closingtest::two_stations(c, whole, 4), 0);
 }
