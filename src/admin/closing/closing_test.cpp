@@ -1073,6 +1073,17 @@ TEST_F(YearClosing, EachPrincipalIsClosedInItsOwnPass) {
     set_kn("PCOMP"_sym, Value("1"));
     ASSERT_TRUE(dir.exists("2SIHDR.DBF"));
     every_table("2");
+    {
+        // The second principal's table missing: named as its list holds it.
+        ASSERT_TRUE(os::rename_file(dir.file("2FREE.DBF"), dir.file("2FREE.OLD")).ok());
+        closing::Summary s = closing_at(2010, 3, 31).run();
+        EXPECT_FALSE(s.done);
+        ASSERT_EQ(s.boxes.size(), 2u);
+        EXPECT_EQ(s.boxes[0].text, "2FREE\r\n");
+        EXPECT_FALSE(os::exists(newdir() + closing::kBuildSuffix));
+        EXPECT_FALSE(dir.exists(closing::kJournal));
+        ASSERT_TRUE(os::rename_file(dir.file("2FREE.OLD"), dir.file("2FREE.DBF")).ok());
+    }
     using V = std::vector<std::string>;
     // Stopped while the second principal's documents leave the old year,
     // while its table is packed, and before the folder is named: the next

@@ -146,6 +146,26 @@ TEST_F(ClosingWindow, OkAsksThenClosesTheYearAndSaysWhatItDid) {
     ui.shown.clear();
 }
 
+// A file of the lists the old company lacks: the closing stops before
+// anything is made, and the user is shown the file, then what to do.
+TEST_F(ClosingWindow, AFileTheOldCompanyLacksIsNamedInABoxAndNothingIsMade) {
+    os::erase_file(dir.file("FREE.DBF"));
+    auto c = command();
+    c->MCLOSINGDATE = date(2010, 3, 31);
+    EXPECT_FALSE(c->CLOSEFINANCIALYEAR());
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].kind, "info");
+    EXPECT_EQ(ui.shown[0].caption, "Some Files Does not exist in Source Directory.");
+    EXPECT_EQ(ui.shown[0].text, "FREE\r\n");
+    EXPECT_EQ(ui.shown[1].kind, "info");
+    EXPECT_EQ(ui.shown[1].caption, "Information");
+    EXPECT_EQ(ui.shown[1].text, "Please rectify the above problem and repeat the Process.");
+    EXPECT_FALSE(os::exists(newdir()) || os::exists(newdir() + closing::kBuildSuffix));
+    EXPECT_EQ(rows(dir.str(), "SIHDR.DBF", "SINO"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(c->LREINIT);
+    ui.shown.clear();
+}
+
 TEST_F(ClosingWindow, AQuitOnTheProgressWindowLeavesTheOldYearAndASecondOkDuringARunStartsNothing) {
     auto c = command();
     c->MCLOSINGDATE = date(2010, 3, 31);
