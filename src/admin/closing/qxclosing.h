@@ -35,12 +35,14 @@ public:
     // entry, and holds the company alone to its end. The new year is built
     // under its final name with ".NEW" after it while the old year is only
     // read; a file that cannot be copied, a step that fails or a Quit
-    // throws the half-made year away. Then the closing commits (the journal
-    // QXCLOSE.JRN says so): the carried packing-slip lines are marked in the
-    // old year through the undo log, the folder takes its name and the
-    // company row is added (the old row's name first gets its year). A run
-    // that finds a committed build over an old year changed since builds
-    // again. The summary counts what was carried, opened and copied.
+    // throws the half-made year away. Then the closing commits: the carried
+    // packing-slip lines are marked in the old year through a change log in
+    // the build folder and the journal QXCLOSE.JRN records the marks before
+    // the log goes (a stop before that gives them back), the folder takes
+    // its name, the company row is added (the old row's name first gets its
+    // year) and the old year is marked closed; a year so marked is refused.
+    // A run that finds a build over an old year changed since builds again.
+    // The summary counts what was carried, opened and copied.
     Summary run(util::Progress* progress = nullptr);
     // Called before each step with its text (kill trials).
     std::function<void(const std::string&)> on_step;

@@ -1,13 +1,15 @@
 // The first edition's year closing, built so that nothing can be lost: the
 // new financial year is built in a folder of its own under a temporary name
 // while the old year stays as it was; only when every step of the build has
-// succeeded is the closing committed (a journal in the old folder says so),
-// and only then are the moved documents taken out of the old year (through
-// the undo log, all or nothing), the old tables packed, the new folder given
-// its name and the company row added. A closing stopped anywhere leaves the
-// old year whole and no company row pointing at a half-made year; the next
-// run reads the journal and finishes what the stopped one began (a build not
-// yet committed is thrown away and made again).
+// succeeded are the moved documents taken out of the old year, through a
+// change log kept in the build folder, and the journal in the old folder
+// records that before the log goes: until then the changes are given back,
+// after it they stand. Then the old tables are packed, the new folder given
+// its name, the company row added and the old year marked closed. A closing
+// stopped anywhere leaves the old year whole and no company row pointing at
+// a half-made year; the next run reads the journal and finishes what the
+// stopped one began (a build not yet committed is thrown away and made
+// again). A year marked closed is not closed again.
 //
 // The run holds the old company alone: it does not start while another
 // station has the company open (its number table GLOBAL.DBF is then held
