@@ -254,17 +254,20 @@ struct WriteTrials {
 
 // The closing killed at its writes and given a full disk from its writes
 // on, each cut followed by the company opened and the closing run again,
-// which must end in the books of one uninterrupted closing. Every write
-// from the commit on is tried at `commit_stride`, the build's at about
-// `build_points` writes spread over it. With VRQ_RANDOM_TRIALS=n the writes
+// which must end in the books of one uninterrupted closing. The writes
+// from the commit on are tried at `commit_stride` and every one from the
+// company row on, the build's at about `build_points` writes spread over
+// it. With VRQ_RANDOM_TRIALS=n the writes
 // are drawn at random instead, n of each kind (VRQ_TRIAL_SEED).
 inline WriteTrials write_trials(const ClosingUnderTrial& c, long commit_stride, long build_points) {
     WriteTrials t;
     c.put_back();
     const std::string before = c.books();
     writefault::arm(c.folder, 0, writefault::Mode::Count);
+    long row = 0;
     const bool done = c.close([&](const std::string& step) {
         if (step == "Committing the closing") t.committed = writefault::writes();
+        if (step == "Adding the new company") row = writefault::writes();
     }).done;
     t.writes = writefault::writes();
     writefault::disarm();
@@ -279,9 +282,9 @@ inline WriteTrials write_trials(const ClosingUnderTrial& c, long commit_stride, 
         const long step = std::max(1L, t.committed / std::max(1L, build_points));
         for (long w = step / 2 + 1; w < t.committed; w += step) at.push_back(w);
         for (long w = t.committed; w <= t.writes; w += std::max(1L, commit_stride)) at.push_back(w);
-        // The last writes: the journal's last mark, the mark of the closed
-        // year, the journal's removal.
-        for (long w = std::max(t.committed, t.writes - 2); w <= t.writes; ++w)
+        // Every write from the company row on: the row, the mark of the
+        // closed year, the journal's removal.
+        for (long w = std::max(t.committed, row + 1); w <= t.writes; ++w)
             if (std::find(at.begin(), at.end(), w) == at.end()) at.push_back(w);
     }
     for (bool kill : {true, false}) {

@@ -1168,7 +1168,11 @@ bool CLOSEDATA::add_company_row() {
     const rt::Ymd c = rt::day_to_ymd(MCLOSINGDATE.date_value());
     int32_t end = rt::ymd_to_day(c.year + 1, c.month, c.day);
     if (end == 0) end = rt::ymd_to_day(c.year + 1, c.month, c.day - 1);  // 29 February
-    if (!companies->APPEND(Value())) {
+    // The row is added whole or not at all: a stop between its append and
+    // its last field takes the row out again (the next run adds it anew).
+    core::UndoLog undo;
+    const unsigned long errors = rt::errors_handled();
+    if (!undo.ok() || !undo.append(*companies)) {
         companies->CLOSE();
         return fail("The new year's company row could not be added");
     }
@@ -1179,6 +1183,8 @@ bool CLOSEDATA::add_company_row() {
     companies->put(::names::admin::COMPANY::field::COSTARTDT(), Value::date(MCLOSINGDATE.date_value() + 1));
     companies->put(::names::admin::COMPANY::field::COENDDT(), Value::date(end));
     companies->COMMITANDUNLOCK();
+    if (rt::errors_handled() != errors) return fail("The new year's company row could not be written");
+    undo.commit();
     companies->CLOSE();
     return true;
 }
