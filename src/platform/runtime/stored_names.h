@@ -368,6 +368,7 @@ inline constexpr std::string_view kAllowedFunctions[] = {
     "LINKADJWINDOWDISPLAY",
     "OPENBROWSER",
     "OPENGLQXBROWSER",
+    "OPENKNBROWSER",
     "OPENQXBROWSER",
     "PRINTBOTTOM",
     "PRINTPFDTL",
@@ -489,6 +490,8 @@ inline constexpr std::string_view kAllowedFunctions[] = {
     "GETFORMATID",
     "GETMRWLINFO",
     "READFROMEXCEL",
+    // The chart window's turn of the pie's arc tangents into degrees.
+    "RADTODEG",
 };
 
 inline constexpr std::string_view kRefusedFunctions[] = {
@@ -527,7 +530,7 @@ inline constexpr std::string_view kRefusedFunctions[] = {
     "UPDVATCRDRDATA", "UPDVATDATAFROMPI", "UPDVATDATAFROMPRWR", "UPDVATDATAFROMSI", "UPDVATDATAFROMSR",
     "UPDVATPIDATA", "UPDVATSIDATA", "UPDVIHTBL", "_FILLSTARRSERVER",
     // The packing slips' and purchase challans' repostings.
-    "PACKINGREPOST", "PCHALLANREPOST",
+    "PACKINGREPOST", "PCHALLANREPOST", "ADDUPDSTKPACK", "APPENDINPACKING", "RECHKPACKING", "UPDCHLNNO", "UPDSTK",
     // The company, its settings, formats and queries made, saved or restored.
     "ACNAMEPOST", "ADDFASTPARAMETERS", "ADDKNSYSPARAMETERS", "ADDQXSYSPARAMETERS", "ADDREPPARAMETERS", "CHKVERINFO",
     "CHKVERUPD", "COPYCONSTANTFROMKNCONSTFILE", "COPYCONSTANTFROMQXCONSTFILE", "CREATEDEFAULTFMT",
