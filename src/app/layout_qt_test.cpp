@@ -1143,7 +1143,8 @@ const std::map<std::string, std::string> kReportsNotSwept = {
 // the reason:
 const std::map<std::string, std::string> kUtilitiesWithoutParameterWindow = {
     {"IMPORTINVOICELP", "imports the retail product's documents at once; only a failure shows, in an error box"},
-    {"CPDGENLIST", "declared with its fields only and no operations: the SHOW its command sends is not answered"},
+    {"CPDGENLIST", "declared with its fields only and no base: it answers every message with nothing"},
+    {"PDGENLIST", "declared without fields, operations or base: it answers every message with nothing"},
     {"QXIEXPORT", "carried with its fields only and no base: it answers every message with nothing"},
     {"IMPORTKNOS", "carried with its fields only and no base: it answers every message with nothing"},
     {"CORRUPTIONHANDLER", "the tables to judge are marked in a list of the company's tables, a window of its own"},

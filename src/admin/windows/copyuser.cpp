@@ -63,6 +63,8 @@ constexpr ui::ControlDecl kControls[] = {
     {109, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {206, 82, 50, 14}, 0, "Exit"},
 };
 constexpr ui::WindowDecl kWindow{"CopyUserWin", {0, 0, 269, 101}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
+// The older layout of the same controls.
+constexpr ui::WindowDecl kOldWindow{"CopyUserWinOld", {0, 0, 263, 102}, "Copy User Window", {"MS Shell Dlg", 8}, kControls};
 
 // The new user's name, code and password, as the user table holds them.
 constexpr ui::FieldBinding kBindings[] = {
@@ -74,23 +76,36 @@ constexpr ui::FieldsDecl kFields{"USER", kBindings};
 
 }  // namespace COPYUSERWIN_decl
 
-namespace {
+namespace copyuser_cpp {
 
-}  // namespace
-
-Value COPYUSERWIN::INIT(rt::Args a) {
-    begin(COPYUSERWIN_decl::kWindow, a);
+// The labels dark blue in bold 8 points (the list's prompt 10), the buttons
+// bold 8 points: alike in both layouts.
+void give_looks(rt::Object& w) {
     Value small = ui::bold_font(8, "MS Sans Serif"), big = ui::bold_font(10, "MS Sans Serif"),
           blue = gui::make_color(gui::rgb(0, 0, 160));
     for (const char* t : {"ODCTXTURNAME", "ODCSC_URCODE", "ODCTXTPASSWORD", "ODCSC_COPYSTR"}) {
-        Value c = ui::control(*this, rt::Symbol(t));
+        Value c = ui::control(w, rt::Symbol(t));
         rt::assign(c, gui::msg::TEXTCOLOR(), blue);
         rt::assign(c, gui::msg::FONT(), std::string(t) == "ODCSC_COPYSTR" ? big : small);
     }
-    for (const char* b : {"OCCPBCOPY", "OCCPBEXIT"})
-        rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), small);
+    for (const char* b : {"OCCPBCOPY", "OCCPBEXIT"}) rt::assign(ui::control(w, rt::Symbol(b)), gui::msg::FONT(), small);
+}
+
+}  // namespace copyuser_cpp
+
+Value COPYUSERWIN::INIT(rt::Args a) {
+    begin(COPYUSERWIN_decl::kWindow, a);
+    copyuser_cpp::give_looks(*this);
     ui::give_field_specs(*this, COPYUSERWIN_decl::kFields);
     finish(COPYUSERWIN_decl::kWindow, a);
+    return Value();
+}
+
+Value COPYUSERWINOLD::INIT(rt::Args a) {
+    begin(COPYUSERWIN_decl::kOldWindow, a);
+    copyuser_cpp::give_looks(*this);
+    ui::give_field_specs(*this, COPYUSERWIN_decl::kFields);
+    finish(COPYUSERWIN_decl::kOldWindow, a);
     return Value();
 }
 
@@ -205,6 +220,15 @@ const rt::Class& COPYUSERWIN::static_class() {
                         w.PBEXIT();
                         return Value();
                     }))
+            .build();
+    return c;
+}
+
+const rt::Class& COPYUSERWINOLD::static_class() {
+    using W = COPYUSERWINOLD;
+    static const rt::Class& c =
+        ui::window_class<W>("COPYUSERWINOLD", ui::TBDIALOGWINDOW::static_class(), COPYUSERWIN_decl::kOldWindow)
+            .declared()
             .build();
     return c;
 }

@@ -1,9 +1,12 @@
 // COPYUSERWIN: a new user made as a copy of an existing one: the name, code
 // and password typed, most settings and every menu-rights row of the chosen
 // user. The dialog closes after one Copy, whatever its outcome.
+// COPYUSERWINOLD: the dialog's older layout ("Copy User Window"), the same
+// ten controls with their fonts and no operation: its buttons do nothing.
 #pragma once
 
 #include "ui/framework/datawin.h"
+#include "ui/framework/dialogwin.h"
 
 class COPYUSERWIN : public ui::TBDATAWINDOW {
     RT_CLASS(COPYUSERWIN)
@@ -23,4 +26,11 @@ public:
     bool PBCOPY();
     bool COPYUSERRIGHT();
     void PBEXIT();
+};
+
+class COPYUSERWINOLD : public ui::TBDIALOGWINDOW {
+    RT_CLASS(COPYUSERWINOLD)
+    RT_METHOD(INIT)
+public:
+    rt::Value INIT(rt::Args a) override;
 };

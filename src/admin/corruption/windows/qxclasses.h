@@ -93,6 +93,8 @@ class CPDGENLIST : public rt::Object {
 public:
     bool LCALLEDFROMINV = false;
     rt::Value OCALLINGWINDOW;
+    // No operation of its own and no base: every message answers NIL.
+    rt::Value NOMETHOD(rt::Symbol, rt::Args) override { return rt::Value(); }
 };
 
 class PDGPLIST : public rt::Object {
@@ -101,6 +103,8 @@ class PDGPLIST : public rt::Object {
 public:
     bool LCALLEDFROMINV = false;
     rt::Value OCALLINGWINDOW;
+    // No operation of its own and no base: every message answers NIL.
+    rt::Value NOMETHOD(rt::Symbol, rt::Args) override { return rt::Value(); }
 };
 
 // The code changes: declared, refusing any change with a word.
