@@ -207,6 +207,13 @@ void add_outside_commands() {
     // A VAT form in the VAT-forms component.
     add_main_command(names::app::msg::SHOWDATAONNET(), [](rt::Object&, rt::Args a) {
         const Value component = core::setting(GOGLOBALCONST, names::app::setting::ODIRIVOZI());
+        // The component is a Windows one this program does not carry.
+        if (!component.is_object() || !rt::is_method(*component.object_value(), names::app::msg::SHOWVATFORM())) {
+            util::ui().info_box(GOMAINWINDOW, "Message",
+                                "The VAT-forms component (DirIvozi.VatForm) is not installed in this program: "
+                                "no VAT form was shown.");
+            return Value(true);
+        }
         const Value from_fy = core::setting(GOGLOBALCONST, names::core::setting::STARTFY());
         const Value to_fy = core::setting(GOGLOBALCONST, names::core::setting::ENDFY());
         rt::send(component, names::app::msg::SHOWVATFORM(),

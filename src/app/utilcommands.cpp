@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/outside.h"
 #include "core/context.h"
+#include "names/app/setting.h"
 #include "names/accounts/POSTPTCURBAL.h"
 #include "names/accounts/cls.h"
 #include "names/accounts_windows_bank/BANKRECONCILEBROWSER.h"
@@ -202,10 +203,17 @@ void add_util_commands() {
         }
         const std::string principal = GETPCODE(Value(trimmed_setting(GOKNCONST, "PCOMP")));
         const std::string folder = data_folder();
-        const Value component = setting_of(GOGLOBALCONST, "OANALYSIS");
-        if (component.is_object())
-            rt::send(component, ::names::app::msg::SHOWANALYSISREPORT(),
-                     {Value(principal), Value(rt::string_or_empty(text).substr(1)), Value(folder), Value(false)});
+        const Value component = core::setting(GOGLOBALCONST, ::names::app::setting::OANALYSIS());
+        // The component is a Windows one this program does not carry.
+        if (!component.is_object() ||
+            !rt::is_method(*component.object_value(), ::names::app::msg::SHOWANALYSISREPORT())) {
+            util::ui().info_box(GOMAINWINDOW, "Message",
+                                "The analysis component (Analysis.ShowReport) is not installed in this program: "
+                                "the report was not shown.");
+            return Value(&main);
+        }
+        rt::send(component, ::names::app::msg::SHOWANALYSISREPORT(),
+                 {Value(principal), Value(rt::string_or_empty(text).substr(1)), Value(folder), Value(false)});
         return Value(&main);
     });
     add_main_command(::names::admin::fn::CREATTXTYPES(), [](rt::Object&, rt::Args) {

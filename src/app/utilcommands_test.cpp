@@ -324,3 +324,67 @@ TEST_F(OutsidePrograms, TheTestLabelGoesToTheDefaultPrintersPortAndCompletedOnly
     EXPECT_TRUE(robot->all_expectations_met());
     EXPECT_EQ(backend.raw_printed.size(), 1u);
 }
+
+// The VAT-forms and analysis components are Windows components: without
+// them the commands say which is missing; a component put in their place
+// gets what the commands hand over.
+namespace utilcommands_test {
+
+class ComponentStandIn : public rt::Object {
+    RT_CLASS(ComponentStandIn)
+public:
+    static std::vector<std::string>& calls() {
+        static std::vector<std::string> v;
+        return v;
+    }
+    Value take(rt::Args a) {
+        std::string s;
+        for (size_t i = 0; i < a.size(); ++i) s += (i ? "|" : "") + rt::string_or_text(a[i]);
+        calls().push_back(s);
+        return Value(true);
+    }
+};
+
+const rt::Class& ComponentStandIn::static_class() {
+    static const rt::Class& c = rt::ClassDef<ComponentStandIn>("COMPONENTSTANDIN", rt::Object::static_class())
+                                    .creatable()
+                                    .method("SHOWVATFORM", &ComponentStandIn::take)
+                                    .method("SHOWANALYSISREPORT", &ComponentStandIn::take)
+                                    .build();
+    return c;
+}
+
+}  // namespace utilcommands_test
+
+TEST_F(OutsidePrograms, TheWindowsComponentsAreNamedWhenMissingAndGivenTheirValuesWhenThere) {
+    using utilcommands_test::ComponentStandIn;
+    rt::assign(GOGLOBALCONST, "ODIRIVOZI"_sym, Value());
+    rt::assign(GOGLOBALCONST, "OANALYSIS"_sym, Value());
+    robot->answer_box(Match::any().text("The VAT-forms component (DirIvozi.VatForm) is not installed in this program: "
+                                        "no VAT form was shown."),
+                      Box::Ok);
+    EXPECT_TRUE(rt::is_true(send("SHOWDATAONNET", {Value(" 16 "), Value(1), Value(2), Value(3),
+                                                   Value::date(rt::ymd_to_day(2014, 4, 5)), Value::empty_date()})));
+    robot->answer_box(Match::any().text("The analysis component (Analysis.ShowReport) is not installed in this "
+                                        "program: the report was not shown."),
+                      Box::Ok);
+    EXPECT_EQ(send("ONEMISUTLPRINT", {Value("XSALES")}).object_value(), &main_window());
+    EXPECT_TRUE(robot->all_expectations_met());
+
+    ComponentStandIn::static_class();
+    const Value component(rt::create("COMPONENTSTANDIN"_sym));
+    rt::assign(GOGLOBALCONST, "ODIRIVOZI"_sym, component);
+    rt::assign(GOGLOBALCONST, "OANALYSIS"_sym, component);
+    rt::assign(GOGLOBALCONST, "STARTFY"_sym, Value::date(rt::ymd_to_day(2014, 4, 1)));
+    rt::assign(GOGLOBALCONST, "ENDFY"_sym, Value::date(rt::ymd_to_day(2015, 3, 31)));
+    ComponentStandIn::calls().clear();
+    // The form code without its blanks; the next three as given.
+    send("SHOWDATAONNET", {Value(" 16 "), Value("x2"), Value("x3"), Value("x4"),
+                           Value::date(rt::ymd_to_day(2014, 4, 5)), Value::empty_date()});
+    send("ONEMISUTLPRINT", {Value("XSALES")});
+    const std::string folder = no_backslash(company.win());
+    EXPECT_EQ(ComponentStandIn::calls(),
+              (std::vector<std::string>{"|16|x2|x3|x4|      2014/04/05|    /  /  |" + folder +
+                                            "|      2014/04/01|      2015/03/31|.F.",
+                                        "|SALES|" + folder + "|.F."}));
+}
