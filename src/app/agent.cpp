@@ -32,6 +32,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -313,10 +314,19 @@ void end_program() { rt::send(GOMAINWINDOW, ::names::core::msg::TBQUIT()); }
 
 }  // namespace
 
-const std::vector<DepotRow>& depot_list(Principal p) {
-    std::lock_guard lock(data_mutex());
-    return lists()[idx(p)];
+std::vector<DepotRow> depot_list(Principal p) {
+    {
+        std::lock_guard lock(data_mutex());
+        if (!lists()[idx(p)].empty()) return lists()[idx(p)];
+    }
+    const std::string path = depot_file_path();
+    if (path.empty()) return {};
+    DepotFile f = read_depot_file(path);
+    if (!f.found || !f.unreadable.empty() || !f.faults[idx(p)].empty()) return {};
+    return std::move(f.rows[idx(p)]);
 }
+
+const char* principal_name(Principal p) { return infos()[idx(p)].name; }
 
 void set_depot_list(Principal p, std::vector<DepotRow> rows) {
     std::lock_guard lock(data_mutex());
@@ -376,8 +386,22 @@ bool assign_address(rt::Object& self) {
         if (locations.is_array())
             for (size_t i = 1; i <= locations.array_value().size() && row == 0; ++i)
                 if (rt::string_or_empty(locations.array_value().get(i)) == station) row = i;
-        // A depot that is not in its principal's list may not work.
-        if (row == 0) end_program();
+        // A depot that is not in its principal's list may not work: the
+        // program ends, saying why.
+        if (row == 0) {
+            Principal p;
+            std::string why;
+            if (!current_principal(p))
+                why = "This company is a depot, and no principal is set for it";
+            else if (locations.is_array() && locations.array_value().size() > 0)
+                why = "The station of this company, \"" + rt::alltrim(station) + "\", is not in the depot list of " +
+                      principal_name(p);
+            else
+                why = std::string("This company is a depot of ") + principal_name(p) +
+                      ", and the program has no depot list of " + principal_name(p) + ": " + missing_depot_list(p);
+            util::ui().error_box(GOMAINWINDOW, why + ". The program ends.");
+            end_program();
+        }
     }
     const size_t n = locations.is_array() ? locations.array_value().size() : 0;
     if (row >= 1 && row <= n) {

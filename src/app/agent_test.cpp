@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "admin/curpcompany.h"
 #include "app/mainwindow.h"
 #include "app/start.h"
@@ -201,10 +204,23 @@ TEST_F(AgentCompanies, WithoutALockDateADepotWorksInTheMonthOfItsLastInvoice) {
     EXPECT_EQ(date("LDATE"), day(2014, 5, 31));
 }
 
-TEST_F(AgentCompanies, ADepotMissingFromItsListEndsTheProgram) {
+TEST_F(AgentCompanies, ADepotMissingFromItsListEndsTheProgramSayingWhy) {
     rt::assign(GOKNCONST, "ZUDFLAG"_sym, Value(true));
+    // A station with an inner blank the list does not have.
     rt::assign(GOCURCOMPANY, "STATION"_sym, Value(rt::padr("PU NE", 20)));
+    robot->answer_box(gui::test::Match::any().text(
+                          "The station of this company, \"PU NE\", is not in the depot list of ZUD. The program ends."),
+                      gui::test::Box::Ok);
     EXPECT_THROW(rt::send(GOMAINWINDOW, "DEFINECNFCONST"_sym), app::ProgramEnd);
+    // A principal whose list the program does not have.
+    rt::assign(GOKNCONST, "ZUDFLAG"_sym, Value(false));
+    rt::assign(GOKNCONST, "NUXFLAG"_sym, Value(true));
+    robot->answer_box(gui::test::Match::any().text("This company is a depot of NUX, and the program has no depot "
+                                                   "list of NUX: the depot lists come from the file " +
+                                                   app::depot_file_path() + ", which is not there. The program ends."),
+                      gui::test::Box::Ok);
+    EXPECT_THROW(rt::send(GOMAINWINDOW, "DEFINECNFCONST"_sym), app::ProgramEnd);
+    EXPECT_TRUE(robot->all_expectations_met());
 }
 
 TEST_F(AgentCompanies, WithoutAPrincipalFlagNothingIsLoadedButTheServiceIsOff) {
@@ -220,6 +236,110 @@ TEST_F(AgentCompanies, WithoutAPrincipalFlagNothingIsLoadedButTheServiceIsOff) {
     rt::send(GOMAINWINDOW, "LOADPARNOLOCARRAY"_sym);
     EXPECT_EQ(core::setting(GOKNCONST, "CNFPREFIXARRAY"_sym).array_value().size(), 2u);
     EXPECT_EQ(core::setting(GOKNCONST, "CNFNAMEARRAY"_sym).array_value().size(), 2u);
+}
+
+// The depot lists from their data file in the program folder.
+class DepotFiles : public AgentCompanies {
+protected:
+    testkit::TempDir program;
+    void SetUp() override {
+        AgentCompanies::SetUp();
+        for (int i = 0; i < app::kPrincipals; ++i) app::set_depot_list(static_cast<app::Principal>(i), {});
+        rt::assign(app_id, "EXECUTABLEDIR"_sym, Value(program.win()));
+    }
+    // ZUD's 30 rows: the agent firm on row 23, godowns on rows 4 and 16.
+    static std::string zud() {
+        std::string t = "# ZUD's head office and depots\r\nZUD\tZUD\tPUNE (HO)\tZUD HOUSE, PUNE\t\r\n";
+        for (int i = 2; i <= 30; ++i) {
+            const std::string code = std::string("D") + static_cast<char>('A' + i / 10) + std::to_string(i % 10);
+            t += "ZUD\t" + code + "\tTOWN " + std::to_string(i) + "\t" + std::to_string(i) + " MAIN ROAD\t" +
+                 (i == 23 ? "SAI AGENCIES" : "") +
+                 (i == 4 || i == 16 ? "\tGALA 7\tBHIWANDI\tTHANE" : "") + "\r\n";
+        }
+        return t;
+    }
+    void file(const std::string& text) {
+        std::ofstream f(program.file("DEPOTS.TXT"), std::ios::binary);
+        f << text;
+    }
+};
+
+TEST_F(DepotFiles, ADepotFindsItsRowInTheFilesListOfItsPrincipal) {
+    file(zud() + "\nVEP\tVEP\tSURAT (HO)\t1 RING ROAD\t\n");
+    rt::assign(GOKNCONST, "ZUDFLAG"_sym, Value(true));
+    open_depot("town 4");
+    EXPECT_EQ(core::setting(GOKNCONST, "CNFLOCARRAY"_sym).array_value().size(), 30u);
+    EXPECT_EQ(text(GOKNCONST, "CNFLOC"), rt::padr("TOWN 4", 20));
+    EXPECT_EQ(text(GOCURPCOMPANY, "ALIAS"), "DA4");
+    EXPECT_EQ(text(GOCURCOMPANY, "ADDRESS"), "4 MAIN ROAD");
+    EXPECT_EQ(text(GOKNCONST, "DEPOADDR2"), rt::padr("BHIWANDI", 30));
+    open_depot("TOWN 23");
+    EXPECT_EQ(text(GOCURCOMPANY, "NAME"), "SAI AGENCIES");
+    // A list installed by the program takes the file's place.
+    app::set_depot_list(app::Principal::ZUD, {{"ZUD", rt::padr("PUNE (HO)", 20), "ZUD HOUSE", "", ""}});
+    rt::send(GOMAINWINDOW, "LOADZUDLOCARRAY"_sym);
+    EXPECT_EQ(core::setting(GOKNCONST, "CNFLOCARRAY"_sym).array_value().size(), 1u);
+    // VEP's rows break its shape: a depot of VEP is told which rule.
+    rt::assign(GOKNCONST, "ZUDFLAG"_sym, Value(false));
+    rt::assign(GOKNCONST, "VEPFLAG"_sym, Value(true));
+    robot->answer_box(gui::test::Match::any().text("This company is a depot of VEP, and the program has no depot list "
+                                                   "of VEP: " + program.win() + "DEPOTS.TXT is not used for VEP: VEP "
+                                                   "has 1 rows; its list has 9. The program ends."),
+                      gui::test::Box::Ok);
+    EXPECT_THROW(open_depot("SURAT"), app::ProgramEnd);
+    EXPECT_TRUE(robot->all_expectations_met());
+}
+
+TEST_F(DepotFiles, EachPrincipalsRowsKeepTheirListsShapeOrAreNotUsed) {
+    const app::DepotFile whole = [&] {
+        file(zud());
+        return app::read_depot_file(program.win() + "DEPOTS.TXT");
+    }();
+    ASSERT_TRUE(whole.found && whole.unreadable.empty());
+    ASSERT_TRUE(whole.given[static_cast<size_t>(app::Principal::ZUD)]);
+    EXPECT_EQ(whole.faults[static_cast<size_t>(app::Principal::ZUD)], "");
+    const std::vector<app::DepotRow> rows = whole.rows[static_cast<size_t>(app::Principal::ZUD)];
+    struct Case {
+        size_t row;  // 1-based
+        std::function<void(app::DepotRow&)> change;
+        const char* fault;
+    } cases[] = {
+        {1, [](app::DepotRow& r) { r.code = "ZDU"; }, "ZUD row 1: the code \"ZDU\" is not \"ZUD\""},
+        {5, [](app::DepotRow& r) { r.code = "D05"; }, "ZUD row 5: the code \"D05\" is not two capitals and a digit"},
+        {6, [](app::DepotRow& r) { r.code = "DA5"; }, "ZUD row 6: the code DA5 stands twice"},
+        {1, [](app::DepotRow& r) { r.location = rt::padr("PUNE", 20); },
+         "ZUD row 1: the head office's location does not end in \" (HO)\""},
+        {7, [](app::DepotRow& r) { r.location = rt::padr("Town 7", 20); },
+         "ZUD row 7: the location \"Town 7\" is not a town in capitals of up to 20 characters"},
+        {8, [](app::DepotRow& r) { r.location = rt::padr("TOWN 9", 20); }, "ZUD row 9: the location TOWN 9 stands twice"},
+        {9, [](app::DepotRow& r) { r.address = ""; }, "ZUD row 9: the postal address is missing"},
+        {23, [](app::DepotRow& r) { r.firm = ""; }, "ZUD row 23: the agent firm is missing"},
+        {2, [](app::DepotRow& r) { r.firm = "RAM & CO"; }, "ZUD row 2: the row has no agent firm in its list"},
+        {4, [](app::DepotRow& r) { r.godown = ""; }, "ZUD row 4: the godown address is missing"},
+    };
+    for (const Case& c : cases) {
+        std::vector<app::DepotRow> changed = rows;
+        c.change(changed[c.row - 1]);
+        EXPECT_EQ(app::depot_list_faults(app::Principal::ZUD, changed), c.fault) << c.row;
+    }
+    std::vector<app::DepotRow> short_list(rows.begin(), rows.end() - 1);
+    EXPECT_EQ(app::depot_list_faults(app::Principal::ZUD, short_list), "ZUD has 29 rows; its list has 30");
+    // PARNO's head office has no postal address and any code of three
+    // capitals; YAL has no head office.
+    std::vector<app::DepotRow> parno(17);
+    for (size_t i = 0; i < parno.size(); ++i)
+        parno[i] = {i ? "MH" + std::to_string(i % 10) : "PRN",
+                    rt::padr(i ? "TOWN " + std::to_string(i) : std::string("NAGPUR (HO)"), 20),
+                    i ? "ROAD " + std::to_string(i) : "", i >= 1 && i <= 15 ? "FIRM " + std::to_string(i) : "", ""};
+    for (size_t i = 1; i < parno.size(); ++i) parno[i].code = std::string("M") + static_cast<char>('A' + i) + "1";
+    EXPECT_EQ(app::depot_list_faults(app::Principal::PARNO, parno), "");
+    parno[0].address = "1 CIVIL LINES";
+    EXPECT_EQ(app::depot_list_faults(app::Principal::PARNO, parno),
+              "PARNO row 1: the row has no postal address in its list");
+    // A line that names no principal makes the file unusable as a whole.
+    file(zud() + "ZDU\tAB1\tPUNE\tROAD\t\n");
+    const app::DepotFile broken = app::read_depot_file(program.win() + "DEPOTS.TXT");
+    EXPECT_EQ(broken.unreadable, "line 32 names no principal");
 }
 
 }  // namespace
