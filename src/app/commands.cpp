@@ -15,6 +15,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/windows/register.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -126,15 +127,58 @@ std::string VRQFILENAME(const Value& date) {
 }
 
 void add_market_research_commands() {
-    // The viewers and export windows are rows of the command table
-    // (commandrows/transfer.rows).
     auto* main_class = const_cast<rt::Class*>(&MAINWINDOW::static_class());
-    // The stockist code is read when the command runs.
+    // The full products' windows: the stockist code first (asked for while
+    // none is set), read when the command runs.
     main_class->add_method(names::app::command::VRQEXPORTMRPPTR(), [](rt::Object& o, rt::Args) {
+        if (!transfer_windows::full_stockist_code_given(o, true)) return Value(true);
         const Value* code = rt::dyn::find(names::transfer_windows::var::GCSTOCKIST());
         return open_command(o, names::transfer_windows::cls::VRQMRPPTREXPORT(), {}, {code ? *code : Value("")},
                             Keep::Local);
     });
+    struct FullWindow {
+        rt::Symbol command;
+        rt::Symbol cls;
+        bool owned;  // created with the main window as owner
+        std::vector<Value> show;  // the main window first where `owned` is FALSE
+        bool vrq;
+    };
+    const FullWindow windows[] = {
+        {names::app::command::VIEWSALESTRANSFILE(), names::transfer_windows::cls::VIEWFILEWINDOW(), true,
+         {Value("S"), Value("Sales Transaction File")}, true},
+        {names::app::command::VIEWSALESPRODFILE(), names::transfer_windows::cls::VIEWFILEWINDOW(), true,
+         {Value("P"), Value("Sales Product File")}, true},
+        {names::app::command::VIEWSALESCUSTFILE(), names::transfer_windows::cls::VIEWFILEWINDOW(), true,
+         {Value("C"), Value("Sales Customer File")}, true},
+        {names::app::command::VIEWPURCHTRANSFILE(), names::transfer_windows::cls::VIEWFILEWINDOW(), true,
+         {Value("T"), Value("Purchase Transaction File")}, true},
+        {names::app::command::VIEWPURCHMASTERFILE(), names::transfer_windows::cls::VIEWFILEWINDOW(), true,
+         {Value("D"), Value("Purchase Master File")}, true},
+        {names::app::command::VIEWMRPPTRFILE(), names::transfer_windows::cls::VIEWFILEWINDOW(), true,
+         {Value("M"), Value("MRP/PTR Data File")}, true},
+        {names::app::command::TRANSFERSALESFILES(), names::transfer_windows::cls::TRANSFERFILESVRQ(), false,
+         {Value(true), Value(false)}, true},
+        {names::app::command::TRANSFERPURCHFILES(), names::transfer_windows::cls::TRANSFERFILESVRQ(), false,
+         {Value(false), Value(true)}, true},
+        {names::app::command::TRANSFERMRPPTRFILES(), names::transfer_windows::cls::TRANSFERFILESVRQ(), false,
+         {Value(false), Value(false)}, true},
+        {names::app::command::VRQEXPORTSALESFILES(), names::transfer_windows::cls::VRQEXPORTFILES(), true,
+         {Value(true)}, true},
+        {names::app::command::VRQEXPORTPURCHFILES(), names::transfer_windows::cls::VRQEXPORTFILES(), true,
+         {Value(false)}, true},
+        {names::app::command::OBRIXEXPORTTXTSALES(), names::transfer_windows::cls::OBRIXEXPORTTXTSALES(), true,
+         {Value(true)}, false},
+    };
+    for (const FullWindow& w : windows) {
+        if (main_class->find_method(w.command)) continue;
+        main_class->add_method(w.command, [w](rt::Object& o, rt::Args) {
+            if (!transfer_windows::full_stockist_code_given(o, w.vrq)) return Value(true);
+            std::vector<Value> show = w.show;
+            if (!w.owned) show.insert(show.begin(), Value(&o));
+            const Keep keep = w.cls == names::transfer_windows::cls::OBRIXEXPORTTXTSALES() ? Keep::CallClass : Keep::Local;
+            return open_command(o, w.cls, {}, show, keep, w.owned);
+        });
+    }
     rt::register_function("VRQFILENAME", [](rt::Args a) { return Value(VRQFILENAME(a[0])); });
 }
 

@@ -9,6 +9,7 @@
 #include "app/mainwindow_testkit.h"
 #include "app/start.h"
 #include "core/context.h"
+#include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
@@ -54,7 +55,45 @@ TEST_F(MainCommands, TheVrqFileNameIsTheStockistCodeTheMonthAndTheYearsLastDigit
     }
 }
 
+TEST_F(MainCommands, TheFullProductsWindowsAskForTheStockistCodeUntilOneIsGiven) {
+    size_t asked = 0;
+    // The prompt answered with a code, each time in the order queued.
+    auto prompt = [&](std::string code) {
+        robot->on_modal(Match::cls("INPUTBOX").text("Enter Stockist Code"), [&asked, code](gui::test::Dialog& d) {
+            ++asked;
+            d.set("CONTROL", code);
+            d.click("PBOK");
+        });
+    };
+    auto viewers = [] {
+        size_t n = 0;
+        for (gui::WINDOW* w : gui::model().top_windows()) n += w->alive() && w->class_name() == "VIEWFILEWINDOW"_sym;
+        return n;
+    };
+    // No code given: nothing opens.
+    prompt("");
+    EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "VIEWSALESTRANSFILE"_sym)));
+    EXPECT_EQ(asked, 1u);
+    EXPECT_EQ(viewers(), 0u);
+    // A code the files cannot carry is refused with the rule and asked for
+    // again; the code given is kept, and the next window opens at once.
+    prompt("12345");
+    robot->answer_box(Match::any().text("The stockist code \"12345\" has 5 characters. A VRQ stockist code has at "
+                                        "most 4: the file names and the STK_CODE field hold 4."),
+                      gui::test::Box::Ok);
+    prompt("0123");
+    EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "VIEWSALESTRANSFILE"_sym)));
+    EXPECT_EQ(asked, 3u);
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_TRUE(robot->find(Match::cls("VIEWFILEWINDOW").caption("Sales Transaction File")).is_open());
+    EXPECT_EQ(rt::string_or_empty(rt::dyn::get("GCSTOCKIST"_sym)), "0123");
+    EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "VIEWMRPPTRFILE"_sym)));
+    EXPECT_EQ(asked, 3u);
+    EXPECT_TRUE(robot->find(Match::cls("VIEWFILEWINDOW").caption("MRP/PTR Data File")).is_open());
+}
+
 TEST_F(MainCommands, AViewerOpensWithItsCaptionAndAMissingWindowClassDoesNothing) {
+    rt::dyn::set_public("GCSTOCKIST"_sym, Value("0123"));
     const rt::Object* before = call_class();
     EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "VIEWPURCHTRANSFILE"_sym)));
     EXPECT_TRUE(robot->find(Match::cls("VIEWFILEWINDOW").caption("Purchase Transaction File")).is_open());

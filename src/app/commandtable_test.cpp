@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/dynvars.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -234,6 +236,8 @@ TEST_F(CommandTable, ARowWhoseClassIsPresentCreatesItWithItsArgumentsAndSendsIts
           "VIHBROWSER", "AGEINGSTK",     "CHANGELOCALTAX", "IMPORTCSV",
           "PRODUCTHOBROWSER", "OMBRELIMPORTPURCHASEWIN", "IMPORTKNOS", "SHPOSTING"})
         record_as(c);
+    // The full products' windows ask for a stockist code while none is set.
+    rt::dyn::set_public("GCSTOCKIST"_sym, Value("0123"));
     struct Case {
         const char* command;
         std::vector<std::string> log;

@@ -5,6 +5,7 @@
 
 namespace rt {
 class Class;
+class Object;
 }
 
 namespace transfer_windows {
@@ -20,5 +21,13 @@ void register_classes();
 // Adds the transfer commands (menu commands and VRQFILENAMESEP) to a main
 // window class; the start-up does it for MAINWINDOW, tests for their own.
 void add_main_window_commands(const rt::Class& main_window);
+
+// The full products' stockist code GCSTOCKIST, asked for ("Enter Stockist
+// Code") while none is set and kept for the session: the commands that open
+// the full products' VRQ and OBRIX windows run it first, since those
+// windows only read it. FALSE when the user gives none (the command then
+// ends with nothing opened); a code the VRQ files cannot carry (`vrq`) is
+// refused with the rule and asked for again.
+bool full_stockist_code_given(rt::Object& main, bool vrq);
 
 }  // namespace transfer_windows

@@ -175,28 +175,33 @@ constexpr Command kCommands[] = {
 };
 // clang-format on
 
-// The full products' VRQ commands: their windows take the full products'
-// stockist code GCSTOCKIST themselves.
+// The full products' VRQ commands: the stockist code GCSTOCKIST first
+// (transfer_windows::full_stockist_code_given), which their windows take
+// themselves.
 Value full_code() {
     const Value* code = rt::dyn::find(::names::transfer_windows::var::GCSTOCKIST());
     return code ? *code : Value("");
 }
 
+bool code_given(rt::Object& m) { return transfer_windows::full_stockist_code_given(m, true); }
+
 Value full_view(rt::Object& m, const char* letter, const char* caption) {
-    open_window(::names::transfer_windows::cls::VIEWFILEWINDOW(), {Value(&m)}, {Value(letter), Value(caption)});
+    if (code_given(m))
+        open_window(::names::transfer_windows::cls::VIEWFILEWINDOW(), {Value(&m)}, {Value(letter), Value(caption)});
     return Value(true);
 }
 
 Value full_transfer(rt::Object& m, bool sale, bool purchase) {
-    open_window(::names::transfer_windows::cls::TRANSFERFILESVRQ(), {}, {Value(&m), Value(sale), Value(purchase)});
+    if (code_given(m))
+        open_window(::names::transfer_windows::cls::TRANSFERFILESVRQ(), {}, {Value(&m), Value(sale), Value(purchase)});
     return Value(true);
 }
 
 // clang-format off
 constexpr Command kFullCommands[] = {
-    {::names::transfer_windows::msg::VRQEXPORTSALESFILES, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILES(), {Value(&m)}, {Value(true)}); return Value(true); }},
-    {::names::transfer_windows::msg::VRQEXPORTPURCHFILES, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQEXPORTFILES(), {Value(&m)}, {Value(false)}); return Value(true); }},
-    {::names::transfer_windows::msg::VRQEXPORTMRPPTR, [](rt::Object& m, rt::Args) { open_window(::names::transfer_windows::cls::VRQMRPPTREXPORT(), {Value(&m)}, {full_code()}); return Value(true); }},
+    {::names::transfer_windows::msg::VRQEXPORTSALESFILES, [](rt::Object& m, rt::Args) { if (code_given(m)) open_window(::names::transfer_windows::cls::VRQEXPORTFILES(), {Value(&m)}, {Value(true)}); return Value(true); }},
+    {::names::transfer_windows::msg::VRQEXPORTPURCHFILES, [](rt::Object& m, rt::Args) { if (code_given(m)) open_window(::names::transfer_windows::cls::VRQEXPORTFILES(), {Value(&m)}, {Value(false)}); return Value(true); }},
+    {::names::transfer_windows::msg::VRQEXPORTMRPPTR, [](rt::Object& m, rt::Args) { if (code_given(m)) open_window(::names::transfer_windows::cls::VRQMRPPTREXPORT(), {Value(&m)}, {full_code()}); return Value(true); }},
     {::names::transfer_windows::msg::TRANSFERSALESFILES, [](rt::Object& m, rt::Args) { return full_transfer(m, true, false); }},
     {::names::transfer_windows::msg::TRANSFERPURCHFILES, [](rt::Object& m, rt::Args) { return full_transfer(m, false, true); }},
     {::names::transfer_windows::msg::TRANSFERMRPPTRFILES, [](rt::Object& m, rt::Args) { return full_transfer(m, false, false); }},
@@ -216,6 +221,15 @@ constexpr Command kFullCommands[] = {
 namespace transfer_windows {
 
 using namespace transfer;
+
+bool full_stockist_code_given(rt::Object& main, bool vrq) {
+    const Value* code = rt::dyn::find(::names::transfer_windows::var::GCSTOCKIST());
+    if (code && !rt::alltrim(rt::string_or_empty(*code)).empty()) return true;
+    const std::string typed = ask_stockist_code(main, vrq);
+    if (typed.empty()) return false;
+    rt::dyn::set_public(::names::transfer_windows::var::GCSTOCKIST(), Value(typed));
+    return true;
+}
 
 void add_main_window_commands(const rt::Class& main_window) {
     rt::Class& c = const_cast<rt::Class&>(main_window);
