@@ -5,10 +5,12 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "names/admin_corruption_windows/CORWINDOW.h"
+#include "names/admin_corruption_windows/value.h"
 #include "names/core/DBFSERVER.h"
 #include "names/ui_grid/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -249,6 +251,12 @@ bool CORWINDOW::PBFILES() {
     const Value grid = ui::control(*this, names::admin_corruption_windows::CORWINDOW::control::ODCCORBROWSER());
     if (grid.is_object()) {
         ui::use_columns(grid, OGRIDSERVER, CORWINDOW_decl::kColumns);
+        // Only the tick can be edited in the grid.
+        if (auto* g = dynamic_cast<gui::BBROWSER*>(grid.object_value())) {
+            g->editable = true;
+            for (gui::BDATACOLUMN* c : g->open_columns())
+                c->editable = c->field == names::admin_corruption_windows::value::SELECTED();
+        }
         rt::try_send(grid, gui::msg::SETFOCUS());
     }
     if (findings.size() == 0) {

@@ -123,3 +123,20 @@ TEST_F(CorWindow, TheFieldHandlerScansTheMarkedTablesAndShowsTheListing) {
 }  // namespace handler
 
 }  // namespace
+
+TEST_F(CorWindow, OnlyTheTickOfAFindingCanBeEditedInTheGrid) {
+    ui.on_select = [](const rt::Array&, const rt::Array&) { return true; };
+    auto w = window();
+    ASSERT_TRUE(w->PBFILES());
+    auto* grid = dynamic_cast<gui::BBROWSER*>(ui::control(*w, "ODCCORBROWSER"_sym).object_value());
+    ASSERT_NE(grid, nullptr);
+    const std::vector<gui::BDATACOLUMN*> columns = grid->open_columns();
+    ASSERT_EQ(columns.size(), 6u);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        rt::send(*grid, "SETCURRENTCOLUMN"_sym, {Value(static_cast<int>(i + 1))});
+        const bool tick = columns[i]->field == "SELECTED"_sym;
+        EXPECT_EQ(grid->begin_edit(2), tick) << columns[i]->field.name();
+        if (grid->editing()) grid->end_edit(false);
+    }
+    w->PBEXIT();
+}
