@@ -1,6 +1,7 @@
 #include "seed/products.h"
 
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "core/tabletools.h"
 #include "names/admin/PCOMPANY.h"
 #include "names/core/cls.h"
@@ -11,11 +12,13 @@
 #include "names/tables_common/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "seed/generics.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "util/files.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -61,6 +64,9 @@ bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& gene
             p->put(::names::tables_common::PRODUCT::field::PDGENCODE(),
                    g->get(::names::tables_common::GENMAST::field::GENCODE()));
             p->COMMITANDUNLOCK();
+            // Each product is whole by itself: a run cut off here is
+            // finished by the next, which finds the codes written.
+            rt::fault_step("generic from brand");
         }
     }
     p->commit();
@@ -92,6 +98,15 @@ void process(const std::string& file, const Value& brands, const Value& generics
 using namespace products_cpp;
 
 bool UPDATEFROMBRAND() {
+    // A bulk update of the products: not while documents are open for entry
+    // anywhere, nor beside another tool. It shows nothing (its callers list
+    // the products straight after); a refusal goes to the error log, and
+    // the next run finds the products as they were.
+    core::MaintenanceLock lock("Generic codes from brands");
+    if (!lock.held()) {
+        util::append_error_log("The products' generic codes were not taken from their brands: " + lock.refusal());
+        return true;
+    }
     rt::Ref<DBFSERVER> brands = company_master(::names::tables_common::cls::BRAND(), "BRAND.DBF");
     rt::Ref<DBFSERVER> generics = company_master(::names::tables_common::cls::GENMAST(), "GENMAST.DBF");
     if (brands && generics) {

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "core/appid.h"
+#include "core/maintlock.h"
 #include "seed/brands.h"
 #include "seed/generics.h"
 #include "seed/products.h"
@@ -439,3 +440,75 @@ TEST_F(Seeds, ThePrincipalListNamesTheProductTablesVisited) {
 }
 
 }  // namespace
+
+// The codes written product by product under the company's maintenance
+// lock: a station with a document open keeps the run out (nothing written,
+// the refusal in the error log), and a run killed after any product is
+// finished by the next to the uninterrupted run's result.
+namespace seed_test {
+
+class BrandCodes : public Seeds {
+protected:
+    void company() {
+        ASSERT_TRUE(seed::UPDGENMASTER());
+        auto brands = open("BRAND");
+        for (BrandRow r : std::vector<BrandRow>{{"SPARFLOXACIN", "SPARQUIN", "TABLET"},
+                                                {"ALPRAZOLAM", "ALPRAX MT", "TABLET"},
+                                                {"TRAMADOL", "CONTRAMAL", "CAPSULE"}})
+            add(*brands, {{"GENERIC", Value(r.generic)}, {"BRAND", Value(r.brand)}, {"TYPE", Value(r.form)}});
+        brands->CLOSE();
+        std::filesystem::remove(dir.file("PRODUCT.DBF"));
+        std::filesystem::remove(dir.file("PRODUCT.CDX"));
+        check("PRODUCT");
+        auto products = open("PRODUCT");
+        for (const char* n : {"SPARQUIN-200", "ALPRAX MT-0.5", "LOST 10", "CONTRAMAL 50"})
+            add(*products, {{"PDNAME", Value(n)}});
+        products->CLOSE();
+    }
+};
+
+}  // namespace seed_test
+
+using seed_test::BrandCodes;
+
+TEST_F(BrandCodes, AStationWithADocumentOpenKeepsTheRunOut) {
+    company();
+    const std::string holding = dir.file("holding"), done = dir.file("done");
+    const pid_t station = testkit::spawn([&] {
+        core::DocumentHold hold;
+        if (!hold.take(dir.win())) return 1;
+        std::ofstream(holding).put('1');
+        while (!std::filesystem::exists(done)) ::usleep(1000);
+        return 0;
+    });
+    while (!std::filesystem::exists(holding)) ::usleep(1000);
+    EXPECT_TRUE(seed::UPDATEFROMBRAND());
+    EXPECT_EQ(column("PRODUCT", "PDGENCODE"), (Texts{"", "", "", ""}));
+    std::ofstream(done).put('1');
+    EXPECT_EQ(testkit::wait_for(station), 0);
+    EXPECT_TRUE(seed::UPDATEFROMBRAND());
+    EXPECT_EQ(column("PRODUCT", "PDGENCODE"), (Texts{"S0129", "S0090", "", "S0405"}));
+}
+
+TEST_F(BrandCodes, ARunKilledAfterAnyProductIsFinishedByTheNext) {
+    const Texts whole{"S0129", "S0090", "", "S0405"};
+    for (int k = 1; k <= 3; ++k) {
+        company();
+        {
+            testkit::StoppedWriter w("generic from brand#" + std::to_string(k),
+                                     [] { return seed::UPDATEFROMBRAND() ? 0 : 1; });
+            ASSERT_TRUE(w.stopped()) << k;
+            w.kill();
+        }
+        // The products written before the kill keep their codes.
+        const Texts cut = column("PRODUCT", "PDGENCODE");
+        int written = 0;
+        for (size_t i = 0; i < cut.size(); ++i) {
+            EXPECT_TRUE(cut[i].empty() || cut[i] == whole[i]) << k;
+            written += !cut[i].empty();
+        }
+        EXPECT_EQ(written, k);
+        EXPECT_TRUE(seed::UPDATEFROMBRAND());
+        EXPECT_EQ(column("PRODUCT", "PDGENCODE"), whole) << k;
+    }
+}
