@@ -162,6 +162,18 @@ bool archive_rural_files(const RuralPeriod& p) {
     std::vector<std::pair<std::string, long>> records;
     for (const std::string& f : {p.customer_file, p.product_file, p.transaction_file})
         records.push_back({f.substr(f.find_last_of("\\/") + 1), rural_records(f)});
+    // A period without sales replaces an earlier export's archive only when
+    // the user says so.
+    if (records.back().second == 0 && os::is_file(p.archive) &&
+        !util::ui().yes_no_box(GOMAINWINDOW, "No Rows",
+                               "No sales found from " + rt::dtoc(p.from, "DD/MM/YYYY") + " to " +
+                                   rt::dtoc(p.upto, "DD/MM/YYYY") + ".\r\n" + p.archive +
+                                   " is on disk from an earlier export.\r\nReplace it with files that hold no "
+                                   "sales?")) {
+        remove_rural_files(p);
+        util::ui().status_text("");
+        return false;
+    }
     os::ArchiveResult r = os::write_zip(p.archive, {{p.file_folder, p.code}});
     if (r.ok()) r = os::test_zip(p.archive);
     if (!r.ok()) {

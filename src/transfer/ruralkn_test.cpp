@@ -386,3 +386,36 @@ TEST_F(RuralKn, AnotherStationsRunOfThePeriodIsLeftAlone) {
 }
 
 }  // namespace
+
+TEST_F(RuralKn, APeriodWithoutSalesReplacesAnEarlierArchiveOnlyWhenTheUserSaysSo) {
+    const std::string archive = out + "/R1020054.zip";
+    { std::ofstream(archive, std::ios::binary) << "an earlier export"; }
+    auto run = [&] {
+        auto w = rt::ref_cast<transfer::OBRIXEXPORTTXTSALES>(rt::create("OBRIXEXPORTTXTSALES"_sym, {Value(main)}));
+        w->PATH = out;
+        w->SHOW({Value(true)});
+        Dialog d = robot->driver(*w);
+        d.set("ZZDATEFROM", "10/05/2014");
+        d.set("ZZDATEUPTO", "20/05/2014");
+        d.click("PUSHOKBUTTON");
+    };
+    // No: the archive stays byte for byte, and nothing of the run is left.
+    ui.yes_no_answers = {false};
+    run();
+    std::ifstream kept(archive, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an earlier export");
+    EXPECT_FALSE(std::filesystem::exists(out + "/R1020054"));
+    ASSERT_FALSE(ui.shown.empty());
+    bool asked = false;
+    for (const testkit::Shown& b : ui.shown)
+        asked = asked || b.text == "No sales found from 10/05/2014 to 20/05/2014.\r\n" + out +
+                                       "\\R1020054.zip is on disk from an earlier export.\r\nReplace it with files "
+                                       "that hold no sales?";
+    EXPECT_TRUE(asked);
+    // Yes: the archive of the empty period takes its place.
+    ui.shown.clear();
+    ui.yes_no_answers = {true};
+    run();
+    EXPECT_TRUE(os::test_zip(archive).ok());
+    EXPECT_FALSE(std::filesystem::exists(out + "/R1020054"));
+}
