@@ -446,4 +446,136 @@ TEST(VouchersOnQt, SeveralLinesASideTypedByKeys) {
     EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
 }
 
+// A bank deposit, a bank withdrawal paid by cheque leaves and a credit
+// note, each of several lines typed key by key on Qt; the ledger lines,
+// the cheque leaves and the balances read back.
+TEST(VouchersOnQt, DepositsWithdrawalsByChequeAndCreditNotesTypedByKeys) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "run in the test's own process";
+    QtCompany company;
+    struct Type {
+        const char* series;
+        const char* name;
+        const char* master;
+        bool debit_side;
+        const char* prompt;
+        const char* kind;
+    };
+    for (const Type& t : {Type{"DP ", "BANK DEPOSITS", "HDFC 1", true, "Ref.V.No  ", "C"},
+                          Type{"WD ", "BANK WITHDRAWALS", "HDFC 1", false, "Cheque No.", "N"},
+                          Type{"CN ", "CREDIT NOTE", "", true, "Ref.V.No. ", "C"}})
+        add_row("VNTYPE", {{"VTSERIES", Value(t.series)},
+                           {"VTNAME", Value(t.name)},
+                           {"VTACISNO", Value(t.master)},
+                           {"VTACDRCRFL", Value(t.debit_side)},
+                           {"VTACEDITFL", Value(true)},
+                           {"VTRVPROMPT", Value(t.prompt)},
+                           {"VTRVTYPE", Value(t.kind)}});
+    rt::assign(GOGLOBALCONST, "CASH"_sym, Value("CASH   "));
+    for (auto [code, name, opening] : {std::tuple{"CASH", "CASH IN HAND", -5000.0}, {"RENT", "SHOP RENT", 0.0},
+                                       {"TEA", "STAFF TEA", 0.0}, {"HDFC 1", "HDFC BANK", -20000.0}})
+        add_row("ACCOUNT", {{"ACISNO", Value(code)},
+                            {"ACNAME", Value(name)},
+                            {"ACOPBAL", Value(opening)},
+                            {"ACCURBAL", Value(opening)},
+                            {"ACSCISNO", Value(5)}});
+    for (const char* no : {"100201", "100202", "100203"})
+        add_row("CHQISSUE", {{"CHQNO", Value(no)}, {"CHQBACISNO", Value("HDFC 1 ")}});
+    ASSERT_TRUE(GLOBALOPEN());
+    auto text = [](DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); };
+    // A table's rows in an order, each row's texts and its amount.
+    auto listing = [&](const char* cls, const char* order, const std::function<std::string(DBFSERVER&)>& row) {
+        auto t = table(cls);
+        t->lib_setorder(Value(order));
+        std::string out;
+        for (t->go_top(); !t->eof(); t->skip(1)) out += row(*t) + "\n";
+        t->CLOSE();
+        return out;
+    };
+    auto amount = [](DBFSERVER& t, const char* f) {
+        char amt[32];
+        std::snprintf(amt, sizeof amt, "%.2f", t.get(rt::Symbol(f)).number_value());
+        return std::string(amt);
+    };
+    auto voucher = [&](const char* series, auto&& lines) {
+        auto list = rt::ref_cast<VOUCHERBROWSER>(
+            rt::create("VOUCHERBROWSER"_sym, {Value(company.shell), Value(), Value(), Value(series)}));
+        rt::send(*list, "SHOW"_sym);
+        pump();
+        alt('A');
+        auto* form = dynamic_cast<VOUCHERWINDOW*>(list->TBWINDOW.object_value());
+        ASSERT_NE(form, nullptr);
+        alt('A');
+        auto* d = dynamic_cast<VOUCHERDETAILWINDOW*>(form->TBDETAILWINDOW.object_value());
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(qtgui::widget_visible(*d));
+        lines(*form, *d);
+        press(gui::VK_ESCAPE);
+        alt('O');
+        EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
+        rt::send(Value(form), "TBCANCEL"_sym);
+        pump();
+        EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
+        pump();
+    };
+    // A withdrawal's line: code, debit and the cheque leaf that pays it.
+    auto cheque_line = [&](VOUCHERDETAILWINDOW& d, const std::string& code, const char* debit, const char* leaf) {
+        qtgui::click(element(d, "ODCMGLACISNO"));
+        pump();
+        type_text(code);
+        press(gui::VK_TAB);
+        retype(d, "ODCMDRAMT", debit);
+        retype(d, "ODCMCHEQUELIST", leaf);
+        bool answered = false;
+        answer_strip(answered);
+        alt('O');
+        pump();
+        EXPECT_TRUE(answered) << code;
+    };
+
+    // The deposit: the bank debited for the credits of its lines.
+    voucher("DP", [&](VOUCHERWINDOW& f, VOUCHERDETAILWINDOW& d) {
+        key_line(d, "RENT", nullptr, "300.00");
+        key_line(d, "TEA", nullptr, "0.50");
+        EXPECT_EQ(money_text(f, "ODCMVHMDRAMOUNT"), "300.50");
+        EXPECT_EQ(money_text(f, "ODCMVHMCRAMOUNT"), "0.00");
+    });
+    // The withdrawal: two debits, each paid by its own leaf.
+    voucher("WD", [&](VOUCHERWINDOW& f, VOUCHERDETAILWINDOW& d) {
+        cheque_line(d, "RENT", "700.10", "100201");
+        cheque_line(d, "TEA", "9.90", "100202");
+        EXPECT_EQ(money_text(f, "ODCMVHMCRAMOUNT"), "710.00");
+        EXPECT_EQ(money_text(f, "ODCMVHMDRAMOUNT"), "0.00");
+    });
+    // The credit note: two debits, a credit, and the credit proposed.
+    voucher("CN", [&](VOUCHERWINDOW& f, VOUCHERDETAILWINDOW& d) {
+        key_line(d, "RENT", "20.10", nullptr);
+        key_line(d, "TEA", "0.20", nullptr);
+        key_line(d, "HDFC 1", nullptr, "0.30");
+        EXPECT_EQ(money_text(d, "ODCMCRAMT"), "20.00");
+        key_line(d, "CASH", nullptr, nullptr);
+        EXPECT_EQ(f.MDRAMOUNT, 20.30);
+        EXPECT_EQ(f.MCRAMOUNT, 20.30);
+    });
+    EXPECT_EQ(listing("GRLEDGER", "GL_SR",
+                      [&](DBFSERVER& l) {
+                          return text(l, "GLVTSERIES") + text(l, "GLVHNO") + " " + rt::rtrim(text(l, "GLACISNO")) +
+                                 " " + amount(l, "GLAMOUNT");
+                      }),
+              "CN 000001 RENT -20.10\nCN 000001 TEA -0.20\nCN 000001 HDFC 1 0.30\nCN 000001 CASH 20.00\n"
+              "DP 000001 HDFC 1 -300.50\nDP 000001 RENT 300.00\nDP 000001 TEA 0.50\n"
+              "WD 000001 HDFC 1 710.00\nWD 000001 RENT -700.10\nWD 000001 TEA -9.90\n");
+    // The leaves that paid, with the voucher and the amount; the third
+    // still free.
+    EXPECT_EQ(listing("CHQISSUE", "",
+                      [&](DBFSERVER& c) {
+                          return rt::rtrim(text(c, "CHQNO")) + " " + rt::rtrim(text(c, "CHQVHNO")) + " " +
+                                 amount(c, "CHQAMOUNT");
+                      }),
+              "100201 000001 700.10\n100202 000001 9.90\n100203  0.00\n");
+    EXPECT_EQ(listing("ACCOUNT", "AC_SR",
+                      [&](DBFSERVER& a) { return rt::rtrim(text(a, "ACISNO")) + "=" + amount(a, "ACCURBAL"); }),
+              "CASH=-4980.00\nHDFC 1=-19590.20\nRENT=-420.20\nTEA=-9.60\n");
+}
+
 }  // namespace vouchers_qt_test
+
