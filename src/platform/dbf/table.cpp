@@ -55,6 +55,30 @@ bool valid_name_char(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// An xBase field name, upper case: a letter, then letters, digits or
+// underscores, ten at most. A name read from a file is used as a name only
+// when it is one.
+bool valid_field_name(std::string_view name) {
+    if (name.empty() || name.size() > 10 || name[0] < 'A' || name[0] > 'Z') return false;
+    return std::all_of(name.begin(), name.end(), valid_name_char);
+}
+
+// A name as a message shows it: printable ASCII as it is, other bytes as \xNN.
+std::string shown_name(std::string_view raw) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : raw) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
 // Where a number's digits start in a field's text: past the blanks (and
 // NULs) before it and its sign, with the blanks after the sign; neg tells
 // a minus.
@@ -247,7 +271,12 @@ void Table::read_header() {
         Field f;
         size_t n = 0;
         while (n < 11 && fd[n] != 0) ++n;
-        f.name = rt::upper_ascii(rt::trim_view(std::string_view(reinterpret_cast<const char*>(fd), n)));
+        const std::string_view raw(reinterpret_cast<const char*>(fd), n);
+        f.name = rt::upper_ascii(rt::trim_view(raw));
+        if (!valid_field_name(f.name))
+            throw table_error(rt::EG_CORRUPTION, p,
+                              "Field " + std::to_string(fields_.size() + 1) + " is named \"" + shown_name(raw) +
+                                  "\", which is no field name (a letter, then letters, digits or _, at most 10)");
         f.type = static_cast<char>(fd[11]);
         if (f.type >= 'a' && f.type <= 'z') f.type = static_cast<char>(f.type - 32);
         f.len = fd[16];
@@ -283,6 +312,7 @@ void Table::create(const std::string& path, const std::vector<FieldDef>& defs) {
         if (name.empty() || name.size() > 10) throw bad("name must have 1 to 10 characters");
         for (char c : name)
             if (!valid_name_char(c)) throw bad("name holds a character other than letters, digits and _");
+        if (!valid_field_name(name)) throw bad("name must begin with a letter");
         if (std::find(names.begin(), names.end(), name) != names.end()) throw bad("name repeated");
         names.push_back(name);
         char type = f.type >= 'a' && f.type <= 'z' ? static_cast<char>(f.type - 32) : f.type;

@@ -304,6 +304,55 @@ TEST(Table, DamageIsReportedNamingTheFile) {
     }
 }
 
+// A received table whose field names are code, or anything else that is no
+// xBase name, does not open: the message names the file and the field.
+TEST(Table, AFieldNameThatIsNoXbaseNameRefusesTheOpenNamingTheFileAndTheField) {
+    TempDir dir;
+    const std::string path = dir.file("recvd.dbf");
+    Table::create(path, {{"A", 'C', 20, 0}, {"B", 'C', 10, 0}});
+    const std::string good = dbf::test::read_file(path);
+    struct Case {
+        std::string name;   // the eleven name bytes of field 2, as the file holds them
+        std::string shown;  // as the message shows it
+    };
+    const Case cases[] = {
+        {std::string("&(A+\"0\")") + std::string(3, '\0'), "&(A+\"0\")"},
+        {std::string("1ABC") + std::string(7, '\0'), "1ABC"},
+        {std::string("MY FIELD") + std::string(3, '\0'), "MY FIELD"},
+        {std::string("_NULLS") + std::string(5, '\0'), "_NULLS"},
+        {"ABCDEFGHIJK", "ABCDEFGHIJK"},
+        {std::string("N\xC9ME") + std::string(7, '\0'), "N\\xC9ME"},
+        {std::string(11, '\0'), ""},
+        {std::string("A;B") + std::string(8, '\0'), "A;B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        std::string bytes = good;
+        bytes.replace(32 + 32, 11, c.name);
+        dbf::test::write_file(path, bytes);
+        try {
+            auto t = Table::open(path, true, true);
+            ADD_FAILURE() << "opened";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.gencode, rt::EG_CORRUPTION);
+            EXPECT_NE(e.filename.find("recvd.dbf"), std::string::npos) << e.text();
+            EXPECT_NE(e.description.find("Field 2 is named \"" + c.shown + "\""), std::string::npos) << e.text();
+        }
+        EXPECT_EQ(dbf::test::read_file(path), bytes);
+    }
+    // Names in lower case, with digits and underscores, are names.
+    std::string lower = good;
+    lower.replace(32 + 32, 11, std::string("cd_2") + std::string(7, '\0'));
+    dbf::test::write_file(path, lower);
+    auto t = Table::open(path, true, true);
+    EXPECT_EQ(t->fields()[1].name, "CD_2");
+    t.reset();
+    // The program makes no such table either.
+    EXPECT_THROW(Table::create(dir.file("made.dbf"), {{"1ABC", 'C', 4, 0}}), rt::Error);
+    EXPECT_THROW(Table::create(dir.file("made.dbf"), {{"A(B)", 'C', 4, 0}}), rt::Error);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("made.dbf")));
+}
+
 TEST(Table, ExclusiveUseExcludesOtherHandles) {
     TempDir dir;
     std::string p = dir.file("x.dbf");
