@@ -10,9 +10,13 @@
 #include <string>
 
 #include "app/start.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/stored.h"
+#include "platform/runtime/strfuncs.h"
 
 namespace storedset_test {
 
@@ -94,6 +98,66 @@ TEST(StoredSet, EveryRefusedMessageIsAnsweredBySomeClass) {
         if (!answered) stale.insert(std::string(n));
     }
     EXPECT_TRUE(stale.empty()) << "refused but no class answers them:" << listed(stale);
+}
+
+// The keys and FOR conditions the program declares for its own tables are
+// keys an index may hold: computed from fields and functions alone, so
+// that the program opens the index files it writes.
+TEST(StoredSet, EveryKeyTheProgramDeclaresIsOneAnIndexMayHold) {
+    app::register_start();
+    std::set<std::string> refused;
+    size_t keys = 0;
+    for (const rt::Class* c : rt::list_classes()) {
+        if (!c->is("DBFSERVER"_sym) || !c->creatable()) continue;
+        auto s = rt::ref_cast<DBFSERVER>(c->create(
+            {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(false)}));
+        for (const rt::Value& file : s->indexlist()) {
+            if (!file.is_array() || file.array_value().size() < 3 || !file.array_value().get(3).is_array()) continue;
+            for (const rt::Value& t : file.array_value().get(3).array_value()) {
+                const rt::Array tag = t.array_value();
+                for (size_t i : {size_t(4), size_t(5)}) {
+                    if (tag.size() < i || !tag.get(i).is_string() || rt::alltrim(tag.get(i).string_value()).empty())
+                        continue;
+                    ++keys;
+                    rt::CompileOptions o;
+                    o.stored = rt::stored_origin("a declared key", rt::StoredUse::Key);
+                    rt::Error e;
+                    if (!rt::try_compile(tag.get(i).string_value(), o, &e))
+                        refused.insert(c->name().name() + " " + std::string(tag.get(i).string_value()) + ": " +
+                                       e.text());
+                }
+            }
+        }
+    }
+    EXPECT_GT(keys, 100u);
+    EXPECT_TRUE(refused.empty()) << "keys an index may not hold:" << listed(refused);
+}
+
+// Each message a stored text may send to some classes only names its
+// class, which the program has (it or a class derived from it answers the
+// message), and its reason.
+TEST(StoredSet, EveryMessageAllowedOnSomeClassesNamesItsClassAndReason) {
+    app::register_start();
+    for (const rt::ClassAllowance& a : rt::class_allowances()) {
+        SCOPED_TRACE(std::string(a.message));
+        const rt::Class* c = rt::find_class(rt::Symbol(std::string(a.cls)));
+        ASSERT_NE(c, nullptr) << a.cls;
+        EXPECT_TRUE(rt::class_reachable(*c));
+        const std::vector<const rt::Class*> all = rt::list_classes();
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const rt::Class* k) {
+            return k->is(c->name()) && k->find_method(rt::Symbol(std::string(a.message)));
+        }));
+        EXPECT_FALSE(a.reason.empty());
+        EXPECT_EQ(rt::message_reach(rt::Symbol(std::string(a.message))), rt::Reach::Allowed);
+        // A table is not such a class.
+        EXPECT_FALSE(rt::message_allowed_on(rt::Symbol(std::string(a.message)), DBFSERVER::static_class()));
+    }
+    for (const char* n : {"FIELDPUT", "APPEND", "DELETE", "CREATEORDER"})
+        EXPECT_FALSE(rt::message_allowed_on(rt::Symbol(n), DBFSERVER::static_class())) << n;
+    for (const char* n : {"FIELDGET", "SEEK", "SKIP", "GOTOP"})
+        EXPECT_TRUE(rt::message_allowed_on(rt::Symbol(n), DBFSERVER::static_class())) << n;
+    for (const char* n : {"FIELDPUT", "DBAPPEND", "DBDELETE", "RLOCK", "DBRLOCK", "FLOCK"})
+        EXPECT_EQ(rt::function_reach(rt::Symbol(n)), rt::Reach::Refused) << n;
 }
 
 }  // namespace storedset_test

@@ -281,6 +281,9 @@ rt::Value MYCOMPILER::RUN_RANGE(const rt::Value& first, const rt::Value& last) {
 }
 
 rt::Value MYCOMPILER::run_range(int64_t first, int64_t last) {
+    // The statements run one by one are one run of the script: an endless
+    // DO WHILE meets the bounds of stored runs like a loop within one text.
+    rt::StoredSpan span;
     rt::Value result;
     for (int64_t n = first; n <= last; ++n) {
         if (n < 1 || n > static_cast<int64_t>(stmts_.size())) break;

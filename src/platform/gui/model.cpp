@@ -24,6 +24,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/stored.h"
 
 namespace gui {
 
@@ -924,7 +925,11 @@ void Model::run_modal(WINDOW& w) {
 
     if (!w.visible()) w.show_window(w.show_state());
     activate(&w);
-    if (find_handle(s_->modal_ended, h) == s_->modal_ended.end() && w.alive()) s_->backend->run_modal(w);
+    if (find_handle(s_->modal_ended, h) == s_->modal_ended.end() && w.alive()) {
+        // A stored text that opened the dialog waits for the user meanwhile.
+        rt::StoredPause paused;
+        s_->backend->run_modal(w);
+    }
     rethrow_pending();
 }
 

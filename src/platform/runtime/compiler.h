@@ -140,18 +140,34 @@ public:
 
 // ---- Texts from stored or typed data -------------------------------------------
 
+// What a text from stored or typed data is, which decides what it may do
+// (stored.h).
+enum class StoredUse : uint8_t {
+    // A print format, a report or query definition, a code block kept in a
+    // table, a condition typed into a window: the restricted set.
+    Text,
+    // A key or FOR condition of an index: it computes a value from fields
+    // and functions alone. No message, no assignment, and only the
+    // functions that neither write, lock, move a record pointer nor open.
+    Key,
+};
+
 // Where a text from stored or typed data came from, as a refusal names it
 // ("report definition SALES01", "print format 12, block FirstLine").
 class StoredOrigin : public RefCounted {
 public:
-    explicit StoredOrigin(std::string what) : what_(std::move(what)) {}
+    explicit StoredOrigin(std::string what, StoredUse use = StoredUse::Text) : what_(std::move(what)), use_(use) {}
     const std::string& what() const noexcept { return what_; }
+    StoredUse use() const noexcept { return use_; }
 
 private:
     std::string what_;
+    StoredUse use_;
 };
 
-inline Ref<StoredOrigin> stored_origin(std::string what) { return make<StoredOrigin>(std::move(what)); }
+inline Ref<StoredOrigin> stored_origin(std::string what, StoredUse use = StoredUse::Text) {
+    return make<StoredOrigin>(std::move(what), use);
+}
 
 // ---- Compiling -----------------------------------------------------------------
 

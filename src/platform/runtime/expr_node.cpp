@@ -208,9 +208,15 @@ inline Value run_body(const Unit& unit, const BlockProto& proto, Frame* captured
 // compiles on its way is held to the same set (out of line: the program's
 // own keys and blocks need none of it).
 [[gnu::noinline]] Value run_stored(const Unit& unit, const BlockProto& proto, Frame* captured, Args args) {
-    stored_watch_tick();
+    stored_watch_tick(unit.stored.get());
     StoredRun marked(unit.stored.get());
-    return run_body(unit, proto, captured, args);
+    try {
+        return run_body(unit, proto, captured, args);
+    } catch (const std::bad_alloc&) {
+        Error e = Error::make(EG_MEM, unit.stored->what(), "Not enough memory for " + unit.stored->what());
+        e.source = unit.text;
+        throw e;
+    }
 }
 
 // Inline in CompiledBlock::eval, where every compiled key starts.
@@ -332,6 +338,7 @@ Value NameNode::assign(Frame*, const Value& v) const {
         if (kind_ != NameKind::Memvar) {
             FieldSource* t;
             if (int i = current_field(name_, t)) {
+                if (stored_) refuse_assignment(name_.name(), *stored_);
                 t->put_field(i, v);
                 return v;
             }
@@ -477,6 +484,12 @@ Value CallNode::invoke(Args args) const {
     } catch (Error& e) {
         mark(e, pos_);
         throw;
+    } catch (const std::bad_alloc&) {
+        // A function that could not get its memory is a runtime error of
+        // its call, not the end of the program.
+        Error e = Error::make(EG_MEM, name_.name(), "Not enough memory: " + name_.name());
+        mark(e, pos_);
+        throw e;
     }
 }
 
@@ -754,6 +767,15 @@ void check_reach(const Value& target, Symbol name, bool assign, const StoredOrig
     }
 }
 
+void check_send(const Value& target, Symbol name, const StoredOrigin& origin, uint32_t pos) {
+    try {
+        check_stored_send(target, name, origin);
+    } catch (Error& e) {
+        e.position = static_cast<int>(pos);
+        throw;
+    }
+}
+
 }  // namespace
 
 SendNode::SendNode(uint32_t pos, NodePtr target, Symbol name, NodeList args, const StoredOrigin* stored)
@@ -764,7 +786,7 @@ SendNode::SendNode(uint32_t pos, NodePtr target, Symbol name, NodeList args, con
 }
 
 Value SendNode::invoke(const Value& target, Args args) const {
-    if (stored_) check_reach(target, name_, false, *stored_, pos_);
+    if (stored_) check_send(target, name_, *stored_, pos_);
     try {
         count_step();
         Value r = send(target, name_, args);

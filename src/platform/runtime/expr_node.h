@@ -162,14 +162,17 @@ private:
 // A field bound to a table at compile time.
 class BoundFieldNode final : public Node {
 public:
-    BoundFieldNode(uint32_t pos, FieldSource* table, int index) : Node(pos), table_(table), index_(index) {}
+    BoundFieldNode(uint32_t pos, FieldSource* table, int index, Symbol name = Symbol())
+        : Node(pos), table_(table), index_(index), name_(name) {}
     Value eval(Frame* f) const override;
     bool assignable() const override { return true; }
     Value assign(Frame* f, const Value& v) const override;
+    std::string name() const { return name_ ? name_.name() : "number " + std::to_string(index_); }
 
 private:
     FieldSource* table_;
     int index_;
+    Symbol name_;
 };
 
 // How a name written without a binding is looked up when evaluated.
@@ -179,16 +182,22 @@ enum class NameKind : uint8_t {
     Field,   // FIELD->, _FIELD->: field of the current area only
 };
 
+// In a stored text (stored: its origin, kept by the unit) an assignment
+// that finds a field is refused.
 class NameNode final : public Node {
 public:
-    NameNode(uint32_t pos, Symbol name, NameKind kind) : Node(pos), name_(name), kind_(kind) {}
+    NameNode(uint32_t pos, Symbol name, NameKind kind, const StoredOrigin* stored = nullptr)
+        : Node(pos), name_(name), kind_(kind), stored_(stored) {}
     Value eval(Frame* f) const override;
     bool assignable() const override { return true; }
     Value assign(Frame* f, const Value& v) const override;
+    const std::string& name() const { return name_.name(); }
+    bool field_only() const { return kind_ == NameKind::Field; }
 
 private:
     Symbol name_;
     NameKind kind_;
+    const StoredOrigin* stored_;
 };
 
 // ALIAS->NAME
@@ -198,6 +207,7 @@ public:
     Value eval(Frame* f) const override;
     bool assignable() const override { return true; }
     Value assign(Frame* f, const Value& v) const override;
+    std::string name() const { return alias_.name() + "->" + name_.name(); }
 
 private:
     int locate(FieldSource*& table) const;

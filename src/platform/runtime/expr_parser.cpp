@@ -137,7 +137,11 @@ private:
     NodePtr stored_call(Symbol name, uint32_t offset, NodeList args) {
         const uint32_t at = offset + 1;
         switch (function_reach(name)) {
-            case Reach::Allowed: return std::make_unique<CallNode>(at, name, std::move(args));
+            case Reach::Allowed:
+                // A key computes: it calls none of the functions that write,
+                // lock, move or open, allowed elsewhere as they may be.
+                if (is_key() && !key_function(name)) break;
+                return std::make_unique<CallNode>(at, name, std::move(args));
             case Reach::Unjudged:
                 if (!is_function(name)) return std::make_unique<NoFunctionNode>(at, name);
                 [[fallthrough]];
@@ -146,7 +150,20 @@ private:
         refused(offset, [&] { refuse_function(name, *options_.stored); });
     }
     void stored_message(Symbol name, uint32_t offset) {
-        if (message_reach(name) != Reach::Allowed) refused(offset, [&] { refuse_message(name, *options_.stored); });
+        if (is_key() || message_reach(name) != Reach::Allowed)
+            refused(offset, [&] { refuse_message(name, *options_.stored); });
+    }
+    bool is_key() const { return options_.stored && options_.stored->use() == StoredUse::Key; }
+    // An assignment in a stored text: none in a key, and none to a field of
+    // a table (a bare name that turns out a field when evaluated is refused
+    // then, NameNode).
+    void stored_assignment(const Node& target, uint32_t offset) {
+        if (is_key()) refused(offset, [&] { refuse_assignment({}, *options_.stored); });
+        std::string field;
+        if (auto* b = dynamic_cast<const BoundFieldNode*>(&target)) field = b->name();
+        else if (auto* f = dynamic_cast<const AliasFieldNode*>(&target)) field = f->name();
+        else if (auto* n = dynamic_cast<const NameNode*>(&target); n && n->field_only()) field = n->name();
+        if (!field.empty()) refused(offset, [&] { refuse_assignment(field, *options_.stored); });
     }
 
     // e1, e2, ...
@@ -168,10 +185,12 @@ private:
         Token a = lx_.take(false);
         if (!lhs->assignable()) syntax_error(a.pos, "invalid target of ':='");
         // A stored text may not assign the members that steer output.
-        if (options_.stored)
+        if (options_.stored) {
+            stored_assignment(*lhs, a.pos);
             if (auto* member = dynamic_cast<const AccessNode*>(lhs.get()))
                 if (message_reach(member->name()) == Reach::Refused)
                     refused(a.pos, [&] { refuse_message(member->name(), *options_.stored); });
+        }
         // a := b := c ... nests to the right
         if (++nesting_ > kMaxNesting) too_complex(a.pos);
         NodePtr rhs = expr();
@@ -279,6 +298,8 @@ private:
                     NodeList args = arguments(Tok::RParen, "')'", true);
                     e = std::make_unique<SendNode>(n.pos + 1, std::move(e), member, std::move(args), stored);
                 } else {
+                    // A key reads fields, not members of objects.
+                    if (is_key()) stored_message(member, n.pos);
                     e = std::make_unique<AccessNode>(n.pos + 1, std::move(e), member, stored);
                 }
                 e = checked(std::move(e), n.pos);
@@ -316,6 +337,8 @@ private:
         Token at = lx_.take(true);
         NodePtr target = unary();
         if (!target->assignable()) syntax_error(at.pos, "a variable expected after '@'");
+        // What the routine stores goes back into the target.
+        if (options_.stored) stored_assignment(*target, at.pos);
         return checked(std::make_unique<RefArgNode>(at.pos + 1, std::move(target)), at.pos);
     }
 
@@ -416,9 +439,9 @@ private:
         }
         if (kind != NameKind::Memvar && options_.fields) {
             int i = options_.fields->field_index(name);
-            if (i > 0) return std::make_unique<BoundFieldNode>(at, options_.fields, i);
+            if (i > 0) return std::make_unique<BoundFieldNode>(at, options_.fields, i, name);
         }
-        return std::make_unique<NameNode>(at, name, kind);
+        return std::make_unique<NameNode>(at, name, kind, options_.stored.get());
     }
 
     Ref<Variable> claimed_variable(Symbol name) {

@@ -11,6 +11,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/libargs.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/library.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/value.h"
@@ -167,6 +168,7 @@ Value fn_arraynew(Args a) {
         dims.push_back(d);
     }
     if (dims.empty()) return Value(Array());
+    stored_reserve(static_cast<size_t>(total) * sizeof(Value));
     return Value(build(dims.data(), dims.size()));
 }
 
@@ -182,7 +184,9 @@ Value fn_aadd(Args a) {
 
 Value fn_asize(Args a) {
     Array arr = need_array("ASIZE", a, 0);
-    arr.resize(static_cast<size_t>(need_count("ASIZE", a, 1, kMaxArrayItems)));
+    const size_t n = static_cast<size_t>(need_count("ASIZE", a, 1, kMaxArrayItems));
+    if (n > arr.size()) stored_reserve((n - arr.size()) * sizeof(Value));
+    arr.resize(n);
     return a[0];
 }
 

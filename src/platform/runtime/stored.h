@@ -5,10 +5,18 @@
 // and conditions typed into windows. Such a text runs with the rights of
 // whoever prints or opens it, so it may call only what is judged allowed
 // here: the format and report functions, the string, number and date
-// library, field access of the open tables. Starting programs, changing
-// files and folders, reading files outside the company's tables, the
-// environment, mail and SMS, and compiling further text outside this set
-// are refused.
+// library, reading the open tables. Starting programs, changing files and
+// folders, reading files outside the company's tables, the environment,
+// mail and SMS, compiling further text outside this set, writing, locking,
+// adding or deleting a table's records (no stored text is given that:
+// functions, messages and assignments to fields alike), and making a table
+// by the name of its class are refused. The rows of an array server, which
+// live in memory for the run, are the one thing a stored text writes
+// (class_allowances). A key or FOR condition of an index (StoredUse::Key)
+// is held tighter still: functions that compute and fields, nothing else.
+//
+// Every evaluation is bounded (StoredBounds): past its memory, or past its
+// time when no watch lives, the run stops with an error naming the text.
 //
 // The set is an allow-list. Every function of the function table and
 // every message a stored text can send is judged once, here: allowed or
@@ -23,13 +31,15 @@
 // function and where the text came from. Messages reach only objects of
 // the classes judged reachable (tables and their fields, the report
 // engine's reports, columns and pages, array servers, the settings
-// objects): any other object (a window, the application) refuses them
-// when the text runs.
+// objects), and a message allowed on some classes only only those: any
+// other object (a window, the application, a table sent an array
+// server's FIELDPUT) refuses them when the text runs.
 //
 // A text the program writes in its own code needs no restriction. A
 // text the user chose to run as a command is not a stored text either.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,8 +57,15 @@ enum class Reach : uint8_t { Unjudged, Allowed, Refused };
 
 // How a function called by name stands for stored texts.
 Reach function_reach(Symbol name);
-// How a message (obj:NAME(...)) stands.
+// How a message (obj:NAME(...)) stands: allowed when it is allowed on
+// some class (message_allowed_on tells which).
 Reach message_reach(Symbol name);
+// Whether an allowed message may be sent to an object of this class: a
+// message allowed on some classes only (an array server's FIELDPUT) is
+// refused on the others (a table's).
+bool message_allowed_on(Symbol name, const Class& c);
+// Whether a key or FOR condition of an index may call the function.
+bool key_function(Symbol name);
 // Whether objects of this class take messages and accesses from stored
 // texts, and whether their members take assignments.
 bool class_reachable(const Class& c);
@@ -59,6 +76,14 @@ const std::vector<std::string_view>& allowed_functions();
 const std::vector<std::string_view>& refused_functions();
 const std::vector<std::string_view>& allowed_messages();
 const std::vector<std::string_view>& refused_messages();
+// The messages allowed on some classes only, with the class that takes
+// each one and the reason.
+struct ClassAllowance {
+    std::string_view message, cls, reason;
+};
+const std::vector<ClassAllowance>& class_allowances();
+// The functions of keys and FOR conditions.
+const std::vector<std::string_view>& key_functions();
 // The classes (with every class derived from them) whose objects stored
 // texts may reach.
 const std::vector<std::string_view>& reachable_classes();
@@ -83,6 +108,60 @@ private:
     StoredOrigin* saved_;
 };
 
+// The bounds of every evaluation of stored texts on a thread, counted from
+// the start of the outermost one (or of a StoredSpan): the memory the
+// process holds may grow by at most `memory` bytes; with no watch living
+// (StoredWatchScope) it may last at most `time`. Past either the run stops
+// with a runtime error naming the text (EG_MEM or EG_LIMIT).
+struct StoredBounds {
+    size_t memory = size_t(256) << 20;
+    std::chrono::milliseconds time{60000};
+};
+StoredBounds stored_bounds() noexcept;
+// Sets the bounds for every thread while it lives.
+class StoredBoundsScope {
+public:
+    explicit StoredBoundsScope(const StoredBounds& b) noexcept;
+    ~StoredBoundsScope();
+    StoredBoundsScope(const StoredBoundsScope&) = delete;
+    StoredBoundsScope& operator=(const StoredBoundsScope&) = delete;
+
+private:
+    StoredBounds saved_;
+};
+
+// One run of a stored text that C++ code drives step by step (a script's
+// statements, a DO WHILE evaluated pass by pass): while it lives, the
+// steps count as one evaluation for the bounds.
+class StoredSpan {
+public:
+    StoredSpan() noexcept;
+    ~StoredSpan();
+    StoredSpan(const StoredSpan&) = delete;
+    StoredSpan& operator=(const StoredSpan&) = delete;
+};
+
+// While the user is asked (a modal window's loop): the stored run that
+// opened the window is paused, its time does not count, and what the
+// window's events evaluate is bounded as runs of their own.
+class StoredPause {
+public:
+    StoredPause() noexcept;
+    ~StoredPause();
+    StoredPause(const StoredPause&) = delete;
+    StoredPause& operator=(const StoredPause&) = delete;
+
+private:
+    int depth_;
+    bool started_;
+    std::chrono::steady_clock::time_point start_, next_look_;
+    size_t memory_base_;
+};
+
+// Before the runtime takes `bytes` at once while a stored text is
+// evaluated: the memory error when they would break the bound.
+void stored_reserve(size_t bytes);
+
 // Long runs of stored texts. While a watch lives on this thread, the
 // evaluation of stored texts asks it about every 50 ms whether to go on
 // (a run's watch lets the window events in, so that the Quit of its
@@ -99,7 +178,7 @@ public:
     bool stopped() const noexcept { return stopped_; }
 
 private:
-    friend void stored_watch_tick();
+    friend void stored_watch_tick(const StoredOrigin* next);
     std::function<bool()> keep_going_;
     StoredWatchScope* saved_;
     bool stopped_ = false;
@@ -107,8 +186,9 @@ private:
 
 // The value of the BREAK that ends a stopped run.
 Symbol stored_stop();
-// Called on every evaluation of a stored text: asks the watch when due.
-void stored_watch_tick();
+// Called on every evaluation of a stored text (the one about to run): asks
+// the watch and looks at the bounds when due.
+void stored_watch_tick(const StoredOrigin* next = nullptr);
 
 // The refusals: the "Operation not supported" error (EG_UNSUPPORTED, of
 // the subsystem "STORED") naming the function or message in its operation
@@ -116,15 +196,26 @@ void stored_watch_tick();
 bool is_stored_refusal(const Error& e) noexcept;
 [[noreturn]] void refuse_function(Symbol name, const StoredOrigin& origin);
 [[noreturn]] void refuse_message(Symbol name, const StoredOrigin& origin, const Class* target = nullptr);
+// An assignment refused: to a field of a table (named by field), or any
+// assignment in an index key (field empty).
+[[noreturn]] void refuse_assignment(std::string_view field, const StoredOrigin& origin);
 
 // A message, access (assign false) or assignment of a stored text of that
 // origin to target: refused unless the target is no object or one stored
 // texts may reach (and assign), and, for an assignment, unless the member's
 // name is refused.
 void check_stored_target(const Value& target, Symbol member, bool assign, const StoredOrigin& origin);
+// A message sent by a stored text: check_stored_target, and the message
+// must be allowed on the target's class.
+void check_stored_send(const Value& target, Symbol message, const StoredOrigin& origin);
 // The same for a routine that reads or assigns a member named by its
 // caller (CV), while a stored text runs; the refusal names the routine.
 void check_stored_member(Symbol routine, const Value& target, Symbol member, bool assign);
+
+// For a routine that would create an object of a class its caller names
+// by symbol: while a stored text runs, refused, naming the routine and the
+// class.
+void refuse_stored_creation(Symbol routine, Symbol cls);
 
 // For a routine that creates an object of a class named by its caller
 // (a browser, a table): while a stored text runs, the class must be

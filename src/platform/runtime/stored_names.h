@@ -134,15 +134,11 @@ inline constexpr std::string_view kAllowedFunctions[] = {
     "SETSOFTSEEK",
     "USUALTYPE",
     "VALTYPE",
-    // The open tables: areas, records, fields, orders, filters and relations.
+    // The open tables read: areas, records, fields, orders, filters and relations.
     "ALIAS",
     "BOF",
-    "DBAPPEND",
     "DBCLEARFILTER",
     "DBCLEARRELATION",
-    "DBCOMMIT",
-    "DBCOMMITALL",
-    "DBDELETE",
     "DBEVAL",
     "DBFIELDINFO",
     "DBFILTER",
@@ -150,11 +146,8 @@ inline constexpr std::string_view kAllowedFunctions[] = {
     "DBGOTO",
     "DBGOTOP",
     "DBORDERINFO",
-    "DBRECALL",
-    "DBRLOCK",
     "DBRLOCKLIST",
     "DBRSELECT",
-    "DBRUNLOCK",
     "DBSEEK",
     "DBSELECTAREA",
     "DBSETFILTER",
@@ -162,8 +155,6 @@ inline constexpr std::string_view kAllowedFunctions[] = {
     "DBSETRELATION",
     "DBSKIP",
     "DBSTRUCT",
-    "DBUNLOCK",
-    "DBUNLOCKALL",
     "DELETED",
     "EOF",
     "FCOUNT",
@@ -171,8 +162,6 @@ inline constexpr std::string_view kAllowedFunctions[] = {
     "FIELDGET",
     "FIELDNAME",
     "FIELDPOS",
-    "FIELDPUT",
-    "FLOCK",
     "FOUND",
     "HEADER",
     "INDEXKEY",
@@ -194,10 +183,10 @@ inline constexpr std::string_view kAllowedFunctions[] = {
     "RECCOUNT",
     "RECNO",
     "RECSIZE",
-    "RLOCK",
     "SELECT",
     "USED",
-    // Tables of the company borrowed or read by class (OPENIT, DBFINFO hold to table classes).
+    // Tables handed to the run borrowed and given back (OPENIT and DBFINFO given a
+    // class name instead of a table are refused while a stored text runs).
     "CLOSEIT",
     "DBFINFO",
     "OPENIT",
@@ -495,6 +484,10 @@ inline constexpr std::string_view kAllowedFunctions[] = {
 };
 
 inline constexpr std::string_view kRefusedFunctions[] = {
+    // Records of the tables written, added, deleted, recalled, locked, unlocked or
+    // committed: no stored text is given the writing of a table.
+    "DBAPPEND", "DBCOMMIT", "DBCOMMITALL", "DBDELETE", "DBRECALL", "DBRLOCK", "DBRUNLOCK", "DBUNLOCK", "DBUNLOCKALL",
+    "FIELDPUT", "FLOCK", "RLOCK",
     // Files and folders: read, written, made, renamed, erased, listed, probed.
     "CHECKDIR", "CREATELOCK", "CURDIR", "CURDRIVE", "DESTROYLOCK", "DIRCHANGE", "DIRECTORY", "DIRMAKE", "DIRREMOVE",
     "DISKFREE", "DISKSPACE", "FCLOSE", "FCOMMIT", "FCOPY", "FCREATE", "FEOF", "FERASE", "FERROR", "FFLUSH", "FILE",
@@ -572,26 +565,44 @@ inline constexpr std::string_view kRefusedFunctions[] = {
     "CHECKCORRUPTIONINSUPPLIER", "CHECKCORRUPTIONINVHEADER",
 };
 
+// ---- Functions of keys and FOR conditions of indexes ------------------------------
+
+// An index key or FOR condition (StoredUse::Key) calls only these: each is
+// also allowed above, computes from its arguments, the fields of the current
+// record and the runtime's clock, and writes, locks, moves, assigns and opens
+// nothing. Every other function, every message and every assignment is
+// refused in a key.
+inline constexpr std::string_view kKeyFunctions[] = {
+    // Texts.
+    "ALLTRIM", "ASC", "AT", "CHR", "ISALPHA", "ISDIGIT", "ISLOWER", "ISUPPER", "LEFT", "LEN", "LOWER", "LTRIM",
+    "MEMOLINE", "MLCOUNT", "PADC", "PADL", "PADR", "PROPER", "RAT", "REPLICATE", "RIGHT", "RTRIM", "SPACE",
+    "STRTRAN", "STUFF", "SUBSTR", "TRIM", "UPPER",
+    // Numbers.
+    "ABS", "CEIL", "FLOOR", "INT", "INTEGER", "MAX", "MIN", "MOD", "ROUND", "STR", "STRZERO", "TRANSFORM", "VAL",
+    // Dates and times.
+    "CDOW", "CMONTH", "CTOD", "DATE", "DAY", "DOW", "DTOC", "DTOS", "MONTH", "STOD", "TIME", "TODAY", "YEAR",
+    // Kinds and conversions.
+    "ASSTRING", "EMPTY", "ISDATE", "ISLOGIC", "ISNIL", "ISNUMERIC", "ISSTRING", "LOGIC", "LONG", "VALTYPE",
+    // The current record read.
+    "BOF", "DELETED", "EOF", "FIELDGET", "LASTREC", "RECCOUNT", "RECNO",
+    // The general utilities' text forms.
+    "DTOC2", "REPL", "TRAN", "TRANS",
+};
+
 // ---- Messages (obj:NAME(...)) and members assigned (obj:NAME := v) ------------
 
 inline constexpr std::string_view kAllowedMessages[] = {
-    // Records, fields, orders, filters and relations of a table or an array server.
+    // Records, fields, orders, filters and relations of a table or an array server, read.
     "ALIAS",
-    "APPEND",
     "BOF",
-    "CLEAR",
     "CLEARFILTER",
     "CLEARRELATION",
     "CLOSE",
-    "COMMIT",
-    "COMMITANDUNLOCK",
     "CONTINUE",
-    "COPYFROMFIELDARRAY",
     "COPYTOFIELDARRAY",
     "COUNT",
     "DATAFIELD",
     "DBSTRUCT",
-    "DELETE",
     "DELETED",
     "EOF",
     "EVAL",
@@ -604,11 +615,8 @@ inline constexpr std::string_view kAllowedMessages[] = {
     "FIELDINFO",
     "FIELDNAME",
     "FIELDPOS",
-    "FIELDPUT",
-    "FIELDPUTCONDITIONAL",
     "FIELDSPEC",
     "FIELDSYM",
-    "FLOCK",
     "FOUND",
     "GETDBSTRUCT",
     "GOBOTTOM",
@@ -630,16 +638,11 @@ inline constexpr std::string_view kAllowedMessages[] = {
     "ORDERKEYVAL",
     "ORDERSCOPE",
     "POSITIONED",
-    "QZFIELDPUTCONDITIONAL",
     "RDDNAME",
-    "RECALL",
     "RECCOUNT",
-    "RECLOCK",
     "RECNO",
     "REFRESH",
-    "REPLACE",
     "RESETNOTIFICATION",
-    "RLOCK",
     "SEEK",
     "SELECT",
     "SETFILTER",
@@ -650,19 +653,12 @@ inline constexpr std::string_view kAllowedMessages[] = {
     "SUM",
     "SUSPENDNOTIFICATION",
     "TBLOCATE",
-    "UNLOCK",
     "USED",
-    // An array server's rows.
-    "ADDREC",
+    // An array server's rows, read (what writes them: kArrayServerMessages).
     "BROWSERCOL",
-    "CLEARORDER",
-    "CREATEORDER",
-    "FILL",
     "GETSPECIALROWTEXT",
     "POSITIONBATCH",
     "POSITIONSERVER",
-    "USE",
-    "USEREC",
     // A text reader's lines.
     "GONEXTLN",
     "GOPREVLN",
@@ -954,7 +950,32 @@ inline constexpr std::string_view kAllowedMessages[] = {
     "__WINQQOUTBARS",
 };
 
+// Messages allowed on some classes only, each with its reason: sent to an
+// object of another class (a table, say), the message is refused.
+struct ClassMessage {
+    std::string_view name;    // the message
+    std::string_view cls;     // the class that takes it, with every class derived from it
+    std::string_view reason;  // why a stored text may send it there
+};
+
+inline constexpr std::string_view kArrayRows =
+    "an array server's rows live in memory for the run that made them: the report designer's "
+    "runners, the grids and the column scripts fill, order and empty them, and no file is written";
+
+inline constexpr ClassMessage kArrayServerMessages[] = {
+    {"ADDREC", "BARRAYSERVER", kArrayRows},  {"APPEND", "BARRAYSERVER", kArrayRows},
+    {"CLEAR", "BARRAYSERVER", kArrayRows},   {"CLEARORDER", "BARRAYSERVER", kArrayRows},
+    {"COMMIT", "BARRAYSERVER", kArrayRows},  {"CREATEORDER", "BARRAYSERVER", kArrayRows},
+    {"DELETE", "BARRAYSERVER", kArrayRows},  {"FIELDPUT", "BARRAYSERVER", kArrayRows},
+    {"FILL", "BARRAYSERVER", kArrayRows},    {"USE", "BARRAYSERVER", kArrayRows},
+    {"USEREC", "BARRAYSERVER", kArrayRows},
+};
+
 inline constexpr std::string_view kRefusedMessages[] = {
+    // Records of a table written, added, deleted, recalled, locked, unlocked or committed
+    // (an array server's own APPEND, DELETE, FIELDPUT and COMMIT: kArrayServerMessages).
+    "COMMITANDUNLOCK", "COPYFROMFIELDARRAY", "FIELDPUTCONDITIONAL", "FLOCK", "QZFIELDPUTCONDITIONAL", "RECALL",
+    "RECLOCK", "REPLACE", "RLOCK", "UNLOCK",
     // Files, tables and indexes opened, made, copied, appended, packed, repaired or rebuilt by name.
     "APPENDDB", "APPENDFROMPURCHASE", "APPENDINDEX", "APPENDSTRU", "APPLYFIELDS", "APPLYINDEXES", "CHECKEXTRATABLES", "CLEARINDEX", "COPYDB",
     "COPYSTRUCTURE", "CREATEALLINDEX", "CREATEIFNOTEXIST", "CREATEINDEX", "DBFCREATE", "DELETEINDEXES",
@@ -1021,8 +1042,9 @@ struct ReachableClass {
 };
 
 inline constexpr ReachableClass kReachableClasses[] = {
-    // Tables and their fields, array servers, a text reader of lines.
-    {"DATASERVER", true}, {"FIELDSPEC", true}, {"BARRAYSERVER", true}, {"TEXTSERVER", true},
+    // Tables and their fields (read only: a stored text writes no table), array
+    // servers, a text reader of lines.
+    {"DATASERVER", false}, {"FIELDSPEC", true}, {"BARRAYSERVER", true}, {"TEXTSERVER", true},
     // The report engine's reports and columns, the designers' runners.
     {"TBWINREPORT", true}, {"TBREPORT", true}, {"TBREPORTCOL", true}, {"GRIDREP_PRINT", true}, {"QRY_PRINT", true},
     // The settings objects and the companies: read only.

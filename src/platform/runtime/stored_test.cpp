@@ -2,12 +2,17 @@
 // while compiling, naming the routine and the origin, in every way the
 // runtime's own language reaches them; the scope carried into & and into
 // what C++ compiles while a stored text runs; messages only to reachable
-// objects; a long run stopped by its watch.
+// objects; a long run stopped by its watch; index keys that only compute;
+// no stored text writing a table; the bounds of memory and time.
 #include "platform/runtime/stored.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/os/test_folder.h"
@@ -232,6 +237,178 @@ TEST_F(StoredTexts, ARunThatNeverEndsIsStoppedByItsWatchWithinASecond) {
     EXPECT_TRUE(watch.stopped());
     EXPECT_LT(std::chrono::steady_clock::now() - stop_at, std::chrono::seconds(1));
     EXPECT_GT(dyn::get(Symbol("NTURNS")).number_value(), 1000);
+}
+
+TEST_F(StoredTexts, AKeyComputesFromFieldsAndFunctionsAndNothingElse) {
+    test::MemTable t({{"NAME", Value("ANAND")}, {"CODE", Value("A01")}, {"AMT", Value(12.5)}});
+    test::MemAreas areas;
+    areas.open("PARTY", &t);
+    test::AreasScope scope(&areas);
+    dyn::set_public(Symbol("CKEEP"), Value("kept"));
+    dyn::set_public(Symbol("AKEEP"), Value(Array{Value(1)}));
+    CompileOptions key;
+    key.fields = &t;
+    key.stored = stored_origin("index HOST of PARTY.CDX", StoredUse::Key);
+    // What a key may be: the program's own kinds of keys.
+    const std::pair<const char*, const char*> computed[] = {
+        {"UPPER(NAME)+CODE", "ANANDA01"},
+        {"PADL(STR(AMT,6,2),8)+IIF(EMPTY(CODE),'E','F')", "   12.50F"},
+        {"DTOS(STOD('20240405'))+TRANSFORM(AMT,'999.99')", "20240405 12.50"},
+        {"LEFT(NAME,2)+M->CKEEP", "ANkept"},
+    };
+    for (const auto& [text, want] : computed) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(compile(text, key)->eval({}).as_string(), want);
+    }
+    // What a key may not do, each refused naming what and the index; the
+    // ones written straight are refused before anything runs.
+    struct Case {
+        const char* text;
+        const char* named;
+        bool at_compile;
+    };
+    const Case refused[] = {
+        {"NAME+LEFT(FIELDPUT(2,'PWNED'),0)", "FIELDPUT", true},
+        {"NAME+IIF(EMPTY(DBDELETE()),'','')", "DBDELETE", true},
+        {"NAME+STR(DBSKIP(1))", "DBSKIP", true},
+        {"NAME+IIF(RLOCK(),'','')", "RLOCK", true},
+        {"NAME+IIF(DBSEEK('X'),'','')", "DBSEEK", true},
+        {"NAME+LEFT(STR(AADD(M->AKEEP,2)),0)", "AADD", true},
+        {"NAME+SETDATEFORMAT('yyyy')", "SETDATEFORMAT", true},
+        {"NAME+IIF((M->CKEEP := 'gone')=='','','')", ":=", true},
+        {"NAME+IIF((CODE := 'X')=='','','')", ":=", true},
+        {"NAME+M->AKEEP:Something()", "SOMETHING", true},
+        {"NAME+LEFT(M->CKEEP:Length,0)", "LENGTH", true},
+        {"NAME+STR(AEVAL(M->AKEEP,{|x|x}))", "AEVAL", true},
+        {"NAME+&('LEFT(FIELDPUT(2,[PWNED]),0)')", "FIELDPUT", false},
+        {"NAME+MEMOWRIT('x','y')", "MEMOWRIT", true},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.text);
+        Error why;
+        const bool compiled = try_compile(c.text, key, &why) != nullptr;
+        EXPECT_EQ(compiled, !c.at_compile);
+        const Error e = compiled ? refusal(c.text, key) : why;
+        EXPECT_TRUE(is_stored_refusal(e)) << e.text();
+        EXPECT_NE(e.description.find(c.named), std::string::npos) << e.description;
+        EXPECT_NE(e.description.find("index HOST of PARTY.CDX"), std::string::npos) << e.description;
+    }
+    EXPECT_EQ(t["CODE"].as_string(), "A01");
+    EXPECT_EQ(dyn::get(Symbol("CKEEP")).as_string(), "kept");
+    EXPECT_EQ(dyn::get(Symbol("AKEEP")).array_value().size(), 1u);
+    // Every function a key may call is one stored texts may call.
+    for (std::string_view f : key_functions()) EXPECT_EQ(function_reach(Symbol(f)), Reach::Allowed) << f;
+    dyn::release_public(Symbol("CKEEP"));
+    dyn::release_public(Symbol("AKEEP"));
+}
+
+TEST_F(StoredTexts, AStoredTextWritesNoFieldOfATable) {
+    test::MemTable t({{"NAME", Value("ANAND")}, {"AMT", Value(12.5)}});
+    test::MemAreas areas;
+    areas.open("PARTY", &t);
+    test::AreasScope scope(&areas);
+    struct Case {
+        const char* text;
+        const char* named;
+    };
+    const Case refused[] = {
+        {"NAME := 'PWNED'", "NAME"},
+        {"PARTY->NAME := 'PWNED'", "PARTY->NAME"},
+        {"FIELD->NAME := 'PWNED'", "NAME"},
+        {"_FIELD->AMT := 0", "AMT"},
+        {"PARTY->(NAME := 'PWNED')", "NAME"},
+        {"&('NAME') := 'PWNED'", "NAME"},
+        {"&('NAME := [PWNED]')", "NAME"},
+        {"Eval({|| AMT := 0})", "AMT"},
+        {"FIELDPUT(1, 'PWNED')", "FIELDPUT"},
+        {"DBAPPEND()", "DBAPPEND"},
+        {"DBDELETE()", "DBDELETE"},
+        {"RLOCK()", "RLOCK"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.text);
+        const Error e = refusal(c.text, stored("report definition PWN, note R"));
+        EXPECT_TRUE(is_stored_refusal(e)) << e.text();
+        EXPECT_NE(e.description.find(c.named), std::string::npos) << e.description;
+        EXPECT_NE(e.description.find("report definition PWN, note R"), std::string::npos) << e.description;
+    }
+    EXPECT_EQ(t["NAME"].as_string(), "ANAND");
+    EXPECT_EQ(t["AMT"].number_value(), 12.5);
+    // Variables are the text's own to write: a memory variable, and a name
+    // that is no field.
+    compile("M->NAME := 'mine', nTotal := AMT * 2", stored())->eval({});
+    EXPECT_EQ(dyn::get(Symbol("NAME")).as_string(), "mine");
+    EXPECT_EQ(dyn::get(Symbol("NTOTAL")).number_value(), 25);
+    EXPECT_EQ(t["NAME"].as_string(), "ANAND");
+    dyn::release_public(Symbol("NAME"));
+    dyn::release_public(Symbol("NTOTAL"));
+}
+
+TEST_F(StoredTexts, ARunPastItsMemoryOrItsTimeStopsNamingTheText) {
+    StoredBoundsScope bounds({.memory = size_t(64) << 20, .time = std::chrono::milliseconds(300)});
+    dyn::set_public(Symbol("AKEEP"), Value(Array()));
+    struct Case {
+        const char* text;
+        int gencode;
+    };
+    const Case cases[] = {
+        // Texts of 4 MB added to an array without end.
+        {"AEval(Array(100000), {|| AAdd(M->AKEEP, Replicate('x', 4000000))})", EG_MEM},
+        // One text or array past the bound at once: refused before it is made.
+        {"Len(Space(200000000))", EG_MEM},
+        {"Len(Array(16000000))", EG_MEM},
+        {"Len(Replicate('ab', 100000000))", EG_MEM},
+        // A long walk nobody watches.
+        {"AEval(Array(2000), {|| AEval(Array(100000), {|x| x := 1})})", EG_LIMIT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto started = std::chrono::steady_clock::now();
+        const Error e = refusal(c.text, stored("print format 9, block Lines"));
+        EXPECT_EQ(e.gencode, c.gencode) << e.text();
+        EXPECT_NE(e.text().find("print format 9, block Lines"), std::string::npos) << e.text();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+        dyn::set_public(Symbol("AKEEP"), Value(Array()));
+    }
+    // A script driven step by step by the program (a DO WHILE) is one run.
+    Ref<Block> step = compile("nTurns := nTurns + 1", stored("report definition LOOP, note L"));
+    frame.declare(Symbol("NTURNS"), Value(0));
+    try {
+        StoredSpan span;
+        for (;;) step->eval({});
+    } catch (const Error& e) {
+        EXPECT_EQ(e.gencode, EG_LIMIT);
+        EXPECT_NE(e.text().find("report definition LOOP, note L"), std::string::npos) << e.text();
+    }
+    EXPECT_GT(dyn::get(Symbol("NTURNS")).number_value(), 1000);
+    // The program's own text is not bounded.
+    EXPECT_EQ(compile("Len(Space(100000000))")->eval({}).number_value(), 100000000);
+    dyn::release_public(Symbol("AKEEP"));
+}
+
+// Memory the system will not give is an error of the runtime, never a value
+// half made: a child process with little address space tries it.
+[[noreturn]] void allocate_in_little_space() {
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    const rlimit lim{now + (rlim_t(256) << 20), now + (rlim_t(256) << 20)};
+    setrlimit(RLIMIT_AS, &lim);
+    int code = 3;
+    try {
+        Value big = Value::filled(size_t(1) << 30, 'x');
+        code = big.string_value().size() > 0 ? 4 : 5;
+    } catch (const Error& e) {
+        code = e.gencode == EG_MEM ? 0 : 2;
+    }
+    std::_Exit(code);
+}
+
+TEST(StoredTextsMemory, AnAllocationRefusedIsAnErrorNotACrash) {
+    EXPECT_EXIT(allocate_in_little_space(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace stored_test

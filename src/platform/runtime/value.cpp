@@ -7,6 +7,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/text.h"
 
 namespace rt {
@@ -67,11 +68,17 @@ struct StrCacheOwner {
 // The class of the block for n bytes of text and the terminating zero.
 inline size_t block_class(size_t n) { return (offsetof(StrRep, data) + n) / kGranule; }
 
+// Texts from this long on are weighed against the bound of a stored run
+// before they are made.
+constexpr size_t kWeighedText = size_t(1) << 20;
+
 [[gnu::noinline]] void* alloc_block(size_t n) {
     if (n > 0x7fffffffu) throw Error::make(EG_STROVERFLOW, "string", "String too long");
+    if (n >= kWeighedText) stored_reserve(n);
     size_t bytes = n <= kMaxCached ? (block_class(n) + 1) * kGranule : offsetof(StrRep, data) + n + 1;
     void* mem = std::malloc(bytes);
-    if (!mem) throw std::bad_alloc();
+    if (!mem)
+        throw Error::make(EG_MEM, "string", "Not enough memory for a text of " + std::to_string(n) + " bytes");
     return mem;
 }
 
@@ -239,10 +246,13 @@ Value Value::filled(size_t n, char fill) {
 }
 
 Value Value::uninitialized(size_t n, char** out) {
+    // The storage first: a value is a string only once its bytes exist, so
+    // a failed allocation leaves nothing to release.
+    StrRep* r = alloc_str(n);
     Value v;
     v.head_ = head_of(Kind::String);
-    v.u_.s = alloc_str(n);
-    *out = v.u_.s->data;
+    v.u_.s = r;
+    *out = r->data;
     return v;
 }
 
