@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -23,6 +24,7 @@
 #include "names/platform_dbf/DBFILESPEC.h"
 #include "names/platform_dbf/FIELDSPEC.h"
 #include "names/platform_dbf/cls.h"
+#include "names/platform_dbf/msg.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/dbf.h"
@@ -30,6 +32,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -202,7 +205,40 @@ Value DBFSERVER::OPEN(rt::Args a) {
     if (!used()) {
         if (a[1].is_logical()) state_->shared_ = a[1];
         if (a[2].is_logical()) state_->readonly_ = a[2].logical_value();
-        bool shared = state_->shared_.is_logical() ? state_->shared_.logical_value() : !rt::settings().exclusive;
+    }
+    const bool shared = state_->shared_.is_logical() ? state_->shared_.logical_value() : !rt::settings().exclusive;
+    std::string refused;
+    open_and_apply(a[0], shared, refused);
+    if (refused.empty()) return Value(true);
+    // An index whose key does more than compute (a received file, or one
+    // another program wrote) is not used. The table this program declares
+    // gets its index built again from its own keys; any other, and one
+    // opened read only, opens without it. Either way the user is told.
+    const std::string table = pcomp_file(state_->folder_ + rt::string_or_name(CNAME));
+    if (indexlist().empty() || core::driver_is_ntx(*this) || state_->readonly_) {
+        core::ui().error_box(GOMAINWINDOW, refused + "\r\nThe table " + table + " is used without it.");
+        return Value(true);
+    }
+    core::ui().error_box(GOMAINWINDOW, refused + "\r\nThe index of " + table +
+                                           " is built again from the keys this program gives it.");
+    core::create_all_index(*this, state_->prefix_, 0, 0, nullptr);
+    std::string again;
+    open_and_apply(a[0], shared, again);
+    if (!again.empty()) core::ui().error_box(GOMAINWINDOW, again + "\r\nThe table " + table + " is used without it.");
+    return Value(true);
+}
+
+void DBFSERVER::open_and_apply(const Value& order, bool shared, std::string& refused) {
+    const rt::ErrorHandler outer = rt::error_handler();
+    rt::ErrorHandlerScope catcher([&refused, &outer](rt::Error& e) -> Value {
+        if (dbf::is_refused_index(e)) {
+            if (refused.empty()) refused = e.text();
+            return Value(false);
+        }
+        if (!outer) throw e;
+        return outer(e);
+    });
+    if (!used()) {
         driver_ = state_->driver_value_.is_string() && !rt::trim_view(state_->driver_value_.string_value()).empty()
                       ? rt::upper_ascii(rt::trim_view(state_->driver_value_.string_value()))
                       : rt::settings().driver;
@@ -211,9 +247,8 @@ Value DBFSERVER::OPEN(rt::Args a) {
     }
     if (used()) {
         core::APPLYFIELDS(*this);
-        if (core::APPLYINDEXES(*this) && !a[0].is_nil()) SETORDER(a[0], Value());
+        if (core::APPLYINDEXES(*this) && !order.is_nil()) SETORDER(order, Value());
     }
-    return Value(true);
 }
 
 Value DBFSERVER::OPENNEW(rt::Args a) {
@@ -339,9 +374,44 @@ Value DBFSERVER::CREATEALLINDEX(rt::Args a) {
     return core::create_all_index(*this, prefix, step, steps, nullptr);
 }
 
+namespace {
+
+// Whether a name gives a folder of its own (a drive, a slash or backslash).
+bool names_folder(const std::string& name) {
+    return name.find_first_of("\\/") != std::string::npos || (name.size() >= 2 && name[1] == ':');
+}
+
+// The folder a file lies in, its links and ".." followed.
+std::filesystem::path real_folder(const std::string& file) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::weakly_canonical(os::resolve(file), ec);
+    return ec ? std::filesystem::path() : p.parent_path();
+}
+
+}  // namespace
+
 Value DBFSERVER::CREATEORDER(rt::Args a) {
     Value order = core::driver_is_ntx(*this) ? PCOMPFILE(Value(rt::string_or_name(a[0]))) : Value(rt::string_or_name(a[0]));
-    return library(dbf::msg::CREATEORDER(), {order, PCOMPFILE(a[1]), a[2], a[3], a[4]});
+    // An index file lies beside its table: a bare name goes into the table's
+    // folder, and a name that leads anywhere else is refused.
+    Value file = a[1];
+    const std::string named = file.is_string() ? rt::alltrim(file.string_value())
+                              : file.is_object() ? rt::string_or_empty(rt::access(file, ::names::platform_dbf::msg::FULLPATH()))
+                                                 : std::string();
+    if (!named.empty()) {
+        const std::string placed = names_folder(named) ? named : state_->folder_ + named;
+        const std::string table = pcomp_file(state_->folder_ + rt::string_or_name(CNAME));
+        if (real_folder(placed).empty() || real_folder(placed) != real_folder(table)) {
+            rt::Error e = rt::Error::file(rt::EG_CREATE, named,
+                                          "The index file " + named + " lies outside the folder of its table " + table);
+            e.operation = "DBSERVER:CREATEORDER";
+            e.subsystem = "DBFCDX";
+            on_error(e);
+            return Value(false);
+        }
+        if (file.is_string()) file = Value(placed);
+    }
+    return library(dbf::msg::CREATEORDER(), {order, PCOMPFILE(file), a[2], a[3], a[4]});
 }
 
 // ---- Locking, appending and error text ---------------------------------------------------

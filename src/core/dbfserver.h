@@ -151,6 +151,10 @@ private:
     // The maintenance operations only the core calls (core/dbfmaintain.h).
     friend struct core::DbfServerAccess;
 
+    // Opens the file and applies fields and indexes (OPEN); an index refused
+    // for its key is named in `refused` instead of reaching the handler.
+    void open_and_apply(const rt::Value& order, bool shared, std::string& refused);
+
     // Where the table lies and how it is opened (folder, driver, sharing,
     // principal prefix, order, filter): kept in the source file, so that
     // the table classes deriving from this one do not depend on it.

@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "core/appid.h"
 #include "core/dbfmaintain.h"
@@ -15,6 +18,8 @@
 #include "platform/dbf/claim.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -523,6 +528,159 @@ TEST_F(DbfServer, ASearchConditionOrFilterTypedAsTextRunsNothingHostile) {
         s->CLEARFILTER();
         EXPECT_TRUE(storedtest::nothing_ran(p));
     }
+}
+
+namespace {
+
+// The names of the files of a folder, sorted.
+std::vector<std::string> listing(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Writes a tag into a table's production index as another program would:
+// its key or FOR text as given, its keys made without running the text.
+void plant_tag(const std::string& table, const std::string& key, const std::string& condition = {}) {
+    auto a = dbf::WorkArea::open(table, dbf::OpenOptions{false, false, true, "PLANT"});
+    if (!condition.empty()) {
+        dbf::WorkArea::OrderCondition c;
+        c.for_block = Value(rt::make_block([](rt::Args) { return Value(true); }));
+        c.for_text = condition;
+        a->set_order_condition(c);
+    }
+    a->create_order("HOST", "", key, Value(rt::make_block([](rt::Args) { return Value("K"); })), false);
+    a->close();
+}
+
+}  // namespace
+
+// A key or condition that writes, deletes, moves, locks or assigns in an
+// index file from outside: the open says which file and which name, never
+// computes it, and a table the program declares gets its index built again
+// from its own keys; the records stay as they were and new ones go in.
+TEST_F(DbfServer, AnIndexWhoseKeyWritesDeletesOrAssignsIsRefusedAndBuiltAgainFromTheDeclaredKeys) {
+    {
+        auto s = cust();
+        add(*s, "A1", "anand", 10, 1);
+        add(*s, "B2", "bhatt", 20, 2);
+        add(*s, "C3", "chawla", 0, 3);
+        s->CLOSE();
+    }
+    const std::string table = dir.file("TESTCUST.DBF");
+    const auto declared = tags_of(table);
+    const auto rows = rows_by_dbfread(table, "CODE,NAME,AMT");
+    struct Case {
+        const char* key;
+        const char* condition;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"NAME+LEFT(FIELDPUT(2,'PWNED'),0)", "", "FIELDPUT"},
+        {"NAME+IIF(EMPTY(DBDELETE()),'','')", "", "DBDELETE"},
+        {"NAME+IIF((NAME:='X')=='','','')", "", ":="},
+        {"NAME+STR(DBSKIP(1))", "", "DBSKIP"},
+        {"NAME+IIF(RLOCK(),'','')", "", "RLOCK"},
+        {"NAME", "EMPTY(FIELDPUT(1,'PWNED'))", "FIELDPUT"},
+        {"NAME+&('LEFT(FIELDPUT(2,[PWNED]),0)')", "", "FIELDPUT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + std::string(" FOR ") + c.condition);
+        plant_tag(table, c.key, c.condition);
+        const auto before = listing(dir.str());
+        ui.shown.clear();
+        errors.clear();
+        auto s = make("TESTCUST");
+        ASSERT_TRUE(s->used());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        const std::string& told = ui.shown[0].text;
+        EXPECT_NE(told.find("the index TESTCUST.CDX holds a key this program will not compute: "), std::string::npos)
+            << told;
+        EXPECT_NE(told.find(c.named), std::string::npos) << told;
+        EXPECT_NE(told.find("index HOST of TESTCUST.CDX"), std::string::npos) << told;
+        EXPECT_NE(told.find("is built again"), std::string::npos) << told;
+        EXPECT_TRUE(errors.empty()) << errors.front().text();
+        // The declared tags, and they work; the table takes a new row.
+        EXPECT_EQ(walk(*s).substr(0, 9), "A1 B2 C3 ");
+        add(*s, "D4", "desai", 5, 4);
+        s->CLOSE();
+        EXPECT_EQ(tags_of(table), declared);
+        EXPECT_EQ(listing(dir.str()), before);
+        if (rows) {
+            auto now = rows_by_dbfread(table, "CODE,NAME,AMT");
+            ASSERT_TRUE(now && now->size() > 3u);
+            EXPECT_EQ(std::vector<std::string>(now->begin(), now->begin() + 3), *rows);
+            EXPECT_EQ(now->back(), "D4|desai|5.0");
+        }
+    }
+}
+
+// A received table's own index with such a key: the table is read without
+// it, the index file is left as it came, and the user is told.
+TEST_F(DbfServer, AReceivedTablesIndexWithAKeyThatWritesIsNotUsed) {
+    const std::string table = dir.file("RECVD.DBF");
+    dbf::Table::create(table, {{"TRNID", 'C', 1, 0}, {"SR", 'C', 5, 0}});
+    {
+        auto a = dbf::WorkArea::open(table, dbf::OpenOptions{false, false, false, "RECVD"});
+        for (const char* sr : {"S0001", "S0002"}) {
+            a->append();
+            a->put(1, Value("S"));
+            a->put(2, Value(sr));
+        }
+        a->commit();
+        a->close();
+    }
+    plant_tag(table, "SR+LEFT(FIELDPUT(1,'X'),0)");
+    std::ifstream in(dir.file("RECVD.CDX"), std::ios::binary);
+    const std::string index_bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    auto s = make("TESTNOIDX", {Value(), Value(), Value(), Value(), Value(), Value(), Value("RECVD")});
+    ASSERT_TRUE(s->used());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].text.find("the index RECVD.CDX holds a key this program will not compute: FIELDPUT"),
+              std::string::npos)
+        << ui.shown[0].text;
+    EXPECT_NE(ui.shown[0].text.find("is used without it"), std::string::npos) << ui.shown[0].text;
+    s->go_top();
+    EXPECT_EQ(field(*s, "SR"_sym), "S0001");
+    EXPECT_EQ(field(*s, "TRNID"_sym), "S");
+    s->CLOSE();
+    std::ifstream again(dir.file("RECVD.CDX"), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), index_bytes);
+    if (auto rows = rows_by_dbfread(table, "TRNID,SR")) EXPECT_EQ(*rows, (std::vector<std::string>{"S|S0001", "S|S0002"}));
+}
+
+// An index file a text names lies beside its table; one that leads
+// anywhere else (a folder given whole, or climbing out with "..") is
+// refused and nothing is made.
+TEST_F(DbfServer, AnIndexFileLiesBesideItsTable) {
+    auto s = cust();
+    add(*s, "A1", "anand", 10, 1);
+    TempDir elsewhere;
+    const std::string sub = dir.file("sub");
+    std::filesystem::create_directories(sub);
+    const std::vector<std::string> refused = {elsewhere.file("x.cdx"), os::to_windows(elsewhere.file("y.cdx")),
+                                              dir.win() + "sub\\x.cdx", dir.win() + "..\\" + "climb.cdx",
+                                              "..\\climb.cdx"};
+    for (const std::string& f : refused) {
+        SCOPED_TRACE(f);
+        errors.clear();
+        EXPECT_FALSE(rt::is_true(rt::send(*s, "CREATEORDER"_sym, {Value("X"), Value(f), Value("CODE")})));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].description.find("lies outside the folder of its table"), std::string::npos);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.str()));
+    EXPECT_TRUE(std::filesystem::is_empty(sub));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.str()).parent_path() / "climb.cdx"));
+    // A bare name, and the table's own folder named, are beside the table.
+    errors.clear();
+    EXPECT_TRUE(rt::is_true(rt::send(*s, "CREATEORDER"_sym, {Value("BYAMT"), Value("BYAMT"), Value("STR(AMT,8,2)")})));
+    EXPECT_TRUE(rt::is_true(
+        rt::send(*s, "CREATEORDER"_sym, {Value("BYQTY"), Value(dir.win() + "BYQTY.CDX"), Value("STR(QTY,5)")})));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(dir.exists("BYAMT.CDX"));
+    EXPECT_TRUE(dir.exists("BYQTY.CDX"));
 }
 
 TEST_F(DbfServer, SearchesAndFilters) {

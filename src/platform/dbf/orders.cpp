@@ -35,6 +35,9 @@ rt::Error order_error(int gencode, const std::string& operation, const std::stri
 
 bool same_path(const std::string& a, const std::string& b) { return a == b; }
 
+// The subcode that marks an index refused for its key.
+constexpr int kRefusedIndexSubcode = 1701;
+
 // Unsigned byte comparison of the first n bytes (n = b's length).
 int prefix_cmp(std::string_view key, std::string_view bound) {
     size_t n = std::min(key.size(), bound.size());
@@ -73,6 +76,7 @@ struct Order {
     rt::Value key;       // key block (compiled or given)
     rt::Value cond;      // FOR block or NIL
     std::string compile_fault;  // why the key could not be compiled
+    std::string refused;        // the key or condition asks what a key may not do: the refusal
     CdxKeyType type = CdxKeyType::Character;
     bool text = false;  // the key gives text (not a logical value coded as text)
     uint16_t key_len = 0;
@@ -392,17 +396,32 @@ struct OrderOps {
         o.key_len = o.tag->key_len();
         o.name = o.tag->name();
         o.field = key_block.is_block() ? 0 : single_field(a, o.tag->key_expr());
+        // What the key or its condition asks that no key may do (write,
+        // lock, move, assign, open, or more memory or time than a key
+        // takes) makes the whole index one this program does not use.
+        auto refusal = [&o](const rt::Error& e) {
+            if (o.refused.empty() && (rt::is_stored_refusal(e) || e.gencode == rt::EG_MEM || e.gencode == rt::EG_LIMIT))
+                o.refused = e.text();
+        };
         if (!o.key.is_block()) {
             rt::Error err;
             rt::Ref<rt::Block> b = rt::try_compile(o.tag->key_expr(), compile_options(a, o), &err);
-            if (b) o.key = rt::Value(b);
-            else o.compile_fault = err.text();
+            if (b) {
+                o.key = rt::Value(b);
+            } else {
+                o.compile_fault = err.text();
+                refusal(err);
+            }
         }
         if (!o.cond.is_block() && !rt::trim_view(o.tag->for_expr()).empty()) {
             rt::Error err;
             rt::Ref<rt::Block> b = rt::try_compile(o.tag->for_expr(), compile_options(a, o), &err);
-            if (b) o.cond = rt::Value(b);
-            else if (o.compile_fault.empty()) o.compile_fault = err.text();
+            if (b) {
+                o.cond = rt::Value(b);
+            } else {
+                if (o.compile_fault.empty()) o.compile_fault = err.text();
+                refusal(err);
+            }
         }
         if (o.key.is_block()) {
             std::vector<char> blank(a.table_->record_length());
@@ -414,6 +433,7 @@ struct OrderOps {
             } catch (const rt::Error& e) {
                 o.compile_fault = e.text();
                 o.key = rt::Value();
+                refusal(e);
             }
         }
         o.tag->set_type(o.type);
@@ -421,14 +441,16 @@ struct OrderOps {
                                                                : joined_fields(a, o.tag->key_expr(), o.type, o.key_len);
     }
     // A tag's key and FOR condition are texts read from the index file:
-    // they compile through the restricted set of stored texts.
+    // they compile as keys of the restricted set of stored texts (fields
+    // and functions that compute, nothing else).
     static rt::CompileOptions compile_options(WorkArea& a, const Order& o) {
         rt::CompileOptions opt;
         opt.fields = &a;
         const std::string& path = o.bag ? o.bag->path : std::string();
         const size_t slash = path.find_last_of("/\\");
         opt.stored = rt::stored_origin("index " + o.name + " of " +
-                                       (slash == std::string::npos ? path : path.substr(slash + 1)));
+                                           (slash == std::string::npos ? path : path.substr(slash + 1)),
+                                       rt::StoredUse::Key);
         return opt;
     }
     // Runs a move or seek in the controlling order (see the definition).
@@ -534,8 +556,23 @@ void OrderSet::attach(WorkArea& a, const std::string& name) {
     }
     bag->production = same_path(path, companion_path(a.path_, ".CDX"));
     hold_writes(*bag);
+    Bag* attached = bag.get();
     impl->bags.push_back(std::move(bag));
     resync(a);
+    // An index whose key or condition does more than compute is not used.
+    for (const Order& o : impl->orders) {
+        if (o.bag != attached || o.refused.empty()) continue;
+        const std::string refusal = o.refused;
+        impl->bags.pop_back();
+        resync(a);
+        const size_t slash = path.find_last_of("/\\");
+        rt::Error e = order_error(rt::EG_CORRUPTION, "ORDLISTADD",
+                                  "the index " + (slash == std::string::npos ? path : path.substr(slash + 1)) +
+                                      " holds a key this program will not compute: " + refusal,
+                                  path);
+        e.subcode = kRefusedIndexSubcode;
+        throw e;
+    }
 }
 
 void OrderSet::attach_production(WorkArea& a) {
@@ -1305,11 +1342,19 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
     WorkArea::OrderCondition cond = std::move(a.cond_);
     a.cond_ = {};
 
-    // Key and condition blocks, the key type and length from the blank record.
+    // Key and condition blocks, the key type and length from the blank
+    // record. Texts compile as keys: what the index file will hold is
+    // refused now if its next open would refuse it.
+    auto as_key = [&](std::string_view text) {
+        rt::CompileOptions options;
+        options.fields = &a;
+        options.stored = rt::stored_origin("the key of tag " + name, rt::StoredUse::Key);
+        return rt::Value(rt::compile(text, options));
+    };
     rt::Value key = key_block;
-    if (!key.is_block()) key = compile_condition(key_text, &a);
+    if (!key.is_block()) key = as_key(key_text);
     rt::Value fcond = cond.for_block;
-    if (!fcond.is_block() && !rt::trim_view(cond.for_text).empty()) fcond = compile_condition(cond.for_text, &a);
+    if (!fcond.is_block() && !rt::trim_view(cond.for_text).empty()) fcond = as_key(cond.for_text);
     std::vector<char> blank(t.record_length());
     t.blank_record(blank.data());
     rt::Value sample = eval_on(a, key, blank.data(), a.eval_buf_);
@@ -1615,6 +1660,10 @@ void WorkArea::reindex() {
     }
     orders_->end_write(*this);
     go_top();
+}
+
+bool is_refused_index(const rt::Error& e) noexcept {
+    return e.gencode == rt::EG_CORRUPTION && e.subcode == kRefusedIndexSubcode && e.subsystem == "DBFCDX";
 }
 
 rt::Value compile_condition(std::string_view text, WorkArea* area) {

@@ -1178,17 +1178,26 @@ TEST_F(Orders, KeysConditionsAndFiltersFromFilesCompileOnlyThroughTheStoredSet) 
             a->create_order("BYNAME", "", "NAME", Value(), false);
             Areas::current().close_all();
         }
-        // Opened again, the texts are compiled, never run: a record cannot
-        // be written through the key that does not compile.
-        auto a = use(file, false);
-        try {
+        // Opened again, the texts are compiled, never run: the index is
+        // refused at its open, naming the file and the routine, and the
+        // table opens without it and takes new rows.
+        std::vector<std::string> told;
+        {
+            rt::ErrorHandlerScope catcher([&told](rt::Error& e) {
+                told.push_back(e.text());
+                return Value(false);
+            });
+            auto a = use(file, false);
+            EXPECT_EQ(a->order_count(), 0u);
             a->append();
             a->put(1, Value("shah"));
             a->commit();
-            ADD_FAILURE() << "the key was computed";
-        } catch (const rt::Error& e) {
-            EXPECT_TRUE(storedtest::names(e.text(), hostile[i], "index HOSTILE of "));
+            EXPECT_EQ(a->lastrec(), 1u);
         }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("the index party" + std::to_string(i) + "."), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(" holds a key this program will not compute: "), std::string::npos) << told[0];
+        EXPECT_TRUE(storedtest::names(told[0], hostile[i], "index HOSTILE of "));
         EXPECT_TRUE(storedtest::nothing_ran(p));
         Areas::current().close_all();
     }

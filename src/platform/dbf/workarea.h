@@ -360,6 +360,11 @@ uint64_t WorkArea::each(const Scope& s, F&& body) {
 // compiler offers it); EG_SYNTAX and the compiler's errors pass through.
 rt::Value compile_condition(std::string_view text, WorkArea* area = nullptr);
 
+// Whether the error refuses an index file whose key or FOR condition does
+// more than compute ("the index X.CDX holds a key this program will not
+// compute: ..."): the file was not attached (EG_CORRUPTION of DBFCDX).
+bool is_refused_index(const rt::Error& e) noexcept;
+
 // The pass with its For and While texts compiled for `area` (its fields
 // bound) through the restricted set, blank texts as no condition. A text
 // that does not compile or calls outside the set raises its error before
