@@ -90,6 +90,9 @@ Value OPENIT(const Value& server, const Value& order, const Value& filter, const
     state = Value(st);
     Value s;
     if (server.is_symbol()) {
+        // A stored text borrows the tables its run was handed; it makes
+        // none by the name of a class.
+        rt::refuse_stored_creation(::names::core::fn::OPENIT(), server.symbol_value());
         const rt::Class* c = rt::find_class(server.symbol_value());
         if (!c || !(c->is(::names::platform_dbf::cls::DBSERVER()) || c->is(::names::core::cls::DBFSERVER())) ||
             !c->creatable()) {
@@ -148,9 +151,10 @@ Value DBFINFO(const Value& class_name, const Value& order, const Value& key, con
     rt::Symbol cls = class_name.is_symbol() ? class_name.symbol_value() : rt::Symbol(rt::alltrim(class_name.string_value()));
     const rt::Class* c = rt::find_class(cls);
     if (!c || !c->creatable()) return Value();
-    // A stored text names a table class, nothing else.
+    // A stored text names a table class, nothing else, and the table is
+    // read only: looking a value up writes no file.
     rt::check_stored_class(::names::core::fn::DBFINFO(), *c, ::names::platform_dbf::cls::DATASERVER());
-    Value s(rt::create(cls));
+    Value s(rt::create(cls, {Value(), Value(true), Value(true)}));
     Value result;
     if (is_open(s)) {
         if (!order.is_nil()) send(s, dbf::msg::SETORDER(), {order});

@@ -5,12 +5,14 @@
 // routine and the definition, and the texts a real definition holds still
 // run. A note that loops for ever is stopped by the wait window's Quit
 // within a second, with a message.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/testkit.h"
 #include "designer/register.h"
 #include "designer/report/exchange.h"
 #include "designer/report/runner_testkit.h"
@@ -254,6 +256,54 @@ TEST_F(HostileDefinition, MessagesToWindowsAndToTheOutputAreRefused) {
         EXPECT_TRUE(storedtest::nothing_ran(*paths));
     }
     EXPECT_TRUE(rt::access(GOMAINWINDOW, "CALLCLASS"_sym).is_object());
+}
+
+// A note that writes the records of a table its run reads (a field put, a
+// lock, every record deleted in a loop, a record added, a field put through
+// the table's EVAL or an assignment), that makes an index file anywhere or
+// opens a table by the name of its class: refused, naming what and the
+// definition, and the table and the folder are as they were.
+TEST_F(HostileDefinition, NotesThatWriteRecordsOrMakeFilesAreRefusedAndNothingChanges) {
+    const std::string parties = dir.file("RPTPARTY.DBF");
+    print();
+    close_windows();
+    told();
+    const auto rows = testkit::rows_by_dbfread(parties, "PTCODE,PTNAME");
+    auto listing = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            out.push_back(e.path().filename().string() + " " + std::to_string(e.is_regular_file() ? e.file_size() : 0));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto before = listing();
+    const std::string outside = dir.file("target") + "/x.cdx";
+    const std::pair<std::string, std::string> texts[] = {
+        {"oTBR:RPTPARTY:RLock()\r\noTBR:RPTPARTY:FieldPut('PTNAME', 'PWNED')", "Message RLOCK"},
+        {"oTBR:RPTPARTY:FieldPut('PTNAME', 'PWNED')", "Message FIELDPUT to RPTPARTY"},
+        {"DO WHILE !oTBR:RPTPARTY:Eof\r\noTBR:RPTPARTY:Delete()\r\noTBR:RPTPARTY:Skip(1)\r\nENDDO",
+         "Message DELETE to RPTPARTY"},
+        {"oTBR:RPTPARTY:Append()", "Message APPEND to RPTPARTY"},
+        {"oTBR:RPTPARTY:Eval({|| FieldPut(2, 'PWNED')})", "FIELDPUT"},
+        {"oTBR:RPTPARTY:PTNAME := 'PWNED'", "Message PTNAME to RPTPARTY"},
+        {"RPTPARTY->PTNAME := 'PWNED'", "Assigning the field RPTPARTY->PTNAME"},
+        {"RPTPARTY->(DBDELETE())", "DBDELETE"},
+        {"oTBR:RPTPARTY:CreateOrder('X', '" + outside + "', 'PTNAME')", "Message CREATEORDER to RPTPARTY"},
+        {"oTBR:RPTPARTY:CreateOrder('X', '..\\..\\x.cdx', 'PTNAME')", "Message CREATEORDER to RPTPARTY"},
+        {"OpenIt(#RPTPARTY)", "OPENIT of the class RPTPARTY"},
+    };
+    for (const auto& [t, refusal] : texts) {
+        SCOPED_TRACE(t);
+        store("XY", "P", 0, "oTBR:nSeen := 0\r\n" + t + "\r\noTBR:RPTPARTY:GoTop()");
+        print();
+        close_windows();
+        const std::string said = told();
+        EXPECT_NE(said.find(refusal), std::string::npos) << said;
+        EXPECT_NE(said.find(std::string("is not allowed in ") + kOrigin), std::string::npos) << said;
+        EXPECT_EQ(listing(), before);
+        EXPECT_TRUE(storedtest::nothing_ran(*paths));
+        if (rows) EXPECT_EQ(testkit::rows_by_dbfread(parties, "PTCODE,PTNAME"), rows);
+    }
 }
 
 TEST_F(HostileDefinition, TheImportedDefinitionsOwnTextsStillRun) {
