@@ -772,6 +772,42 @@ TEST_F(Grid, AColumnThatIsNoFieldCannotBeFiltered) {
     EXPECT_TRUE(rt::access(table, "FILTER"_sym).is_empty());
 }
 
+// A column whose name is code (an array server's structure read from a
+// definition, say) is neither ordered nor filtered on: the dialogs name it
+// and nothing of it runs.
+TEST_F(Grid, AColumnWhoseNameIsCodeIsNeitherOrderedNorFiltered) {
+    const std::string marker = dir.file("MARKER.TXT");
+    const std::string name = "N')+MEMOWRIT('" + marker + "','x')+('";
+    rt::Value m(rt::create(
+        "MRWLBARRAYSERVER"_sym,
+        {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value(name), rt::Value("C"), rt::Value(10), rt::Value(0)})})}));
+    for (const char* v : {"Kiran", "Asha"}) {
+        rt::send(m, "APPEND"_sym);
+        rt::send(m, "FIELDPUT"_sym, {rt::Value(rt::Symbol(name)), rt::Value(v)});
+    }
+    rt::send(grid(), "USEWITHFS"_sym,
+             {m, rt::Value(), rt::Value(), rt::Value(), rt::Value(rt::Array{row("Name", name.c_str(), 10)})});
+    rt::send(*win, "SHOW"_sym);
+    rt::send(grid(), "SETCURRENTCOLUMN"_sym, {rt::Value(1)});
+    const std::string upper = rt::upper(name);
+    robot.on_modal(Match::cls("BROWSERORDERWINDOW"), [&](Dialog& d) {
+        d.select("NEWORDER", upper + "1 => Name Ascending");
+        robot.answer_box(Match::cls("TBERRORBOX").text("The order " + upper + "1 could not be created."), "&Ok");
+        d.click("PUSHOKBUTTON");
+    });
+    rt::send(grid(), "TBORDER"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(rt::access(m, "ORDERCOUNT"_sym).as_long(), 0);
+    robot.on_modal(Match::cls("BROWSERFILTERWINDOW"), [&](Dialog& d) {
+        d.set("UVALUE1", "K");
+        robot.answer_box(Match::cls("TBERRORBOX").text("Filter Not Possible on this column: " + upper), "&Ok");
+        d.click("PUSHOKBUTTON");
+    });
+    rt::send(grid(), "TBFILTER"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
 TEST_F(Grid, TheDialogsWorkOnAnArrayServer) {
     rt::Value m(rt::create(
         "MRWLBARRAYSERVER"_sym,

@@ -45,6 +45,17 @@ gui::BDATACOLUMN* current_column_of(TBBROWSER* g) {
 // The current column's name as the conditions and orders use it.
 std::string column_name(gui::BDATACOLUMN& c) { return rt::upper(rt::alltrim(c.namesym.name())); }
 
+// Whether a column's name may stand in an expression as a name: letters,
+// digits and _, a digit not first. The column of a table is named after
+// its field (a table whose field names are not xBase names does not open);
+// a name of any other form is data and never goes into an expression.
+bool usable_name(const std::string& n) {
+    if (n.empty() || (n[0] >= '0' && n[0] <= '9')) return false;
+    return std::all_of(n.begin(), n.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
 // The name a table's own work area knows the column's field by: a table
 // class may give its fields symbols other than their stored names.
 std::string stored_name(const rt::Value& server, const std::string& name) {
@@ -347,6 +358,13 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
         const bool column_order = m > 0 && (rt::upper(chosen) == name + "1" || rt::upper(chosen) == name + "2");
         const bool descending = column_order && rt::upper(chosen) == name + "2";
         int to_set = 0;
+        const std::string field = column_order && !array_server ? griddlg::stored_name(server, name) : name;
+        if (column_order && !griddlg::usable_name(field)) {
+            core::ui().error_box(a[2], "The order " + chosen + " could not be created.\r\nThe column " + field +
+                                           " is not a field.");
+            if (rt::upper(dflt) == rt::upper(current)) dflt.clear();
+            return give_up(false);
+        }
         if (column_order && array_server) {
             const std::string key = "Server:FieldGet('" + name + "')";
             const std::string wanted = rt::upper(key + (descending ? "Descending" : "Ascending"));
@@ -360,7 +378,6 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
         } else if (column_order) {
             // An index file of the order's name on the table; a failure
             // is shown and leaves the order as it was.
-            const std::string field = griddlg::stored_name(server, name);
             std::string failed;
             rt::ErrorHandlerScope catcher([&failed](rt::Error& e) {
                 if (failed.empty()) failed = e.text();
@@ -371,7 +388,10 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
                 cond[10] = rt::Value(true);
                 if (descending)
                     rt::send(server, ::names::platform_dbf::DBSERVER::SETORDERCONDITION(), rt::Args(cond, 11));
-                rt::Value key(rt::compile("{||" + field + "}"));
+                // The key reads the field and nothing else.
+                rt::CompileOptions key_options;
+                key_options.stored = rt::stored_origin("the order of the column " + field, rt::StoredUse::Key);
+                rt::Value key(rt::compile("{||" + field + "}", key_options));
                 rt::send(server, dbf::msg::CREATEORDER(),
                          {rt::Value(chosen), rt::Value(chosen), rt::Value(field), key, rt::Value(false)});
             } catch (rt::Error& e) {
@@ -463,6 +483,8 @@ rt::Value BROWSERFILTERWINDOW::INIT(rt::Args a) {
 
 std::string BROWSERFILTERWINDOW::PREPCONDITION(rt::Args a) {
     const std::string name = rt::string_or_name(a[0]);
+    // A name that is not one makes no condition (the filter is not set).
+    if (!griddlg::usable_name(rt::alltrim(name))) return std::string();
     const rt::Value& value = a[1];
     const bool match_case = rt::is_true(a[2]), exact = rt::is_true(a[3]);
     const std::string type = rt::upper(rt::string_or_name(a[4]));
@@ -503,6 +525,10 @@ rt::Value BROWSERFILTERWINDOW::PUSHOKBUTTON(rt::Args) {
     const std::string caption = CAPTIONASTEXT(*col);
     std::string name = griddlg::column_name(*col);
     if (!array_server) name = griddlg::stored_name(server, name);
+    if (!griddlg::usable_name(name)) {
+        core::ui().error_box(GOMAINWINDOW, "Filter Not Possible on this column: " + name + " is not a field.");
+        return PARAMETERWINDOW::PUSHEXITBUTTON({});
+    }
     auto comparison = [&](const rt::Value& v, const char* op) {
         return PREPCONDITION({rt::Value(name), v, rt::Value(match_case), rt::Value(exact), type, rt::Value(op),
                               rt::Value(array_server)});

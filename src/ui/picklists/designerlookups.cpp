@@ -1,5 +1,7 @@
 #include "ui/picklists/designerlookups.h"
 
+#include <algorithm>
+
 #include "core/browsecolumn.h"
 #include "core/filesystem.h"
 #include "core/serverhelp.h"
@@ -167,9 +169,18 @@ rt::Value ARRAYSLEBROWSER::POSTINIT(rt::Args a) {
         if (auto* edit = as<ARRAYSLE>(a[3].array_value().get(3))) {
             rt::Value s(
                 rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(edit->ASTRU), rt::Value(edit->ADATA)}));
-            rt::Value order =
-                rt::send(s, dbf::msg::CREATEORDER(), {rt::Value("SERVER:FIELDGET('" + edit->CORDFIELD + "')")});
-            rt::send(s, dbf::msg::SETORDER(), {order});
+            // The order field comes from the definition: it orders the rows
+            // only when it is a name (anything else is data, never text to run).
+            const std::string field = rt::alltrim(edit->CORDFIELD);
+            const bool name = !field.empty() && !(field[0] >= '0' && field[0] <= '9') &&
+                              std::all_of(field.begin(), field.end(), [](char c) {
+                                  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                         c == '_';
+                              });
+            if (name) {
+                rt::Value order = rt::send(s, dbf::msg::CREATEORDER(), {rt::Value("SERVER:FIELDGET('" + field + "')")});
+                rt::send(s, dbf::msg::SETORDER(), {order});
+            }
             rt::send(s, dbf::msg::GOTOP());
             if (TBBROWSER* g = grid()) g->USEWITHFS({s, rt::Value(), rt::Value(), rt::Value(), rt::Value(edit->ACOLS)});
         }
