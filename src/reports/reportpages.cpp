@@ -20,7 +20,9 @@
 #include "names/reports_pages/TBREPORTPAGESET.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "reports/pages/pageblocks.h"
 #include "reports/pages/pageset.h"
 #include "reports/reportdef.h"
@@ -440,6 +442,15 @@ bool TBWINREPORT::SKIPPAGE() {
 }
 
 bool TBWINREPORT::SKIPLINES(const Value& lines) {
+    // A format or note gives the count: more lines than any page holds is
+    // refused before one is written.
+    constexpr double kMaxLines = 999;
+    if (lines.is_number() && !(lines.number_value() <= kMaxLines)) {
+        rt::Error e = rt::Error::make(rt::EG_ARG, "SKIPLINES",
+                                      "SKIPLINES of " + rt::alltrim(rt::str(lines)) + " lines: at most 999 are skipped");
+        e.args = rt::Array{lines};
+        throw e;
+    }
     CHECKINGPAGESTOP();
     const int64_t n = lines.is_number() ? lines.as_int() : 0;
     for (int64_t i = 0; i < n; ++i)

@@ -7,7 +7,9 @@
 #include "names/platform_gui/PRINTINGDEVICE.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -75,8 +77,18 @@ std::vector<std::string> FormatBlocks::names() const {
 
 int format_copies() {
     const Value* copies = rt::dyn::find(names::platform_gui::PRINTINGDEVICE::COPIES());
-    const int n = copies && copies->is_number() ? static_cast<int>(copies->as_long()) : 1;
-    return std::max(1, n);
+    if (!copies || !copies->is_number()) return 1;
+    // A format may set COPIES itself: a count past what anyone prints of a
+    // document is refused before a page is made.
+    const double n = copies->number_value();
+    if (!(n <= kMaxCopies)) {
+        rt::Error e = rt::Error::make(rt::EG_ARG, "COPIES",
+                                      "COPIES is " + rt::alltrim(rt::str(*copies)) + ": a document prints at most " +
+                                          std::to_string(kMaxCopies) + " copies");
+        e.args = rt::Array{*copies};
+        throw e;
+    }
+    return n < 1 ? 1 : static_cast<int>(n);
 }
 
 bool in_range(const TBWINFMTREPORTKN& print, std::string_view series, const Value& number) {

@@ -85,7 +85,8 @@ private:
 // How many times the format prints each document: the copies of the print's
 // environment (COPIES: on DOS text the copies asked for, the format
 // repeating itself; on Windows pages 1, the device making the others), at
-// least once.
+// least once; more than kMaxCopies is an argument error naming COPIES.
+constexpr int kMaxCopies = 999;
 int format_copies();
 
 // Whether a document of that series and number is in the range of a

@@ -241,6 +241,29 @@ TEST_F(DocumentPrintLoop, ARangeWithoutBillsPrintsNothingAndSaysSo) {
     EXPECT_EQ(r->failure, ui.shown[0].text);
 }
 
+// Copies past what anyone prints of a document (a format's or a typed
+// count): refused naming COPIES before a page is made.
+TEST_F(DocumentPrintLoop, CopiesPastTheirRangeAreRefusedBeforeAPageIsMade) {
+    store_bill_format();
+    set_sys("MULTISERIES"_sym, Value(false));
+    auto r = bill_print<KNBILLPRINT>("KNBILLPRINT", one_day(), 100000);
+    r->FIRSTNO = 1;
+    r->LASTNO = 2;
+    EXPECT_FALSE(print_to(*r, "MANY.TXT"));
+    expect_no_output("MANY");
+    EXPECT_TRUE(r->seen.empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].description, "COPIES is 100000: a document prints at most 999 copies");
+    // At the top of the range the print goes on.
+    errors.clear();
+    auto most = bill_print<KNBILLPRINT>("KNBILLPRINT", {one_day()[0]}, formats::kMaxCopies);
+    most->FIRSTNO = 1;
+    most->LASTNO = 1;
+    ASSERT_TRUE(print_to(*most, "MOST.TXT"));
+    EXPECT_EQ(most->seen.size(), static_cast<size_t>(formats::kMaxCopies));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(DocumentPrintLoop, ALineThatRaisesHalfWayLeavesNoOutput) {
     store_bill_format();
     // The third bill's item line divides by zero.

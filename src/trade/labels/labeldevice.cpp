@@ -18,6 +18,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/fmtload.h"
@@ -31,6 +32,22 @@ namespace labeldevice_cpp {
 const char* const kSettingsFile = "WPHLabel.DBF";
 
 int64_t whole(const Value& v) { return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0; }
+
+// A count the label format sets (its lines, widths, the top margin): one
+// past what any label holds is refused before anything loops over it.
+constexpr double kMostCount = 999;
+int64_t format_count(rt::Symbol name) {
+    const Value v = rt::dyn::get(name);
+    if (!v.is_number()) return 0;
+    if (!(v.number_value() <= kMostCount)) {
+        rt::Error e = rt::Error::make(rt::EG_ARG, name.name(),
+                                      name.name() + " of the label format is " + rt::alltrim(rt::str(v)) +
+                                          ": a label format counts at most 999");
+        e.args = rt::Array{v};
+        throw e;
+    }
+    return whole(v);
+}
 
 // The variables of one print run with their start values; the report's
 // UPDATEFORFORMAT fills the print attributes, OTBR, SCONST and _ZIPBARFONT.
@@ -370,10 +387,10 @@ bool CBARLABELDEVICE::CREATEFMTARR() {
 
 int32_t CBARLABELDEVICE::INITFROMFMT() {
     eval_line(1, {});
-    const int64_t lines = whole(rt::dyn::get(names::trade::var::LINES()));
-    const int64_t head = whole(rt::dyn::get(names::trade::var::HEADLINES()));
-    const int64_t foot = whole(rt::dyn::get(names::trade::var::FOOTER()));
-    const int64_t detail = whole(rt::dyn::get(names::trade::var::DETAIL()));
+    const int64_t lines = format_count(names::trade::var::LINES());
+    const int64_t head = format_count(names::trade::var::HEADLINES());
+    const int64_t foot = format_count(names::trade::var::FOOTER());
+    const int64_t detail = format_count(names::trade::var::DETAIL());
     const int64_t m = lines - head - foot - detail + 1;
     for (int64_t i = 2; i < m; ++i) eval_line(i, {});
     for (int64_t i = m; i < m + head; ++i) eval_line(i, {});
@@ -385,9 +402,9 @@ bool CBARLABELDEVICE::render_tspl(rt::Args a, bool tvse) {
     const std::vector<Value> args(a.begin(), a.size() > 0 ? a.end() - 1 : a.end());
     const int64_t count = a.size() > 0 ? whole(a[a.size() - 1]) : 0;
     if (!eval_line(1, {})) return true;
-    const int64_t head = whole(rt::dyn::get(names::trade::var::HEADLINES()));
-    const int64_t detail = whole(rt::dyn::get(names::trade::var::DETAIL()));
-    const int64_t foot = whole(rt::dyn::get(names::trade::var::FOOTER()));
+    const int64_t head = format_count(names::trade::var::HEADLINES());
+    const int64_t detail = format_count(names::trade::var::DETAIL());
+    const int64_t foot = format_count(names::trade::var::FOOTER());
     const int64_t barcode = whole(rt::dyn::get(names::trade::var::BARCODELINENO()));
     const Value codepage_v = rt::dyn::get(names::trade::var::CODEPAGENO());
     const int64_t codepage = tvse ? -1 : (codepage_v.is_number() ? whole(codepage_v) : 11);
@@ -444,8 +461,8 @@ bool CBARLABELDEVICE::side_by_side(rt::Args a, DetailWriter row) {
     // Every argument but the label count goes on to the detail lines.
     const std::vector<Value> args(a.begin(), a.size() > 0 ? a.end() - 1 : a.end());
     const int64_t m = INITFROMFMT();
-    const int64_t detail = whole(rt::dyn::get(names::trade::var::DETAIL()));
-    const int64_t lines = whole(rt::dyn::get(names::trade::var::LINES()));
+    const int64_t detail = format_count(names::trade::var::DETAIL());
+    const int64_t lines = format_count(names::trade::var::LINES());
     const int64_t per_line = std::max<int64_t>(MNOOFLABELS, 1);
     for (int64_t i = 1; i <= per_line; ++i) {
         for (int64_t j = m; j < m + detail; ++j) {
@@ -514,7 +531,7 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
             if (code == "INK") {
                 if (repeat || page_ends) {
                     if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, names::trade::msg::SKIPPAGE());
-                    for (int64_t t = whole(rt::dyn::get(names::trade::var::TOPLINE())); t > 0; --t)
+                    for (int64_t t = format_count(names::trade::var::TOPLINE()); t > 0; --t)
                         rt::call_function(names::trade::fn::ROUT(), {Value("")});
                     used = 0;
                     if (repeat) count = left;
@@ -607,10 +624,10 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
 void CBARLABELDEVICE::fill_start_positions() {
     NSTARTPOS = std::min<int32_t>(NSTARTPOS, std::max<int32_t>(MNOOFLABELS, 1));
     TOTALLBL = 0;
-    const int64_t detail = std::max<int64_t>(whole(rt::dyn::get(names::trade::var::DETAIL())), 0);
+    const int64_t detail = std::max<int64_t>(format_count(names::trade::var::DETAIL()), 0);
     const std::string blank(
-        static_cast<size_t>(std::max<int64_t>(whole(rt::dyn::get(names::trade::var::LBLWIDTH())), 0)) +
-            static_cast<size_t>(std::max<int64_t>(whole(rt::dyn::get(names::trade::var::HSPACING())), 0)),
+        static_cast<size_t>(std::max<int64_t>(format_count(names::trade::var::LBLWIDTH()), 0)) +
+            static_cast<size_t>(std::max<int64_t>(format_count(names::trade::var::HSPACING()), 0)),
         ' ');
     for (int32_t p = 1; p < NSTARTPOS; ++p) {
         if (TOTALLBL == 0) LBLDATAARRAY = rt::Array(static_cast<size_t>(detail));
@@ -629,8 +646,8 @@ void CBARLABELDEVICE::finish_rows(const std::vector<Value>& last, int64_t first_
     if (code == "DMP") {
         print_text_rows();
         TOTALLBL = 0;
-        const int64_t detail = whole(rt::dyn::get(names::trade::var::DETAIL()));
-        for (int64_t j = first_detail + detail; j <= whole(rt::dyn::get(names::trade::var::LINES())); ++j)
+        const int64_t detail = format_count(names::trade::var::DETAIL());
+        for (int64_t j = first_detail + detail; j <= format_count(names::trade::var::LINES()); ++j)
             eval_line(j, {});
     } else if (code == "INK") {
         args.push_back(Value(first_call));
