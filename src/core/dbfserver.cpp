@@ -32,11 +32,13 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -207,25 +209,75 @@ Value DBFSERVER::OPEN(rt::Args a) {
         if (a[2].is_logical()) state_->readonly_ = a[2].logical_value();
     }
     const bool shared = state_->shared_.is_logical() ? state_->shared_.logical_value() : !rt::settings().exclusive;
-    std::string refused;
-    open_and_apply(a[0], shared, refused);
-    if (refused.empty()) return Value(true);
     // An index whose key does more than compute (a received file, or one
     // another program wrote) is not used. The table this program declares
     // gets its index built again from its own keys; any other, and one
     // opened read only, opens without it. Either way the user is told.
+    // While the index is built again the refused one lies aside under
+    // ".CD_": found there, a build that was cut short is made again before
+    // the half-made index is opened.
+    const std::string index = pcomp_file(state_->folder_ + INDEXFILENAME());
+    const std::string aside = index.substr(0, index.size() - 1) + "_";
     const std::string table = pcomp_file(state_->folder_ + rt::string_or_name(CNAME));
-    if (indexlist().empty() || core::driver_is_ntx(*this) || state_->readonly_) {
+    const bool owned = !indexlist().empty() && !core::driver_is_ntx(*this) && !state_->readonly_;
+    auto build_again = [&] {
+        // The one set aside goes once the index holds every declared tag
+        // (a build that failed half-way, the disk full, is made again).
+        if (core::create_all_index(*this, state_->prefix_, 0, 0, nullptr) && index_whole(table)) {
+            core::erase_file(aside);
+            rt::fault_step("refused index erased");
+        }
+        std::string again;
+        open_and_apply(a[0], shared, again);
+        if (!again.empty())
+            core::ui().error_box(GOMAINWINDOW, again + "\r\nThe table " + table + " is used without it.");
+        return Value(true);
+    };
+    if (owned && !used() && core::file_exists(aside)) {
+        core::ui().error_box(GOMAINWINDOW, "The index of " + table +
+                                               " was not built whole: it is built again from the keys this program "
+                                               "gives it.");
+        return build_again();
+    }
+    std::string refused;
+    open_and_apply(a[0], shared, refused);
+    if (refused.empty()) return Value(true);
+    if (!owned) {
         core::ui().error_box(GOMAINWINDOW, refused + "\r\nThe table " + table + " is used without it.");
         return Value(true);
     }
     core::ui().error_box(GOMAINWINDOW, refused + "\r\nThe index of " + table +
                                            " is built again from the keys this program gives it.");
-    core::create_all_index(*this, state_->prefix_, 0, 0, nullptr);
-    std::string again;
-    open_and_apply(a[0], shared, again);
-    if (!again.empty()) core::ui().error_box(GOMAINWINDOW, again + "\r\nThe table " + table + " is used without it.");
-    return Value(true);
+    DBFSERVER::CLOSE();
+    if (!os::rename_file(index, aside).ok()) {
+        core::ui().error_box(GOMAINWINDOW,
+                             "The index " + index + " cannot be set aside.\r\nThe table " + table + " is used without it.");
+        std::string again;
+        open_and_apply(a[0], shared, again);
+        return Value(true);
+    }
+    rt::fault_step("refused index set aside");
+    return build_again();
+}
+
+bool DBFSERVER::index_whole(const std::string& table) {
+    size_t declared = 0;
+    for (const Value& r : indexlist())
+        if (r.is_array() && r.array_value().size() >= 3 && r.array_value().get(3).is_array())
+            declared += r.array_value().get(3).array_value().size();
+    bool whole = true;
+    rt::ErrorHandlerScope quiet([&whole](rt::Error&) {
+        whole = false;
+        return Value(false);
+    });
+    try {
+        auto a = dbf::WorkArea::open(os::resolve(table), dbf::OpenOptions{true, true, true, "INDEXWHOLE"});
+        whole = whole && a->order_count() == declared;
+        a->close();
+    } catch (const rt::Error&) {
+        whole = false;
+    }
+    return whole;
 }
 
 void DBFSERVER::open_and_apply(const Value& order, bool shared, std::string& refused) {

@@ -154,6 +154,8 @@ private:
     // Opens the file and applies fields and indexes (OPEN); an index refused
     // for its key is named in `refused` instead of reaching the handler.
     void open_and_apply(const rt::Value& order, bool shared, std::string& refused);
+    // Whether the table's production index holds every tag it declares.
+    bool index_whole(const std::string& table);
 
     // Where the table lies and how it is opened (folder, driver, sharing,
     // principal prefix, order, filter): kept in the source file, so that

@@ -20,6 +20,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -649,6 +650,138 @@ TEST_F(DbfServer, AReceivedTablesIndexWithAKeyThatWritesIsNotUsed) {
     std::ifstream again(dir.file("RECVD.CDX"), std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), index_bytes);
     if (auto rows = rows_by_dbfread(table, "TRNID,SR")) EXPECT_EQ(*rows, (std::vector<std::string>{"S|S0001", "S|S0002"}));
+}
+
+// The index built again after a refused key, killed at each of its steps:
+// the next open finds the declared index (building it again where the
+// killed one left none or half of one), the records as they were.
+TEST_F(DbfServer, AnIndexBuiltAgainAfterARefusedKeyKilledAtEachStepIsBuiltWhole) {
+    {
+        auto s = cust();
+        add(*s, "A1", "anand", 10, 1);
+        add(*s, "B2", "bhatt", 20, 2);
+        add(*s, "C3", "chawla", 0, 3);
+        s->CLOSE();
+    }
+    const std::string table = dir.file("TESTCUST.DBF");
+    const auto declared = tags_of(table);
+    plant_tag(table, "NAME+LEFT(FIELDPUT(2,'PWNED'),0)");
+    std::vector<std::pair<std::string, std::string>> start;
+    for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+        start.push_back({e.path().filename().string(), read_file(e.path().string())});
+    auto put_back = [&] {
+        for (const auto& e : std::filesystem::directory_iterator(dir.str())) std::filesystem::remove_all(e.path());
+        for (const auto& [name, bytes] : start) std::ofstream(dir.file(name), std::ios::binary) << bytes;
+    };
+    auto open_once = [] {
+        core::register_classes();
+        register_test_tables();
+        auto s = rt::ref_cast<DBFSERVER>(rt::create("TESTCUST"_sym));
+        const int rc = s->used() ? 0 : 1;
+        s->CLOSE();
+        return rc;
+    };
+    // What the next station finds.
+    auto faults = [&] {
+        std::string out;
+        ui.shown.clear();
+        errors.clear();
+        auto s = make("TESTCUST");
+        if (!s->used()) out += "the table does not open\n";
+        else if (walk(*s) != "A1 B2 C3 ") out += "the order walks " + walk(*s) + "\n";
+        s->CLOSE();
+        if (tags_of(table) != declared) out += "the index is not the declared one\n";
+        for (const auto& e : errors) out += "error: " + e.text() + "\n";
+        if (auto rows = rows_by_dbfread(table, "CODE,NAME"); rows && *rows != std::vector<std::string>{
+                                                                             "A1|anand", "B2|bhatt", "C3|chawla"})
+            out += "the records changed\n";
+        return out;
+    };
+    // Killed at random moments (scripts/kill-trials), also inside the
+    // engine's build of each tag.
+    if (const int n = random_trials(); n > 0) {
+        put_back();
+        const auto began = std::chrono::steady_clock::now();
+        ASSERT_EQ(open_once(), 0);
+        const long took_us = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
+        int killed = 0, faulty = 0;
+        for (int attempt = 0; killed < n && attempt < 4 * n; ++attempt) {
+            put_back();
+            const long delay = draw(took_us + took_us / 5);
+            if (!killed_after(delay, open_once)) continue;
+            ++killed;
+            const std::string f = faults();
+            if (!f.empty() && ++faulty <= 3) ADD_FAILURE() << "killed after " << delay << " us:\n" << f;
+        }
+        report_random_trials(killed, faulty);
+        return;
+    }
+    // Killed at each of its steps: the refused index set aside, the index
+    // erased, the one set aside erased.
+    int trials = 0;
+    for (int k = 1;; ++k) {
+        put_back();
+        StoppedWriter w("#" + std::to_string(k), open_once);
+        if (!w.stopped()) {
+            EXPECT_EQ(w.result(), 0);
+            break;
+        }
+        w.kill();
+        ++trials;
+        EXPECT_EQ(faults(), "") << "killed at step " << k;
+        if (HasFailure()) break;
+    }
+    EXPECT_EQ(trials, 3);
+    put_back();
+    EXPECT_EQ(faults(), "");
+    // The disk full at each write of the build: the user is told it did not
+    // go through, and the next open, the disk freed, builds it whole.
+    put_back();
+    writefault::arm(dir.str(), 0, writefault::Mode::Count);
+    ASSERT_EQ(open_once(), 0);
+    const long writes = writefault::writes();
+    writefault::disarm();
+    EXPECT_GT(writes, 0);
+    for (long nth = 1; nth <= writes; ++nth) {
+        SCOPED_TRACE("disk full at write " + std::to_string(nth));
+        put_back();
+        ui.shown.clear();
+        errors.clear();
+        writefault::arm(dir.str(), nth, writefault::Mode::Full);
+        open_once();
+        writefault::disarm();
+        bool told = !errors.empty();
+        for (const auto& shown : ui.shown)
+            if (shown.text.find("Unable to Create Index File") != std::string::npos ||
+                shown.text.find("Can not delete indexes") != std::string::npos)
+                told = true;
+        EXPECT_TRUE(told);
+        EXPECT_EQ(faults(), "");
+    }
+    // A second station with the table open meanwhile: the build cannot have
+    // the table to itself and says so; once that station is gone, the next
+    // open builds it whole.
+    put_back();
+    {
+        StationHolding other([&] {
+            auto* a = new std::shared_ptr<dbf::WorkArea>(
+                dbf::WorkArea::open(table, dbf::OpenOptions{true, true, false, "OTHER"}));
+            return (*a)->lastrec() == 3;
+        });
+        ASSERT_TRUE(other.took());
+        ui.shown.clear();
+        errors.clear();
+        auto s = make("TESTCUST");
+        std::string said;
+        for (const auto& shown : ui.shown) said += shown.text + "\n";
+        for (const auto& e : errors) said += e.text() + "\n";
+        EXPECT_NE(said.find("holds a key this program will not compute"), std::string::npos) << said;
+        EXPECT_NE(said.find("TESTCUST.DBF"), std::string::npos) << said;
+        s->CLOSE();
+        other.end();
+    }
+    EXPECT_EQ(faults(), "");
 }
 
 // An index file a text names lies beside its table; one that leads
