@@ -927,3 +927,47 @@ TEST_F(DbUtil, ATypedCommandRunsInTheShellAsOneArgumentAndItsOutputIsReadBack) {
 }
 
 }  // namespace
+
+// ---- Received tables written by someone hostile ------------------------------------------
+
+// A received table whose field name is code does not open in the utility:
+// the user is told the file and the field, and no entry is left. One whose
+// own index holds a key that writes opens without the index, the user told
+// which index and which name; its records and its index file stay as they came.
+TEST_F(DbUtil, AReceivedTableWhoseFieldNamesAreCodeOrWhoseIndexWritesChangesNothing) {
+    const std::string named = table_file("RECVD", {{"A", 'C', 20, 0}, {"B", 'C', 10, 0}}, {{"IIF(1,0,0)+", "x"}});
+    {
+        std::fstream f(dir.file("RECVD.DBF"), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(32 + 32);
+        f.write("&(A+\"0\")\0\0\0", 11);
+    }
+    const std::string bytes = testkit::read_file(dir.file("RECVD.DBF"));
+    errors.clear();
+    EXPECT_TRUE(open_entry(named).empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text().find("RECVD.DBF"), std::string::npos) << errors[0].text();
+    EXPECT_NE(errors[0].text().find("Field 2 is named \"&(A+\"0\")\""), std::string::npos) << errors[0].text();
+    EXPECT_EQ(testkit::read_file(dir.file("RECVD.DBF")), bytes);
+
+    const std::string keyed = table_file("RECVDK", {{"NAME", 'C', 10, 0}, {"CODE", 'C', 4, 0}}, {{"shah", "S1"}});
+    {
+        auto a = dbf::WorkArea::open(dir.file("RECVDK.DBF"), dbf::OpenOptions{false, false, true, "PLANT"});
+        a->create_order("HOST", "", "NAME+LEFT(FIELDPUT(2,'PWNED'),0)",
+                        Value(rt::make_block([](rt::Args) { return Value("K"); })), false);
+        a->close();
+    }
+    const std::string index = testkit::read_file(dir.file("RECVDK.CDX"));
+    errors.clear();
+    rt::Array e = open_entry(keyed);
+    ASSERT_EQ(e.size(), 7u);
+    EXPECT_TRUE(entry_rows(e, kOrders).empty());
+    std::string said;
+    for (const rt::Error& x : errors) said += x.text() + "\n";
+    EXPECT_NE(said.find("the index RECVDK.CDX holds a key this program will not compute: FIELDPUT"),
+              std::string::npos)
+        << said;
+    close_entry(e);
+    EXPECT_EQ(testkit::read_file(dir.file("RECVDK.CDX")), index);
+    if (auto rows = testkit::rows_by_dbfread(dir.file("RECVDK.DBF"), "NAME,CODE"))
+        EXPECT_EQ(*rows, std::vector<std::string>{"shah|S1"});
+}

@@ -600,6 +600,61 @@ TEST_F(WorkAreas, BulkPassesCopiesAndAppendsByName) {
     EXPECT_TRUE(d->locked_records().size() <= 1);
 }
 
+// APPEND FROM a received table whose field name is code adds nothing: the
+// error names the file and the field, and the target is as it was. One
+// whose own index holds a key that writes is read without that index (the
+// source is read in its natural order); its records come over as they are.
+TEST_F(WorkAreas, AppendFromAReceivedTableTakesItsRecordsNeverItsNamesOrKeysAsCode) {
+    TempDir dir;
+    const std::string dest = dir.file("dest.dbf");
+    Table::create(dest, {{"NAME", 'C', 10, 0}, {"CODE", 'C', 4, 0}});
+    const std::string src = dir.file("recvd.dbf");
+    Table::create(src, {{"NAME", 'C', 10, 0}, {"CODE", 'C', 4, 0}});
+    {
+        auto s = use(src, false);
+        s->append();
+        s->put(1, Value("shah"));
+        s->put(2, Value("S1"));
+        s->commit();
+        s->create_order("HOST", "", "NAME+LEFT(FIELDPUT(2,'PWNED'),0)",
+                        Value(rt::make_block([](rt::Args) { return Value("K"); })), false);
+        s->close();
+    }
+    const std::string good = dbf::test::read_file(src);
+    std::string hostile = good;
+    hostile.replace(32 + 32, 11, std::string("&(A+\"0\")") + std::string(3, '\0'));
+    dbf::test::write_file(src, hostile);
+    auto d = use(dest, false);
+    const std::string before = dbf::test::read_file(dest);
+    try {
+        append_from(*d, src, {}, Scope{});
+        ADD_FAILURE() << "appended";
+    } catch (const rt::Error& e) {
+        EXPECT_NE(e.text().find("recvd.dbf"), std::string::npos) << e.text();
+        EXPECT_NE(e.text().find("Field 2 is named \"&(A+\"0\")\""), std::string::npos) << e.text();
+    }
+    EXPECT_EQ(d->lastrec(), 0u);
+    d->close();
+    EXPECT_EQ(dbf::test::read_file(dest), before);
+    // The names mended, the index's key still writes.
+    dbf::test::write_file(src, good);
+    const std::string index = dbf::test::read_file(dir.file("recvd.cdx"));
+    std::vector<std::string> told;
+    rt::ErrorHandlerScope catcher([&told](rt::Error& e) {
+        told.push_back(e.text());
+        return Value(false);
+    });
+    auto again = use(dest, false);
+    EXPECT_EQ(append_from(*again, src, {}, Scope{}), 1u);
+    again->go_top();
+    EXPECT_EQ(rt::rtrim(again->get(2).string_value()), "S1");
+    again->close();
+    // The source is read in its natural order: its index is never opened.
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(dbf::test::read_file(src), good);
+    EXPECT_EQ(dbf::test::read_file(dir.file("recvd.cdx")), index);
+}
+
 TEST_F(WorkAreas, EachThreadHasItsOwnWorkAreas) {
     TempDir dir;
     std::string p = make_table(dir, "t.dbf", 5);
