@@ -31,6 +31,8 @@
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -234,6 +236,35 @@ TEST_F(ReportLines, OutputStartsOnPage3AndStopsAfterTheLastPageOfTheRange) {
     EXPECT_EQ(out.substr(out.size() - 3), "\r\n\f");
     EXPECT_GE(r->PAGECOUNT, 4);
     EXPECT_FALSE(r->LSETPRINTON);
+}
+
+// Counts a note or format sets: more lines than a page holds, as a page
+// length or as lines to skip, are refused naming the count before a line
+// is written.
+TEST_F(ReportLines, APageLengthOrLinesToSkipPastWhatAPageHoldsAreRefused) {
+    NEEDS(DOS_PARTS);
+    rt::dyn::PrivateFrame frame;
+    frame.declare("OTBR"_sym, Value(r.get()));
+    rt::CompileOptions o;
+    o.stored = rt::stored_origin("print format 3, block Lines");
+    const std::pair<const char*, const char*> texts[] = {
+        {"oTBR:LineCount := 3, oTBR:PageLength := 2000000000, oTBR:SkipPage()",
+         "PAGELENGTH is 2000000000: a page holds at most 9999 lines"},
+        {"oTBR:SkipLines(100000)", "SKIPLINES of 100000 lines: at most 999 are skipped"},
+        {"oTBR:SkipLines(10^300)", "at most 999 are skipped"},
+    };
+    for (const auto& [text, said] : texts) {
+        SCOPED_TRACE(text);
+        const int pages = r->PAGECOUNT;
+        try {
+            rt::compile(text, o)->eval({});
+            ADD_FAILURE() << "ran";
+        } catch (const rt::Error& e) {
+            EXPECT_NE(e.description.find(said), std::string::npos) << e.description;
+        }
+        EXPECT_EQ(r->PAGECOUNT, pages);
+        r->PAGELENGTH = 72;
+    }
 }
 
 TEST_F(ReportLines, MultiLinePartsAndTheClosingRuleAreNeverSplitByAPageBreak) {

@@ -414,7 +414,7 @@ bool TBWINREPORT::SKIPPAGE() {
             if (PAGESKIP)
                 rpages::qout(*this, {Value(std::string(1, '\f'))});
             else
-                while (LINECOUNT < PAGELENGTH) rpages::qout(*this);
+                for (reports_engine::check_page_length(PAGELENGTH); LINECOUNT < PAGELENGTH;) rpages::qout(*this);
         }
         const bool grid = rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONGRID())) ||
                           rpages::is_set(rt::access(*this, names::reports::TBWINREPORT::ONEXPORT()));
@@ -440,6 +440,19 @@ bool TBWINREPORT::SKIPPAGE() {
     page_status("Generating [ Page No. " + rt::alltrim(rt::padl(std::to_string(PAGECOUNT), 5)) + " ]");
     return true;
 }
+
+namespace reports_engine {
+
+void check_page_length(int32_t lines) {
+    if (lines <= kMostPageLines) return;
+    rt::Error e = rt::Error::make(rt::EG_ARG, "PAGELENGTH",
+                                  "PAGELENGTH is " + std::to_string(lines) + ": a page holds at most " +
+                                      std::to_string(kMostPageLines) + " lines");
+    e.args = rt::Array{Value(lines)};
+    throw e;
+}
+
+}  // namespace reports_engine
 
 bool TBWINREPORT::SKIPLINES(const Value& lines) {
     // A format or note gives the count: more lines than any page holds is

@@ -10,6 +10,7 @@
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/reportdef.h"
 #include "reports/tbreport.h"
 #include "util/files.h"
 #include "util/words.h"
@@ -77,7 +78,7 @@ bool TBREPORT::SKIPPAGE(rt::Args) {
         if (PAGESKIP)
             line(std::string(1, '\x0C'));
         else
-            while (LINECOUNT < PAGELENGTH) blank_line();
+            for (reports_engine::check_page_length(PAGELENGTH); LINECOUNT < PAGELENGTH;) blank_line();
     }
     LINECOUNT = 0;
     ++PAGECOUNT;

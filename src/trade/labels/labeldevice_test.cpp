@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
 #include "tables/testkit.h"
 #include "trade/register.h"
 
@@ -170,6 +173,29 @@ TEST_F(LabelDevice, DefaultLabelFilesAreWrittenOnceAndLoaded) {
     EXPECT_EQ(std::count(tvse.begin(), tvse.end(), '\n'), 28);
     EXPECT_NE(tvse.find("+Right(DToC2(BATCHTBL:FIELDGET(\"EXPIRY\")),5)}\r\n"), std::string::npos);
     EXPECT_EQ(d->FMTARR.size(), 23u);
+}
+
+// The counts a label file's first line sets (its lines, widths, margins)
+// past what a label holds are refused, naming the count, before anything
+// loops over them.
+TEST_F(LabelDevice, CountsOfALabelFilePastWhatALabelHoldsAreRefused) {
+    auto d = device();
+    d->MPRINTERNAME = "TSC";
+    d->LBLFILENAME = "huge";
+    {
+        std::ofstream out(dir.file("huge.PRN"), std::ios::binary);
+        out << "{|| Lines:=200000000,HeadLines:=1,Footer:=1,Detail:=1}\r\n{|| 'a'}\r\n{|| 'b'}\r\n{|| 'c'}\r\n";
+    }
+    ASSERT_TRUE(d->CREATEFMTARR());
+    rt::dyn::PrivateFrame frame;
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        d->INITFROMFMT();
+        ADD_FAILURE() << "looped over the lines";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.description, "LINES of the label format is 200000000: a label format counts at most 999");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
 }
 
 TEST_F(LabelDevice, DefaultFilesOfTheOtherPrintersAreWrittenOnlyWhenMissing) {
