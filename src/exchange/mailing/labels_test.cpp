@@ -77,7 +77,7 @@ protected:
         r.PRINTOPT = 3;
         r.DOSBASED = true;
         r.PAGEWIDTH = 132;
-        r.PAGELENGTH = 10000;
+        r.PAGELENGTH = 9999;
         r.PGMARGIN = 0;
         r.LEFTMARGIN = 0;
         r.PRINTCOMP = r.FIRSTPAGE = r.CONTINUED = true;

@@ -288,7 +288,7 @@ TEST_F(Letters, ALetterIsRenderedOnceIntoItsLetterFileAndPrintedFromIt) {
         rt::send(*r, "CREATELETFILE"_sym);
         EXPECT_EQ(r->render_fault, "");
         r->DOSBASED = true;
-        r->PAGELENGTH = 10000;
+        r->PAGELENGTH = 9999;
         r->PGMARGIN = 0;
         r->LEFTMARGIN = 0;
         const bool printed = reports::run_to(*r, 3, dir.win() + out);
