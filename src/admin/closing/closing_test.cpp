@@ -696,6 +696,33 @@ TEST_F(YearClosing, ARunOverAClosedYearIsRefusedNamingTheNewYearAndChangesNothin
     EXPECT_EQ(company_rows().size(), 2u);
 }
 
+// A half-made folder left without its journal (a stop while a refused
+// closing threw it away) is taken up by the next closing of the same
+// company under the same name; one another company's closing is building
+// is passed over.
+TEST_F(YearClosing, AHalfMadeFolderLeftBehindIsTakenUpAndAnotherCompanysIsPassedOver) {
+    GLOBALCLOSE();
+    snapshot();
+    struct Case {
+        const char* owner;
+        const char* code;
+    };
+    for (const Case& k : {Case{"", "S0110"}, Case{"/elsewhere/R0109", "S0210"}}) {
+        SCOPED_TRACE(k.code);
+        restore();
+        const std::string left = newdir() + closing::kBuildSuffix;
+        ASSERT_TRUE(os::make_dir(left).ok());
+        std::ofstream(os::resolve(os::join_path(left, closing::kBuildOwner)))
+            << (*k.owner ? std::string(k.owner) : os::resolve(rt::settings().default_dir)) << "\n";
+        std::ofstream(os::resolve(os::join_path(left, "SIHDR.DBF"))) << "half made";
+        closing::Summary s = closing_at(2010, 3, 31).run();
+        ASSERT_TRUE(s.done) << s.message;
+        EXPECT_EQ(s.code, k.code);
+        EXPECT_EQ(os::exists(left), std::string(k.code) != "S0110") << "only another company's is left";
+        EXPECT_FALSE(os::exists(os::join_path(os::join_path(prog, k.code), closing::kBuildOwner)));
+    }
+}
+
 // The file check before anything is made: the files a list names that the
 // old company lacks are named in the refusal's first box, as the list holds
 // them, then what to do; nothing is made or changed. The second edition's

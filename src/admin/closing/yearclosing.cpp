@@ -455,7 +455,12 @@ CLOSEDATA::CLOSEDATA(const Value& closing_date) : MCLOSINGDATE(closing_date), OL
 
 bool CLOSEDATA::built_here(const std::string& folder) const {
     auto owner = os::read_file(os::join_path(folder, kBuildOwner));
-    return owner.ok() && rt::alltrim(owner.value) == os::resolve(OLDDIR);
+    auto plain = [](std::string path) {
+        while (!path.empty() && (path.back() == '\n' || path.back() == '\r' || path.back() == ' ' || path.back() == '/'))
+            path.pop_back();
+        return path;
+    };
+    return owner.ok() && plain(owner.value) == plain(os::resolve(OLDDIR));
 }
 
 void CLOSEDATA::abandon() {
