@@ -29,6 +29,7 @@
 #include "names/core/setting.h"
 #include "names/core/upper.h"
 #include "names/core/var.h"
+#include "names/settings/KNPARAM.h"
 #include "names/tables_common/BATCH.h"
 #include "names/tables_common/cls.h"
 #include "names/tables_exchange/INV_DTL.h"
@@ -48,6 +49,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/paramtext.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
@@ -332,18 +334,27 @@ std::string refusal(const std::string& code, const std::string& years) {
            ". A year is closed only once; open the new year's company to work in it.";
 }
 
-// The value of a row of a folder's parameter table ("" when none).
+// The value of a shared row of a folder's parameter table ("" when none),
+// read without opening the table for use: another company's folder is only
+// looked at.
 std::string param_in(const std::string& folder, const char* name) {
-    if (!os::is_file(os::join_path(folder, "KNPARAM.DBF"))) return "";
-    const std::string keep = rt::settings().default_dir;
-    rt::settings().default_dir = folder;
-    struct Back {
-        std::string dir;
-        ~Back() { rt::settings().default_dir = dir; }
-    } back{keep};
+    const std::string path = os::resolve(os::join_path(folder, "KNPARAM.DBF"));
+    if (!os::is_file(path)) return "";
     try {
-        std::unique_ptr<settings::ParamTable> t = settings::ParamTable::open();
-        if (t && t->find(" ", name)) return rt::alltrim(t->value_text());
+        auto t = dbf::Table::open(path, true, true);
+        namespace field = ::names::settings::KNPARAM::field;
+        const size_t pname = t->field_pos(field::PNAME().name()), ppcode = t->field_pos(field::PPCODE().name()),
+                     pvalue = t->field_pos(field::PVALUE().name());
+        if (!pname || !ppcode || !pvalue) return "";
+        std::vector<char> rec(t->record_length());
+        for (uint32_t r = 1; r <= t->count(); ++r) {
+            t->read_record(r, rec.data());
+            if (rec[0] == dbf::Table::kDeleted) continue;
+            if (rt::alltrim(rt::string_or_empty(t->get(rec.data(), pname - 1))) != name ||
+                !rt::alltrim(rt::string_or_empty(t->get(rec.data(), ppcode - 1))).empty())
+                continue;
+            return rt::alltrim(settings::stored_param_text(rt::string_or_empty(t->get(rec.data(), pvalue - 1))));
+        }
     } catch (const rt::Error&) {
     }
     return "";
