@@ -185,12 +185,36 @@ void fill_once(dbf::WorkArea& a, uint32_t rows, bool memo) {
     a.commit();
 }
 
-void report(const char* what, uint32_t rows, double secs) {
-    std::printf("%-58s %9u rows %8.3f s %12.0f rows/s", what, rows, secs, rows / secs);
-    if (part_usage)
-        std::printf(" %7ld faults %7.1f MB %8.3f s cpu", part_usage->faults_since(), part_usage->peak_growth_mb(),
-                    part_usage->cpu_since());
-    std::printf("\n");
+// A part's figures as report() prints them.
+std::string report_line(const char* what, uint32_t rows, double secs) {
+    char line[256];
+    int n = std::snprintf(line, sizeof line, "%-58s %9u rows %8.3f s %12.0f rows/s", what, rows, secs, rows / secs);
+    if (part_usage && n > 0 && size_t(n) < sizeof line)
+        std::snprintf(line + n, sizeof line - size_t(n), " %7ld faults %7.1f MB %8.3f s cpu", part_usage->faults_since(),
+                      part_usage->peak_growth_mb(), part_usage->cpu_since());
+    return line;
+}
+
+void report(const char* what, uint32_t rows, double secs) { std::printf("%s\n", report_line(what, rows, secs).c_str()); }
+
+// Whether the area's controlling tag holds one key of every one of the
+// rows, in rising order: what a build wrote, read back by a walk in key
+// order before its time is given.
+bool tag_holds_rows(dbf::WorkArea& a, const char* tag, uint32_t rows) {
+    a.set_order(rt::Value(tag));
+    uint32_t n = 0;
+    rt::Value prev;
+    bool ordered = true;
+    for (a.go_top(); !a.eof(); a.skip()) {
+        rt::Value k = a.order_key_value();
+        if (n && (k.is_string() ? k.string_value() < prev.string_value() : k.number_value() < prev.number_value()))
+            ordered = false;
+        prev = k;
+        ++n;
+    }
+    if (n != rows || !ordered)
+        std::fprintf(stderr, "tag %s: %u keys of %u rows%s\n", tag, n, rows, ordered ? "" : ", out of order");
+    return n == rows && ordered;
 }
 
 void create_tags(dbf::WorkArea& a) {
@@ -287,16 +311,24 @@ int main(int argc, char** argv) {
         const char* keys[] = {"CODE", "DTOS(DT)+CODE", "AMT"};
         const char* names[] = {"CODE", "DTCODE", "AMT"};
         double total = 0;
+        std::vector<std::string> lines;
         for (int i = 0; i < 3; ++i) {
-            Usage u;
-            auto t = Clock::now();
-            a->create_order(names[i], "", keys[i], rt::Value(), false);
-            double secs = seconds_since(t);
-            total += secs;
             std::string what = std::string("build tag ") + names[i] + " (" + keys[i] + ")";
-            if (want("build")) report(what.c_str(), rows, secs);
+            {
+                Usage u;
+                auto t = Clock::now();
+                a->create_order(names[i], "", keys[i], rt::Value(), false);
+                double secs = seconds_since(t);
+                total += secs;
+                lines.push_back(report_line(what.c_str(), rows, secs));
+            }
+            // Read back before any time is given.
+            if (want("build") && !tag_holds_rows(*a, names[i], rows)) return 1;
         }
-        if (want("build")) report("build three tags (total)", rows, total);
+        if (want("build")) {
+            for (const std::string& l : lines) std::printf("%s\n", l.c_str());
+            report("build three tags (total)", rows, total);
+        }
         a->close();
         if (s.kept()) std::ofstream(ready_mark) << rows;
     }

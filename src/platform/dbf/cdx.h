@@ -167,6 +167,20 @@ public:
     // Runs written so far.
     size_t runs() const { return runs_.size(); }
 
+    // A bounded collection filled by several threads side by side, each
+    // over records of its own, its keys written out in runs as they come:
+    // slice_room() makes room for `slices` slices of `per` keys (put's i is
+    // slice * per + the key's place in it); spill_slice() sorts a slice's
+    // first `count` keys and writes them as a run at the place of the
+    // collection's key `first` (its threads together put every key of
+    // `total` in one such run); slices_done(total) then takes the runs as
+    // the collection's. spill_slice() may be called from the slice's
+    // thread, one slice per thread; its errors are EG_WRITE naming the
+    // folder.
+    void slice_room(size_t slices, size_t per);
+    void spill_slice(size_t slice, size_t per, size_t count, uint64_t first);
+    void slices_done(size_t total);
+
     // Keys held now (not yet written out).
     size_t held() const { return recs_.size(); }
 
@@ -193,6 +207,8 @@ private:
     uint64_t end_ = 0;
     size_t spilled_ = 0;
     std::vector<Run> runs_;
+    std::vector<std::vector<Run>> slice_runs_;  // the runs of each slice while they are written
+    void sort_room(size_t n);                   // room to sort n keys, and the file for the runs
 };
 
 // The memory the key collections of one build (the tags of one pass over a

@@ -2,8 +2,11 @@
 // disk merged here), fill leaf pages one after the other, then build the
 // interior levels bottom-up.
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <bit>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -41,63 +44,296 @@ inline uint64_t word_at(const uint8_t* k, size_t from, size_t kl) {
     return w;
 }
 
+// The first sixteen bytes of an entry as two big-endian words, zero past
+// the entry's end: read whole (there is room past every entry read this
+// way) and cut with the masks of the entry's size.
+struct HeadMasks {
+    uint64_t m0, m1;
+    explicit HeadMasks(size_t entry)
+        : m0(entry >= 8 ? ~uint64_t(0) : ~(~uint64_t(0) >> (8 * entry))),
+          m1(entry >= 16 ? ~uint64_t(0) : entry <= 8 ? 0 : ~(~uint64_t(0) >> (8 * (entry - 8)))) {}
+    void read(const uint8_t* e, uint64_t& h0, uint64_t& h1) const {
+        uint64_t w0, w1;
+        std::memcpy(&w0, e, 8);
+        std::memcpy(&w1, e + 8, 8);
+        h0 = __builtin_bswap64(w0) & m0;
+        h1 = __builtin_bswap64(w1) & m1;
+    }
+};
+
+// Copies n bytes (at most a key's) with whole-word moves that stay within
+// both ranges.
+inline void copy_key_bytes(uint8_t* to, const uint8_t* from, size_t n) {
+    if (n >= 8) {
+        std::memcpy(to + n - 8, from + n - 8, 8);
+        for (size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
+    } else if (n >= 4) {
+        std::memcpy(to + n - 4, from + n - 4, 4);
+        std::memcpy(to, from, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i) to[i] = from[i];
+    }
+}
+
 // Pages made by the build, written in runs of neighbouring offsets (a
-// build at the end of the file is one run) whenever a batch is complete.
+// build at the end of the file is one run) whenever a batch of them is
+// complete: by a thread of its own while the next batch is made (once a
+// second batch is begun, when the thread can be started), else here. A
+// write that failed is raised at the next batch or by finish().
 class PageSink {
 public:
     static constexpr size_t kBatch = 256;  // pages per batch
     explicit PageSink(CdxImpl& im) : im_(im) {
-        offs_.reserve(kBatch);
-        data_.resize(kBatch * kPage);
+        for (Batch& b : batches_) b.offs.reserve(kBatch);
+        batches_[0].data.resize(kBatch * kPage);
     }
-    uint8_t* add(uint32_t off) {
-        if (offs_.size() == kBatch) flush();
-        offs_.push_back(off);
-        return data_.data() + (offs_.size() - 1) * kPage;
-    }
-    void flush() {
-        size_t i = 0;
-        while (i < offs_.size()) {
-            size_t j = i + 1;
-            while (j < offs_.size() && offs_[j] == offs_[j - 1] + kPage) ++j;
-            im_.write_at(offs_[i], data_.data() + i * kPage, (j - i) * kPage);
-            i = j;
+    ~PageSink() {
+        if (!writer_.joinable()) return;
+        {
+            std::lock_guard<std::mutex> g(mu_);
+            stop_ = true;
         }
-        offs_.clear();
+        cv_.notify_all();
+        writer_.join();
+    }
+    PageSink(const PageSink&) = delete;
+    PageSink& operator=(const PageSink&) = delete;
+
+    uint8_t* add(uint32_t off) {
+        Batch& b = batches_[cur_];
+        if (b.offs.size() == kBatch) {
+            hand_over();
+            return add(off);
+        }
+        b.offs.push_back(off);
+        return b.data.data() + (b.offs.size() - 1) * kPage;
+    }
+    // Writes what is left, waits for the writes handed over and raises the
+    // first that failed.
+    void finish() {
+        if (writer_.joinable()) {
+            {
+                std::unique_lock<std::mutex> g(mu_);
+                cv_.wait(g, [&] { return queued_ == 0; });
+            }
+            im_.disk_size = std::max(im_.disk_size, written_to_);
+            im_.ahead_len = 0;
+            if (failed_) {
+                im_.broken = true;
+                im_.io_error(rt::EG_WRITE, "Cannot write the index", failed_);
+            }
+        }
+        Batch& b = batches_[cur_];
+        write_here(b);
+        b.offs.clear();
     }
 
 private:
+    struct Batch {
+        std::vector<uint32_t> offs;
+        std::vector<uint8_t> data;
+    };
+    static constexpr size_t kBatches = 3;
+
+    void write_here(const Batch& b) {
+        size_t i = 0;
+        while (i < b.offs.size()) {
+            size_t j = i + 1;
+            while (j < b.offs.size() && b.offs[j] == b.offs[j - 1] + kPage) ++j;
+            im_.write_at(b.offs[i], b.data.data() + i * kPage, (j - i) * kPage);
+            i = j;
+        }
+    }
+    // The full batch goes to the writer (started for the first one), and
+    // the next free batch is taken; without a writer it is written here.
+    void hand_over() {
+        Batch& b = batches_[cur_];
+        if (!writer_.joinable() && !inline_) {
+            try {
+                writer_ = std::thread([this] { write_batches(); });
+            } catch (const std::system_error&) {
+                inline_ = true;
+            }
+        }
+        if (inline_) {
+            write_here(b);
+            b.offs.clear();
+            return;
+        }
+        std::unique_lock<std::mutex> g(mu_);
+        if (failed_) {
+            g.unlock();
+            finish();
+        }
+        ++queued_;
+        cv_.notify_all();
+        cv_.wait(g, [&] { return queued_ < kBatches; });
+        cur_ = (cur_ + 1) % kBatches;
+        if (batches_[cur_].data.empty()) batches_[cur_].data.resize(kBatch * kPage);
+        batches_[cur_].offs.clear();
+    }
+    // On the writer's thread: the batches in the order they were handed
+    // over, by write calls of its own (no state of the index is touched).
+    void write_batches() {
+        size_t next = 0;  // the writer starts with the first batch handed over
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> g(mu_);
+                cv_.wait(g, [&] { return queued_ > 0 || stop_; });
+                if (queued_ == 0) return;
+            }
+            const Batch& b = batches_[next];
+            int err = 0;
+            uint64_t end = 0;
+            {
+                std::lock_guard<std::mutex> g(mu_);
+                err = failed_;
+            }
+            for (size_t i = 0; i < b.offs.size() && !err;) {
+                size_t j = i + 1;
+                while (j < b.offs.size() && b.offs[j] == b.offs[j - 1] + kPage) ++j;
+                const uint8_t* p = b.data.data() + i * kPage;
+                const size_t n = (j - i) * kPage;
+                for (size_t done = 0; done < n && !err;) {
+                    const ssize_t r = ::pwrite(im_.fd, p + done, n - done, off_t(b.offs[i]) + off_t(done));
+                    if (r > 0) done += size_t(r);
+                    else if (r == 0) err = EIO;
+                    else if (errno != EINTR) err = errno;
+                }
+                end = std::max<uint64_t>(end, uint64_t(b.offs[i]) + n);
+                i = j;
+            }
+            {
+                std::lock_guard<std::mutex> g(mu_);
+                if (err && !failed_) failed_ = err;
+                written_to_ = std::max(written_to_, end);
+                --queued_;
+            }
+            cv_.notify_all();
+            next = (next + 1) % kBatches;
+        }
+    }
+
     CdxImpl& im_;
-    std::vector<uint32_t> offs_;
-    std::vector<uint8_t> data_;
+    Batch batches_[kBatches];
+    size_t cur_ = 0;  // the batch being filled
+    std::thread writer_;
+    bool inline_ = false;
+    std::mutex mu_;
+    std::condition_variable cv_;
+    size_t queued_ = 0;  // batches handed over and not yet written
+    bool stop_ = false;
+    int failed_ = 0;     // the error of the first write that failed
+    uint64_t written_to_ = 0;
 };
 
+// Sorts n items by `less`, which orders them by their sixteen key bytes,
+// then (keys longer than those: not `direct`) by the bytes after them,
+// then by record number: a radix sort on the key bytes that differ among
+// the items, the least significant first, through `scratch` (room for n
+// items) and back, after the record numbers when the items do not come
+// in their order; items of keys longer than sixteen bytes that are equal
+// in those are then put in order by `less`. Few items are sorted by
+// `less` alone. Gives where the sorted items are (items or scratch).
+template <class Less>
+Item* radix_sort(Item* items, Item* scratch, size_t n, bool direct, const Less& less) {
+    constexpr size_t kFewest = 512;
+    if (n < kFewest) {
+        std::sort(items, items + n, less);
+        return items;
+    }
+    // The bits that differ among the items, and whether the record numbers rise.
+    uint64_t or0 = 0, and0 = ~uint64_t(0), or1 = 0, and1 = ~uint64_t(0);
+    uint32_t orr = 0, andr = ~uint32_t(0);
+    bool rising = true;
+    for (size_t i = 0; i < n; ++i) {
+        const Item& it = items[i];
+        or0 |= it.w0;
+        and0 &= it.w0;
+        or1 |= it.w1;
+        and1 &= it.w1;
+        orr |= it.rec;
+        andr &= it.rec;
+        if (i && it.rec < items[i - 1].rec) rising = false;
+    }
+    // The bytes sorted on, least significant first: 0 and 1 the key's
+    // words, 2 the record number.
+    struct Digit {
+        int word, shift;
+    };
+    Digit digits[20];
+    int nd = 0;
+    if (direct && !rising)
+        for (int sh = 0; sh < 32; sh += 8)
+            if (((orr ^ andr) >> sh) & 0xFFu) digits[nd++] = {2, sh};
+    for (int sh = 0; sh < 64; sh += 8)
+        if (((or1 ^ and1) >> sh) & 0xFFu) digits[nd++] = {1, sh};
+    for (int sh = 0; sh < 64; sh += 8)
+        if (((or0 ^ and0) >> sh) & 0xFFu) digits[nd++] = {0, sh};
+    auto digit = [](const Item& it, const Digit& d) {
+        const uint64_t v = d.word == 0 ? it.w0 : d.word == 1 ? it.w1 : uint64_t(it.rec);
+        return unsigned(v >> d.shift) & 0xFFu;
+    };
+    if (nd > 0) {
+        std::vector<uint32_t> counts(size_t(nd) * 256);
+        for (size_t i = 0; i < n; ++i)
+            for (int d = 0; d < nd; ++d) ++counts[size_t(d) * 256 + digit(items[i], digits[d])];
+        Item* from = items;
+        Item* to = scratch;
+        for (int d = 0; d < nd; ++d) {
+            uint32_t* c = counts.data() + size_t(d) * 256;
+            uint32_t at = 0;
+            for (int v = 0; v < 256; ++v) {
+                const uint32_t k = c[v];
+                c[v] = at;
+                at += k;
+            }
+            for (size_t i = 0; i < n; ++i) to[c[digit(from[i], digits[d])]++] = from[i];
+            std::swap(from, to);
+        }
+        items = from;
+    }
+    if (!direct) {
+        // Equal in their sixteen bytes: the bytes after them, and the
+        // records, decide.
+        for (size_t i = 0; i < n;) {
+            size_t j = i + 1;
+            while (j < n && items[j].w0 == items[i].w0 && items[j].w1 == items[i].w1) ++j;
+            if (j - i > 1) std::sort(items + i, items + j, less);
+            i = j;
+        }
+    }
+    return items;
+}
+
 // Makes n items (make(i) gives the i-th) and sorts them on `ways` threads:
-// each thread makes and sorts a run of its own, then the runs are merged
-// pairwise (into a second buffer and back) until one is left; one way, on
-// this thread, needs no second buffer.
-// The buffers are `room` (2n items, n for one way) when given, else made in `items` and
+// each thread makes and sorts a run of its own (through a second buffer),
+// then the runs are merged pairwise (into the second buffer and back)
+// until one is left.
+// The buffers are `room` (2n items) when given, else made in `items` and
 // `spare`, taken uncleared: their pages are first touched by the threads
 // that fill them (on large pages when `large`). Gives where the sorted
 // items are.
 template <class Make, class Less>
 const Item* sort_items(size_t n, size_t ways, Make make, std::unique_ptr<Item[]>& items, std::unique_ptr<Item[]>& spare,
-                       Item* room, bool large, Less less) {
+                       Item* room, bool large, bool direct, Less less) {
     Item* const first = room ? room : (items.reset(new Item[n]), items.get());
     if (large && !room) advise_large_pages(first, n * sizeof(Item));
+    Item* const second = room ? room + n : (spare.reset(new Item[n]), spare.get());
+    if (large && !room) advise_large_pages(second, n * sizeof(Item));
     if (ways <= 1) {
         for (size_t i = 0; i < n; ++i) first[i] = make(i);
-        std::sort(first, first + n, less);
-        return first;
+        return radix_sort(first, second, n, direct, less);
     }
     std::vector<size_t> bounds;
     for (size_t w = 0; w <= ways; ++w) bounds.push_back(n * w / ways);
     cdx_side_by_side(ways, [&](size_t w) {
-        for (size_t i = bounds[w]; i < bounds[w + 1]; ++i) first[i] = make(i);
-        std::sort(first + bounds[w], first + bounds[w + 1], less);
+        const size_t a = bounds[w], count = bounds[w + 1] - bounds[w];
+        for (size_t i = a; i < a + count; ++i) first[i] = make(i);
+        // Each run ends in the first buffer, where the merges start.
+        const Item* sorted = radix_sort(first + a, second + a, count, direct, less);
+        if (sorted != first + a) std::copy(sorted, sorted + count, first + a);
     });
-    Item* const second = room ? room + n : (spare.reset(new Item[n]), spare.get());
-    if (large && !room) advise_large_pages(second, n * sizeof(Item));
     Item* from = first;
     Item* to = second;
     while (bounds.size() > 2) {
@@ -166,11 +402,21 @@ void sort_keys(const uint8_t* kd, const uint32_t* recs, size_t n, size_t kl, siz
     s.lcp = lcp;
     s.direct = direct;
     s.common.assign(kd, kd + lcp);
-    auto make = [kd, kl, lcp, recs](size_t i) {
+    // The sixteen bytes after the common start read as two whole words
+    // where the keys after this one hold what lies past it (cut at its
+    // end), else byte by byte.
+    const HeadMasks masks(kl - lcp);
+    const size_t whole_until = n * kl >= lcp + 16 ? n * kl - lcp - 16 : 0;
+    auto make = [kd, kl, lcp, recs, masks, whole_until, n](size_t i) {
         const uint8_t* k = kd + i * kl;
+        if (i * kl <= whole_until && n * kl >= lcp + 16) {
+            Item it{0, 0, recs[i], uint32_t(i)};
+            masks.read(k + lcp, it.w0, it.w1);
+            return it;
+        }
         return Item{word_at(k, lcp, kl), word_at(k, lcp + 8, kl), recs[i], uint32_t(i)};
     };
-    s.sorted = sort_items(n, ways, make, s.items, s.spare, room, large, [&](const Item& a, const Item& b) {
+    s.sorted = sort_items(n, ways, make, s.items, s.spare, room, large, direct, [&](const Item& a, const Item& b) {
         if (a.w0 != b.w0) return a.w0 < b.w0;
         if (a.w1 != b.w1) return a.w1 < b.w1;
         if (!direct) {
@@ -188,52 +434,69 @@ void sort_keys(const uint8_t* kd, const uint32_t* recs, size_t n, size_t kl, siz
     throw e;
 }
 
+// Room kept past the entries of a buffer whose heads are read whole.
+constexpr size_t kHeadRoom = 16;
+
 // One run of the sorted keys' file, read in blocks.
 class RunReader {
 public:
     RunReader(const File& f, const CdxKeys::Run& r, size_t entry, size_t bytes)
         : f_(&f), at_(r.off), end_(r.off + r.count * entry), es_(entry),
-          buf_(std::max<size_t>(1, bytes / entry) * entry) {
+          room_(std::max<size_t>(1, bytes / entry) * entry), buf_(room_ + kHeadRoom), masks_(entry) {
         fill();
     }
     bool on() const { return pos_ < len_; }
     const uint8_t* entry() const { return buf_.data() + pos_; }
-    // The first eight bytes of the entry, big-endian (zero past its end).
+    // The first sixteen bytes of the entry, big-endian (zero past its end).
     uint64_t head() const { return head_; }
+    uint64_t head2() const { return head2_; }
     void advance() {
         pos_ += es_;
         if (pos_ >= len_) fill();
-        else head_ = word_at(buf_.data() + pos_, 0, es_);
+        else masks_.read(buf_.data() + pos_, head_, head2_);
     }
 
 private:
     void fill() {
         pos_ = len_ = 0;
-        const size_t want = size_t(std::min<uint64_t>(buf_.size(), end_ - at_));
+        const size_t want = size_t(std::min<uint64_t>(room_, end_ - at_));
         if (want == 0) return;
         if (f_->read_at(at_, buf_.data(), want) != want)
             run_fault(f_->path(), "The sorted keys of an index build were cut short");
         at_ += want;
         len_ = want;
-        head_ = word_at(buf_.data(), 0, es_);
+        masks_.read(buf_.data(), head_, head2_);
     }
-    uint64_t head_ = 0;
+    uint64_t head_ = 0, head2_ = 0;
     const File* f_;
     uint64_t at_, end_;
     size_t es_;
+    size_t room_;
     std::vector<uint8_t> buf_;
+    HeadMasks masks_;
     size_t pos_ = 0, len_ = 0;
 };
 
-// The entries of several runs in one order, through a tree of losers: each
-// step compares the run that gave the last entry with one run a level.
-class RunMerge {
+// Readers of runs, each reading through a block of its share of a quarter
+// of the memory (32 KB to 1 MB).
+std::vector<RunReader> run_readers(const File& f, const std::vector<CdxKeys::Run>& runs, size_t entry,
+                                   size_t memory) {
+    const size_t bytes =
+        std::clamp<size_t>(memory / 4 / std::max<size_t>(1, runs.size()), size_t(32) << 10, size_t(1) << 20);
+    std::vector<RunReader> in;
+    in.reserve(runs.size());
+    for (const CdxKeys::Run& r : runs) in.emplace_back(f, r, entry, bytes);
+    return in;
+}
+
+// The entries of several sources (runs, or merges made ahead) in one order,
+// through a tree of losers: each step compares the source that gave the
+// last entry with one source a level.
+template <class Source>
+class LoserMerge {
 public:
-    RunMerge(const File& f, const std::vector<CdxKeys::Run>& runs, size_t entry, size_t memory) : es_(entry) {
-        const size_t k = runs.size();
-        const size_t bytes = std::clamp<size_t>(memory / 4 / std::max<size_t>(1, k), size_t(32) << 10, size_t(1) << 20);
-        in_.reserve(k);
-        for (const CdxKeys::Run& r : runs) in_.emplace_back(f, r, entry, bytes);
+    LoserMerge(std::vector<Source>&& in, size_t entry) : es_(entry), in_(std::move(in)) {
+        const size_t k = in_.size();
         loser_.assign(std::max<size_t>(1, k), 0);
         std::vector<int> win(2 * k);
         for (size_t i = 0; i < k; ++i) win[k + i] = int(i);
@@ -256,34 +519,41 @@ public:
             winner_ = w;
         }
         started_ = true;
-        const RunReader& r = in_[size_t(winner_)];
+        const Source& r = in_[size_t(winner_)];
         return r.on() ? r.entry() : nullptr;
     }
 
 private:
-    // Whether run a's entry comes before run b's (a run at its end comes
-    // after every other). No two entries are equal: the record numbers differ.
+    // Whether source a's entry comes before source b's (a source at its end
+    // comes after every other). No two entries are equal: the record
+    // numbers differ.
     bool before(int a, int b) const {
-        const RunReader &x = in_[size_t(a)], &y = in_[size_t(b)];
+        const Source &x = in_[size_t(a)], &y = in_[size_t(b)];
         if (!x.on()) return false;
         if (!y.on()) return true;
         if (x.head() != y.head()) return x.head() < y.head();
-        return es_ > 8 && std::memcmp(x.entry() + 8, y.entry() + 8, es_ - 8) < 0;
+        if (x.head2() != y.head2()) return x.head2() < y.head2();
+        return es_ > 16 && std::memcmp(x.entry() + 16, y.entry() + 16, es_ - 16) < 0;
     }
     size_t es_;
-    std::vector<RunReader> in_;
+    std::vector<Source> in_;
     std::vector<int> loser_;
     int winner_ = 0;
     bool started_ = false;
 };
 
+using RunMerge = LoserMerge<RunReader>;
+
 // The entries of a merge made ahead on a thread of their own and handed
-// over in blocks, while this thread writes the leaves; when no thread can
-// be started, the merge runs on this thread as entries are asked for.
+// over in blocks, while the thread that asks for them goes on with its
+// work; when no thread can be started, the merge runs on the asking thread
+// as entries are asked for.
+template <class Merge>
 class MergeAhead {
 public:
-    MergeAhead(RunMerge& m, size_t entry) : m_(m), es_(entry) {
-        for (auto& b : blocks_) b.bytes.resize(kBlock * entry);
+    MergeAhead(Merge& m, size_t entry) : m_(m), es_(entry), per_block_(std::max<size_t>(64, (size_t(64) << 10) / entry)) {
+        for (auto& b : blocks_) b.bytes.resize(per_block_ * entry + kHeadRoom);
+        for (auto& k : kept_) k.resize(entry + kHeadRoom);
         try {
             worker_ = std::thread([this] { produce(); });
         } catch (const std::system_error&) {
@@ -302,32 +572,40 @@ public:
     MergeAhead(const MergeAhead&) = delete;
     MergeAhead& operator=(const MergeAhead&) = delete;
 
-    // The next entry, or nullptr after the last; valid until the next call.
+    // The next entry, or nullptr after the last; valid until the call after
+    // the next one (the entry before stays whole beside it), with room to
+    // read its first sixteen bytes whole.
     const uint8_t* next() {
-        if (inline_) return m_.next();
+        if (inline_) {
+            const uint8_t* e = m_.next();
+            if (!e) return nullptr;
+            turn_ ^= 1;
+            std::memcpy(kept_[turn_].data(), e, es_);
+            return kept_[turn_].data();
+        }
         if (at_ < count_) return blocks_[cur_].bytes.data() + es_ * at_++;
         std::unique_lock<std::mutex> g(mu_);
-        if (holding_) {
+        // The block before the one read up to now goes back.
+        if (held_ == 2) {
             ++taken_;
-            holding_ = false;
+            --held_;
             cv_.notify_all();
         }
-        cv_.wait(g, [&] { return made_ > taken_ || finished_; });
-        if (made_ == taken_) {
+        cv_.wait(g, [&] { return made_ > taken_ + held_ || finished_; });
+        if (made_ == taken_ + held_) {
             if (failed_) std::rethrow_exception(failed_);
             return nullptr;
         }
-        cur_ = taken_ % kBlocks;
+        cur_ = (taken_ + held_) % kBlocks;
+        ++held_;
         count_ = blocks_[cur_].count;
-        holding_ = true;
         at_ = 0;
         if (count_ == 0) return nullptr;
         return blocks_[cur_].bytes.data() + es_ * at_++;
     }
 
 private:
-    static constexpr size_t kBlock = 4096;  // entries a block
-    static constexpr size_t kBlocks = 4;
+    static constexpr size_t kBlocks = 6;
     struct Block {
         std::vector<uint8_t> bytes;
         size_t count = 0;
@@ -342,20 +620,20 @@ private:
                 }
                 Block& blk = blocks_[b % kBlocks];
                 size_t n = 0;
-                while (n < kBlock) {
+                while (n < per_block_) {
                     const uint8_t* e = m_.next();
                     if (!e) break;
-                    std::memcpy(blk.bytes.data() + n * es_, e, es_);
+                    copy_entry(blk.bytes.data() + n * es_, e);
                     ++n;
                 }
                 blk.count = n;
                 {
                     std::lock_guard<std::mutex> g(mu_);
                     ++made_;
-                    if (n < kBlock) finished_ = true;
+                    if (n < per_block_) finished_ = true;
                 }
                 cv_.notify_all();
-                if (n < kBlock) return;
+                if (n < per_block_) return;
             }
         } catch (...) {
             std::lock_guard<std::mutex> g(mu_);
@@ -364,8 +642,15 @@ private:
             cv_.notify_all();
         }
     }
-    RunMerge& m_;
+    // An entry copied into a block in whole words, the last running into
+    // the next entry's place (or the room past the block's entries); the
+    // merges give entries with room past them.
+    void copy_entry(uint8_t* to, const uint8_t* from) const {
+        for (size_t i = 0; i < es_; i += 8) std::memcpy(to + i, from + i, 8);
+    }
+    Merge& m_;
     size_t es_;
+    size_t per_block_;
     Block blocks_[kBlocks];
     std::thread worker_;
     bool inline_ = false;
@@ -374,9 +659,33 @@ private:
     size_t made_ = 0, taken_ = 0;   // blocks made and given back
     bool finished_ = false, stop_ = false;
     std::exception_ptr failed_;
-    // The block being read (this thread only).
+    // The block being read and the one before it, held (this thread only).
     size_t cur_ = 0, count_ = 0, at_ = 0;
-    bool holding_ = false;
+    size_t held_ = 0;
+    // The last two entries of a merge run on this thread.
+    std::vector<uint8_t> kept_[2];
+    int turn_ = 0;
+};
+
+// The entries of a merge made ahead, read one after the other as a run's.
+template <class Ahead>
+class StreamReader {
+public:
+    StreamReader(Ahead& a, size_t entry) : a_(&a), masks_(entry) { advance(); }
+    bool on() const { return e_ != nullptr; }
+    const uint8_t* entry() const { return e_; }
+    uint64_t head() const { return head_; }
+    uint64_t head2() const { return head2_; }
+    void advance() {
+        e_ = a_->next();
+        if (e_) masks_.read(e_, head_, head2_);
+    }
+
+private:
+    Ahead* a_;
+    HeadMasks masks_;
+    const uint8_t* e_ = nullptr;
+    uint64_t head_ = 0, head2_ = 0;
 };
 
 // Runs merged into one are read through this many blocks at most at once
@@ -425,7 +734,7 @@ void merge_down(const File& f, std::vector<CdxKeys::Run>& runs, uint64_t& end, s
                                                   runs.begin() + long(std::min(runs.size(), g + kMergeWays)));
             uint64_t count = 0;
             for (const CdxKeys::Run& r : group) count += r.count;
-            RunMerge m(f, group, entry, memory);
+            RunMerge m(run_readers(f, group, entry, memory), entry);
             RunWriter out(f, end, entry);
             while (const uint8_t* e = m.next()) out.add(e, entry);
             out.flush();
@@ -452,7 +761,8 @@ struct Level {
 //
 // next(turn, rec) gives the next key (nullptr after the last) and its
 // record; a key it has to make goes into room `turn` of two, which changes
-// each time a key is taken, so that the key taken before stays whole.
+// with each key, so that the key given before stays whole (a key given
+// must stay whole until the one after the next is asked for).
 // Keys of kl bytes padded with `pad`; a unique tag keeps the first record
 // of each key.
 template <class Next>
@@ -483,9 +793,15 @@ void fill_leaves(CdxImpl& im, PageSink& sink, size_t kl, uint8_t pad, bool uniqu
         put_page_header(page, attr, cnt, lv.offs.empty() ? kNone : lv.offs.back(), right);
         put_leaf_layout(page, l);
         int entry = kLeafData;
+        // Each entry a whole little-endian word where it stays clear of the
+        // keys: what runs past it is written over by the next entry, or
+        // cleared with the free space.
         for (int i = 0; i < cnt; ++i, entry += l.bytes) {
             const uint64_t v = leaf_entry(l, brecs[i], bdup[i], btrail[i]);
-            for (int b = 0; b < l.bytes; ++b) page[entry + b] = uint8_t(v >> (8 * b));
+            if (std::endian::native == std::endian::little && entry + 8 <= pos)
+                std::memcpy(page + entry, &v, 8);
+            else
+                for (int b = 0; b < l.bytes; ++b) page[entry + b] = uint8_t(v >> (8 * b));
         }
         std::memset(page + entry, 0, size_t(pos - entry));
         put16(page + 12, uint16_t(pos - entry));
@@ -500,8 +816,14 @@ void fill_leaves(CdxImpl& im, PageSink& sink, size_t kl, uint8_t pad, bool uniqu
     };
     uint32_t rec = 0;
     while (const uint8_t* k = next(turn, rec)) {
-        if (prev && (unique || prev_rec == rec) && std::memcmp(prev, k, kl) == 0)
-            continue;  // unique: the first record stays
+        if (prev && (unique || prev_rec == rec) && std::memcmp(prev, k, kl) == 0) {
+            // Unique: the first record stays. The key passed over holds the
+            // same bytes and is compared from now on, so that only the last
+            // two keys given need to stay whole.
+            prev = k;
+            turn ^= 1;
+            continue;
+        }
         const int trail = trailing(k, int(kl), pad);
         int dup = cnt ? shared(prev, k, int(kl) - trail) : 0;
         uint32_t mr = std::max(max_rec, rec);
@@ -515,7 +837,7 @@ void fill_leaves(CdxImpl& im, PageSink& sink, size_t kl, uint8_t pad, bool uniqu
         }
         const int stored = int(kl) - dup - trail;
         pos -= stored;
-        std::memcpy(page + pos, k + dup, size_t(stored));
+        copy_key_bytes(page + pos, k + dup, size_t(stored));
         brecs[cnt] = rec;
         bdup[cnt] = uint8_t(dup);
         btrail[cnt] = uint8_t(trail);
@@ -581,47 +903,71 @@ unsigned cdx_build_ways(size_t n) {
     return std::clamp<unsigned>(cores, 1, 4);
 }
 
-void CdxKeys::spill(bool last) {
-    const size_t n = recs_.size();
-    if (!run_ || n == 0) return;
+namespace {
+
+// Sorts n keys of kl bytes (with their records) through `room` (2n sort
+// items) and writes them as a run at `at` of the file: short keys made
+// again from their sort items (no look back into the keys in their
+// collected order).
+void write_run(const File& file, const uint8_t* kd, const uint32_t* recs, size_t n, size_t kl, Item* room,
+               uint64_t at) {
+    const size_t es = kl + 4;
+    SortedKeys s;
+    sort_keys(kd, recs, n, kl, 1, room, false, s);
+    RunWriter out(file, at, es);
+    std::vector<uint8_t> made(kl + 16);  // room after the key for whole-word stores
+    std::copy(s.common.begin(), s.common.end(), made.begin());
+    for (size_t i = 0; i < n; ++i) {
+        const Item& it = s.sorted[i];
+        uint8_t* e = out.room(es);
+        if (s.direct) {
+            const uint64_t w0 = __builtin_bswap64(it.w0), w1 = __builtin_bswap64(it.w1);
+            std::memcpy(made.data() + s.lcp, &w0, 8);
+            std::memcpy(made.data() + s.lcp + 8, &w1, 8);
+            std::memcpy(e, made.data(), kl);
+        } else {
+            std::memcpy(e, kd + size_t(it.idx) * kl, kl);
+        }
+        put32be(e + kl, it.rec);
+    }
+    out.flush();
+}
+
+}  // namespace
+
+void CdxKeys::sort_room(size_t n) {
     if (!file_.is_open()) file_ = File::scratch(folder_);
-    const size_t kl = key_len_, es = kl + 4;
     // The sort's memory is kept for the next run.
-    const size_t room = std::max(n, run_) * sizeof(Item);
+    const size_t room = 2 * n * sizeof(Item);
     if (room_bytes_ < room) {
         room_.reset(new std::byte[room]);
         room_bytes_ = room;
+        advise_large_pages(room_.get(), room);
     }
+}
+
+void CdxKeys::spill(bool last) {
+    const size_t n = recs_.size();
+    if (!run_) return;
+    if (n == 0) {
+        if (last) {
+            room_.reset();
+            room_bytes_ = 0;
+        }
+        return;
+    }
+    const size_t kl = key_len_, es = kl + 4;
+    sort_room(std::max(n, run_));
     Item* const items = reinterpret_cast<Item*>(room_.get());
     // Many keys are cut in slices, each sorted and written as a run of its
-    // own, side by side (the merge takes them together). Short keys are
-    // made again from their sort items, as the tag's leaves are (no look
-    // back into the keys in their collected order).
+    // own, side by side (the merge takes them together).
     const size_t ways = cdx_build_ways(n);
     std::vector<std::exception_ptr> failed(ways);
     cdx_side_by_side(ways, [&](size_t w) {
         try {
             const size_t from = n * w / ways, to = n * (w + 1) / ways;
-            const uint8_t* kd = keys_.data() + from * kl;
-            SortedKeys s;
-            sort_keys(kd, recs_.data() + from, to - from, kl, 1, items + from, false, s);
-            RunWriter out(file_, end_ + from * es, es);
-            std::vector<uint8_t> made(kl + 16);  // room after the key for whole-word stores
-            std::copy(s.common.begin(), s.common.end(), made.begin());
-            for (size_t i = 0; i < to - from; ++i) {
-                const Item& it = s.sorted[i];
-                uint8_t* e = out.room(es);
-                if (s.direct) {
-                    const uint64_t w0 = __builtin_bswap64(it.w0), w1 = __builtin_bswap64(it.w1);
-                    std::memcpy(made.data() + s.lcp, &w0, 8);
-                    std::memcpy(made.data() + s.lcp + 8, &w1, 8);
-                    std::memcpy(e, made.data(), kl);
-                } else {
-                    std::memcpy(e, kd + size_t(it.idx) * kl, kl);
-                }
-                put32be(e + kl, it.rec);
-            }
-            out.flush();
+            write_run(file_, keys_.data() + from * kl, recs_.data() + from, to - from, kl, items + 2 * from,
+                      end_ + from * es);
         } catch (...) {
             failed[w] = std::current_exception();
         }
@@ -645,6 +991,41 @@ void CdxKeys::spill(bool last) {
         room_.reset();
         room_bytes_ = 0;
     }
+}
+
+void CdxKeys::slice_room(size_t slices, size_t per) {
+    keys_.clear();
+    recs_.clear();
+    base_ = 0;
+    keys_.reserve(slices * per * key_len_);
+    recs_.reserve(slices * per);
+    advise_large_pages(keys_.data(), keys_.capacity());
+    advise_large_pages(recs_.data(), recs_.capacity() * sizeof(uint32_t));
+    size_for(slices * per);
+    sort_room(slices * per);
+    slice_runs_.assign(slices, {});
+}
+
+void CdxKeys::spill_slice(size_t slice, size_t per, size_t count, uint64_t first) {
+    const size_t kl = key_len_, es = kl + 4;
+    const size_t from = slice * per;
+    Item* const items = reinterpret_cast<Item*>(room_.get()) + 2 * from;
+    write_run(file_, keys_.data() + from * kl, recs_.data() + from, count, kl, items, end_ + first * es);
+    slice_runs_[slice].push_back({end_ + first * es, count});
+}
+
+void CdxKeys::slices_done(size_t total) {
+    for (const std::vector<Run>& runs : slice_runs_)
+        for (const Run& r : runs) {
+            runs_.push_back(r);
+            note_run_written();
+        }
+    slice_runs_.clear();
+    end_ += total * (size_t(key_len_) + 4);
+    spilled_ += total;
+    keys_.clear();
+    recs_.clear();
+    base_ = 0;
 }
 
 uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
@@ -686,18 +1067,41 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         const size_t es = kl + 4;
         keys.spill(true);
         merge_down(keys.file_, keys.runs_, keys.end_, es, cdx_build_memory());
-        RunMerge m(keys.file_, keys.runs_, es, cdx_build_memory());
-        MergeAhead ahead(m, es);
-        std::vector<uint8_t> made(2 * kl);
-        fill_leaves(*this, sink, kl, pad, t.unique_, lv, [&](int turn, uint32_t& rec) -> const uint8_t* {
-            const uint8_t* e = ahead.next();
-            if (!e) return nullptr;
-            uint8_t* k = made.data() + size_t(turn) * kl;
-            std::memcpy(k, e, kl);
-            rec = get32be(e + kl);
-            return k;
-        });
-        keys.file_.close();
+        // The keys are read where the merge left them: the one before stays
+        // whole beside the next.
+        auto fill_from = [&](auto& ahead) {
+            fill_leaves(*this, sink, kl, pad, t.unique_, lv, [&](int, uint32_t& rec) -> const uint8_t* {
+                const uint8_t* e = ahead.next();
+                if (!e) return nullptr;
+                rec = get32be(e + kl);
+                return e;
+            });
+        };
+        const size_t memory = cdx_build_memory();
+        const size_t runs = keys.runs_.size();
+        if (runs >= 8 && cdx_build_ways(keys.spilled_) >= 4) {
+            // Many runs: merged in four groups side by side, each on a
+            // thread of its own.
+            constexpr size_t kGroups = 4;
+            std::vector<std::unique_ptr<RunMerge>> parts;
+            std::vector<std::unique_ptr<MergeAhead<RunMerge>>> aheads;
+            for (size_t g = 0; g < kGroups; ++g) {
+                const std::vector<CdxKeys::Run> group(keys.runs_.begin() + long(runs * g / kGroups),
+                                                      keys.runs_.begin() + long(runs * (g + 1) / kGroups));
+                parts.push_back(std::make_unique<RunMerge>(run_readers(keys.file_, group, es, memory / kGroups), es));
+                aheads.push_back(std::make_unique<MergeAhead<RunMerge>>(*parts.back(), es));
+            }
+            // The groups' entries are merged here, as the leaves take them.
+            std::vector<StreamReader<MergeAhead<RunMerge>>> streams;
+            for (auto& a : aheads) streams.emplace_back(*a, es);
+            LoserMerge<StreamReader<MergeAhead<RunMerge>>> top(std::move(streams), es);
+            fill_from(top);
+        } else {
+            RunMerge m(run_readers(keys.file_, keys.runs_, es, memory), es);
+            MergeAhead<RunMerge> ahead(m, es);
+            fill_from(ahead);
+        }
+        keys.file_.close_aside();
         keys.runs_.clear();
         keys.spilled_ = 0;
         keys.end_ = 0;
@@ -707,7 +1111,7 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
     keys.recs_.clear();
     keys.recs_.shrink_to_fit();
     const uint32_t root = build_levels(*this, sink, kl, lv);
-    sink.flush();
+    sink.finish();
     return root;
 }
 

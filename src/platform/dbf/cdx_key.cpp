@@ -108,12 +108,13 @@ size_t cdx_build_memory() { return build_memory.load(std::memory_order_relaxed);
 void set_cdx_build_memory(size_t bytes) { build_memory.store(bytes, std::memory_order_relaxed); }
 
 size_t cdx_run_keys(const std::vector<CdxKeys>& keys, size_t n) {
-    // A key held takes its bytes and record number; sorting all of them at
-    // once takes two sort items of 24 bytes each, sorting a run one.
+    // A key held takes its bytes and record number, and sorting it two
+    // sort items of 24 bytes each (the sort goes through a second buffer),
+    // whether all are sorted at once or in runs.
     size_t whole = 0, in_runs = 0;
     for (const CdxKeys& k : keys) {
         whole += size_t(k.key_len()) + 4 + 48;
-        in_runs += size_t(k.key_len()) + 4 + 24;
+        in_runs += size_t(k.key_len()) + 4 + 48;
     }
     const size_t memory = cdx_build_memory();
     if (in_runs == 0 || uint64_t(n) * whole <= memory) return 0;

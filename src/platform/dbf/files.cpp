@@ -94,6 +94,17 @@ void File::close() noexcept {
     fd_ = -1;
 }
 
+void File::close_aside() noexcept {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (...) {
+        ::close(fd);
+    }
+}
+
 File File::open(const std::string& path, bool want_write) {
     int fd = -1;
     bool writable = false;

@@ -77,6 +77,9 @@ public:
     const std::string& path() const noexcept { return path_; }
     void set_path(std::string p) { path_ = std::move(p); }
     void close() noexcept;
+    // Closes the file on a thread of its own where one can be started (the
+    // system may take a while to let go of a large unnamed file), else here.
+    void close_aside() noexcept;
 
     // Whole reads: the number of bytes read (short only at the end of the
     // file). Errors: EG_READ.

@@ -1160,7 +1160,38 @@ void collect_runs(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vecto
     const unsigned ways = cdx_build_ways(n);
     bool by_bytes = ways > 1;
     for (const Order* o : orders) by_bytes = by_bytes && !o->cond.is_block() && OrderOps::keyed_by_bytes(t, *o);
-    if (const char* all = by_bytes ? t.mapped_records(1, n) : nullptr) {
+    const char* all = by_bytes ? t.mapped_records(1, n) : nullptr;
+    if (all && run) {
+        // Each thread takes a stretch of the records of its own and writes
+        // their keys out in runs as they come, with no wait for the others.
+        const size_t len = t.record_length();
+        const size_t per = std::max<size_t>(1, run / ways);
+        for (CdxKeys& k : keys) k.slice_room(ways, per);
+        std::vector<std::exception_ptr> failed(ways);
+        cdx_side_by_side(ways, [&](size_t w) {
+            try {
+                char buf[OrderOps::kJoinedRoom];
+                const uint32_t from = uint32_t(uint64_t(n) * w / ways);
+                const uint32_t to = uint32_t(uint64_t(n) * (w + 1) / ways);
+                for (uint32_t first = from; first < to; first += uint32_t(per)) {
+                    const uint32_t count = uint32_t(std::min<size_t>(per, to - first));
+                    for (uint32_t r = first; r < first + count; ++r) {
+                        const char* rec = all + size_t(r) * len;
+                        for (size_t i = 0; i < orders.size(); ++i)
+                            keys[i].put(w * per + (r - first), OrderOps::bytes_key(t, *orders[i], rec, buf), r + 1);
+                    }
+                    for (CdxKeys& k : keys) k.spill_slice(w, per, count, first);
+                }
+            } catch (...) {
+                failed[w] = std::current_exception();
+            }
+        });
+        for (const std::exception_ptr& f : failed)
+            if (f) std::rethrow_exception(f);
+        for (CdxKeys& k : keys) k.slices_done(n);
+        return;
+    }
+    if (all) {
         const size_t len = t.record_length();
         const uint32_t step = run ? uint32_t(run) : n;
         for (uint32_t first = 0; first < n; first += step) {

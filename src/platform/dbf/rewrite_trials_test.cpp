@@ -467,6 +467,76 @@ TEST_F(RewriteTrials, TheDiskFullAtEachWriteLeavesTableAndIndexUsable) {
     dbfread.check();
 }
 
+// A rebuild of a larger table, whose keys are sorted in runs on disk and
+// whose pages are written by a thread of their own while the next are
+// made, finding the disk full at a write along the way: it reports the
+// failure, and the next station finds the rows as they were and an index
+// that agrees with them; given room again, the rebuild ends well.
+TEST(RewriteTrialsLarge, ARebuildFindingTheDiskFullLeavesTableAndIndexUsable) {
+    dbf::register_library();
+    TempDir dir;
+    make_stock(dir, 12000);
+    const Files start = files_of(dir);
+    std::vector<std::string> before;
+    {
+        rt::settings().deleted_hidden = false;
+        auto a = WorkArea::open(dir.file("stock.dbf"), OpenOptions{false, true, true, {}});
+        before = rows_of(*a);
+        a->close();
+        rt::settings().deleted_hidden = true;
+    }
+    auto rebuild_with = [&](long full_at) {
+        return in_child([&] {
+            dbf::set_writes_in_place(false);
+            dbf::set_cdx_build_memory(64 << 10);
+            if (full_at) writefault::arm(dir.path(), full_at, writefault::Mode::Full);
+            const int r = do_run(dir, Rewrite::Reindex);
+            const bool hit = full_at && writefault::refused();
+            writefault::disarm();
+            return r == 0 && hit ? 2 : r;
+        });
+    };
+    put_back(dir, start);
+    ASSERT_EQ(rebuild_with(0), 0);
+    long writes = 0;
+    {
+        // The writes of a whole rebuild, counted in a child of its own.
+        put_back(dir, start);
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const int rc = in_child([&] {
+            dbf::set_writes_in_place(false);
+            dbf::set_cdx_build_memory(64 << 10);
+            writefault::arm(dir.path(), 0, writefault::Mode::Count);
+            const int r = do_run(dir, Rewrite::Reindex);
+            const long n = writefault::writes();
+            return r == 0 && ::write(fds[1], &n, sizeof n) == ssize_t(sizeof n) ? 0 : 1;
+        });
+        ASSERT_EQ(rc, 0);
+        ASSERT_EQ(::read(fds[0], &writes, sizeof writes), ssize_t(sizeof writes));
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
+    ASSERT_GT(writes, 40);
+    int refused = 0;
+    // Writes spread over the run: the runs on disk, the pages of each tag.
+    for (long nth = 1; nth <= writes; nth += std::max<long>(1, writes / 10)) {
+        const std::string trial = "the disk full at write " + std::to_string(nth) + " of " + std::to_string(writes);
+        put_back(dir, start);
+        const int rc = rebuild_with(nth);
+        ASSERT_TRUE(rc == 1 || rc == 2) << trial << ": " << rc;
+        refused += rc == 1;
+        EXPECT_EQ(faults_after(dir, Rewrite::Reindex, before), "") << trial;
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(refused, 5);
+    // Given room again, a rebuild over what a refused one left ends well.
+    put_back(dir, start);
+    rebuild_with(writes / 2);
+    EXPECT_EQ(rebuild_with(0), 0);
+    EXPECT_EQ(faults_after(dir, Rewrite::Reindex, before), "");
+}
+
 // Another station opening the table while the run holds it waits; the run
 // killed at a step in the middle, the station opens the table the run left
 // and finds it whole.
