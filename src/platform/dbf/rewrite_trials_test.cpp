@@ -200,10 +200,6 @@ std::string index_faults(const std::string& cdx, WorkArea& a) {
 // and a row added through the index is found by it.
 std::string faults_after(const TempDir& dir, Rewrite run, const std::vector<std::string>& before) {
     std::string out;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
-        const std::string n = e.path().filename().string();
-        if (n != "stock.dbf" && n != "stock.cdx" && n != "stock.fpt") out += "left in the folder: " + n + "\n";
-    }
     rt::settings().deleted_hidden = false;
     try {
         auto a = WorkArea::open(dir.file("stock.dbf"), OpenOptions{true, false, true, {}});
@@ -223,6 +219,11 @@ std::string faults_after(const TempDir& dir, Rewrite run, const std::vector<std:
         out += "error: " + e.text() + "\n";
     }
     rt::settings().deleted_hidden = true;
+    // Nothing the run made is left once the next station has used the table.
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        const std::string n = e.path().filename().string();
+        if (n != "stock.dbf" && n != "stock.cdx" && n != "stock.fpt") out += "left in the folder: " + n + "\n";
+    }
     return out;
 }
 
@@ -537,6 +538,22 @@ TEST(RewriteTrialsLarge, ARebuildFindingTheDiskFullLeavesTableAndIndexUsable) {
     EXPECT_EQ(faults_after(dir, Rewrite::Reindex, before), "");
 }
 
+// A run killed at the moment its new copy took its second name leaves that
+// name (NAME.pk$) beside the table: the next station that opens the table
+// to write lets go of it; one that opens it to read leaves the folder as it
+// is.
+TEST_F(RewriteTrials, ANewCopyLeftUnderItsSecondNameGoesWithTheNextStation) {
+    const std::string left = dir.file("stock.dbf.pk$");
+    dbf::test::write_file(left, start.at("stock.dbf"));
+    auto reader = WorkArea::open(dir.file("stock.dbf"), OpenOptions{true, true, true, {}});
+    reader->close();
+    EXPECT_TRUE(std::filesystem::exists(left));
+    auto writer = WorkArea::open(dir.file("stock.dbf"), OpenOptions{true, false, true, {}});
+    EXPECT_FALSE(std::filesystem::exists(left));
+    writer->close();
+    EXPECT_EQ(faults_after(dir, Rewrite::Reindex, before), "");
+}
+
 // Another station opening the table while the run holds it waits; the run
 // killed at a step in the middle, the station opens the table the run left
 // and finds it whole.
@@ -617,8 +634,9 @@ TEST(RewriteTrialsAtRandom, KilledAtRandomMomentsLeavesTableAndIndexUsable) {
             if (!WIFSIGNALED(status)) continue;  // it ended first
             ++trials;
             const std::string faults = faults_after(dir, run, before);
-            if (!faults.empty() && ++faulty <= 3)
-                ADD_FAILURE() << run_name(run) << " killed after " << delay << " us: " << faults;
+            if (faults.empty()) continue;
+            if (++faulty <= 3) ADD_FAILURE() << run_name(run) << " killed after " << delay << " us: " << faults;
+            else std::printf("%s killed after %ld us: %s", run_name(run), delay, faults.c_str());
         }
         killed += trials;
     }

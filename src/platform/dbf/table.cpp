@@ -28,6 +28,9 @@ constexpr size_t kDescriptor = 32;
 constexpr unsigned char kTerminator = 0x0D;
 constexpr unsigned char kEofMark = 0x1A;
 constexpr size_t kMarkByte = 14;  // an earlier version's incomplete-update mark
+// The second name of a table's new copy (PACK, ZAP) for the moment it takes
+// the table's name, or while it is written where files have no name.
+constexpr std::string_view kRewriteBeside = ".pk$";
 
 uint32_t le32(const unsigned char* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
@@ -207,6 +210,10 @@ std::unique_ptr<Table> Table::open(const std::string& path, bool shared, bool re
         if (still_named(t->file_.fd(), path)) break;
         if (attempt == 20) throw in_use();
     }
+    // A station that holds the table may use it: no other is packing it, and
+    // a new copy left under its second name by one that died at the moment
+    // it took the name is of no use (the table is the old one or the new).
+    if (t->file_.writable() && !readonly) ::unlink((path + std::string(kRewriteBeside)).c_str());
     t->local_ = shared && on_local_disk(t->file_.fd());
     t->read_header();
     // A record count that the file cannot hold: reported, and when the
@@ -1192,7 +1199,7 @@ void Table::rewrite(bool keep_live) {
     // held exclusively before it takes the table's name.
     forget_flags();
     const std::string p = path();
-    constexpr std::string_view kBeside = ".pk$";
+    constexpr std::string_view kBeside = kRewriteBeside;
     File out = File::create_replacement(p, kBeside);
     uint32_t kept = 0;
     try {
