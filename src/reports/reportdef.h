@@ -17,7 +17,7 @@ void add_font_methods(ReportDef& d);     // reportfonts.cpp
 
 // A page length a format or note set past what a page holds (kMostPageLines)
 // is an error before a page is filled to it (reportpages.cpp).
-constexpr int32_t kMostPageLines = 9999;
+constexpr int32_t kMostPageLines = 99999;
 void check_page_length(int32_t lines);
 
 }  // namespace reports_engine

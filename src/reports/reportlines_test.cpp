@@ -249,7 +249,7 @@ TEST_F(ReportLines, APageLengthOrLinesToSkipPastWhatAPageHoldsAreRefused) {
     o.stored = rt::stored_origin("print format 3, block Lines");
     const std::pair<const char*, const char*> texts[] = {
         {"oTBR:LineCount := 3, oTBR:PageLength := 2000000000, oTBR:SkipPage()",
-         "PAGELENGTH is 2000000000: a page holds at most 9999 lines"},
+         "PAGELENGTH is 2000000000: a page holds at most 99999 lines"},
         {"oTBR:SkipLines(100000)", "SKIPLINES of 100000 lines: at most 999 are skipped"},
         {"oTBR:SkipLines(10^300)", "at most 999 are skipped"},
     };
