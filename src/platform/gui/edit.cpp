@@ -162,8 +162,6 @@ int EDIT::dialog_code() const { return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WA
 
 void EDIT::refused_too_wide() {}
 
-void EDIT::refused_number(const std::string&, int, int) { model().backend().beep(); }
-
 void EDIT::refuse_too_wide(const std::string& t) {
     if (!fieldspec.is_object() ||
         !rt::is_method(*fieldspec.object_value(), names::platform_gui::msg::PERFORMVALIDATIONS()))
@@ -325,11 +323,9 @@ void EDIT::default_char(uint32_t ch) {
         // A number that would not fit the picture or field is refused.
         std::string t =
             text_.substr(0, static_cast<size_t>(sel_start_)) + b + text_.substr(static_cast<size_t>(sel_end_));
-        const NumberRoom room = number_room(f);
-        if (!number_fits(t, room)) {
+        if (!number_fits(t, number_room(f))) {
             if (!model().insert_mode()) sel_end_ = sel_start_;
-            rt::Ref<EDIT> keep(this);
-            refused_number(t, room.integers, room.decimals);
+            model().backend().beep();
             return;
         }
     }

@@ -64,10 +64,6 @@ public:
     // spec's verdict on the too-long text; afterwards it is what it was,
     // since the edit keeps the text it had.
     virtual void refused_too_wide();
-    // A number typed past the digits its picture or field holds before
-    // (integers) or after (decimals) the point; -1 where it has no bound.
-    // A beep here; the program's edits say why.
-    virtual void refused_number(const std::string& typed, int integers, int decimals);
 
     // A button drawn at the right end of the edit (0 none, 1 a push face
     // with a caption, 2 a down arrow), as wide as a scroll bar. A click on

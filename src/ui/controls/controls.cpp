@@ -202,29 +202,6 @@ void TBSINGLELINEEDIT::refused_too_wide() {
     core::ui().error_box(rt::Value(window()), named_fault(*this, why));
 }
 
-void TBSINGLELINEEDIT::refused_number(const std::string& typed, int integers, int decimals) {
-    int ints = 0, decs = 0;
-    bool point = false, sign = false;
-    for (char c : typed) {
-        if (c == '.') point = true;
-        else if (c == '-') sign = true;
-        else if (c >= '0' && c <= '9') ++(point ? decs : ints);
-    }
-    auto digits = [](int n) { return std::to_string(n) + (n == 1 ? " digit" : " digits"); };
-    std::string why;
-    if (integers >= 0 && ints + (sign ? 1 : 0) > std::max(integers, 1))
-        why = "A number of at most " + digits(integers - (sign ? 1 : 0)) + " before the decimal point";
-    else if (decimals == 0 && point)
-        why = "A whole number: no decimal point";
-    else if (decimals > 0 && decs > decimals)
-        why = "A number of at most " + digits(decimals) + " after the decimal point";
-    if (why.empty()) {
-        gui::SINGLELINEEDIT::refused_number(typed, integers, decimals);
-        return;
-    }
-    core::ui().error_box(rt::Value(window()), named_fault(*this, why));
-}
-
 rt::Value TBSINGLELINEEDIT::DISPATCH(gui::EVENT* e) {
     rt::Value r = gui::SINGLELINEEDIT::DISPATCH(e);
     if (e && e->msg == gui::WM_LBUTTONDOWN && alive()) {

@@ -82,9 +82,6 @@ public:
     // Text too wide for the field spec is refused with the field spec's
     // message in an error box; the typed text stays as it was.
     void refused_too_wide() override;
-    // A number past its digits: says how many the field holds (a beep for
-    // a text that is no number).
-    void refused_number(const std::string& typed, int integers, int decimals) override;
     // The value type letter of the field spec ("" when none).
     std::string valtype() const;
     // BADFIELDSPEC := spec: gives the edit the field spec and a picture (its

@@ -422,36 +422,3 @@ TEST_F(Controls, TheControlsOverTheLibrarysAnswerAsTheClassTheyWereMadeAs) {
     EXPECT_EQ(rt::find_class("TBDATALISTVIEW"_sym)->base()->name().name(), "LISTVIEW");
     EXPECT_EQ(rt::find_class("TBHOTKEYEDIT"_sym)->base()->name().name(), "CONTROL");
 }
-
-// An amount typed past the digits its field holds: the digit is refused and
-// the field says how many it holds, before or after the point; a text that
-// is no number only beeps.
-TEST_F(Controls, ANumberTypedPastItsDigitsIsRefusedWithTheirCount) {
-    auto* code = dynamic_cast<ui::TBSINGLELINEEDIT*>(ctl("ODCCODE").object_value());
-    ASSERT_NE(code, nullptr);
-    rt::assign(*code, "FIELDSPEC"_sym, rt::Value(rt::create("NUMERICFS"_sym, {rt::Value(13), rt::Value(2)})));
-    Dialog d = drive(*w);
-    struct Case {
-        const char* typed;
-        const char* kept;
-        const char* said;  // "" nothing said
-    } cases[] = {
-        {"12345678901", "1234567890", "Code: A number of at most 10 digits before the decimal point"},
-        {"-1234567890", "-123456789", "Code: A number of at most 9 digits before the decimal point"},
-        {"12.345", "12.34", "Code: A number of at most 2 digits after the decimal point"},
-        {"1234567890.12", "1234567890.12", ""},
-    };
-    for (const Case& c : cases) {
-        d.focus("CODE");
-        code->set_text_value("");
-        if (*c.said) robot.answer_box(Match::any().text(c.said), Box::Ok);
-        for (const char* p = c.typed; *p; ++p) d.type(std::string(1, *p));
-        EXPECT_TRUE(robot.all_expectations_met()) << c.typed;
-        EXPECT_EQ(rt::alltrim(code->text_value()), c.kept) << c.typed;
-    }
-    // A second point is no number: a beep, no box.
-    code->set_text_value("");
-    const int beeps = robot.backend().beeps;
-    d.type("1.2.");
-    EXPECT_EQ(robot.backend().beeps, beeps + 1);
-}
