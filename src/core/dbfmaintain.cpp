@@ -1,11 +1,13 @@
 #include "core/dbfmaintain.h"
 
 #include <fcntl.h>
+
 #include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/dbfserver.h"
@@ -15,6 +17,7 @@
 #include "names/core/msg.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/classes.h"
+#include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -255,7 +258,11 @@ Value REPAIRDBF(DBFSERVER& s, rt::Args a) {
     const std::string folder = s.DBFPATH();
     const std::string stem = s.CNAMEWITHOUTEXT();
     const std::string cname = rt::string_or_name(s.CNAME);
-    const std::string work = folder + prefix + stem + ".TMP";
+    const std::vector<dbf::FieldDef> fields = dbf::field_defs(s.FIELDDESCSTRUCT());
+    // A work file of the table's stem would have the table's own memo: a
+    // table with memos is copied into one of another stem.
+    const bool memos = std::any_of(fields.begin(), fields.end(), [](const dbf::FieldDef& f) { return f.type == 'M'; });
+    const std::string work = folder + prefix + (memos ? "TMP_" : "") + stem + ".TMP";
     const std::string old = folder + prefix + stem + ".IMP";
     const std::string table = folder + prefix + (cname.find('.') == std::string::npos ? cname + ".DBF" : cname);
     s.DBFSERVER::CLOSE();
@@ -278,7 +285,7 @@ Value REPAIRDBF(DBFSERVER& s, rt::Args a) {
     progress.update(step, steps, "Verifying Structure of File " + prefix + cname, steps == 1);
     DELETEINDEXES(s, Value(prefix));
     try {
-        dbf::Table::create(dbf::table_path(work, ".DBF"), dbf::field_defs(s.FIELDDESCSTRUCT()));
+        dbf::Table::create(dbf::table_path(work, ".DBF"), fields);
     } catch (const rt::Error&) {
         return Value(false);
     }
@@ -296,11 +303,13 @@ Value REPAIRDBF(DBFSERVER& s, rt::Args a) {
         core::ui().error_box(owner, "Failed to Close Area for " + work);
         copied = false;
     }
+    const TableSwap swap = with_memos({table, old, work, "", "", "", "", ""});
     if (!copied) {
         erase_file(work);
+        if (!swap.work_memo.empty()) erase_file(swap.work_memo);
         return Value(false);
     }
-    switch (swap_in({table, old, work, "", ""})) {
+    switch (swap_in(swap)) {
         case SwapResult::Done:
             return Value(&s);
         case SwapResult::NoMarker:
@@ -313,6 +322,7 @@ Value REPAIRDBF(DBFSERVER& s, rt::Args a) {
             break;
     }
     erase_file(work);
+    if (!swap.work_memo.empty()) erase_file(swap.work_memo);
     return Value(false);
 }
 
@@ -371,14 +381,19 @@ Value FIELDINFO(DBFSERVER& s, rt::Args a) {
 
 namespace {
 
-constexpr const char* kSwapHead = "TABLE SWAP 1";
+// The marker's first line: a marker of the older kind names no memo files.
+constexpr const char* kSwapHead = "TABLE SWAP 2";
+constexpr const char* kSwapHeadWithoutMemos = "TABLE SWAP 1";
 constexpr const char* kSwapEnd = "END";
 
 std::string folder_of(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
 // The renames still to do, each only while its file is there, so that a
-// swap finished after a kill takes up where it stood. FALSE when the work
-// file could not take the table's name.
+// swap finished after a kill takes up where it stood. Until the work file
+// has the table's name, a memo under the table memo's name is the old
+// table's: it goes aside before, and the work file's memo takes its name
+// after. FALSE when the work file could not take the table's name (the old
+// memo then has its name back).
 bool swap_files(const TableSwap& s) {
     const bool work = file_exists(s.work), work_index = !s.work_index.empty() && file_exists(s.work_index);
     bool ok = true;
@@ -389,7 +404,20 @@ bool swap_files(const TableSwap& s) {
             rename_file(s.table, s.old);
             rt::fault_step("table swap");
         }
+        if (!s.memo.empty() && file_exists(s.memo)) {
+            erase_file(s.old_memo);
+            rename_file(s.memo, s.old_memo);
+            rt::fault_step("table swap");
+        }
         ok = rename_file(s.work, s.table);
+        rt::fault_step("table swap");
+        if (!ok) {
+            if (!s.memo.empty() && !file_exists(s.memo) && file_exists(s.old_memo)) rename_file(s.old_memo, s.memo);
+            return false;
+        }
+    }
+    if (!s.work_memo.empty() && file_exists(s.work_memo)) {
+        rename_file(s.work_memo, s.memo);
         rt::fault_step("table swap");
     }
     if (work_index) {
@@ -400,6 +428,17 @@ bool swap_files(const TableSwap& s) {
 }
 
 }  // namespace
+
+TableSwap with_memos(TableSwap swap) {
+    swap.memo = dbf::with_extension(swap.table, ".FPT");
+    swap.work_memo = dbf::with_extension(swap.work, ".FPT");
+    swap.old_memo = dbf::with_extension(swap.old, ".FPT");
+    if (::strcasecmp(swap.old_memo.c_str(), swap.memo.c_str()) == 0 ||
+        ::strcasecmp(swap.old_memo.c_str(), swap.work_memo.c_str()) == 0)
+        swap.old_memo = dbf::with_extension(swap.old, ".IMM");
+    if (::strcasecmp(swap.work_memo.c_str(), swap.memo.c_str()) == 0) swap.memo = swap.work_memo = swap.old_memo = "";
+    return swap;
+}
 
 std::string swap_marker_of(const std::string& table) {
     std::string stem = table;
@@ -412,8 +451,11 @@ SwapResult swap_in(const TableSwap& swap) {
     const std::string path = os::resolve(swap_marker_of(swap.table));
     const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return SwapResult::NoMarker;
-    const std::string text = std::string(kSwapHead) + "\n" + swap.table + "\n" + swap.old + "\n" + swap.work + "\n" +
-                             swap.index + "\n" + swap.work_index + "\n" + kSwapEnd + "\n";
+    std::string text = std::string(kSwapHead) + "\n";
+    for (const std::string* f : {&swap.table, &swap.old, &swap.work, &swap.index, &swap.work_index, &swap.memo,
+                                 &swap.old_memo, &swap.work_memo})
+        text += *f + "\n";
+    text += std::string(kSwapEnd) + "\n";
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
         ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0) {
         ::unlink(path.c_str());
@@ -443,8 +485,10 @@ bool finish_cut_short_swap(const std::string& marker) {
         for (size_t at = 0, nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1)
             lines.push_back(text.substr(at, nl - at));
     // A marker cut short was written before any rename: nothing to finish.
-    if (lines.size() == 7 && lines[0] == kSwapHead && lines[6] == kSwapEnd)
-        swap_files({lines[1], lines[2], lines[3], lines[4], lines[5]});
+    if (lines.size() == 10 && lines[0] == kSwapHead && lines[9] == kSwapEnd)
+        swap_files({lines[1], lines[2], lines[3], lines[4], lines[5], lines[6], lines[7], lines[8]});
+    else if (lines.size() == 7 && lines[0] == kSwapHeadWithoutMemos && lines[6] == kSwapEnd)
+        swap_files({lines[1], lines[2], lines[3], lines[4], lines[5], "", "", ""});
     ::unlink(marker.c_str());
     os::sync_folder(folder_of(marker));
     ::close(fd);

@@ -59,9 +59,17 @@ rt::Value REPAIRDBF(DBFSERVER& s, rt::Args a);
 // ---- Putting a rebuilt table in its old file's place.
 // The files of the swap: the table's file becomes `old` and the work file
 // takes its name; with a work index, that takes the table index's name.
+// With memos (with_memos), the table's memo goes aside as `old_memo` and the
+// work file's memo takes the table memo's name.
 struct TableSwap {
-    std::string table, old, work, index, work_index;
+    std::string table, old, work, index, work_index, memo, old_memo, work_memo;
 };
+// The swap with the memo files of its table, old and work files named: the
+// old memo lies beside `old` as its own memo, or, where that is the table
+// memo's or the work memo's own name (an old file of another extension,
+// "X.IMP"), with the extension .IMM. The work file's memo must be another file than the
+// table's (a work file of the table's stem has the same memo name).
+TableSwap with_memos(TableSwap swap);
 enum class SwapResult {
     Done,        // the work files are in place
     NoMarker,    // the marker could not be written: nothing renamed

@@ -85,17 +85,16 @@ int finish_cut_short_swaps(const std::string& folder) {
 }
 
 bool swap_in_rebuilt_table(const std::string& table, const std::string& work, std::string& why) {
-    const std::string memo = dbf::companion_path(table, ".FPT"), work_memo = dbf::companion_path(work, ".FPT");
     const std::string slash = table.substr(0, table.rfind('/') + 1);
     const std::string old = slash + "~" + table.substr(slash.size(), table.rfind('.') - slash.size()) + ".OLD";
-    const bool new_memo = core::file_exists(work_memo);
     // An index of the old records: none is better than one that misleads.
     const std::string index = dbf::companion_path(table, ".CDX");
     if (core::file_exists(index) && !core::erase_file(index)) {
         why = "its index " + index + " could not be removed";
         return false;
     }
-    switch (core::swap_in({table, old, work, new_memo ? memo : std::string(), new_memo ? work_memo : std::string()})) {
+    const core::TableSwap swap = core::with_memos({table, old, work, "", "", "", "", ""});
+    switch (core::swap_in(swap)) {
         case core::SwapResult::Done:
             break;
         case core::SwapResult::NoMarker:
@@ -107,7 +106,7 @@ bool swap_in_rebuilt_table(const std::string& table, const std::string& work, st
             return false;
     }
     core::erase_file(old);
-    if (!new_memo && core::file_exists(memo)) core::erase_file(memo);
+    if (!swap.old_memo.empty()) core::erase_file(swap.old_memo);
     return true;
 }
 
@@ -465,6 +464,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                     } else {
                         core::erase_file(H + ".TMP");
                         core::erase_file(H + ".CDX");
+                        core::erase_file(H + ".FPT");
                         bool copied = true;
                         // The new file's server: the same class on the work file.
                         auto work_server = [&] {
@@ -520,14 +520,17 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                             // The old table stays as it is: a half-filled copy never takes its place.
                             core::erase_file(H + ".TMP");
                             core::erase_file(H + ".CDX");
+                            core::erase_file(H + ".FPT");
                         } else {
-                            const core::SwapResult swapped =
-                                core::swap_in({L + ".DBF", L + ".IMP", H + ".TMP", L + ".CDX", H + ".CDX"});
+                            // The copy's memo comes with it; the old memo goes aside with the old file.
+                            const core::SwapResult swapped = core::swap_in(core::with_memos(
+                                {L + ".DBF", L + ".IMP", H + ".TMP", L + ".CDX", H + ".CDX", "", "", ""}));
                             if (swapped == core::SwapResult::NoMarker) {
                                 core::ui().error_box(p.window(), "Can not write " + core::swap_marker_of(L + ".DBF") +
                                                                      ": " + L + ".DBF is left as it was");
                                 core::erase_file(H + ".TMP");
                                 core::erase_file(H + ".CDX");
+                                core::erase_file(H + ".FPT");
                             } else {
                                 if (swapped == core::SwapResult::NotRenamed) failures.push_back({H, L});
                                 if (!repair) rt::send(*t, names::core::msg::POSTCHANGE(), {old, p.window()});

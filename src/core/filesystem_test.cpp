@@ -616,3 +616,120 @@ TEST_F(Maintenance, ADiskFullAtAnyWriteOfARepairKeepsTheOldTable) {
         for (const char* gone : {"TESTCUST.SWP", "TESTCUST.TMP"}) EXPECT_FALSE(dir.exists(gone)) << at << ": " << gone;
     }
 }
+
+// A table with a memo column keeps every row's memo through each rebuild of
+// the maintenance runner and the one-table repair: the rebuilt file's memo
+// comes with it, and the live memo is never written while the copy is made.
+// The first row, deleted, holds a long memo, so a copy without it stores
+// the others' memos at other blocks than the old file.
+namespace {
+
+struct MemoRebuild : Maintenance {
+    void SetUp() override {
+        Maintenance::SetUp();
+        memo_version() = 1;
+    }
+    void TearDown() override {
+        memo_version() = 1;
+        Maintenance::TearDown();
+    }
+    void make_memos() {
+        for (const char* f : {"TESTMEMO.DBF", "TESTMEMO.FPT", "TESTMEMO.CDX", "TESTMEMO.IMP", "TESTMEMO.TMP",
+                              "TESTMEMO.SWP", "TMP_TESTMEMO.TMP", "TMP_TESTMEMO.FPT", "TMP_TESTMEMO.CDX"})
+            std::filesystem::remove(dir.file(f));
+        auto s = open("TESTMEMO", Value(2));
+        const std::pair<const char*, std::string> rows[] = {
+            {"A", std::string(3000, 'x')}, {"B", "NOTE OF B"}, {"C", std::string(700, 'c') + " END OF C"}};
+        for (const auto& [code, note] : rows) {
+            ASSERT_TRUE(s->APPEND(Value()));
+            s->put("CODE"_sym, Value(code));
+            s->put("NOTE"_sym, Value(note));
+            s->COMMITANDUNLOCK();
+        }
+        s->go_top();
+        ASSERT_TRUE(s->RECLOCK(Value()));
+        s->delete_record();
+        s->COMMITANDUNLOCK();
+        s->CLOSE();
+        hook_log().clear();
+    }
+    // The live rows as dbfread reads them: code and memo.
+    std::vector<std::string> memos() {
+        return testkit::rows_by_dbfread(dir.file("TESTMEMO.DBF"), "CODE,NOTE").value_or(std::vector<std::string>{});
+    }
+    static std::vector<std::string> kept() { return {"B|NOTE OF B", "C|" + std::string(700, 'c') + " END OF C"}; }
+};
+
+}  // namespace
+
+TEST_F(MemoRebuild, EveryRebuildKeepsEachRowsMemo) {
+    const auto in_place_repair = [] {
+        TESTPROGRESS::static_class();
+        rt::Ref<TESTPROGRESS> progress(new TESTPROGRESS);
+        auto s = open("TESTMEMO");
+        return core::REPAIRDBF(*s, {Value(""), Value(1), Value(1), Value(progress)}).is_object();
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> run;
+        bool indexed;
+    };
+    const Case cases[] = {
+        {"repair", [] { return show(*runner(rows({{"TESTMEMO", ""}})), {Value("R")}); }, true},
+        {"upgrade",
+         [] {
+             memo_version() = 2;
+             return show(*runner(rows({{"TESTMEMO", ""}})), {Value("V")});
+         },
+         true},
+        {"one-table repair", in_place_repair, false},
+    };
+    for (const Case& c : cases) {
+        memo_version() = 1;
+        make_memos();
+        ASSERT_EQ(memos(), (std::vector<std::string>{"B|NOTE OF B", "C|" + std::string(700, 'c') + " END OF C"}));
+        EXPECT_TRUE(c.run()) << c.what;
+        EXPECT_EQ(memos(), kept()) << c.what;
+        for (const char* gone : {"TESTMEMO.SWP", "TMP_TESTMEMO.TMP", "TMP_TESTMEMO.FPT", "TESTMEMO.TMP"})
+            EXPECT_FALSE(dir.exists(gone)) << c.what << ": " << gone;
+        if (!c.indexed) continue;  // the one-table repair leaves the index to the next indexing
+        auto s = open("TESTMEMO");
+        ASSERT_TRUE(s->seek(Value("C"), false)) << c.what;
+        EXPECT_EQ(rt::alltrim(std::string(s->get("NOTE"_sym).string_value())),
+                  std::string(700, 'c') + " END OF C")
+            << c.what;
+        s->CLOSE();
+    }
+}
+
+// The runner's repair of a memo table killed at each rename of its swap:
+// the next opening's finish of the swap (or the next repair, before the
+// marker) leaves the table with its own memo and no work files.
+TEST_F(MemoRebuild, ARepairKilledAtEachRenameIsFinishedWithItsOwnMemo) {
+    const auto repair = [] { return show(*runner(rows({{"TESTMEMO", ""}})), {Value("R")}) ? 0 : 1; };
+    int stopped = 0;
+    for (int k = 1;; ++k) {
+        make_memos();
+        const std::string at = "table swap#" + std::to_string(k);
+        testkit::StoppedWriter w(at, repair);
+        if (!w.stopped()) {
+            EXPECT_EQ(w.result(), 0) << at;
+            break;
+        }
+        ++stopped;
+        w.kill();
+        core::finish_cut_short_swaps(dir.win());
+        EXPECT_EQ(memos(), kept()) << at;
+        EXPECT_FALSE(dir.exists("TESTMEMO.SWP")) << at;
+        // The next repair (in a process of its own, as the killed one) ends
+        // whole from what the kill left.
+        testkit::StoppedWriter next("no such step#1", repair);
+        EXPECT_FALSE(next.stopped()) << at;
+        EXPECT_EQ(next.result(), 0) << at;
+        EXPECT_EQ(memos(), kept()) << at;
+        for (const char* gone : {"TESTMEMO.SWP", "TMP_TESTMEMO.TMP", "TMP_TESTMEMO.FPT"})
+            EXPECT_FALSE(dir.exists(gone)) << at << ": " << gone;
+    }
+    // The marker, the table aside, the memo aside, the table in, the memo in, the index in.
+    EXPECT_EQ(stopped, 6);
+}

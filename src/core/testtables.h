@@ -133,10 +133,39 @@ inline const rt::Class& TESTNOIDX::static_class() {
     return c;
 }
 
+// A table with a memo column: version 2 adds the column REMARK.
+inline int& memo_version() {
+    static int v = 1;
+    return v;
+}
+inline constexpr core::FieldDecl kMemoFields[] = {{"CODE", "CODE", "CHARACTER6", "Code"},
+                                                  {"NOTE", "NOTE", "MEMO10", "Note"},
+                                                  {"REMARK", "REMARK", "CHARACTER20", "Remark"}};
+inline constexpr core::TagDecl kMemoTags[] = {{"ME_CODE", "CODE"}};
+inline constexpr core::IndexDecl kMemoIndexes[] = {{"TESTMEMO.CDX", kMemoTags}};
+inline constexpr core::TableDecl kMemoTable{{}, kMemoIndexes};  // FIELDDESC is the class's own
+
+class TESTMEMO : public DBFSERVER {
+    RT_CLASS(TESTMEMO)
+public:
+    rt::Array FIELDDESC() {
+        std::span<const core::FieldDecl> all(kMemoFields);
+        return core::build_fields(memo_version() >= 2 ? all : all.first(all.size() - 1));
+    }
+};
+
+inline const rt::Class& TESTMEMO::static_class() {
+    static const rt::Class& c = core::table_class<TESTMEMO>("TESTMEMO", DBFSERVER::static_class(), kMemoTable)
+                                    .access("FIELDDESC", &TESTMEMO::FIELDDESC)
+                                    .build();
+    return c;
+}
+
 inline void register_test_tables() {
     TESTCUST::static_class();
     TESTPSTOCK::static_class();
     TESTNOIDX::static_class();
+    TESTMEMO::static_class();
 }
 
 }  // namespace testtables
