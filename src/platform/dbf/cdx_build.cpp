@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <system_error>
@@ -31,6 +32,7 @@ struct Item {
     uint32_t rec;
     uint32_t idx;
 };
+static_assert(sizeof(Item) == 24 && offsetof(Item, idx) == offsetof(Item, rec) + 4);
 
 // Eight key bytes from `from` on, big-endian, zero past the key.
 inline uint64_t word_at(const uint8_t* k, size_t from, size_t kl) {
@@ -256,22 +258,26 @@ Item* radix_sort(Item* items, Item* scratch, size_t n, bool direct, const Less& 
         andr &= it.rec;
         if (i && it.rec < items[i - 1].rec) rising = false;
     }
-    // The bytes sorted on, least significant first: 0 and 1 the key's
-    // words, 2 the record number.
+    // The bytes sorted on, least significant first: where the word that
+    // holds each lies in the item (the key's two words, the record number
+    // read with the word after it), and its place in that word.
     struct Digit {
-        int word, shift;
+        size_t at;
+        int shift;
     };
     Digit digits[20];
     int nd = 0;
     if (direct && !rising)
         for (int sh = 0; sh < 32; sh += 8)
-            if (((orr ^ andr) >> sh) & 0xFFu) digits[nd++] = {2, sh};
+            if (((orr ^ andr) >> sh) & 0xFFu)
+                digits[nd++] = {offsetof(Item, rec), sh + (std::endian::native == std::endian::little ? 0 : 32)};
     for (int sh = 0; sh < 64; sh += 8)
-        if (((or1 ^ and1) >> sh) & 0xFFu) digits[nd++] = {1, sh};
+        if (((or1 ^ and1) >> sh) & 0xFFu) digits[nd++] = {offsetof(Item, w1), sh};
     for (int sh = 0; sh < 64; sh += 8)
-        if (((or0 ^ and0) >> sh) & 0xFFu) digits[nd++] = {0, sh};
+        if (((or0 ^ and0) >> sh) & 0xFFu) digits[nd++] = {offsetof(Item, w0), sh};
     auto digit = [](const Item& it, const Digit& d) {
-        const uint64_t v = d.word == 0 ? it.w0 : d.word == 1 ? it.w1 : uint64_t(it.rec);
+        uint64_t v;
+        std::memcpy(&v, reinterpret_cast<const char*>(&it) + d.at, 8);
         return unsigned(v >> d.shift) & 0xFFu;
     };
     if (nd > 0) {
@@ -576,6 +582,14 @@ public:
     // the next one (the entry before stays whole beside it), with room to
     // read its first sixteen bytes whole.
     const uint8_t* next() {
+        if (at_ < count_) return blocks_[cur_].bytes.data() + es_ * at_++;
+        return next_block();
+    }
+
+private:
+    // The first entry of the next block (or the next entry of a merge run
+    // on this thread).
+    [[gnu::noinline]] const uint8_t* next_block() {
         if (inline_) {
             const uint8_t* e = m_.next();
             if (!e) return nullptr;
@@ -583,7 +597,6 @@ public:
             std::memcpy(kept_[turn_].data(), e, es_);
             return kept_[turn_].data();
         }
-        if (at_ < count_) return blocks_[cur_].bytes.data() + es_ * at_++;
         std::unique_lock<std::mutex> g(mu_);
         // The block before the one read up to now goes back.
         if (held_ == 2) {
@@ -604,7 +617,6 @@ public:
         return blocks_[cur_].bytes.data() + es_ * at_++;
     }
 
-private:
     static constexpr size_t kBlocks = 6;
     struct Block {
         std::vector<uint8_t> bytes;
@@ -753,6 +765,34 @@ struct Level {
     std::vector<uint32_t> recs;
 };
 
+// Codes a complete leaf into its page, whose stored key bytes start at
+// `pos`, and notes it in the level (its offset, its highest key `last`).
+void emit_leaf(uint8_t* page, uint32_t cur, uint32_t right, int cnt, int pos, uint32_t max_rec, const uint32_t* recs,
+               const uint8_t* dups, const uint8_t* trails, size_t kl, const uint8_t* last, Level& lv) {
+    const uint16_t attr = (lv.offs.empty() && right == kNone) ? (kAttrRoot | kAttrLeaf) : kAttrLeaf;
+    const LeafLayout l = leaf_layout(uint16_t(kl), max_rec);
+    put_page_header(page, attr, cnt, lv.offs.empty() ? kNone : lv.offs.back(), right);
+    put_leaf_layout(page, l);
+    int entry = kLeafData;
+    // Each entry a whole little-endian word where it stays clear of the
+    // keys: what runs past it is written over by the next entry, or cleared
+    // with the free space.
+    for (int i = 0; i < cnt; ++i, entry += l.bytes) {
+        const uint64_t v = leaf_entry(l, recs[i], dups[i], trails[i]);
+        if (std::endian::native == std::endian::little && entry + 8 <= pos)
+            std::memcpy(page + entry, &v, 8);
+        else
+            for (int b = 0; b < l.bytes; ++b) page[entry + b] = uint8_t(v >> (8 * b));
+    }
+    std::memset(page + entry, 0, size_t(pos - entry));
+    put16(page + 12, uint16_t(pos - entry));
+    lv.offs.push_back(cur);
+    if (cnt) {
+        lv.keys.insert(lv.keys.end(), last, last + kl);
+        lv.recs.push_back(recs[cnt - 1]);
+    }
+}
+
 // Fills leaves from the keys in their order, straight into their pages: a
 // key's stored bytes go in from the page's end as it is taken, the packed
 // entries in front once the leaf is complete (their width follows from the
@@ -774,46 +814,11 @@ void fill_leaves(CdxImpl& im, PageSink& sink, size_t kl, uint8_t pad, bool uniqu
     int pos = kPage;                 // where the stored key bytes start
     uint32_t max_rec = 0;
     int width_bits = -1, width = 0;  // the entry width for a record number of so many bits
-    auto entry_bytes = [&](uint32_t mr) {
-        const int b = bits_for(mr);
-        if (b != width_bits) {
-            width_bits = b;
-            width = leaf_layout(uint16_t(kl), mr).bytes;
-        }
-        return width;
-    };
     const uint8_t* prev = nullptr;   // last key taken
     uint32_t prev_rec = 0;
     int turn = 0;
     uint32_t cur = im.alloc_offset();
     uint8_t* page = sink.add(cur);
-    auto emit = [&](uint32_t right) {
-        const uint16_t attr = (lv.offs.empty() && right == kNone) ? (kAttrRoot | kAttrLeaf) : kAttrLeaf;
-        const LeafLayout l = leaf_layout(uint16_t(kl), max_rec);
-        put_page_header(page, attr, cnt, lv.offs.empty() ? kNone : lv.offs.back(), right);
-        put_leaf_layout(page, l);
-        int entry = kLeafData;
-        // Each entry a whole little-endian word where it stays clear of the
-        // keys: what runs past it is written over by the next entry, or
-        // cleared with the free space.
-        for (int i = 0; i < cnt; ++i, entry += l.bytes) {
-            const uint64_t v = leaf_entry(l, brecs[i], bdup[i], btrail[i]);
-            if (std::endian::native == std::endian::little && entry + 8 <= pos)
-                std::memcpy(page + entry, &v, 8);
-            else
-                for (int b = 0; b < l.bytes; ++b) page[entry + b] = uint8_t(v >> (8 * b));
-        }
-        std::memset(page + entry, 0, size_t(pos - entry));
-        put16(page + 12, uint16_t(pos - entry));
-        lv.offs.push_back(cur);
-        if (cnt) {
-            lv.keys.insert(lv.keys.end(), prev, prev + kl);
-            lv.recs.push_back(brecs[cnt - 1]);
-        }
-        cnt = 0;
-        pos = kPage;
-        max_rec = 0;
-    };
     uint32_t rec = 0;
     while (const uint8_t* k = next(turn, rec)) {
         if (prev && (unique || prev_rec == rec) && std::memcmp(prev, k, kl) == 0) {
@@ -827,13 +832,21 @@ void fill_leaves(CdxImpl& im, PageSink& sink, size_t kl, uint8_t pad, bool uniqu
         const int trail = trailing(k, int(kl), pad);
         int dup = cnt ? shared(prev, k, int(kl) - trail) : 0;
         uint32_t mr = std::max(max_rec, rec);
-        if (cnt && (cnt + 1) * entry_bytes(mr) + (kPage - pos) + (int(kl) - dup - trail) > kLeafSpace) {
+        if (const int b = bits_for(mr); b != width_bits) {
+            width_bits = b;
+            width = leaf_layout(uint16_t(kl), mr).bytes;
+        }
+        if (cnt && (cnt + 1) * width + (kPage - pos) + (int(kl) - dup - trail) > kLeafSpace) {
             const uint32_t right = im.alloc_offset();
-            emit(right);
+            emit_leaf(page, cur, right, cnt, pos, max_rec, brecs, bdup, btrail, kl, prev, lv);
             cur = right;
             page = sink.add(cur);
+            cnt = 0;
+            pos = kPage;
             dup = 0;
             mr = rec;
+            width_bits = bits_for(mr);
+            width = leaf_layout(uint16_t(kl), mr).bytes;
         }
         const int stored = int(kl) - dup - trail;
         pos -= stored;
@@ -847,7 +860,7 @@ void fill_leaves(CdxImpl& im, PageSink& sink, size_t kl, uint8_t pad, bool uniqu
         prev_rec = rec;
         turn ^= 1;
     }
-    emit(kNone);
+    emit_leaf(page, cur, kNone, cnt, pos, max_rec, brecs, bdup, btrail, kl, prev, lv);
 }
 
 // The interior levels over the leaves, the entries spread evenly over the
@@ -1091,11 +1104,12 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
                 parts.push_back(std::make_unique<RunMerge>(run_readers(keys.file_, group, es, memory / kGroups), es));
                 aheads.push_back(std::make_unique<MergeAhead<RunMerge>>(*parts.back(), es));
             }
-            // The groups' entries are merged here, as the leaves take them.
+            // The groups' entries merged on a thread of their own.
             std::vector<StreamReader<MergeAhead<RunMerge>>> streams;
             for (auto& a : aheads) streams.emplace_back(*a, es);
             LoserMerge<StreamReader<MergeAhead<RunMerge>>> top(std::move(streams), es);
-            fill_from(top);
+            MergeAhead<LoserMerge<StreamReader<MergeAhead<RunMerge>>>> ahead(top, es);
+            fill_from(ahead);
         } else {
             RunMerge m(run_readers(keys.file_, keys.runs_, es, memory), es);
             MergeAhead<RunMerge> ahead(m, es);
