@@ -538,6 +538,50 @@ TEST(RewriteTrialsLarge, ARebuildFindingTheDiskFullLeavesTableAndIndexUsable) {
     EXPECT_EQ(faults_after(dir, Rewrite::Reindex, before), "");
 }
 
+// A pack killed once the packed table took the name leaves the index marked
+// "update in progress": every kind of open rebuilds it before anything is
+// read (a read-only one too), and reads the packed rows through it.
+TEST_F(RewriteTrials, AMarkedIndexIsRebuiltByEveryKindOfOpen) {
+    ASSERT_TRUE(killed_at_step(dir, Rewrite::Pack, 1));  // the step after the table's rename
+    ASSERT_TRUE(dbf::CdxFile::interrupted(dir.file("stock.cdx")));
+    const Files marked = files_of(dir);
+    struct Mode {
+        const char* what;
+        OpenOptions o;
+    } modes[] = {
+        {"shared", {true, false, true, {}}},
+        {"exclusive", {false, false, true, {}}},
+        {"shared, read-only", {true, true, true, {}}},
+        {"exclusive, read-only", {false, true, true, {}}},
+    };
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.what);
+        put_back(dir, marked);
+        auto a = WorkArea::open(dir.file("stock.dbf"), m.o);
+        rt::settings().deleted_hidden = false;
+        EXPECT_EQ(rows_of(*a), live(before));
+        // Walked through the rebuilt tags (a handle of its own writes them
+        // out when it closes).
+        size_t big = 0;
+        a->set_order(Value(0));
+        for (a->go_top(); !a->eof(); a->skip()) big += a->get(4).number_value() > 20;
+        for (size_t o = 1; o <= std::size(kTags); ++o) {
+            a->set_order(Value(static_cast<int>(o)));
+            size_t n = 0;
+            for (a->go_top(); !a->eof(); a->skip()) ++n;
+            EXPECT_EQ(n, kTags[o - 1].only_big ? big : live(before).size()) << kTags[o - 1].name;
+        }
+        rt::settings().deleted_hidden = true;
+        a->close();
+        EXPECT_FALSE(dbf::CdxFile::interrupted(dir.file("stock.cdx")));
+        auto b = WorkArea::open(dir.file("stock.dbf"), OpenOptions{false, true, true, {}});
+        rt::settings().deleted_hidden = false;
+        EXPECT_EQ(index_faults(dir.file("stock.cdx"), *b), "");
+        rt::settings().deleted_hidden = true;
+        b->close();
+    }
+}
+
 // A run killed at the moment its new copy took its second name leaves that
 // name (NAME.pk$) beside the table: the next station that opens the table
 // to write lets go of it; one that opens it to read leaves the folder as it
