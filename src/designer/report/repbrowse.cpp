@@ -19,6 +19,7 @@
 #include "platform/gui/values.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/values.h"
 #include "util/windowhooks.h"
@@ -284,8 +285,11 @@ Value REP_BROWSEREPORT::SHOWBROWSER() {
         rows.add(Value(row));
     }
     OARRSERVER = util::array_server(ASTRU, rows);
-    if (!ASTRU.empty()) {
-        const std::string first = rt::alltrim(rt::string_or_name(ASTRU.get(1).array_value().get(1)));
+    // The rows in the order of the first column, when its name (from the
+    // definition) is a name: any other text is data, never a key to compile.
+    const std::string first =
+        ASTRU.empty() ? std::string() : rt::alltrim(rt::string_or_name(ASTRU.get(1).array_value().get(1)));
+    if (rt::is_plain_name(first)) {
         Value order = rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {Value(first)});
         rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
         rt::send(OARRSERVER, dbf::msg::GOTOP());

@@ -150,6 +150,13 @@ const std::vector<std::string_view>& key_functions() { return judgement().key_fu
 
 StoredOrigin* stored_text_running() noexcept { return t_running; }
 
+bool is_plain_name(std::string_view name) noexcept {
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
 bool is_stored_refusal(const Error& e) noexcept { return e.gencode == EG_UNSUPPORTED && e.subsystem == "STORED"; }
 
 StoredTextScope::StoredTextScope(Ref<StoredOrigin> origin) noexcept : origin_(std::move(origin)), saved_(t_running) {

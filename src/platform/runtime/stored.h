@@ -190,6 +190,11 @@ Symbol stored_stop();
 // the watch and looks at the bounds when due.
 void stored_watch_tick(const StoredOrigin* next = nullptr);
 
+// Whether a name read from a file (a column, an order field) may stand in
+// an expression as a name: letters, digits and _, a digit not first. Any
+// other text is data and goes into no expression.
+bool is_plain_name(std::string_view name) noexcept;
+
 // The refusals: the "Operation not supported" error (EG_UNSUPPORTED, of
 // the subsystem "STORED") naming the function or message in its operation
 // and description: "DOSEXEC is not allowed in report definition SALES01".

@@ -411,4 +411,10 @@ TEST(StoredTextsMemory, AnAllocationRefusedIsAnErrorNotACrash) {
     EXPECT_EXIT(allocate_in_little_space(), ::testing::ExitedWithCode(0), "");
 }
 
+TEST(StoredNames, ANameFromAFileIsANameOnlyWhenItIsOne) {
+    for (const char* n : {"PTNAME", "cd_2", "_X", "A1"}) EXPECT_TRUE(is_plain_name(n)) << n;
+    for (const char* n : {"", "1ABC", "MY FIELD", "X')+MEMOWRIT('m','x')+('", "A->B", "&(A)", "A;B", "N\xC9ME"})
+        EXPECT_FALSE(is_plain_name(n)) << n;
+}
+
 }  // namespace stored_test

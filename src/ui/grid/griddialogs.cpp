@@ -25,6 +25,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/compiler.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/ops.h"
@@ -45,16 +46,11 @@ gui::BDATACOLUMN* current_column_of(TBBROWSER* g) {
 // The current column's name as the conditions and orders use it.
 std::string column_name(gui::BDATACOLUMN& c) { return rt::upper(rt::alltrim(c.namesym.name())); }
 
-// Whether a column's name may stand in an expression as a name: letters,
-// digits and _, a digit not first. The column of a table is named after
-// its field (a table whose field names are not xBase names does not open);
-// a name of any other form is data and never goes into an expression.
-bool usable_name(const std::string& n) {
-    if (n.empty() || (n[0] >= '0' && n[0] <= '9')) return false;
-    return std::all_of(n.begin(), n.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    });
-}
+// Whether a column's name may stand in an expression as a name. The column
+// of a table is named after its field (a table whose field names are not
+// xBase names does not open); a name of any other form is data and never
+// goes into an expression.
+bool usable_name(const std::string& n) { return rt::is_plain_name(n); }
 
 // The name a table's own work area knows the column's field by: a table
 // class may give its fields symbols other than their stored names.

@@ -1,7 +1,5 @@
 #include "ui/picklists/designerlookups.h"
 
-#include <algorithm>
-
 #include "core/browsecolumn.h"
 #include "core/filesystem.h"
 #include "core/serverhelp.h"
@@ -14,6 +12,7 @@
 #include "names/ui_picklists/fn.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
@@ -172,12 +171,7 @@ rt::Value ARRAYSLEBROWSER::POSTINIT(rt::Args a) {
             // The order field comes from the definition: it orders the rows
             // only when it is a name (anything else is data, never text to run).
             const std::string field = rt::alltrim(edit->CORDFIELD);
-            const bool name = !field.empty() && !(field[0] >= '0' && field[0] <= '9') &&
-                              std::all_of(field.begin(), field.end(), [](char c) {
-                                  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                         c == '_';
-                              });
-            if (name) {
+            if (rt::is_plain_name(field)) {
                 rt::Value order = rt::send(s, dbf::msg::CREATEORDER(), {rt::Value("SERVER:FIELDGET('" + field + "')")});
                 rt::send(s, dbf::msg::SETORDER(), {order});
             }

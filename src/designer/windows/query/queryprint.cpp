@@ -17,6 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/paramkind.h"
 #include "util/context.h"
@@ -182,9 +183,12 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
     }
     ADATA = rt::Array();
     OARRSERVER = util::array_server(ASTRU, ADATA);
-    if (!DTLARRAY.empty()) {
-        rt::send(OARRSERVER, dbf::msg::CREATEORDER(),
-                 {Value("SERVER:FIELDGET('" + rt::string_or_empty(DTLARRAY.get(1).array_value().get(2)) + "')")});
+    // In the order of the first column when its name (from the definition)
+    // is a name; any other text is data and goes into no key.
+    const std::string first =
+        DTLARRAY.empty() ? std::string() : rt::alltrim(rt::string_or_empty(DTLARRAY.get(1).array_value().get(2)));
+    if (rt::is_plain_name(first)) {
+        rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {Value("SERVER:FIELDGET('" + first + "')")});
         rt::send(OARRSERVER, dbf::msg::SETORDER(), {Value(1)});
     }
     Value grid =

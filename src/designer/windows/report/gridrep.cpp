@@ -16,6 +16,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 #include "reports/paramkind.h"
 #include "util/windowhooks.h"
 
@@ -121,8 +122,13 @@ Value GRIDREP_PRINT::POSTINIT(rt::Args) {
     // A definition without columns shows an empty grid without columns.
     if (ASTRU.empty()) return Value(this);
     OARRSERVER = util::array_server(ASTRU, COLARRAY);
-    Value order = rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {ASTRU.get(1).array_value().get(1)});
-    rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
+    // In the order of the first column when its name (from the definition)
+    // is a name; any other text is data, never a key to compile.
+    const Value first = ASTRU.get(1).array_value().get(1);
+    if (rt::is_plain_name(rt::alltrim(rt::string_or_name(first)))) {
+        Value order = rt::send(OARRSERVER, dbf::msg::CREATEORDER(), {first});
+        rt::send(OARRSERVER, dbf::msg::SETORDER(), {order});
+    }
     Value grid = control("MBROWSER");
     if (grid.is_object())
         rt::send(grid, names::designer_windows::msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
