@@ -221,10 +221,15 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
                 if (r.no != cno) rt::assign(control, gui::msg::VALUE(), Value(number_of(r.no)));
                 return true;
             }
-            // A document has meanwhile been stored with that number.
+            // A document has meanwhile been stored with that number. A row
+            // that cannot be written (a full disk) ends the search: sought
+            // again it would be found again, for ever.
             if (RECLOCK(Value())) {
                 put(names::core::GLOBALTABLE::field::TRNID(), Value("C"));
-                COMMITANDUNLOCK();
+                if (!COMMITANDUNLOCK()) {
+                    unlock();
+                    return false;
+                }
                 seek(Value("A" + sr), true);
                 continue;
             }
@@ -254,7 +259,10 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
             break;
         }
         put(names::core::GLOBALTABLE::field::TRNID(), Value("C"));
-        commit();
+        if (!commit()) {
+            unlock();
+            return false;
+        }
         seek(Value("P" + sr), true);
     }
 
