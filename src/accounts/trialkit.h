@@ -17,6 +17,7 @@
 #include "core/curcompany.h"
 #include "core/globaltable.h"
 #include "core/testkit.h"
+#include "platform/os/writefault/writefault.h"
 
 namespace accountstest {
 
@@ -188,6 +189,67 @@ protected:
         }
         start.restore();
         return count;
+    }
+
+    // The trial of a full disk: `run` once whole for the books it leaves;
+    // then, from the same folder, `run` in a child whose disk is full from
+    // its write 1, 2, ... on (platform/os/writefault), each error answered
+    // and passed over as a Default answer does, or the first one breaking
+    // the run off as the program's error handler does, until a child's run
+    // ends before its disk fills. After each the company is opened and
+    // checked as after a kill (`check` answers its own faults) and `run`
+    // done again must leave the same books. The faults of all cuts, "" when
+    // none; `count.trials` gets the cuts made.
+    std::string disk_full_at_each_write(const std::function<bool()>& run, TrialCount& count,
+                                        const std::function<std::string()>& check = {}) {
+        FolderSnapshot start(dir.str());
+        EXPECT_TRUE(run());
+        const std::string reference = books();
+        std::string found;
+        for (const bool breaking : {false, true}) {
+            for (long n = 1;; ++n) {
+                start.restore();
+                const pid_t child = ::fork();
+                if (child == 0) {
+                    ::alarm(60);
+                    rt::ErrorHandlerScope handler([breaking](rt::Error& e) -> Value {
+                        if (breaking) throw e;
+                        return Value(false);
+                    });
+                    writefault::arm(dir.str(), n, writefault::Mode::Full);
+                    try {
+                        run();
+                    } catch (...) {
+                    }
+                    const bool refused = writefault::refused();
+                    writefault::disarm();
+                    ::_exit(refused ? 0 : 10);
+                }
+                const int status = testkit::wait_for(child);
+                if (status == 10) break;
+                ++count.trials;
+                std::string out;
+                if (status != 0) out += "the run ended with " + std::to_string(status) + "\n";
+                ui.shown.clear();
+                const std::string opened = open_company();
+                if (!opened.empty()) out += "after the opening: " + opened;
+                out += blank_rows();
+                if (check) out += check();
+                if (!run()) out += "the run done again failed\n";
+                const std::string now = books();
+                if (now != reference) out += "the books differ from one run's:\n" + now + "\n---\n" + reference;
+                out += ledger_faults();
+                for (const auto& e : errors) out += "error: " + e.text() + "\n";
+                ui.shown.clear();
+                errors.clear();
+                if (!out.empty())
+                    found += std::string(breaking ? "disk full, broken off, at write " : "disk full at write ") +
+                             std::to_string(n) + ":\n" + out;
+                if (status != 0) return found;  // a run that hangs hangs every later cut too
+            }
+        }
+        start.restore();
+        return found;
     }
 };
 

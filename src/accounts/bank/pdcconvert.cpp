@@ -53,9 +53,16 @@ struct PcTables {
     rt::Ref<DBFSERVER> vouchers = pc_open("VHEADER", "VH_SR");
     rt::Ref<DBFSERVER> accounts = pc_open("ACCOUNT", "AC_SR");
     bool ok() const { return pc_usable(headers) && pc_usable(details) && pc_usable(links) && pc_usable(vouchers); }
+    // A table that cannot write what it still holds (a full disk) has said
+    // so through the error handler; nothing leaves the destructor, which
+    // may run while that error unwinds the conversion.
     ~PcTables() {
-        for (auto* t : {&headers, &details, &links, &vouchers, &accounts})
-            if (pc_usable(*t)) (*t)->CLOSE();
+        for (auto* t : {&headers, &details, &links, &vouchers, &accounts}) {
+            try {
+                if (pc_usable(*t)) (*t)->CLOSE();
+            } catch (...) {
+            }
+        }
     }
 };
 

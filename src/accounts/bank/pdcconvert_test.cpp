@@ -686,3 +686,27 @@ TEST_F(PdcConversionCutShort, ARunKilledAtEachStepConvertsEachChequeWholeOrNotAt
     const TrialCount n = kill_at_each_step(run, [&] { return cheque_faults(); });
     EXPECT_GT(n.trials, 20);
 }
+
+// The same three cheques with the disk full from each write of the run on:
+// each cheque converted whole or not at all once the company is opened,
+// none converted twice when the run is done again, and the run ends (a
+// number that cannot be written ends its search).
+TEST_F(PdcConversionCutShort, ADiskFullAtEachWriteConvertsEachChequeOnce) {
+    cheque("Rp ", 60, "C1", 300, 5, 0, "B", {{"1CC", 1, 100}, {"1CC", 2, 205}});
+    cheque("Rp ", 61, "C1", 200, 0, 3, "B", {{"1CC", 1, 197}});
+    cheque("Rp ", 62, "C1", 150, 0, 0, "O", {}, date(2012, 5, 10), "654321");
+    auto run = [&] {
+        auto w = window("Rp ");
+        select(*w, {row(60, 300), row(61, 200), row(62, 150)});
+        w->POSTVOUCHER();
+        GLOBALCLOSE();
+        ui.shown.clear();
+        return true;
+    };
+    // The company's number table is there already, as in a company in use.
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    TrialCount n;
+    EXPECT_EQ(disk_full_at_each_write(run, n, [&] { return cheque_faults(); }), "");
+    EXPECT_GT(n.trials, 20);
+}
