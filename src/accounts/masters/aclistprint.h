@@ -17,7 +17,7 @@ namespace accounts::masters {
 // and number; 0 every schedule).
 struct AccountListRequest {
     int32_t order = 1;
-    std::string schedule_name;
+    std::string schedule_name{};
     int32_t schedule = 0;
 };
 
