@@ -26,8 +26,8 @@ namespace pk_f = ::names::tables_kn_stock::PACKING::field;
 namespace st_f = ::names::tables_kn_stock::STOCK::field;
 namespace ex_f = ::names::tables_exchange::EXSTOCK::field;
 
-std::string text(DBFSERVER& t, rt::Symbol f) { return tables::field_text(t, f); }
-double number(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
+std::string slip_text(DBFSERVER& t, rt::Symbol f) { return tables::field_text(t, f); }
+double slip_number(DBFSERVER& t, rt::Symbol f) { return tables::num(t.get(f)); }
 
 // The plain form: each table in the order it stands in, writes under the
 // record's lock.
@@ -81,38 +81,38 @@ void PackingLinks::appended(DBFSERVER& t) { t.COMMITANDUNLOCK(); }
 namespace packing_keys {
 
 std::string stock_by_slip(DBFSERVER& st) {
-    return text(st, st_f::STCHSERIES()) + str_n(st.get(st_f::STCHSEQNO()), 6) + str_n(st.get(st_f::STOSEQNO()), 6);
+    return slip_text(st, st_f::STCHSERIES()) + str_n(st.get(st_f::STCHSEQNO()), 6) + str_n(st.get(st_f::STOSEQNO()), 6);
 }
 std::string stock_by_document(DBFSERVER& st) {
-    return text(st, ex_f::STSR()) + text(st, st_f::STSERIES()) + str_n(st.get(ex_f::STSEQNO()), 6) +
+    return slip_text(st, ex_f::STSR()) + slip_text(st, st_f::STSERIES()) + str_n(st.get(ex_f::STSEQNO()), 6) +
            str_n(st.get(st_f::STOSEQNO()), 6);
 }
 std::string stock_by_detail(DBFSERVER& st) {
-    return text(st, ex_f::STSR()) + str_n(st.get(st_f::STOSEQNO()), 6) + text(st, st_f::STCHSERIES()) +
+    return slip_text(st, ex_f::STSR()) + str_n(st.get(st_f::STOSEQNO()), 6) + slip_text(st, st_f::STCHSERIES()) +
            str_n(st.get(st_f::STCHSEQNO()), 6);
 }
 std::string stock_by_identity(DBFSERVER& st) {
-    return stock_by_document(st) + dtos_of(st.get(ex_f::STDATE())) + text(st, st_f::STPDCODE()) +
-           padl(rt::alltrim(text(st, st_f::STBHNO())), 10) + str_n(st.get(ex_f::STMRP()), 12) +
+    return stock_by_document(st) + dtos_of(st.get(ex_f::STDATE())) + slip_text(st, st_f::STPDCODE()) +
+           padl(rt::alltrim(slip_text(st, st_f::STBHNO())), 10) + str_n(st.get(ex_f::STMRP()), 12) +
            str_n(st.get(st_f::STQTYIN()), 6) + str_n(st.get(ex_f::STFREEQTY()), 6);
 }
 
 std::string packing_by_detail(DBFSERVER& pk) {
-    return text(pk, pk_f::PKSTSR()) + str_n(pk.get(pk_f::PKISEQNO()), 6) + text(pk, pk_f::PKSERIES()) +
+    return slip_text(pk, pk_f::PKSTSR()) + str_n(pk.get(pk_f::PKISEQNO()), 6) + slip_text(pk, pk_f::PKSERIES()) +
            str_n(pk.get(pk_f::PKSEQNO()), 6);
 }
 std::string packing_by_identity(DBFSERVER& pk) {
-    return text(pk, pk_f::PKSTSR()) + text(pk, pk_f::PKSTSERIES()) + str_n(pk.get(pk_f::PKSTSEQNO()), 6) +
-           str_n(pk.get(pk_f::PKISEQNO()), 6) + dtos_of(pk.get(pk_f::PKDATE())) + text(pk, pk_f::PKPDCODE()) +
-           padl(rt::alltrim(text(pk, pk_f::PKBHNO())), 10) + str_n(pk.get(pk_f::PKMRP()), 12) +
+    return slip_text(pk, pk_f::PKSTSR()) + slip_text(pk, pk_f::PKSTSERIES()) + str_n(pk.get(pk_f::PKSTSEQNO()), 6) +
+           str_n(pk.get(pk_f::PKISEQNO()), 6) + dtos_of(pk.get(pk_f::PKDATE())) + slip_text(pk, pk_f::PKPDCODE()) +
+           padl(rt::alltrim(slip_text(pk, pk_f::PKBHNO())), 10) + str_n(pk.get(pk_f::PKMRP()), 12) +
            str_n(pk.get(pk_f::PKQTY()), 6) + str_n(pk.get(pk_f::PKFREEQTY()), 6);
 }
 std::string packing_by_slip(DBFSERVER& pk, bool whole) {
-    const Value no = whole ? Value(std::trunc(number(pk, pk_f::PKSEQNO()))) : pk.get(pk_f::PKSEQNO());
-    return text(pk, pk_f::PKSERIES()) + str_n(no, 6) + str_n(pk.get(pk_f::PKISEQNO()), 6);
+    const Value no = whole ? Value(std::trunc(slip_number(pk, pk_f::PKSEQNO()))) : pk.get(pk_f::PKSEQNO());
+    return slip_text(pk, pk_f::PKSERIES()) + str_n(no, 6) + str_n(pk.get(pk_f::PKISEQNO()), 6);
 }
 std::string packing_k_line(DBFSERVER& pk) {
-    return "K" + text(pk, pk_f::PKSERIES()) + str_n(pk.get(pk_f::PKSEQNO()), 6) + str_n(pk.get(pk_f::PKISEQNO()), 6);
+    return "K" + slip_text(pk, pk_f::PKSERIES()) + str_n(pk.get(pk_f::PKSEQNO()), 6) + str_n(pk.get(pk_f::PKISEQNO()), 6);
 }
 
 }  // namespace packing_keys
@@ -128,12 +128,12 @@ bool packing_converted(DBFSERVER& pk) {
 bool UPDCHLNNO(PackingLinks& l) {
     DBFSERVER& pk = l.packing;
     DBFSERVER& st = l.stock;
-    if (!(number(pk, pk_f::PKSTSEQNO()) > 0)) return true;
+    if (!(slip_number(pk, pk_f::PKSTSEQNO()) > 0)) return true;
     if (!l.find_stock(PackingLinks::Order::Identity, packing_keys::packing_by_identity(pk))) return true;
     // A reference the line has, to this slip or another, stays.
     if (!blank(st, st_f::STCHSERIES()) || !blank(st, st_f::STCHSEQNO())) return true;
     l.change(st, {{st_f::STCHSERIES(), pk.get(pk_f::PKSERIES())},
-                  {st_f::STCHSEQNO(), Value(number(pk, pk_f::PKSEQNO()))}});
+                  {st_f::STCHSEQNO(), Value(slip_number(pk, pk_f::PKSEQNO()))}});
     return true;
 }
 
@@ -141,11 +141,11 @@ bool UPDSTK(PackingLinks& l) {
     DBFSERVER& pk = l.packing;
     DBFSERVER& st = l.stock;
     if (l.find_stock(PackingLinks::Order::Slip, packing_keys::packing_by_slip(pk)) &&
-        sale_letter(text(st, ex_f::STSR())) && same_text(st, st_f::STCHSERIES(), pk, pk_f::PKSERIES()) &&
+        sale_letter(slip_text(st, ex_f::STSR())) && same_text(st, st_f::STCHSERIES(), pk, pk_f::PKSERIES()) &&
         same_number(st, st_f::STCHSEQNO(), pk, pk_f::PKSEQNO()) &&
         same_number(st, st_f::STOSEQNO(), pk, pk_f::PKISEQNO())) {
         l.change(pk, {{pk_f::PKSTSR(), st.get(ex_f::STSR())},
-                      {pk_f::PKSTSEQNO(), Value(number(st, ex_f::STSEQNO()))},
+                      {pk_f::PKSTSEQNO(), Value(slip_number(st, ex_f::STSEQNO()))},
                       {pk_f::PKSTSERIES(), st.get(st_f::STSERIES())}});
         return true;
     }
@@ -168,14 +168,14 @@ bool ADDUPDSTKPACK(PackingLinks& l, bool linked) {
     // packing line whose invoice line is not there keeps what it says.
     if (l.find_stock(PackingLinks::Order::Slip, packing_keys::packing_by_slip(pk, true)))
         l.change(pk, {{pk_f::PKSTSR(), st.get(ex_f::STSR())},
-                      {pk_f::PKSTSEQNO(), Value(number(st, ex_f::STSEQNO()))},
+                      {pk_f::PKSTSEQNO(), Value(slip_number(st, ex_f::STSEQNO()))},
                       {pk_f::PKSTSERIES(), st.get(st_f::STSERIES())}});
     return true;
 }
 
 bool APPENDINPACKING(PackingLinks& l) {
     DBFSERVER& st = l.stock;
-    const std::string slip = text(st, st_f::STCHSERIES()) + tables::six_digits(st.get(st_f::STCHSEQNO()));
+    const std::string slip = slip_text(st, st_f::STCHSERIES()) + tables::six_digits(st.get(st_f::STCHSEQNO()));
     if (l.find_packing(slip + tables::six_digits(st.get(st_f::STOSEQNO())))) return true;
     // A slip without its header is not made again.
     if (!l.find_header(slip)) return true;
@@ -189,9 +189,9 @@ bool RECHKPACKING(PackingLinks& l, std::vector<std::string>& errors) {
     auto listed = [&](const std::string& entry) {
         if (std::find(errors.begin(), errors.end(), entry) == errors.end()) errors.push_back(entry);
     };
-    const std::string sr = text(st, ex_f::STSR());
+    const std::string sr = slip_text(st, ex_f::STSR());
     if (sale_letter(sr) && !blank(st, st_f::STCHSEQNO()) && !blank(st, st_f::STCHSERIES())) {
-        const std::string slip = text(st, st_f::STCHSERIES());
+        const std::string slip = slip_text(st, st_f::STCHSERIES());
         const Value slip_no = st.get(st_f::STCHSEQNO());
         // The whole free quantity counts, and the replacement.
         auto moved = [](DBFSERVER& t, rt::Symbol qty, rt::Symbol free, rt::Symbol repl) {
@@ -199,7 +199,7 @@ bool RECHKPACKING(PackingLinks& l, std::vector<std::string>& errors) {
         };
         const bool agrees =
             l.find_packing(slip + tables::six_digits(slip_no) + tables::six_digits(st.get(st_f::STOSEQNO()))) &&
-            number(pk, pk_f::PKSEQNO()) == std::trunc(tables::num(slip_no)) &&
+            slip_number(pk, pk_f::PKSEQNO()) == std::trunc(tables::num(slip_no)) &&
             same_text(pk, pk_f::PKSERIES(), st, st_f::STCHSERIES()) &&
             same_number(pk, pk_f::PKISEQNO(), st, st_f::STOSEQNO()) && same_text(pk, pk_f::PKSTSR(), st, ex_f::STSR()) &&
             same_number(pk, pk_f::PKSTSEQNO(), st, ex_f::STSEQNO()) &&
@@ -210,7 +210,7 @@ bool RECHKPACKING(PackingLinks& l, std::vector<std::string>& errors) {
         return true;
     }
     if (sr == "K") {
-        const std::string series = text(st, st_f::STSERIES());
+        const std::string series = slip_text(st, st_f::STSERIES());
         const Value no = st.get(ex_f::STSEQNO());
         if (l.find_packing(series + tables::six_digits(no) + tables::six_digits(st.get(st_f::STOSEQNO()))) &&
             same_number(pk, pk_f::PKSEQNO(), st, ex_f::STSEQNO()) &&
