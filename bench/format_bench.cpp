@@ -23,7 +23,7 @@
 // Beside them the engine's own walk of what the prints read: each invoice's
 // header, customer, lines with their products, and note, each field read.
 // A plain program: each figure is measured once (the walk: the median of three).
-//   format_bench [invoices] [screen|dos|pdf|walk|floor|roads ...]   (default 1000, all
+//   format_bench [invoices] [screen|dos|pdf|walk|floor ...]   (default 1000, all
 //   but floor: each invoice's page with only its fixed texts, no record read,
 //   to DOS text and a PDF)
 #include <stdlib.h>
@@ -702,52 +702,6 @@ void measure(Result& res, TBWINREPORT& r, int target, const std::string& dir, co
     res.note += std::to_string(count_of(text, last)) + " net amount rows";
 }
 
-
-// The PDF writers side by side in one run: the job written through the
-// program's own writer and through cairo's PDF surface in turn, three
-// times each; the median time a page of each once both have written the
-// same pages with the same invoices' totals (read back by pdftotext). The
-// last file of each writer is kept as NAME-own.PDF and NAME-cairo.PDF.
-template <class Run>
-void side_by_side(const char* name, const std::string& dir, const std::string& file, Run run) {
-    const char* const roads[] = {"own", "cairo"};
-    std::vector<double> ms[2];
-    long pages[2] = {0, 0};
-    uintmax_t bytes[2] = {0, 0};
-    std::string notes[2];
-    bool ok = true;
-    for (int round = 0; round < 3; ++round)
-        for (int k = 0; k < 2; ++k) {
-            ::setenv("VRQ_PDF_WRITER", roads[k], 1);
-            const Result r = run();
-            ok = ok && r.ok && r.pages > 0 && (pages[k] == 0 || pages[k] == r.pages);
-            pages[k] = r.pages;
-            bytes[k] = r.bytes;
-            notes[k] = r.note;
-            ms[k].push_back(r.pages > 0 ? r.seconds * 1e3 / r.pages : 0);
-            const std::string stem = file.substr(0, file.rfind('.'));
-            std::error_code ec;
-            std::filesystem::copy_file(dir + file, dir + stem + "-" + roads[k] + ".PDF",
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-        }
-    ::unsetenv("VRQ_PDF_WRITER");
-    if (!ok || pages[0] != pages[1] || notes[0] != notes[1]) {
-        std::printf("%-24s !! the writers' files differ (own %ld pages, %s; cairo %ld pages, %s) or a run failed\n",
-                    name, pages[0], notes[0].c_str(), pages[1], notes[1].c_str());
-        return;
-    }
-    double median[2];
-    for (int k = 0; k < 2; ++k) {
-        std::vector<double> t = ms[k];
-        std::sort(t.begin(), t.end());
-        median[k] = t[1];
-    }
-    std::printf("%-24s %6ld pages (%s); ms a page own %.3f (%.3f %.3f %.3f), cairo %.3f (%.3f %.3f %.3f); "
-                "cairo / own %.2f; files %.2f MB and %.2f MB\n",
-                name, pages[0], notes[0].c_str(), median[0], ms[0][0], ms[0][1], ms[0][2], median[1], ms[1][0],
-                ms[1][1], ms[1][2], median[1] / median[0], bytes[0] / 1e6, bytes[1] / 1e6);
-}
-
 Result run_format(long invoices, int32_t id, int target, const std::string& dir, const std::string& file) {
     Result res;
     res.what = std::string("format ") + target_name(target);
@@ -916,16 +870,6 @@ int main(int argc, char** argv) {
             gui::Model::reset(qtgui::make_qt_backend());
             results.push_back(run_format(invoices, id, 6, dir, "FMTSI.PDF"));
             results.push_back(run_code(invoices, 6, dir, "CODESI.PDF"));
-            gui::Model::reset(gui::make_headless_backend());
-        }
-        // Asked by name only: both PDF writers side by side.
-        if (std::find(wanted.begin(), wanted.end(), std::string("roads")) != wanted.end()) {
-            if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            gui::Model::reset(qtgui::make_qt_backend());
-            std::printf("\nthe PDF writers side by side:\n");
-            side_by_side("invoices through format", dir, "FMTSI.PDF",
-                         [&] { return run_format(invoices, id, 6, dir, "FMTSI.PDF"); });
-            side_by_side("invoices from code", dir, "CODESI.PDF", [&] { return run_code(invoices, 6, dir, "CODESI.PDF"); });
             gui::Model::reset(gui::make_headless_backend());
         }
         // Asked by name only: the page's floor, to DOS text and to a PDF.

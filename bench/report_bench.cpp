@@ -31,10 +31,7 @@
 // anonymous memory over its start, after what the runs before it freed
 // was given back to the system (else the run would take that up first and
 // hide its own growth). A plain program: each figure is measured once.
-//   roads   the stock statement, the journal day book and the sales
-//           register to a PDF through the program's own PDF writer and
-//           through cairo's PDF surface in turn, three times each.
-//   report_bench [rows] [screen|pdf|dos|plain|daybook|acbook|salesreg|roads ...]
+//   report_bench [rows] [screen|pdf|dos|plain|daybook|acbook|salesreg ...]
 //   (default 100000 rows, all but the books)
 #include <stdlib.h>
 #include <unistd.h>
@@ -287,54 +284,6 @@ long pdf_pages(const std::string& file) {
     return at == std::string::npos ? 0 : std::atol(info.c_str() + at + 6);
 }
 
-
-// The PDF writers side by side in one run: each job written through the
-// program's own writer and through cairo's PDF surface in turn, `rounds`
-// times each; the median time a page of each, once both have written the
-// same pages (counted back by pdfinfo). The last file of each writer is
-// kept beside the other as NAME-own.PDF and NAME-cairo.PDF.
-template <class Run>
-void side_by_side(const char* name, int rounds, const std::string& dir, const std::string& file, Run run) {
-    const char* const roads[] = {"own", "cairo"};
-    std::vector<double> ms[2];
-    long pages[2] = {0, 0};
-    uintmax_t bytes[2] = {0, 0};
-    bool ok = true;
-    const std::string load_before = load_now();
-    for (int round = 0; round < rounds; ++round)
-        for (int k = 0; k < 2; ++k) {
-            ::setenv("VRQ_PDF_WRITER", roads[k], 1);
-            const Result r = run();
-            const long counted = pdf_pages(dir + file);
-            ok = ok && r.ok && counted > 0 && (pages[k] == 0 || pages[k] == counted);
-            pages[k] = counted;
-            bytes[k] = std::filesystem::exists(dir + file) ? std::filesystem::file_size(dir + file) : 0;
-            ms[k].push_back(counted > 0 ? r.seconds * 1e3 / counted : 0);
-            const std::string stem = file.substr(0, file.rfind('.'));
-            std::error_code ec;
-            std::filesystem::copy_file(dir + file, dir + stem + "-" + roads[k] + ".PDF",
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-        }
-    ::unsetenv("VRQ_PDF_WRITER");
-    if (!ok || pages[0] != pages[1]) {
-        std::printf("%-34s !! the writers' files differ in pages (own %ld, cairo %ld) or a run failed\n", name,
-                    pages[0], pages[1]);
-        return;
-    }
-    double median[2];
-    for (int k = 0; k < 2; ++k) {
-        std::vector<double> t = ms[k];
-        std::sort(t.begin(), t.end());
-        median[k] = t[t.size() / 2];
-    }
-    std::printf("%-34s %6ld pages; ms a page own %.3f (", name, pages[0], median[0]);
-    for (double v : ms[0]) std::printf(" %.3f", v);
-    std::printf(" ), cairo %.3f (", median[1]);
-    for (double v : ms[1]) std::printf(" %.3f", v);
-    std::printf(" ); cairo / own %.2f; files %.2f MB and %.2f MB; load %s before, %s after\n", median[1] / median[0],
-                bytes[0] / 1e6, bytes[1] / 1e6, load_before.c_str(), load_now().c_str());
-}
-
 // One run of a book to a target (3 DOS text, 6 PDF), timed; the pages
 // are counted from the output file (its page headings in DOS text, which
 // runs on without form feeds).
@@ -423,7 +372,7 @@ std::pair<double, ledgerbooks::Walked> timed_walk(Walk walk) {
 
 // The day books over a ledger of about `lines` lines, each to a PDF and to
 // DOS text, beside the engine's walks of what they read.
-void run_books(long lines, bool daybook, bool acbook, bool salesreg, bool roads, const std::string& dir, StderrUi& ui) {
+void run_books(long lines, bool daybook, bool acbook, bool salesreg, const std::string& dir, StderrUi& ui) {
     accounts::register_classes();
     auto global = benchkit::company_constants("KN");
     auto app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
@@ -457,12 +406,6 @@ void run_books(long lines, bool daybook, bool acbook, bool salesreg, bool roads,
         ledgerbooks::Walked walked{};
     };
     std::vector<Book> books;
-    if (roads) {
-        side_by_side("journal day book, every series", 3, dir, "DAYBOOK.PDF",
-                     [&] { return run_book("pdf", "J", "", l, 6, "DAYBOOK.PDF", dir); });
-        side_by_side("sales register, 14 columns", 3, dir, "SALESREG.PDF",
-                     [&] { return run_register("pdf", l, 6, "SALESREG.PDF", dir); });
-    }
     if (daybook) {
         Book b{"journal day book, every series"};
         b.walk = timed_walk([&] { return ledgerbooks::walk_journal(dir, l, false); }).first;
@@ -622,18 +565,10 @@ int main(int argc, char** argv) {
                     on_total_line ? "on" : "NOT on", ui.boxes);
     }
 
-    if (named("roads")) {
-        // The stock statement through both PDF writers, then the books.
+    if (named("daybook") || named("acbook") || named("salesreg")) {
         if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         gui::Model::reset(qtgui::make_qt_backend());
-        std::printf("\nthe PDF writers side by side (%ld rows, %ld ledger lines):\n", rows, rows);
-        side_by_side("stock statement", 3, dir, "STOCK.PDF", [&] { return run_report("pdf", rows, 6, "STOCK.PDF", dir); });
-        gui::Model::reset(gui::make_headless_backend());
-    }
-    if (named("daybook") || named("acbook") || named("salesreg") || named("roads")) {
-        if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        gui::Model::reset(qtgui::make_qt_backend());
-        run_books(rows, named("daybook"), named("acbook"), named("salesreg"), named("roads"), dir, ui);
+        run_books(rows, named("daybook"), named("acbook"), named("salesreg"), dir, ui);
         gui::Model::reset(gui::make_headless_backend());
     }
 

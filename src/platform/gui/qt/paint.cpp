@@ -12,8 +12,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <string_view>
 
 #include "platform/gui/barfont.h"
 #include "platform/gui/qt/qt_internal.h"
@@ -372,13 +370,7 @@ std::vector<gui::PrinterSettings> system_printers() {
 }
 
 std::unique_ptr<gui::PrintTarget> open_print_target(const gui::PrinterSettings& p) {
-    if (is_pdf(p)) {
-        // VRQ_PDF_WRITER=cairo: the file through cairo's PDF surface, for the
-        // benches that hold the two writers side by side.
-        const char* road = std::getenv("VRQ_PDF_WRITER");
-        if (road && std::string_view(road) == "cairo") return open_cairo_pdf_file(p, pdf_layout(p));
-        return open_pdf_file(p, pdf_layout(p));
-    }
+    if (is_pdf(p)) return open_pdf_file(p, pdf_layout(p));
     return std::make_unique<QtPrintTarget>(p);
 }
 

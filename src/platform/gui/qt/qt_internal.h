@@ -133,9 +133,6 @@ std::unique_ptr<gui::PrintTarget> open_qt_print_target(const gui::PrinterSetting
 // A page device's capabilities for the model.
 gui::DeviceCaps caps_of(const QPagedPaintDevice& device);
 std::unique_ptr<gui::PrintTarget> open_pdf_file(const gui::PrinterSettings& p, const QPageLayout& layout);
-// The same written through cairo's PDF surface (pdfjob.cpp), the writer the
-// benches hold the program's own against.
-std::unique_ptr<gui::PrintTarget> open_cairo_pdf_file(const gui::PrinterSettings& p, const QPageLayout& layout);
 
 // ---- the backend ---------------------------------------------------------------
 
