@@ -778,7 +778,13 @@ bool Document::close() {
             continue;
         }
         const int cid = next_object(), descriptor = next_object(), file = next_object(), unicode = next_object();
-        const std::string base = postscript_name(face->tables_("name"));
+        // A subset's name is the face's own after a tag of six capitals and
+        // a plus sign, the same wherever the file names it: readers take
+        // the tag for the mark of a subset.
+        std::string base;
+        const int index = static_cast<int>(&face - &faces_[0]);
+        for (int k = 0, v = index; k < 6; ++k, v /= 26) base += static_cast<char>('A' + v % 26);
+        base += "+" + postscript_name(face->tables_("name"));
         const std::string head = face->tables_("head"), hhea = face->tables_("hhea"), post = face->tables_("post");
         const double em = face->units_per_em_;
         auto units = [&](double v, std::string& out) { put_number(out, v * 1000.0 / em); };
@@ -808,10 +814,7 @@ bool Document::close() {
             " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
             std::to_string(descriptor) + " 0 R /CIDToGIDMap /Identity /W " + w + " >>\nendobj\n");
 
-        std::string d = "<< /Type /FontDescriptor /FontName /";
-        const int index = static_cast<int>(&face - &faces_[0]);
-        for (int k = 0, v = index; k < 6; ++k, v /= 26) d += static_cast<char>('A' + v % 26);
-        d += "+" + base + " /Flags 4 /FontBBox [";
+        std::string d = "<< /Type /FontDescriptor /FontName /" + base + " /Flags 4 /FontBBox [";
         for (size_t at : {36, 38, 40, 42}) units(s16(head, at), d);
         d += "] /ItalicAngle 0 /Ascent ";
         units(s16(hhea, 4), d);

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <QImage>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,36 @@ std::vector<Word> parse_words(const std::string& bbox) {
     return out;
 }
 
+// Every face poppler's pdffonts lists for the file: embedded, a subset
+// (its name after a tag of six capitals and a plus sign, its own in the
+// file) and with a ToUnicode map.
+void expect_every_face_a_subset(const std::string& pdf) {
+    std::istringstream in(output_of("pdffonts '" + pdf + "' 2>&1"));
+    std::string line;
+    std::vector<std::string> tags;
+    int faces = 0;
+    for (int n = 0; std::getline(in, line); ++n) {
+        if (n < 2 || line.empty()) continue;
+        ++faces;
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        ASSERT_GE(w.size(), 7u) << line;
+        // The name, its kind (one word or more), then emb sub uni and the object.
+        EXPECT_EQ(w[w.size() - 5], "yes") << "not embedded: " << line;
+        EXPECT_EQ(w[w.size() - 4], "yes") << "not a subset: " << line;
+        EXPECT_EQ(w[w.size() - 3], "yes") << "no ToUnicode map: " << line;
+        const std::string& name = w[0];
+        ASSERT_GT(name.size(), 7u) << line;
+        EXPECT_EQ(name[6], '+') << line;
+        for (size_t k = 0; k < 6; ++k) EXPECT_TRUE(name[k] >= 'A' && name[k] <= 'Z') << line;
+        tags.push_back(name.substr(0, 6));
+    }
+    EXPECT_GT(faces, 0) << pdf;
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(std::adjacent_find(tags.begin(), tags.end()), tags.end()) << "two subsets share a tag in " << pdf;
+}
+
 // Each page rendered in grey, as bytes.
 std::vector<std::string> pictures_of(const std::string& pdf, int pages) {
     const std::string stem = pdf + "-page";
@@ -121,6 +152,7 @@ struct PdfWriterTest : ::testing::Test {
             EXPECT_EQ(qw[i].text, ow[i].text);
             for (int k = 0; k < 4; ++k) EXPECT_NEAR(qw[i].box[k], ow[i].box[k], 2e-6) << qw[i].text;
         }
+        expect_every_face_a_subset(own);
         const std::vector<std::string> a = pictures_of(qt, pages), b = pictures_of(own, pages);
         for (int p = 0; p < pages; ++p) {
             ASSERT_FALSE(a[p].empty());
@@ -381,7 +413,9 @@ TEST_F(PdfWriterTest, WidthsAddedUpFromTheAdvancesAreThePrintersOwn) {
     printer->INIT({rt::Value("Cells"), rt::Value(device.get())});
     for (int round = 0; round < 3; ++round) {
         // Round 0 before the job; the backend makes its tables in round 1.
-        if (round == 1) ASSERT_TRUE(rt::is_true(printer->BEGINDOC({})));
+        if (round == 1) {
+            ASSERT_TRUE(rt::is_true(printer->BEGINDOC({})));
+        }
         PRINTER::Widths widths(*printer);
         // Before the job each text asks the printer for its resolution.
         for (size_t i = 0; i < (round == 0 ? 12 : texts.size()); ++i)
