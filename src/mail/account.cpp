@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/paramtable.h"
 #include "settings/rezu.h"
 #include "settings/secrets.h"
 #include "util/context.h"
@@ -24,6 +25,11 @@ rt::Ref<core::REGSETUP> registry() { return rt::ref_cast<core::REGSETUP>(rt::cre
 
 std::string secret_key(const std::string& prefix) { return "EMAIL|" + prefix + "Email_SmtpPassword"; }
 
+// One key an SMTP account, whatever spelling of the names was typed.
+std::string sender_key(const std::string& user, const std::string& server) {
+    return "SMTP|" + rt::upper(rt::alltrim(server)) + "|" + rt::upper(rt::alltrim(user));
+}
+
 }  // namespace
 
 std::string user_prefix() {
@@ -34,6 +40,19 @@ std::string user_prefix() {
 std::string password_key() {
     const std::string k = rt::string_or_empty(core::setting(GOGLOBALCONST, names::mail::setting::MAILPASSWORDKEY()));
     return k.empty() ? "ZOHT" : k;
+}
+
+std::string sender_password(const std::string& user, const std::string& server) {
+    if (auto s = settings::secret_store().get(sender_key(user, server))) return *s;
+    const std::string row = names::mail::setting::MAILURPASS().name();
+    if (auto s = settings::secret_store().get(settings::param_secret_key(" ", row))) return *s;
+    auto t = settings::ParamTable::open();
+    if (t && t->find(" ", row)) return t->value_text();
+    return {};
+}
+
+bool save_sender_password(const std::string& user, const std::string& server, const std::string& password) {
+    return settings::secret_store().put(sender_key(user, server), password);
 }
 
 std::string Crypt(const std::string& text, const std::string& key) { return rt::crypt_text(text, key); }

@@ -23,6 +23,18 @@ UserAccount load_account();
 // the protected store, never into the shared settings.
 void save_account(const UserAccount& a);
 
+// The password the mail sender logs in with to the SMTP account of the
+// rezu settings (its user name and server): kept in the user's protected
+// store under the account itself, so that it is found the same whichever
+// folder is the default one when a mail leaves (the company's, or the
+// program folder while the company list is open), by the check before a
+// send and by the sender alike. An account saved before it was kept there
+// is found in the rezu row of the current folder.
+std::string sender_password(const std::string& user, const std::string& server);
+// Keeps the account's password there (an empty one removes it); false when
+// the store could not be written.
+bool save_sender_password(const std::string& user, const std::string& server, const std::string& password);
+
 // The symmetric cipher of stored passwords: Crypt(Crypt(t, k), k) == t.
 // Printable ASCII stays printable; other bytes are left as they are.
 std::string Crypt(const std::string& text, const std::string& key);

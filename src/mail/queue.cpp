@@ -2,8 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
 #include "core/context.h"
+#include "core/fieldtext.h"
 #include "core/tabletools.h"
+#include "mail/account.h"
 #include "names/core/DBFSERVER.h"
 #include "names/core/setting.h"
 #include "names/mail/MAILLINK.h"
@@ -13,6 +19,7 @@
 #include "names/mail/setting.h"
 #include "names/util/setting.h"
 #include "platform/dbf/messages.h"
+#include "platform/net/mime.h"
 #include "platform/os/config.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
@@ -121,6 +128,104 @@ bool INSERTINTOMRWLMAIL(rt::Args a) {
     return true;
 }
 
+namespace {
+
+// The file a queued attachment path names, for comparing two spellings.
+std::string attachment_identity(const std::string& path) {
+    const std::string trimmed = rt::alltrim(path);
+    if (trimmed.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path local = std::filesystem::weakly_canonical(os::resolve(trimmed), ec);
+    return ec ? rt::upper(trimmed) : local.string();
+}
+
+std::vector<std::string> receivers_of(const std::string& to, const std::string& cc) {
+    std::vector<std::string> all;
+    for (const std::string* list : {&to, &cc})
+        for (const std::string& a : net::split_addresses(*list)) all.push_back(rt::lower(rt::alltrim(a)));
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
+long entry_of(DBFSERVER& t) {
+    const Value n = t.get(names::mail::MRWLMAIL::field::ENTRYNO());
+    return n.is_number() ? static_cast<long>(n.number_value()) : 0;
+}
+
+// Stands the table on the row of the entry number; false when none.
+bool find_entry(DBFSERVER& t, long entry) {
+    for (t.go_top(); !t.eof(); t.skip(1))
+        if (entry_of(t) == entry) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<WaitingMail> waiting_with_attachment(const std::string& attachment) {
+    std::vector<WaitingMail> out;
+    const std::string wanted = attachment_identity(attachment);
+    if (wanted.empty()) return out;
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO", true);
+    if (t->used()) {
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT())) ||
+                rt::is_true(t->get(names::mail::MRWLMAIL::field::CANCEL())))
+                continue;
+            if (attachment_identity(core::trimmed(*t, names::mail::MRWLMAIL::field::ATTACH())) != wanted) continue;
+            out.push_back({entry_of(*t), core::trimmed(*t, names::mail::MRWLMAIL::field::RECEIVER()),
+                           core::trimmed(*t, names::mail::MRWLMAIL::field::CC())});
+        }
+        t->CLOSE();
+    }
+    return out;
+}
+
+bool same_receivers(const std::string& to_a, const std::string& cc_a, const std::string& to_b,
+                    const std::string& cc_b) {
+    return receivers_of(to_a, cc_a) == receivers_of(to_b, cc_b);
+}
+
+Withdrawal withdraw_mail(long entry, int wait_seconds) {
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
+    Withdrawal out = Withdrawal::Gone;
+    if (t->used() && find_entry(*t, entry)) {
+        // A sender holds the row while it sends it: its end is waited for.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(wait_seconds);
+        bool locked = t->rlock_current();
+        while (!locked && std::chrono::steady_clock::now() < until) {
+            ::usleep(100 * 1000);
+            locked = t->rlock_current();
+        }
+        if (!locked) {
+            out = Withdrawal::Held;
+        } else {
+            t->skip(0);
+            if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT()))) {
+                out = Withdrawal::AlreadySent;
+            } else {
+                t->put(names::mail::MRWLMAIL::field::CANCEL(), Value(true));
+                out = t->commit() ? Withdrawal::Withdrawn : Withdrawal::Held;
+            }
+            t->unlock();
+        }
+    }
+    t->CLOSE();
+    return out;
+}
+
+bool restore_mail(long entry) {
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
+    bool ok = false;
+    if (t->used() && find_entry(*t, entry) && t->RECLOCK(Value())) {
+        t->put(names::mail::MRWLMAIL::field::CANCEL(), Value(false));
+        ok = t->commit();
+        t->unlock();
+    }
+    t->CLOSE();
+    return ok;
+}
+
 bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std::string& cc,
               const std::string& message, const std::string& attachment) {
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
@@ -206,7 +311,11 @@ SenderBlock mail_sender_block() {
     if (!core::flag(GOGLOBALCONST, names::core::setting::LACTIVECONNECTION())) return SenderBlock::Offline;
     if (mail_sender_program().empty()) return SenderBlock::NoProgram;
     if (global_text(names::mail::setting::MAILURADD()).empty()) return SenderBlock::NoUser;
-    if (global_text(names::mail::setting::MAILURPASS()).empty()) return SenderBlock::NoPassword;
+    // The password the sender will find, not the one this session holds.
+    if (rt::alltrim(sender_password(global_text(names::mail::setting::MAILURADD()),
+                                    global_text(names::mail::setting::MAILSERVER())))
+            .empty())
+        return SenderBlock::NoPassword;
     if (global_text(names::mail::setting::MAILSERVER()).empty()) return SenderBlock::NoServer;
     return SenderBlock::None;
 }

@@ -24,6 +24,27 @@ bool INSERTINTOMRWLMAIL(rt::Args a);
 // the sender: the row's entry number, or 0 when no row could be added.
 long queue_mail(const std::string& to, const std::string& message, const std::string& subject,
                 const std::string& attachment, const std::string& cc, const rt::Value& date);
+// The unsent, uncancelled mail rows of the current folder's queue that
+// carry the attachment (the same file however its path is spelt): an
+// earlier send of it that did not go and waits for the next sender.
+struct WaitingMail {
+    long entry = 0;
+    std::string receiver, cc;
+};
+std::vector<WaitingMail> waiting_with_attachment(const std::string& attachment);
+// Whether two mails go to the same receivers (To and CC together, in any
+// order and letter case).
+bool same_receivers(const std::string& to_a, const std::string& cc_a, const std::string& to_b,
+                    const std::string& cc_b);
+// Takes a waiting row out of the queue (marks it cancelled, so that no
+// sender sends it), under its lock; a row a sender is sending right now is
+// waited for, at most `wait_seconds`. What came of it.
+enum class Withdrawal { Withdrawn, AlreadySent, Held, Gone };
+Withdrawal withdraw_mail(long entry, int wait_seconds = 30);
+// Puts a row withdrawn above back into the queue (a send that replaced it
+// could not be queued after all).
+bool restore_mail(long entry);
+
 // UPDEMAIL(subject, receiver, cc, message, attachment): one mail row due
 // today. TRUE.
 bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std::string& cc,

@@ -82,7 +82,7 @@ TEST_F(Queue, NoSenderStartsWithoutConnectionProgramOrAccount) {
     const Case cases[] = {
         {"connection inactive", [&] { set_global("LACTIVECONNECTION"_sym, Value(false)); }},
         {"no program", [&] { os::set_program_dir(empty.str()); }},
-        {"no password", [&] { set_global("MAILURPASS"_sym, Value("  ")); }},
+        {"no password", [&] { mail_account(smtp.address(), ""); }},
         {"no server", [&] { set_global("MAILSERVER"_sym, Value("")); }},
     };
     for (const Case& c : cases) {
@@ -254,6 +254,42 @@ TEST_F(Queue, TwoSendersAtOnceSendEachRowOnce) {
     }
     std::sort(subjects.begin(), subjects.end());
     EXPECT_EQ(subjects, (std::vector<std::string>{"Row 1", "Row 2", "Row 3", "Row 4", "Row 5", "Row 6"}));
+}
+
+// An earlier send of a file that waits in the queue is found however its
+// path is spelt and withdrawn under its row's lock; one a sender (another
+// station's, the timer's) is sending is waited for and not withdrawn, and
+// found sent once the sender is through.
+TEST_F(Queue, AWaitingSendOfAFileIsWithdrawnUnlessASenderIsSendingIt) {
+    std::ofstream(dir.file("A.ZIP")) << "zip";
+    const long waiting = mail::queue_mail("a@example.test", "b", "first", dir.win() + "A.ZIP", "c@example.test", Value());
+    const long other = mail::queue_mail("a@example.test", "b", "other", "", "", Value());
+    ASSERT_GT(other, waiting);
+    std::string lower = dir.win() + "a.zip";
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::vector<mail::WaitingMail> found = mail::waiting_with_attachment(lower);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].entry, waiting);
+    EXPECT_TRUE(mail::same_receivers("C@example.test; a@example.test", "", found[0].receiver, found[0].cc));
+    EXPECT_FALSE(mail::same_receivers("a@example.test", "", found[0].receiver, found[0].cc));
+    EXPECT_EQ(mail::withdraw_mail(waiting), mail::Withdrawal::Withdrawn);
+    EXPECT_TRUE(mail::waiting_with_attachment(dir.win() + "A.ZIP").empty());
+    EXPECT_TRUE(mail::restore_mail(waiting));
+    EXPECT_EQ(mail::waiting_with_attachment(dir.win() + "A.ZIP").size(), 1u);
+
+    // A sender that holds the row while a slow server takes it.
+    EXPECT_EQ(mail::withdraw_mail(other), mail::Withdrawal::Withdrawn);
+    smtp.start({.delay_from = 1, .delay = 2});
+    mail_account(smtp.address());
+    os::Result<os::Process> p = os::start(sender("SendEMail"), {dir.win(), "sender@example.test", smtp.address()});
+    ASSERT_TRUE(p.ok());
+    ASSERT_TRUE(wait_for([&] { return smtp.events().find("DELAY 1") != std::string::npos; }));
+    EXPECT_EQ(mail::withdraw_mail(waiting, 0), mail::Withdrawal::Held);
+    EXPECT_EQ(mail::withdraw_mail(waiting, 20), mail::Withdrawal::AlreadySent);
+    p.value.wait();
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT", "CANCEL"}), (std::vector<std::vector<std::string>>{{"T", "F"}, {"F", "T"}}));
+    EXPECT_EQ(smtp.messages().size(), 1u);
+    EXPECT_EQ(mail::withdraw_mail(999), mail::Withdrawal::Gone);
 }
 
 TEST_F(Queue, TextsInTheTablesCodePageArriveAsUnicode) {

@@ -11,6 +11,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/fieldtext.h"
 #include "mail/account.h"
 #include "mail/delivery.h"
 #include "names/core/setting.h"
@@ -56,6 +57,38 @@ bool row_sent(long entry) {
         t->CLOSE();
     }
     return sent;
+}
+
+// The unsent rows of the queue (sent: those marked sent), in entry order.
+std::vector<DeliveredMail> rows_of_queue(bool sent) {
+    std::vector<DeliveredMail> out;
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO", true);
+    if (t->used()) {
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT())) != sent ||
+                rt::is_true(t->get(names::mail::MRWLMAIL::field::CANCEL())))
+                continue;
+            const Value n = t->get(names::mail::MRWLMAIL::field::ENTRYNO());
+            out.push_back({n.is_number() ? static_cast<long>(n.number_value()) : 0,
+                           core::trimmed(*t, names::mail::MRWLMAIL::field::RECEIVER()),
+                           core::trimmed(*t, names::mail::MRWLMAIL::field::ATTACH())});
+        }
+        t->CLOSE();
+    }
+    return out;
+}
+
+// Of the rows that waited, those that are marked sent now.
+std::vector<DeliveredMail> gone_since(const std::vector<DeliveredMail>& waiting) {
+    std::vector<DeliveredMail> out;
+    const std::vector<DeliveredMail> sent = rows_of_queue(true);
+    for (const DeliveredMail& w : waiting)
+        for (const DeliveredMail& s : sent)
+            if (s.entry == w.entry) {
+                out.push_back(w);
+                break;
+            }
+    return out;
 }
 
 // The sender's report lines "SendEMail: Entry N: text", as {N, text}.
@@ -123,6 +156,7 @@ SendOutcome send_queued_mail(long entry, const Value& owner) {
         return out;
     }
     const std::string s = mail_server_name(), user = account_setting(names::mail::setting::MAILURADD());
+    const std::vector<DeliveredMail> waiting = rows_of_queue(false);
     const std::string report_file = scratch_report();
     os::RunOptions options;
     options.error_file = report_file;
@@ -179,6 +213,7 @@ SendOutcome send_queued_mail(long entry, const Value& owner) {
         if (report.empty()) read_report();
         ::unlink(report_file.c_str());
     }
+    out.delivered = gone_since(waiting);
     out.sent = row_sent(entry);
     if (out.sent) return out;
     out.failure = failure_of_exit_code(code.value_or(-1));

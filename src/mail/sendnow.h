@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "mail/queue.h"
 #include "platform/net/smtp.h"
@@ -13,8 +14,17 @@
 
 namespace mail {
 
+// A mail the sender delivered, as its row holds it.
+struct DeliveredMail {
+    long entry = 0;
+    std::string receiver, attach;
+};
+
 struct SendOutcome {
     bool sent = false;
+    // Every row of the queue the wait saw go out, in entry order: the mail
+    // itself and any that waited in the queue before it and went with it.
+    std::vector<DeliveredMail> delivered;
     SenderBlock block = SenderBlock::None;              // the sender was not started
     net::SmtpFailure failure = net::SmtpFailure::None;  // what the server did
     bool stopped = false;                               // the user stopped the wait

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "mail/account.h"
 #include "mail/delivery.h"
 #include "mail/testkit.h"
 #include "platform/os/process.h"
 #include "platform/os/testpaths/testpaths.h"
+#include "platform/runtime/settings.h"
 
 using namespace mailtest;
 
@@ -146,6 +148,39 @@ TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
         EXPECT_EQ(sent_flag(entry), "F") << c.name;
         other.stop();
     }
+}
+
+// The account saved by the SMTP settings while the company was open; the
+// mail sent while the program folder is the default one (the company list
+// open after Change Company): the sender logs in with the account's whole
+// password. A password this session holds but no store keeps is no
+// password: the sender is not started to log in without one.
+TEST_F(SendNow, TheAccountsPasswordIsFoundWhicheverFolderIsTheDefaultOne) {
+    smtp.start();
+    set_global("MAILURADD"_sym, Value("sender@example.test"));
+    set_global("MAILURPASS"_sym, Value("s3cret pass"));
+    set_global("MAILSERVER"_sym, Value(smtp.address()));
+    set_global("LACTIVECONNECTION"_sym, Value(true));
+    ASSERT_TRUE(mail::save_sender_password("sender@example.test", smtp.address(), "s3cret pass"));
+    testkit::TempDir program;
+    const std::string company = rt::settings().default_dir;
+    rt::settings().default_dir = program.win();
+    const long entry = mail::queue_mail("to@example.test", "The list.", "Companies", "", "", Value());
+    ASSERT_GT(entry, 0);
+    mail::SendOutcome r = mail::send_queued_mail(entry, Value());
+    EXPECT_TRUE(r.sent) << r.text;
+    EXPECT_NE(smtp.events().find("AUTH sender@example.test tls=True ok=True len=11"), std::string::npos)
+        << smtp.events();
+    EXPECT_EQ(smtp.messages().size(), 1u);
+
+    // Typed into this session's settings but kept nowhere.
+    set_global("MAILSERVER"_sym, Value("127.0.0.1:1"));
+    set_global("MAILURPASS"_sym, Value("typed only"));
+    const long other = mail::queue_mail("to@example.test", "Again.", "Companies", "", "", Value());
+    r = mail::send_queued_mail(other, Value());
+    EXPECT_FALSE(r.sent);
+    EXPECT_EQ(r.block, mail::SenderBlock::NoPassword) << r.text;
+    rt::settings().default_dir = company;
 }
 
 TEST_F(SendNow, TheRowsOwnFaultIsTheTextAndQuitStopsTheSenderLeavingTheRowQueued) {

@@ -1,12 +1,14 @@
 // SendEMail <company folder> <SMTP user> <SMTP server>
 //
 // Delivers the unsent rows of the company's mail queue (MRWLMAIL) through
-// the SMTP server, logged in as the user with the password of the user's
-// protected settings store. Exit code 0 when nothing failed, else the kind
-// of failure that ended the run (mail::sender_exit_code); each failure is
-// reported on the error stream as "SendEMail: Entry N: what went wrong".
+// the SMTP server, logged in as the user with the account's password from
+// the user's protected settings store (mail::sender_password). Exit code 0
+// when nothing failed, else the kind of failure that ended the run
+// (mail::sender_exit_code); each failure is reported on the error stream as
+// "SendEMail: Entry N: what went wrong".
 #include <cstdio>
 
+#include "mail/account.h"
 #include "mail/delivery.h"
 #include "mail/senders/sender.h"
 
@@ -20,7 +22,7 @@ int main(int argc, char** argv) {
         net::SmtpAccount account;
         account.user = rt::alltrim(argv[2]);
         account.server = rt::alltrim(argv[3]);
-        account.password = sender::secret("MAILURPASS");
+        account.password = mail::sender_password(account.user, account.server);
         const mail::DeliveryReport r = mail::deliver_mail_queue(account, account.user);
         for (const std::string& e : r.errors) std::fprintf(stderr, "SendEMail: %s\n", e.c_str());
         return mail::sender_exit_code(r);

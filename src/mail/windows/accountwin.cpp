@@ -151,6 +151,9 @@ Value EMAILCONFIG::PBOK(rt::Args) {
     rt::assign(GOGLOBALCONST, names::mail::setting::MAILURPASS(), Value(a.password));
     rt::assign(GOGLOBALCONST, names::mail::setting::MAILSERVER(), Value(a.server));
     mail::save_rezu({{"MAILURADD", a.username}, {"MAILURPASS", a.password}, {"MAILSERVER", a.server}});
+    // The sender finds the password under the account, whatever folder is
+    // the default one when a mail leaves.
+    mail::save_sender_password(a.username, a.server, rt::rtrim(a.password));
     rt::send(*this, gui::msg::ENDDIALOG(), {Value(true)});
     return Value();
 }

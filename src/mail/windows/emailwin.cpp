@@ -344,6 +344,46 @@ void connect_user_to_internet() {
 
 }  // namespace
 
+bool EMAILWINDOW::replace_waiting(const std::string& to, const std::string& cc, const std::string& attach,
+                                  std::vector<long>& withdrawn) {
+    withdrawn.clear();
+    if (attach.empty()) return true;
+    auto put_back = [&withdrawn] {
+        for (long e : withdrawn) mail::restore_mail(e);
+        withdrawn.clear();
+        return false;
+    };
+    for (const mail::WaitingMail& w : mail::waiting_with_attachment(attach)) {
+        const bool same = mail::same_receivers(to, cc, w.receiver, w.cc);
+        const std::string whom = rt::alltrim(w.receiver + (rt::alltrim(w.cc).empty() ? "" : ", " + w.cc));
+        if (!same && util::ui().yes_no_box(Value(this), "Email",
+                                           "The attachment " + attach + " also waits in the mail queue for " + whom +
+                                               ", from an earlier send that did not go.\r\nSend it to " + whom +
+                                               " as well?"))
+            continue;
+        switch (mail::withdraw_mail(w.entry)) {
+            case mail::Withdrawal::Withdrawn:
+                withdrawn.push_back(w.entry);
+                break;
+            case mail::Withdrawal::Gone:
+                break;
+            case mail::Withdrawal::AlreadySent:
+                // Another sender delivered it while this one looked.
+                if (same && !util::ui().yes_no_box(Value(this), "Email",
+                                                   "The attachment " + attach + " was delivered to " + whom +
+                                                       " a moment ago.\r\nSend it again?"))
+                    return put_back();
+                break;
+            case mail::Withdrawal::Held:
+                util::ui().error_box(Value(this), "The attachment " + attach + " is being sent to " + whom +
+                                                      " by another mail sender right now.\r\nNothing was queued; "
+                                                      "send it again in a moment if it did not go.");
+                return put_back();
+        }
+    }
+    return true;
+}
+
 bool EMAILWINDOW::SENDEMAIL() {
     // A mail without a receiver, or with one the sender cannot write to,
     // is not queued: the sender would never deliver it.
@@ -371,6 +411,8 @@ bool EMAILWINDOW::SENDEMAIL() {
     else if (!attach.empty())
         mail::attachment_readable(attach, &why);
     if (!why.empty()) return refuse(why, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT());
+    std::vector<long> withdrawn;
+    if (!replace_waiting(to, cc, attach, withdrawn)) return false;
     const long entry =
         mail::queue_mail(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMTO()),
                          txt(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()),
@@ -378,8 +420,11 @@ bool EMAILWINDOW::SENDEMAIL() {
                          txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT()),
                          rt::rtrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMCC())), Value());
     // No row (the user was asked by the table and answered No): nothing
-    // was queued, the window stays open.
-    if (entry == 0) return false;
+    // was queued, the window stays open, and what it replaced waits again.
+    if (entry == 0) {
+        for (long e : withdrawn) mail::restore_mail(e);
+        return false;
+    }
     DELIVERY = Value("QUEUED");
     auto close = [this] {
         rt::send(*this, gui::msg::DESTROY());
@@ -407,6 +452,10 @@ bool EMAILWINDOW::SENDEMAIL() {
         connect_user_to_internet();
     }
     const mail::SendOutcome sent = mail::send_queued_mail(entry, Value(this));
+    rt::Array delivered;
+    for (const mail::DeliveredMail& d : sent.delivered)
+        delivered.add(Value(rt::Array{Value(d.receiver), Value(d.attach)}));
+    DELIVERED = Value(delivered);
     if (sent.sent)
         DELIVERY = Value("SENT");
     else

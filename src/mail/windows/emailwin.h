@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/runtime/object.h"
 #include "ui/framework/dialogwin.h"
@@ -12,7 +13,7 @@
 class EMAILWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(EMAILWINDOW)
     RT_IVAR(LCHANGECAPTION, EMAIL_ADDRESS, EMAIL_SMTPSERVER, EMAIL_FULLNAME, EMAIL_SMTPPASSWORD, EMAIL_SMTPUSERNAME)
-    RT_IVAR(EMAIL_SMTPAUTHENTICATION, DELIVERY)
+    RT_IVAR(EMAIL_SMTPAUTHENTICATION, DELIVERY, DELIVERED)
     RT_METHOD(INIT, POSTINIT, SHOW, SETTITLE, SETFILES, GETFILE, PBATTACHFILES, PBTOBOOK, PBCCBOOK, PBADDRESSBOOK)
     RT_METHOD(PBEMAILCONFIG, UPDATEFROMREG, SENDEMAIL, SENDEMAILOLD, SENDDIRECTMAIL)
 public:
@@ -26,6 +27,9 @@ public:
     // What Send did with the mail: "" nothing (Cancel, the close box, a
     // refusal), "QUEUED" queued and not sent, "SENT" accepted by the server.
     rt::Value DELIVERY = rt::Value("");
+    // What the sender delivered while Send waited: {receiver, attachment}
+    // a mail, the mail itself and any that waited in the queue before it.
+    rt::Value DELIVERED = rt::Value(rt::Array());
 
     // (owner, extra): extra absent for the window, the error text for the
     // silent mode.
@@ -45,9 +49,17 @@ public:
     // Queues the mail and sends it at once through the user's mail server;
     // when it does not go, a box says why. Refuses a mail without a valid
     // receiver, or with an attachment it cannot queue (the window stays
-    // open).
+    // open). An earlier send of the same attachment that waits in the queue
+    // is replaced when it goes to the same receivers (the file goes once),
+    // and kept or dropped as the user says when it goes to others.
     bool SENDEMAIL();
     bool SENDEMAILOLD();
+    // Before a send of the attachment to these receivers: withdraws the
+    // waiting sends it replaces (their entries in `withdrawn`), asking about
+    // those to other receivers; false (all put back) when nothing is to be
+    // queued now.
+    bool replace_waiting(const std::string& to, const std::string& cc, const std::string& attach,
+                         std::vector<long>& withdrawn);
     bool SENDDIRECTMAIL(const rt::Value& error_text);
     rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
     // Files dropped on the body (the first existing file's content) or on

@@ -9,6 +9,7 @@
 #include "admin/register.h"
 #include "core/context.h"
 #include "mail/account.h"
+#include "mail/queue.h"
 #include "mail/testkit.h"
 #include "mail/windows/register.h"
 #include "platform/gui/control.h"
@@ -147,6 +148,84 @@ TEST_F(EmailWindow, AMailThatDoesNotGoIsExplainedAndTheTransferSaysNoCompleted) 
     EXPECT_EQ(queue("MRWLMAIL", {"SENT"}).size(), 1u);
 }
 
+// A send of the month that did not go, then the clerk's retry: the archive
+// is delivered once, the retry replacing the queued try. Queued for someone
+// else, it is the clerk's to send there as well (each receiver once) or to
+// drop; a mail of another file that waited goes with it, and the box counts
+// what was delivered.
+TEST_F(EmailWindow, ARetryDeliversTheArchiveOnceAndTheBoxCountsWhatWent) {
+    april_sales();
+    const std::string zip = dir.win() + "VRQDATA\\1234044S.zip";
+    auto send_to = [&](const std::string& to) {
+        auto t = transfer_window(dir.win() + "VRQDATA");
+        robot->on_modal(Match::cls("EMAILWINDOW"), [to](Dialog& d) {
+            d.set("MTO", to);
+            d.click("SENDEMAIL");
+        });
+        ui.shown.clear();
+        return t->RUN();
+    };
+    auto down = [&] {
+        nettest::SmtpServer s;
+        s.start();
+        const std::string address = s.address();
+        s.stop();
+        mail_account(address);
+    };
+    auto accepted = [&](nettest::SmtpServer& s) {
+        std::vector<std::string> out;
+        for (const nettest::Received& m : s.messages())
+            for (const std::string& r : m.rcpt) out.push_back(r);
+        return out;
+    };
+    // The server down: queued and not sent; up again: the retry goes once.
+    down();
+    EXPECT_TRUE(send_to("stockist@example.test"));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].text.find("The mail was queued and not sent."), std::string::npos);
+    nettest::SmtpServer first;
+    first.start();
+    mail_account(first.address());
+    EXPECT_TRUE(send_to("Stockist@Example.test"));
+    EXPECT_EQ(accepted(first), (std::vector<std::string>{"Stockist@Example.test"})) << first.events();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Completed\r\nThe archive 1234044S.zip was mailed; it is kept in " + dir.win() +
+                                    "VRQDATA.");
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT", "CANCEL"}), (std::vector<std::vector<std::string>>{{"F", "T"}, {"T", "F"}}));
+
+    // Queued for the stockist, then sent to the firm: Yes sends it to both.
+    down();
+    EXPECT_TRUE(send_to("stockist@example.test"));
+    nettest::SmtpServer second;
+    second.start();
+    mail_account(second.address());
+    ui.yes_no_answers = {true};
+    EXPECT_TRUE(send_to("firm@example.test"));
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].text, "The attachment " + zip +
+                                    " also waits in the mail queue for stockist@example.test, from an earlier send "
+                                    "that did not go.\r\nSend it to stockist@example.test as well?");
+    EXPECT_EQ(accepted(second), (std::vector<std::string>{"stockist@example.test", "firm@example.test"}));
+    EXPECT_EQ(ui.shown[1].text, "Completed\r\nThe archive 1234044S.zip was mailed 2 times, to stockist@example.test "
+                                "and to firm@example.test; it is kept in " + dir.win() + "VRQDATA.");
+
+    // No drops the queued one; a mail of another file that waited goes too.
+    down();
+    EXPECT_TRUE(send_to("stockist@example.test"));
+    std::ofstream(dir.file("NOTE.TXT")) << "note";
+    ASSERT_GT(mail::queue_mail("accounts@example.test", "Note.", "Note", dir.win() + "NOTE.TXT", "", Value()), 0);
+    nettest::SmtpServer third;
+    third.start();
+    mail_account(third.address());
+    ui.yes_no_answers = {false};
+    EXPECT_TRUE(send_to("firm@example.test"));
+    EXPECT_EQ(accepted(third), (std::vector<std::string>{"accounts@example.test", "firm@example.test"}));
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1].text, "Completed\r\nThe archive 1234044S.zip was mailed; it is kept in " + dir.win() +
+                                    "VRQDATA.\r\n1 other mail that waited in the queue went with it.");
+    EXPECT_TRUE(robot->all_expectations_met());
+}
+
 // The full products' transfer to e-mail: Cancel sends nothing, says so and
 // keeps the window open for another destination; a mail the server took
 // ends in "Completed" with the archive and its folder.
@@ -203,10 +282,12 @@ TEST_F(EmailWindow, InternetOffForTheUserIsOfferedToASuperUserAndExplainedToOthe
     EXPECT_EQ(ui.shown[0].text,
               "Internet connection is off for this user (ADMIN).\r\nThe mail was queued and not sent.\r\nTurn on "
               "\"Connect To Internet\" for this user and send it now?");
-    EXPECT_EQ(ui.shown[1].text.rfind("Completed\r\n", 0), 0u) << ui.shown[1].text;
-    // The clerk's mail, which waited in the queue, went with it.
-    EXPECT_EQ(queue("MRWLMAIL", {"SENT"}), (std::vector<std::vector<std::string>>{{"T"}, {"T"}}));
-    EXPECT_EQ(smtp.messages().size(), 2u);
+    EXPECT_EQ(ui.shown[1].text,
+              "Completed\r\nThe archive 1234044S.zip was mailed; it is kept in " + dir.win() + "VRQDATA.");
+    // The clerk's mail of the same archive, which waited in the queue, was
+    // replaced by this one: the archive went once.
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT", "CANCEL"}), (std::vector<std::vector<std::string>>{{"F", "T"}, {"T", "F"}}));
+    EXPECT_EQ(smtp.messages().size(), 1u);
     EXPECT_TRUE(core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym));
     Value users(rt::create("USER"_sym, {Value(), Value(), Value(), Value(), Value("UR_CD")}));
     ASSERT_TRUE(rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value("ADMIN")})));

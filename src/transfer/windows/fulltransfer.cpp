@@ -182,6 +182,8 @@ bool TRANSFERFILESVRQ::RUN() {
             util::error_box("Database File Incomplete: " + files[i].path + "\r\nExport the month again.");
             return false;
         }
+    // An empty month is sent only when the user says so.
+    if (!files.empty() && !empty_month_confirmed(files[0].path, m.letters[0], MTRANDATE.date_value())) return false;
     if (!CHECK_DRIVE()) return false;
     // The archive is made here and read back before anything is said to be
     // done: a failure is reported and leaves no archive of that name.
@@ -193,6 +195,7 @@ bool TRANSFERFILESVRQ::RUN() {
         util::error_box("The archive " + archive + " could not be made: " + r.message);
         return false;
     }
+    MailDelivery delivered;
     if (DRIVEL == "E-Mail") {
         const rt::Ymd d = rt::day_to_ymd(MTRANDATE.date_value());
         // Done only when the mail went out; a mail queued and not sent was
@@ -201,11 +204,11 @@ bool TRANSFERFILESVRQ::RUN() {
         const Mailed mailed = mail_archive(m.title,
                                            std::string(m.subject) + " Data for Stockist: " + rt::alltrim(MSTKCODE) +
                                                " for the month of " + rt::month_name(d.month),
-                                           archive);
+                                           archive, &delivered);
         if (mailed == Mailed::Queued) return true;
         if (mailed == Mailed::Not) return false;
     }
-    util::ui().info_box(GOMAINWINDOW, "Information", completed_text(archive, DRIVEL == "E-Mail"));
+    util::ui().info_box(GOMAINWINDOW, "Information", completed_text(archive, DRIVEL == "E-Mail", delivered));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "transfer/windows/transferwin.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -71,6 +72,16 @@ bool complete_file(const std::string& file, bool purchase) {
     return rows > 0 && last_stockist == "9999" && last_count == std::to_string(rows);
 }
 
+// The records of a table as its header counts them (-1 when it reads as
+// no table).
+long header_records(const std::string& file) {
+    const os::Result<std::string> read = os::read_file(file);
+    if (!read.ok() || read.value.size() < 32) return -1;
+    const std::string& b = read.value;
+    return static_cast<long>(uint32_t(uint8_t(b[4])) | uint32_t(uint8_t(b[5])) << 8 | uint32_t(uint8_t(b[6])) << 16 |
+                             uint32_t(uint8_t(b[7])) << 24);
+}
+
 // Whether an MRP/PTR file (which has no closing row) is a whole table of its
 // layout: the size its header gives (header, records, end mark) is the
 // file's size, every record starts with a record's flag, and the fields
@@ -108,6 +119,23 @@ bool transfer::complete_month_file(const std::string& file, char letter) {
     return complete_file(file, letter == 'T' || letter == 'D');
 }
 
+long transfer::month_file_rows(const std::string& file, char letter) {
+    const long records = header_records(file);
+    if (records < 0) return 0;
+    // A sales or purchase file ends with its closing row.
+    return letter == 'M' || letter == 'R' ? records : std::max(0L, records - 1);
+}
+
+bool transfer::empty_month_confirmed(const std::string& first_file, char letter, int32_t month_day) {
+    if (month_file_rows(first_file, letter) > 0) return true;
+    const char* what = letter == 'T' || letter == 'D' ? "purchases" : letter == 'M' || letter == 'R' ? "prices" : "sales";
+    const rt::Ymd d = rt::day_to_ymd(month_day);
+    char month[16];
+    std::snprintf(month, sizeof month, "%02d/%04d", d.month, d.year);
+    return util::ui().yes_no_box(GOMAINWINDOW, "Empty Month",
+                                 std::string("The files of ") + month + " hold no " + what + ". Send them anyway?");
+}
+
 bool transfer::claim_month_files(MonthClaim& held, const std::vector<std::string>& files) {
     held.clear();
     for (const std::string& f : files) {
@@ -128,18 +156,31 @@ bool transfer::claim_month_files(MonthClaim& held, const std::vector<std::string
     return true;
 }
 
-std::string transfer::completed_text(const std::string& archive, bool mailed) {
+std::string transfer::completed_text(const std::string& archive, bool mailed, const MailDelivery& delivered) {
     const size_t cut = archive.find_last_of('\\');
     const std::string name = cut == std::string::npos ? archive : archive.substr(cut + 1);
     const std::string folder = cut == std::string::npos ? std::string() : archive.substr(0, cut);
     std::string out = "Completed\r\nThe archive " + name;
-    if (mailed) out += " was mailed; it is kept";
-    else out += " is";
-    return out + " in " + (folder.empty() ? std::string("the program's folder") : folder) + ".";
+    if (mailed && delivered.receivers.size() > 1) {
+        out += " was mailed " + std::to_string(delivered.receivers.size()) + " times";
+        for (size_t i = 0; i < delivered.receivers.size(); ++i)
+            out += (i == 0 ? ", to " : " and to ") + delivered.receivers[i];
+        out += "; it is kept";
+    } else if (mailed) {
+        out += " was mailed; it is kept";
+    } else {
+        out += " is";
+    }
+    out += " in " + (folder.empty() ? std::string("the program's folder") : folder) + ".";
+    if (mailed && delivered.others > 0)
+        out += "\r\n" + std::to_string(delivered.others) +
+               (delivered.others == 1 ? " other mail that waited in the queue went with it."
+                                      : " other mails that waited in the queue went with it.");
+    return out;
 }
 
 transfer::Mailed transfer::mail_archive(const std::string& caption, const std::string& subject,
-                                       const std::string& archive) {
+                                       const std::string& archive, MailDelivery* delivered) {
     if (!rt::is_class(::names::transfer_windows::upper::EMAILWINDOW())) {
         util::ui().error_box(GOMAINWINDOW, "E-Mail is not available in this program.\nThe archive is " + archive);
         return Mailed::Not;
@@ -149,6 +190,22 @@ transfer::Mailed transfer::mail_archive(const std::string& caption, const std::s
     const std::string delivery = rt::is_access(*mail.object_value(), ::names::transfer_windows::var::DELIVERY())
                                      ? rt::string_or_empty(rt::access(mail, ::names::transfer_windows::var::DELIVERY()))
                                      : std::string();
+    if (delivered) {
+        *delivered = {};
+        const Value rows = rt::is_access(*mail.object_value(), ::names::transfer_windows::var::DELIVERED())
+                               ? rt::access(mail, ::names::transfer_windows::var::DELIVERED())
+                               : Value();
+        if (rows.is_array())
+            for (const Value& r : rows.array_value()) {
+                if (!r.is_array()) continue;
+                const std::string receiver = rt::alltrim(rt::string_or_empty(r.array_value().get(1)));
+                const std::string attached = rt::alltrim(rt::string_or_empty(r.array_value().get(2)));
+                if (rt::upper(attached) == rt::upper(rt::alltrim(archive)))
+                    delivered->receivers.push_back(receiver);
+                else
+                    ++delivered->others;
+            }
+    }
     if (delivery == "SENT") return Mailed::Sent;
     if (delivery == "QUEUED") return Mailed::Queued;
     util::ui().info_box(GOMAINWINDOW, "Information", "Nothing was sent.\r\nThe archive is " + archive + ".");
@@ -316,6 +373,12 @@ bool TRANSFERFILESSEP::RUN() {
             util::ui().error_box(GOMAINWINDOW, "Database File Incomplete: " + f + "\r\nExport the month again.");
             return false;
         }
+    // An empty month is sent only when the user says so.
+    const char letter = rt::is_true(LSALEFLAG)                 ? 'S'
+                        : rt::is_true(LPURCHASEFLAG)           ? 'T'
+                        : rt::string_or_empty(MPACKAGE) == "C" ? 'R'
+                                                               : 'M';
+    if (!transfer::empty_month_confirmed(list.front(), letter, MTRANDATE.date_value())) return false;
     if (!CHECK_DRIVE()) return false;
     const std::string zip = archive();
     std::vector<os::ZipSource> sources;
@@ -327,6 +390,7 @@ bool TRANSFERFILESSEP::RUN() {
         util::ui().error_box(GOMAINWINDOW, "The archive " + zip + " could not be written.\r\n" + written.message);
         return false;
     }
+    transfer::MailDelivery delivered;
     if (rt::string_or_empty(DRIVEL) == "E-Mail") {
         const bool sales = rt::is_true(LSALEFLAG), purchase = rt::is_true(LPURCHASEFLAG);
         const char* caption = sales ? "Sales Data Export" : purchase ? "Purchase Data Export" : "MRP/PTR Data Export";
@@ -338,12 +402,12 @@ bool TRANSFERFILESSEP::RUN() {
         // Done only when the mail went out. A mail queued and not sent was
         // explained by the e-mail window; the run is over all the same. A
         // mail not sent at all leaves the window open for another target.
-        const transfer::Mailed mailed = transfer::mail_archive(caption, subject, zip);
+        const transfer::Mailed mailed = transfer::mail_archive(caption, subject, zip, &delivered);
         if (mailed == transfer::Mailed::Queued) return true;
         if (mailed == transfer::Mailed::Not) return false;
     }
     util::ui().info_box(GOMAINWINDOW, "Information",
-                        transfer::completed_text(zip, rt::string_or_empty(DRIVEL) == "E-Mail"));
+                        transfer::completed_text(zip, rt::string_or_empty(DRIVEL) == "E-Mail", delivered));
     return true;
 }
 

@@ -56,6 +56,17 @@ namespace transfer {
 // closing row, is a whole table of its edition's layout.
 bool complete_month_file(const std::string& file, char letter);
 
+// The rows of a month's whole VRQ file that hold data: a sales or purchase
+// file's rows but its closing row, an MRP/PTR file's rows.
+long month_file_rows(const std::string& file, char letter);
+
+// Before an archive of a month's files leaves (for a disk or by mail): when
+// the file of the month's transactions (its first file: "S", "T", "M" or
+// "R") holds no rows, the user is asked ("The files of 12/2026 hold no
+// sales. Send them anyway?", purchases or prices for the other kinds).
+// True to go on: the file holds rows, or the user said Yes.
+bool empty_month_confirmed(const std::string& first_file, char letter, int32_t month_day);
+
 class OutputClaim;
 using MonthClaim = std::vector<std::unique_ptr<OutputClaim>>;
 
@@ -69,11 +80,22 @@ using MonthClaim = std::vector<std::unique_ptr<OutputClaim>>;
 // FALSE, holding nothing.
 bool claim_month_files(MonthClaim& held, const std::vector<std::string>& files);
 
+// What the mail sender delivered while the e-mail window waited for it:
+// the receivers of each mail of the archive, and how many other mails that
+// waited in the queue went with them.
+struct MailDelivery {
+    std::vector<std::string> receivers;
+    int others = 0;
+};
+
 // What a transfer says when its archive went where it was asked to go:
 // "Completed", and on a line of its own the archive and its folder ("The
-// archive 0A12034S.zip is in C:\VRQDATA."; mailed: "... was mailed; it is
-// kept in C:\VRQDATA.").
-std::string completed_text(const std::string& archive, bool mailed);
+// archive 0A12034S.zip is in C:\VRQDATA."; mailed once: "... was mailed; it
+// is kept in C:\VRQDATA."; mailed more than once, each receiver: "... was
+// mailed 2 times, to a@x.in and to b@y.in; it is kept ..."), then the other
+// mails that went with it ("1 other mail that waited in the queue went
+// with it.").
+std::string completed_text(const std::string& archive, bool mailed, const MailDelivery& delivered = {});
 
 // What came of handing an archive to the e-mail window.
 enum class Mailed {
@@ -85,6 +107,8 @@ enum class Mailed {
 // window with the caption, the subject and the archive attached, and waits
 // for the user. A mail not sent at all is said here ("Nothing was sent."
 // and where the archive is), as is an e-mail window this program lacks.
-Mailed mail_archive(const std::string& caption, const std::string& subject, const std::string& archive);
+// What the sender delivered meanwhile goes into *delivered when given.
+Mailed mail_archive(const std::string& caption, const std::string& subject, const std::string& archive,
+                    MailDelivery* delivered = nullptr);
 
 }  // namespace transfer

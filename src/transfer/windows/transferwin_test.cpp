@@ -124,6 +124,45 @@ TEST_F(TransferRun, SalesArchiveHoldsTheMonthsFilesAndReadsBackWhole) {
     EXPECT_TRUE(mails().empty());
 }
 
+// A month whose export found no sales (its files hold their closing rows
+// alone) leaves for a disk or by mail only when the user says so; No leaves
+// nothing behind and keeps the window open for another month.
+TEST_F(TransferRun, AnEmptyMonthIsSentOnlyWhenTheUserSaysSo) {
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_kn({"1234", rt::ymd_to_day(2014, 5, 1), false, false, false, "/G01/"}, upto, {}));
+    ASSERT_EQ(transfer::month_file_rows(file("S1234054.Dbf"), 'S'), 0);
+    april_sales();
+    EXPECT_EQ(transfer::month_file_rows(file("S1234044.Dbf"), 'S'), 1);
+    for (const char* drive : {"Z", "E-Mail"}) {
+        SCOPED_TRACE(drive);
+        std::filesystem::remove_all(dir.file("VRQDATA"));
+        mails().clear();
+        ui.shown.clear();
+        auto t = window(true, false, out(), drive);
+        t->MTRANDATE = date(2014, 5, 1);
+        EXPECT_FALSE(t->RUN());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, "yesno");
+        EXPECT_EQ(ui.shown[0].text, "The files of 05/2014 hold no sales. Send them anyway?");
+        EXPECT_FALSE(std::filesystem::exists(out_file("1234054S.zip")));
+        EXPECT_TRUE(mails().empty());
+
+        ui.shown.clear();
+        ui.yes_no_answers = {true};
+        EXPECT_TRUE(t->RUN());
+        ASSERT_EQ(ui.shown.size(), 2u);
+        EXPECT_EQ(ui.shown[1].text.rfind("Completed\r\nThe archive 1234054S.zip ", 0), 0u) << ui.shown[1].text;
+        EXPECT_EQ(run("unzip -Z1 '" + out_file("1234054S.zip") + "'"), "S1234054.Dbf\nP1234054.Dbf\nC1234054.Dbf\n");
+        EXPECT_EQ(mails().size(), std::string(drive) == "E-Mail" ? 1u : 0u);
+    }
+    // A month with sales is not asked about.
+    ui.shown.clear();
+    auto april = window(true, false, out(), "Z");
+    EXPECT_TRUE(april->RUN());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "info");
+}
+
 TEST_F(TransferRun, EmailTargetHandsTheArchiveToTheMailWindow) {
     april_sales();
     auto t = window(true, false, out(), "E-Mail");
@@ -169,7 +208,12 @@ TEST_F(TransferRun, PurchaseArchive) {
     for (const char* t : {"PIHDR", "PURMAS", "CR2HDR", "CR2DTL", "ACCOUNT"}) check(t);
     ASSERT_TRUE(vrq::export_purchase({"1234", rt::ymd_to_day(2014, 4, 1), rt::ymd_to_day(2014, 4, 25)}, {}));
     auto t = window(false, true, out(), "E-Mail");
+    // A month without purchases: sent once the user says so.
+    ui.shown.clear();
+    ui.yes_no_answers = {true};
     ASSERT_TRUE(t->RUN());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown[0].text, "The files of 04/2014 hold no purchases. Send them anyway?");
     EXPECT_EQ(run("unzip -Z1 '" + out_file("1234044P.zip") + "'"), "T1234044.Dbf\nD1234044.Dbf\n");
     ASSERT_EQ(mails().size(), 1u);
     EXPECT_EQ(mails()[0][1], "Purchase Data for Stockist: 1234 for the month of April");
@@ -378,7 +422,13 @@ TEST_F(TransferRun, PriceFilesAreCheckedBeforeTheyArePacked) {
         auto t = window(false, false, out(), "Z");
         t->MPACKAGE = Value(c.package);
         const std::string letter = std::string(c.package) == "C" ? "R" : "M";
+        // A price list without rows goes once the user says so.
+        ui.yes_no_answers = {true};
         EXPECT_EQ(t->RUN(), c.whole);
+        if (!ui.shown.empty() && ui.shown[0].kind == "yesno") {
+            EXPECT_EQ(ui.shown[0].text, "The files of 04/2014 hold no prices. Send them anyway?");
+            ui.shown.erase(ui.shown.begin());
+        }
         ASSERT_EQ(ui.shown.size(), 1u);
         if (c.whole) {
             EXPECT_EQ(ui.shown[0].text, "Completed\r\nThe archive 1234044" + letter + ".zip is in " + out() + ".");

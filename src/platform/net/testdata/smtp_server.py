@@ -2,7 +2,8 @@
 # implicit TLS on the test's certificate, and AUTH with one account. Each
 # accepted message is kept in the output folder as msg-N.eml (the bytes as
 # received), msg-N.rcpt (one receiver a line) and msg-N.from; events.log
-# records logins tried and messages begun. The port is written to
+# records logins tried (the login, whether over TLS, whether it matched, and
+# the length of the password received) and messages begun and accepted. The port is written to
 # <out>/port once the server listens.
 import argparse, os, signal, socket, ssl, sys, threading, time
 
@@ -37,7 +38,7 @@ def authenticator(server, session, envelope, mechanism, auth_data):
     login = auth_data.login.decode('utf-8', 'replace') if auth_data.login else ''
     password = auth_data.password.decode('utf-8', 'replace') if auth_data.password else ''
     tls = session.ssl is not None
-    event('AUTH %s tls=%s ok=%s' % (login, tls, login == a.user and password == a.password))
+    event('AUTH %s tls=%s ok=%s len=%d' % (login, tls, login == a.user and password == a.password, len(password)))
     ok = login == a.user and password == a.password
     return AuthResult(success=ok, handled=False)
 
