@@ -708,6 +708,20 @@ protected:
         return rt::Value(false);
     }};
 
+    // The word a report run to a file the user chose ends with (the file
+    // named), taken off the boxes shown; a failure when it is not there.
+    void expect_report_written(const std::string& file) {
+        const std::string said = "The report was written to " + file + ".";
+        for (auto it = ui.shown.begin(); it != ui.shown.end(); ++it)
+            if (it->text == said) {
+                ui.shown.erase(it);
+                return;
+            }
+        std::string shown;
+        for (const Shown& b : ui.shown) shown += "\n  " + b.text;
+        ADD_FAILURE() << "no word that the report was written to " << file << "; shown:" << shown;
+    }
+
     void TearDown() override {
         GOGLOBALTABLE = rt::Value();
         GOCURCOMPANY = rt::Value();
