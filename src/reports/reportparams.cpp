@@ -274,6 +274,8 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
             rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {param_sym("ZZPRINTOPT")})));
         PRINTOPT = letter == "D" ? 1 : letter == "P" ? 2 : letter == "F" ? 3 : letter == "G" ? 4 : 5;
     }
+    // The user's own run: its end says where a file went.
+    tell_output_place = true;
     return rt::send(*this, names::reports::TBWINREPORT::DIRECTRUN());
 }
 

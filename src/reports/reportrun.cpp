@@ -289,6 +289,11 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
     Value result(true);
     PDOSBASED = DOSBASED;
     if (ONGRID() || ONEXPORT()) DOSBASED = false;
+    // A printer set up as "Print to File (PDF)": the run writes the report's
+    // pages into the PDF file chosen there.
+    std::string device_pdf = ONPRINTER() ? device_pdf_file() : std::string();
+    printer_pdf_ = !device_pdf.empty();
+    if (printer_pdf_) PRINTOPT = 6;
     if (ONPRINTER() && !runkit::printing_device_valid(OPRINTINGDEVICE)) {
         core::ui().info_box(GOMAINWINDOW, "Warning", "Printer not installed");
         PRINTOPT = 1;
@@ -311,9 +316,10 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
         rt::RecoveryScope recovery;
         try {
             try {
-                opened = rt::is_true(kit_output_file.empty() ? rt::send(*this, names::reports::TBWINREPORT::PRINTON())
-                                                             : rt::send(*this, names::reports::TBWINREPORT::PRINTON(),
-                                                                        {Value(), Value(kit_output_file)}));
+                const std::string file = printer_pdf_ ? device_pdf : kit_output_file;
+                opened = rt::is_true(file.empty() ? rt::send(*this, names::reports::TBWINREPORT::PRINTON())
+                                                  : rt::send(*this, names::reports::TBWINREPORT::PRINTON(),
+                                                             {Value(), Value(file)}));
                 if (opened) {
                     rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(true), Value(false)});
                     gui::pump_events();
@@ -353,10 +359,16 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
     } catch (...) {
         abandon_output();
         DOSBASED = PDOSBASED;
+        printer_pdf_ = false;
+        tell_output_place = false;
         throw;
     }
     if (opened) result = Value(LKEEPPARAMWINDOW ? !LREADPARAM : true);
     DOSBASED = PDOSBASED;
+    // The print menu shows the printer again for the next run.
+    if (printer_pdf_ && PRINTOPT == 6) PRINTOPT = 2;
+    printer_pdf_ = false;
+    tell_output_place = false;
     return result;
 }
 
@@ -475,6 +487,7 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
             OPRINTER = Value();
             runkit::call_if(*this, names::reports::TBWINREPORT::LINEFEEDFWD());
         }
+        tell_output_place_now();
         rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
         rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(false), Value(true)});
     } else if (ONSCREEN()) {
@@ -495,12 +508,14 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
             OPREVIEWWINDOW = OSCREEN;
         }
     } else if (ONFILE()) {
+        tell_output_place_now();
         rt::send(*this, names::reports::TBWINREPORT::SETDEFAULTVALUES(), {Value(false)});
         rt::send(*this, names::reports::TBWINREPORT::REINIT());
         rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
         rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(false), Value(true)});
     } else if (ONPDF()) {
         deliver_pdf();
+        tell_output_place_now();
         rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
         rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(false), Value(true)});
     } else if (ONGRID() || ONEXPORT()) {

@@ -561,16 +561,23 @@ TEST_F(ReportRun, AHeadingFileIsWrappedToThePageWidthWithItsNamesExpanded) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
-// The callbacks of the text preview: printing again needs a parameter data
-// window, a chart needs a chart object, and closing the preview closes the
-// spool file that is still open.
+// The callbacks of the text preview: Print without a parameter data window
+// runs the report once more to the printer and says where it went, a chart
+// needs a chart object, and closing the preview closes the spool file that
+// is still open.
 TEST_F(ReportRun, ThePreviewsCallbacksWithoutDataWindowOrChart) {
+    add_printer();
     auto r = make();
+    r->DOSBASED = true;
+    r->PRINTOPT = 1;
     EXPECT_TRUE(rt::is_true(rt::send(*r, "PREVIEWPRINT"_sym)));
+    ASSERT_EQ(headless().raw_printed.size(), 1u);
+    EXPECT_EQ(headless().raw_printed[0].bytes, "\r\nLine 1\r\nLine 2\r\nLine 3");
+    EXPECT_EQ(r->PRINTOPT, 1);
     EXPECT_TRUE(rt::send(*r, "PREVIEWGRAPH"_sym).is_nil());
     EXPECT_TRUE(rt::is_true(rt::send(*r, "GRAPHQOUT"_sym, {Value("APR"), Value(rt::Array{Value(12.5)})})));
-    EXPECT_EQ(boxes(),
-              (std::vector<std::string>{"Preview Print/This Option is not available now", "Error/Create Instance of Graph."}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Information/The report was sent to the default printer (PRN).",
+                                                 "Error/Create Instance of Graph."}));
     EXPECT_EQ(rt::send(*r, "GETGRAPHDATA"_sym, {Value(2), Value("  1250.50 Dr")}).as_number(), 1250.5);
 
     r->DOSBASED = true;

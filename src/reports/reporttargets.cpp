@@ -446,6 +446,37 @@ rt::Value TBWINREPORT::OUTPUTFILECLOSE(rt::Args) {
     return Value(true);
 }
 
+std::string TBWINREPORT::device_pdf_file() const {
+    const auto* d = OPRINTINGDEVICE.is_object() ? dynamic_cast<gui::PRINTINGDEVICE*>(OPRINTINGDEVICE.object_value())
+                                                : nullptr;
+    const std::string pdf = d ? gui::pdf_file_of(d->settings) : std::string();
+    return pdf.empty() ? std::string() : os::to_windows(pdf);
+}
+
+void TBWINREPORT::tell_output_place_now() {
+    if (!tell_output_place || PRINTOPT == 0) return;
+    std::string where;
+    if ((ONFILE() || ONPDF()) && !OUTPUTFILE.empty()) {
+        where = "The report was written to " + OUTPUTFILE + ".";
+    } else if (ONPRINTER() && preview_print_) {
+        const auto* d = OPRINTINGDEVICE.is_object()
+                            ? dynamic_cast<gui::PRINTINGDEVICE*>(OPRINTINGDEVICE.object_value())
+                            : nullptr;
+        if (DOSBASED) {
+            gui::RawDestination to;
+            std::string error;
+            const std::string port = rt::alltrim(PORTNAME());
+            where = gui::resolve_raw_port(port, to, error) && !to.name.empty()
+                        ? "The report was sent to " + to.name + " (" + port + ")."
+                        : "The report was sent to the default printer (" + port + ").";
+        } else {
+            where = "The report was sent to the printer " +
+                    (d && !d->settings.device.empty() ? d->settings.device : std::string("chosen")) + ".";
+        }
+    }
+    if (!where.empty()) core::ui().info_box(GOMAINWINDOW, "Information", where);
+}
+
 void TBWINREPORT::drop_working_file() {
     if (working_file_.empty()) return;
     std::remove(working_file_.c_str());
@@ -685,8 +716,23 @@ rt::Value TBWINREPORT::SET_DOSBASEDONLY(const rt::Value& v) {
 }
 
 rt::Value TBWINREPORT::PREVIEWPRINT(rt::Args) {
+    struct FromPreview {
+        bool& flag;
+        explicit FromPreview(bool& f) : flag(f) { flag = true; }
+        ~FromPreview() { flag = false; }
+    } from_preview(preview_print_);
     if (!LPARAMDATAWINDOW) {
-        core::ui().info_box(GOMAINWINDOW, "Preview Print", "This Option is not available now");
+        // The dialog that asked for the report waits behind this preview:
+        // the report runs once more, to the printer, with what it was given
+        // there, and the preview stays.
+        const Value preview = OPREVIEWWINDOW;
+        const int32_t target = PRINTOPT;
+        rt::send(*this, ::names::reports::TBWINREPORT::REINIT());
+        PRINTOPT = 2;
+        tell_output_place = true;
+        rt::send(*this, ::names::reports::TBWINREPORT::DIRECTRUN());
+        PRINTOPT = target;
+        OPREVIEWWINDOW = preview;
         return Value(true);
     }
     rt::send(*this, ::names::reports::TBWINREPORT::REINIT());

@@ -497,6 +497,10 @@ public:
     // The output file of a run the kit starts without its window (the file,
     // PDF and DOS targets); empty: the run asks as it always does.
     std::string kit_output_file;
+    // Set by the user's OK in the print menu (and a print from the preview):
+    // the run's end says where its output went (the file or PDF written,
+    // the printer of a print from the preview).
+    bool tell_output_place = false;
     // Breaks the page before the next lines when that many of them (of the
     // normal line height) no longer fit above the page foot, as the page-end
     // test does for one line; FALSE when it started a new page.
@@ -569,6 +573,15 @@ protected:
     // Drops the working file of an unfinished File or PDF output.
     void drop_working_file();
     void restore_port();
+    // The PDF file of a printing device set up as "Print to File (PDF)", in
+    // the program's form of a file name; "" for a printer.
+    std::string device_pdf_file() const;
+    // A printer run that writes the device's PDF file instead (DIRECTRUN).
+    bool printer_pdf_ = false;
+    // A run the preview's Print started: its end names the printer too.
+    bool preview_print_ = false;
+    // Tells the user where the output of the run that ends went.
+    void tell_output_place_now();
 
     // ---- protected: page structure (reportpages.cpp) ----
 

@@ -352,6 +352,7 @@ TEST_F(FormatPrintWindow, ABillFormatPrintsTwoBillsToDosTextAndTheRowsAreKeptFor
     if (own_creator) {
         EXPECT_EQ(g_created, std::vector<std::string>{"1 SI " + rt::padr("SALE BILL", 40)});
     }
+    expect_report_written(dir.win() + "BILLS.TXT");
     EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
 
     // The same user finds the rows as they were left, the stationery
@@ -475,6 +476,7 @@ TEST_F(FormatPrintWindow, TheAccountsPrintsRowsHaveNoSeriesAndAreKeptForTheUser)
     EXPECT_EQ(r->TSTATIONARY, 1);
     EXPECT_EQ(r->PAGELENGTH, 10);
     EXPECT_NE(read("CHEQUES.TXT").find("Width 40 No. 11-12 x2"), std::string::npos) << read("CHEQUES.TXT");
+    expect_report_written(dir.win() + "CHEQUES.TXT");
     EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
     // The same user finds the rows as they were left, the range excepted.
     auto again = cheques();
@@ -513,6 +515,7 @@ TEST_F(FormatPrintWindow, TheSecondEditionsRowsAreThePageSize) {
     if (own_creator) {
         EXPECT_EQ(g_created, std::vector<std::string>{"1 SI SALE BILL"});
     }
+    expect_report_written(dir.win() + "QXBILL.TXT");
     EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
 }
 

@@ -428,6 +428,7 @@ TEST_F(FormatDesignerRun, CopyEditCheckSaveAndPrint) {
     };
     done = [&] {
         EXPECT_EQ(read("BILL.TXT"), "\r\nSHREE MEDICAL AGENCIES, PUNE\r\nTHANK YOU - VISIT AGAIN\r\n\r\n");
+        expect_report_written(dir.win() + "BILL.TXT");
         EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
         finished = true;
         rt::send(*list, "TBEXIT"_sym);

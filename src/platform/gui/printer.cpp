@@ -27,6 +27,14 @@ constexpr Paper kPapers[] = {{1, 2159, 2794}, {5, 2159, 3556}, {8, 2970, 4200}, 
 
 // ---- PRINTINGDEVICE ---------------------------------------------------------------------
 
+std::string pdf_file_of(const PrinterSettings& p) {
+    const std::string& port = p.port;
+    if (port.size() < 5) return {};
+    std::string tail = port.substr(port.size() - 4);
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".pdf" ? port : std::string();
+}
+
 rt::Value PRINTINGDEVICE::INIT(rt::Args a) {
     std::vector<PrinterSettings> all = model().backend().printers();
     std::string want = rt::string_or_text(a[0]);
@@ -49,7 +57,8 @@ rt::Value PRINTINGDEVICE::SETUP(rt::Args) {
     CommonDialogAnswer ans = model().backend().run_common_dialog(r);
     if (!ans.ok()) return rt::Value(false);
     settings = ans.printer;
-    valid = !settings.device.empty();
+    // A PDF file chosen in place of a printer is a device a job can write.
+    valid = !settings.device.empty() || !pdf_file_of(settings).empty();
     return rt::Value(true);
 }
 

@@ -23,6 +23,14 @@ constexpr int PHYSICALHEIGHT = 111;
 constexpr int PHYSICALOFFSETX = 112;
 constexpr int PHYSICALOFFSETY = 113;
 
+// The printing device the printer set-up gives for its "Print to File
+// (PDF)" choice: its port is the PDF file chosen (a local path ending in
+// ".pdf"), which a print job on the device writes.
+inline constexpr const char* kPdfFileDevice = "Print to File (PDF)";
+// The PDF file a device's job writes (its port when that names a ".pdf"
+// file), else "".
+std::string pdf_file_of(const PrinterSettings& p);
+
 // PRINTINGDEVICE([device name]): the named printer, else the first one.
 // DEVICE, PORT, PAPERSIZE, PAPERWIDTH and PAPERHEIGHT (tenths of a
 // millimetre), ORIENTATION (1 portrait, 2 landscape; assignable), COPIES;

@@ -214,9 +214,16 @@ TEST_F(GridPrintTest, PrintsTheRowsThatMeetTheConditionsWithSerialNumbers) {
         d.click("PBEXIT");
     });
     robot->answer_save_file(dir.win() + "STOCK.PRN");
+    // The run says where it wrote the file.
+    std::string told;
+    robot->on_modal(Match::cls("TBINFOBOX"), [&](gui::test::Dialog& d) {
+        for (const auto& c : d.window().controls()) told += c->caption();
+        d.click("PBYES");
+    });
     rt::Ref<rt::Object> r = rt::create("TBBROWSERPRINT"_sym, {Value(), Value(true), Value(true)});
     rt::send(*r, "EXPOSE"_sym, {grid, Value("Stock Statement")});
     EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_NE(told.find("The report was written to " + dir.win() + "STOCK.PRN."), std::string::npos) << told;
     std::ifstream in(dir.file("STOCK.PRN"), std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("For Closing Qty >= 10"), std::string::npos) << text;

@@ -173,7 +173,9 @@ TEST_F(ReportCycle, TheWindowInsideItsOwnerStaysForTheNextRunUnlessTheReportClos
     EXPECT_EQ(r->runs, 3);
     EXPECT_FALSE(d.is_open());
     EXPECT_TRUE(r->OWAITWINDOW.is_nil());
-    EXPECT_TRUE(ui.shown.empty());
+    // Each run the user asked for said where it wrote the file.
+    ASSERT_EQ(ui.shown.size(), 3u);
+    for (const auto& s : ui.shown) EXPECT_EQ(s.text, "The report was written to " + dir.win() + "LEDGER.TXT.");
 }
 
 TEST_F(ReportCycle, ARunThatBreaksIsToldAndLeavesNoHalfFileAndTheWindowReady) {

@@ -63,7 +63,7 @@ class QTRUNREPORT : public TBWINREPORT {
     RT_CLASS(QTRUNREPORT)
 public:
     std::string file;
-    Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], Value(file)}); }
+    Value PRINTON(rt::Args a) { return TBWINREPORT::PRINTON({a[0], file.empty() ? a[1] : Value(file)}); }
     Value START(rt::Args) {
         REPONAME = "Party Ledger";
         const char* rows[] = {"SHAH MEDICALS        1,250.00", "PATEL AGENCIES         310.75"};
@@ -177,6 +177,80 @@ TEST_F(QtReportRun, ADosReportReachesTheDotMatrixQueueOncePerCopy) {
     EXPECT_EQ(g_cups->wait_output("DOTMATRIX"), spool) << g_cups->log();
     for (int i = 0; i < 100 && g_cups->jobs_taken() < before + 2; ++i) usleep(50000);
     EXPECT_EQ(g_cups->jobs_taken(), before + 2);
+}
+
+// The printer set-up's "Print to File (PDF)": the run to the printer
+// writes the report into the PDF chosen there and says where, and so does
+// the text preview's Print (a report whose window is a dialog runs once
+// more); a file run the user asked for names its file; a print from the
+// preview on a real queue names the queue. Each read back: the PDF with
+// poppler's pdftotext, the queue's output from the print server.
+TEST_F(QtReportRun, APdfChosenForThePrinterIsWrittenWhereChosenAndEachRunSaysWhereItWent) {
+    auto r = make();
+    if (!rt::is_class("TBREPORTPAGESET"_sym) || !rt::is_method(*r, "LINEHEIGHT"_sym))
+        GTEST_SKIP() << "needs the page set (TBREPORTPAGESET) and the report fonts (LINEHEIGHT)";
+    auto to_pdf = [&](TBWINREPORT& report, const std::string& name) {
+        auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(report.OPRINTINGDEVICE.object_value());
+        EXPECT_NE(d, nullptr);
+        if (!d) return;
+        d->settings.device = gui::kPdfFileDevice;
+        d->settings.port = company.file(name);
+    };
+    auto said = [&] {
+        std::vector<std::string> out;
+        for (const auto& b : ui.shown) out.push_back(b.caption + "/" + b.text);
+        ui.shown.clear();
+        return out;
+    };
+    auto text_of = [&](const std::string& name) {
+        return cupstest::output_of("pdftotext -layout '" + company.file(name) + "' - 2>&1");
+    };
+    to_pdf(*r, "Chosen Folder.pdf");
+    r->PRINTOPT = 2;
+    r->DOSBASED = true;
+    r->tell_output_place = true;
+    rt::send(*r, "DIRECTRUN"_sym);
+    EXPECT_EQ(said(), (std::vector<std::string>{"Information/The report was written to " + company.win() +
+                                                "Chosen Folder.pdf."}));
+    EXPECT_NE(text_of("Chosen Folder.pdf").find("SHAH MEDICALS"), std::string::npos) << text_of("Chosen Folder.pdf");
+    // The menu shows the printer again, the device keeps the file.
+    EXPECT_EQ(r->PRINTOPT, 2);
+    EXPECT_TRUE(r->DOSBASED);
+    EXPECT_EQ(rt::string_or_empty(rt::access(r->OPRINTINGDEVICE, "PORT"_sym)), company.file("Chosen Folder.pdf"));
+
+    // The preview's Print of a report whose window was a dialog.
+    auto shown = make();
+    to_pdf(*shown, "FROMPREVIEW.pdf");
+    shown->PRINTOPT = 1;
+    shown->DOSBASED = true;
+    EXPECT_TRUE(rt::is_true(rt::send(*shown, "PREVIEWPRINT"_sym)));
+    EXPECT_EQ(said(), (std::vector<std::string>{"Information/The report was written to " + company.win() +
+                                                "FROMPREVIEW.pdf."}));
+    EXPECT_NE(text_of("FROMPREVIEW.pdf").find("PATEL AGENCIES"), std::string::npos);
+    EXPECT_EQ(shown->PRINTOPT, 1);
+
+    // The same on the dot-matrix queue.
+    gui::set_raw_port("LPT2", "DOTMATRIX");
+    rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym, Value("LPT2"));
+    g_cups->clear_output("DOTMATRIX");
+    auto queued = make();
+    queued->DOSBASED = true;
+    EXPECT_TRUE(rt::is_true(rt::send(*queued, "PREVIEWPRINT"_sym)));
+    EXPECT_EQ(said(), (std::vector<std::string>{"Information/The report was sent to DOTMATRIX (LPT2)."}));
+    EXPECT_NE(g_cups->wait_output("DOTMATRIX").find("SHAH MEDICALS"), std::string::npos) << g_cups->log();
+
+    // A file the user asked for.
+    auto filed = make();
+    filed->file = "LEDGER.TXT";
+    filed->PRINTOPT = 3;
+    filed->tell_output_place = true;
+    rt::send(*filed, "DIRECTRUN"_sym);
+    EXPECT_EQ(said(), (std::vector<std::string>{"Information/The report was written to " + company.win() +
+                                                "LEDGER.TXT."}));
+    EXPECT_NE(read(company.win() + "LEDGER.TXT").find("SHAH MEDICALS"), std::string::npos);
+    // A run the program asked for itself says nothing.
+    rt::send(*filed, "DIRECTRUN"_sym);
+    EXPECT_TRUE(said().empty());
 }
 
 TEST_F(QtReportRun, APdfIsGivenItsNameOnlyWhenItIsComplete) {

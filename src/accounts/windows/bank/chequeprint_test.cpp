@@ -91,6 +91,7 @@ TEST_F(ChequePrint, TheSlipOffersOnlyThePrintMenuAndStaysForAnotherPrint) {
     d.click("ZZONFILE");
     robot->answer_save_file(dir.win() + "SLIP.TXT");
     d.click("PUSHREPOKBUTTON");
+    expect_report_written(dir.win() + "SLIP.TXT");
     std::ostringstream s;
     s << std::ifstream(dir.file("SLIP.TXT"), std::ios::binary).rdbuf();
     const std::string text = s.str();

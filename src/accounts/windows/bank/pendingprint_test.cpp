@@ -121,6 +121,7 @@ TEST_F(PendingPrint, TheAccountsPickedArePrintedEachWithItsTotal) {
     d.click("ZZONFILE");
     robot->answer_save_file(dir.win() + "PENDING.TXT");
     d.click("PUSHREPOKBUTTON");
+    expect_report_written(dir.win() + "PENDING.TXT");
     const std::string text = read("PENDING.TXT");
     EXPECT_NE(text.find("List OF Pending Post Dated Cheques For 01/06/2024 UPTO 30/06/2024"), std::string::npos)
         << text;

@@ -119,6 +119,7 @@ TEST_F(ReconcilePrint, WithoutAnAccountTheWindowAsksItAndRunsTheChosenReport) {
     d.click("MDETAILED");
     robot->answer_save_file(dir.win() + "BANK.TXT");
     d.click("PUSHREPOKBUTTON");
+    expect_report_written(dir.win() + "BANK.TXT");
     EXPECT_EQ(face->NREPTYPE, 2);
     EXPECT_EQ(face->CACCOUNT, "SBI");
     const std::string text = read("BANK.TXT");
@@ -136,6 +137,7 @@ TEST_F(ReconcilePrint, WithAnAccountOnlyTheReportIsAskedAndOkPrintsItsReconcilia
     d.click("ZZONFILE");
     robot->answer_save_file(dir.win() + "RECO.TXT");
     d.click("PUSHREPOKBUTTON");
+    expect_report_written(dir.win() + "RECO.TXT");
     EXPECT_EQ(face->NREPTYPE, 1);
     const std::string text = read("RECO.TXT");
     EXPECT_NE(text.find("Balance As Per Account Books:"), std::string::npos) << text;

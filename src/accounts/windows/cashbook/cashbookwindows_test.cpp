@@ -186,6 +186,7 @@ TEST_F(CashBookWindows, PrintAsksTheRangeFromTheFormsDateAndOkPrintsEachDateOnIt
     d.click("ZZONFILE");
     robot.answer_save_file(dir.win() + "CB.TXT");
     d.click("PUSHREPOKBUTTON");
+    expect_report_written(dir.win() + "CB.TXT");
     std::ostringstream s;
     s << std::ifstream(dir.file("CB.TXT"), std::ios::binary).rdbuf();
     const std::string text = s.str();

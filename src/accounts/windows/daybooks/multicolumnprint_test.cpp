@@ -105,6 +105,7 @@ protected:
         d.click("ZZONFILE");
         robot->answer_save_file(dir.win() + file);
         d.click("PUSHREPOKBUTTON");
+        expect_report_written(dir.win() + file);
         std::ostringstream s;
         s << std::ifstream(dir.file(file), std::ios::binary).rdbuf();
         return s.str();

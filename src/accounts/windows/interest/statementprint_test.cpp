@@ -104,6 +104,7 @@ TEST_F(StatementPrint, OkPrintsTheExposedStatementInTheWidthChosen) {
         const std::string file = c.wide ? "WIDE.TXT" : "NARROW.TXT";
         robot->answer_save_file(dir.win() + file);
         d.click("PUSHREPOKBUTTON");
+        expect_report_written(dir.win() + file);
         EXPECT_EQ(face->IHNO, 7);
         EXPECT_EQ(face->NPGWIDTH, c.wide ? 2 : 1);
         const std::string text = read(file);

@@ -666,6 +666,8 @@ TEST_F(AccountMasters, TheListReportAsksItsOrderAndASchedule) {
     robot->find(Match::cls("SCHEDULEBROWSER")).key(gui::VK_RETURN);
     robot->answer_save_file("ACLIST.TXT");
     d.click("PUSHREPOKBUTTON");
+    // The run says where it wrote the file.
+    EXPECT_EQ(shown_boxes(), std::vector<std::string>{"The report was written to " + dir.win() + "ACLIST.TXT."});
     std::ostringstream out;
     out << std::ifstream(dir.file("ACLIST.TXT"), std::ios::binary).rdbuf();
     EXPECT_NE(out.str().find("SUNDRY DEBTORS"), std::string::npos);

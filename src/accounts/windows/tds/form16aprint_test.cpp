@@ -80,6 +80,7 @@ TEST_F(Form16AWindow, TheTickedAccountsCertificateOfThePeriodPrintsOnceOneIsTick
     d.click("ZZONFILE");
     robot->answer_save_file(dir.win() + "F16A.TXT");
     d.click("PUSHREPOKBUTTON");
+    expect_report_written(dir.win() + "F16A.TXT");
     const auto lines = lines_of(read("F16A.TXT"));
     // One certificate: RK01's entries of the quarter (10 May's CH-12 among
     // them, 1 July's CH-14 not), none of SHAH MEDICALS.

@@ -96,6 +96,7 @@ TEST_F(VoucherPrintWindow, OpenedFromAVoucherItPrintsThatVoucherWithTheReference
     d.click("ZZONFILE");
     robot->answer_save_file(dir.win() + "VOUCHER.TXT");
     d.click("PUSHREPOKBUTTON");
+    expect_report_written(dir.win() + "VOUCHER.TXT");
     EXPECT_EQ(face->MVSR, "PY ");
     EXPECT_EQ(face->from_number, 5);
     EXPECT_TRUE(face->PRINTRVNO);

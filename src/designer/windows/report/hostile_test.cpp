@@ -313,7 +313,8 @@ TEST_F(HostileDefinition, TheImportedDefinitionsOwnTextsStillRun) {
     auto* r = called<GRIDREP_PRINT>();
     ASSERT_NE(r, nullptr);
     print();
-    EXPECT_EQ(told(), "");
+    // The run to the file says where it wrote it, and nothing else.
+    EXPECT_EQ(told(), "The report was written to " + dir.win() + "HOST.TXT.\n");
     const std::string out = storedtest::read_all(dir.file("HOST.TXT"));
     EXPECT_NE(out.find("SHAH  MEDICALS"), std::string::npos) << out;
 }

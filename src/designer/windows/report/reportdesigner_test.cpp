@@ -60,6 +60,15 @@ const rt::Class& REPDESIGNMAIN::static_class() {
 class ReportDesigner : public tablestest::TablesFixture {
 protected:
     std::unique_ptr<gui::test::Robot> robot;
+
+    // A run to the file the user chose says where it wrote it, and no
+    // more; the word is taken off the boxes shown.
+    void expect_only_written(const std::string& file) {
+        std::vector<std::string> texts;
+        for (const auto& b : ui.shown) texts.push_back(b.text);
+        EXPECT_EQ(texts, std::vector<std::string>{"The report was written to " + file + "."});
+        ui.shown.clear();
+    }
     rt::Ref<gui::SHELLWINDOW> shell;
     rt::Ref<REPMASTBROWSER> list;
 
@@ -412,7 +421,7 @@ TEST_F(ReportDesigner, NotesWrittenInTheFormPrintFromTheList) {
     d.click("ZZONFILE");
     robot->answer_save_file(dir.win() + "GRP.TXT");
     d.click("PUSHREPOKBUTTON");
-    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    expect_only_written(dir.win() + "GRP.TXT");
     for (const auto& e : errors) ADD_FAILURE() << "error: " << e.text();
     std::ostringstream s;
     s << std::ifstream(dir.file("GRP.TXT"), std::ios::binary).rdbuf();
@@ -631,7 +640,7 @@ TEST_F(ReportDesigner, AReportDesignedThroughItsFormsPrintsTheLinesWorkedOutByHa
     d.click("ZZONFILE");
     robot->answer_save_file(dir.win() + "CO.TXT");
     d.click("PUSHREPOKBUTTON");
-    for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+    expect_only_written(dir.win() + "CO.TXT");
     for (const auto& e : errors) ADD_FAILURE() << "error: " << e.text();
     std::ostringstream s;
     s << std::ifstream(dir.file("CO.TXT"), std::ios::binary).rdbuf();
@@ -937,7 +946,7 @@ TEST_F(ReportDesigner, AReportWithAParameterDesignedInItsFormsRunsToFilePreviewA
         d.click("ZZONFILE");
         robot->answer_save_file(dir.win() + "GRP.TXT");
         d.click("PUSHREPOKBUTTON");
-        for (const auto& b : ui.shown) ADD_FAILURE() << "box: " << b.text;
+        expect_only_written(dir.win() + "GRP.TXT");
         for (const auto& e : errors) ADD_FAILURE() << "error: " << e.text();
         std::ostringstream s;
         s << std::ifstream(dir.file("GRP.TXT"), std::ios::binary).rdbuf();

@@ -58,7 +58,9 @@ TEST_F(RepPrintWindow, TheMinimumTypedReachesTheRun) {
     robot->answer_save_file(dir.win() + "BILLS.TXT");
     d.click("PUSHREPOKBUTTON");
     EXPECT_TRUE(robot->all_expectations_met());
-    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+    // The one word: where the file went.
+    ASSERT_EQ(ui.shown.size(), 1u) << ui.shown.front().text;
+    EXPECT_EQ(ui.shown[0].text, "The report was written to " + dir.win() + "BILLS.TXT.");
     EXPECT_TRUE(errors.empty()) << errors.front().text();
     const std::string out = read("BILLS.TXT");
     EXPECT_NE(out.find(rt::padr("SHAH  MEDICALS", 20) + rt::padl("20", 6) + rt::padl("100.00", 10)), std::string::npos)

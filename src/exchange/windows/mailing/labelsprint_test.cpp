@@ -143,6 +143,7 @@ TEST_F(MailingPrintWindows, TheLabelWindowOffersOnlyTheRowsOfTheLayoutAndRefuses
     EXPECT_FALSE(on("NUMACROSS"));
     robot->answer_save_file(dir.win() + "LIST.TXT");
     d.click("PUSHREPOKBUTTON");
+    expect_report_written(dir.win() + "LIST.TXT");
     EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
     const std::string text = read("LIST.TXT");
     EXPECT_NE(text.find("DR. R K MEHTA"), std::string::npos) << text;
@@ -160,6 +161,7 @@ TEST_F(MailingPrintWindows, OkPrintsTheLabelsOfTheLayoutChosen) {
     d.click("ZZONFILE");
     robot->answer_save_file(dir.win() + "LABELS.TXT");
     d.click("PUSHREPOKBUTTON");
+    expect_report_written(dir.win() + "LABELS.TXT");
     EXPECT_TRUE(ui.shown.empty()) << ui.shown[0].text;
     auto* r = dynamic_cast<CSQRYPRINT*>(face.get());
     ASSERT_NE(r, nullptr);
@@ -202,6 +204,7 @@ TEST_F(MailingPrintWindows, TheAddressBookPrintOffersThePartiesOfTheChosenCatego
     d.click("ZZONFILE");
     robot->answer_save_file(dir.win() + "BOOK.TXT");
     d.click("PUSHREPOKBUTTON");
+    expect_report_written(dir.win() + "BOOK.TXT");
     const std::string out = read("BOOK.TXT");
     EXPECT_NE(out.find("SHREE GANESH MEDICALS"), std::string::npos) << out;
     EXPECT_EQ(out.find("LAXMI DRUG HOUSE"), std::string::npos);

@@ -72,6 +72,7 @@
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/rawprint.h"
+#include "platform/gui/printer.h"
 #include "platform/gui/rawport.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
@@ -957,7 +958,14 @@ gui::CommonDialogAnswer QtBackend::run_common_dialog(const gui::CommonDialogRequ
         }
         case gui::DialogKind::PrintSetup: {
             QPrinter printer(QPrinter::HighResolution);
-            if (!r.printer.device.empty()) printer.setPrinterName(qs(r.printer.device));
+            // A PDF file chosen before comes back as the dialog's "Print to
+            // File (PDF)" with that file.
+            if (const std::string pdf = gui::pdf_file_of(r.printer); !pdf.empty()) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(qs(pdf));
+            } else if (!r.printer.device.empty()) {
+                printer.setPrinterName(qs(r.printer.device));
+            }
             printer.setPageSize(QPageSize(QSizeF(r.printer.paper_width / 10.0, r.printer.paper_height / 10.0), QPageSize::Millimeter));
             printer.setPageOrientation(r.printer.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
             printer.setCopyCount(std::max(1, r.printer.copies));
@@ -966,8 +974,22 @@ gui::CommonDialogAnswer QtBackend::run_common_dialog(const gui::CommonDialogRequ
             if (run_dialog(&dlg, [&] { return dlg.exec(); }) != QDialog::Accepted) return a;
             a.button = gui::IDOK;
             a.printer = r.printer;
-            a.printer.device = bytes(printer.printerName());
-            if (a.printer.port.empty() || a.printer.device != r.printer.device) a.printer.port = a.printer.device;
+            if (printer.outputFormat() == QPrinter::PdfFormat) {
+                // "Print to File (PDF)": the device writes the file chosen
+                // in the dialog, always with the ending the writer knows.
+                a.printer.device = gui::kPdfFileDevice;
+                a.printer.port = bytes(printer.outputFileName());
+                if (a.printer.port.empty()) {
+                    a.button = gui::IDCANCEL;
+                    return a;
+                }
+                if (gui::pdf_file_of(a.printer).empty()) a.printer.port += ".pdf";
+            } else {
+                a.printer.device = bytes(printer.printerName());
+                if (a.printer.port.empty() || a.printer.device != r.printer.device ||
+                    !gui::pdf_file_of(a.printer).empty())
+                    a.printer.port = a.printer.device;
+            }
             QPageLayout layout = printer.pageLayout();
             QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
             a.printer.paper_size = paper_number(layout.pageSize());
