@@ -32,6 +32,7 @@
 #include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/qt/xdriver_testkit.h"
 #include "platform/gui/shell.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/boxes.h"
 #include "ui/grid/browser.h"
@@ -492,6 +493,8 @@ inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, c
     d.wait("the path typed in the file dialog", [path] { return qtgui::focused_line_text() == path; });
     d.key("Return");
     d.wait("the file " + c.file, [path] { return std::filesystem::exists(path); });
+    // The run says where it wrote the file.
+    answer_box(d, "The report was written to " + os::to_windows(path) + ".");
     if (c.stays) {
         d.wait("the window of " + c.cls.name() + " again", [&c] {
             gui::WINDOW* w = param_window(c.cls);
@@ -505,7 +508,7 @@ inline void walk(xdriver::Driver& d, const Case& c, const std::string& folder, c
     for (const std::string& p : c.not_printed) EXPECT_EQ(text.find(p), std::string::npos) << p << "\n" << text;
     if (c.check) c.check(text);
     const std::vector<std::string> now = boxes();
-    EXPECT_EQ(now.size(), before) << now.back();
+    EXPECT_EQ(now.size(), before + 1) << now.back();
 }
 
 }  // namespace reportroad
