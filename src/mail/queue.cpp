@@ -166,7 +166,9 @@ std::vector<WaitingMail> waiting_with_attachment(const std::string& attachment) 
     std::vector<WaitingMail> out;
     const std::string wanted = attachment_identity(attachment);
     if (wanted.empty()) return out;
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO", true);
+    // Opened as the queueing opens it: a folder without a queue gets its
+    // empty table rather than an error.
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
     if (t->used()) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
             if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT())) ||

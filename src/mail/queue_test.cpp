@@ -15,6 +15,7 @@
 #include "platform/os/process.h"
 #include "platform/os/testpaths/testpaths.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
 
 using namespace mailtest;
 
@@ -262,6 +263,17 @@ TEST_F(Queue, TwoSendersAtOnceSendEachRowOnce) {
 // found sent once the sender is through.
 TEST_F(Queue, AWaitingSendOfAFileIsWithdrawnUnlessASenderIsSendingIt) {
     std::ofstream(dir.file("A.ZIP")) << "zip";
+    {
+        // A folder that never queued a mail (the program folder while the
+        // company list is open) waits with nothing.
+        testkit::TempDir program;
+        const std::string company = rt::settings().default_dir;
+        rt::settings().default_dir = program.win();
+        testkit::ErrorLog errors;
+        EXPECT_TRUE(mail::waiting_with_attachment(dir.win() + "A.ZIP").empty());
+        EXPECT_TRUE(errors.entries.empty()) << errors.entries[0].operation << " " << errors.entries[0].filename;
+        rt::settings().default_dir = company;
+    }
     const long waiting = mail::queue_mail("a@example.test", "b", "first", dir.win() + "A.ZIP", "c@example.test", Value());
     const long other = mail::queue_mail("a@example.test", "b", "other", "", "", Value());
     ASSERT_GT(other, waiting);
