@@ -487,9 +487,9 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
             OPRINTER = Value();
             runkit::call_if(*this, names::reports::TBWINREPORT::LINEFEEDFWD());
         }
-        tell_output_place_now();
         rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
         rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(false), Value(true)});
+        tell_output_place_now();
     } else if (ONSCREEN()) {
         rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(true), Value(true)});
         if (DOSBASED) {
@@ -508,16 +508,16 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
             OPREVIEWWINDOW = OSCREEN;
         }
     } else if (ONFILE()) {
-        tell_output_place_now();
         rt::send(*this, names::reports::TBWINREPORT::SETDEFAULTVALUES(), {Value(false)});
         rt::send(*this, names::reports::TBWINREPORT::REINIT());
         rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
         rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(false), Value(true)});
+        tell_output_place_now();
     } else if (ONPDF()) {
         deliver_pdf();
-        tell_output_place_now();
         rt::send(*this, names::reports::TBWINREPORT::SHOWWINDOW(), {Value(true), Value(false)});
         rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(false), Value(true)});
+        tell_output_place_now();
     } else if (ONGRID() || ONEXPORT()) {
         if (runkit::list_count(GRIDDATALIST) >= 1) {
             rt::send(*this, names::reports::TBWINREPORT::HIDEWINDOW(), {Value(true), Value(true)});
