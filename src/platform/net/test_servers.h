@@ -161,6 +161,9 @@ struct SmtpOptions {
     bool drop = false;
     int delay_from = 0;
     double delay = 0;
+    // A port of the caller's (a server started again where the mail
+    // account points); 0 takes a free one.
+    int port = 0;
 };
 
 class SmtpServer : public PythonServer {
@@ -172,6 +175,7 @@ public:
             args.insert(args.end(), {"--user", o.user, "--password", o.password});
         }
         if (o.drop) args.push_back("--drop");
+        if (o.port) args.insert(args.end(), {"--port", std::to_string(o.port)});
         if (o.delay_from) {
             args.insert(args.end(), {"--delay-from", std::to_string(o.delay_from), "--delay", std::to_string(o.delay)});
         }

@@ -1,0 +1,858 @@
+// A clerk's month of mail and print on a real X server with a window
+// manager, at 1024x768 and at 1280x1024: the program started on the sample
+// company (made by its maker, as scripts/sample-company makes it), driven
+// with real clicks and key strokes (xdotool) from a thread of its own.
+//
+// The road: the package dialog, the company list, the company's password
+// and the login; the month's sales exported; the transfer for e-mail with
+// the SMTP account typed in and the mail sent (the password the server
+// received, by its length); the mail server stopped and the same transfer
+// sent (queued, not sent), the server started again and the transfer sent
+// once more (the archive delivered once); a month without sales exported
+// and transferred to the floppy (asked first: No leaves nothing, Yes writes
+// the archive) and by mail (No); then Change Company, the company list
+// printed to the screen and the preview mailed (the same password arrives,
+// though the program folder is the default one then); the list printed to
+// a PDF chosen in the printer set-up, and to a file (each saying where it
+// went); the end of the program.
+//
+// What reached the disk and the mail server is read with software we did
+// not write: python3-dbfread (the mail queue), unzip (the archives),
+// pdftotext (the PDF) and Python's mail parser (the mails). A picture of
+// the screen at every step is kept in the build folder
+// (mailroad-WIDTH-NN-name.png).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/samplecompany.h"
+#include "app/start.h"
+#include "core/context.h"
+#include "platform/gui/control.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/cups_test_server.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/screens_testkit.h"
+#include "platform/gui/qt/x11_testkit.h"
+#include "platform/gui/qt/xdriver_testkit.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/window.h"
+#include "platform/net/test_servers.h"
+#include "platform/os/config.h"
+#include "platform/os/drives.h"
+#include "platform/os/paths.h"
+#include "platform/os/testpaths/testpaths.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/vrqtestkit.h"
+#include "ui/boxes.h"
+#include "util/testkit.h"
+
+namespace mailprint_road {
+
+using rt::Value;
+
+namespace {
+
+const char* const kChildFlag = "VRQ_X11_MAILPRINT_CHILD";
+const char* const kSizeEnv = "VRQ_X11_MAILPRINT_SIZE";
+const char* const kRootEnv = "VRQ_X11_MAILPRINT_DIR";
+// The exit status of a road that stopped half-way.
+const int kStopped = 3;
+
+using S = app::SampleCompany;
+// The sample's month and a month of its books without sales.
+const char* const kMonth = "03/2024";
+const char* const kEmptyMonth = "02/2024";
+const char* const kMailTo = "orders@example.com";
+const char* const kMailUser = "sender@example.test";
+const char* const kMailPassword = "s3cret pass";
+const char* const kArchive = "0A12034S.zip";
+const char* const kEmptyArchive = "0A12024S.zip";
+
+// ---- what the screen shows (GUI thread) -----------------------------------
+
+gui::WINDOW* shown_window(const std::string& cls) {
+    auto fits = [&cls](gui::WINDOW* w) {
+        return w && w->alive() && rt::is_instance_of(*w, rt::Symbol(cls)) && qtgui::widget_visible(*w);
+    };
+    for (gui::WINDOW* w : gui::model().top_windows())
+        if (fits(w)) return w;
+    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
+        for (gui::WINDOW* k : main->children_windows())
+            if (fits(k)) return k;
+    return nullptr;
+}
+
+gui::CONTROL* shown_control(const std::string& cls, const std::string& name) {
+    gui::WINDOW* w = shown_window(cls);
+    gui::CONTROL* c = w ? w->control(rt::Symbol(name)) : nullptr;
+    return c && qtgui::widget_visible(*c) ? c : nullptr;
+}
+
+// The parameter window whose events go to an object of the class (a
+// report's, a transfer's).
+gui::WINDOW* param_window_of(const std::string& cls) {
+    auto fits = [&cls](gui::WINDOW* w) {
+        if (!w || !w->alive() || !qtgui::widget_visible(*w) || !rt::is_access(*w, "EVENTTARGET"_sym)) return false;
+        const Value t = rt::access(Value(w), "EVENTTARGET"_sym);
+        return t.is_object() && rt::is_instance_of(*t.object_value(), rt::Symbol(cls));
+    };
+    for (gui::WINDOW* w : gui::model().top_windows())
+        if (fits(w)) return w;
+    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
+        for (gui::WINDOW* k : main->children_windows())
+            if (fits(k)) return k;
+    return nullptr;
+}
+
+// A control of the company list's print window.
+gui::Element* list_print_control(const char* name) {
+    gui::WINDOW* w = param_window_of("TBBROWSERPRINT");
+    gui::CONTROL* c = w ? w->control(rt::Symbol(name)) : nullptr;
+    return c && qtgui::widget_visible(*c) ? c : nullptr;
+}
+
+const char* const kBoxClasses[] = {"TBERRORBOX", "TBINFOBOX", "TBYESNOBOX", "TBRETRYCANCELBOX", "TBWARNINGBOX",
+                                   "TBMESSAGEBOX", "MESSAGEBOX"};
+
+gui::WINDOW* shown_box() {
+    for (const char* cls : kBoxClasses)
+        if (rt::is_class(rt::Symbol(cls)))
+            if (gui::WINDOW* w = shown_window(cls)) return w;
+    return nullptr;
+}
+
+std::string box_texts(gui::WINDOW& w) {
+    std::string out = w.caption();
+    for (const auto& c : w.controls())
+        if (qtgui::widget_visible(*c)) out += "|" + qtgui::widget_text(*c);
+    return out;
+}
+
+std::string screen_report() {
+    std::string out;
+    auto describe = [&out](gui::WINDOW* w) {
+        if (!w || !w->alive() || !qtgui::widget_visible(*w)) return;
+        out += "  " + w->class_name().name() + " \"" + w->caption() + "\"\n";
+        for (const auto& c : w->controls())
+            if (qtgui::widget_visible(*c))
+                out += "    " + (c->name_symbol().is_null() ? std::string("?") : c->name_symbol().name()) + ": \"" +
+                       qtgui::widget_text(*c) + "\"\n";
+    };
+    for (gui::WINDOW* w : gui::model().top_windows()) describe(w);
+    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
+        for (gui::WINDOW* k : main->children_windows()) describe(k);
+    out += "  active: \"" + qtgui::active_window_caption() + "\"\n";
+    return out;
+}
+
+// ---- the clerk's hands (driver thread) -------------------------------------
+
+class Clerk {
+public:
+    Clerk(xdriver::Driver& d, std::string shots, int width) : d_(d), shots_(std::move(shots)), width_(width) {}
+
+    xdriver::Driver& driver() { return d_; }
+
+    [[noreturn]] void stop(const std::string& why) {
+        shot("failed");
+        throw xdriver::Stop(why + "; on the screen:\n" +
+                            d_.on_gui([] { return screen_report(); }).value_or("  (no answer)\n"));
+    }
+    void wait(const std::string& what, std::function<bool()> cond, int ms = 60000) {
+        if (!d_.try_wait(std::move(cond), ms)) stop("the screen did not show " + what);
+    }
+
+    std::string shot(const std::string& name) {
+        char file[200];
+        std::snprintf(file, sizeof file, "mailroad-%d-%02d-%s.png", width_, ++shots_taken_, name.c_str());
+        const std::string path = shots_ + "/" + file;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        d_.on_gui([path] { return qtgui::save_screen_png(path); });
+        return path;
+    }
+
+    // A window of the class shown, active and in its place (the same place
+    // twice running); one shown while nothing has the focus gets a click on
+    // its title, as a user gives it.
+    void window(const std::string& cls, bool active = true) {
+        auto last = std::make_shared<gui::Rect>();
+        auto placed = [cls, last, active] {
+            gui::WINDOW* w = shown_window(cls);
+            const gui::Rect r = w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
+            const bool same = r.width > 0 && r.x == last->x && r.y == last->y && r.width == last->width &&
+                              r.height == last->height;
+            *last = r;
+            return same && (!active || qtgui::window_active(*w));
+        };
+        if (active && !d_.try_wait(placed, 10000)) {
+            const gui::Rect r = d_.on_gui([cls] {
+                                      gui::WINDOW* w = shown_window(cls);
+                                      return w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
+                                  }).value_or(gui::Rect{});
+            if (r.width > 0 && d_.on_gui([] { return qtgui::active_window_caption().empty(); }).value_or(false))
+                d_.click_at(r.x + r.width / 2, std::max(r.y - 10, 0));
+        }
+        wait("a window " + cls, placed);
+    }
+    void gone(const std::string& cls) {
+        wait("the end of " + cls, [cls] { return shown_window(cls) == nullptr; });
+    }
+
+    void click(const std::string& cls, const std::string& name) {
+        d_.click([cls, name]() -> gui::Element* { return shown_control(cls, name); }, cls + "." + name);
+    }
+    void click_in(std::function<gui::Element*()> find, const std::string& what) { d_.click(std::move(find), what); }
+    void double_click(const gui::Rect& r) {
+        const int x = r.x + r.width / 2, y = r.y + r.height / 2;
+        d_.xdo({"mousemove", std::to_string(x - 1), std::to_string(y)});
+        d_.xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+        d_.xdo({"click", "--repeat", "2", "--delay", "80", "1"});
+    }
+    void focus_on(const std::string& cls, const std::string& name) {
+        wait("the keyboard in " + cls + "." + name, [cls, name] {
+            gui::CONTROL* c = shown_control(cls, name);
+            return c && (qtgui::widget_has_focus(*c) || gui::model().focus() == c);
+        });
+    }
+    void fill(const std::string& cls, const std::string& name, const std::string& text) {
+        click(cls, name);
+        focus_on(cls, name);
+        d_.type(text);
+        settle(cls, name, text);
+    }
+    void replace(const std::string& cls, const std::string& name, const std::string& text) {
+        click(cls, name);
+        focus_on(cls, name);
+        d_.key("End");
+        d_.key("shift+Home");
+        d_.type(text);
+        settle(cls, name, text);
+    }
+    void key(const std::string& k) { d_.key(k); }
+    void type(const std::string& t) { d_.type(t); }
+
+    void menu(const std::string& bar, const std::string& item) {
+        gui::Rect r;
+        wait("the menu " + bar, [&r, bar] {
+            auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr);
+            if (main) r = qtgui::menu_bar_item_rect(*main, bar);
+            return r.width > 0;
+        });
+        d_.click_at(r.x + r.width / 2, r.y + r.height / 2);
+        popup(item);
+    }
+    void popup(const std::string& item) {
+        gui::Rect r;
+        wait("the pop-up item " + item, [&r, item] {
+            r = qtgui::popup_item_rect(item);
+            return r.width > 0;
+        });
+        d_.click_at(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    // A combo box's list opened with the button held and let go over the
+    // item, as a user drags to a line (a click's late release would close
+    // the list again on a loaded machine).
+    void choose(std::function<gui::Element*()> combo, const std::string& item) {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            gui::Rect c;
+            wait("the combo box for " + item, [&c, combo] {
+                gui::Element* e = combo();
+                if (e) c = qtgui::widget_screen_rect(*e);
+                return e && c.width > 0;
+            });
+            const int x = c.x + c.width / 2, y = c.y + std::min(c.height / 2, 10);
+            d_.xdo({"mousemove", std::to_string(x - 1), std::to_string(y)});
+            d_.xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+            d_.xdo({"mousedown", "1"});
+            gui::Rect r;
+            d_.try_wait(
+                [&r, item] {
+                    r = qtgui::popup_item_rect(item);
+                    return r.width > 0;
+                },
+                10000);
+            const auto opened = std::chrono::steady_clock::now();
+            if (r.width == 0) {
+                d_.xdo({"mouseup", "1"});
+                continue;
+            }
+            d_.xdo({"mousemove", "--sync", std::to_string(r.x + r.width / 2), std::to_string(r.y + r.height / 2)});
+            std::this_thread::sleep_until(opened + std::chrono::milliseconds(800));
+            d_.xdo({"mouseup", "1"});
+            if (d_.try_wait([] { return !qtgui::popup_open(); }, 5000)) return;
+            const gui::Rect again = d_.on_gui([item] { return qtgui::popup_item_rect(item); }).value_or(gui::Rect{});
+            if (again.width > 0) {
+                d_.click_at(again.x + again.width / 2, again.y + again.height / 2);
+                return;
+            }
+        }
+        stop("the list with " + item);
+    }
+
+    // The box shown within the time: its caption and texts.
+    std::optional<std::string> box(int ms) {
+        std::string seen;
+        if (!d_.try_wait(
+                [&seen] {
+                    gui::WINDOW* b = shown_box();
+                    if (b) seen = box_texts(*b);
+                    return b != nullptr && qtgui::window_active(*b);
+                },
+                ms))
+            return std::nullopt;
+        return seen;
+    }
+    // A box that must come: its texts, a picture of it, then it is closed
+    // with its button (Return when none is named).
+    std::string answer(const std::string& picture, const std::string& button = {}, int ms = 30000) {
+        const std::optional<std::string> b = box(ms);
+        if (!b) stop("no box for " + picture);
+        gui::WINDOW* const which = d_.on_gui([] { return shown_box(); }).value_or(nullptr);
+        shot(picture);
+        if (button.empty()) {
+            d_.key("Return");
+        } else {
+            d_.click(
+                [button]() -> gui::Element* {
+                    gui::WINDOW* w = shown_box();
+                    if (w)
+                        for (const auto& c : w->controls()) {
+                            std::string t;
+                            for (char ch : qtgui::widget_text(*c))
+                                if (ch != '&') t += ch;
+                            if (t == button && qtgui::widget_visible(*c)) return c.get();
+                        }
+                    return nullptr;
+                },
+                "the box's " + button);
+        }
+        // The next box may follow at once: this one is gone.
+        wait("the box closed", [which] { return shown_box() != which; });
+        return *b;
+    }
+    // No box comes within the time; one that does is a failure (closed).
+    void no_box(const std::string& after, int ms = 700) {
+        while (auto b = box(ms)) {
+            shot("unasked-box");
+            ADD_FAILURE() << "a box after " << after << ": " << *b;
+            d_.key("Return");
+            wait("the box closed", [] { return shown_box() == nullptr; });
+        }
+    }
+
+private:
+    // The edit shows what was typed before the user moves on.
+    void settle(const std::string& cls, const std::string& name, const std::string& text) {
+        d_.try_wait(
+            [cls, name, text] {
+                gui::CONTROL* c = shown_control(cls, name);
+                return c && (qtgui::widget_masked(*c) || qtgui::widget_text(*c).find(text) != std::string::npos);
+            },
+            1500);
+    }
+
+    xdriver::Driver& d_;
+    std::string shots_;
+    int width_;
+    int shots_taken_ = 0;
+};
+
+// ---- the road ---------------------------------------------------------------
+
+struct Servers {
+    nettest::SmtpServer smtp;
+    int port = 0;
+    // Every message accepted, across the server's restarts.
+    std::vector<nettest::Received> accepted;
+    std::string events;
+
+    void start() {
+        smtp.start({.user = kMailUser, .password = kMailPassword, .port = port});
+        port = smtp.port();
+    }
+    // Stops it, keeping what it received.
+    void stop() {
+        take();
+        smtp.stop();
+        taken_mails_ = 0;
+        taken_events_ = 0;
+    }
+    // What the running server received since the last take.
+    void take() {
+        const std::vector<nettest::Received> all = smtp.messages();
+        for (size_t i = taken_mails_; i < all.size(); ++i) accepted.push_back(all[i]);
+        taken_mails_ = all.size();
+        const std::string log = smtp.events();
+        if (log.size() > taken_events_) events += log.substr(taken_events_);
+        taken_events_ = log.size();
+    }
+    std::string address() const { return "127.0.0.1:" + std::to_string(port); }
+
+private:
+    size_t taken_mails_ = 0, taken_events_ = 0;
+};
+
+void open_company(Clerk& c) {
+    c.window("VRQFIRSTWIN");
+    c.shot("package");
+    c.click("VRQFIRSTWIN", "MKESTRUNE");
+    c.click("VRQFIRSTWIN", "PBSELECT");
+    c.window("COMPANYBROWSER");
+    gui::Rect row;
+    c.wait("the sample company in the list", [&row] {
+        gui::CONTROL* g = shown_control("COMPANYBROWSER", "BROWSER");
+        if (!g) return false;
+        bool listed = false;
+        for (auto& r : qtgui::grid_texts(*g))
+            for (auto& cell : r) listed = listed || rt::alltrim(cell) == S::kName;
+        row = qtgui::grid_cell_rect(*g, 0, 0);
+        return listed && row.width > 0;
+    });
+    c.shot("company-list");
+    c.double_click(row);
+    c.window("PASSWORDDIALOG");
+    c.fill("PASSWORDDIALOG", "MPASSWORD", S::kSupervisorPassword);
+    c.click("PASSWORDDIALOG", "OK");
+    c.gone("PASSWORDDIALOG");
+    // Whatever the opening asks first (the day's backup) is answered No.
+    if (c.driver().try_wait([] { return shown_window("BACKUPDATAATSTART") != nullptr; }, 8000)) {
+        c.window("BACKUPDATAATSTART");
+        c.click("BACKUPDATAATSTART", "PBNO");
+        if (c.box(5000)) c.answer("backup-written");
+    }
+    c.window("LOGINWINDOW");
+    c.fill("LOGINWINDOW", "MURNAME", S::kLogin);
+    c.fill("LOGINWINDOW", "MURPASSWORD", S::kSupervisorPassword);
+    c.key("Return");
+    c.wait(
+        "the company open in the main window",
+        [] {
+            auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr);
+            return main && shown_window("LOGINWINDOW") == nullptr && main->caption().rfind("KESTRUNE : ", 0) == 0;
+        },
+        90000);
+    c.shot("main-window");
+}
+
+// The month's sales exported for every product group; the box the export
+// ends with, closed.
+std::string export_month(Clerk& c, const std::string& month, const std::string& picture) {
+    c.menu("Sales", "Export Data To VRQ Files");
+    c.window("VRQEXPORTFILESSEP");
+    c.replace("VRQEXPORTFILESSEP", "MDATEFROM", month);
+    c.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
+    c.window("SELECTIONWINDOW");
+    c.click("SELECTIONWINDOW", "PBSELECTALL");
+    c.click("SELECTIONWINDOW", "PBOK");
+    c.gone("SELECTIONWINDOW");
+    c.click("VRQEXPORTFILESSEP", "PUSHOKBUTTON");
+    const std::string said = c.answer(picture);
+    c.gone("VRQEXPORTFILESSEP");
+    c.no_box("the export");
+    return said;
+}
+
+// The transfer window of a month with its target chosen, and its OK.
+void transfer(Clerk& c, const std::string& month, const std::string& target, const std::string& picture = {}) {
+    c.menu("Sales", "Transfer Files To VRQ");
+    c.window("PARAMETERDATAWINDOW");
+    c.replace("PARAMETERDATAWINDOW", "MTRANDATE", month);
+    if (target != "A") {
+        c.choose([] { return shown_control("PARAMETERDATAWINDOW", "DRIVEL"); }, target);
+        const std::string folder = target == "E-Mail" ? "C:\\VRQDATA" : target + ":\\VRQDATA";
+        c.wait("the archive's folder " + folder, [folder] {
+            gui::CONTROL* p = shown_control("PARAMETERDATAWINDOW", "PATH");
+            return p && rt::alltrim(qtgui::widget_text(*p)) == folder;
+        });
+    }
+    if (!picture.empty()) c.shot(picture);
+    c.click("PARAMETERDATAWINDOW", "PUSHOKBUTTON");
+}
+
+// The e-mail window the transfer opened: its receiver typed and Send.
+void send_mail(Clerk& c) {
+    c.window("EMAILWINDOW");
+    c.fill("EMAILWINDOW", "MTO", kMailTo);
+    c.click("EMAILWINDOW", "SENDEMAIL");
+}
+
+// Whether a box's texts hold these lines, each whole on a line of its own.
+bool says(const std::string& box, std::initializer_list<std::string> lines) {
+    std::vector<std::string> shown;
+    std::string line;
+    for (char ch : box + "\n") {
+        if (ch == '\n' || ch == '\r' || ch == '|') {
+            if (!line.empty()) shown.push_back(line);
+            line.clear();
+        } else {
+            line += ch;
+        }
+    }
+    for (const std::string& l : lines)
+        if (std::find(shown.begin(), shown.end(), l) == shown.end()) return false;
+    return true;
+}
+
+// The logins the mail server was asked for, as its log has them.
+std::vector<std::string> logins(const std::string& events) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while ((at = events.find("AUTH ", at)) != std::string::npos) {
+        const size_t end = events.find('\n', at);
+        out.push_back(events.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+// The attachment names of the mails received, in order.
+std::vector<std::string> attachments(const std::vector<nettest::Received>& mails, const std::string& dir) {
+    std::vector<std::string> out;
+    for (const nettest::Received& m : mails) {
+        const std::string parsed = nettest::parse_mail(m.raw, dir);
+        const size_t at = parsed.find("Attachment: ");
+        out.push_back(at == std::string::npos ? std::string("-")
+                                              : parsed.substr(at + 12, parsed.find(' ', at + 12) - at - 12));
+    }
+    return out;
+}
+
+// The list's print window, opened by the company list's Print.
+void list_print(Clerk& c) {
+    c.click("COMPANYBROWSER", "TBPRINT");
+    c.wait("the list's print window", [] {
+        gui::WINDOW* w = param_window_of("TBBROWSERPRINT");
+        return w && qtgui::window_active(*w);
+    });
+}
+
+// The printer set-up of the list's print window: "Print to File (PDF)"
+// (the only printer on this machine) and the file typed into its Output
+// file, then Print.
+void setup_pdf(Clerk& c, const std::string& file, const std::string& picture) {
+    c.click_in([] { return list_print_control("PRINTINGDEVICESETUP"); }, "Setup");
+    c.wait("the printer set-up", [] { return qtgui::active_window_caption() == "Print Setup"; });
+    c.key("alt+f");
+    c.wait("the keyboard in the set-up's output file", [] { return qtgui::focused_line_text().has_value(); });
+    c.key("ctrl+a");
+    c.type(file);
+    c.wait("the file typed into the set-up", [file] { return qtgui::focused_line_text() == file; });
+    c.shot(picture);
+    c.key("Return");
+    c.wait("the list's print window again", [] {
+        gui::WINDOW* w = param_window_of("TBBROWSERPRINT");
+        return w && qtgui::window_active(*w);
+    });
+}
+
+std::string pdf_text(const std::string& file) { return cupstest::output_of("pdftotext -layout '" + file + "' - 2>&1"); }
+
+void walk(Clerk& c, const std::string& root, Servers& servers) {
+    open_company(c);
+    c.menu("VRQ Data Transfer", "Transfer Sales Data");
+    c.window("INPUTBOX");
+    c.fill("INPUTBOX", "CONTROL", S::kStockist);
+    c.click("INPUTBOX", "PBOK");
+    c.gone("INPUTBOX");
+    const std::string exported = export_month(c, kMonth, "export");
+    EXPECT_NE(exported.find("S0A12034.Dbf: "), std::string::npos) << exported;
+
+    // 1. The month by mail, the SMTP account typed in first.
+    transfer(c, kMonth, "E-Mail", "transfer-email");
+    c.window("EMAILWINDOW");
+    c.click("EMAILWINDOW", "PBEMAILCONFIG");
+    c.window("EMAILCONFIG");
+    c.fill("EMAILCONFIG", "SLEFULLNAME", S::kName);
+    c.fill("EMAILCONFIG", "SLEEMAIL", kMailUser);
+    c.click("EMAILCONFIG", "AUTHENTICATION");
+    c.fill("EMAILCONFIG", "SLESMTPUSERNAME", kMailUser);
+    c.fill("EMAILCONFIG", "SLESMTPPASSWORD", kMailPassword);
+    c.fill("EMAILCONFIG", "SLESMTPSERVER", servers.address());
+    c.shot("smtp-settings");
+    c.click("EMAILCONFIG", "PBOK");
+    c.gone("EMAILCONFIG");
+    send_mail(c);
+    // A new user's connection is off: the supervisor turns it on.
+    const std::string offline = c.answer("email-internet-off", "Yes");
+    EXPECT_NE(offline.find("Internet connection is off for this user (ADMIN)."), std::string::npos) << offline;
+    std::string done = c.answer("email-sent");
+    EXPECT_TRUE(says(done, {"Completed", std::string("The archive ") + kArchive + " was mailed; it is kept in C:\\VRQDATA."}))
+        << done;
+    c.gone("PARAMETERDATAWINDOW");
+    c.no_box("the mail");
+
+    // 2. The server stopped: queued and not sent. Started again, the
+    // clerk sends once more: the archive goes once.
+    servers.stop();
+    transfer(c, kMonth, "E-Mail");
+    send_mail(c);
+    const std::string down = c.answer("email-server-down");
+    EXPECT_NE(down.find("The mail server " + servers.address() + " could not be reached"), std::string::npos) << down;
+    EXPECT_NE(down.find("The mail was queued and not sent."), std::string::npos) << down;
+    EXPECT_EQ(down.find("Completed"), std::string::npos) << down;
+    c.gone("PARAMETERDATAWINDOW");
+    servers.start();
+    transfer(c, kMonth, "E-Mail");
+    send_mail(c);
+    done = c.answer("email-retry-sent");
+    EXPECT_TRUE(says(done, {"Completed", std::string("The archive ") + kArchive + " was mailed; it is kept in C:\\VRQDATA."}))
+        << done;
+    EXPECT_EQ(done.find("other mail"), std::string::npos) << done;
+    c.gone("PARAMETERDATAWINDOW");
+    c.no_box("the mail sent again");
+
+    // 3. A month without sales: its export, then its transfer to the
+    // floppy (No, then Yes) and by mail (No).
+    const std::string empty = export_month(c, kEmptyMonth, "export-empty-month");
+    EXPECT_TRUE(says(empty, {std::string("No sales found for ") + kEmptyMonth + " in the chosen groups.",
+                             "The files hold only their closing rows."}))
+        << empty;
+    const std::string question = std::string("The files of ") + kEmptyMonth + " hold no sales. Send them anyway?";
+    transfer(c, kEmptyMonth, "A", "transfer-empty-month");
+    std::string asked = c.answer("empty-month-floppy-no", "No");
+    EXPECT_NE(asked.find(question), std::string::npos) << asked;
+    c.window("PARAMETERDATAWINDOW");
+    EXPECT_FALSE(std::filesystem::exists(root + "/home/drives/a/" + kEmptyArchive));
+    c.click("PARAMETERDATAWINDOW", "PUSHOKBUTTON");
+    asked = c.answer("empty-month-floppy-yes", "Yes");
+    EXPECT_NE(asked.find(question), std::string::npos) << asked;
+    done = c.answer("empty-month-on-floppy");
+    EXPECT_TRUE(says(done, {"Completed", std::string("The archive ") + kEmptyArchive + " is in A:."})) << done;
+    c.gone("PARAMETERDATAWINDOW");
+    transfer(c, kEmptyMonth, "E-Mail");
+    asked = c.answer("empty-month-email-no", "No");
+    EXPECT_NE(asked.find(question), std::string::npos) << asked;
+    c.window("PARAMETERDATAWINDOW");
+    EXPECT_FALSE(c.driver().on_gui([] { return shown_window("EMAILWINDOW") != nullptr; }).value_or(true));
+    c.click("PARAMETERDATAWINDOW", "PUSHEXITBUTTON");
+    c.gone("PARAMETERDATAWINDOW");
+    c.no_box("the empty month");
+
+    // 4. Change Company: the company list printed to the screen and the
+    // preview mailed while the program folder is the default one.
+    servers.take();
+    const size_t mails_before = servers.accepted.size();
+    const size_t logins_before = logins(servers.events).size();
+    c.menu("S&ystem  ", "Change Company");
+    c.window("COMPANYBROWSER");
+    c.shot("change-company");
+    list_print(c);
+    c.shot("list-print");
+    c.click_in([] { return list_print_control("PUSHREPOKBUTTON"); }, "OK");
+    c.window("PREVIEWWINDOW");
+    c.shot("list-preview");
+    c.click("PREVIEWWINDOW", "PREVIEWEMAIL");
+    c.window("EMAILWINDOW");
+    EXPECT_EQ(rt::alltrim(c.driver().on_gui([] {
+                   gui::CONTROL* f = shown_control("EMAILWINDOW", "MFROMADDRESS");
+                   return f ? qtgui::widget_text(*f) : std::string();
+               }).value_or("")),
+              std::string(S::kName) + " ( " + kMailUser + " )");
+    send_mail(c);
+    c.gone("EMAILWINDOW");
+    c.shot("list-mailed");
+    c.no_box("the list mailed", 1500);
+    c.window("PREVIEWWINDOW");
+    c.click("PREVIEWWINDOW", "PREVIEWDESTROY");
+    c.gone("PREVIEWWINDOW");
+    servers.take();
+    const std::vector<std::string> all_logins = logins(servers.events);
+    ASSERT_GT(all_logins.size(), logins_before) << servers.events;
+    for (size_t i = logins_before; i < all_logins.size(); ++i)
+        EXPECT_EQ(all_logins[i], std::string("AUTH ") + kMailUser + " tls=True ok=True len=11") << servers.events;
+    EXPECT_EQ(servers.accepted.size(), mails_before + 1);
+
+    // 5. The list printed to a PDF chosen in the printer set-up: from the
+    // preview's Print, then from the window's Printer; then to a file.
+    const std::string out = root + "/out/";
+    list_print(c);
+    setup_pdf(c, out + "preview.pdf", "setup-pdf-preview");
+    c.click_in([] { return list_print_control("PUSHREPOKBUTTON"); }, "OK");
+    c.window("PREVIEWWINDOW");
+    c.click("PREVIEWWINDOW", "PREVIEWPRINT");
+    std::string told = c.answer("preview-printed");
+    EXPECT_NE(told.find("The report was written to " + os::to_windows(out + "preview.pdf") + "."), std::string::npos)
+        << told;
+    EXPECT_NE(pdf_text(out + "preview.pdf").find(S::kName), std::string::npos) << pdf_text(out + "preview.pdf");
+    c.window("PREVIEWWINDOW");
+    c.click("PREVIEWWINDOW", "PREVIEWDESTROY");
+    c.gone("PREVIEWWINDOW");
+
+    list_print(c);
+    setup_pdf(c, out + "Company List.pdf", "setup-pdf-printer");
+    c.click_in([] { return list_print_control("ZZONPRINTER"); }, "Printer");
+    c.click_in([] { return list_print_control("PUSHREPOKBUTTON"); }, "OK");
+    told = c.answer("printed-to-pdf");
+    EXPECT_NE(told.find("The report was written to " + os::to_windows(out + "Company List.pdf") + "."),
+              std::string::npos)
+        << told;
+    EXPECT_NE(pdf_text(out + "Company List.pdf").find("14 MARKET ROAD"), std::string::npos)
+        << pdf_text(out + "Company List.pdf");
+    c.no_box("the PDF");
+
+    list_print(c);
+    c.click_in([] { return list_print_control("ZZONFILE"); }, "File");
+    c.click_in([] { return list_print_control("PUSHREPOKBUTTON"); }, "OK");
+    c.wait("the file dialog", [] { return qtgui::focused_line_text().has_value(); }, 20000);
+    c.key("ctrl+a");
+    c.type(out + "companies.txt");
+    c.wait("the name typed in the file dialog", [out] { return qtgui::focused_line_text() == out + "companies.txt"; });
+    c.shot("file-dialog");
+    c.key("Return");
+    told = c.answer("printed-to-file");
+    EXPECT_NE(told.find("The report was written to " + os::to_windows(out + "companies.txt") + "."), std::string::npos)
+        << told;
+    EXPECT_NE(testkit::read_file(out + "companies.txt").find(S::kName), std::string::npos);
+    c.no_box("the file");
+
+    // What the mail server took, across its restart: the month once for
+    // its first send and once for its retry (the try that did not go was
+    // replaced), and the list; each an accepted mail of the server's log.
+    servers.take();
+    const std::vector<std::string> sent = attachments(servers.accepted, servers.smtp.dir());
+    ASSERT_EQ(sent.size(), 3u) << servers.events;
+    EXPECT_EQ(sent[0], kArchive);
+    EXPECT_EQ(sent[1], kArchive);
+    EXPECT_EQ(rt::upper(sent[2].substr(sent[2].size() > 4 ? sent[2].size() - 4 : 0)), ".PRN") << sent[2];
+    size_t accepted = 0;
+    for (size_t at = 0; (at = servers.events.find("ACCEPT ", at)) != std::string::npos; ++at) ++accepted;
+    EXPECT_EQ(accepted, 3u) << servers.events;
+
+    // The end: the list left, then Exit.
+    c.click("COMPANYBROWSER", "TBEXIT");
+    c.gone("COMPANYBROWSER");
+    c.no_box("the company list", 1000);
+    c.shot("before-exit");
+    c.menu("Exit", "Yes");
+    if (c.driver().try_wait([] { return shown_window("BACKUPDATAATSTART") != nullptr; }, 8000)) {
+        c.window("BACKUPDATAATSTART");
+        c.click("BACKUPDATAATSTART", "PBNO");
+        // The backup's word; the program ends with it.
+        if (c.box(5000)) {
+            c.shot("backup-at-exit");
+            c.key("Return");
+        }
+    }
+}
+
+}  // namespace
+
+TEST(MailAndPrintRoadOnX, AtTwoScreenSizes) {
+    if (std::getenv(kChildFlag)) GTEST_SKIP() << "the program's own process";
+    const std::string here = std::filesystem::current_path().string();
+    for (const auto& f : std::filesystem::directory_iterator(here))
+        if (f.path().filename().string().rfind("mailroad-", 0) == 0 && f.path().extension() == ".png")
+            std::filesystem::remove(f.path());
+    for (auto [w, h] : screenkit::kScreenSizes) {
+        SCOPED_TRACE(w);
+        testkit::TempDir root;
+        for (const char* sub : {"windows", "home/drives/c/KN", "home/drives/a", "xdg/vrq", "out"})
+            std::filesystem::create_directories(root.file(sub));
+        // The sample company, made by its maker in the program folder C:\KN.
+        int status = -1;
+        const std::string made = vrqtest::run("HOME='" + root.str() + "' XDG_CONFIG_HOME='" + root.file("xdg") +
+                                                  "' VRQ_HOME='" + root.file("home") + "' " +
+                                                  os::test::sample_company_exe() + " --month " + kMonth + " '" +
+                                                  root.file("home/drives/c/KN") + "' 2>&1",
+                                              &status);
+        ASSERT_EQ(status, 0) << made;
+        x11kit::Xvfb x(w, h);
+        if (!x.up()) GTEST_SKIP() << "Xvfb could not be started (scripts/setup installs it)";
+        x11kit::WindowManager wm(x.display());
+        ASSERT_TRUE(wm.up()) << "openbox did not start (scripts/setup installs it)";
+        ::setenv(kRootEnv, root.str().c_str(), 1);
+        ::setenv(kSizeEnv, (std::to_string(w) + "x" + std::to_string(h)).c_str(), 1);
+        const auto started = std::chrono::steady_clock::now();
+        status = x11kit::run_child("MailAndPrintRoadOnXServer.*", x.display(), kChildFlag, 240);
+        std::printf("[ road     ] %dx%d: %.1f s on the X server\n", w, h,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        ::unsetenv(kRootEnv);
+        ::unsetenv(kSizeEnv);
+        EXPECT_EQ(status, 0) << "the road did not end well (its pictures are in " << here << ")";
+        if (status != 0 && status != 1) continue;
+        // What reached the disk, read by readers we did not write: the
+        // company's mail queue (the month sent, its try that did not go
+        // replaced, its retry sent), the program folder's queue of the list
+        // mailed from the company list, the empty month's archive on the
+        // floppy whole.
+        const std::string queued = std::string(kMailTo) + "|C:\\VRQDATA\\" + kArchive + "|";
+        EXPECT_EQ(vrqtest::dbfread(root.file("home/drives/c/KN/SAMPLE/MRWLMAIL.DBF"), "RECEIVER,ATTACH,SENT,CANCEL"),
+                  (std::vector<std::string>{queued + "True|None", queued + "False|True", queued + "True|None"}));
+        const std::vector<std::string> listed =
+            vrqtest::dbfread(root.file("home/drives/c/KN/MRWLMAIL.DBF"), "RECEIVER,ATTACH,SENT");
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0].rfind(std::string(kMailTo) + "|C:\\KN\\", 0), 0u) << listed[0];
+        EXPECT_EQ(listed[0].substr(listed[0].size() - 9), ".PRN|True") << listed[0];
+        const std::string floppy = root.file(std::string("home/drives/a/") + kEmptyArchive);
+        const std::string tested = vrqtest::run("unzip -t '" + floppy + "' 2>&1", &status);
+        EXPECT_EQ(status, 0) << tested;
+        EXPECT_EQ(vrqtest::run("unzip -Z1 '" + floppy + "' 2>&1"), "S0A12024.Dbf\nP0A12024.Dbf\nC0A12024.Dbf\n");
+        EXPECT_FALSE(std::filesystem::exists(root.file("home/drives/c/VRQDATA/") + kEmptyArchive))
+            << "the empty month answered No by mail left its archive";
+    }
+}
+
+// Runs in the process the test above starts, on its X server.
+TEST(MailAndPrintRoadOnXServer, Driven) {
+    if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs on the X server the test above starts";
+    const std::string root = std::getenv(kRootEnv);
+    const auto [width, height] = screenkit::child_screen(kSizeEnv);
+    const std::string home = std::filesystem::current_path().string();
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    {
+        ui::WindowBoxes boxes;
+        ::setenv("VRQ_HOME", (root + "/home").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (root + "/xdg").c_str(), 1);
+        os::set_drive('C', root + "/home/drives/c");
+        os::set_drive('A', root + "/home/drives/a");
+        os::set_windows_dir(root + "/windows");
+        os::set_config_dir(root + "/xdg/vrq");
+        ASSERT_TRUE(os::change_dir(root + "/home/drives/c/KN").ok());
+        nettest::Certificate::trust();
+        Servers servers;
+        servers.start();
+        std::atomic<bool> ended{false};
+        std::string stopped;
+        std::thread road([&] {
+            xdriver::Driver d;
+            Clerk clerk(d, home, width);
+            try {
+                walk(clerk, root, servers);
+                for (int waited = 0; !ended && waited < 10000; waited += 50)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (!ended) clerk.stop("the program did not end after Exit");
+            } catch (const std::exception& e) {
+                stopped = e.what();
+            }
+            if (!stopped.empty()) {
+                ADD_FAILURE() << stopped;
+                std::fflush(stdout);
+                std::_Exit(kStopped);
+            }
+        });
+        app::run_program();
+        ended = true;
+        road.join();
+        (void)os::change_dir(home);
+        for (Value* g :
+             {&GOMAINWINDOW, &GOGLOBALTABLE, &GOCURCOMPANY, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOSYSCONST})
+            *g = Value();
+    }
+    gui::Model::reset(gui::make_headless_backend());
+    (void)height;
+}
+
+}  // namespace mailprint_road
