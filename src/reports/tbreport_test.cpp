@@ -168,7 +168,7 @@ TEST_F(TextReportTest, PageRangeAndStop) {
     EXPECT_EQ(read_all(dir.file("STOCK.TXT")), expected);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption, "");
-    EXPECT_EQ(ui.shown[0].text, "Completed....");
+    EXPECT_EQ(ui.shown[0].text, "Completed....\r\nThe report was written to " + dir.win() + "STOCK.TXT.");
     EXPECT_EQ(report->LINECOUNT, 0);  // the file destination resets the run itself
 }
 

@@ -18,13 +18,16 @@
 #include "names/reports/var.h"
 #include "names/trade/msg.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/printer.h"
 #include "platform/gui/rawport.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/runwindows.h"
 #include "reports/tbreport.h"
+#include "reports/textpages.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -209,7 +212,32 @@ bool TBREPORT::output_complete() {
 }
 
 bool TBREPORT::PRINTSTART(rt::Args) {
-    if (ONPRINTER()) {
+    const auto* device =
+        OPRINTINGDEVICE.is_object() ? dynamic_cast<gui::PRINTINGDEVICE*>(OPRINTINGDEVICE.object_value()) : nullptr;
+    const std::string pdf = device && rt::alltrim(PRINTERPORT).empty() ? gui::pdf_file_of(device->settings) : std::string();
+    if (ONPRINTER() && !pdf.empty()) {
+        // A printer set up as "Print to File (PDF)": the report's text is
+        // drawn as pages into that file, under a working name until whole.
+        call(names::reports::TBREPORT::STOPREPORT());
+        call(gui::msg::STATUSMESSAGE(), {Value("Printing Report ....")});
+        gui::PrinterSettings to = device->settings;
+        to.port = chosen_file_working_name(pdf);
+        const os::Result<std::string> text = os::read_file(OUTPUTFILE);
+        std::string why = text.ok() ? reports::print_text_pages(to, text.value, REPONAME, PAGELENGTH)
+                                    : "The report's text " + OUTPUTFILE + " cannot be read.";
+        std::error_code ec;
+        if (why.empty()) {
+            std::filesystem::rename(to.port, pdf, ec);
+            if (ec) why = ec.message();
+        }
+        std::filesystem::remove(to.port, ec);
+        if (why.empty())
+            util::ui().info_box(GOMAINWINDOW, "Information", "The report was written to " + os::to_windows(pdf) + ".");
+        else
+            util::ui().error_box(GOMAINWINDOW, "The PDF " + os::to_windows(pdf) + " could not be written: " + why +
+                                                   "\r\nThe report is kept in " + OUTPUTFILE + ".");
+        call(gui::msg::STATUSMESSAGE(), {Value("")});
+    } else if (ONPRINTER()) {
         call(names::reports::TBREPORT::STOPREPORT());
         call(gui::msg::STATUSMESSAGE(), {Value("Printing Report ....")});
         const std::string port = PORTNAME();
@@ -239,7 +267,8 @@ bool TBREPORT::PRINTSTART(rt::Args) {
         call(names::reports::TBREPORT::SETDEFAULTVALUES(), {Value(false)});
         call(names::reports::TBREPORT::REINIT());
         call(names::reports::TBREPORT::STOPREPORT());
-        util::ui().info_box(GOMAINWINDOW, REPONAME, "Completed....");
+        // Where the file went, under the word the report always ends with.
+        util::ui().info_box(GOMAINWINDOW, REPONAME, "Completed....\r\nThe report was written to " + OUTPUTFILE + ".");
     }
     return true;
 }

@@ -73,7 +73,7 @@ TEST_F(BrowseReport, ARequestRunToAFilePrintsOneLinePerRow) {
     ASSERT_TRUE(r->run_to(3, "BROWSE.TXT"));
     EXPECT_TRUE(errors.empty()) << errors.front().text();
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "Completed....");
+    EXPECT_EQ(ui.shown[0].text, "Completed....\r\nThe report was written to " + dir.win() + "BROWSE.TXT.");
     const std::string out = read("BROWSE.TXT");
     std::string lines;
     for (const std::string& l : browse_rows()) lines += "\r\n" + l;

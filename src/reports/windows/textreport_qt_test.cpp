@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "core/context.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
+#include "platform/gui/printer.h"
 #include "platform/gui/qt/cups_test_server.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -306,6 +308,65 @@ TEST(TextReportOnQt, RawQueueChild) {
     EXPECT_EQ(cupstest::read_file(folder.file("PBILLI.PRN")), spool);
 
     for (Value* g : {&GOGLOBALCONST, &GOCURCOMPANY}) *g = Value();
+    gui::Model::reset(gui::make_headless_backend());
+}
+
+// A printer set up as "Print to File (PDF)": the text-mode report's pages
+// are drawn into the PDF chosen, its printer codes left out and its rules
+// drawn, and the user is told where it went; nothing is left under a
+// working name, and the spool file stays.
+TEST(TextReportOnQt, PrintedToAPdfChosenInTheSetUp) {
+    if (std::getenv(kScreenEnv)) GTEST_SKIP() << "the child's own run";
+    rt::SettingsScope settings_scope;
+    testkit::TempDir folder;
+    rt::register_library();
+    qtcompany::register_classes();
+    gui::Model::reset(qtgui::make_qt_backend());
+    {
+        QuietUi quiet;
+        util::UiScope ui_scope(quiet);
+        rt::settings().default_dir = folder.win();
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(""));
+        rt::assign(GOGLOBALCONST, "PRINTERPORT"_sym, Value(""));
+        rt::assign(GOGLOBALCONST, "PRNSETUPSTR"_sym, Value("\x1b@"));
+        GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+        rt::assign(GOCURCOMPANY, "NAME"_sym, Value("Om Pharma"));
+        auto report = rt::ref_cast<TBREPORT>(rt::create("TBREPORT"_sym, {Value()}));
+        report->REPONAME = "STOCK LIST";
+        report->PAGEWIDTH = 40;
+        report->PAGELENGTH = 14;
+        rt::Ref<rt::Object> device = rt::create("PRINTINGDEVICE"_sym);
+        auto* d = dynamic_cast<gui::PRINTINGDEVICE*>(device.get());
+        ASSERT_NE(d, nullptr);
+        d->settings.device = gui::kPdfFileDevice;
+        d->settings.port = folder.file("Stock List.pdf");
+        report->OPRINTINGDEVICE = Value(device);
+        ASSERT_TRUE(report->PRINTON({Value(2)}));
+        rt::send(*report, "PRINTHEADING"_sym);
+        for (const char* row : {"A01  Crocin 500", "A02  Dolo 650", "B 7  Zincovit", "C10  ORS Sachet"})
+            rt::send(*report, "QOUT"_sym, {Value(row)});
+        rt::send(*report, "PRINTOFF"_sym);
+        ASSERT_EQ(quiet.boxes.size(), 1u);
+        EXPECT_EQ(quiet.boxes[0], "The report was written to " + folder.win() + "Stock List.pdf.");
+        const std::string text =
+            cupstest::output_of("pdftotext -layout '" + folder.file("Stock List.pdf") + "' - 2>&1");
+        for (const char* row : {"Crocin 500", "ORS Sachet", "Om Pharma", "...Continued Page 2", "\u2500\u2500\u2500"})
+            EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
+        EXPECT_EQ(text.find('@'), std::string::npos) << text;
+        // A sheet a page of the report: its pages of fourteen lines.
+        const std::string pages = cupstest::output_of("pdfinfo '" + folder.file("Stock List.pdf") + "' 2>&1");
+        const size_t spool_pages =
+            std::count(text.begin(), text.end(), '\f');  // pdftotext ends each page with a form feed
+        EXPECT_NE(pages.find("Pages:           " + std::to_string(spool_pages)), std::string::npos) << pages;
+        size_t page_numbers = 0;
+        for (size_t at = 0; (at = text.find("Page No.", at)) != std::string::npos; ++at) ++page_numbers;
+        EXPECT_EQ(page_numbers, spool_pages) << text;
+        for (const auto& e : std::filesystem::directory_iterator(folder.str()))
+            EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+        EXPECT_TRUE(std::filesystem::exists(os::resolve(report->OUTPUTFILE)));
+        for (Value* g : {&GOGLOBALCONST, &GOCURCOMPANY}) *g = Value();
+    }
     gui::Model::reset(gui::make_headless_backend());
 }
 

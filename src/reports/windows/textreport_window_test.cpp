@@ -161,7 +161,7 @@ TEST_F(TextReportWindowTest, DatesFollowTheTypingAndPrintToFileAsksTheName) {
     rt::send(*report, "PRINTOFF"_sym);
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[1].caption, "STOCK LIST");
-    EXPECT_EQ(ui.shown[1].text, "Completed....");
+    EXPECT_EQ(ui.shown[1].text, "Completed....\r\nThe report was written to " + dir.win() + "GODOWN.PRN.");
     EXPECT_TRUE(std::filesystem::exists(dir.file("GODOWN.PRN")));
 }
 

@@ -128,7 +128,7 @@ TEST_F(BrowseWindow, TheRowsStartTheirVariablesAndTheirValuesReachTheRun) {
     d.click("PUSHREPOKBUTTON");
     EXPECT_TRUE(errors.empty()) << errors.front().text();
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "Completed....");
+    EXPECT_EQ(ui.shown[0].text, "Completed....\r\nThe report was written to " + dir.win() + "BROWSE.TXT.");
     // The rows of 100.00 and more, CASH's left out.
     const std::vector<std::string> all = browse_rows();
     std::string lines;
@@ -172,7 +172,7 @@ TEST_F(BrowseWindow, ALookupRowNamingAnotherClassGetsAPlainEdit) {
     d.click("PUSHREPOKBUTTON");
     EXPECT_TRUE(errors.empty()) << errors.front().text();
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "Completed....");
+    EXPECT_EQ(ui.shown[0].text, "Completed....\r\nThe report was written to " + dir.win() + "BROWSE.TXT.");
     EXPECT_EQ(rt::alltrim(rt::string_or_empty(var(r->IVARARRAY, "CREP"))), "A1");
     rt::send(*r, "DESTROY"_sym, {r->PARAMWINDOW()});
 }

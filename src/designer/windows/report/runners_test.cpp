@@ -130,7 +130,7 @@ TEST_F(Runners, BrowseRunnerPrintsOneLinePerRowToAFile) {
     robot->answer_save_file(dir.win() + "BROWSE.TXT");
     d.click("PUSHREPOKBUTTON");
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "Completed....");
+    EXPECT_EQ(ui.shown[0].text, "Completed....\r\nThe report was written to " + dir.win() + "BROWSE.TXT.");
     const std::string out = read("BROWSE.TXT");
     std::string lines;
     for (const std::string& l : browse_rows()) lines += "\r\n" + l;
