@@ -188,6 +188,12 @@ protected:
     // the page width, one QOUT a line; nothing when missing or empty.
     void print_text_file(const std::string& name);
     std::string code(const char* name) const;  // an escape string of FONT
+    // Prints the spool file OUTPUTFILE on the report's printer, once a
+    // copy: as it stands on the port, or, on a printer set up as "Print to
+    // File (PDF)", as pages of that PDF (told where it went). A failure is
+    // told and the spool file stays. `say_where`: a print to the port says
+    // where it went too. Whether it was printed.
+    bool print_spool(bool say_where);
 
     // Hidden state.
     rt::Value OPARAMDIALOG;

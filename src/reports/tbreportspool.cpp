@@ -211,15 +211,13 @@ bool TBREPORT::output_complete() {
     return false;
 }
 
-bool TBREPORT::PRINTSTART(rt::Args) {
+bool TBREPORT::print_spool(bool say_where) {
     const auto* device =
         OPRINTINGDEVICE.is_object() ? dynamic_cast<gui::PRINTINGDEVICE*>(OPRINTINGDEVICE.object_value()) : nullptr;
     const std::string pdf = device && rt::alltrim(PRINTERPORT).empty() ? gui::pdf_file_of(device->settings) : std::string();
-    if (ONPRINTER() && !pdf.empty()) {
-        // A printer set up as "Print to File (PDF)": the report's text is
-        // drawn as pages into that file, under a working name until whole.
-        call(names::reports::TBREPORT::STOPREPORT());
-        call(gui::msg::STATUSMESSAGE(), {Value("Printing Report ....")});
+    if (!pdf.empty()) {
+        // The report's text is drawn as pages into the PDF, under a working
+        // name until it is whole.
         gui::PrinterSettings to = device->settings;
         to.port = chosen_file_working_name(pdf);
         const os::Result<std::string> text = os::read_file(OUTPUTFILE);
@@ -231,25 +229,40 @@ bool TBREPORT::PRINTSTART(rt::Args) {
             if (ec) why = ec.message();
         }
         std::filesystem::remove(to.port, ec);
-        if (why.empty())
-            util::ui().info_box(GOMAINWINDOW, "Information", "The report was written to " + os::to_windows(pdf) + ".");
-        else
+        if (!why.empty()) {
             util::ui().error_box(GOMAINWINDOW, "The PDF " + os::to_windows(pdf) + " could not be written: " + why +
                                                    "\r\nThe report is kept in " + OUTPUTFILE + ".");
-        call(gui::msg::STATUSMESSAGE(), {Value("")});
-    } else if (ONPRINTER()) {
+            return false;
+        }
+        util::ui().info_box(GOMAINWINDOW, "Information", "The report was written to " + os::to_windows(pdf) + ".");
+        return true;
+    }
+    const std::string port = PORTNAME();
+    for (int32_t copy = 1; copy <= NCOPIES; ++copy) {
+        const std::string error = gui::send_raw_file(port, OUTPUTFILE, REPONAME);
+        if (!error.empty()) {
+            // The spool file stays, so the report can be printed from it later.
+            util::ui().error_box(GOMAINWINDOW,
+                                 error + "\r\nThe report was not printed; it is kept in " + OUTPUTFILE + ".");
+            return false;
+        }
+    }
+    if (say_where) {
+        gui::RawDestination to;
+        std::string error;
+        const std::string where = gui::resolve_raw_port(port, to, error) && !to.name.empty()
+                                      ? to.name + " (" + port + ")"
+                                      : "the default printer (" + port + ")";
+        util::ui().info_box(GOMAINWINDOW, "Information", "The report was sent to " + where + ".");
+    }
+    return true;
+}
+
+bool TBREPORT::PRINTSTART(rt::Args) {
+    if (ONPRINTER()) {
         call(names::reports::TBREPORT::STOPREPORT());
         call(gui::msg::STATUSMESSAGE(), {Value("Printing Report ....")});
-        const std::string port = PORTNAME();
-        for (int32_t copy = 1; copy <= NCOPIES; ++copy) {
-            const std::string error = gui::send_raw_file(port, OUTPUTFILE, REPONAME);
-            if (!error.empty()) {
-                // The spool file stays, so the report can be printed from it later.
-                util::ui().error_box(GOMAINWINDOW, error + "\r\nThe report was not printed; it is kept in " +
-                                                       OUTPUTFILE + ".");
-                break;
-            }
-        }
+        print_spool(false);
         call(gui::msg::STATUSMESSAGE(), {Value("")});
     } else if (ONSCREEN()) {
         call(names::reports::TBREPORT::STOPREPORT());
@@ -330,6 +343,12 @@ Value TBREPORT::PREVIEWPRINT(rt::Args) {
         call(names::reports::TBREPORT::PUSHREPOKBUTTON(), {window});
         if (window.is_object()) rt::try_send(window, gui::msg::HIDE());
         if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("D"));
+    } else if (!OUTPUTFILE.empty()) {
+        // No window to run the report again from: what the preview shows is
+        // printed as it stands, and the user is told where it went.
+        call(gui::msg::STATUSMESSAGE(), {Value("Printing Report ....")});
+        print_spool(true);
+        call(gui::msg::STATUSMESSAGE(), {Value("")});
     } else {
         util::ui().info_box(GOMAINWINDOW, "Preview Print", "This Option is not available for this report");
     }

@@ -365,6 +365,19 @@ TEST(TextReportOnQt, PrintedToAPdfChosenInTheSetUp) {
         for (const auto& e : std::filesystem::directory_iterator(folder.str()))
             EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
         EXPECT_TRUE(std::filesystem::exists(os::resolve(report->OUTPUTFILE)));
+
+        // The screen's preview of the same report, printed from the
+        // preview: what it shows goes into the PDF.
+        quiet.boxes.clear();
+        d->settings.port = folder.file("From Preview.pdf");
+        ASSERT_TRUE(report->PRINTON({Value(1)}));
+        for (const char* row : {"A01  Crocin 500", "B 7  Zincovit"}) rt::send(*report, "QOUT"_sym, {Value(row)});
+        rt::send(*report, "STOPREPORT"_sym);
+        rt::send(*report, "PREVIEWPRINT"_sym);
+        ASSERT_EQ(quiet.boxes.size(), 1u);
+        EXPECT_EQ(quiet.boxes[0], "The report was written to " + folder.win() + "From Preview.pdf.");
+        EXPECT_NE(cupstest::output_of("pdftotext '" + folder.file("From Preview.pdf") + "' - 2>&1").find("Zincovit"),
+                  std::string::npos);
         for (Value* g : {&GOGLOBALCONST, &GOCURCOMPANY}) *g = Value();
     }
     gui::Model::reset(gui::make_headless_backend());

@@ -166,20 +166,23 @@ TEST_F(TextReportWindowTest, DatesFollowTheTypingAndPrintToFileAsksTheName) {
 }
 
 // READPARAM asked not to wait runs the report at once; Print from the
-// preview of a report whose parameters sit on a dialog is refused, and
-// Graph without a chart says so.
-TEST_F(TextReportWindowTest, RunAtOnceAndThePreviewsRefusals) {
+// preview of a report whose parameters sat on a dialog prints what the
+// preview shows and says where it went, and Graph without a chart says so.
+TEST_F(TextReportWindowTest, RunAtOnceAndThePreviewsPrintAndRefusal) {
     robot->on_modal(Match::cls("PARAMETERWINDOW"), [&](gui::test::Dialog& d) { d.window().paint(); });
     EXPECT_TRUE(rt::is_true(report->READPARAM({Value("Stock Statement"), Value(), Value(), Value(), Value(), Value(false)})));
     EXPECT_EQ(report->OUTPUTFILE, dir.win() + "REPTMP.PRN");
     rt::send(*report, "QOUT"_sym, {Value("A01  Crocin 500")});
     rt::send(*report, "PRINTOFF"_sym);
     gui::test::Dialog preview = robot->find(Match::cls("PREVIEWWINDOW").caption("STOCK LIST"));
+    auto& headless = static_cast<gui::HeadlessBackend&>(gui::Model::get().backend());
+    headless.raw_printed.clear();
     rt::send(*report, "PREVIEWPRINT"_sym);
     rt::send(*report, "PREVIEWGRAPH"_sym);
     ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[0].caption, "Preview Print");
-    EXPECT_EQ(ui.shown[0].text, "This Option is not available for this report");
+    EXPECT_EQ(ui.shown[0].text, "The report was sent to the default printer (PRN).");
+    ASSERT_EQ(headless.raw_printed.size(), 1u);
+    EXPECT_NE(headless.raw_printed[0].bytes.find("A01  Crocin 500"), std::string::npos);
     EXPECT_EQ(ui.shown[1].text, "Create Instance of Graph.");
     preview.close();
 }
