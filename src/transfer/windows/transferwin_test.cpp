@@ -133,12 +133,15 @@ TEST_F(TransferRun, AnEmptyMonthIsSentOnlyWhenTheUserSaysSo) {
     ASSERT_EQ(transfer::month_file_rows(file("S1234054.Dbf"), 'S'), 0);
     april_sales();
     EXPECT_EQ(transfer::month_file_rows(file("S1234044.Dbf"), 'S'), 1);
+    // Both editions' sales transfers, to a drive and by mail.
+    for (const char* package : {"U", "C"})
     for (const char* drive : {"Z", "E-Mail"}) {
-        SCOPED_TRACE(drive);
+        SCOPED_TRACE(std::string(package) + " " + drive);
         std::filesystem::remove_all(dir.file("VRQDATA"));
         mails().clear();
         ui.shown.clear();
         auto t = window(true, false, out(), drive);
+        t->MPACKAGE = Value(package);
         t->MTRANDATE = date(2014, 5, 1);
         EXPECT_FALSE(t->RUN());
         ASSERT_EQ(ui.shown.size(), 1u);
