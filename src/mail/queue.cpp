@@ -216,18 +216,6 @@ Withdrawal withdraw_mail(long entry, int wait_seconds) {
     return out;
 }
 
-bool restore_mail(long entry) {
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
-    bool ok = false;
-    if (t->used() && find_entry(*t, entry) && t->RECLOCK(Value())) {
-        t->put(names::mail::MRWLMAIL::field::CANCEL(), Value(false));
-        ok = t->commit();
-        t->unlock();
-    }
-    t->CLOSE();
-    return ok;
-}
-
 bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std::string& cc,
               const std::string& message, const std::string& attachment) {
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");

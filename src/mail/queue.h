@@ -41,9 +41,6 @@ bool same_receivers(const std::string& to_a, const std::string& cc_a, const std:
 // waited for, at most `wait_seconds`. What came of it.
 enum class Withdrawal { Withdrawn, AlreadySent, Held, Gone };
 Withdrawal withdraw_mail(long entry, int wait_seconds = 30);
-// Puts a row withdrawn above back into the queue (a send that replaced it
-// could not be queued after all).
-bool restore_mail(long entry);
 
 // UPDEMAIL(subject, receiver, cc, message, attachment): one mail row due
 // today. TRUE.

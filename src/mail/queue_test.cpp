@@ -286,8 +286,8 @@ TEST_F(Queue, AWaitingSendOfAFileIsWithdrawnUnlessASenderIsSendingIt) {
     EXPECT_FALSE(mail::same_receivers("a@example.test", "", found[0].receiver, found[0].cc));
     EXPECT_EQ(mail::withdraw_mail(waiting), mail::Withdrawal::Withdrawn);
     EXPECT_TRUE(mail::waiting_with_attachment(dir.win() + "A.ZIP").empty());
-    EXPECT_TRUE(mail::restore_mail(waiting));
-    EXPECT_EQ(mail::waiting_with_attachment(dir.win() + "A.ZIP").size(), 1u);
+    // The same file queued again, for the sender below.
+    const long again = mail::queue_mail("a@example.test", "b", "again", dir.win() + "A.ZIP", "", Value());
 
     // A sender that holds the row while a slow server takes it.
     EXPECT_EQ(mail::withdraw_mail(other), mail::Withdrawal::Withdrawn);
@@ -296,10 +296,11 @@ TEST_F(Queue, AWaitingSendOfAFileIsWithdrawnUnlessASenderIsSendingIt) {
     os::Result<os::Process> p = os::start(sender("SendEMail"), {dir.win(), "sender@example.test", smtp.address()});
     ASSERT_TRUE(p.ok());
     ASSERT_TRUE(wait_for([&] { return smtp.events().find("DELAY 1") != std::string::npos; }));
-    EXPECT_EQ(mail::withdraw_mail(waiting, 0), mail::Withdrawal::Held);
-    EXPECT_EQ(mail::withdraw_mail(waiting, 20), mail::Withdrawal::AlreadySent);
+    EXPECT_EQ(mail::withdraw_mail(again, 0), mail::Withdrawal::Held);
+    EXPECT_EQ(mail::withdraw_mail(again, 20), mail::Withdrawal::AlreadySent);
     p.value.wait();
-    EXPECT_EQ(queue("MRWLMAIL", {"SENT", "CANCEL"}), (std::vector<std::vector<std::string>>{{"T", "F"}, {"F", "T"}}));
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT", "CANCEL"}),
+              (std::vector<std::vector<std::string>>{{"F", "T"}, {"F", "T"}, {"T", "F"}}));
     EXPECT_EQ(smtp.messages().size(), 1u);
     EXPECT_EQ(mail::withdraw_mail(999), mail::Withdrawal::Gone);
 }

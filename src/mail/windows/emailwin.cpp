@@ -344,41 +344,46 @@ void connect_user_to_internet() {
 
 }  // namespace
 
-bool EMAILWINDOW::replace_waiting(const std::string& to, const std::string& cc, const std::string& attach,
-                                  std::vector<long>& withdrawn) {
-    withdrawn.clear();
-    if (attach.empty()) return true;
-    auto put_back = [&withdrawn] {
-        for (long e : withdrawn) mail::restore_mail(e);
-        withdrawn.clear();
-        return false;
-    };
+std::vector<mail::WaitingMail> EMAILWINDOW::replaced_waiting(const std::string& to, const std::string& cc,
+                                                             const std::string& attach) {
+    std::vector<mail::WaitingMail> replaced;
+    if (attach.empty()) return replaced;
     for (const mail::WaitingMail& w : mail::waiting_with_attachment(attach)) {
-        const bool same = mail::same_receivers(to, cc, w.receiver, w.cc);
         const std::string whom = rt::alltrim(w.receiver + (rt::alltrim(w.cc).empty() ? "" : ", " + w.cc));
-        if (!same && util::ui().yes_no_box(Value(this), "Email",
-                                           "The attachment " + attach + " also waits in the mail queue for " + whom +
-                                               ", from an earlier send that did not go.\r\nSend it to " + whom +
-                                               " as well?"))
+        if (!mail::same_receivers(to, cc, w.receiver, w.cc) &&
+            util::ui().yes_no_box(Value(this), "Email",
+                                  "The attachment " + attach + " also waits in the mail queue for " + whom +
+                                      ", from an earlier send that did not go.\r\nSend it to " + whom + " as well?"))
             continue;
+        replaced.push_back(w);
+    }
+    return replaced;
+}
+
+bool EMAILWINDOW::withdraw_replaced(const std::vector<mail::WaitingMail>& replaced, const std::string& to,
+                                    const std::string& cc, const std::string& attach, long entry) {
+    for (const mail::WaitingMail& w : replaced) {
+        const std::string whom = rt::alltrim(w.receiver + (rt::alltrim(w.cc).empty() ? "" : ", " + w.cc));
         switch (mail::withdraw_mail(w.entry)) {
             case mail::Withdrawal::Withdrawn:
-                withdrawn.push_back(w.entry);
-                break;
             case mail::Withdrawal::Gone:
                 break;
             case mail::Withdrawal::AlreadySent:
-                // Another sender delivered it while this one looked.
-                if (same && !util::ui().yes_no_box(Value(this), "Email",
-                                                   "The attachment " + attach + " was delivered to " + whom +
-                                                       " a moment ago.\r\nSend it again?"))
-                    return put_back();
+                // Another sender delivered it while this send was made.
+                if (mail::same_receivers(to, cc, w.receiver, w.cc) &&
+                    !util::ui().yes_no_box(Value(this), "Email",
+                                           "The attachment " + attach + " was delivered to " + whom +
+                                               " a moment ago.\r\nSend it again?")) {
+                    mail::withdraw_mail(entry, 0);
+                    return false;
+                }
                 break;
             case mail::Withdrawal::Held:
+                mail::withdraw_mail(entry, 0);
                 util::ui().error_box(Value(this), "The attachment " + attach + " is being sent to " + whom +
                                                       " by another mail sender right now.\r\nNothing was queued; "
                                                       "send it again in a moment if it did not go.");
-                return put_back();
+                return false;
         }
     }
     return true;
@@ -411,8 +416,10 @@ bool EMAILWINDOW::SENDEMAIL() {
     else if (!attach.empty())
         mail::attachment_readable(attach, &why);
     if (!why.empty()) return refuse(why, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT());
-    std::vector<long> withdrawn;
-    if (!replace_waiting(to, cc, attach, withdrawn)) return false;
+    // The sends of the same file that wait in the queue and this one
+    // replaces: asked about before it is queued, taken out once it is (a
+    // stop between the two leaves the file queued twice, never not at all).
+    const std::vector<mail::WaitingMail> replaced = replaced_waiting(to, cc, attach);
     const long entry =
         mail::queue_mail(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMTO()),
                          txt(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()),
@@ -420,11 +427,9 @@ bool EMAILWINDOW::SENDEMAIL() {
                          txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT()),
                          rt::rtrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMCC())), Value());
     // No row (the user was asked by the table and answered No): nothing
-    // was queued, the window stays open, and what it replaced waits again.
-    if (entry == 0) {
-        for (long e : withdrawn) mail::restore_mail(e);
-        return false;
-    }
+    // was queued, the window stays open.
+    if (entry == 0) return false;
+    if (!withdraw_replaced(replaced, to, cc, attach, entry)) return false;
     DELIVERY = Value("QUEUED");
     auto close = [this] {
         rt::send(*this, gui::msg::DESTROY());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mail/queue.h"
 #include "platform/runtime/object.h"
 #include "ui/framework/dialogwin.h"
 
@@ -54,12 +55,17 @@ public:
     // and kept or dropped as the user says when it goes to others.
     bool SENDEMAIL();
     bool SENDEMAILOLD();
-    // Before a send of the attachment to these receivers: withdraws the
-    // waiting sends it replaces (their entries in `withdrawn`), asking about
-    // those to other receivers; false (all put back) when nothing is to be
-    // queued now.
-    bool replace_waiting(const std::string& to, const std::string& cc, const std::string& attach,
-                         std::vector<long>& withdrawn);
+    // Before a send of the attachment to these receivers: the waiting sends
+    // it replaces (those to the same receivers, and those to others the
+    // user does not want sent as well).
+    std::vector<mail::WaitingMail> replaced_waiting(const std::string& to, const std::string& cc,
+                                                    const std::string& attach);
+    // Once the send is queued as `entry`: takes the replaced ones out of the
+    // queue. False (the new row taken out again, the user told) when one of
+    // them is being sent right now, or went meanwhile and the user does not
+    // want the file sent again.
+    bool withdraw_replaced(const std::vector<mail::WaitingMail>& replaced, const std::string& to,
+                           const std::string& cc, const std::string& attach, long entry);
     bool SENDDIRECTMAIL(const rt::Value& error_text);
     rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
     // Files dropped on the body (the first existing file's content) or on
