@@ -690,19 +690,75 @@ rt::Value TBWINREPORT::__PRINTTOPRINTER(rt::Args a) {
         core::ui().error_box(GOMAINWINDOW, "No of Copies Should Be Greater Than 0");
         return Value(true);
     }
+    // A printer set up as "Print to File (PDF)": the pages go into that
+    // file under a working name, which it takes once the PDF is whole.
+    auto* device = OPRINTINGDEVICE.is_object() ? dynamic_cast<gui::PRINTINGDEVICE*>(OPRINTINGDEVICE.object_value())
+                                               : nullptr;
+    const std::string pdf = device_pdf_file();
+    std::string working, chosen_port;
+    if (device && !pdf.empty()) {
+        chosen_port = device->settings.port;
+        working = working_name_beside(pdf);
+        device->settings.port = working;
+    }
+    auto end_pdf = [&] {
+        if (device && !pdf.empty()) device->settings.port = chosen_port;
+    };
     const Value printer = runkit::make_object(::names::reports::cls::TBPRINTER(), {Value(this)});
-    if (!printer.is_object()) return Value(true);
+    if (!printer.is_object()) {
+        end_pdf();
+        return Value(true);
+    }
     runkit::call_if(printer, ::names::reports::TBPRINTER::IDLE());
     const Value started = runkit::call_if(printer, ::names::reports::TBWINREPORT::START());
     if (started.is_logical() && !started.logical_value()) {
         tell_printer_refused(printer);
         runkit::call_if(printer, gui::msg::DESTROY());
+        end_pdf();
+        if (!working.empty()) std::remove(working.c_str());
         return Value(true);
     }
     runkit::call_if(*this, ::names::reports::TBWINREPORT::SETPLOTTER(), {printer, printer});
     rt::send(*this, ::names::reports::TBWINREPORT::__PRINTALLPAGES(), {printer, a[1], a[2], Value(copies)});
     runkit::call_if(*this, ::names::reports::TBWINREPORT::FONTCHANGEFORCED());
     rt::send(printer, gui::msg::DESTROY());
+    end_pdf();
+    // The pages of the range that the report holds.
+    const int32_t total =
+        OPAGE.is_object()
+            ? runkit::number_or(rt::access(OPAGE, ::names::reports_pages::TBREPORTPAGESET::TOTALPAGE()), 0)
+            : 0;
+    const int32_t from = std::max<int32_t>(1, a[1].is_number() ? runkit::number_or(a[1], 1) : 1);
+    const int32_t to = std::min<int32_t>(total, a[2].is_number() ? runkit::number_or(a[2], total) : total);
+    if (to < from) {
+        if (!working.empty()) std::remove(working.c_str());
+        core::ui().info_box(GOMAINWINDOW, "Information",
+                            "No page of the report lies in the range chosen; nothing was printed.");
+        return Value(true);
+    }
+    if (pdf.empty()) {
+        core::ui().info_box(GOMAINWINDOW, "Information",
+                            "The report was sent to the printer " +
+                                (device && !device->settings.device.empty() ? device->settings.device
+                                                                            : std::string("chosen")) +
+                                ".");
+        return Value(true);
+    }
+    // Only a whole PDF takes the name; the file that had it before stays
+    // when the writer could not finish.
+    std::error_code ec;
+    std::string reason = std::filesystem::file_size(working, ec) > 0 && !ec ? pdf_fault(working) : "nothing was written";
+    if (!reason.empty() && disk_full_at(working)) reason = "The disk is full.";
+    if (reason.empty()) {
+        std::filesystem::rename(working, target_local_name(pdf), ec);
+        if (ec) reason = ec.message();
+    }
+    if (reason.empty()) {
+        core::ui().info_box(GOMAINWINDOW, "Information", "The report was written to " + pdf + ".");
+    } else {
+        std::remove(working.c_str());
+        tell_write_failed(pdf, reason);
+    }
     return Value(true);
 }
 

@@ -379,6 +379,8 @@ TEST_F(PrintFromPreview, TheChosenRangeAndTheCopiesReachThePrinter) {
         w.type("MUPTO", "5");
         w.click("PBPRINT");
     });
+    // Each print says where it went.
+    robot->answer_box(Match::cls("TBINFOBOX").text("The report was sent to the printer LASER."), gui::test::Box::Ok);
     d_print(*s);
     ASSERT_EQ(robot->backend().printed.size(), 1u);
     EXPECT_EQ(robot->backend().printed[0].name, "Stock");
@@ -395,6 +397,7 @@ TEST_F(PrintFromPreview, TheChosenRangeAndTheCopiesReachThePrinter) {
         w.click("MCURRENT");
         w.click("PBPRINT");
     });
+    robot->answer_box(Match::cls("TBINFOBOX").text("The report was sent to the printer LASER."), gui::test::Box::Ok);
     d_print(*s);
     ASSERT_EQ(robot->backend().printed.size(), 2u);
     EXPECT_EQ(printed(), (std::vector<std::string>{"Page 11", "Page 11"}));
@@ -407,6 +410,7 @@ TEST_F(PrintFromPreview, TheChosenRangeAndTheCopiesReachThePrinter) {
         w.type("MUPTO", "4");
         w.click("PBPRINT");
     });
+    robot->answer_box(Match::cls("TBINFOBOX").text("nothing was printed"), gui::test::Box::Ok);
     d_print(*s);
     ASSERT_EQ(robot->backend().printed.size(), 3u);
     EXPECT_FALSE(robot->backend().printed.back().completed);

@@ -229,6 +229,21 @@ TEST_F(QtReportRun, APdfChosenForThePrinterIsWrittenWhereChosenAndEachRunSaysWhe
     EXPECT_NE(text_of("FROMPREVIEW.pdf").find("PATEL AGENCIES"), std::string::npos);
     EXPECT_EQ(shown->PRINTOPT, 1);
 
+    // The page preview's Print of a screen run: the pages into the PDF.
+    auto paged = make();
+    to_pdf(*paged, "PAGES.pdf");
+    paged->DOSBASED = false;
+    ASSERT_TRUE(rt::is_true(rt::send(*paged, "PRINTON"_sym, {Value(1)})));
+    for (const char* row : {"SHAH MEDICALS        1,250.00", "PATEL AGENCIES         310.75"})
+        rt::send(*paged, "__QOUT"_sym, {Value(row), Value(30), Value(1), Value(rt::Symbol("FONTNORMAL"))});
+    rt::send(*paged, "STOPREPORT"_sym, {Value(false)});
+    rt::send(*paged, "__PRINTTOPRINTER"_sym, {Value(), Value(1), Value(1), Value(1)});
+    EXPECT_EQ(said(), (std::vector<std::string>{"Information/The report was written to " + company.win() + "PAGES.pdf."}));
+    EXPECT_NE(text_of("PAGES.pdf").find("SHAH MEDICALS"), std::string::npos) << text_of("PAGES.pdf");
+    EXPECT_EQ(rt::string_or_empty(rt::access(paged->OPRINTINGDEVICE, "PORT"_sym)), company.file("PAGES.pdf"));
+    for (const auto& e : std::filesystem::directory_iterator(company.str()))
+        EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+
     // The same on the dot-matrix queue.
     gui::set_raw_port("LPT2", "DOTMATRIX");
     rt::assign(GOGLOBALCONST, "F2PRINTERPORT"_sym, Value("LPT2"));
