@@ -162,6 +162,7 @@ TEST_F(Hestrel, MasterFilesByteForByte) {
     // A second run replaces the files.
     ASSERT_TRUE(w->EXPORTMASTERDATA());
     EXPECT_EQ(slurp(out + "/Custmast.TXT"), c01 + c02 + c03);
+    recordedkit::expect_recorded("hestrel-masters", {out + "/Custmast.TXT", out + "/SalesTeam.TXT", out + "/Routmast.TXT"});
 }
 
 // A tab or a line break typed into a name never splits a line of the
@@ -351,6 +352,7 @@ TEST_F(HestrelMonth, TransactionFilesByteForByte) {
                   tabs({code, "201501", sp(9) + "market road", sp(3), sp(2), "   2", sp(4), "   1", "   1", "600.",
                         sp(3), sp(12), sp(12), sp(18) + "A2", sp(12) + "MUNNAR", sp(20)},
                        true));
+    recordedkit::expect_recorded("hestrel-month", {out + "/Sales.TXT", out + "/Inventory.TXT", out + "/Disteffe.TXT"});
 }
 
 // A period without sales writes an empty sales file and says so; over the
@@ -526,6 +528,7 @@ TEST_F(HestrelMonth, SchemeFileByteForByte) {
     ASSERT_TRUE(w->EXPORTSCHEME()) << (ui.shown.empty() ? "" : ui.shown.back().text);
     EXPECT_EQ(boxes(), std::vector<std::string>{"info: Written in " + out + ":\r\nOrdSche.TXT: 2 rows"});
     ui.shown.clear();
+    recordedkit::expect_recorded("hestrel-scheme", {out + "/OrdSche.TXT"});
     // C01's line of 10 (its own scheme from 10) taxed at 5%; C02's line of 5
     // (the general scheme of its category from 5) with a rate discount of
     // 1.50 and no tax; C02's line of 3 is below the scheme and the line
@@ -743,6 +746,7 @@ TEST_F(HestrelMonth, InventoryByKindOfMovement) {
               "         0", "        0.00", "        55", "        0.00"},
              true);
     EXPECT_NE(inventory.find(p4), std::string::npos) << inventory;
+    recordedkit::expect_recorded("hestrel-inventory-kinds", {out + "/Inventory.TXT"});
 }
 
 TEST_F(HestrelMonth, InventoryValuesRoundHalfPaiseUp) {
@@ -779,6 +783,7 @@ TEST_F(HestrelMonth, InventoryValuesRoundHalfPaiseUp) {
               "      5.00", "        1.03", "         7", "        0.00"},
              true);
     EXPECT_NE(inventory.find(p5), std::string::npos) << inventory;
+    recordedkit::expect_recorded("hestrel-inventory-rounding", {out + "/Inventory.TXT"});
 }
 
 }  // namespace

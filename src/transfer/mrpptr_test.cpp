@@ -182,6 +182,7 @@ TEST_F(MrpPtrExport, FirstEditionPurchasesOfTheMonthsGoIntoTheMonthsPriceFile) {
                                      "PTR_INCVAT", "VAT_VALUE"}),
                   expected[i])
             << "row " << i + 1;
+    recordedkit::expect_recorded("mrpptr-kn", {file("MAB12054.Dbf"), file("MAB12054.CDX")});
     // The window closed after its export; the entered months were saved.
     EXPECT_EQ(open_windows("VRQMRPPTREXPORTSEP"), 0);
     EXPECT_TRUE(exists(file("VRQPTR.REP")));
@@ -303,6 +304,7 @@ TEST_F(MrpPtrExport, SecondEditionPurchasesGoIntoTheRFile) {
                                  "BATCH_NUM", "EXP_DATE", "PUR_QTY", "FREE_QTY", "PTR", "PTR_INCVAT", "VAT_VALUE",
                                  "MRP", "MRP_INCVAT", "MRP_VALUE"}),
               "0042;P2;COFREX SYRUP;100ML;G02;BETA LABS;B2;2015-12-01;10.0;1.0;40.25;N;4.0;60.0;N;4.0");
+    recordedkit::expect_recorded("mrpptr-qx", {file("R0042054.Dbf")});
 }
 
 TEST_F(MrpPtrExport, SecondEditionWithoutPurchaseHeadersWritesAnEmptyFile) {

@@ -268,6 +268,7 @@ TEST_F(ObrixKn, ScrambledFileZippedThroughTheWindow) {
     EXPECT_TRUE(inside == expected) << "archive holds " << inside.size() << " bytes, " << expected.size()
                                     << " expected";
     EXPECT_NE(inside.find("\x8d\x8a"), std::string::npos);
+    recordedkit::expect_recorded("obrix-kn", {out + "/S2803124.zip"});
 }
 
 TEST_F(ObrixKn, OnlineServiceFileIsPlainAndHandedOver) {
@@ -282,6 +283,7 @@ TEST_F(ObrixKn, OnlineServiceFileIsPlainAndHandedOver) {
     std::string expected;
     for (const std::string& rec : records(true)) expected += rec + "\r\n";
     EXPECT_EQ(slurp_file(out + "/S2803124.CSV"), expected);
+    recordedkit::expect_recorded("obrix-kn-ombrel", {out + "/S2803124.CSV"});
     ASSERT_EQ(request.size(), 8u);
     EXPECT_EQ(request[3], "MTDFileUploads_FileUpload2010Patch");
     EXPECT_EQ(request[5], "NIL");

@@ -176,6 +176,7 @@ TEST_F(ObrixSales, SecondEditionSalesFileOfTheChosenGroups) {
         "FF|KES03",
     };
     EXPECT_EQ(lines(s.str()), expected);
+    recordedkit::expect_recorded("obrix-qx", {zip});
 }
 
 // A line whose batch is missing from the batch table counts as the
@@ -333,6 +334,7 @@ TEST_F(ObrixSales, SecondEditionFileForTheOnlineService) {
     EXPECT_EQ(request[6], dir.str() + "\\S0131054.CSV");
     EXPECT_EQ(request[7], ".T.");               // even when the service is switched off
     EXPECT_TRUE(std::filesystem::exists(csv));  // left for the online-service program
+    recordedkit::expect_recorded("obrix-qx-ombrel", {csv});
 }
 
 }  // namespace

@@ -274,6 +274,7 @@ TEST_F(RetailExtraction, ObrixSalesFileFromTheStoredProcedure) {
     };
     EXPECT_EQ(sales_lines(dir.file("got/S0130044.TXT")), expected);
     d.click("PBEXIT");
+    recordedkit::expect_recorded("retail-obrix", {zip});
 }
 
 }  // namespace
@@ -361,6 +362,7 @@ TEST_F(RetailExtraction, ObrixRuralFilesFromTheFourQueries) {
               "0123|Apex Phar|P1234|Paracetamol|10x10|26/04/2014|103|B01|082017|30.00|0.00|0.00|8.00|12.00|P" + p);
     EXPECT_EQ(t[9], "COMPLETED");
     d.click("PBEXIT");
+    recordedkit::expect_recorded("retail-rural", {zip});
 }
 
 }  // namespace
@@ -446,6 +448,7 @@ TEST_F(RetailExtraction, SalesFilesOfTheMonth) {
     EXPECT_EQ(c[1].at("CUST_CODE") + ";" + c[1].at("CITY") + ";" + c[1].at("ZIP"), "11;Nashik;");
     EXPECT_EQ(c[2].at("CUST_CODE"), "         3");
     d.click("PBEXIT");
+    recordedkit::expect_recorded("retail-sales", {out("S0123044.Dbf"), out("P0123044.Dbf"), out("C0123044.Dbf")});
 }
 
 }  // namespace
@@ -497,6 +500,7 @@ TEST_F(RetailExtraction, PurchaseFilesOfThePeriod) {
                                                "1400;Apex Pharma Distributors;Amoxicillin"}));
     EXPECT_EQ(m[3].at("PRODCD"), "           4");
     d.click("PBEXIT");
+    recordedkit::expect_recorded("retail-purchase", {out("T0123044.Dbf"), out("D0123044.Dbf")});
 }
 
 }  // namespace

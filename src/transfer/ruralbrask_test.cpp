@@ -186,6 +186,7 @@ TEST_F(RuralBrask, ThePeriodsFilesGoIntoTheArchive) {
     EXPECT_EQ(trans[3],
               "0123|S01|P1|PARACETAMOL|10X10|15042014|9|B1|032016|10.00|0.00|0.00|15.00|0.00|P|01042014|30042014");
     EXPECT_EQ(trans[4], "COMPLETED");
+    recordedkit::expect_recorded("rural-qx", {zip});
 }
 
 TEST_F(RuralBrask, SharedNumbersAndHalfPaise) {
@@ -244,6 +245,7 @@ TEST_F(RuralBrask, SharedNumbersAndHalfPaise) {
                          "0123|C002|P2|COFREX||20042014|8|B2||2|0.00|0.00|12.50|0.00" + period,
                          "0123|C002|P2|COFREX||30042014|6|B2||3|0.00|0.00|12.50|0.00" + period,
                      }));
+    recordedkit::expect_recorded("rural-qx-shared-number", {dir.file("R0130044.zip")});
 }
 
 TEST_F(RuralBrask, ATableThatCannotBeReadStopsBeforeAnyFile) {

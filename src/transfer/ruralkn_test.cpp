@@ -314,6 +314,7 @@ TEST_F(RuralKn, FilesOfThePeriodArchivedByteForByteAndViewed) {
                                       "Item_Code   |UPC             |Item_Name   |Pack_Size |From_Date |To_Date   \r\n";
     EXPECT_EQ(view.substr(0, expected_view.size()), expected_view);
     EXPECT_EQ(view.substr(view.size() - 11), "\r\nCOMPLETED");
+    recordedkit::expect_recorded("rural-kn", {out + "/R0130044.zip"});
 }
 
 TEST(RuralViewer, RestoresPieceByPiece) {

@@ -17,6 +17,7 @@
 #include "platform/runtime/dynvars.h"
 #include "tables/testkit.h"
 #include "transfer/filelimit.h"
+#include "transfer/recordedkit.h"
 #include "transfer/windows/register.h"
 #include "transfer/vrqnames.h"
 #include "ui/register.h"

@@ -43,6 +43,7 @@ TEST_F(VrqPurchase, PeriodGivesTheRowsOfTheRules) {
     t->go_to(1);
     EXPECT_EQ(rt::string_or_empty(access(*t, "PRODDESC")), "P1   -PARACETAMOL 500      10X10    ");
     t->CLOSE();
+    expect_recorded("vrq-purchase");
 }
 
 // The stockist code of the run as the transfer keeps it (padded to 15)
@@ -68,6 +69,7 @@ TEST_F(VrqPurchase, StockistCodeOfTheRunFillsTheCodeFieldAndALongerOneIsRefused)
               "The stockist code \"ABCDEFGHIJKL\" has 12 characters. A VRQ stockist code has at most 4: the file "
               "names and the STK_CODE field hold 4.\nNo transfer file was written.");
     EXPECT_FALSE(core::file_exists(dir.win() + "TABCD034.Dbf"));
+    expect_recorded("vrq-purchase-code", "AB12");
 }
 
 // A period without purchases writes the closing rows and says so; over a
@@ -119,6 +121,7 @@ TEST_F(VrqPurchase, SharedNumberLineOfNoInvoicesDateGoesUnderTheEarliest) {
     for (const std::string& r : dbfread(file("T0A12034.Dbf"), "PRODCD,TRANDATE,BILLNO,UNITS"))
         if (r.find("|K-") != std::string::npos) shared.push_back(r);
     EXPECT_EQ(shared, (std::vector<std::string>{"P2|2024-03-05|K-5|1", "P3|2024-03-07|K-5|2", "P1|2024-03-06|K-6|3"}));
+    expect_recorded("vrq-purchase-shared-number");
 }
 
 // The note headers of CR2HDR are of several series, each numbered on its
@@ -158,4 +161,5 @@ TEST_F(VrqPurchase, OnlyReturnsBringReturnLinesWhateverNumbersOtherNotesShare) {
     EXPECT_EQ(dbfread(file("D0A12034.Dbf"), "SOURCECD,PRODCD"),
               (std::vector<std::string>{"PHARMA DISTRIBUTORS|P2", "LAB SUPPLY CO|P1", "LAB SUPPLY CO|P3",
                                         "LAB SUPPLY CO|P9", "LAB SUPPLY CO|q7", "|           6"}));
+    expect_recorded("vrq-purchase-returns");
 }

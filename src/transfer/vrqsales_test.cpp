@@ -69,6 +69,7 @@ TEST_F(VrqSales, FirstEditionMonthGivesTheRowsOfTheRules) {
     // Each month file has its index beside it.
     EXPECT_TRUE(core::file_exists(dir.win() + "P0A12034.CDX"));
     EXPECT_TRUE(core::file_exists(dir.win() + "C0A12034.CDX"));
+    expect_recorded("vrq-sales-kn");
 }
 
 TEST_F(VrqSales, OptionsOffLeaveFreeDiscountAndAddressEmpty) {
@@ -82,6 +83,7 @@ TEST_F(VrqSales, OptionsOffLeaveFreeDiscountAndAddressEmpty) {
                                         "         4||None|None|None"}));
     EXPECT_EQ(dbfread(file("C0A12034.Dbf"), "CUST_CODE,CUST_ADD,CITY,TEL"),
               (std::vector<std::string>{"C001||KOCHI|", "C002||ALUVA|", "         3|||"}));
+    expect_recorded("vrq-sales-kn-options-off");
 }
 
 // A run of no group writes the files with their closing rows only and says
@@ -221,6 +223,7 @@ TEST_F(VrqSales, SecondEditionMonthGivesTheRowsOfTheRules) {
     EXPECT_EQ(dbfread(file("C0A12034.Dbf"), "CUST_CODE,CUST_NAME,STATE"),
               (std::vector<std::string>{"C001|CITY MEDICALS|KERALA", "C002|RURAL STORES|KERALA", "||KERALA",
                                         "         4||"}));
+    expect_recorded("vrq-sales-qx");
 }
 
 TEST_F(VrqSales, SecondEditionWithoutInvoiceFileWritesClosingRows) {
@@ -489,6 +492,7 @@ protected:
         EXPECT_TRUE(has("C001|CITY MEDICALS|KOCHI|682001")) << ::testing::PrintToString(got);
         EXPECT_TRUE(has("C002|RURAL STORES|ALUVA|683101")) << ::testing::PrintToString(got);
         EXPECT_EQ(got.size(), 4u);
+        expect_recorded(second ? "vrq-sales-qx-blank-customer" : "vrq-sales-kn-blank-customer");
     }
 };
 
@@ -521,6 +525,7 @@ TEST_F(VrqSales, SharedNumberLineOfNoHeadersDateGoesUnderTheEarliest) {
     EXPECT_EQ(rows_of(dbfread(file("S0A12034.Dbf"), "CUST_CODE,PROD_CODE,TRAN_DATE,INV_NUM,QTY"), "SB000007"),
               (std::vector<std::string>{"C001|P1|2024-03-10|SB000007|2.0", "C001|P1|2024-03-15|SB000007|4.0",
                                         "C001|P2|2024-03-25|SB000007|6.0", "C002|P2|2024-03-20|SB000007|1.0"}));
+    expect_recorded("vrq-sales-kn-shared-number");
 }
 
 // Invoices of several series on one day, entered out of series and number
@@ -570,6 +575,7 @@ TEST_F(VrqSales, InvoicesOfOneDayFollowEachEditionsDateTag) {
     check("SI2HDR");
     int32_t upto = 0;
     ASSERT_TRUE(vrq::export_sales_qx(march(), upto, {}));
+    expect_recorded("vrq-sales-qx-one-day");
     EXPECT_EQ(dbfread(file("S0A12034.Dbf"), "CUST_CODE,PROD_CODE,TRAN_DATE,INV_NUM"),
               (std::vector<std::string>{"C002|P1|2024-03-04|IA00005", "c1|P1|2024-03-05|Ib00003",
                                         "A 1|P2|2024-03-05|IA00009", "A 1|P1|2024-03-05|IA00009",
@@ -583,6 +589,7 @@ TEST_F(VrqSales, InvoicesOfOneDayFollowEachEditionsDateTag) {
         (std::vector<std::string>{"C002|P1|2024-03-04|SA000005", "|P1|2024-03-05|SA000002",
                                   "A 1|P2|2024-03-05|SA000009", "A 1|P1|2024-03-05|SA000009",
                                   "C001|P1|2024-03-05|SB000003", "c1|P1|2024-03-05|Sb000003", "         7||None|"}));
+    expect_recorded("vrq-sales-kn-one-day");
 }
 
 TEST_F(VrqSales, SecondEditionSharedNumberLineOfNoHeadersDateGoesUnderTheEarliest) {
@@ -599,6 +606,7 @@ TEST_F(VrqSales, SecondEditionSharedNumberLineOfNoHeadersDateGoesUnderTheEarlies
     EXPECT_EQ(rows_of(dbfread(file("S0A12034.Dbf"), "CUST_CODE,PROD_CODE,TRAN_DATE,INV_NUM,QTY"), "IB00007"),
               (std::vector<std::string>{"C001|P1|2024-03-10|IB00007|2.0", "C001|P1|2024-03-15|IB00007|4.0",
                                         "C002|P2|2024-03-20|IB00007|1.0"}));
+    expect_recorded("vrq-sales-qx-shared-number");
 }
 
 }  // namespace
@@ -634,6 +642,7 @@ protected:
         const std::string script = "import dbfread; print([(f.name, f.length, f.decimal_count) for f in dbfread.DBF('" +
                                    dir.file("S0A12034.Dbf") + "').fields if f.name == 'DISCOUNTS'])";
         EXPECT_EQ(run_text("/usr/bin/python3 -c \"" + script + "\""), "[('DISCOUNTS', 2, 0)]\n");
+        expect_recorded(last_step.starts_with("7/7") ? "vrq-sales-kn-unfit" : "vrq-sales-qx-unfit");
     }
     static std::string run_text(const std::string& cmd) { return vrqtest::run(cmd); }
 };

@@ -18,6 +18,7 @@
 #include "core/curcompany.h"
 #include "tables/testkit.h"
 #include "transfer/filelimit.h"
+#include "transfer/recordedkit.h"
 #include "transfer/windows/register.h"
 #include "transfer/vrqrun.h"
 
@@ -182,6 +183,16 @@ protected:
             out[name] = bytes.str();
         }
         return out;
+    }
+
+    // The month's files of the stockist (their final names) against the
+    // copies recorded under `record` (recordedkit.h).
+    void expect_recorded(const std::string& record, const std::string& stockist_part = "0A12") {
+        std::vector<std::string> files;
+        for (const auto& [name, bytes] : month_files(stockist_part))
+            if (name[0] != '~') files.push_back(dir.file(name));
+        ASSERT_FALSE(files.empty());
+        recordedkit::expect_recorded(record, files);
     }
 
     // A first-edition March 2024: invoices of the three kinds, one on the
