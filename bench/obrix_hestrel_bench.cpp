@@ -1,267 +1,269 @@
-// The OBRIX and Hestrel exports of one month on a large first-edition
-// company: a year of wholesale invoices (50,000 invoices of 20 lines,
-// 1,000,000 stock lines), 500 products with a batch each, 1,000 customers
-// in 20 localities. Each export runs over June; its cost per line it reads
-// is given as a ratio to the table engine's own ordered skip over the same
-// lines of the stock ledger. A plain program: each figure is measured once.
-//   obrix_hestrel_bench [invoices] [lines per invoice] [only the look-up]   (default 50000 20)
+// The OBRIX and Hestrel exports of one month on a large company of both
+// editions (the company of vrq_bench: a year of 50,000 invoices of 20
+// lines and 5,000 purchase entries in each edition, 500 products with a
+// batch each, 1,000 customers in 20 localities, a scheme on every
+// product). Each export runs over June; its files are read back first
+// (unzip, the records unscrambled) and checked against the month's lines,
+// and only then is its time given, with its ratio to the table engine's own
+// ordered skip over the lines the export reads. A plain program: each
+// figure is measured once and printed.
+//   obrix_hestrel_bench [invoices] [lines per invoice] [--only LABEL ...] [--keep FOLDER] [--out FOLDER]
 #include <stdlib.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <map>
 #include <string>
 
 #include "benchkit.h"
-#include "core/context.h"
-#include "core/dbfserver.h"
-#include "core/globalconst.h"
-#include "platform/dbf/table.h"
-#include "platform/os/archive.h"
-#include "platform/os/paths.h"
-#include "platform/runtime/date.h"
-#include "platform/runtime/functions.h"
-#include "platform/runtime/settings.h"
-#include "tables/kit/docnumbers.h"
+#include "exportbench.h"
+#include "platform/runtime/strfuncs.h"
 #include "trade/lastpurchase.h"
+#include "transfer/obrixsales.h"
+#include "transfer/rural.h"
 #include "transfer/vrqnames.h"
 #include "transfer/windows/hestrel.h"
 #include "transfer/windows/obrix.h"
 #include "transfer/windows/register.h"
-#include "util/context.h"
+
+using namespace exportbench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using rt::Value;
-
-double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
-
-struct Scratch : benchkit::Scratch {
-    Scratch() : benchkit::Scratch("obxbench") {}
-};
-
-rt::Ref<DBFSERVER> server(const char* cls, const Value& how) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), how}));
-}
-
-// Creates the table of the class, fills it through the file layer and
-// builds its indexes once at the end.
-template <class Fill>
-void table(const char* cls, const std::string& folder, Fill fill) {
-    server(cls, Value(2))->CLOSE();
-    auto t = dbf::Table::open(folder + "/" + std::string(cls) + ".DBF", false, false);
-    std::string buf(t->record_length(), ' ');
-    auto add = [&](std::initializer_list<std::pair<const char*, Value>> row) {
-        t->blank_record(buf.data());
-        for (const auto& [name, v] : row) t->put(buf.data(), t->field_pos(name) - 1, v);
-        t->append_record(buf.data());
-    };
-    fill(add);
-    t->commit();
-    t->close();
-    auto s = server(cls, Value(false));
-    s->CREATEALLINDEX({Value("")});
-    s->CLOSE();
-}
-
-std::string code(const char* letter, long n) {
-    char b[24];
-    std::snprintf(b, sizeof b, "%s%04ld", letter, n);
-    return b;
-}
+// The name of a file without its folder.
+std::string base_name(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const long invoices = argc > 1 ? std::atol(argv[1]) : 50000;
-    const long per_invoice = argc > 2 ? std::atol(argv[2]) : 20;
-    Scratch scratch;
+    const Options opt(argc, argv);
+    const Shape& s = opt.shape;
+    benchkit::Scratch scratch("obxbench", opt.keep);
     rt::register_library();
     transfer_windows::register_classes();
-    rt::settings().default_dir = os::to_windows(scratch.dir) + "\\";
-    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-    auto global = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
-    global->BHNOWIDTH = Value(10);
-    global->STRATEWIDTH = Value(8);
-    global->STQTYWIDTH = Value(5);
-    global->PDBOXWIDTH = Value(3);
-    global->PR3DECIMAL = Value(2);
-    GOGLOBALCONST = Value(global);
+    settings(scratch.dir);
     transfer::set_stockist_code("BENCH1");
-
-    const int32_t year_start = rt::ymd_to_day(2023, 1, 1);
-    auto invoice_day = [&](long i) { return year_start + static_cast<int32_t>((i - 1) * 365 / invoices); };
     const auto build = Clock::now();
-    table("GROUP", scratch.dir, [](auto add) {
-        for (long g = 1; g <= 5; ++g) add({{"GPCODE", Value(code("G", g))}, {"GPNAME", Value(code("GROUP ", g))}});
-    });
-    table("PRODUCT", scratch.dir, [](auto add) {
-        for (long p = 1; p <= 500; ++p)
-            add({{"PDCODE", Value(code("P", p))},
-                 {"PDGPCODE", Value(code("G", 1 + p % 5))},
-                 {"PDNAME", Value(code("PRODUCT ", p))},
-                 {"PDOPQTY", Value(1000)},
-                 {"PDSTXSEQNO", Value("T1")}});
-    });
-    table("BATCH", scratch.dir, [](auto add) {
-        for (long p = 1; p <= 500; ++p)
-            add({{"BHPDCODE", Value(code("P", p))},
-                 {"BHNO", Value("B1")},
-                 {"BHOPQTY", Value(1000)},
-                 {"BHPPRICE", Value(8.0)},
-                 {"BHSPRICE", Value(10.5)}});
-    });
-    table("LOCALITY", scratch.dir, [](auto add) {
-        for (long l = 1; l <= 20; ++l) add({{"LOCNAME", Value(code("AREA ", l))}});
-    });
-    table("STATION", scratch.dir, [](auto add) { add({{"SNNAME", Value("TOWN")}, {"SNSTATE", Value("STATE")}}); });
-    table("CUSTOMER", scratch.dir, [](auto add) {
-        for (long c = 1; c <= 1000; ++c)
-            add({{"CUCODE", Value(code("C", c))},
-                 {"CUNAME", Value(code("CUSTOMER ", c))},
-                 {"CULOCALITY", Value(code("AREA ", 1 + c % 20))},
-                 {"CUSTATION", Value("TOWN")}});
-    });
-    table("TAXTYPE", scratch.dir, [](auto add) {
-        add({{"TXSEQNO", Value("T1")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5)}});
-        add({{"TXSEQNO", Value("T2")}, {"TXFLAG", Value("P")}, {"TXRSTRATE", Value(5)}});
-    });
-    for (const char* empty : {"SIHDR", "SI2HDR", "TOHDR", "PIHDR", "TIHDR", "SUPPLIER", "CRDRDTL", "CR2DTL", "PORDER",
-                              "SPMAS", "SCHMAS", "PURMAS"})
-        table(empty, scratch.dir, [](auto) {});
-    table("CMHDR", scratch.dir, [&](auto add) {
-        for (long i = 1; i <= invoices; ++i)
-            add({{"CMSERIES", Value("A")},
-                 {"CMNO", Value(i)},
-                 {"CMDATE", Value::date(invoice_day(i))},
-                 {"CMSTOCKIST", Value(code("C", 1 + i % 1000))},
-                 {"CMNETAMT", Value(210.0)}});
-    });
-    table("STOCK", scratch.dir, [&](auto add) {
-        for (long i = 1; i <= invoices; ++i)
-            for (long j = 0; j < per_invoice; ++j)
-                add({{"STSR", Value("C")},
-                     {"STSERIES", Value("A")},
-                     {"STSEQNO", Value(i)},
-                     {"STDATE", Value::date(invoice_day(i))},
-                     {"STPDCODE", Value(code("P", 1 + (i * 7 + j) % 500))},
-                     {"STBHNO", Value("B1")},
-                     {"STSTOCKIST", Value(code("C", 1 + i % 1000))},
-                     {"STQTYIN", Value(1 + j % 9)},
-                     {"STRATE", Value(10.5)},
-                     {"STTXSEQNO", Value("T1")}});
-    });
-    std::printf("company: %ld invoices, %ld stock lines, built in %.1f s\n", invoices, invoices * per_invoice,
-                seconds_since(build));
-
-    const int32_t june = rt::ymd_to_day(2023, 6, 1), june_end = rt::ymd_to_day(2023, 6, 30);
-    long first = 0, last = 0;
-    for (long i = 1; i <= invoices; ++i)
-        if (invoice_day(i) >= june && invoice_day(i) <= june_end) {
-            if (!first) first = i;
-            last = i;
-        }
-    const long month_lines = (last - first + 1) * per_invoice;
-
-    // The engine's ordered skip over the month's lines: the ledger in its
-    // number order from the month's first line, one field read per line.
-    auto stock = server("STOCK", Value(true));
-    stock->lib_setorder(Value("ST_NO"));
-    auto t0 = Clock::now();
-    stock->seek(Value("CA" + tables::six_digits(Value(first))), false);
-    long walked = 0;
-    for (; walked < month_lines && !stock->eof(); stock->skip(1), ++walked) (void)stock->get("STPDCODE"_sym);
-    const double skip = seconds_since(t0) / static_cast<double>(walked ? walked : 1);
-    stock->CLOSE();
-    std::printf("ordered skip: %ld lines, %.3f us a line\n", walked, skip * 1e6);
-
-    // The last purchase rate of a batch, which the Hestrel sales file takes
-    // once for each product and batch of the month.
-    t0 = Clock::now();
-    for (long p = 1; p <= 20; ++p) (void)trade::LASTPIDETAIL(Value(code("P", p)), Value("B1"), Value(false));
-    std::printf("last purchase rate: %.1f ms a look-up\n", seconds_since(t0) / 20 * 1e3);
-    if (argc > 3) return 0;
-
-    const std::string out = os::to_windows(scratch.dir);
+    if (!company_ready(scratch.dir, s)) {
+        masters(scratch.dir);
+        first_edition(scratch.dir, s);
+        second_edition(scratch.dir, s);
+        mark_company(scratch.dir, s);
+    }
+    std::printf("company: %ld invoices and %ld purchases of %ld lines in each edition, made in %.1f s\n", s.invoices,
+                s.purchases(), s.per_invoice, seconds_since(build));
+    const Month m(s);
+    const int32_t from = Shape::month_from(), upto = Shape::month_upto();
+    const std::string out = scratch.file("OUT");
+    fs::remove_all(out);
+    fs::create_directories(out);
+    const std::string out_win = os::to_windows(out);
+    Report report;
     int failures = 0;
-    // The files of the folder with their times, to tell what a run wrote.
-    namespace fs = std::filesystem;
-    auto files_now = [&] {
-        std::map<std::string, fs::file_time_type> m;
-        for (const auto& e : fs::directory_iterator(scratch.dir))
-            if (e.is_regular_file()) m[e.path().string()] = e.last_write_time();
-        return m;
-    };
-    auto count_lines = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        long n = 0;
-        for (char c; in.get(c);) n += c == '\n';
-        return n;
-    };
-    // The text lines a run wrote: in the files it wrote, and inside the
-    // archives it wrote.
-    auto lines_written = [&](const std::map<std::string, fs::file_time_type>& before) {
-        long lines = 0;
-        for (const auto& [path, when] : files_now()) {
-            auto it = before.find(path);
-            if (it != before.end() && it->second == when) continue;
-            std::string lower = path;
-            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (lower.ends_with(".dbf") || lower.ends_with(".cdx") || lower.ends_with(".rep")) continue;
-            if (lower.ends_with(".zip")) {
-                const std::string unz = scratch.dir + "/unzipped";
-                fs::remove_all(unz);
-                fs::create_directories(unz);
-                (void)os::extract_zip(os::to_windows(path), os::to_windows(unz));
-                for (const auto& e : fs::recursive_directory_iterator(unz))
-                    if (e.is_regular_file()) lines += count_lines(e.path().string());
-                fs::remove_all(unz);
-            } else {
-                lines += count_lines(path);
-            }
-        }
-        return lines;
-    };
-    auto measure = [&](const char* what, const std::function<bool()>& run) {
-        const auto before = files_now();
+
+    auto measure = [&](const char* label, const std::function<bool()>& run,
+                       const std::function<long(Report&)>& check, const std::function<long()>& walk_lines) {
+        if (!opt.wanted(label)) return;
+        for (const auto& e : fs::directory_iterator(out)) fs::remove_all(e.path());
         const auto t = Clock::now();
         const bool ok = run();
         const double took = seconds_since(t);
-        const double per_line = took / static_cast<double>(month_lines);
-        const long written = lines_written(before);
-        const double per_written = written ? took / static_cast<double>(written) : 0;
-        if (!ok) ++failures;
-        std::printf("%-34s %s  %8.2f us a line read  ratio %.1f;  %ld lines written, %8.2f us a line written  ratio %.1f\n",
-                    what, ok ? "done  " : "FAILED", per_line * 1e6, per_line / skip, written, per_written * 1e6,
-                    per_written / skip);
+        if (!ok) {
+            std::printf("%-36s FAILED\n", label);
+            ++failures;
+            return;
+        }
+        for (const auto& e : fs::directory_iterator(out))
+            if (e.is_regular_file()) opt.keep_output(label, e.path().string());
+        const int wrong = report.wrong();
+        const long written = check(report);
+        if (report.wrong() != wrong) {
+            ++failures;
+            return;
+        }
+        const auto w = Clock::now();
+        const long lines = walk_lines();
+        report.figures(label, took, lines, seconds_since(w), written);
     };
-    auto hestrel = [&](bool scheme) {
-        auto w = rt::ref_cast<transfer::HESTRELEXPORTTXTSALES>(rt::create("HESTRELEXPORTTXTSALES"_sym));
-        w->DATEFROM = Value::date(june);
-        w->DATEUPTO = Value::date(june_end);
-        w->PATH = out;
-        return scheme ? w->EXPORTSCHEME() : w->EXPORTTRANSACTION();
+
+    auto stock = server("STOCK", Value(true));
+    auto c_stock = server("C_STOCK", Value(true));
+    auto notes_in = server("CRDRDTL", Value(true));
+    auto notes_out = server("CR2DTL", Value(true));
+    auto customers = server("CUSTOMER", Value(true));
+    const rt::Symbol pd = "STPDCODE"_sym, qx_pd = "PDCD"_sym, cd_pd = "CDPDCODE"_sym, cu = "CUCODE"_sym;
+    const std::string from_key = rt::dtos(from);
+    auto product_code = [](long p) { return rt::padr(code("P", p), 12); };
+    auto date_of = [](DBFSERVER& t, const char* f) {
+        const Value v = t.get(rt::Symbol(f));
+        return v.is_date() ? v.date_value() : 0;
     };
+    // The lines of a product in a date order up to a day.
+    auto product_lines = [&](DBFSERVER& t, const char* order, rt::Symbol field, const char* date, long p,
+                             const std::string& start, int32_t last) {
+        const std::string pcode = product_code(p);
+        return walk_while(t, order, pcode + start, field, [&](DBFSERVER& r) {
+            return rt::string_or_empty(r.get(field)) == pcode && date_of(r, date) <= last;
+        });
+    };
+    // The lines of a product's batch B1, every date.
+    auto batch_lines = [&](DBFSERVER& t, rt::Symbol field, long p) {
+        const std::string pcode = product_code(p);
+        return walk_while(t, "ST_PB", pcode + rt::padl("B1", 10), field,
+                          [&](DBFSERVER& r) { return rt::string_or_empty(r.get(field)) == pcode; });
+    };
+    // The month's lines of the sale invoices, the purchases, the returns to
+    // suppliers and the customers' notes in number order.
+    auto month_sales = [&] { return walk(*stock, "ST_NO", "CA" + tables::six_digits(Value(m.first_invoice)), m.sale_lines, pd); };
+    auto month_purchases = [&] {
+        return walk(*stock, "ST_NO", "PA" + tables::six_digits(Value(m.first_purchase)), m.purchase_lines, pd);
+    };
+
+    // ---- OBRIX sales: a T1 for every product of the groups, a T2 for its
+    // batch, a T3 for every purchase entry of the month.
     auto obrix = [&](int kind) {
         auto w = rt::ref_cast<transfer::OBRIXEXPORTTXTSALESSEP>(rt::create("OBRIXEXPORTTXTSALESSEP"_sym));
-        w->DATEFROM = Value::date(june);
-        w->DATEUPTO = Value::date(june_end);
-        w->PATH = out;
+        w->DATEFROM = Value::date(from);
+        w->DATEUPTO = Value::date(upto);
+        w->PATH = out_win;
         w->STKCODE = "BENCH1";
-        w->MGLIST = "/G0001/G0002/G0003/G0004/G0005/";
-        return kind == 0 ? w->EXPORTSALES() : kind == 1 ? w->EXPORTSALESOMBREL() : w->EXPORTRURALSALES();
+        w->MGLIST = Shape::group_list();
+        switch (kind) {
+            case 0: return w->EXPORTSALES();
+            case 1: return w->EXPORTSALESOMBREL();
+            case 2: return w->EXPORTSALESBRASK();
+            case 3: return w->EXPORTSALESBRASKOMBREL();
+            case 4: return w->EXPORTRURALSALES();
+            default: return w->EXPORTRURALSALESBRASK();
+        }
     };
-    measure("Hestrel sales, inventory, DEM", [&] { return hestrel(false); });
-    measure("Hestrel scheme", [&] { return hestrel(true); });
-    measure("OBRIX sales, scrambled and zipped", [&] { return obrix(0); });
-    measure("OBRIX sales for the online service", [&] { return obrix(1); });
-    measure("OBRIX rural", [&] { return obrix(2); });
+    const std::string sales_name = transfer::obrix_sales_file_name(from, upto);
+    const std::string sales_stem = sales_name.substr(0, sales_name.size() - 4);
+    auto sales_file_check = [&](bool zipped) {
+        return [&, zipped](Report& r) {
+            const std::string text = zipped ? unscrambled(zip_member(out + "/" + sales_stem + ".zip", sales_name))
+                                             : read_file(out + "/" + sales_stem + ".CSV");
+            const long t1 = lines_of(text, "T1|"), t2 = lines_of(text, "T2|"), t3 = lines_of(text, "T3|");
+            r.expect("product records", t1, Shape::products);
+            r.expect("batch records", t2, Shape::products);
+            r.expect("purchase records", t3, m.purchase_invoices);
+            r.expect("closing record", lines_of(text, "FF|"), 1);
+            return t1 + t2 + t3;
+        };
+    };
+    // What the first edition's sales file reads: each product's lines from
+    // the year's start to the month's end by date (its opening, then the
+    // month), its batch's lines of the year, its notes of the month.
+    auto kn_sales_walk = [&] {
+        long lines = 0;
+        for (long p = 1; p <= Shape::products; ++p) {
+            lines += product_lines(*stock, "ST_DT", pd, "STDATE", p, "", upto);
+            lines += batch_lines(*stock, pd, p);
+            lines += product_lines(*notes_in, "CD_DT", cd_pd, "CDDATE", p, from_key, upto);
+            lines += product_lines(*notes_out, "CD2_DT", cd_pd, "CDDATE", p, from_key, upto);
+        }
+        return lines;
+    };
+    // The second edition's: each product's lines of the year to the month's
+    // end by date, and its batch's lines up to it.
+    auto qx_sales_walk = [&] {
+        long lines = 0;
+        for (long p = 1; p <= Shape::products; ++p) {
+            lines += product_lines(*c_stock, "ST_DT", qx_pd, "STDATE", p, rt::dtos(Shape::year_start()), upto);
+            lines += product_lines(*c_stock, "ST_DT", qx_pd, "STDATE", p, "", upto);
+        }
+        return lines;
+    };
+    measure("OBRIX sales, first edition, zipped", [&] { return obrix(0); }, sales_file_check(true), kn_sales_walk);
+    measure("OBRIX sales, first edition, online", [&] { return obrix(1); }, sales_file_check(false), kn_sales_walk);
+    measure("OBRIX sales, second edition, zipped", [&] { return obrix(2); }, sales_file_check(true), qx_sales_walk);
+    measure("OBRIX sales, second edition, online", [&] { return obrix(3); }, sales_file_check(false), qx_sales_walk);
+
+    // ---- OBRIX rural: every customer and product, a transaction line for
+    // every line of the month.
+    const transfer::RuralPeriod period = transfer::rural_period(out_win, from, upto);
+    auto rural_check = [&](long transactions) {
+        return [&, transactions](Report& r) {
+            const std::string zip = out + "/" + period.code + ".zip";
+            auto member = [&](const std::string& file) {
+                return unscrambled(zip_member(zip, period.code + "/" + base_name(file)));
+            };
+            // A header, the records, and "COMPLETED" without a line end.
+            const long c = lines_of(member(period.customer_file)) - 2, p = lines_of(member(period.product_file)) - 2,
+                       t = lines_of(member(period.transaction_file)) - 2;
+            r.expect("customer records", c, Shape::customers);
+            r.expect("product records", p, Shape::products);
+            r.expect("transaction records", t, transactions);
+            return c + p + t;
+        };
+    };
+    measure("OBRIX rural, first edition", [&] { return obrix(4); },
+            rural_check(m.sale_lines + m.purchase_lines + m.note_lines + m.return_lines), [&] {
+                // Every note line is read for its date.
+                return month_sales() + month_purchases() + walk(*notes_in, "CD_NO", "", s.notes(), cd_pd) +
+                       walk(*notes_out, "CD2_NO", "", s.returns() * Shape::return_lines, cd_pd) +
+                       walk(*customers, "CU_CD", "", Shape::customers, cu);
+            });
+    measure("OBRIX rural, second edition", [&] { return obrix(5); }, rural_check(m.sale_lines + m.purchase_lines), [&] {
+        return walk(*c_stock, "ST_NO", "IA" + tables::six_digits(Value(m.first_invoice)), m.sale_lines, qx_pd) +
+               walk(*c_stock, "ST_NO", "PP" + tables::six_digits(Value(m.first_purchase)), m.purchase_lines, qx_pd) +
+               walk(*customers, "CU_CD", "", Shape::customers, cu);
+    });
+
+    // ---- Hestrel: a sales line for every sale line of the month, an
+    // inventory line for every product (each has stock at the month's end),
+    // a line for every locality; a scheme line for every sale line of at
+    // least the scheme's base quantity (every product has a general
+    // scheme); the masters.
+    auto hestrel = [&](int kind) {
+        if (kind == 2) {
+            auto w = rt::ref_cast<transfer::HESTRELEXPORTTXTMASTER>(rt::create("HESTRELEXPORTTXTMASTER"_sym));
+            w->PATH = out_win;
+            return w->EXPORTMASTERDATA();
+        }
+        auto w = rt::ref_cast<transfer::HESTRELEXPORTTXTSALES>(rt::create("HESTRELEXPORTTXTSALES"_sym));
+        w->DATEFROM = Value::date(from);
+        w->DATEUPTO = Value::date(upto);
+        w->PATH = out_win;
+        return kind == 1 ? w->EXPORTSCHEME() : w->EXPORTTRANSACTION();
+    };
+    auto text_lines = [&](const char* name) { return lines_of(read_file(out + "/" + name)); };
+    measure(
+        "Hestrel sales, inventory, DEM", [&] { return hestrel(0); },
+        [&](Report& r) {
+            const long sales = text_lines("Sales.TXT"), inventory = text_lines("Inventory.TXT"),
+                       dem = text_lines("Disteffe.TXT");
+            r.expect("sales lines", sales, m.sale_lines);
+            r.expect("inventory lines", inventory, Shape::products);
+            r.expect("distributor-effectiveness lines", dem, Shape::localities);
+            return sales + inventory + dem;
+        },
+        [&] {
+            long lines = month_sales();
+            for (long p = 1; p <= Shape::products; ++p) {
+                lines += product_lines(*stock, "ST_DT", pd, "STDATE", p, "", upto);
+                lines += batch_lines(*stock, pd, p);
+            }
+            for (long l = 0; l < Shape::localities; ++l) lines += walk(*customers, "CU_CD", "", Shape::customers, cu);
+            return lines;
+        });
+    measure(
+        "Hestrel scheme", [&] { return hestrel(1); },
+        [&](Report& r) {
+            const long lines = text_lines("OrdSche.TXT");
+            r.expect("scheme lines", lines, m.scheme_lines);
+            return lines;
+        },
+        month_sales);
+    measure(
+        "Hestrel masters", [&] { return hestrel(2); },
+        [&](Report& r) {
+            const long c = text_lines("Custmast.TXT"), t = text_lines("SalesTeam.TXT"), l = text_lines("Routmast.TXT");
+            r.expect("customer lines", c, Shape::customers);
+            r.expect("sales-team lines", t, Shape::salesmen);
+            r.expect("route lines", l, Shape::localities);
+            return c + t + l;
+        },
+        [&] { return walk(*customers, "CU_CD", "", Shape::customers, cu); });
+    for (auto* t : {stock.get(), c_stock.get(), notes_in.get(), notes_out.get(), customers.get()}) t->CLOSE();
     return failures ? 1 : 0;
 }

@@ -1,168 +1,164 @@
-// The first edition's VRQ sales month on a large company: a year of
-// wholesale invoices (50,000 invoices of 20 lines, 1,000,000 stock lines)
-// and the extraction of one month of it. The extraction reads the month's
-// invoices by their date order and each invoice's lines by one seek, so its
-// cost follows the month's lines, not the year's; the figure is its time as
-// a ratio to the table engine's own ordered skip over the same lines of the
-// stock ledger. A plain program: each figure is measured once and printed.
-//   vrq_bench [invoices] [lines per invoice]   (default 50000 20)
+// The VRQ files of one month on a large company of both editions: a year of
+// wholesale invoices (50,000 invoices of 20 lines, 1,000,000 stock lines in
+// each edition), 5,000 purchase entries of 20 lines and 1,000 returns to
+// suppliers. Each export runs over June: the sales files of either
+// edition, the purchase files, and the MRP/PTR price file of either
+// edition. A run's files are read back first (python3-dbfread) and checked
+// against the month's lines; only then is its time given, with its ratio to
+// the table engine's own ordered skip over the lines the export reads. A
+// plain program: each figure is measured once and printed.
+//   vrq_bench [invoices] [lines per invoice] [--only LABEL ...] [--keep FOLDER] [--out FOLDER]
 #include <stdlib.h>
 
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "benchkit.h"
-#include "core/context.h"
-#include "core/dbfserver.h"
-#include "core/globalconst.h"
-#include "platform/dbf/table.h"
-#include "platform/os/paths.h"
-#include "platform/runtime/date.h"
-#include "platform/runtime/functions.h"
-#include "platform/runtime/settings.h"
-#include "tables/kit/docnumbers.h"
+#include "exportbench.h"
+#include "transfer/vrqnames.h"
 #include "transfer/vrqrun.h"
+#include "transfer/windows/mrpptr.h"
 #include "transfer/windows/register.h"
-#include "util/context.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-using rt::Value;
-
-double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
-
-struct Scratch : benchkit::Scratch {
-    Scratch() : benchkit::Scratch("vrqbench") {}
-};
-
-rt::Ref<DBFSERVER> server(const char* cls, const Value& how) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), how}));
-}
-
-// Creates the table of the class, fills it through the file layer (rows
-// given field by field) and builds its indexes once at the end.
-template <class Fill>
-void table(const char* cls, const std::string& folder, Fill fill) {
-    server(cls, Value(2))->CLOSE();
-    std::string file = cls;
-    auto t = dbf::Table::open(folder + "/" + file + ".DBF", false, false);
-    std::string buf(t->record_length(), ' ');
-    auto add = [&](std::initializer_list<std::pair<const char*, Value>> row) {
-        t->blank_record(buf.data());
-        for (const auto& [name, v] : row) t->put(buf.data(), t->field_pos(name) - 1, v);
-        t->append_record(buf.data());
-    };
-    fill(add);
-    t->commit();
-    t->close();
-    auto s = server(cls, Value(false));
-    s->CREATEALLINDEX({Value("")});
-    s->CLOSE();
-}
-
-std::string code(const char* letter, long n) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%s%04ld", letter, n);
-    return b;
-}
-
-}  // namespace
+using namespace exportbench;
 
 int main(int argc, char** argv) {
-    const long invoices = argc > 1 ? std::atol(argv[1]) : 50000;
-    const long per_invoice = argc > 2 ? std::atol(argv[2]) : 20;
-    Scratch scratch;
+    const Options opt(argc, argv);
+    const Shape& s = opt.shape;
+    benchkit::Scratch scratch("vrqbench", opt.keep);
     rt::register_library();
     transfer_windows::register_classes();
-    rt::settings().default_dir = os::to_windows(scratch.dir) + "\\";
-    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
-    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
-    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
-    auto global = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
-    global->BHNOWIDTH = Value(10);
-    global->STRATEWIDTH = Value(8);
-    global->STQTYWIDTH = Value(5);
-    global->PDBOXWIDTH = Value(3);
-    global->PR3DECIMAL = Value(2);
-    GOGLOBALCONST = Value(global);
-
-    const int32_t year_start = rt::ymd_to_day(2023, 1, 1);
-    auto invoice_day = [&](long i) { return year_start + static_cast<int32_t>((i - 1) * 365 / invoices); };
+    settings(scratch.dir);
     const auto build = Clock::now();
-    table("GROUP", scratch.dir, [](auto add) {
-        for (long g = 1; g <= 5; ++g) add({{"GPCODE", Value(code("G", g))}, {"GPNAME", Value(code("GROUP ", g))}});
-    });
-    table("PRODUCT", scratch.dir, [](auto add) {
-        for (long p = 1; p <= 500; ++p)
-            add({{"PDCODE", Value(code("P", p))},
-                 {"PDGPCODE", Value(code("G", 1 + p % 5))},
-                 {"PDNAME", Value(code("PRODUCT ", p))}});
-    });
-    table("CUSTOMER", scratch.dir, [](auto add) {
-        for (long c = 1; c <= 1000; ++c)
-            add({{"CUCODE", Value(code("C", c))}, {"CUNAME", Value(code("CUSTOMER ", c))}});
-    });
-    table("TAXTYPE", scratch.dir, [](auto add) { add({{"TXSEQNO", Value("T1")}, {"TXRSTRATE", Value(5)}}); });
-    table("BATCH", scratch.dir, [](auto) {});
-    table("SIHDR", scratch.dir, [](auto) {});
-    table("SI2HDR", scratch.dir, [](auto) {});
-    table("CMHDR", scratch.dir, [&](auto add) {
-        for (long i = 1; i <= invoices; ++i)
-            add({{"CMSERIES", Value("A")},
-                 {"CMNO", Value(i)},
-                 {"CMDATE", Value::date(invoice_day(i))},
-                 {"CMSTOCKIST", Value(code("C", 1 + i % 1000))}});
-    });
-    table("STOCK", scratch.dir, [&](auto add) {
-        for (long i = 1; i <= invoices; ++i)
-            for (long j = 0; j < per_invoice; ++j)
-                add({{"STSR", Value("C")},
-                     {"STSERIES", Value("A")},
-                     {"STSEQNO", Value(i)},
-                     {"STDATE", Value::date(invoice_day(i))},
-                     {"STPDCODE", Value(code("P", 1 + (i * 7 + j) % 500))},
-                     {"STQTYIN", Value(1 + j % 9)},
-                     {"STRATE", Value(10.5)},
-                     {"STTXSEQNO", Value("T1")}});
-    });
-    std::printf("company: %ld invoices, %ld stock lines, built in %.1f s\n", invoices, invoices * per_invoice,
-                seconds_since(build));
+    if (!company_ready(scratch.dir, s)) {
+        masters(scratch.dir);
+        first_edition(scratch.dir, s);
+        second_edition(scratch.dir, s);
+        mark_company(scratch.dir, s);
+    }
+    std::printf("company: %ld invoices and %ld purchases of %ld lines in each edition, made in %.1f s\n", s.invoices,
+                s.purchases(), s.per_invoice, seconds_since(build));
+    const Month m(s);
+    const std::string stockist = "1234";
+    const std::string suffix = transfer::vrq_name(stockist, Shape::month_from());
+    auto file = [&](const std::string& letter) { return scratch.file(letter + suffix); };
+    Report report;
+    int failures = 0;
 
-    // The month: June 2023, every group chosen.
-    const int32_t june = rt::ymd_to_day(2023, 6, 1), june_end = rt::ymd_to_day(2023, 6, 30);
-    long first = 0, last = 0;
-    for (long i = 1; i <= invoices; ++i)
-        if (invoice_day(i) >= june && invoice_day(i) <= june_end) {
-            if (!first) first = i;
-            last = i;
+    // Runs an export, checks its files, then gives its time against the
+    // walk over what it read.
+    auto measure = [&](const char* label, const std::vector<std::string>& letters, const std::function<bool()>& run,
+                       const std::function<long(Report&)>& check, const std::function<long()>& walk_lines) {
+        if (!opt.wanted(label)) return;
+        const auto t = Clock::now();
+        const bool ok = run();
+        const double took = seconds_since(t);
+        if (!ok) {
+            std::printf("%-36s FAILED\n", label);
+            ++failures;
+            return;
         }
-    const long month_lines = (last - first + 1) * per_invoice;
+        for (const std::string& l : letters) {
+            opt.keep_output(label, file(l));
+            const std::string cdx = file(l).substr(0, file(l).size() - 4) + ".CDX";
+            opt.keep_output(label, cdx);
+        }
+        const int wrong = report.wrong();
+        const long written = check(report);
+        if (report.wrong() != wrong) {
+            ++failures;
+            return;
+        }
+        const auto w = Clock::now();
+        const long lines = walk_lines();
+        report.figures(label, took, lines, seconds_since(w), written);
+    };
 
-    const vrq::SalesRequest r{"1234", june, true, true, true, "/G01/G02/G03/G04/G05/"};
-    int32_t upto = 0;
-    auto t0 = Clock::now();
-    const bool ok = vrq::export_sales_kn(r, upto, {});
-    const double extract = seconds_since(t0);
-
-    // The engine's ordered skip over the same lines: the ledger in its
-    // number order from the month's first line, one field read per line.
     auto stock = server("STOCK", Value(true));
-    stock->lib_setorder(Value("ST_NO"));
-    t0 = Clock::now();
-    stock->seek(Value("CA" + tables::six_digits(Value(first))), false);
-    long walked = 0;
-    for (; walked < month_lines && !stock->eof(); stock->skip(1), ++walked) (void)stock->get("STPDCODE"_sym);
-    const double skip = seconds_since(t0);
-    stock->CLOSE();
+    auto c_stock = server("C_STOCK", Value(true));
+    auto returns = server("CR2DTL", Value(true));
+    const rt::Symbol pd = "STPDCODE"_sym, qx_pd = "PDCD"_sym, cd_pd = "CDPDCODE"_sym;
 
-    std::printf("extraction of June: %s, %ld lines in %.3f s (%.0f lines/s)\n", ok ? "done" : "FAILED", month_lines,
-                extract, month_lines / extract);
-    std::printf("ordered skip over the same %ld lines: %.3f s\n", walked, skip);
-    std::printf("ratio extraction / ordered skip: %.1f\n", extract / skip);
-    return ok ? 0 : 1;
+    // The sales files: every line of the month (every group chosen), each
+    // product and customer once, each file with its closing row.
+    auto sales_check = [&](Report& r) {
+        const DbfCount t = dbf_count(file("S"), "STK_CODE", "CUST_CODE", "PROD_CODE");
+        const DbfCount p = dbf_count(file("P"), "STK_CODE", "PROD_CODE", "PROD_CODE");
+        const DbfCount c = dbf_count(file("C"), "STK_CODE", "CUST_CODE", "CUST_CODE");
+        r.expect("transaction rows", t.rows, m.sale_lines);
+        r.expect("transaction closing count", t.closing, m.sale_lines + 1);
+        r.expect("products named by the transactions", t.distinct, static_cast<long>(m.sale_products.size()));
+        r.expect("product rows", p.rows, static_cast<long>(m.sale_products.size()));
+        r.expect("distinct product rows", p.distinct, p.rows);
+        r.expect("customer rows", c.rows, static_cast<long>(m.sale_customers.size()));
+        r.expect("distinct customer rows", c.distinct, c.rows);
+        return t.rows + p.rows + c.rows;
+    };
+    const vrq::SalesRequest sales{stockist, Shape::month_from(), true, true, true, Shape::group_list()};
+    measure(
+        "VRQ sales, first edition", {"S", "P", "C"},
+        [&] {
+            int32_t upto = 0;
+            return vrq::export_sales_kn(sales, upto, {});
+        },
+        sales_check, [&] { return walk(*stock, "ST_NO", "CA" + tables::six_digits(Value(m.first_invoice)), m.sale_lines, pd); });
+    measure(
+        "VRQ sales, second edition", {"S", "P", "C"},
+        [&] {
+            int32_t upto = 0;
+            return vrq::export_sales_qx(sales, upto, {});
+        },
+        sales_check,
+        [&] { return walk(*c_stock, "ST_NO", "IA" + tables::six_digits(Value(m.first_invoice)), m.sale_lines, qx_pd); });
+
+    // The purchase files: each purchase and return line, each product once.
+    long first_return = 0;
+    for (long n = 1; n <= s.returns() && !first_return; ++n)
+        if (Shape::in_month(s.return_day(n))) first_return = n;
+    measure(
+        "VRQ purchases", {"T", "D"},
+        [&] { return vrq::export_purchase({stockist, Shape::month_from(), Shape::month_upto()}, {}); },
+        [&](Report& r) {
+            const DbfCount t = dbf_count(file("T"), "STKCODE", "PRODCD");
+            const DbfCount d = dbf_count(file("D"), "STKCODE", "PRODCD", "PRODCD");
+            const long lines = m.purchase_lines + m.return_lines;
+            r.expect("transaction rows", t.rows, lines);
+            r.expect("transaction closing count", t.closing, lines + 1);
+            r.expect("product rows", d.rows, static_cast<long>(m.purchase_products.size()));
+            r.expect("distinct product rows", d.distinct, d.rows);
+            r.expect("product closing count", d.closing, d.rows + 1);
+            return t.rows + d.rows;
+        },
+        [&] {
+            return walk(*stock, "ST_NO", "PA" + tables::six_digits(Value(m.first_purchase)), m.purchase_lines, pd) +
+                   walk(*returns, "CD2_NO", "t " + tables::six_digits(Value(first_return)), m.return_lines, cd_pd);
+        });
+
+    // The price files: a row for every purchase line of the month.
+    auto mrpptr = [&](bool second) {
+        auto w = rt::ref_cast<transfer::VRQMRPPTREXPORTSEP>(rt::create("VRQMRPPTREXPORTSEP"_sym));
+        w->MSTKCODE = stockist;
+        w->DATEFROM = Value::date(Shape::month_from());
+        w->DATEUPTO = Value::date(Shape::month_upto());
+        w->LPACKAGE = second ? "C" : "U";
+        return rt::is_true(second ? w->EXPORTPURCHASEBRASK() : w->EXPORTPURCHASE());
+    };
+    auto price_check = [&](const char* letter) {
+        return [&, letter](Report& r) {
+            const DbfCount t = dbf_count(file(letter), "", "", "PROD_CODE");
+            r.expect("price rows", t.rows, m.purchase_lines);
+            r.expect("products of the price rows", t.distinct, static_cast<long>(m.bought.size()));
+            return t.rows;
+        };
+    };
+    measure(
+        "MRP/PTR, first edition", {"M"}, [&] { return mrpptr(false); }, price_check("M"),
+        [&] { return walk(*stock, "ST_NO", "PA" + tables::six_digits(Value(m.first_purchase)), m.purchase_lines, pd); });
+    measure(
+        "MRP/PTR, second edition", {"R"}, [&] { return mrpptr(true); }, price_check("R"),
+        [&] {
+            return walk(*c_stock, "ST_NO", "PP" + tables::six_digits(Value(m.first_purchase)), m.purchase_lines, qx_pd);
+        });
+    for (auto* t : {stock.get(), c_stock.get(), returns.get()}) t->CLOSE();
+    return failures ? 1 : 0;
 }

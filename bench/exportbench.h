@@ -1,0 +1,608 @@
+// What the export benchmarks share: a company of both editions with a year
+// of documents (sale invoices, purchases, returns, notes and orders), the
+// counts each export must write worked out from the way the company was
+// made, the files read back (DBF rows by Debian's python3-dbfread, text
+// lines, archives by unzip), and the engine's own ordered walk over the
+// lines an export reads, which its time is given against.
+//
+// A bench first checks the rows its run wrote against the counts of the
+// month, and gives a time only for a run that wrote them.
+#pragma once
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "benchkit.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globalconst.h"
+#include "platform/dbf/table.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "tables/kit/docnumbers.h"
+#include "util/context.h"
+
+namespace exportbench {
+
+using rt::Value;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+inline double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+inline std::string code(const char* letter, long n) {
+    char b[24];
+    std::snprintf(b, sizeof b, "%s%04ld", letter, n);
+    return b;
+}
+
+// The company's make: how many of each, and which product, customer or
+// supplier each line names. Every document kind is spread evenly over
+// 2023; the month of the runs is June.
+struct Shape {
+    long invoices = 50000;  // sale invoices of each edition
+    long per_invoice = 20;  // lines of a sale or purchase invoice
+    static constexpr long products = 500, customers = 1000, suppliers = 50, localities = 20, groups = 5,
+                          salesmen = 10, return_lines = 5, scheme_base = 5;
+    long purchases() const { return std::max(1L, invoices / 10); }  // purchase invoices of each edition
+    long returns() const { return std::max(1L, invoices / 50); }    // returns to suppliers
+    long notes() const { return std::max(1L, invoices / 25); }      // customer note lines
+    long orders() const { return std::max(1L, invoices / 10); }     // order lines
+
+    static int32_t year_start() { return rt::ymd_to_day(2023, 1, 1); }
+    static int32_t month_from() { return rt::ymd_to_day(2023, 6, 1); }
+    static int32_t month_upto() { return rt::ymd_to_day(2023, 6, 30); }
+    static int32_t spread(long i, long n) { return year_start() + static_cast<int32_t>((i - 1) * 365 / n); }
+    int32_t sale_day(long i) const { return spread(i, invoices); }
+    int32_t purchase_day(long k) const { return spread(k, purchases()); }
+    int32_t return_day(long n) const { return spread(n, returns()); }
+    int32_t note_day(long n) const { return spread(n, notes()); }
+    int32_t order_day(long n) const { return spread(n, orders()); }
+    static bool in_month(int32_t d) { return d >= month_from() && d <= month_upto(); }
+
+    static long sale_product(long i, long j) { return 1 + (i * 7 + j) % products; }
+    static long sale_customer(long i) { return 1 + i % customers; }
+    static long sale_qty(long j) { return 1 + j % 9; }
+    static long purchase_product(long k, long j) { return 1 + (k * 11 + j) % products; }
+    static long purchase_supplier(long k) { return 1 + k % suppliers; }
+    static long return_product(long n, long j) { return 1 + (n * 13 + j) % products; }
+    static long note_product(long n) { return 1 + (n * 17) % products; }
+    static long order_customer(long n) { return 1 + (n * 3) % customers; }
+    static long customer_locality(long c) { return 1 + c % localities; }
+    static std::string group_list() { return "/G0001/G0002/G0003/G0004/G0005/"; }
+};
+
+// What the month holds, counted from the shape (not from any export).
+struct Month {
+    long sale_invoices = 0, sale_lines = 0, scheme_lines = 0, purchase_invoices = 0, purchase_lines = 0, return_lines = 0,
+         note_lines = 0, expiry_note_lines = 0, order_lines = 0;
+    // purchase_products: of the purchase and return lines; bought: of the
+    // purchase lines alone.
+    std::set<long> sale_products, sale_customers, purchase_products, bought, purchase_suppliers, ordering_customers;
+    long first_invoice = 0, first_purchase = 0;
+
+    explicit Month(const Shape& s) {
+        for (long i = 1; i <= s.invoices; ++i) {
+            if (!Shape::in_month(s.sale_day(i))) continue;
+            if (!first_invoice) first_invoice = i;
+            ++sale_invoices;
+            sale_customers.insert(Shape::sale_customer(i));
+            for (long j = 0; j < s.per_invoice; ++j) {
+                ++sale_lines;
+                scheme_lines += Shape::sale_qty(j) >= Shape::scheme_base;
+                sale_products.insert(Shape::sale_product(i, j));
+            }
+        }
+        for (long k = 1; k <= s.purchases(); ++k) {
+            if (!Shape::in_month(s.purchase_day(k))) continue;
+            if (!first_purchase) first_purchase = k;
+            ++purchase_invoices;
+            purchase_suppliers.insert(Shape::purchase_supplier(k));
+            for (long j = 0; j < s.per_invoice; ++j) {
+                ++purchase_lines;
+                purchase_products.insert(Shape::purchase_product(k, j));
+                bought.insert(Shape::purchase_product(k, j));
+            }
+        }
+        for (long n = 1; n <= s.returns(); ++n)
+            if (Shape::in_month(s.return_day(n)))
+                for (long j = 0; j < Shape::return_lines; ++j) {
+                    ++return_lines;
+                    purchase_products.insert(Shape::return_product(n, j));
+                }
+        for (long n = 1; n <= s.notes(); ++n)
+            if (Shape::in_month(s.note_day(n))) {
+                ++note_lines;
+                expiry_note_lines += n % 2 == 0;
+            }
+        for (long n = 1; n <= s.orders(); ++n)
+            if (Shape::in_month(s.order_day(n))) {
+                ++order_lines;
+                ordering_customers.insert(Shape::order_customer(n));
+            }
+    }
+};
+
+inline rt::Ref<DBFSERVER> server(const char* cls, const Value& how) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), how}));
+}
+
+// A row given by the table's stored field names.
+using Row = std::initializer_list<std::pair<const char*, Value>>;
+
+// Appends rows to a table file through the file layer (its indexes built
+// after); a field the table does not have stops the bench.
+class Filler {
+public:
+    explicit Filler(const std::string& file) : t_(dbf::Table::open(file, false, false)), buf_(t_->record_length(), ' ') {}
+    void add(Row row) {
+        t_->blank_record(buf_.data());
+        for (const auto& [name, v] : row) {
+            const size_t pos = t_->field_pos(name);
+            if (pos == 0) {
+                std::fprintf(stderr, "the table has no field %s\n", name);
+                std::exit(2);
+            }
+            t_->put(buf_.data(), pos - 1, v);
+        }
+        t_->append_record(buf_.data());
+    }
+    void close() {
+        t_->commit();
+        t_->close();
+    }
+
+private:
+    std::unique_ptr<dbf::Table> t_;
+    std::string buf_;
+};
+
+// Creates the table of the class, fills it and builds its indexes once at
+// the end.
+template <class Fill>
+void table(const char* cls, const std::string& folder, Fill fill) {
+    server(cls, Value(2))->CLOSE();
+    Filler f(folder + "/" + std::string(cls) + ".DBF");
+    fill([&](Row row) { f.add(row); });
+    f.close();
+    auto s = server(cls, Value(false));
+    s->CREATEALLINDEX({Value("")});
+    s->CLOSE();
+}
+
+// A plain table (no class) of the fields ("NAME C 10 0"), filled, with the
+// tags given (name, key) built over it.
+template <class Fill>
+void plain_table(const std::string& folder, const std::string& file, const std::vector<std::string>& fields,
+                 const std::vector<std::pair<std::string, std::string>>& tags, Fill fill) {
+    std::vector<dbf::FieldDef> defs;
+    for (const std::string& f : fields) {
+        char name[16] = {}, type = 'C';
+        int len = 0, dec = 0;
+        std::sscanf(f.c_str(), "%15s %c %d %d", name, &type, &len, &dec);
+        defs.push_back({name, type, len, dec});
+    }
+    const std::string path = folder + "/" + file;
+    dbf::Table::create(path, defs);
+    Filler f(path);
+    fill([&](Row row) { f.add(row); });
+    f.close();
+    const std::string win = os::to_windows(path);
+    const std::string index = win.substr(0, win.rfind('.')) + ".CDX";
+    auto s = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(win), Value(false)}));
+    for (const auto& [name, key] : tags) rt::send(*s, "CREATEORDER"_sym, {Value(name), Value(index), Value(key)});
+    s->CLOSE();
+}
+
+// The settings objects of a first-edition company, the widths of a
+// distributor's usual set-up, and the folder as the default folder.
+inline void settings(const std::string& folder, const char* edition = "KN") {
+    rt::settings().default_dir = os::to_windows(folder) + "\\";
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value(edition)}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    auto global = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
+    global->BHNOWIDTH = Value(10);
+    global->STRATEWIDTH = Value(8);
+    global->STQTYWIDTH = Value(5);
+    global->PDBOXWIDTH = Value(3);
+    global->PR3DECIMAL = Value(2);
+    global->STARTFY = Value::date(Shape::year_start());
+    GOGLOBALCONST = Value(global);
+}
+
+// The masters both editions share.
+inline void masters(const std::string& dir) {
+    table("GROUP", dir, [](auto add) {
+        for (long g = 1; g <= Shape::groups; ++g)
+            add({{"GPCODE", Value(code("G", g))}, {"GPNAME", Value(code("GROUP ", g))}});
+    });
+    table("PRODUCT", dir, [](auto add) {
+        for (long p = 1; p <= Shape::products; ++p)
+            add({{"PDCODE", Value(code("P", p))},
+                 {"PDGPCODE", Value(code("G", 1 + p % Shape::groups))},
+                 {"PDNAME", Value(code("PRODUCT ", p))},
+                 {"PDPACKING", Value("10X10")},
+                 {"PDOPQTY", Value(20000)},
+                 {"PDSTXSEQNO", Value("T1")}});
+    });
+    table("BATCH", dir, [](auto add) {
+        for (long p = 1; p <= Shape::products; ++p)
+            add({{"BHPDCODE", Value(code("P", p))},
+                 {"BHNO", Value("B1")},
+                 {"BHEXPIRY", Value::date(rt::ymd_to_day(2025, 1 + p % 12, 1))},
+                 {"BHOPQTY", Value(20000)},
+                 {"BHPPRICE", Value(8.0)},
+                 {"BHSPRICE", Value(10.5)},
+                 {"BHMRP", Value(14.0)}});
+    });
+    table("LOCALITY", dir, [](auto add) {
+        for (long l = 1; l <= Shape::localities; ++l) add({{"LOCNAME", Value(code("AREA ", l))}});
+    });
+    table("STATION", dir, [](auto add) { add({{"SNNAME", Value("TOWN")}, {"SNSTATE", Value("STATE")}}); });
+    table("CUSTOMER", dir, [](auto add) {
+        for (long c = 1; c <= Shape::customers; ++c)
+            add({{"CUCODE", Value(code("C", c))},
+                 {"CUNAME", Value(code("CUSTOMER ", c))},
+                 {"CUADDRESS1", Value(code("STREET ", c))},
+                 {"CULOCALITY", Value(code("AREA ", Shape::customer_locality(c)))},
+                 {"CUSPCODE", Value(code("S", 1 + c % Shape::salesmen))},
+                 {"CUCATEGORY", Value("A")},
+                 {"CUSTATION", Value("TOWN")},
+                 {"CUPINCODE", Value("682001")}});
+    });
+    table("TAXTYPE", dir, [](auto add) {
+        add({{"TXSEQNO", Value("T1")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5)}});
+        add({{"TXSEQNO", Value("T2")}, {"TXFLAG", Value("P")}, {"TXRSTRATE", Value(5)}});
+    });
+    table("SUPPLIER", dir, [](auto add) {
+        for (long s = 1; s <= Shape::suppliers; ++s)
+            add({{"SUCODE", Value(code("S", s))}, {"SUNAME", Value(code("SUPPLIER ", s))}});
+    });
+    table("ACCOUNT", dir, [](auto add) {
+        for (long s = 1; s <= Shape::suppliers; ++s)
+            add({{"ACISNO", Value(code("S", s))}, {"ACNAME", Value(code("SUPPLIER ", s))}});
+    });
+    table("PURMAS", dir, [](auto add) { add({{"PMNAME", Value("LOCAL")}}); });
+    table("SPMAS", dir, [](auto add) {
+        for (long s = 1; s <= Shape::salesmen; ++s)
+            add({{"SPCODE", Value(code("S", s))}, {"SPNAME", Value(code("SALESMAN ", s))}});
+    });
+    // A general scheme on every product for the customers of categories A,
+    // B and C: one free in five.
+    table("SCHMAS", dir, [](auto add) {
+        for (long p = 1; p <= Shape::products; ++p)
+            add({{"SMSR", Value("S")},
+                 {"SMPDCODE", Value(code("P", p))},
+                 {"SMIDATE", Value::date(Shape::year_start())},
+                 {"SMAUTO", Value(true)},
+                 {"SMBASEQTY", Value(Shape::scheme_base)},
+                 {"SMFREEQTY", Value(1)},
+                 {"SMCATEGORY", Value("ABC")}});
+    });
+}
+
+// The first edition's documents of the year.
+inline void first_edition(const std::string& dir, const Shape& s) {
+    for (const char* empty : {"SIHDR", "SI2HDR", "TOHDR", "TIHDR", "PORDER"}) table(empty, dir, [](auto) {});
+    table("CMHDR", dir, [&](auto add) {
+        for (long i = 1; i <= s.invoices; ++i)
+            add({{"CMSERIES", Value("A")},
+                 {"CMNO", Value(i)},
+                 {"CMDATE", Value::date(s.sale_day(i))},
+                 {"CMSTOCKIST", Value(code("C", Shape::sale_customer(i)))},
+                 {"CMNETAMT", Value(210.0)}});
+    });
+    table("PIHDR", dir, [&](auto add) {
+        for (long k = 1; k <= s.purchases(); ++k)
+            add({{"PISERIES", Value("A")},
+                 {"PISEQNO", Value(k)},
+                 {"PIDATE", Value::date(s.purchase_day(k))},
+                 {"PIINVNO", Value(code("BILL ", k))},
+                 {"PIINVDATE", Value::date(s.purchase_day(k))},
+                 {"PISPCD", Value(code("S", Shape::purchase_supplier(k)))},
+                 {"PIPMNAME", Value("LOCAL")},
+                 {"PINETAMT", Value(1600.0)}});
+    });
+    table("STOCK", dir, [&](auto add) {
+        for (long i = 1; i <= s.invoices; ++i)
+            for (long j = 0; j < s.per_invoice; ++j)
+                add({{"STSR", Value("C")},
+                     {"STSERIES", Value("A")},
+                     {"STSEQNO", Value(i)},
+                     {"STDATE", Value::date(s.sale_day(i))},
+                     {"STPDCODE", Value(code("P", Shape::sale_product(i, j)))},
+                     {"STBHNO", Value("B1")},
+                     {"STSTOCKIST", Value(code("C", Shape::sale_customer(i)))},
+                     {"STQTYIN", Value(Shape::sale_qty(j))},
+                     {"STFREEQTY", Value(j % 4 == 0 ? 1.0 : 0.0)},
+                     {"STDISCOUNT", Value(j % 3 == 0 ? 2.5 : 0.0)},
+                     {"STRATE", Value(10.5)},
+                     {"STTXSEQNO", Value("T1")}});
+        for (long k = 1; k <= s.purchases(); ++k)
+            for (long j = 0; j < s.per_invoice; ++j)
+                add({{"STSR", Value("P")},
+                     {"STSERIES", Value("A")},
+                     {"STSEQNO", Value(k)},
+                     {"STDATE", Value::date(s.purchase_day(k))},
+                     {"STPDCODE", Value(code("P", Shape::purchase_product(k, j)))},
+                     {"STBHNO", Value("B1")},
+                     {"STSTOCKIST", Value(code("S", Shape::purchase_supplier(k)))},
+                     {"STQTYIN", Value(10)},
+                     {"STRATE", Value(8.0)},
+                     {"STTXSEQNO", Value("T2")}});
+    });
+    table("CR2HDR", dir, [&](auto add) {
+        for (long n = 1; n <= s.returns(); ++n)
+            add({{"CHSERIES", Value("t")},
+                 {"CHSEQNO", Value(n)},
+                 {"CHDATE", Value::date(s.return_day(n))},
+                 {"CHSTOCKIST", Value(code("S", 1 + n % Shape::suppliers))}});
+    });
+    table("CR2DTL", dir, [&](auto add) {
+        for (long n = 1; n <= s.returns(); ++n)
+            for (long j = 0; j < Shape::return_lines; ++j)
+                add({{"CDSERIES", Value("t")},
+                     {"CDSEQNO", Value(n)},
+                     {"CDDATE", Value::date(s.return_day(n))},
+                     {"CDTYPE", Value("N")},
+                     {"CDPDCODE", Value(code("P", Shape::return_product(n, j)))},
+                     {"CDBHNO", Value("B1")},
+                     {"CDSTOCKIST", Value(code("S", 1 + n % Shape::suppliers))},
+                     {"CDQTY", Value(2)},
+                     {"CDPRICE", Value(8.0)}});
+    });
+    table("CRDRDTL", dir, [&](auto add) {
+        for (long n = 1; n <= s.notes(); ++n)
+            add({{"CDSERIES", Value("c")},
+                 {"CDSEQNO", Value(n)},
+                 {"CDDATE", Value::date(s.note_day(n))},
+                 {"CDTYPE", Value(n % 2 == 0 ? "E" : "R")},
+                 {"CDPDCODE", Value(code("P", Shape::note_product(n)))},
+                 {"CDBHNO", Value("B1")},
+                 {"CDSTOCKIST", Value(code("C", 1 + n % Shape::customers))},
+                 {"CDQTY", Value(1)},
+                 {"CDPRICE", Value(10.5)}});
+    });
+    table("PORDER", dir, [&](auto add) {
+        for (long n = 1; n <= s.orders(); ++n)
+            add({{"POCUCODE", Value(code("C", Shape::order_customer(n)))},
+                 {"PODATE", Value::date(s.order_day(n))},
+                 {"POPDCODE", Value(code("P", 1 + n % Shape::products))},
+                 {"POORDQTY", Value(5)}});
+    });
+}
+
+// The second edition's documents of the year: wholesale invoices
+// (C_INVHDR.DBF) and purchase entries (C_PIHDR.DBF) with their lines in
+// C_STOCK.
+inline void second_edition(const std::string& dir, const Shape& s) {
+    table("C_INVHDR", dir, [&](auto add) {
+        for (long i = 1; i <= s.invoices; ++i)
+            add({{"SISSR", Value("A")},
+                 {"SISEQNO", Value(i)},
+                 {"SIDATE", Value::date(s.sale_day(i))},
+                 {"CUCD", Value(code("C", Shape::sale_customer(i)))}});
+    });
+    plain_table(dir, "C_PIHDR.DBF",
+                {"PHSSR C 1 0", "PHSEQNO N 6 0", "PHDATE D 8 0", "SUPCD C 7 0", "BILLNO C 10 0", "BILLDT D 8 0",
+                 "NETAMT N 12 2"},
+                {{"PH_DT", "DTOS(PHDATE)+PHSSR+Padl(PHSEQNO,6,'0')"}}, [&](auto add) {
+                    for (long k = 1; k <= s.purchases(); ++k)
+                        add({{"PHSSR", Value("P")},
+                             {"PHSEQNO", Value(k)},
+                             {"PHDATE", Value::date(s.purchase_day(k))},
+                             {"SUPCD", Value(code("S", Shape::purchase_supplier(k)))},
+                             {"BILLNO", Value(code("B", k))},
+                             {"BILLDT", Value::date(s.purchase_day(k))},
+                             {"NETAMT", Value(1600.0)}});
+                });
+    table("C_STOCK", dir, [&](auto add) {
+        for (long i = 1; i <= s.invoices; ++i)
+            for (long j = 0; j < s.per_invoice; ++j)
+                add({{"STSR", Value("I")},
+                     {"STSEQSR", Value("A")},
+                     {"STSEQNO", Value(i)},
+                     {"STDATE", Value::date(s.sale_day(i))},
+                     {"PDCD", Value(code("P", Shape::sale_product(i, j)))},
+                     {"BHNO", Value("B1")},
+                     {"TOTQTY1", Value(Shape::sale_qty(j))},
+                     {"STFREEQTY", Value(j % 4 == 0 ? 1.0 : 0.0)},
+                     {"DISCRT", Value(j % 3 == 0 ? 2.5 : 0.0)},
+                     {"RATE", Value(10.5)},
+                     {"TXCD", Value("T1")}});
+        for (long k = 1; k <= s.purchases(); ++k)
+            for (long j = 0; j < s.per_invoice; ++j)
+                add({{"STSR", Value("P")},
+                     {"STSEQSR", Value("P")},
+                     {"STSEQNO", Value(k)},
+                     {"STDATE", Value::date(s.purchase_day(k))},
+                     {"PDCD", Value(code("P", Shape::purchase_product(k, j)))},
+                     {"BHNO", Value("B1")},
+                     {"TOTQTY1", Value(10)},
+                     {"SCHBASEQTY", Value(10)},
+                     {"RATE", Value(8.0)},
+                     {"TXCD", Value("T2")}});
+    });
+}
+
+// ---- Reading back what a run wrote
+
+inline std::string output_of(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+// The rows of a VRQ file as python3-dbfread reads them: the rows that are
+// not the closing row, the count its closing row holds (-1 without one),
+// and the distinct values of a field among the rows.
+struct DbfCount {
+    long rows = 0, closing = -1, distinct = 0;
+};
+inline DbfCount dbf_count(const std::string& path, const char* code_field, const char* count_field,
+                          const char* distinct_field = nullptr) {
+    const std::string script =
+        "import sys, dbfread\n"
+        "t = dbfread.DBF(sys.argv[1], char_decode_errors='replace')\n"
+        "rows = 0; closing = -1; seen = set()\n"
+        "for r in t:\n"
+        "    if sys.argv[2] and str(r[sys.argv[2]]).strip() == '9999':\n"
+        "        closing = int(str(r[sys.argv[3]]).strip() or 0); continue\n"
+        "    rows += 1\n"
+        "    if sys.argv[4]: seen.add(str(r[sys.argv[4]]).strip())\n"
+        "print(rows, closing, len(seen))\n";
+    const std::string out = output_of("/usr/bin/python3 -c \"" + script + "\" '" + path + "' '" + code_field + "' '" +
+                                      count_field + "' '" + (distinct_field ? distinct_field : "") + "' 2>&1");
+    DbfCount c;
+    if (std::sscanf(out.c_str(), "%ld %ld %ld", &c.rows, &c.closing, &c.distinct) != 3) {
+        std::fprintf(stderr, "%s could not be read: %s\n", path.c_str(), out.c_str());
+        c.rows = -1;
+    }
+    return c;
+}
+
+inline std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The bytes of a member of an archive, read by unzip.
+inline std::string zip_member(const std::string& zip, const std::string& member) {
+    return output_of("unzip -p '" + zip + "' '" + member + "' 2>/dev/null");
+}
+
+// A text with every byte the OBRIX scramble moved moved back.
+inline std::string unscrambled(std::string s) {
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) >= 128) c = static_cast<char>(static_cast<unsigned char>(c) - 128);
+    return s;
+}
+
+// The lines of a text (CR LF or LF), and of them those that begin with the
+// prefix.
+inline long lines_of(const std::string& text, const std::string& prefix = "") {
+    long n = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (text.compare(start, prefix.size(), prefix) == 0) ++n;
+        start = end + 1;
+    }
+    return n;
+}
+
+// ---- The checks and the figures
+
+// One export's run: what it wrote against what it should have, its time
+// against the engine's ordered walk over the lines it reads.
+class Report {
+public:
+    // A count the run wrote against the one the month gives.
+    void expect(const std::string& what, long written, long wanted) {
+        if (written == wanted) return;
+        std::printf("  WRONG: %s: %ld written, %ld expected\n", what.c_str(), written, wanted);
+        ++wrong_;
+    }
+    int wrong() const { return wrong_; }
+    // The figures of a run that wrote what it should have.
+    void figures(const char* what, double took, long lines_read, double walk, long rows_written) const {
+        const double per_line = took / static_cast<double>(lines_read ? lines_read : 1);
+        std::printf("%-36s %8.3f s  %8ld lines read  %7.2f us a line  walk %7.3f s  ratio %6.1f  %8ld rows written\n",
+                    what, took, lines_read, per_line * 1e6, walk, walk > 0 ? took / walk : 0.0, rows_written);
+    }
+
+private:
+    int wrong_ = 0;
+};
+
+// The engine's ordered skip over the lines of a table: from the key sought
+// (soft), `count` lines or while `more` holds, one field read a line; the
+// lines walked added to `lines`. Measured by the caller around all its walks.
+inline long walk(DBFSERVER& t, const char* order, const std::string& key, long count, rt::Symbol field) {
+    t.lib_setorder(Value(order));
+    t.seek(Value(key), true);
+    long walked = 0;
+    for (; walked < count && !t.eof(); t.skip(1), ++walked) (void)t.get(field);
+    return walked;
+}
+template <class More>
+long walk_while(DBFSERVER& t, const char* order, const std::string& key, rt::Symbol field, More more) {
+    t.lib_setorder(Value(order));
+    t.seek(Value(key), true);
+    long walked = 0;
+    for (; !t.eof() && more(t); t.skip(1), ++walked) (void)t.get(field);
+    return walked;
+}
+
+// The command line of an export bench: [invoices] [lines per invoice]
+// [--only NAME ...] [--keep FOLDER] [--out FOLDER]: only the exports named
+// (part of their label), the company kept in a folder (made again only
+// when it holds no company of the same shape), the files each run wrote
+// copied into a folder of their own (to compare two builds' files).
+struct Options {
+    Shape shape;
+    std::vector<std::string> only;
+    std::string keep, out;
+    Options(int argc, char** argv) {
+        int n = 0;
+        for (int i = 1; i < argc; ++i) {
+            const std::string a = argv[i];
+            if (a == "--only" && i + 1 < argc)
+                only.push_back(argv[++i]);
+            else if (a == "--keep" && i + 1 < argc)
+                keep = argv[++i];
+            else if (a == "--out" && i + 1 < argc)
+                out = argv[++i];
+            else if (n == 0 && ++n)
+                shape.invoices = std::atol(a.c_str());
+            else if (n == 1 && ++n)
+                shape.per_invoice = std::atol(a.c_str());
+        }
+    }
+    bool wanted(const std::string& label) const {
+        if (only.empty()) return true;
+        for (const std::string& o : only)
+            if (label.find(o) != std::string::npos) return true;
+        return false;
+    }
+    // Copies a file a run wrote into the output folder under `run`.
+    void keep_output(const std::string& run, const std::string& file) const {
+        if (out.empty() || !fs::exists(file)) return;
+        const fs::path to = fs::path(out) / run;
+        fs::create_directories(to);
+        fs::copy_file(file, to / fs::path(file).filename(), fs::copy_options::overwrite_existing);
+    }
+};
+
+// The company's folder: a kept folder that holds a company of this shape
+// is taken as it is; otherwise the company is made.
+inline bool company_ready(const std::string& dir, const Shape& s) {
+    const std::string stamp = dir + "/bench-shape.txt";
+    const std::string want = std::to_string(s.invoices) + " " + std::to_string(s.per_invoice) + " 2\n";
+    return read_file(stamp) == want;
+}
+inline void mark_company(const std::string& dir, const Shape& s) {
+    std::ofstream(dir + "/bench-shape.txt") << s.invoices << " " << s.per_invoice << " 2\n";
+}
+
+}  // namespace exportbench
