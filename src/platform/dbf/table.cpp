@@ -422,7 +422,16 @@ bool Table::map_covers(uint64_t end, bool for_write) const {
                 if (::ftruncate(file_.fd(), static_cast<off_t>(want)) != 0) rc = errno;
                 else rc = 0;
             }
-            if (rc != 0) throw table_error(rt::EG_WRITE, path(), std::string("Cannot extend the table: ") + std::strerror(rc), rc);
+            if (rc != 0) {
+                // No room to reserve ahead (a nearly full disk): the record
+                // is written through the file, which takes only the room it
+                // needs and reports a disk really full as a write error.
+                if (file_.size() > size) {
+                    const int cut = ::ftruncate(file_.fd(), static_cast<off_t>(size));
+                    (void)cut;  // what stays of the reserve lies past the end mark, where no reader looks
+                }
+                return false;
+            }
         }
     } else if (end > size) {
         return false;

@@ -431,6 +431,47 @@ TEST(Table, AnAppendCutShortByAFullDiskLeavesTheFileAsItWas) {
     EXPECT_EQ(Table::open(p, true, true)->count(), 1u);
 }
 
+// A table held exclusively grows its file in large steps reserved ahead; a
+// disk with room for the records but not for such a step takes the records
+// all the same (written one by one), and one really full is a write error
+// that leaves the records written before it.
+TEST(Table, AnExclusiveTableOnANearlyFullDiskTakesTheRecordsThatFit) {
+    TempDir dir;
+    std::string p = dir.file("x.dbf");
+    Table::create(p, {{"A", 'C', 100, 0}});
+    const size_t empty = test::read_file(p).size();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = empty + 20 * 101;  // room for twenty records, far less than a step
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int rc = 0;
+        long written = 0;
+        try {
+            auto t = Table::open(p, false, false);
+            std::vector<char> rec(t->record_length(), 'c');
+            for (int i = 0; i < 30; ++i) {
+                t->append_record(rec.data());
+                ++written;
+            }
+            rc = 3;  // past the limit without an error
+        } catch (const rt::Error& e) {
+            rc = e.gencode == rt::EG_WRITE && written == 20 ? 0 : 2;
+        }
+        ::_exit(rc);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    auto t = Table::open(p, true, true);
+    EXPECT_EQ(t->count(), 20u);
+    std::vector<char> rec(t->record_length());
+    t->read_record(20, rec.data());
+    EXPECT_EQ(rec[1], 'c');
+}
+
 TEST(Table, RecordAndFileLocksExcludeOtherHandles) {
     TempDir dir;
     std::string p = dir.file("l.dbf");
