@@ -9,6 +9,8 @@
 #include <fstream>
 #include <span>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/context.h"
 #include "core/tabletools.h"
@@ -293,8 +295,10 @@ rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const char* order, const Value
     return nullptr;
 }
 
-rt::Ref<DBFSERVER> output(const char* cls, const std::string& name) {
-    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls), {Value(name)}));
+rt::Ref<DBFSERVER> output(const char* cls, const std::string& name, bool exclusive) {
+    rt::Ref<DBFSERVER> t =
+        rt::ref_cast<DBFSERVER>(exclusive ? rt::create(rt::Symbol(cls), {Value(name), Value(false)})
+                                          : rt::create(rt::Symbol(cls), {Value(name)}));
     if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, name, "Can not Open " + name);
     return t;
 }
@@ -447,32 +451,62 @@ std::string expiry_text(const Value& expiry) {
     return two_digits(d.month) + rt::padl(std::to_string(d.year), 4, '0');
 }
 
-bool append_sales_row(DBFSERVER& trans, const SalesRequest& r, const SalesRow& row, const std::string& suffix,
-                      const WriteWatch& writes) {
-    if (!trans.APPEND(Value())) {
-        writes.check();
-        throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to S" + suffix);
+double sales_tax_of(DBFSERVER& taxtype) {
+    return tables::num(rt::access(taxtype, ::names::tables_common::TAXTYPE::CSTRATE())) +
+           tables::num(rt::access(taxtype, ::names::tables_common::TAXTYPE::RSTRATE()));
+}
+
+SalesRows::SalesRows(DBFSERVER& trans, const SalesRequest& r, const std::string& suffix, const WriteWatch& writes)
+    : trans_(trans),
+      r_(r),
+      suffix_(suffix),
+      writes_(writes),
+      out_(trans),
+      stk_(out_.field(::names::transfer::VRQPRICE::field::STK_CODE())),
+      cust_(out_.field(::names::transfer::VRQSCU::field::CUST_CODE())),
+      prod_(out_.field(::names::transfer::VRQPRICE::field::PROD_CODE())),
+      date_(out_.field(::names::transfer::VRQSST::field::TRAN_DATE())),
+      inv_(out_.field(::names::transfer::VRQSST::field::INV_NUM())),
+      batch_(out_.field(::names::transfer::VRQRMRP::field::BATCH_NUM())),
+      exp_(out_.field(::names::transfer::VRQRMRP::field::EXP_DATE())),
+      qty_(out_.field(::names::transfer::VRQSST::field::QTY())),
+      free_(out_.field(::names::transfer::VRQSST::field::FREE_UNITS())),
+      disc_(out_.field(::names::transfer::VRQSST::field::DISCOUNTS())),
+      price_(out_.field(::names::transfer::VRQSST::field::SALE_PRICE())),
+      tax_(out_.field(::names::transfer::VRQSST::field::SALE_TAX())),
+      type_(out_.field(::names::transfer::VRQSST::field::TRAN_TYPE())),
+      stockist_(r.stockist),
+      sold_("SO") {}
+
+bool SalesRows::append(const SalesRow& row) {
+    if (!trans_.APPEND(Value())) {
+        writes_.check();
+        throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to S" + suffix_);
     }
     bool fits = true;
-    trans.put(::names::transfer::VRQPRICE::field::STK_CODE(), Value(r.stockist));
-    trans.put(::names::transfer::VRQSCU::field::CUST_CODE(), row.customer);
-    trans.put(::names::transfer::VRQPRICE::field::PROD_CODE(), row.product);
-    trans.put(::names::transfer::VRQSST::field::TRAN_DATE(), row.date);
-    trans.put(::names::transfer::VRQSST::field::INV_NUM(), row.invoice);
-    trans.put(::names::transfer::VRQRMRP::field::BATCH_NUM(), row.batch);
-    trans.put(::names::transfer::VRQRMRP::field::EXP_DATE(), Value(expiry_text(row.expiry)));
-    trans.put(::names::transfer::VRQSST::field::QTY(), row.qty);
-    if (r.free_qty) trans.put(::names::transfer::VRQSST::field::FREE_UNITS(), row.free_qty);
-    if (r.discount) fits = put_discount(trans, row.discount);
-    trans.put(::names::transfer::VRQSST::field::SALE_PRICE(), row.price);
-    const double tax = row.tax_type
-                           ? tables::num(rt::access(*row.tax_type, ::names::tables_common::TAXTYPE::CSTRATE())) +
-                                 tables::num(rt::access(*row.tax_type, ::names::tables_common::TAXTYPE::RSTRATE()))
-                           : 0.0;
-    trans.put(::names::transfer::VRQSST::field::SALE_TAX(), Value(tax));
-    trans.put(::names::transfer::VRQSST::field::TRAN_TYPE(), Value("SO"));
-    trans.COMMITANDUNLOCK();
-    writes.check();
+    out_.put(stk_, stockist_);
+    out_.put(cust_, row.customer);
+    out_.put(prod_, row.product);
+    out_.put(date_, row.date);
+    out_.put(inv_, row.invoice);
+    out_.put(batch_, row.batch);
+    out_.put(exp_, Value(expiry_text(row.expiry)));
+    out_.put(qty_, row.qty);
+    if (r_.free_qty) out_.put(free_, row.free_qty);
+    if (r_.discount) {
+        // A discount its field cannot hold is left out (the field spec
+        // refuses it, and says so).
+        out_.put(disc_, row.discount);
+        if (row.discount.is_number()) {
+            const Value stored = disc_.ref.pos ? trans_.area()->get(disc_.ref.pos) : Value();
+            fits = stored.is_number() && stored.number_value() == rt::round_half_away(row.discount.number_value(), 0);
+        }
+    }
+    out_.put(price_, row.price);
+    out_.put(tax_, Value(row.tax));
+    out_.put(type_, sold_);
+    // Written with the next row's append, the last with the closing row.
+    writes_.check();
     return fits;
 }
 
@@ -499,38 +533,74 @@ void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows) {
 
 void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
                               DBFSERVER& product, DBFSERVER& group, const WriteWatch& writes) {
-    rt::Ref<DBFSERVER> trans = output("VRQSST", aside_name("S" + suffix));
+    namespace SST = ::names::transfer::VRQSST::field;
+    namespace SPD = ::names::transfer::VRQSPD::field;
+    namespace SCU = ::names::transfer::VRQSCU::field;
+    namespace CU = ::names::tables_common::CUSTOMER::field;
+    rt::Ref<DBFSERVER> trans = output("VRQSST", aside_name("S" + suffix), true);
     rt::Ref<DBFSERVER> products = output("VRQSPD", aside_name("P" + suffix));
     rt::Ref<DBFSERVER> customers = output("VRQSCU", aside_name("C" + suffix));
     rt::Ref<DBFSERVER> customer = source("CUSTOMER", "CU_CD");
     products->lib_setorder(Value("PROD_CD"));
     customers->lib_setorder(Value("CUST_CD"));
-    const bool third_line = customer->ISFIELDEXIST(Value(::names::tables_common::CUSTOMER::field::CUADDRESS3()));
+    const bool third_line = customer->ISFIELDEXIST(Value(CU::CUADDRESS3()));
     const Value state = core::setting(GOCURCOMPANY, ::names::core::var::STATE(), Value(""));
+    const Value stockist(r.stockist);
     long product_rows = 0, customer_rows = 0;
+    transfer::SourceRow tr(*trans);
+    const transfer::FieldRef t_stk = tr.field(SST::STK_CODE()), t_prod = tr.field(SST::PROD_CODE()),
+                             t_cust = tr.field(SST::CUST_CODE());
+    transfer::OutputRow pr(*products), cr(*customers);
+    const transfer::OutputRow::Field p_stk = pr.field(SPD::STK_CODE()), p_comp = pr.field(SPD::COMP_CODE()),
+                                     p_name = pr.field(SPD::COMP_NAME()), p_code = pr.field(SPD::PROD_CODE()),
+                                     p_pname = pr.field(SPD::PROD_NAME()), p_pack = pr.field(SPD::PACK_NAME()),
+                                     p_price = pr.field(SPD::PRICE());
+    const transfer::OutputRow::Field c_stk = cr.field(SCU::STK_CODE()), c_code = cr.field(SCU::CUST_CODE()),
+                                     c_state = cr.field(SCU::STATE()), c_name = cr.field(SCU::CUST_NAME()),
+                                     c_add = cr.field(SCU::CUST_ADD()), c_add1 = cr.field(SCU::CUST_ADD1()),
+                                     c_add2 = cr.field(SCU::CUST_ADD2()), c_tel = cr.field(SCU::TEL()),
+                                     c_city = cr.field(SCU::CITY()), c_zip = cr.field(SCU::ZIP());
+    // The codes the product and customer files hold, as their code fields
+    // hold them (what a seek in their code order finds). Each transaction
+    // row names a product and a customer that, mostly, earlier rows named.
+    std::unordered_set<std::string> in_products, in_customers;
+    struct Product {
+        bool taken = false;  // of a chosen group (or every group read)
+        bool found = false;
+        Value gp, gpname, name, packing;
+    };
+    std::unordered_map<std::string, Product> known;
     trans->lib_setorder(Value(0));
     for (trans->go_top(); !trans->eof(); trans->skip(1)) {
-        if (rt::string_or_empty(trans->get(::names::transfer::VRQSST::field::STK_CODE())) == "9999") continue;
-        const Value code = trans->get(::names::transfer::VRQSST::field::PROD_CODE());
-        const bool found = product.seek(code, false);
-        if ((r.every_group ||
-             (found &&
-              in_groups(groups, tables::field_text(product, ::names::tables_common::PRODUCT::field::PDGPCODE())))) &&
-            !products->seek(code, false)) {
-            const Value gp = found ? product.get(::names::tables_common::PRODUCT::field::PDGPCODE()) : Value("");
-            const Value gpname = !rt::rtrim(rt::string_or_empty(gp)).empty() && group.seek(gp, false)
-                                     ? group.get(::names::tables_common::GROUP::field::GPNAME())
-                                     : Value("");
+        if (tr.text(t_stk) == "9999") continue;
+        const std::string code_text(tr.text(t_prod));
+        auto at = known.find(code_text);
+        if (at == known.end()) {
+            Product p;
+            const Value code = tr.value(t_prod);
+            p.found = product.seek(code, false);
+            p.taken = r.every_group ||
+                      (p.found && in_groups(groups, tables::field_text(product, ::names::tables_common::PRODUCT::field::PDGPCODE())));
+            if (p.taken) {
+                p.gp = p.found ? product.get(::names::tables_common::PRODUCT::field::PDGPCODE()) : Value("");
+                p.gpname = !rt::rtrim(rt::string_or_empty(p.gp)).empty() && group.seek(p.gp, false)
+                               ? group.get(::names::tables_common::GROUP::field::GPNAME())
+                               : Value("");
+                p.name = p.found ? product.get(::names::transfer::field::PDNAME()) : Value("");
+                p.packing = p.found ? product.get(::names::tables_common::PRODUCT::field::PDPACKING()) : Value("");
+            }
+            at = known.emplace(code_text, std::move(p)).first;
+        }
+        const Product& p = at->second;
+        if (p.taken && in_products.insert(code_text).second) {
             if (products->APPEND(Value())) {
-                products->put(::names::transfer::VRQSPD::field::STK_CODE(), Value(r.stockist));
-                products->put(::names::transfer::VRQSPD::field::COMP_CODE(), gp);
-                products->put(::names::transfer::VRQSPD::field::COMP_NAME(), gpname);
-                products->put(::names::transfer::VRQSPD::field::PROD_CODE(), code);
-                products->put(::names::transfer::VRQSPD::field::PROD_NAME(),
-                              found ? product.get(::names::transfer::field::PDNAME()) : Value(""));
-                products->put(::names::transfer::VRQSPD::field::PACK_NAME(),
-                              found ? product.get(::names::tables_common::PRODUCT::field::PDPACKING()) : Value(""));
-                products->put(::names::transfer::VRQSPD::field::PRICE(), Value(0));
+                pr.put(p_stk, stockist);
+                pr.put(p_comp, p.gp);
+                pr.put(p_name, p.gpname);
+                pr.put(p_code, tr.value(t_prod));
+                pr.put(p_pname, p.name);
+                pr.put(p_pack, p.packing);
+                pr.put(p_price, Value(0));
                 products->COMMITANDUNLOCK();
                 ++product_rows;
             } else {
@@ -539,36 +609,27 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
             }
             writes.check();
         }
-        const Value cust = trans->get(::names::transfer::VRQSST::field::CUST_CODE());
-        if (!customers->seek(cust, false)) {
+        if (in_customers.insert(std::string(tr.text(t_cust))).second) {
+            const Value cust = tr.value(t_cust);
             // A blank code is looked up like any other: the master may hold a
             // row for it (counter sales), and blank keys sort first.
             const std::string wanted = rt::rtrim(rt::string_or_empty(cust));
-            const bool found =
-                customer->seek(Value(wanted), false) &&
-                rt::rtrim(tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CUCODE())) == wanted;
+            const bool found = customer->seek(Value(wanted), false) &&
+                               rt::rtrim(tables::field_text(*customer, CU::CUCODE())) == wanted;
             if (customers->APPEND(Value())) {
-                customers->put(::names::transfer::VRQSCU::field::STK_CODE(), Value(r.stockist));
-                customers->put(::names::transfer::VRQSCU::field::CUST_CODE(), cust);
-                customers->put(::names::transfer::VRQSCU::field::STATE(), state);
+                cr.put(c_stk, stockist);
+                cr.put(c_code, cust);
+                cr.put(c_state, state);
                 if (found) {
-                    customers->put(::names::transfer::VRQSCU::field::CUST_NAME(),
-                                   customer->get(::names::tables_common::CUSTOMER::field::CUNAME()));
+                    cr.put(c_name, customer->get(CU::CUNAME()));
                     if (r.address) {
-                        customers->put(::names::transfer::VRQSCU::field::CUST_ADD(),
-                                       customer->get(::names::tables_common::CUSTOMER::field::CUADDRESS1()));
-                        customers->put(::names::transfer::VRQSCU::field::CUST_ADD1(),
-                                       customer->get(::names::tables_common::CUSTOMER::field::CUADDRESS2()));
-                        if (third_line)
-                            customers->put(::names::transfer::VRQSCU::field::CUST_ADD2(),
-                                           customer->get(::names::tables_common::CUSTOMER::field::CUADDRESS3()));
-                        customers->put(::names::transfer::VRQSCU::field::TEL(),
-                                       customer->get(::names::tables_common::CUSTOMER::field::CUPHONE()));
+                        cr.put(c_add, customer->get(CU::CUADDRESS1()));
+                        cr.put(c_add1, customer->get(CU::CUADDRESS2()));
+                        if (third_line) cr.put(c_add2, customer->get(CU::CUADDRESS3()));
+                        cr.put(c_tel, customer->get(CU::CUPHONE()));
                     }
-                    customers->put(::names::transfer::VRQSCU::field::CITY(),
-                                   customer->get(::names::tables_common::CUSTOMER::field::CUSTATION()));
-                    customers->put(::names::transfer::VRQSCU::field::ZIP(),
-                                   customer->get(::names::tables_common::CUSTOMER::field::CUPINCODE()));
+                    cr.put(c_city, customer->get(CU::CUSTATION()));
+                    cr.put(c_zip, customer->get(CU::CUPINCODE()));
                 }
                 customers->COMMITANDUNLOCK();
                 ++customer_rows;
@@ -579,8 +640,8 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
             writes.check();
         }
     }
-    close_sales_file(*products, ::names::transfer::VRQSPD::field::PROD_CODE(), product_rows);
-    close_sales_file(*customers, ::names::transfer::VRQSCU::field::CUST_CODE(), customer_rows);
+    close_sales_file(*products, SPD::PROD_CODE(), product_rows);
+    close_sales_file(*customers, SCU::CUST_CODE(), customer_rows);
     products->CLOSE();
     customers->CLOSE();
     customer->CLOSE();

@@ -1,10 +1,11 @@
 // The first edition's sales month: the lines of the wholesale, distribution
 // and third-kind invoices of the month, of the chosen product groups.
+#include <unordered_map>
+
 #include "core/context.h"
 #include "names/tables/field.h"
 #include "names/tables_common/BATCH.h"
 #include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/msg.h"
 #include "names/tables_kn_documents/CASHDTL.h"
 #include "names/tables_kn_documents/field.h"
 #include "names/tables_kn_stock/STOCK.h"
@@ -58,7 +59,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     long rows = 0;
     const bool ran = run_watched(writes, [&] {
         step(2, "Please Wait", "Adding Data in Transaction File...");
-        rt::Ref<DBFSERVER> trans = output("VRQSST", aside_name("S" + suffix));
+        rt::Ref<DBFSERVER> trans = output("VRQSST", aside_name("S" + suffix), true);
         rt::Ref<DBFSERVER> batch = source("BATCH", "BH_PB");
         rt::Ref<DBFSERVER> taxtype = source("TAXTYPE", "TX_NO");
         rt::Ref<DBFSERVER> stock = source("STOCK", "ST_NO");
@@ -66,6 +67,27 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         rt::Ref<DBFSERVER> group = source("GROUP", "GP_CD");
         const std::vector<std::string> groups = group_codes(r.groups);
         const std::string from_text = rt::dtos(from);
+        namespace ST = names::tables_kn_stock::STOCK::field;
+        SalesRows out(*trans, r, suffix, writes);
+        transfer::SourceRow line(*stock);
+        const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
+                                 l_series = line.field(ST::STSERIES()), l_date = line.field(ST::STDATE()),
+                                 l_code = line.field(ST::STPDCODE()), l_tax = line.field(ST::STTXSEQNO()),
+                                 l_batch = line.field(ST::STBHNO()), l_free = line.field(ST::STFREEQTY()),
+                                 l_disc = line.field(ST::STDISCOUNT()), l_rate = line.field(ST::STRATE());
+        transfer::Access charged(names::tables_kn_stock::STOCK::STCHARGEDQTY(), *stock);
+        // The masters of the month's lines, each looked up once: a month
+        // names the same products, tax types and batches line after line.
+        struct Product {
+            bool taken;
+        };
+        struct Tax {
+            bool found;
+            double rate;
+        };
+        std::unordered_map<std::string, Product> products;
+        std::unordered_map<std::string, Tax> taxes;
+        std::unordered_map<std::string, Value> expiries;
         for (size_t k = 0; k < std::size(kKinds); ++k) {
             const InvoiceKind& kind = kKinds[k];
             rt::Ref<DBFSERVER> header = source(kind.header, kind.date_order);
@@ -89,44 +111,55 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         names::tables_kn_documents::CASHDTL::SIDATE(), date.date_value()))
                     continue;
                 const Value customer = header->get(names::tables_kn_documents::field::SISTOCKIST());
+                const double no = tables::num(number);
                 stock->seek(Value(kind.letter + series + six), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSR()) != kind.letter ||
-                        tables::num(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())) !=
-                            tables::num(number) ||
-                        tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != series)
+                    if (line.text(l_sr) != kind.letter || line.number(l_no) != no || line.text(l_series) != series)
                         break;
-                    if (!numbers.takes(stock->get(names::tables_kn_stock::STOCK::field::STDATE()))) continue;
-                    const Value code = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE());
-                    if (!r.every_group &&
-                        (!product->seek(code, false) ||
-                         !in_groups(groups,
-                                    tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE()))))
-                        continue;
-                    const bool tax_found =
-                        taxtype->seek(stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()), false);
-                    const Value expiry =
-                        batch->seek(
-                            Value(tables::batch_key(rt::string_or_empty(code),
-                                                    stock->get(names::tables_kn_stock::STOCK::field::STBHNO()))),
-                            false)
-                            ? batch->get(names::tables_common::BATCH::field::BHEXPIRY())
-                            : Value();
-                    const SalesRow row{
-                        .customer = customer,
-                        .product = code,
-                        .date = stock->get(names::tables_kn_stock::STOCK::field::STDATE()),
-                        .invoice = Value(
-                            kind.letter + tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) +
-                            tables::six_digits(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO()))),
-                        .batch = stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
-                        .expiry = expiry,
-                        .qty = rt::access(*stock, names::tables_common::msg::STCHARGEDQTY()),
-                        .free_qty = stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY()),
-                        .discount = stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
-                        .price = stock->get(names::tables_kn_stock::STOCK::field::STRATE()),
-                        .tax_type = tax_found ? taxtype.get() : nullptr};
-                    if (!append_sales_row(*trans, r, row, suffix, writes)) ++unfit;
+                    const Value day = line.value(l_date);
+                    if (!numbers.takes(day)) continue;
+                    const Value code = line.value(l_code);
+                    const std::string code_text = rt::string_or_empty(code);
+                    if (!r.every_group) {
+                        auto p = products.find(code_text);
+                        if (p == products.end())
+                            p = products
+                                    .emplace(code_text,
+                                             Product{product->seek(code, false) &&
+                                                     in_groups(groups, tables::field_text(
+                                                                           *product,
+                                                                           names::tables_common::PRODUCT::field::PDGPCODE()))})
+                                    .first;
+                        if (!p->second.taken) continue;
+                    }
+                    const std::string tax_code(line.text(l_tax));
+                    auto t = taxes.find(tax_code);
+                    if (t == taxes.end()) {
+                        const bool found = taxtype->seek(line.value(l_tax), false);
+                        t = taxes.emplace(tax_code, Tax{found, found ? sales_tax_of(*taxtype) : 0.0}).first;
+                    }
+                    const Value batch_no = line.value(l_batch);
+                    const std::string batch_key = tables::batch_key(code_text, batch_no);
+                    auto e = expiries.find(batch_key);
+                    if (e == expiries.end())
+                        e = expiries
+                                .emplace(batch_key, batch->seek(Value(batch_key), false)
+                                                        ? batch->get(names::tables_common::BATCH::field::BHEXPIRY())
+                                                        : Value())
+                                .first;
+                    const SalesRow row{.customer = customer,
+                                       .product = code,
+                                       .date = day,
+                                       .invoice = Value(kind.letter + std::string(line.text(l_series)) +
+                                                        tables::six_digits(line.value(l_no))),
+                                       .batch = batch_no,
+                                       .expiry = e->second,
+                                       .qty = charged(),
+                                       .free_qty = line.value(l_free),
+                                       .discount = line.value(l_disc),
+                                       .price = line.value(l_rate),
+                                       .tax = t->second.rate};
+                    if (!out.append(row)) ++unfit;
                     ++rows;
                 }
             }

@@ -1,11 +1,12 @@
 // The second edition's sales month: the lines of the wholesale invoices
 // (C_INVHDR.DBF with their lines in C_STOCK) of the chosen product groups.
+#include <unordered_map>
+
 #include "core/context.h"
 #include "core/tabletools.h"
 #include "names/tables_common/BATCH.h"
 #include "names/tables_common/PRODUCT.h"
 #include "names/tables_exchange/EXINVHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
 #include "names/tables_kn_documents/CASHDTL.h"
 #include "names/tables_second_edition_sales/C_INVHDR.h"
 #include "names/tables_second_edition_stock/C_STOCK.h"
@@ -30,11 +31,12 @@ namespace {
 
 // The invoice number of a second-edition row: "I", the trimmed series and
 // the number in at least five digits (a six-digit number keeps all six).
-std::string qx_invoice_number(DBFSERVER& line) {
-    const double n = tables::num(line.get(names::tables_exchange::EXSTOCK::field::STSEQNO()));
+std::string qx_invoice_number(transfer::SourceRow& line, const transfer::FieldRef& number,
+                              const transfer::FieldRef& series) {
+    const double n = line.number(number);
     std::string digits = std::to_string(static_cast<long>(n));
     if (digits.size() < 5) digits = rt::padl(digits, 5, '0');
-    return "I" + rt::alltrim(tables::field_text(line, names::tables_exchange::EXSTOCK::field::STSEQSR())) + digits;
+    return "I" + rt::alltrim(std::string(line.text(series))) + digits;
 }
 
 }  // namespace
@@ -53,12 +55,25 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     const bool ran = run_watched(writes, [&] {
         step(2, "Please Wait", "Adding Data in Transaction File...");
         const std::vector<std::string> groups = group_codes(r.groups);
-        rt::Ref<DBFSERVER> trans = output("VRQSST", aside_name("S" + suffix));
+        rt::Ref<DBFSERVER> trans = output("VRQSST", aside_name("S" + suffix), true);
         rt::Ref<DBFSERVER> stock = source("C_STOCK", "ST_NO");
         rt::Ref<DBFSERVER> batch = source("BATCH", "BH_PB");
         rt::Ref<DBFSERVER> taxtype = source("TAXTYPE", "TX_NO");
         rt::Ref<DBFSERVER> product = source("PRODUCT", "PD_CD");
         rt::Ref<DBFSERVER> group = source("GROUP", "GP_CD");
+        namespace ST = names::tables_second_edition_stock::C_STOCK::field;
+        SalesRows out(*trans, r, suffix, writes);
+        transfer::SourceRow line(*stock);
+        const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
+                                 l_series = line.field(ST::STSEQSR()), l_date = line.field(ST::STDATE()),
+                                 l_code = line.field(ST::PDCD()), l_tax = line.field(ST::TXCD()),
+                                 l_batch = line.field(ST::BHNO()), l_qty = line.field(ST::TOTQTY1()),
+                                 l_free = line.field(ST::STFREEQTY()), l_disc = line.field(ST::DISCRT()),
+                                 l_rate = line.field(ST::RATE());
+        // The masters of the month's lines, each looked up once.
+        std::unordered_map<std::string, bool> products;  // of a chosen group
+        std::unordered_map<std::string, double> taxes;
+        std::unordered_map<std::string, Value> expiries;
         const std::string invoices = DEFAULTDIR(Value("C_INVHDR.DBF"));
         if (core::file_exists(invoices)) {
             // The invoices in the order of a tag on their date alone: by
@@ -91,43 +106,50 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         names::tables_kn_documents::CASHDTL::SIDATE(), day))
                     continue;
                 const Value customer = header->get(names::tables_exchange::EXINVHDR::field::CUCD());
+                const double no = tables::num(number);
                 stock->seek(Value("I" + key), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSR()) != "I" ||
-                        tables::num(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO())) !=
-                            tables::num(number) ||
-                        tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) !=
-                            series)
-                        break;
-                    if (!numbers.takes(stock->get(names::tables_second_edition_stock::C_STOCK::field::STDATE())))
-                        continue;
-                    const Value code = stock->get(names::tables_second_edition_stock::C_STOCK::field::PDCD());
-                    if (!product->seek(code, false) ||
-                        !in_groups(groups,
-                                   tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE())))
-                        continue;
-                    const bool tax_found =
-                        taxtype->seek(stock->get(names::tables_second_edition_stock::C_STOCK::field::TXCD()), false);
-                    const Value expiry =
-                        batch->seek(Value(tables::batch_key(
-                                        rt::string_or_empty(code),
-                                        stock->get(names::tables_second_edition_stock::C_STOCK::field::BHNO()))),
-                                    false)
-                            ? batch->get(names::tables_common::BATCH::field::BHEXPIRY())
-                            : Value();
-                    const SalesRow row{
-                        .customer = customer,
-                        .product = code,
-                        .date = stock->get(names::tables_second_edition_stock::C_STOCK::field::STDATE()),
-                        .invoice = Value(qx_invoice_number(*stock)),
-                        .batch = stock->get(names::tables_second_edition_stock::C_STOCK::field::BHNO()),
-                        .expiry = expiry,
-                        .qty = stock->get(names::tables_second_edition_stock::C_STOCK::field::TOTQTY1()),
-                        .free_qty = stock->get(names::tables_second_edition_stock::C_STOCK::field::STFREEQTY()),
-                        .discount = stock->get(names::tables_second_edition_stock::C_STOCK::field::DISCRT()),
-                        .price = stock->get(names::tables_second_edition_stock::C_STOCK::field::RATE()),
-                        .tax_type = tax_found ? taxtype.get() : nullptr};
-                    if (!append_sales_row(*trans, r, row, suffix, writes)) ++unfit;
+                    if (line.text(l_sr) != "I" || line.number(l_no) != no || line.text(l_series) != series) break;
+                    const Value day = line.value(l_date);
+                    if (!numbers.takes(day)) continue;
+                    const Value code = line.value(l_code);
+                    const std::string code_text = rt::string_or_empty(code);
+                    auto p = products.find(code_text);
+                    if (p == products.end())
+                        p = products
+                                .emplace(code_text,
+                                         product->seek(code, false) &&
+                                             in_groups(groups, tables::field_text(
+                                                                   *product, names::tables_common::PRODUCT::field::PDGPCODE())))
+                                .first;
+                    if (!p->second) continue;
+                    const std::string tax_code(line.text(l_tax));
+                    auto t = taxes.find(tax_code);
+                    if (t == taxes.end()) {
+                        const bool found = taxtype->seek(line.value(l_tax), false);
+                        t = taxes.emplace(tax_code, found ? sales_tax_of(*taxtype) : 0.0).first;
+                    }
+                    const Value batch_no = line.value(l_batch);
+                    const std::string batch_key = tables::batch_key(code_text, batch_no);
+                    auto e = expiries.find(batch_key);
+                    if (e == expiries.end())
+                        e = expiries
+                                .emplace(batch_key, batch->seek(Value(batch_key), false)
+                                                        ? batch->get(names::tables_common::BATCH::field::BHEXPIRY())
+                                                        : Value())
+                                .first;
+                    const SalesRow row{.customer = customer,
+                                       .product = code,
+                                       .date = day,
+                                       .invoice = Value(qx_invoice_number(line, l_no, l_series)),
+                                       .batch = batch_no,
+                                       .expiry = e->second,
+                                       .qty = line.value(l_qty),
+                                       .free_qty = line.value(l_free),
+                                       .discount = line.value(l_disc),
+                                       .price = line.value(l_rate),
+                                       .tax = t->second};
+                    if (!out.append(row)) ++unfit;
                     ++rows;
                 }
             }

@@ -733,6 +733,9 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
         const char* held;
         std::function<bool(const vrq::Steps&)> run;
         std::vector<const char*> files;
+        // Whether the run asks again for the row (a shared file); a file the
+        // run holds alone it cannot open once another handle has it.
+        bool retried = true;
     };
     const Case cases[] = {
         {"sales transactions", "S0A12034.Dbf",
@@ -740,7 +743,8 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
              int32_t upto = 0;
              return vrq::export_sales_kn(march(), upto, s);
          },
-         {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"}},
+         {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"},
+         false},
         {"sales products", "P0A12034.Dbf",
          [&](const vrq::Steps& s) {
              int32_t upto = 0;
@@ -780,7 +784,7 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
         EXPECT_FALSE(c.run(steps));
         ui.on_sleep = nullptr;
         if (other) other->CLOSE();
-        EXPECT_EQ(sleeps, 5);
+        EXPECT_EQ(sleeps, c.retried ? 5 : 0);
         ASSERT_FALSE(ui.shown.empty());
         EXPECT_NE(ui.shown.back().text.find("The transfer files of the period were not written."), std::string::npos)
             << ui.shown.back().text;

@@ -13,6 +13,7 @@
 
 #include "core/dbfserver.h"
 #include "platform/runtime/error.h"
+#include "transfer/fieldrows.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqrun.h"
 
@@ -37,8 +38,11 @@ void use_order(DBFSERVER& t, const std::string& name, const char* order);
 // read: null when it cannot be opened, or after an error box telling why
 // its order cannot be trusted.
 rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const char* order, const rt::Value& file = {});
-// An output file of the class opened by name (an rt::Error when it cannot be).
-rt::Ref<DBFSERVER> output(const char* cls, const std::string& name);
+// An output file of the class opened by name (an rt::Error when it cannot
+// be): shared, or held by this run alone (`exclusive`; the run's claim keeps
+// other stations from its files), its rows then added without a lock each
+// and committed when it closes.
+rt::Ref<DBFSERVER> output(const char* cls, const std::string& name, bool exclusive = false);
 
 // A file of a period that a run writes: its name, and the field of its
 // stockist code, "9999" in its closing row (none: a file without a closing
@@ -244,17 +248,32 @@ std::string expiry_text(const rt::Value& expiry);
 
 // A sold line as a row of the sales transaction file, in the edition's own
 // fields. The free quantity and the discount are written when the request
-// asks for them; the tax is the two rates of the line's tax type, none
-// without one (tax_type null).
+// asks for them; the tax is the two rates of the line's tax type
+// (sales_tax_of), 0 without one.
 struct SalesRow {
     rt::Value customer, product, date, invoice, batch, expiry, qty, free_qty, discount, price;
-    DBFSERVER* tax_type = nullptr;
+    double tax = 0;
 };
-// Appends the row to the transaction file (S<suffix>); a row that cannot be
-// added or written stops the run. FALSE when the discount did not fit its
-// field.
-bool append_sales_row(DBFSERVER& trans, const SalesRequest& r, const SalesRow& row, const std::string& suffix,
-                      const WriteWatch& writes);
+// The sales tax of a tax type the table stands on: its central and local
+// rates added.
+double sales_tax_of(DBFSERVER& taxtype);
+// The transaction file (S<suffix>) of a run, its fields found once.
+class SalesRows {
+public:
+    SalesRows(DBFSERVER& trans, const SalesRequest& r, const std::string& suffix, const WriteWatch& writes);
+    // Appends the row; a row that cannot be added or written stops the run.
+    // FALSE when the discount did not fit its field.
+    bool append(const SalesRow& row);
+
+private:
+    DBFSERVER& trans_;
+    const SalesRequest& r_;
+    const std::string& suffix_;
+    const WriteWatch& writes_;
+    transfer::OutputRow out_;
+    transfer::OutputRow::Field stk_, cust_, prod_, date_, inv_, batch_, exp_, qty_, free_, disc_, price_, tax_, type_;
+    rt::Value stockist_, sold_;
+};
 // Whether a product's group code, as its field holds it (blank-padded to the
 // field's width), is the chosen code: the chosen code is brought to the
 // field's width with blanks, as the group picker keeps it; blanks before or

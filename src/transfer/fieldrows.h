@@ -1,0 +1,93 @@
+// The fields an export reads and writes line by line, found once by name
+// and then read in place from the record the table stands on, or written
+// straight into it with what the data-server base does around each write
+// (DBFSERVER::FIELDPUT): a number rounded to its field's decimals and
+// checked by its field spec, a value the spec refuses handed to FIELDPUT
+// itself (which tells the user and leaves the field), a failed write to
+// the server's error handling. An export's lines are many and its fields
+// few: finding each field by its name and sending the library a message
+// for every field of every line cost far more than the line's own work.
+//
+// A field is found in the table as it is open; the table stays open, in
+// the same server, while its fields are used.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/dbfserver.h"
+#include "platform/runtime/value.h"
+
+namespace rt {
+class MethodFn;
+class GetterFn;
+}  // namespace rt
+
+namespace transfer {
+
+// A field of a table open in a server: its place (0 when the table has no
+// field of that name) and type letter.
+struct FieldRef {
+    size_t pos = 0;
+    char type = 0;
+    rt::Symbol name;
+};
+
+// The fields of a source table, read from the record it stands on (its
+// blank record at the end of the file), as the server's get() reads them.
+class SourceRow {
+public:
+    explicit SourceRow(DBFSERVER& t) : t_(t) {}
+    FieldRef field(rt::Symbol name) const;
+    // The value get() gives.
+    rt::Value value(const FieldRef& f);
+    // The text tables::field_text() gives: a character field's bytes as
+    // stored (valid until the table moves), "" for a field that is no text.
+    std::string_view text(const FieldRef& f);
+    // tables::num() of the value: 0 for a field that is no number.
+    double number(const FieldRef& f);
+    // The day number of a date field (0 when blank or no date).
+    int32_t day(const FieldRef& f);
+    DBFSERVER& table() { return t_; }
+
+private:
+    DBFSERVER& t_;
+    std::string scratch_;
+};
+
+// An ACCESS of a table class (rt::access), its entry found once.
+class Access {
+public:
+    Access(rt::Symbol name, DBFSERVER& t);
+    rt::Value operator()();
+
+private:
+    DBFSERVER& t_;
+    rt::Symbol name_;
+    const rt::GetterFn* getter_ = nullptr;
+};
+
+// The fields of a table a run writes, put as DBFSERVER::put() puts them.
+class OutputRow {
+public:
+    explicit OutputRow(DBFSERVER& t);
+    struct Field {
+        FieldRef ref;
+        bool numeric = false;  // its spec's value type is N: rounded and checked
+        int decimals = 0;
+        rt::Value spec;
+        const rt::MethodFn* validate = nullptr;
+    };
+    Field field(rt::Symbol name) const;
+    void put(const Field& f, const rt::Value& v);
+    DBFSERVER& table() { return t_; }
+
+private:
+    DBFSERVER& t_;
+    // Whether the table has clients to tell of each change: then every put
+    // goes through the server, which tells them.
+    bool direct_ = true;
+};
+
+}  // namespace transfer
