@@ -13,8 +13,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/dbfserver.h"
 #include "platform/runtime/value.h"
@@ -31,6 +35,7 @@ namespace transfer {
 struct FieldRef {
     size_t pos = 0;
     char type = 0;
+    int len = 0, dec = 0;
     rt::Symbol name;
 };
 
@@ -49,6 +54,9 @@ public:
     double number(const FieldRef& f);
     // The day number of a date field (0 when blank or no date).
     int32_t day(const FieldRef& f);
+    // The value get() gives of a number field whose number was read already
+    // (number()), made from that number.
+    rt::Value value_of(const FieldRef& f, double number);
     DBFSERVER& table() { return t_; }
 
 private:
@@ -78,16 +86,37 @@ public:
         int decimals = 0;
         rt::Value spec;
         const rt::MethodFn* validate = nullptr;
+        // The answers of a spec whose check depends on the value alone (no
+        // validation block of its own), by the number's bits: an export
+        // writes the same few quantities and rates row after row.
+        bool pure = false;
+        mutable std::unordered_map<uint64_t, bool> answers;
     };
     Field field(rt::Symbol name) const;
+    // Puts a value into the current record.
     void put(const Field& f, const rt::Value& v);
     DBFSERVER& table() { return t_; }
 
+    // A new row given field by field and added in one step (append), as
+    // APPEND and a put of each field would add it: a row of a table held
+    // exclusively is made whole and added at once.
+    void set(const Field& f, rt::Value v);
+    // TRUE when the row was added (it is the current record); FALSE when the
+    // table refused it (DBFSERVER::APPEND, which has asked and told the user).
+    bool append();
+
 private:
+    bool whole() const;
     DBFSERVER& t_;
     // Whether the table has clients to tell of each change: then every put
     // goes through the server, which tells them.
     bool direct_ = true;
+    // The row: the fields given, with their values as they are to be written
+    // (`values_`, numbers rounded), and the numbers their specs refuse.
+    std::vector<const Field*> fields_;
+    std::vector<std::pair<size_t, rt::Value>> values_;
+    std::vector<std::pair<const Field*, rt::Value>> refused_;
+    bool plain_ = true;  // every value one the table layer takes as it is
 };
 
 }  // namespace transfer

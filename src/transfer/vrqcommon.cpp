@@ -29,6 +29,7 @@
 #include "names/transfer/VRQSST.h"
 #include "names/transfer/field.h"
 #include "platform/dbf/ordercheck.h"
+#include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -204,9 +205,26 @@ long rows_of_file(const std::string& file, const rt::Symbol& code_field) {
         rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(file), Value(true), Value(true)}));
     if (!t || !t->used()) return 0;
     long rows = 0;
-    if (!code_field || t->ISFIELDEXIST(Value(code_field)))
-        for (t->go_top(); !t->eof(); t->skip(1))
-            if (!code_field || rt::alltrim(tables::field_text(*t, code_field)) != "9999") ++rows;
+    if (!code_field || t->ISFIELDEXIST(Value(code_field))) {
+        // The records in file order, as a walk of the table reads them (the
+        // deleted ones left out when they are hidden), a block at a time.
+        const dbf::Table& table = t->area()->table();
+        const size_t code = code_field ? t->field_pos(Value(code_field)) : 0;
+        const size_t length = table.record_length();
+        const bool hide_deleted = rt::settings().deleted_hidden;
+        const uint32_t count = table.count();
+        std::vector<char> block(length * 256);
+        for (uint32_t first = 1; first <= count;) {
+            const uint32_t n = table.read_records(first, std::min<uint32_t>(256, count - first + 1), block.data());
+            if (n == 0) break;
+            for (uint32_t i = 0; i < n; ++i) {
+                const char* rec = block.data() + i * length;
+                if (hide_deleted && rec[0] == dbf::Table::kDeleted) continue;
+                if (!code || rt::trim_view(table.raw(rec, code - 1)) != "9999") ++rows;
+            }
+            first += n;
+        }
+    }
     t->CLOSE();
     return rows;
 }
@@ -478,35 +496,49 @@ SalesRows::SalesRows(DBFSERVER& trans, const SalesRequest& r, const std::string&
       stockist_(r.stockist),
       sold_("SO") {}
 
-bool SalesRows::append(const SalesRow& row) {
-    if (!trans_.APPEND(Value())) {
+bool SalesRows::append(SalesRow&& row) {
+    const bool discount = r_.discount && row.discount.is_number();
+    const double discount_value = discount ? row.discount.number_value() : 0;
+    out_.set(stk_, stockist_);
+    out_.set(cust_, std::move(row.customer));
+    out_.set(prod_, std::move(row.product));
+    out_.set(date_, std::move(row.date));
+    out_.set(inv_, std::move(row.invoice));
+    out_.set(batch_, std::move(row.batch));
+    out_.set(exp_, std::move(row.expiry));
+    out_.set(qty_, std::move(row.qty));
+    if (r_.free_qty) out_.set(free_, std::move(row.free_qty));
+    // A discount its field cannot hold is left out (its field spec refuses
+    // it, and says so).
+    if (r_.discount) out_.set(disc_, std::move(row.discount));
+    out_.set(price_, std::move(row.price));
+    out_.set(tax_, Value(row.tax));
+    out_.set(type_, sold_);
+    if (!out_.append()) {
         writes_.check();
         throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to S" + suffix_);
     }
-    bool fits = true;
-    out_.put(stk_, stockist_);
-    out_.put(cust_, row.customer);
-    out_.put(prod_, row.product);
-    out_.put(date_, row.date);
-    out_.put(inv_, row.invoice);
-    out_.put(batch_, row.batch);
-    out_.put(exp_, Value(expiry_text(row.expiry)));
-    out_.put(qty_, row.qty);
-    if (r_.free_qty) out_.put(free_, row.free_qty);
-    if (r_.discount) {
-        // A discount its field cannot hold is left out (the field spec
-        // refuses it, and says so).
-        out_.put(disc_, row.discount);
-        if (row.discount.is_number()) {
-            const Value stored = disc_.ref.pos ? trans_.area()->get(disc_.ref.pos) : Value();
-            fits = stored.is_number() && stored.number_value() == rt::round_half_away(row.discount.number_value(), 0);
-        }
-    }
-    out_.put(price_, row.price);
-    out_.put(tax_, Value(row.tax));
-    out_.put(type_, sold_);
     // Written with the next row's append, the last with the closing row.
     writes_.check();
+    bool fits = true;
+    dbf::WorkArea* a = trans_.area();
+    if (discount) {
+        const Value stored = a && disc_.ref.pos ? a->get(disc_.ref.pos) : Value();
+        fits = stored.is_number() && stored.number_value() == rt::round_half_away(discount_value, 0);
+    }
+    if (a) {
+        if (!row.product_named || !*row.product_named) {
+            std::string code(prod_.ref.pos ? a->field_bytes(prod_.ref.pos) : std::string_view());
+            if (seen_products_.insert(code).second) products_.push_back(std::move(code));
+            if (row.product_named) *row.product_named = true;
+        }
+        std::string_view cust = cust_.ref.pos ? a->field_bytes(cust_.ref.pos) : std::string_view();
+        if (!any_row_ || cust != last_customer_) {
+            last_customer_.assign(cust);
+            if (seen_customers_.insert(last_customer_).second) customers_.push_back(last_customer_);
+        }
+        any_row_ = true;
+    }
     return fits;
 }
 
@@ -532,12 +564,10 @@ void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows) {
 }
 
 void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
-                              DBFSERVER& product, DBFSERVER& group, const WriteWatch& writes) {
-    namespace SST = ::names::transfer::VRQSST::field;
+                              DBFSERVER& product, DBFSERVER& group, const SalesRows& rows, const WriteWatch& writes) {
     namespace SPD = ::names::transfer::VRQSPD::field;
     namespace SCU = ::names::transfer::VRQSCU::field;
     namespace CU = ::names::tables_common::CUSTOMER::field;
-    rt::Ref<DBFSERVER> trans = output("VRQSST", aside_name("S" + suffix), true);
     rt::Ref<DBFSERVER> products = output("VRQSPD", aside_name("P" + suffix));
     rt::Ref<DBFSERVER> customers = output("VRQSCU", aside_name("C" + suffix));
     rt::Ref<DBFSERVER> customer = source("CUSTOMER", "CU_CD");
@@ -547,9 +577,6 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
     const Value state = core::setting(GOCURCOMPANY, ::names::core::var::STATE(), Value(""));
     const Value stockist(r.stockist);
     long product_rows = 0, customer_rows = 0;
-    transfer::SourceRow tr(*trans);
-    const transfer::FieldRef t_stk = tr.field(SST::STK_CODE()), t_prod = tr.field(SST::PROD_CODE()),
-                             t_cust = tr.field(SST::CUST_CODE());
     transfer::OutputRow pr(*products), cr(*customers);
     const transfer::OutputRow::Field p_stk = pr.field(SPD::STK_CODE()), p_comp = pr.field(SPD::COMP_CODE()),
                                      p_name = pr.field(SPD::COMP_NAME()), p_code = pr.field(SPD::PROD_CODE()),
@@ -560,92 +587,68 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
                                      c_add = cr.field(SCU::CUST_ADD()), c_add1 = cr.field(SCU::CUST_ADD1()),
                                      c_add2 = cr.field(SCU::CUST_ADD2()), c_tel = cr.field(SCU::TEL()),
                                      c_city = cr.field(SCU::CITY()), c_zip = cr.field(SCU::ZIP());
-    // The codes the product and customer files hold, as their code fields
-    // hold them (what a seek in their code order finds). Each transaction
-    // row names a product and a customer that, mostly, earlier rows named.
-    std::unordered_set<std::string> in_products, in_customers;
-    struct Product {
-        bool taken = false;  // of a chosen group (or every group read)
-        bool found = false;
-        Value gp, gpname, name, packing;
-    };
-    std::unordered_map<std::string, Product> known;
-    trans->lib_setorder(Value(0));
-    for (trans->go_top(); !trans->eof(); trans->skip(1)) {
-        if (tr.text(t_stk) == "9999") continue;
-        const std::string code_text(tr.text(t_prod));
-        auto at = known.find(code_text);
-        if (at == known.end()) {
-            Product p;
-            const Value code = tr.value(t_prod);
-            p.found = product.seek(code, false);
-            p.taken = r.every_group ||
-                      (p.found && in_groups(groups, tables::field_text(product, ::names::tables_common::PRODUCT::field::PDGPCODE())));
-            if (p.taken) {
-                p.gp = p.found ? product.get(::names::tables_common::PRODUCT::field::PDGPCODE()) : Value("");
-                p.gpname = !rt::rtrim(rt::string_or_empty(p.gp)).empty() && group.seek(p.gp, false)
-                               ? group.get(::names::tables_common::GROUP::field::GPNAME())
-                               : Value("");
-                p.name = p.found ? product.get(::names::transfer::field::PDNAME()) : Value("");
-                p.packing = p.found ? product.get(::names::tables_common::PRODUCT::field::PDPACKING()) : Value("");
-            }
-            at = known.emplace(code_text, std::move(p)).first;
-        }
-        const Product& p = at->second;
-        if (p.taken && in_products.insert(code_text).second) {
-            if (products->APPEND(Value())) {
-                pr.put(p_stk, stockist);
-                pr.put(p_comp, p.gp);
-                pr.put(p_name, p.gpname);
-                pr.put(p_code, tr.value(t_prod));
-                pr.put(p_pname, p.name);
-                pr.put(p_pack, p.packing);
-                pr.put(p_price, Value(0));
-                products->COMMITANDUNLOCK();
-                ++product_rows;
-            } else {
-                writes.check();
-                throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to P" + suffix);
-            }
+    // One row for each product of a chosen group (or of every one read),
+    // in the order the transaction rows first named them.
+    for (const std::string& code_text : rows.products()) {
+        const Value code(code_text);
+        const bool found = product.seek(code, false);
+        if (!r.every_group &&
+            !(found && in_groups(groups, tables::field_text(product, ::names::tables_common::PRODUCT::field::PDGPCODE()))))
+            continue;
+        const Value gp = found ? product.get(::names::tables_common::PRODUCT::field::PDGPCODE()) : Value("");
+        const Value gpname = !rt::rtrim(rt::string_or_empty(gp)).empty() && group.seek(gp, false)
+                                 ? group.get(::names::tables_common::GROUP::field::GPNAME())
+                                 : Value("");
+        if (!products->APPEND(Value())) {
             writes.check();
+            throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to P" + suffix);
         }
-        if (in_customers.insert(std::string(tr.text(t_cust))).second) {
-            const Value cust = tr.value(t_cust);
-            // A blank code is looked up like any other: the master may hold a
-            // row for it (counter sales), and blank keys sort first.
-            const std::string wanted = rt::rtrim(rt::string_or_empty(cust));
-            const bool found = customer->seek(Value(wanted), false) &&
-                               rt::rtrim(tables::field_text(*customer, CU::CUCODE())) == wanted;
-            if (customers->APPEND(Value())) {
-                cr.put(c_stk, stockist);
-                cr.put(c_code, cust);
-                cr.put(c_state, state);
-                if (found) {
-                    cr.put(c_name, customer->get(CU::CUNAME()));
-                    if (r.address) {
-                        cr.put(c_add, customer->get(CU::CUADDRESS1()));
-                        cr.put(c_add1, customer->get(CU::CUADDRESS2()));
-                        if (third_line) cr.put(c_add2, customer->get(CU::CUADDRESS3()));
-                        cr.put(c_tel, customer->get(CU::CUPHONE()));
-                    }
-                    cr.put(c_city, customer->get(CU::CUSTATION()));
-                    cr.put(c_zip, customer->get(CU::CUPINCODE()));
-                }
-                customers->COMMITANDUNLOCK();
-                ++customer_rows;
-            } else {
-                writes.check();
-                throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to C" + suffix);
-            }
+        pr.put(p_stk, stockist);
+        pr.put(p_comp, gp);
+        pr.put(p_name, gpname);
+        pr.put(p_code, code);
+        pr.put(p_pname, found ? product.get(::names::transfer::field::PDNAME()) : Value(""));
+        pr.put(p_pack, found ? product.get(::names::tables_common::PRODUCT::field::PDPACKING()) : Value(""));
+        pr.put(p_price, Value(0));
+        products->COMMITANDUNLOCK();
+        ++product_rows;
+        writes.check();
+    }
+    // One row for each customer of the rows, whatever its products' groups.
+    for (const std::string& cust_text : rows.customers()) {
+        const Value cust(cust_text);
+        // A blank code is looked up like any other: the master may hold a
+        // row for it (counter sales), and blank keys sort first.
+        const std::string wanted = rt::rtrim(cust_text);
+        const bool found = customer->seek(Value(wanted), false) &&
+                           rt::rtrim(tables::field_text(*customer, CU::CUCODE())) == wanted;
+        if (!customers->APPEND(Value())) {
             writes.check();
+            throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to C" + suffix);
         }
+        cr.put(c_stk, stockist);
+        cr.put(c_code, cust);
+        cr.put(c_state, state);
+        if (found) {
+            cr.put(c_name, customer->get(CU::CUNAME()));
+            if (r.address) {
+                cr.put(c_add, customer->get(CU::CUADDRESS1()));
+                cr.put(c_add1, customer->get(CU::CUADDRESS2()));
+                if (third_line) cr.put(c_add2, customer->get(CU::CUADDRESS3()));
+                cr.put(c_tel, customer->get(CU::CUPHONE()));
+            }
+            cr.put(c_city, customer->get(CU::CUSTATION()));
+            cr.put(c_zip, customer->get(CU::CUPINCODE()));
+        }
+        customers->COMMITANDUNLOCK();
+        ++customer_rows;
+        writes.check();
     }
     close_sales_file(*products, SPD::PROD_CODE(), product_rows);
     close_sales_file(*customers, SCU::CUST_CODE(), customer_rows);
     products->CLOSE();
     customers->CLOSE();
     customer->CLOSE();
-    trans->CLOSE();
 }
 
 }  // namespace vrq

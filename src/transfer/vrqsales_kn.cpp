@@ -1,7 +1,5 @@
 // The first edition's sales month: the lines of the wholesale, distribution
 // and third-kind invoices of the month, of the chosen product groups.
-#include <unordered_map>
-
 #include "core/context.h"
 #include "names/tables/field.h"
 #include "names/tables_common/BATCH.h"
@@ -20,6 +18,7 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/stock.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqwork.h"
@@ -74,20 +73,28 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                                  l_series = line.field(ST::STSERIES()), l_date = line.field(ST::STDATE()),
                                  l_code = line.field(ST::STPDCODE()), l_tax = line.field(ST::STTXSEQNO()),
                                  l_batch = line.field(ST::STBHNO()), l_free = line.field(ST::STFREEQTY()),
-                                 l_disc = line.field(ST::STDISCOUNT()), l_rate = line.field(ST::STRATE());
+                                 l_disc = line.field(ST::STDISCOUNT()), l_rate = line.field(ST::STRATE()),
+                                 l_in = line.field(ST::STQTYIN());
+        // The charged quantity as the ledger's access gives it, worked out
+        // from the line's fields read in place when the ledger is the plain
+        // ledger class.
         transfer::Access charged(names::tables_kn_stock::STOCK::STCHARGEDQTY(), *stock);
+        const bool plain_ledger = &stock->rt_class() == &STOCK::static_class();
         // The masters of the month's lines, each looked up once: a month
         // names the same products, tax types and batches line after line.
         struct Product {
             bool taken;
+            Value code;
+            bool named = false;  // a row holds it
         };
-        struct Tax {
-            bool found;
-            double rate;
+        struct Batch {
+            Value number, expiry;  // the line's batch number, the expiry as written
         };
-        std::unordered_map<std::string, Product> products;
-        std::unordered_map<std::string, Tax> taxes;
-        std::unordered_map<std::string, Value> expiries;
+        TextMap<Product> products;
+        TextMap<double> taxes;
+        const std::pair<const std::string, double>* tax = nullptr;  // the last line's
+        TextMap<Batch> batches;
+        std::string batch_id;
         for (size_t k = 0; k < std::size(kKinds); ++k) {
             const InvoiceKind& kind = kKinds[k];
             rt::Ref<DBFSERVER> header = source(kind.header, kind.date_order);
@@ -112,54 +119,69 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     continue;
                 const Value customer = header->get(names::tables_kn_documents::field::SISTOCKIST());
                 const double no = tables::num(number);
+                // The lines of one invoice carry its series and number: their
+                // invoice number is made once, from the first line.
+                Value invoice;
+                auto invoice_of_line = [&] {
+                    if (invoice.is_nil())
+                        invoice = Value(kind.letter + std::string(line.text(l_series)) +
+                                        tables::six_digits(line.value(l_no)));
+                    return invoice;
+                };
                 stock->seek(Value(kind.letter + series + six), false);
                 for (; !stock->eof(); stock->skip(1)) {
                     if (line.text(l_sr) != kind.letter || line.number(l_no) != no || line.text(l_series) != series)
                         break;
                     const Value day = line.value(l_date);
                     if (!numbers.takes(day)) continue;
-                    const Value code = line.value(l_code);
-                    const std::string code_text = rt::string_or_empty(code);
-                    if (!r.every_group) {
-                        auto p = products.find(code_text);
-                        if (p == products.end())
-                            p = products
-                                    .emplace(code_text,
-                                             Product{product->seek(code, false) &&
-                                                     in_groups(groups, tables::field_text(
-                                                                           *product,
-                                                                           names::tables_common::PRODUCT::field::PDGPCODE()))})
-                                    .first;
-                        if (!p->second.taken) continue;
+                    const std::string_view code_bytes = line.text(l_code);
+                    auto p = products.find(code_bytes);
+                    if (p == products.end()) {
+                        Value code = line.value(l_code);
+                        const bool taken =
+                            r.every_group ||
+                            (product->seek(code, false) &&
+                             in_groups(groups,
+                                       tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE())));
+                        p = products.emplace(std::string(code_bytes), Product{taken, std::move(code)}).first;
                     }
-                    const std::string tax_code(line.text(l_tax));
-                    auto t = taxes.find(tax_code);
-                    if (t == taxes.end()) {
-                        const bool found = taxtype->seek(line.value(l_tax), false);
-                        t = taxes.emplace(tax_code, Tax{found, found ? sales_tax_of(*taxtype) : 0.0}).first;
+                    if (!p->second.taken) continue;
+                    const std::string_view tax_code = line.text(l_tax);
+                    if (!tax || tax->first != tax_code) {
+                        auto known = taxes.find(tax_code);
+                        if (known == taxes.end()) {
+                            const bool found = taxtype->seek(line.value(l_tax), false);
+                            known = taxes.emplace(std::string(tax_code), found ? sales_tax_of(*taxtype) : 0.0).first;
+                        }
+                        tax = &*known;
                     }
-                    const Value batch_no = line.value(l_batch);
-                    const std::string batch_key = tables::batch_key(code_text, batch_no);
-                    auto e = expiries.find(batch_key);
-                    if (e == expiries.end())
-                        e = expiries
-                                .emplace(batch_key, batch->seek(Value(batch_key), false)
-                                                        ? batch->get(names::tables_common::BATCH::field::BHEXPIRY())
-                                                        : Value())
-                                .first;
-                    const SalesRow row{.customer = customer,
-                                       .product = code,
-                                       .date = day,
-                                       .invoice = Value(kind.letter + std::string(line.text(l_series)) +
-                                                        tables::six_digits(line.value(l_no))),
-                                       .batch = batch_no,
-                                       .expiry = e->second,
-                                       .qty = charged(),
-                                       .free_qty = line.value(l_free),
-                                       .discount = line.value(l_disc),
-                                       .price = line.value(l_rate),
-                                       .tax = t->second.rate};
-                    if (!out.append(row)) ++unfit;
+                    batch_id.assign(p->first);
+                    batch_id += '|';
+                    batch_id += line.text(l_batch);
+                    auto b = batches.find(batch_id);
+                    if (b == batches.end()) {
+                        Value number = line.value(l_batch);
+                        const bool found =
+                            batch->seek(Value(tables::batch_key(rt::string_or_empty(p->second.code), number)), false);
+                        Value expiry(
+                            expiry_text(found ? batch->get(names::tables_common::BATCH::field::BHEXPIRY()) : Value()));
+                        b = batches.emplace(batch_id, Batch{std::move(number), std::move(expiry)}).first;
+                    }
+                    const double free = line.number(l_free);
+                    SalesRow row{.customer = customer,
+                                 .product = p->second.code,
+                                 .date = day,
+                                 .invoice = invoice_of_line(),
+                                 .batch = b->second.number,
+                                 .expiry = b->second.expiry,
+                                 .qty = plain_ledger ? Value::number(kn_stock::charged_qty(line.number(l_in), free), 2)
+                                                     : charged(),
+                                 .free_qty = line.value_of(l_free, free),
+                                 .discount = line.value(l_disc),
+                                 .price = line.value(l_rate),
+                                 .tax = tax->second,
+                                 .product_named = &p->second.named};
+                    if (!out.append(std::move(row))) ++unfit;
                     ++rows;
                 }
             }
@@ -169,7 +191,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         close_sales_file(*trans, names::transfer::VRQSST::field::CUST_CODE(), rows);
         trans->CLOSE();
         step(6, "Please Wait", "Adding Data in Product and Customer File...");
-        write_products_customers(r, suffix, groups, *product, *group, writes);
+        write_products_customers(r, suffix, groups, *product, *group, out, writes);
         for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
     });
     if (!ran) return false;

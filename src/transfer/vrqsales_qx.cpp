@@ -1,7 +1,5 @@
 // The second edition's sales month: the lines of the wholesale invoices
 // (C_INVHDR.DBF with their lines in C_STOCK) of the chosen product groups.
-#include <unordered_map>
-
 #include "core/context.h"
 #include "core/tabletools.h"
 #include "names/tables_common/BATCH.h"
@@ -71,9 +69,19 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                                  l_free = line.field(ST::STFREEQTY()), l_disc = line.field(ST::DISCRT()),
                                  l_rate = line.field(ST::RATE());
         // The masters of the month's lines, each looked up once.
-        std::unordered_map<std::string, bool> products;  // of a chosen group
-        std::unordered_map<std::string, double> taxes;
-        std::unordered_map<std::string, Value> expiries;
+        struct Product {
+            bool taken;  // of a chosen group
+            Value code;
+            bool named = false;  // a row holds it
+        };
+        struct Batch {
+            Value number, expiry;  // the line's batch number, the expiry as written
+        };
+        TextMap<Product> products;
+        TextMap<double> taxes;
+        const std::pair<const std::string, double>* tax = nullptr;  // the last line's
+        TextMap<Batch> batches;
+        std::string batch_id;
         const std::string invoices = DEFAULTDIR(Value("C_INVHDR.DBF"));
         if (core::file_exists(invoices)) {
             // The invoices in the order of a tag on their date alone: by
@@ -107,49 +115,62 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     continue;
                 const Value customer = header->get(names::tables_exchange::EXINVHDR::field::CUCD());
                 const double no = tables::num(number);
+                // The lines of one invoice carry its series and number: their
+                // invoice number is made once, from the first line.
+                Value invoice;
+                auto invoice_of_line = [&] {
+                    if (invoice.is_nil()) invoice = Value(qx_invoice_number(line, l_no, l_series));
+                    return invoice;
+                };
                 stock->seek(Value("I" + key), false);
                 for (; !stock->eof(); stock->skip(1)) {
                     if (line.text(l_sr) != "I" || line.number(l_no) != no || line.text(l_series) != series) break;
                     const Value day = line.value(l_date);
                     if (!numbers.takes(day)) continue;
-                    const Value code = line.value(l_code);
-                    const std::string code_text = rt::string_or_empty(code);
-                    auto p = products.find(code_text);
-                    if (p == products.end())
-                        p = products
-                                .emplace(code_text,
-                                         product->seek(code, false) &&
-                                             in_groups(groups, tables::field_text(
-                                                                   *product, names::tables_common::PRODUCT::field::PDGPCODE())))
-                                .first;
-                    if (!p->second) continue;
-                    const std::string tax_code(line.text(l_tax));
-                    auto t = taxes.find(tax_code);
-                    if (t == taxes.end()) {
-                        const bool found = taxtype->seek(line.value(l_tax), false);
-                        t = taxes.emplace(tax_code, found ? sales_tax_of(*taxtype) : 0.0).first;
+                    const std::string_view code_bytes = line.text(l_code);
+                    auto p = products.find(code_bytes);
+                    if (p == products.end()) {
+                        Value code = line.value(l_code);
+                        const bool taken =
+                            product->seek(code, false) &&
+                            in_groups(groups, tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE()));
+                        p = products.emplace(std::string(code_bytes), Product{taken, std::move(code)}).first;
                     }
-                    const Value batch_no = line.value(l_batch);
-                    const std::string batch_key = tables::batch_key(code_text, batch_no);
-                    auto e = expiries.find(batch_key);
-                    if (e == expiries.end())
-                        e = expiries
-                                .emplace(batch_key, batch->seek(Value(batch_key), false)
-                                                        ? batch->get(names::tables_common::BATCH::field::BHEXPIRY())
-                                                        : Value())
-                                .first;
-                    const SalesRow row{.customer = customer,
-                                       .product = code,
-                                       .date = day,
-                                       .invoice = Value(qx_invoice_number(line, l_no, l_series)),
-                                       .batch = batch_no,
-                                       .expiry = e->second,
-                                       .qty = line.value(l_qty),
-                                       .free_qty = line.value(l_free),
-                                       .discount = line.value(l_disc),
-                                       .price = line.value(l_rate),
-                                       .tax = t->second};
-                    if (!out.append(row)) ++unfit;
+                    if (!p->second.taken) continue;
+                    const std::string_view tax_code = line.text(l_tax);
+                    if (!tax || tax->first != tax_code) {
+                        auto known = taxes.find(tax_code);
+                        if (known == taxes.end()) {
+                            const bool found = taxtype->seek(line.value(l_tax), false);
+                            known = taxes.emplace(std::string(tax_code), found ? sales_tax_of(*taxtype) : 0.0).first;
+                        }
+                        tax = &*known;
+                    }
+                    batch_id.assign(p->first);
+                    batch_id += '|';
+                    batch_id += line.text(l_batch);
+                    auto b = batches.find(batch_id);
+                    if (b == batches.end()) {
+                        Value number = line.value(l_batch);
+                        const bool found =
+                            batch->seek(Value(tables::batch_key(rt::string_or_empty(p->second.code), number)), false);
+                        Value expiry(
+                            expiry_text(found ? batch->get(names::tables_common::BATCH::field::BHEXPIRY()) : Value()));
+                        b = batches.emplace(batch_id, Batch{std::move(number), std::move(expiry)}).first;
+                    }
+                    SalesRow row{.customer = customer,
+                                 .product = p->second.code,
+                                 .date = day,
+                                 .invoice = invoice_of_line(),
+                                 .batch = b->second.number,
+                                 .expiry = b->second.expiry,
+                                 .qty = line.value(l_qty),
+                                 .free_qty = line.value(l_free),
+                                 .discount = line.value(l_disc),
+                                 .price = line.value(l_rate),
+                                 .tax = tax->second,
+                                 .product_named = &p->second.named};
+                    if (!out.append(std::move(row))) ++unfit;
                     ++rows;
                 }
             }
@@ -159,7 +180,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         close_sales_file(*trans, names::transfer::VRQSST::field::CUST_CODE(), rows);
         trans->CLOSE();
         step(4, "Please Wait", "Adding Data in Product and Customer File...");
-        write_products_customers(r, suffix, groups, *product, *group, writes);
+        write_products_customers(r, suffix, groups, *product, *group, out, writes);
         for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
     });
     if (!ran) return false;

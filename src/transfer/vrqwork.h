@@ -9,6 +9,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/dbfserver.h"
@@ -234,10 +237,12 @@ private:
     int32_t day_ = 0;
 };
 
+class SalesRows;
 // The product and customer files of a sales month from its transaction
-// file, each ended with its closing row.
+// rows (the codes in the order the rows first named them), each ended with
+// its closing row.
 void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
-                              DBFSERVER& product, DBFSERVER& group, const WriteWatch& writes);
+                              DBFSERVER& product, DBFSERVER& group, const SalesRows& rows, const WriteWatch& writes);
 
 // Appends the closing row of a sales file: STK_CODE "9999" and the count
 // (rows + 1) in `count_field`.
@@ -247,12 +252,16 @@ void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows);
 std::string expiry_text(const rt::Value& expiry);
 
 // A sold line as a row of the sales transaction file, in the edition's own
-// fields. The free quantity and the discount are written when the request
-// asks for them; the tax is the two rates of the line's tax type
-// (sales_tax_of), 0 without one.
+// fields. The expiry is the batch's as the file writes it (expiry_text); the
+// free quantity and the discount are written when the request asks for
+// them; the tax is the two rates of the line's tax type (sales_tax_of), 0
+// without one.
 struct SalesRow {
     rt::Value customer, product, date, invoice, batch, expiry, qty, free_qty, discount, price;
     double tax = 0;
+    // The run's mark of the product: set once a row has named it (none: no
+    // mark kept).
+    bool* product_named = nullptr;
 };
 // The sales tax of a tax type the table stands on: its central and local
 // rates added.
@@ -263,7 +272,11 @@ public:
     SalesRows(DBFSERVER& trans, const SalesRequest& r, const std::string& suffix, const WriteWatch& writes);
     // Appends the row; a row that cannot be added or written stops the run.
     // FALSE when the discount did not fit its field.
-    bool append(const SalesRow& row);
+    bool append(SalesRow&& row);
+    // The product and customer codes the rows hold (as their fields hold
+    // them), each once, in the order the rows first named them.
+    const std::vector<std::string>& products() const { return products_; }
+    const std::vector<std::string>& customers() const { return customers_; }
 
 private:
     DBFSERVER& trans_;
@@ -273,7 +286,22 @@ private:
     transfer::OutputRow out_;
     transfer::OutputRow::Field stk_, cust_, prod_, date_, inv_, batch_, exp_, qty_, free_, disc_, price_, tax_, type_;
     rt::Value stockist_, sold_;
+    std::vector<std::string> products_, customers_;
+    std::unordered_set<std::string> seen_products_, seen_customers_;
+    // The customer of the last row (none before the first): the next row
+    // mostly names the same.
+    std::string last_customer_;
+    bool any_row_ = false;
 };
+// A map of texts looked up by a field's bytes as they stand in the record,
+// without a text made for each look-up.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+template <class T>
+using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+
 // Whether a product's group code, as its field holds it (blank-padded to the
 // field's width), is the chosen code: the chosen code is brought to the
 // field's width with blanks, as the group picker keeps it; blanks before or
