@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/closing/yearclosing.h"
 #include "admin/company_setup/convertkit.h"
 #include "app/mainwindow.h"
 #include "app/notify.h"
@@ -134,6 +135,13 @@ void omb(const char* key, bool last) {
              Value(multi() ? "TRUE" : "FALSE"), Value(key), Value("TRUE"), Value(), Value(), Value(last)});
 }
 
+// A year closing cut short in or after its commit is settled before
+// anything else reads the year: given back, or finished.
+void settle_year_closing() {
+    const std::string said = closing::settle_cut_short_closing();
+    if (!said.empty()) util::ui().info_box(GOMAINWINDOW, "Year Closing", said);
+}
+
 }  // namespace opencheck_parts
 
 using namespace opencheck_parts;
@@ -240,6 +248,7 @@ std::string history_message() {
 }
 
 bool check_kn_data(const Value& mail_queued) {
+    settle_year_closing();
     if (core::flag(GOKNCONST, ::names::ui_window::var::REPORTSONLY()))
         rt::assign(GOGLOBALCONST, ::names::ui_window::var::REPORTSONLY(), Value(true));
     for (rt::Symbol s : {::names::util::setting::SALESINBOX(), ::names::util::setting::PURCHINBOX(),
@@ -376,6 +385,7 @@ bool check_kn_data(const Value& mail_queued) {
 }
 
 bool check_qx_data() {
+    settle_year_closing();
     static const char* const kSeries = "rS\\rR\\rP\\rT\\rI\\ro\\rM\\";
     rt::assign(GOGLOBALCONST, ::names::tables::setting::TRANSERIES(), Value(kSeries));
     rt::assign(GOGLOBALCONST, ::names::core::setting::STRATEWIDTH(),

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "admin/closing/yearclosing.h"
+#include "admin/company.h"
 #include "app/hosysconst.h"
 #include "app/infowin.h"
 #include "app/mainwindow.h"
@@ -17,8 +19,12 @@
 #include "app/start.h"
 #include "app/whatsnew.h"
 #include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/undolog.h"
 #include "core/testkit.h"
 #include "platform/gui/robot.h"
+#include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -480,6 +486,56 @@ TEST_F(OpenChecks, ANewVersionOpeningAZudCompanyConvertsItsDosDataOnce) {
     EXPECT_TRUE(app::check_kn_data(Value()));
     EXPECT_EQ(rows("BATCH.DBF", "BHPDCODE,BHNO,BHSPRICE,BHIPRICE"), (std::vector<std::string>{"P 1|B1|112.0|102.0"}));
     EXPECT_TRUE(fs::exists(company.file("ZUDOS2WN.DBF")));
+    GOMAINWINDOW = Value();
+}
+
+}  // namespace
+
+namespace {
+
+// A year closing killed while it wrote its changes into the old year (its
+// journal says the new year is built, its change log holds a batch's price
+// written): the first edition's opening gives the change back before
+// anything reads the year, throws the half-made year away and says so.
+TEST_F(OpenChecks, TheOpeningGivesBackAYearClosingKilledInItsCommit) {
+    const std::string constants = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, "CONSTDBF"_sym)));
+    ASSERT_FALSE(constants.empty());
+    { std::ofstream(company.file(constants)) << ""; }
+    GOMAINWINDOW = Value(rt::create(PREFIXPROBEMAIN::static_class().name(), {Value(rt::create("APP"_sym))}));
+    rt::send(GOMAINWINDOW, "CREATEDBF"_sym);
+    Value batches = table("BATCH");
+    add(batches, {{"BHPDCODE", Value("P 1")}, {"BHNO", Value("B1")}, {"BHSPRICE", Value(100)}});
+    rt::send(batches, "CLOSE"_sym);
+    const std::string build = os::join_path(admin::program_folder(), std::string("S0115") + closing::kBuildSuffix);
+    ASSERT_TRUE(os::make_dir(build).ok());
+    const pid_t pid = testkit::spawn([&] {
+        closing::CommitLog commit(build);
+        Value t = table("BATCH");
+        auto* b = dynamic_cast<DBFSERVER*>(t.object_value());
+        if (!b || !commit.ok() || !b->go_to(1) || !b->rlock_current()) return 1;
+        commit.log().put(*b, rt::Symbol("BHSPRICE"), Value(999));
+        b->commit();
+        ::_exit(0);  // killed there: the log stays, its lock goes
+    });
+    ASSERT_EQ(testkit::wait_for(pid), 0);
+    const auto price = [&] {
+        return testkit::rows_by_dbfread(os::find_case_insensitive(company.str(), "BATCH.DBF"), "BHSPRICE")
+            .value_or(std::vector<std::string>{"dbfread missing"});
+    };
+    ASSERT_EQ(price(), std::vector<std::string>{"999.0"});
+    {
+        std::ofstream(company.file(closing::kJournal))
+            << "PHASE=BUILT\nCODE=S0115\nDATE=" << rt::ymd_to_day(2015, 3, 31) << "\n";
+    }
+    robot->on_modal(Match::cls("TBINFOBOX").caption("Year Closing").text(
+                        "S0115 (2015-2016) was stopped while it wrote its changes into this year: they have been "
+                        "given back"),
+                    [](Dialog& b) { b.click("PBYES"); });
+    EXPECT_TRUE(app::check_kn_data(Value()));
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(price(), std::vector<std::string>{"100.0"});
+    EXPECT_FALSE(fs::exists(build));
+    EXPECT_FALSE(fs::exists(company.file(closing::kJournal)));
     GOMAINWINDOW = Value();
 }
 

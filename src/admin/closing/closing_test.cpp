@@ -427,14 +427,20 @@ protected:
         return rows(prog, "COMPANY.DBF", "COISNO,CONAME,CODIR,COSTATION,COSTARTDT,COENDDT");
     }
     std::string books() { return closingtest::closing_books(dir.str(), prog); }
-    // The company made current as the company list makes it.
+    // The company made current as the company list makes it, and its
+    // opening check of a closing cut short.
     void open_company() {
         auto* company = dynamic_cast<CURCOMPANYCLASS*>(GOCURCOMPANY.is_object() ? GOCURCOMPANY.object_value() : nullptr);
         ASSERT_TRUE(company);
         company->DIR = Value(dir.win());
         EXPECT_TRUE(company->SETASCURRENT(Value(), Value(), Value(false)));
+        // The opening's first check, as the program's makes it: a closing
+        // cut short is settled before the year is read.
+        settled = closing::settle_cut_short_closing();
         GLOBALCLOSE();
     }
+    // What the last opening said of a closing it settled.
+    std::string settled;
     // The closing of these tests as the fault trials run it, from the
     // company as snapshot() kept it.
     closingtest::ClosingUnderTrial under_trial() {
@@ -786,6 +792,101 @@ TEST_F(YearClosing, KilledAtAWriteOrTheDiskFullFromAWriteOnTheRerunEndsInTheBook
         EXPECT_GE(t.fulls, (t.writes - t.committed) / 12);
     }
     testkit::report_random_trials(t.kills + t.fulls, t.faulty);
+}
+
+// Killed at each step of its commit, from the journal's word that the new
+// year is built to the old year marked closed (the fields written, the
+// moved documents taken out table by table, the journal's mark of the
+// commit, the packing, the folder's name, the company row): the company
+// opened as the program opens it then stands as it was before the closing
+// (what the commit had begun given back, the half-made year gone) or closed
+// as one uninterrupted closing leaves it, never half-changed; the user is
+// told which, and the closing run again closes the year once.
+TEST_F(YearClosing, ACommitCutShortIsGivenBackOrFinishedAtTheNextOpening) {
+    GLOBALCLOSE();
+    snapshot();
+    std::vector<std::string> steps;
+    {
+        closing::CLOSEDATA c = closing_at(2010, 3, 31);
+        c.on_step = [&](const std::string& text) { steps.push_back(text); };
+        ASSERT_TRUE(c.run().done);
+    }
+    GLOBALCLOSE();
+    const std::string whole = books();
+    restore();
+    const std::string before = books();
+    const size_t from = static_cast<size_t>(
+        std::find(steps.begin(), steps.end(), "Committing the closing") - steps.begin());
+    ASSERT_LT(from, steps.size());
+    int given_back = 0, finished = 0;
+    for (size_t at = from + 1; at <= steps.size(); ++at) {
+        SCOPED_TRACE("killed at step " + std::to_string(at) + ": " + steps[at - 1]);
+        ASSERT_TRUE(killed_at(static_cast<int>(at), [] { return closing_at(2010, 3, 31); }));
+        ui.shown.clear();
+        open_company();
+        const std::string opened = books();
+        if (opened == whole) {
+            ++finished;
+            EXPECT_NE(settled.find("it has now been finished, and the new year is the company S0110"),
+                      std::string::npos)
+                << settled;
+        } else {
+            EXPECT_EQ(closingtest::old_year_books(opened), closingtest::old_year_books(before))
+                << closingtest::books_apart(closingtest::old_year_books(opened), closingtest::old_year_books(before));
+            expect_old_year_whole_or_committed();
+            if (!settled.empty()) {
+                ++given_back;
+                EXPECT_NE(settled.find("they have been given back, and this year is as it was before the closing"),
+                          std::string::npos)
+                    << settled;
+                EXPECT_FALSE(os::exists(newdir() + closing::kBuildSuffix)) << "the half-made year is thrown away";
+                EXPECT_FALSE(dir.exists(closing::kJournal));
+            }
+        }
+        for (const testkit::Shown& b : ui.shown) ADD_FAILURE() << b.text;
+        ui.shown.clear();
+        closing::CLOSEDATA again = closing_at(2010, 3, 31);
+        const closing::Summary s = again.run();
+        if (opened == whole)
+            EXPECT_NE(s.message.find("its new year is the company S0110"), std::string::npos) << s.message;
+        else
+            EXPECT_TRUE(s.done) << s.message;
+        GLOBALCLOSE();
+        expect_closed();
+        if (HasFailure()) return;
+    }
+    EXPECT_GE(given_back, 3) << "the fields written and two tables' rows taken out";
+    EXPECT_GE(finished, 4);
+}
+
+// A commit cut short is settled only with the company alone: while
+// another station has documents open for entry the opening says what
+// stands and changes nothing; the next opening without it finishes it.
+TEST_F(YearClosing, ACommitCutShortIsLeftWhileAnotherStationEntersDocuments) {
+    GLOBALCLOSE();
+    const pid_t pid = testkit::spawn([&] {
+        closing::CLOSEDATA c = closing_at(2010, 3, 31);
+        c.on_step = [&](const std::string& text) {
+            if (rt::upper(text).rfind("PACKING FILE", 0) == 0) ::raise(SIGKILL);
+        };
+        return c.run().done ? 0 : 1;
+    });
+    ASSERT_EQ(testkit::wait_for(pid), 128 + SIGKILL);
+    GLOBALCLOSE();
+    const std::string cut = books();
+    {
+        testkit::StationEnteringDocuments entry(dir.win());
+        ASSERT_TRUE(entry.took());
+        open_company();
+        EXPECT_NE(settled.find("was stopped after it had written its changes into this year, and it could not be "
+                               "finished now: Documents are open for entry"),
+                  std::string::npos)
+            << settled;
+        EXPECT_EQ(books(), cut) << closingtest::books_apart(books(), cut);
+    }
+    open_company();
+    EXPECT_NE(settled.find("it has now been finished"), std::string::npos) << settled;
+    expect_closed();
 }
 
 // Two stations started together on the company: one closes the year, the

@@ -174,6 +174,30 @@ inline std::string books_apart(const std::string& now, const std::string& whole)
     return out;
 }
 
+// The old year in the books: the old company's folder and the company
+// list, without the closing's own files (its journal, its list, a change
+// log), as a closing given back must leave them.
+inline std::string old_year_books(const std::string& books) {
+    std::string out;
+    int section = -1;
+    bool skipping = false;
+    for (size_t i = 0, j; i < books.size(); i = j + 1) {
+        j = books.find('\n', i);
+        if (j == std::string::npos) j = books.size();
+        const std::string l = books.substr(i, j - i);
+        if (!l.empty() && l[0] == '[') {
+            ++section;
+            skipping = false;
+        } else if (l.rfind("  ", 0) != 0) {
+            const std::string up = rt::upper(l);
+            skipping = up.rfind("YEARCLOS.", 0) == 0 || up.rfind("QXCLOSE.", 0) == 0 || up.rfind("UNDO", 0) == 0;
+        }
+        if (section > 1) break;
+        if (!skipping) out += l + "\n";
+    }
+    return out;
+}
+
 // One edition's closing over a company the fixture keeps: what the trials
 // need of it.
 struct ClosingUnderTrial {
@@ -232,9 +256,15 @@ inline std::string after_cut(const ClosingUnderTrial& c, int end, const std::str
     if (end == 1 && !std::filesystem::exists(c.journal) && now != before)
         out += "stopped without its journal and left something behind:\n" + books_apart(now, before);
     c.open_company();
-    // A run killed after its last step has closed the year: run again, the
-    // closing is refused as the year is closed.
-    const bool finished = end == 128 + SIGKILL ? c.closed() : now == whole;
+    // Opened as the program opens it, the year is never half-changed: a
+    // closing cut short in its commit has been given back (the old year as
+    // it was) or finished.
+    const std::string opened = c.books();
+    if (opened != whole && old_year_books(opened) != old_year_books(before))
+        out += "opened, the old year is half-changed:\n" + books_apart(old_year_books(opened), old_year_books(before));
+    // A closing finished (before the cut, or at the opening) is refused
+    // when it is run again.
+    const bool finished = c.closed();
     const closing::Summary again = c.close({});
     if (finished) {
         if (again.done) out += "a closing run again over the closed year said done\n";

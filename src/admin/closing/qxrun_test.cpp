@@ -284,14 +284,20 @@ protected:
     }
     std::string newdir() const { return os::join_path(prog, "S0114"); }
     std::string books() { return closingtest::closing_books(dir.str(), prog); }
-    // The company made current as the company list makes it.
+    // The company made current as the company list makes it, and its
+    // opening check of a closing cut short.
     void open_company() {
         auto* company = dynamic_cast<CURCOMPANYCLASS*>(GOCURCOMPANY.is_object() ? GOCURCOMPANY.object_value() : nullptr);
         ASSERT_TRUE(company);
         company->DIR = Value(dir.win());
         EXPECT_TRUE(company->SETASCURRENT(Value(), Value(), Value(false)));
+        // The opening's first check, as the program's makes it: a closing
+        // cut short is settled before the year is read.
+        settled = closing::settle_cut_short_closing();
         GLOBALCLOSE();
     }
+    // What the last opening said of a closing it settled.
+    std::string settled;
     // The closing of these tests as the fault trials run it, from the
     // company as snapshot() kept it.
     closingtest::ClosingUnderTrial under_trial() {
@@ -473,6 +479,77 @@ TEST_F(SecondEditionYear, AClosingKilledAtAnyStepLosesAndDoublesNothingAndTheNex
     EXPECT_GE(steps, 20);
     EXPECT_GE(killed, 40);
     testkit::report_random_trials(killed, HasFailure() ? 1 : 0);
+}
+
+// Killed at each step of its commit, the carried slip lines marked one by
+// one included: the company opened as the program opens it stands as it
+// was before the closing (the marks begun given back, the half-made year
+// gone) or closed as one uninterrupted closing leaves it, never with some
+// lines marked; the closing run again closes the year once.
+TEST_F(SecondEditionYear, ACommitCutShortIsGivenBackOrFinishedAtTheNextOpening) {
+    GLOBALCLOSE();
+    snapshot();
+    std::vector<std::string> steps;
+    {
+        closing::CCLOSEDATA c = closing_at(2014, 3, 31);
+        c.on_step = [&](const std::string& text) { steps.push_back(text); };
+        ASSERT_TRUE(c.run().done);
+    }
+    GLOBALCLOSE();
+    const std::string whole = books();
+    restore();
+    const std::string before = books();
+    const size_t from = static_cast<size_t>(
+        std::find(steps.begin(), steps.end(), "Committing the closing") - steps.begin());
+    ASSERT_LT(from, steps.size());
+    int given_back = 0, finished = 0;
+    for (size_t at = from + 1; at <= steps.size(); ++at) {
+        SCOPED_TRACE("killed at step " + std::to_string(at) + ": " + steps[at - 1]);
+        restore();
+        const pid_t pid = testkit::spawn([&] {
+            size_t n = 0;
+            closing::CCLOSEDATA c = closing_at(2014, 3, 31);
+            c.on_step = [&](const std::string&) {
+                if (++n == at) ::raise(SIGKILL);
+            };
+            return c.run().done ? 0 : 1;
+        });
+        ASSERT_EQ(testkit::wait_for(pid), 128 + SIGKILL);
+        ui.shown.clear();
+        open_company();
+        const std::string opened = books();
+        if (opened == whole) {
+            ++finished;
+            EXPECT_NE(settled.find("it has now been finished, and the new year is the company S0114"),
+                      std::string::npos)
+                << settled;
+        } else {
+            EXPECT_EQ(closingtest::old_year_books(opened), closingtest::old_year_books(before))
+                << closingtest::books_apart(closingtest::old_year_books(opened), closingtest::old_year_books(before));
+            EXPECT_EQ(rows(dir.str(), "PACKING.DBF", "PKISEQNO,PKSTSEQNO"), (V{"1|0", "2|44", "3|0"}));
+            if (!settled.empty()) {
+                ++given_back;
+                EXPECT_NE(settled.find("they have been given back, and this year is as it was before the closing"),
+                          std::string::npos)
+                    << settled;
+                EXPECT_FALSE(os::exists(newdir() + closing::kBuildSuffix)) << "the half-made year is thrown away";
+                EXPECT_FALSE(dir.exists(closing::kQxJournal));
+            }
+        }
+        for (const testkit::Shown& b : ui.shown) ADD_FAILURE() << b.text;
+        ui.shown.clear();
+        closing::CCLOSEDATA again = closing_at(2014, 3, 31);
+        const closing::Summary s = again.run();
+        if (opened == whole)
+            EXPECT_NE(s.message.find("its new year is the company S0114"), std::string::npos) << s.message;
+        else
+            EXPECT_TRUE(s.done) << s.message;
+        GLOBALCLOSE();
+        expect_closed();
+        if (HasFailure()) return;
+    }
+    EXPECT_GE(given_back, 2) << "one slip line marked, then both";
+    EXPECT_GE(finished, 3);
 }
 
 // A commit stopped half-way, then the old company used before the closing

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "admin/closing/filelists.h"
+#include "admin/closing/qxclosing.h"
 #include "admin/company.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -1369,6 +1370,84 @@ bool CLOSEDATA::build_new_year(bool again) {
     remove_folder(NEWDIR + kBalanceSuffix);
     if (built) balances_ = count_openings();
     return built;
+}
+
+namespace {
+
+// What a closing's journal says of it (either edition's journal).
+struct JournalSays {
+    std::string phase, code;
+    int32_t date = 0;
+};
+
+JournalSays journal_says(const std::string& path) {
+    JournalSays out;
+    std::ifstream in(os::resolve(path));
+    for (std::string line; std::getline(in, line);) {
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string k = line.substr(0, eq), v = line.substr(eq + 1);
+        if (k == "PHASE") out.phase = v;
+        else if (k == "CODE") out.code = v;
+        else if (k == "DATE") out.date = static_cast<int32_t>(std::atol(v.c_str()));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string settle_cut_short_closing() {
+    const std::string folder = rt::settings().default_dir;
+    const bool second = os::exists(os::join_path(folder, kQxJournal));
+    const std::string journal = os::join_path(folder, second ? kQxJournal : kJournal);
+    if (!os::exists(journal)) return "";
+    const JournalSays says = journal_says(journal);
+    // Until its commit a closing only reads the old year; a build cut short
+    // is taken up, or thrown away, by the next run.
+    const bool begun = says.phase == "BUILT";
+    const bool committed = says.phase == "DELETED" || says.phase == "VALIDATED" || says.phase == "RENAMED" ||
+                           says.phase == "MARKED";
+    if ((!begun && !committed) || says.code.empty() || !says.date) return "";
+    const std::string new_folder = os::join_path(admin::program_folder(), says.code);
+    const std::string build = new_folder + kBuildSuffix;
+    // A commit begun leaves its log in the build folder: without one the
+    // old year has not been written yet.
+    if (begun && commit_logs(build).empty()) return "";
+    const int year = rt::day_to_ymd(says.date).year;
+    const std::string name = says.code + " (" + std::to_string(year) + "-" + std::to_string(year + 1) + ")";
+    const std::string left_for_later =
+        begun ? "The year closing into " + name +
+                    " was stopped while it wrote its changes into this year, and they could not be given back now: "
+              : "The year closing into " + name +
+                    " was stopped after it had written its changes into this year, and it could not be finished now: ";
+    const std::string when =
+        begun ? "\r\nThey are given back when the company is next opened, or when the closing is run again."
+              : "\r\nIt is finished when the company is next opened with no other station in it, or when the "
+                "closing is run again.";
+    core::MaintenanceLock lock("Year closing", folder);
+    if (!lock.held()) return left_for_later + lock.refusal() + when;
+    if (begun) {
+        std::string why;
+        if (!undo_stopped_commits(build, folder, why)) return left_for_later + why + when;
+        // The old year stands as the build found it again; the build goes
+        // with the journal, and the next closing starts afresh.
+        remove_folder(build);
+        remove_folder(new_folder + kBalanceSuffix);
+        for (const std::string& f : {journal, os::join_path(folder, kMovedList)}) {
+            os::erase_file(f);
+            os::erase_file(f + "$");
+        }
+        return "The year closing into " + name +
+               " was stopped while it wrote its changes into this year: they have been given back, and this year is "
+               "as it was before the closing.\r\nRun the year closing again to close the year.";
+    }
+    if (GLOBALISUSEDBYOTHERNODE(Value(false))) return left_for_later + "another station has the company open." + when;
+    const Summary done = second ? CCLOSEDATA(Value::date(says.date)).run() : CLOSEDATA(Value::date(says.date)).run();
+    if (!done.done) return left_for_later + done.message + when;
+    return "The year closing into " + name +
+           " was stopped after it had written its changes into this year" +
+           (second ? std::string() : " (the documents dated after " + rt::dtoc(says.date) + " left it for the new year)") +
+           ": it has now been finished, and the new year is the company " + says.code + ".";
 }
 
 }  // namespace closing

@@ -9,7 +9,9 @@
 // stopped anywhere leaves the old year whole and no company row pointing at
 // a half-made year; the next run reads the journal and finishes what the
 // stopped one began (a build not yet committed is thrown away and made
-// again). A year marked closed is not closed again.
+// again), and the next opening of the old company settles a commit cut
+// short (settle_cut_short_closing). A year marked closed is not closed
+// again.
 //
 // The run holds the old company alone: it does not start while another
 // station has the company open (its number table GLOBAL.DBF is then held
@@ -325,6 +327,20 @@ private:
 // one could not be wholly).
 void drop_stopped_commits(const std::string& build_folder);
 bool undo_stopped_commits(const std::string& build_folder, const std::string& old_folder, std::string& why);
+
+// At the opening of a company (the default folder is its data folder): a
+// year closing of either edition that its journal says was stopped in or
+// after its commit is settled there, so that the year is never worked in
+// half-changed. One stopped before its journal recorded the commit has the
+// changes it had begun given back and its half-made year thrown away: the
+// old year stands as it was before the closing. One stopped after is
+// finished as the closing run again finishes it (the documents it took
+// out of the old year are in the new one). Either needs the company alone
+// (the maintenance lock; the finish also no other station in the company):
+// while it cannot be had the closing is left as it stands for the next
+// opening or run. "" when there was nothing to settle, else what the user
+// is to be told.
+std::string settle_cut_short_closing();
 
 // The old year's tables as they stand: each table, index and memo file of
 // the folder (but the number table, which every opening touches) by name,
