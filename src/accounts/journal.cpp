@@ -409,6 +409,24 @@ std::string completed_at_opening(const std::string& name, const std::string& cau
            (removal ? ": the removal" : ": the voucher") + " will be completed when the company is next opened.";
 }
 
+bool left_to_opening(const std::string& series, const std::string& number, unsigned long errors_at,
+                     std::string& told) {
+    if (rt::errors_handled() == errors_at || !voucher_in_journal(series, number)) return false;
+    told = completed_at_opening(rt::alltrim(series) + "-" + rt::alltrim(number), "a write failed", false);
+    return true;
+}
+
+std::string run_not_whole(const std::string& run, unsigned long errors_at, long refused) {
+    const bool failed = rt::errors_handled() != errors_at;
+    if (!failed && refused == 0) return "";
+    const std::string vouchers = refused == 1 ? "1 voucher was" : std::to_string(refused) + " vouchers were";
+    return "The " + run + " was not completed: " +
+           (failed ? "a write failed on the way (the disk may be full)" : vouchers + " refused, as each was said") +
+           ". The vouchers written stand" +
+           (failed ? ", and a voucher cut short is completed when the company is next opened" : "") + "; run the " +
+           run + " again over the same documents to finish it.";
+}
+
 bool voucher_in_journal(const std::string& series, const std::string& number) {
     const std::string folder = company_folder();
     for (const std::string& name : journal_names(folder)) {

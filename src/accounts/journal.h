@@ -67,6 +67,23 @@ std::string completed_at_opening(const std::string& name, const std::string& cau
 // being written, or one cut short and not finished yet).
 bool voucher_in_journal(const std::string& series, const std::string& number);
 
+// After a voucher's writer has answered: whether writes failed on the way
+// (errors the handler was told of and answered since `errors_at`, as on a
+// full disk) while the voucher's journal stands, so that the voucher is
+// not whole now and the next opening completes it. `told` then gets
+// completed_at_opening's message.
+bool left_to_opening(const std::string& series, const std::string& number, unsigned long errors_at,
+                     std::string& told);
+
+// The last word of a run over many documents (`run`: "posting",
+// "re-posting") that was not whole: writes failed on the way (errors the
+// handler was told of and answered since `errors_at`, as on a full disk)
+// or the ledger writer refused vouchers (`refused`, each said as it was).
+// "" when neither happened, else what stands: the vouchers written, those
+// cut short completed when the company is next opened, and the run to be
+// made again.
+std::string run_not_whole(const std::string& run, unsigned long errors_at, long refused);
+
 // Finishes every voucher of the company folder whose writer died; the
 // number finished. Called by every posting run before it starts, by
 // LEDGERPOST outside a run and when a company is made current. A voucher

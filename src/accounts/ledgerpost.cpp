@@ -346,6 +346,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     auto refuse = [&](const std::string& text, const std::string& cause = "") {
         const std::string told = restore && !cause.empty() ? completed_at_opening(name, cause) : text;
         cause_ = cause.empty() ? told : cause;
+        ++refused_;
         if (error) *error = told;
         if (!quiet_) core::ui().error_box(GOMAINWINDOW, told);
         return false;
@@ -565,7 +566,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
         const std::string text = voucher_busy(rt::alltrim(series) + "-" + rt::alltrim(number), "removed");
         if (error) *error = text;
         if (!quiet_) core::ui().error_box(GOMAINWINDOW, text);
-        return false;
+        return ++refused_, false;
     }
     GRLEDGER& l = *ledger_;
     VRQ_CHECKED_ONLY(LedgerWatch watch(l, *accounts_, series, number, {});)
@@ -585,7 +586,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
                                      rt::alltrim(series) + "-" + rt::alltrim(number) + " was not removed.";
             if (error) *error = text;
             if (!quiet_) core::ui().error_box(GOMAINWINDOW, text);
-            return false;
+            return ++refused_, false;
         }
         return true;
     }
@@ -596,7 +597,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
         if (!quiet_)
             core::ui().error_box(GOMAINWINDOW, "The posting journal cannot be written: voucher " + rt::alltrim(series) +
                                                    "-" + rt::alltrim(number) + " was not removed.");
-        return false;
+        return ++refused_, false;
     }
     tables::accounts::step_done("journal");
     // Every amount off its balance before any line goes; an account row
@@ -616,7 +617,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
                 balance_refused(touched[k], name, "removed"), true);
             if (error) *error = text;
             if (!quiet_) core::ui().error_box(GOMAINWINDOW, text);
-            return false;
+            return ++refused_, false;
         }
         tables::accounts::step_done("balance off");
     }
@@ -630,9 +631,17 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
         tables::accounts::step_done("line out");
     }
     // The header last; when its table cannot be locked now, the journal
-    // removes it at the next posting or opening.
+    // removes it at the next posting or opening, and the removal is not
+    // whole until then.
     if (h) {
-        if (!headers::drop(*h, series, number)) return true;
+        if (!headers::drop(*h, series, number)) {
+            const std::string text =
+                completed_at_opening(rt::alltrim(series) + "-" + rt::alltrim(number),
+                                     "the voucher headers are being written at another station", true);
+            if (error) *error = text;
+            if (!quiet_) core::ui().error_box(GOMAINWINDOW, text);
+            return ++refused_, false;
+        }
         tables::accounts::step_done("header out");
     }
     journal.drop();

@@ -109,6 +109,9 @@ public:
     // balance of account TAX could not be updated"), for a caller that words
     // its own message.
     const std::string& refusal_cause() const { return cause_; }
+    // The vouchers post() and remove() refused so far (each said or handed
+    // back as it was refused), for a run's last word.
+    long refused() const { return refused_; }
     // The same for a voucher whose earlier lines are gone already: what
     // they carried is given.
     bool post_restoring(const PostVoucher& v, const std::vector<KeptLine>& kept);
@@ -116,7 +119,10 @@ public:
     // narrations and links, taking the amounts off the balances, and with
     // `with_header` its header row in the same journal. FALSE with the
     // message in `error` (also shown) when a balance cannot be had: then
-    // nothing changed.
+    // nothing changed; or when the header row cannot be dropped now (its
+    // table held at another station): then the lines are gone and the
+    // journal drops the header at the next posting or opening, as the
+    // message says.
     bool remove(const std::string& series, const std::string& number, std::string* error = nullptr,
                 bool with_header = false);
 
@@ -129,6 +135,7 @@ private:
     DBFSERVER* headers_ = nullptr;
     bool quiet_ = false;
     std::string cause_;
+    long refused_ = 0;
 };
 
 // A posting run's ledger: while it lives, LEDGERPOST and DELETEGLVOUCHER

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/notevoucher.h"
 #include "accounts/serieslist.h"
@@ -16,6 +17,7 @@
 #include "names/tables_kn_stock/CR2HDR.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
@@ -74,6 +76,10 @@ bool repost_notes(NoteReposting& req) {
     if (MSR == "t" && tables::sys_flag(names::accounts::setting::EDTPIVOUCHER())) return false;
     if (MSR.empty()) MSR = "o";
     const NoteKind k = kind_of(MSR);
+    // A write that fails on the way (a full disk, answered so that the run
+    // goes on) keeps the run from saying it is complete.
+    const unsigned long errors = rt::errors_handled();
+    long refused = 0;
     auto headers = open_note_table(k.headers, k.by_date);
     auto lines = open_note_table(k.lines, k.line_order);
     auto parties = open_note_table(k.parties, k.party_order);
@@ -134,11 +140,18 @@ bool repost_notes(NoteReposting& req) {
                 headers->go_to(record);
             }
         }
+        refused = run.session().refused();
     }
     for (auto* t : {&headers, &lines, &parties, &taxes, &batches})
         if (*t && (*t)->used()) (*t)->CLOSE();
     if (!window.is_object()) core::ui().status_text("");
-    if (!req.direct) core::ui().info_box(window.is_object() ? window : GOMAINWINDOW, "Information", "Completed");
+    if (!req.direct) {
+        const Value owner = window.is_object() ? window : GOMAINWINDOW;
+        if (const std::string short_of = accounts::run_not_whole("re-posting", errors, refused); !short_of.empty())
+            core::ui().error_box(owner, short_of);
+        else
+            core::ui().info_box(owner, "Information", "Completed");
+    }
     return true;
 }
 

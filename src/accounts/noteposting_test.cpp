@@ -557,3 +557,28 @@ TEST_F(FirstEditionNotes, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfOneRu
     });
     EXPECT_GT(n.trials, 10);
 }
+
+// Re-posted from its window on a disk full from each of its writes on,
+// every error answered so that the run goes on: it never ends saying
+// "Completed", it says that the re-posting was not completed and what
+// stands.
+TEST_F(FirstEditionNotes, OnAFullDiskTheRepostingNeverSaysItIsComplete) {
+    note("o", 1, 1050), goods("o", 1, "S5", "T");
+    note("o", 2, 1000), goods("o", 2, "S5", "");
+    set_sys("DEFAULTSSR"_sym, Value("A"));
+    auto run = [&] {
+        accounts::NoteReposting r;
+        r.letter = "o";
+        r.from = date(2024, 6, 1), r.to = date(2024, 6, 30);
+        r.direct = false;
+        accounts::repost_notes(r);
+    };
+    int trials = 0;
+    EXPECT_EQ(end_text_on_a_full_disk(run, "Completed", trials), "");
+    EXPECT_GT(trials, 5);
+    ui.shown.clear();
+    run();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Completed");
+    ui.shown.clear();
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/noteposting.h"
 #include "accounts/purchasevoucher.h"
@@ -22,6 +23,7 @@
 #include "names/trade/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/settings.h"
@@ -84,6 +86,10 @@ bool repost_purchases(PurchaseReposting& req) {
             Value(rt::Array{Value(def), Value(true), Value(tables::sys_text(names::tables::setting::DEFLOCATION()))}));
     }
     const bool purchase = MSR == "P";
+    // A write that fails on the way (a full disk, answered so that the run
+    // goes on) keeps the run from saying it is complete.
+    const unsigned long errors = rt::errors_handled();
+    long refused = 0;
     auto headers = open_pp_table(purchase ? "PIHDR" : "TIHDR", purchase ? "PI_DT" : "TI_DT");
     auto note_headers = open_pp_table("CR2HDR", nullptr);
     auto note_lines = open_pp_table("CR2DTL", "CD2_SINO");
@@ -171,10 +177,16 @@ bool repost_purchases(PurchaseReposting& req) {
                 accounts::post_purchase_document(*ts, d);
             }
         }
+        refused = run.session().refused();
     }
     for (auto* t : {&headers, &note_headers, &note_lines, &stock, &taxes, &types, &batches, &suppliers})
         if (*t && (*t)->used()) (*t)->CLOSE();
-    if (!req.direct) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    if (!req.direct) {
+        if (const std::string short_of = accounts::run_not_whole("re-posting", errors, refused); !short_of.empty())
+            core::ui().error_box(GOMAINWINDOW, short_of);
+        else
+            core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    }
     core::ui().status_text("");
     return true;
 }

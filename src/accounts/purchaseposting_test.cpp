@@ -90,3 +90,26 @@ TEST_F(FirstEditionPurchases, ARunKilledAtEachStepAndDoneAgainLeavesTheLedgerOfO
     });
     EXPECT_GT(n.trials, 5);
 }
+
+// Re-posted from its window on a disk full from each of its writes on,
+// every error answered so that the run goes on: it never ends saying
+// "Completed", it says that the re-posting was not completed and what
+// stands.
+TEST_F(FirstEditionPurchases, OnAFullDiskTheRepostingNeverSaysItIsComplete) {
+    set_sys("DEFAULTSSR"_sym, Value("A"));
+    auto run = [&] {
+        accounts::PurchaseReposting r;
+        r.from = date(2024, 6, 1), r.to = date(2024, 6, 30);
+        r.direct = false;
+        accounts::repost_purchases(r);
+    };
+    int trials = 0;
+    EXPECT_EQ(end_text_on_a_full_disk(run, "Completed", trials), "");
+    EXPECT_GT(trials, 3);
+    ui.shown.clear();
+    run();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Completed");
+    ui.shown.clear();
+    EXPECT_EQ(ledger_faults(), "");
+}

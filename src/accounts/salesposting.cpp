@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/postingrange.h"
 #include "core/dbfserver.h"
@@ -27,6 +28,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
@@ -604,6 +606,9 @@ bool SHPOSTING::START(rt::Args a) {
     }
     if (ranges.empty()) return false;
 
+    // A write that fails on the way (a full disk, answered so that the run
+    // goes on) keeps the run from saying it is complete.
+    const unsigned long errors = rt::errors_handled();
     accounts::RunScope run;
     rt::Ref<DBFSERVER> counter;
     if (tables::sys_flag(names::accounts::setting::CASHCOUNTER())) counter = open_sales_table("CASHDTLC", "CI_DT");
@@ -662,7 +667,13 @@ bool SHPOSTING::START(rt::Args a) {
     counter_ = nullptr;
     for (auto* t : {&counter, &batches, &patients, &invoices, &returns, &stock, &taxes})
         if (*t && (*t)->used()) (*t)->CLOSE();
-    if (show) core::ui().info_box(GOMAINWINDOW, "Posting In A/c", "Completed... !");
+    if (show) {
+        if (const std::string short_of = accounts::run_not_whole("posting", errors, run.session().refused());
+            !short_of.empty())
+            core::ui().error_box(GOMAINWINDOW, short_of);
+        else
+            core::ui().info_box(GOMAINWINDOW, "Posting In A/c", "Completed... !");
+    }
     return true;
 }
 

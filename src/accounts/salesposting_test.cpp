@@ -369,3 +369,26 @@ TEST_F(SalesPostingCutShort, TwoStationsPostingTheSamePeriodKeepEveryBalanceWith
         if (HasFailure()) break;
     }
 }
+
+// Posted on a disk full from each of its writes on, every error answered
+// so that the run goes on: the run never ends saying "Completed... !", it
+// says that the posting was not completed and what stands.
+TEST_F(SalesPostingCutShort, OnAFullDiskThePostingNeverSaysItIsComplete) {
+    set_sys("POSTBILLBYBILL"_sym, Value(false));
+    int trials = 0;
+    const std::string faults = end_text_on_a_full_disk(
+        [&] {
+            auto p = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
+            p->START({Value(), date(2024, 5, 2), date(2024, 5, 3), Value(true)});
+        },
+        "Completed... !", trials);
+    EXPECT_EQ(faults, "");
+    EXPECT_GT(trials, 10);
+    // Uncut, it says so.
+    ui.shown.clear();
+    auto p = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
+    ASSERT_TRUE(p->START({Value(), date(2024, 5, 2), date(2024, 5, 3), Value(true)}));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Completed... !");
+    ui.shown.clear();
+}

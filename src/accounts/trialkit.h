@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/journal.h"
 #include "accounts/testkit.h"
 #include "core/curcompany.h"
 #include "core/globaltable.h"
@@ -49,6 +50,55 @@ private:
     std::string folder_;
     std::filesystem::path keep_;
 };
+
+// What a maker of one voucher said of it.
+enum class MakerSaid { Refused = 0, Stands = 1, NotWhole = 2 };
+
+// A maker of one voucher on a disk full from each of its writes on, every
+// error answered as a Default answer lets it go on: `make`, in a child,
+// answers what it says of the voucher: refused (nothing written), standing
+// (written, or begun and left to the next opening, never to be made
+// again), or not whole with what stands said; then the company's journals
+// are finished as its opening finishes them and `check` (told what the
+// maker said) answers what the books hold against that. Until a child's
+// run ends before its disk fills. The faults of all cuts, "" when none;
+// `trials` gets the cuts made.
+inline std::string one_voucher_on_a_full_disk(const std::string& folder, const std::function<MakerSaid()>& make,
+                                              const std::function<std::string(MakerSaid)>& check, int& trials) {
+    FolderSnapshot start(folder);
+    std::string found;
+    for (long n = 1;; ++n) {
+        start.restore();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(60);
+            writefault::arm(folder, n, writefault::Mode::Full);
+            int said = 3;
+            try {
+                said = static_cast<int>(make());
+            } catch (...) {
+            }
+            const bool refused = writefault::refused();
+            writefault::disarm();
+            ::_exit(!refused ? 10 : said);
+        }
+        const int status = testkit::wait_for(child);
+        if (status == 10) break;
+        ++trials;
+        if (status < 0 || status > 2) {
+            found += "disk full at write " + std::to_string(n) + ": ended " + std::to_string(status) + "\n";
+            continue;
+        }
+        accounts::finish_cut_short_on_opening();
+        const MakerSaid said = static_cast<MakerSaid>(status);
+        if (const std::string f = check(said); !f.empty())
+            found += "disk full at write " + std::to_string(n) + ", the maker said it " +
+                     (said == MakerSaid::Stands ? "stands" : said == MakerSaid::Refused ? "was refused" : "is not whole") +
+                     ":\n" + f;
+    }
+    start.restore();
+    return found;
+}
 
 struct TrialCount {
     int trials = 0;  // runs killed at a step
@@ -247,6 +297,45 @@ protected:
                              std::to_string(n) + ":\n" + out;
                 if (status != 0) return found;  // a run that hangs hangs every later cut too
             }
+        }
+        start.restore();
+        return found;
+    }
+
+    // The last word of a run on a full disk: `run` in a child whose disk is
+    // full from its write 1, 2, ... on, every error answered as a Default
+    // answer lets the run go on, until a child's run ends before its disk
+    // fills. A run that met the full disk must not end saying `done` (its
+    // word when it wrote everything) and must end with an error box telling
+    // what stands. The cuts where it did not, "" when none; `trials` gets
+    // the cuts made.
+    std::string end_text_on_a_full_disk(const std::function<void()>& run, const std::string& done, int& trials) {
+        FolderSnapshot start(dir.str());
+        std::string found;
+        for (long n = 1;; ++n) {
+            start.restore();
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::alarm(60);
+                ui.shown.clear();
+                writefault::arm(dir.str(), n, writefault::Mode::Full);
+                try {
+                    run();
+                } catch (...) {
+                }
+                const bool refused = writefault::refused();
+                writefault::disarm();
+                if (!refused) ::_exit(10);
+                for (const testkit::Shown& b : ui.shown)
+                    if (b.text == done) ::_exit(20);
+                ::_exit(!ui.shown.empty() && ui.shown.back().kind == "error" ? 0 : 21);
+            }
+            const int status = testkit::wait_for(child);
+            if (status == 10) break;
+            ++trials;
+            if (status == 20) found += "disk full at write " + std::to_string(n) + ": said \"" + done + "\"\n";
+            else if (status == 21) found += "disk full at write " + std::to_string(n) + ": said nothing of it\n";
+            else if (status != 0) found += "disk full at write " + std::to_string(n) + ": ended " + std::to_string(status) + "\n";
         }
         start.restore();
         return found;

@@ -2,15 +2,18 @@
 
 #include <cmath>
 
+#include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/numberturn.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/ui.h"
 #include "names/settings/setting.h"
 #include "names/tables_accounts/ACCOUNT.h"
 #include "names/tables_accounts/cls.h"
 #include "names/util/upper.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/chart.h"
@@ -88,19 +91,27 @@ bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::str
         return false;
     }
     v.number = number;
+    // The header row goes in the journal of the lines: the voucher is whole
+    // with it, or completed with it at the next opening.
+    v.with_header = true;
+    v.header.ref_no = number;
+    v.header.ref_date = Value::empty_date();
+    v.header.amount = paid;
+    const unsigned long errors = rt::errors_handled();
     bool written = false;
     {
         LedgerSession session;
         written = session.usable() && session.post(v, error);
     }
-    if (written) {
-        rt::Ref<VHEADER> headers = rt::ref_cast<VHEADER>(tables::open_table(
-            names::tables_accounts::cls::VHEADER(), {Value(), Value(true), Value(false), Value(), Value("VH_SR")}));
-        if (headers) {
-            headers->UPDATERECORD({Value(true), Value(series), Value(number), Value::date(p.due), Value(number),
-                                   Value::date(0), Value(paid), Value(""), Value(p.remark)});
-            headers->CLOSE();
-        }
+    // A write that failed on the way leaves the voucher to its journal:
+    // its number stands, and the user is told the next opening completes
+    // it (never asked to make it again).
+    if (std::string told; left_to_opening(series, number, errors, told)) {
+        if (error)
+            *error = told;
+        else
+            core::ui().error_box(GOMAINWINDOW, told);
+        return true;
     }
     if (!written) number.clear();
     return written;

@@ -32,9 +32,12 @@ bool add_vat_payable_account();
 // The delay of a deposit: days after the due date, 0 when on or before it.
 int32_t delay_days(int32_t deposited, int32_t due);
 
-// Writes the payment's voucher: its lines, balances and header. TRUE with
-// its number (six digits) in `number`; FALSE with the message in `error`
-// (shown by the ledger's writer) when it was refused and nothing written.
+// Writes the payment's voucher: its lines, balances and header, in one
+// journal. TRUE with its number (six digits) in `number`: written, or,
+// when a write failed on the way (a full disk), begun and completed at the
+// next opening, which `error` (shown when none is given) says; FALSE with
+// the message in `error` (shown by the ledger's writer) when it was
+// refused and nothing written.
 bool make_vat_payment_voucher(const VatPayment& p, std::string& number, std::string* error = nullptr);
 
 }  // namespace accounts::tax

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 #include "core/globaltable.h"
 
 using namespace accountstest;
@@ -193,4 +194,45 @@ TEST_F(VatPaymentVoucher, ASeriesIsLookedUpAsAValueWhateverItHolds) {
     }
     EXPECT_NE(header_text().find("'+F|000007|"), std::string::npos) << header_text();
     EXPECT_EQ(ledger_faults(), "");
+}
+
+// Made on a disk full from each of its writes on, every error answered so
+// that it goes on: a voucher said to stand is whole with its header once
+// the company is opened (written, or completed from its journal), one
+// said to be refused has left nothing: the clerk is never led to make a
+// voucher twice nor told of one that is not there.
+TEST_F(VatPaymentVoucher, OnAFullDiskTheVoucherIsWholeWhenSaidToStandAndAbsentWhenRefused) {
+    const std::string whole_ledger =
+        "JV |000001|128,129|SBI|50350.00|VAT for April deposited, challan 4411|\n"
+        "JV |000001|128,130|VPAYAC|-50000.00|Vat Amount deposted date 01/04/2008 to 30/04/2008|\n"
+        "JV |000001|128,131|INTREST|-350.00|Interst & Late Fee Amount change against vat deposit|\n";
+    int trials = 0;
+    const std::string faults = accountstest::one_voucher_on_a_full_disk(
+        dir.str(),
+        [&] {
+            std::string number, error;
+            const bool stands = accounts::tax::make_vat_payment_voucher(worked(), number, &error);
+            // Left to the opening, it says so.
+            if (stands && (number != "000001" || (!error.empty() && error.find("will be completed when the company "
+                                                                                "is next opened") == std::string::npos)))
+                return accountstest::MakerSaid::NotWhole;
+            return stands ? accountstest::MakerSaid::Stands : accountstest::MakerSaid::Refused;
+        },
+        [&](accountstest::MakerSaid said) {
+            const bool stands = said == accountstest::MakerSaid::Stands;
+            std::string out;
+            const std::string ledger = ledger_text(), heads = header_text();
+            if (stands && (ledger != whole_ledger || heads != "JV |000001|20080515|000001|50350.00\n"))
+                out += "not whole:\n" + ledger + heads;
+            if (said == accountstest::MakerSaid::NotWhole) out += "a number or a message that is not the voucher's\n";
+            if (said == accountstest::MakerSaid::Refused && (!ledger.empty() || !heads.empty()))
+                out += "written all the same:\n" + ledger + heads;
+            out += ledger_faults();
+            return out;
+        },
+        trials);
+    EXPECT_EQ(faults, "");
+    EXPECT_GT(trials, 5);
+    ui.shown.clear();
+    errors.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accounts/journal.h"
 #include "accounts/tds/fieldvalues.h"
 #include "accounts/vouchers/entry.h"
 #include "accounts/vouchers/numberturn.h"
@@ -114,6 +115,11 @@ VoucherResult make_voucher(const TdsVoucherInput& in, std::string& series, std::
         return VoucherResult::Refused;
     }
     if (!vouchers::save_voucher(v, error)) {
+        // Begun and left to its journal: the number is the voucher's.
+        if (voucher_in_journal(v.series, v.number)) {
+            number = v.number;
+            return VoucherResult::AtOpening;
+        }
         series.clear();
         return VoucherResult::Refused;
     }

@@ -49,11 +49,15 @@ std::string narration_amount(double amount);
 // The voucher's lines in order (party, tax, then each cess that is not 0).
 std::vector<TdsLine> voucher_lines(const TdsVoucherInput& in);
 
-enum class VoucherResult { Made, NoJournalType, Refused };
+enum class VoucherResult { Made, NoJournalType, Refused, AtOpening };
 
 // Writes the voucher (lines, balances, header with its narration). With
-// Made, `series` and `number` hold where it went; otherwise nothing was
-// written and `error` holds why (Refused: the ledger writer's message).
+// Made, `series` and `number` hold where it went. With AtOpening the
+// voucher was begun but not written whole (a write failed, as on a full
+// disk): its journal completes it when the company is next opened, its
+// number stands in `series` and `number` and `error` says so. Otherwise
+// nothing was written and `error` holds why (Refused: the ledger writer's
+// message).
 VoucherResult make_voucher(const TdsVoucherInput& in, std::string& series, std::string& number,
                            std::string* error = nullptr);
 

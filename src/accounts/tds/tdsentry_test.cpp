@@ -5,9 +5,11 @@
 // vouchers at once.
 #include "accounts/tds/tdsentry.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 #include "core/globaltable.h"
 #include "tables/accounts/vouchers.h"
 
@@ -229,4 +231,43 @@ TEST_F(TdsVoucher, TwoStationsMakingTdsVouchersAtOnceGetDistinctNumbers) {
     EXPECT_EQ(header_text(), expected);
     EXPECT_EQ(balance("PTY01"), -10 * 1030);
     EXPECT_EQ(ledger_faults(), "");
+}
+
+// Made on a disk full from each of its writes on, every error answered so
+// that it goes on: a voucher made, or left to the next opening with its
+// number and the message saying so, is whole with its header once the
+// company is opened; one refused has left nothing.
+TEST_F(TdsVoucher, OnAFullDiskTheVoucherIsWholeWhenSaidToStandAndAbsentWhenRefused) {
+    int trials = 0;
+    const std::string faults = accountstest::one_voucher_on_a_full_disk(
+        dir.str(),
+        [&] {
+            std::string series, number, error;
+            switch (accounts::tds::make_voucher(input(10000), series, number, &error)) {
+                case accounts::tds::VoucherResult::Made: return accountstest::MakerSaid::Stands;
+                case accounts::tds::VoucherResult::AtOpening:
+                    return series == "JV2" && number == "000001" &&
+                                   error.find("will be completed when the company is next opened") != std::string::npos
+                               ? accountstest::MakerSaid::Stands
+                               : accountstest::MakerSaid::NotWhole;
+                default: return accountstest::MakerSaid::Refused;
+            }
+        },
+        [&](accountstest::MakerSaid said) {
+            std::string out;
+            const std::string ledger = ledger_text(), heads = header_text();
+            const size_t lines = static_cast<size_t>(std::count(ledger.begin(), ledger.end(), '\n'));
+            if (said == accountstest::MakerSaid::Stands && (lines != 4 || heads.find("JV2|000001|") != 0))
+                out += "not whole:\n" + ledger + heads;
+            if (said == accountstest::MakerSaid::Refused && (!ledger.empty() || !heads.empty()))
+                out += "written all the same:\n" + ledger + heads;
+            if (said == accountstest::MakerSaid::NotWhole) out += "left to the opening without its number or word\n";
+            out += ledger_faults();
+            return out;
+        },
+        trials);
+    EXPECT_EQ(faults, "");
+    EXPECT_GT(trials, 5);
+    ui.shown.clear();
+    errors.clear();
 }

@@ -149,6 +149,13 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
                      " is no longer in the ledger";
         return false;
     }
+    // The header row goes in the journal of the lines.
+    v.with_header = true;
+    v.header.ref_no = receipt.series + receipt.number;
+    v.header.ref_date = Value::empty_date();
+    v.header.amount = round2(total);
+    v.header.master = rt::padr(master, 7);
+    const unsigned long errors = rt::errors_handled();
     if (!session.post(v, error)) return false;
 
     // A cash line that leaves the cash account in credit is told, as every
@@ -211,11 +218,19 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
             GLLINKUPD(Value(false), Value(series), Value(number), Value(serial));
     }
 
-    {
-        rt::send(*headers, names::tables_accounts::VHEADER::UPDATERECORD(),
-                 {Value(true), Value(series), Value(number), date, Value(receipt.series + receipt.number),
-                  Value::empty_date(), Value(round2(total)), Value(rt::padr(master, 7)), Value(kDishonored)});
-        headers->CLOSE();
+    headers->CLOSE();
+    // A write that failed on the way (a full disk, answered so that the
+    // reversal went on) is said as what it left: the voucher completed at
+    // the next opening, the receipt's links perhaps not all mirrored.
+    if (rt::errors_handled() != errors) {
+        if (error)
+            *error = "The reversal of receipt " + rt::alltrim(receipt.series) + "-" + rt::alltrim(receipt.number) +
+                     " could not be written whole (a write failed: the disk may be full). Voucher " +
+                     rt::alltrim(series) + "-" + rt::alltrim(number) +
+                     (voucher_in_journal(series, number) ? " will be completed when the company is next opened"
+                                                         : " is written") +
+                     ", but the bills the receipt settled may not all be open again: check the voucher's links.";
+        return false;
     }
     return true;
 }

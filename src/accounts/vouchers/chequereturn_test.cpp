@@ -3,6 +3,7 @@
 #include "accounts/vouchers/chequereturn.h"
 
 #include "accounts/testkit.h"
+#include "accounts/trialkit.h"
 #include "accounts/vouchers/billlinks.h"
 
 using namespace accountstest;
@@ -136,4 +137,60 @@ TEST_F(ChequeReturn, AReturnThatLeavesCashInCreditSaysSo) {
     ui.shown.clear();
     EXPECT_EQ(balance("CASH"), 250);
     EXPECT_EQ(ledger_faults(), "");
+}
+
+// Returned on a disk full from each of its writes on, every error answered
+// so that it goes on: a return said to be done is whole once the company
+// is opened (the reversing voucher with its header, the bills open again),
+// one refused has left nothing, and one not whole says so and that its
+// voucher stands.
+TEST_F(ChequeReturn, OnAFullDiskTheReturnIsWholeOrAbsentOrSaysWhatStands) {
+    const auto listed = accounts::vouchers::banked_receipts("BANK", "P01", date(2024, 5, 1), date(2024, 5, 10));
+    ASSERT_FALSE(listed.empty());
+    const BankedReceipt receipt = listed[0];
+    auto reversal = [&] {
+        const std::string all = ledger_text();
+        std::string wd;
+        for (size_t at = 0; (at = all.find("WD |", at)) != std::string::npos; at = all.find('\n', at) + 1)
+            wd += all.substr(at, all.find('\n', at) + 1 - at);
+        return wd;
+    };
+    auto header = [&] {
+        auto h = open("VHEADER");
+        h->lib_setorder(Value("VH_SR"));
+        const bool found = h->seek(Value("WD 000001"), false);
+        h->CLOSE();
+        return found;
+    };
+    int trials = 0;
+    const std::string faults = accountstest::one_voucher_on_a_full_disk(
+        dir.str(),
+        [&] {
+            std::string error;
+            if (accounts::vouchers::reverse_receipt(receipt, "WD ", "000001", date(2024, 5, 12), "BANK", &error))
+                return accountstest::MakerSaid::Stands;
+            return error.find("could not be written whole") != std::string::npos &&
+                           error.find("Voucher WD-000001") != std::string::npos
+                       ? accountstest::MakerSaid::NotWhole
+                       : accountstest::MakerSaid::Refused;
+        },
+        [&](accountstest::MakerSaid said) {
+            std::string out;
+            const std::string wd = reversal();
+            const bool voucher = wd.size() > 0, whole = wd.size() > 0 && header();
+            if (said == accountstest::MakerSaid::Stands &&
+                (!whole || available(key("SA ", "1")) != -1000 || available(key("SA ", "2")) != -500))
+                out += "said done, not whole:\n" + wd;
+            if (said == accountstest::MakerSaid::Refused &&
+                (voucher || header() || available(key("SA ", "1")) != -400))
+                out += "said refused, written all the same:\n" + wd;
+            if (said == accountstest::MakerSaid::NotWhole && !whole) out += "said it stands, not there:\n" + wd;
+            out += ledger_faults();
+            return out;
+        },
+        trials);
+    EXPECT_EQ(faults, "");
+    EXPECT_GT(trials, 5);
+    ui.shown.clear();
+    errors.clear();
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "accounts/journal.h"
 #include "accounts/testkit.h"
 #include "core/globaltable.h"
 #include "tables/accounts/links.h"
@@ -309,6 +310,47 @@ TEST_F(VoucherEntry, TwoStationsEnteringOneSeriesAtOnceGetTwoNumbers) {
     std::sort(numbers_stored.begin(), numbers_stored.end());
     EXPECT_EQ(numbers_stored, (std::vector<std::string>{"000044", "000045", "000046"}));
     EXPECT_EQ(balance("AC1"), -20);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+}  // namespace entry_test
+
+namespace entry_test {
+
+// A voucher removed while another station holds the voucher headers for
+// writing: its lines go and its header cannot, so the removal says that it
+// is completed when the company is next opened, never that it was done;
+// the next opening drops the header and the voucher is gone whole.
+TEST_F(VoucherEntry, ARemovalWhoseHeaderIsHeldElsewhereSaysTheOpeningCompletesIt) {
+    EntryVoucher v = voucher("JV ", "1");
+    v.lines = {line(129, "AC1", -250, "RENT"), line(130, "AC2", 250)};
+    std::string error;
+    ASSERT_TRUE(accounts::vouchers::save_voucher(v, &error)) << error;
+    const std::string headers_file = dir.file("VHEADER.DBF");
+    {
+        testkit::StationHolding station([&] {
+            // Kept until the station ends.
+            auto* t = dbf::Table::open(headers_file, true, false).release();
+            return t->lock_file(1);
+        });
+        ASSERT_TRUE(station.took());
+        rt::settings().lock_tries = 1;  // each wait for the headers one try
+        error.clear();
+        EXPECT_FALSE(accounts::vouchers::remove_voucher("JV ", "1", true, &error));
+        EXPECT_EQ(error,
+                  "Voucher JV-000001 could not be removed whole (the voucher headers are being written at another "
+                  "station): the removal will be completed when the company is next opened.");
+        EXPECT_EQ(ledger_text(), "") << "the lines are gone";
+        EXPECT_EQ(balance("AC1"), 0);
+        EXPECT_EQ(headers(), "JV /000001/250.00/       ") << "the header stays until the opening";
+    }
+    // The ledger writer said it as it returned it.
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, error);
+    ui.shown.clear();
+    accounts::finish_cut_short_on_opening();
+    EXPECT_EQ(headers(), "///");
+    EXPECT_EQ(ledger_text(), "");
     EXPECT_EQ(ledger_faults(), "");
 }
 

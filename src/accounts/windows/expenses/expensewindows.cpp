@@ -700,7 +700,13 @@ Value CREATEVOUCHERWIN::PBCREATEVOUCHER(rt::Args) {
         ex::generate(static_cast<long>(MENTRYNO),
                      rt::string_or_empty(expensewindows_cpp::value_of(*this, "ODCMVHVTSERIES")), dates, amount);
     core::ui().status_text("");
-    if (made >= 0) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    if (made > 0)
+        core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    else if (made == 0)
+        core::ui().info_box(GOMAINWINDOW, "Information",
+                            dates.empty() ? "No voucher was made: the dates chosen hold no day to make one for."
+                                          : "No voucher was made: template " + std::to_string(static_cast<long>(MENTRYNO)) +
+                                                " was not found.");
     return Value(true);
 }
 

@@ -77,6 +77,12 @@ TEST_F(ExpenseWindows, TheGeneratorMakesTheVouchersOfTheDaysAsked) {
         d.click("PBCREATEVOUCHER");
         EXPECT_TRUE(ui.showed("info", "Completed"));
         EXPECT_EQ(rt::dtoc(rt::access(ctl(d, "ODCMDATEFROM"), "VALUE"_sym).date_value(), "DD/MM/YYYY"), "28/01/2026");
+        // Pressed again as it stands, "Date From" after "Upto": no day, no
+        // voucher, and it says so.
+        ui.shown.clear();
+        d.click("PBCREATEVOUCHER");
+        EXPECT_TRUE(ui.showed("info", "No voucher was made: the dates chosen hold no day to make one for."));
+        EXPECT_FALSE(ui.showed("info", "Completed"));
         d.click("PBEXIT");
     });
     // The list's own button opens the generator.

@@ -559,8 +559,11 @@ bool TDSENTRYWINDOW::PBCREATEVOUCHER() {
         util::ui().info_box(GOMAINWINDOW, "Error", error);
         return false;
     }
+    // A voucher left to its journal has its number: it is not made again.
+    if (result == accounts::tds::VoucherResult::AtOpening) util::ui().error_box(GOMAINWINDOW, error);
     // A refusal was shown by the ledger's writer.
-    if (result != accounts::tds::VoucherResult::Made) return false;
+    else if (result != accounts::tds::VoucherResult::Made)
+        return false;
     MTDSVTSR = series;
     MTDSVHNO = number_made;
     put(*this, "ODCMVTSR", Value(series));
