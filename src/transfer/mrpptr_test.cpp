@@ -493,9 +493,13 @@ TEST_F(MrpPtrExport, StockistCodesOfOneToFourCharactersNameTheFileTheViewerAndTh
             Dialog t = robot->find(Match::cls("PARAMETERDATAWINDOW"));
             t.set("MTRANDATE", "05/2014");
             t.select("DRIVEL", "Q");
+            // The second edition's file holds no rows: the transfer asks first, and is told to send it.
+            if (e.letter == 'R') ui.yes_no_answers = {true};
             t.click("PUSHOKBUTTON");
-            EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed\r\nThe archive " + std::string(c.stem) +
-                                                        e.letter + ".zip is in Q:\\VRQDATA."});
+            std::vector<std::string> told;
+            if (e.letter == 'R') told.push_back("yesno: The files of 05/2014 hold no prices. Send them anyway?");
+            told.push_back("info: Completed\r\nThe archive " + std::string(c.stem) + e.letter + ".zip is in Q:\\VRQDATA.");
+            EXPECT_EQ(boxes(), told);
             if (t.window().alive()) t.click("PUSHEXITBUTTON");
             const std::string zip = dir.file("target/VRQDATA/" + std::string(c.stem) + e.letter + ".zip");
             EXPECT_EQ(mrpptr_zip_entries(zip), name + "\n");
