@@ -149,8 +149,21 @@ endfunction()
 # names/<folder>.parts that the script keeps says: the configure writes the
 # files once when there is no list yet, and a build that changes the list
 # (a class added or gone) has the next build configure again.
+# The script also writes, into the source tree where they are checked in,
+# each class header's names as members of its classes' own scopes (foo.h
+# gives foo.names.h: FOO::Msg::INIT(), FOO::Fld::CODE() ...) and a folder's
+# names of no class, one header a kind beside its names.list (names.cls.h,
+# names.msg.h ...; the parts above of those kinds only include them). They
+# are byproducts as well, as the list names/<folder>.tree says, and never
+# the script's input; scripts/name-constants --check holds the checked-in
+# copy to what the script writes. Until every library uses the owners'
+# scopes, the parts of the classes above stay beside them
+# (src/platform/runtime/README.md, "Moving the code to the owners' scopes").
 function(vrq_declared_classes target)
   vrq_folder_files(_headers "*.h")
+  # The name headers the script writes beside the class headers are its
+  # output, never its input.
+  list(FILTER _headers EXCLUDE REGEX "(\\.names|/names\\.[a-z]+)\\.h$")
   vrq_folder_files(_sources "*.cpp")
   vrq_folder_files(_lists "names.list")
   # The main window's command table gives the folder's own header its commands.
@@ -172,7 +185,7 @@ function(vrq_declared_classes target)
   endforeach()
   list(REMOVE_DUPLICATES _names)
   set(_parts_list ${_out}/names/${_id}.parts)
-  if(NOT EXISTS ${_parts_list})
+  if(NOT EXISTS ${_parts_list} OR NOT EXISTS ${_out}/names/${_id}.tree)
     execute_process(COMMAND ${_command} RESULT_VARIABLE _written)
     if(NOT _written EQUAL 0)
       message(FATAL_ERROR "cmake/declared_classes.py could not write the names of ${_rel}")
@@ -181,6 +194,15 @@ function(vrq_declared_classes target)
   file(STRINGS ${_parts_list} _parts)
   list(TRANSFORM _parts PREPEND ${_out}/)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_parts_list})
+  # The name headers written into the source tree (checked in), as the list
+  # names/<folder>.tree says.
+  set(_tree_list ${_out}/names/${_id}.tree)
+  if(EXISTS ${_tree_list})
+    file(STRINGS ${_tree_list} _tree)
+    list(TRANSFORM _tree PREPEND ${PROJECT_SOURCE_DIR}/src/)
+    list(APPEND _parts ${_tree})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_tree_list})
+  endif()
   set(_stamp ${_out}/declared_classes/${_id}.stamp)
   add_custom_command(
     OUTPUT ${_out}/declared_classes/${_id}.cpp ${_out}/declared_classes/${_id}.h ${_names} ${_stamp}

@@ -152,6 +152,7 @@ class Declared:
         self.family = family
         self.members = []
         self.sets = {}
+        self.header = None  # the header that declares it, relative to src/ (collect)
 
     @property
     def name(self):
@@ -934,6 +935,163 @@ def name_parts(namespace, classes, fields, listed=None, named=None, where=None):
     return parts
 
 
+# The headers written into the source tree, beside what they are made from:
+# a class header's classes' names (foo.h gives foo.names.h) and a folder's
+# names that no class declares, one header a kind (names.cls.h, names.msg.h
+# ...). They are checked in, so that grep finds each definition; the build
+# writes them again and scripts/name-constants --check fails when the
+# checked-in copy differs.
+TREE_SUFFIX = ".names.h"
+TREE_HEADER = re.compile(r"(\.names|(^|/)names\.[a-z]+)\.h$")
+
+
+def is_tree_header(path):
+    """Whether a path is one of the source-tree name headers (never an input)."""
+    return TREE_HEADER.search(path.replace(os.sep, "/")) is not None
+# The scopes RT_CLASS declares in every class (platform/runtime/object.h),
+# by the kind of name each holds.
+SCOPES = (("member", "Msg"), ("field", "Fld"), ("control", "Ctl"), ("menu_id", "Ids"))
+
+
+def tree_name_of_header(rel):
+    """The source-tree name header of a class header (relative to src)."""
+    return rel[: -len(".h")] + TREE_SUFFIX
+
+
+def tree_name_of_kind(where, kind):
+    """The source-tree header of a folder's names of one kind (the classes'
+    names: "cls"); where is the folder relative to src."""
+    return f"{where}/names.{kind}.h"
+
+
+def scoped_ident(name, scope):
+    """The C++ name of a constant in a class's scope: a reserved word takes a
+    trailing underscore, and so does a name that is its scope's own (a
+    member Msg would be the constructor of the scope Msg)."""
+    ident = constant(name)
+    return ident + "_" if ident == scope else ident
+
+
+def class_scopes(by_group, fields_by_group, named_by_group):
+    """{class name: {kind: [names]}} of every class the folder's headers
+    declare: its members (those its header marks, then the rows its
+    registration writes by hand), its fields, its controls and its menu items'
+    numbers ((name, number) where the menu gives the name one number)."""
+    out = {}
+    for g in sorted(by_group):
+        for d in by_group[g]:
+            kinds = out.setdefault(d.name, {"member": [], "field": [], "control": [], "menu_id": []})
+            for _, n in d.members:
+                r = registered_name(n).upper()
+                if r not in kinds["member"]:
+                    kinds["member"].append(r)
+    for g in sorted(named_by_group):
+        for cls, kinds in named_by_group[g].items():
+            if cls not in out:
+                continue
+            into = out[cls]
+            into["member"] += [n for n in kinds.get("member", []) if NAME.match(n) and n not in into["member"]]
+            into["control"] += [n for n in kinds.get("control", []) if NAME.match(n) and n not in into["control"]]
+            ids = {}
+            for n, i in kinds.get("menu_id", []):
+                ids.setdefault(n, set()).add(i)
+            into["menu_id"] += [(n, ids[n].pop()) for n in dict.fromkeys(n for n, _ in kinds.get("menu_id", []))
+                                if len(ids[n]) == 1 and n not in dict(into["menu_id"])]
+    for g in sorted(fields_by_group):
+        for cls, names in fields_by_group[g].items():
+            if cls in out:
+                out[cls]["field"] += [n for n in names if NAME.match(n) and n not in out[cls]["field"]]
+    return out
+
+
+def class_header_text(rel, classes, scopes):
+    """The text of the source-tree name header of the class header rel: for
+    each of its classes (Declared, in the order they are declared) each scope
+    that holds a name, as the struct RT_CLASS declares in the class
+    (TILL::Msg::INIT(), TILL::Fld::CODE()); "" when no class has a name."""
+    body = []
+    for d in classes:
+        kinds = scopes.get(d.name, {})
+        what = [w for k, w in (("member", "its members"), ("field", "its fields"), ("control", "its controls"),
+                               ("menu_id", "its menu items' numbers")) if kinds.get(k)]
+        if not what:
+            continue
+        body.append(f"\n// {d.name}: " + ", ".join(what) + ".\n")
+        owner = d.qualified[2:] if d.qualified.startswith("::") else d.qualified
+        first = True
+        for kind, scope in SCOPES:
+            rows = kinds.get(kind)
+            if not rows:
+                continue
+            body.append(("" if first else "\n") + f"struct {owner}::{scope} {{\n")
+            first = False
+            if kind == "menu_id":
+                body += [f"    static constexpr int {scoped_ident(n, scope)} = {i};\n" for n, i in rows]
+            else:
+                body += [f'    static const ::rt::Symbol& {scoped_ident(n, scope)}() {{ return "{n}"_sym; }}\n'
+                         for n in rows]
+            body.append("};\n")
+    if not body:
+        return ""
+    head = [f"// Written by cmake/declared_classes.py from src/{rel} and the declarations of its\n",
+            "// library: the names of its classes, each in its own class's scope (CLASS::Msg its\n",
+            "// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'\n",
+            "// numbers). The build writes it again: change the declarations, not this file.\n",
+            "#pragma once\n\n"] + [f'#include "{h}"\n' for h in sorted({rel, "platform/runtime/symbol.h"})]
+    return "".join(head + body)
+
+
+def tree_headers(lib_rel, groups, by_group, fields_by_group, listed_by_group, named_by_group):
+    """{path relative to src: text} of the library's source-tree name
+    headers: one a class header whose classes have names, and one a kind of
+    each folder's names that no class declares (the classes' own names in
+    names.cls.h); and, for each folder, {part: path} of the parts of the
+    build's names that are such a kind's ({group: {part: path}})."""
+    out = {}
+    kinds_of = {}
+    scopes = class_scopes(by_group, fields_by_group, named_by_group)
+    by_header = {}
+    for g in sorted(by_group):
+        for d in by_group[g]:
+            by_header.setdefault(d.header, []).append(d)
+    for rel in sorted(by_header):
+        text = class_header_text(rel, by_header[rel], scopes)
+        if text:
+            out[tree_name_of_header(rel)] = text
+    for g in sorted(groups):
+        where = lib_rel + ("/" + g if g else "")
+        parts = name_parts(group_id(ident(lib_rel), g), by_group.get(g, []), fields_by_group.get(g, {}),
+                           listed_by_group.get(g, {}), named_by_group.get(g, {}), where)
+        into = kinds_of.setdefault(g, {})
+        for p, text in parts.items():
+            if p == "cls" or p in LIST_KINDS:
+                path = tree_name_of_kind(where, p)
+                out[path] = text.replace("\n#pragma once\n", "\n// The build writes it again: change the declarations "
+                                         "or the names list, not this file.\n#pragma once\n", 1)
+                into[p] = path
+    return out, kinds_of
+
+
+def forwarder_text(path):
+    """A part of the build's names that is a folder's kind: the source-tree
+    header that holds it."""
+    return f'// Written by cmake/declared_classes.py: the names are in src/{path}.\n#pragma once\n\n#include "{path}"\n'
+
+
+def stale_tree_headers(lib_dir, written):
+    """The source-tree name headers under the library folder (its
+    sub-libraries' left alone) that the run did not write: their class header
+    or their kind is gone."""
+    out = []
+    for d, dirs, files in os.walk(lib_dir):
+        if d != lib_dir and os.path.exists(os.path.join(d, "CMakeLists.txt")):
+            dirs[:] = []
+            continue
+        dirs.sort()
+        out += [os.path.join(d, f) for f in sorted(files) if is_tree_header(f) and os.path.join(d, f) not in written]
+    return out
+
+
 def umbrella_text(banner, namespace, parts):
     """The folder's name header that includes each of its parts: its users
     may include the parts they need instead."""
@@ -959,6 +1117,7 @@ def collect(src_root, lib_dir, files, families=None):
     The families the headers declare (RT_FAMILY) are added to the list
     `families` when one is given; they are no run-time classes, so neither
     registered nor named."""
+    files = [f for f in files if not is_tree_header(f)]
     headers = [f for f in files if f.endswith(".h")]
     sources = [f for f in files if f.endswith(".cpp") and not f.endswith("_test.cpp")]
     by_group = {}
@@ -983,6 +1142,8 @@ def collect(src_root, lib_dir, files, families=None):
             continue
         includes.append(rel)
         families.extend(fams)
+        for d in found:
+            d.header = rel
         if found:
             by_group.setdefault(group_of(lib_dir, h), []).extend(found)
     listed_by_group = {}
@@ -1064,8 +1225,15 @@ def group_of(lib_dir, path):
 
 
 def main(argv):
+    # --tree DIR: where the source-tree name headers go (SRC_ROOT when not
+    # given; the tests give a folder of their own).
+    tree_root = None
+    if len(argv) > 2 and argv[1] == "--tree":
+        tree_root = os.path.abspath(argv[2])
+        argv = argv[:1] + argv[3:]
     src_root, lib_dir, out_dir = (os.path.abspath(a) for a in argv[1:4])
-    files = sorted(os.path.abspath(h) for h in argv[4:])
+    tree_root = tree_root or src_root
+    files = sorted(os.path.abspath(h) for h in argv[4:] if not is_tree_header(h))
     lib_rel = os.path.relpath(lib_dir, src_root).replace(os.sep, "/")
     lib_id = ident(lib_rel)
     groups = {group_of(lib_dir, f) for f in files if not f.endswith(ROWS_SUFFIX)} | {""}
@@ -1136,17 +1304,21 @@ def main(argv):
                     f"// the fields of its table classes and the controls of its windows, as constants\n"
                     f"// (each class's and each kind's in a header of its own, included here).\n")
     written = []
+    try:
+        tree, kinds_of = tree_headers(lib_rel, groups, by_group, fields_by_group, listed_by_group, named_by_group)
+    except ValueError as e:
+        print(f"declared_classes.py: src/{lib_rel}: {e}", file=sys.stderr)
+        return 1
     for g in sorted(groups):
         nid = group_id(lib_id, g)
         where = lib_rel + ("/" + g if g else "")
-        try:
-            parts = name_parts(nid, by_group.get(g, []), fields_by_group.get(g, {}), listed_by_group.get(g, {}),
-                               named_by_group.get(g, {}), where)
-        except ValueError as e:
-            print(f"declared_classes.py: src/{where}: {e}", file=sys.stderr)
-            return 1
+        parts = name_parts(nid, by_group.get(g, []), fields_by_group.get(g, {}), listed_by_group.get(g, {}),
+                           named_by_group.get(g, {}), where)
         part_dir = os.path.join(out_dir, "names", nid)
         for p, text in parts.items():
+            # A kind of the folder's names is its source-tree header's.
+            if p in kinds_of.get(g, {}):
+                text = forwarder_text(kinds_of[g][p])
             write_if_changed(os.path.join(part_dir, p + ".h"), text)
             written.append(f"names/{nid}/{p}.h")
         if os.path.isdir(part_dir):
@@ -1155,6 +1327,15 @@ def main(argv):
                     os.remove(os.path.join(part_dir, old))
         write_if_changed(os.path.join(out_dir, "names", nid + ".h"), umbrella_text(names_banner.format(where), nid, parts))
     write_if_changed(os.path.join(out_dir, "names", lib_id + ".parts"), "".join(w + "\n" for w in written))
+    # The source-tree headers, those no longer written taken away, and their
+    # list (names/<lib_id>.tree, relative to src/: what the build declares it
+    # writes there).
+    for rel, text in tree.items():
+        write_if_changed(os.path.join(tree_root, rel), text)
+    lib_tree = os.path.join(tree_root, lib_rel)
+    for old in stale_tree_headers(lib_tree, {os.path.join(tree_root, rel) for rel in tree}):
+        os.remove(old)
+    write_if_changed(os.path.join(out_dir, "names", lib_id + ".tree"), "".join(rel + "\n" for rel in sorted(tree)))
     return 0
 
 

@@ -18,13 +18,19 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "declared_clas
 FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "testdata", "members")
 
 
-def names_of(out, nid):
+def names_of(out, nid, *trees):
     """The text of the name header names/<nid>.h with the text of each part
-    it includes in place of its include, as the compiler reads it."""
+    it includes in place of its include, and of each source-tree header a
+    part includes (found in out or in one of trees), as the compiler reads
+    it."""
     def text(rel):
-        with open(os.path.join(out, rel), encoding="utf-8") as f:
-            return f.read()
-    return re.sub(r'^#include "(names/[^"]+)"$', lambda m: text(m.group(1)), text(f"names/{nid}.h"), flags=re.M)
+        for base in (out,) + trees:
+            if os.path.exists(os.path.join(base, rel)):
+                with open(os.path.join(base, rel), encoding="utf-8") as f:
+                    return re.sub(r'^#include "((?:names/|\w+/names\.)[^"]+)"$', lambda m: text(m.group(1)), f.read(),
+                                  flags=re.M)
+        return f'#include "{rel}"'
+    return text(f"names/{nid}.h")
 
 
 class FindsDeclarations(unittest.TestCase):
@@ -141,8 +147,10 @@ class WritesMembersAndNames(unittest.TestCase):
     testdata/members/expected, byte for byte."""
 
     def run_script(self, src, lib, out):
+        # The source-tree name headers go to out/tree: the fixture's own
+        # tree is only read.
         files = sorted(os.path.join(d, f) for d, _, fs in os.walk(lib) for f in fs)
-        return subprocess.run([sys.executable, SCRIPT, src, lib, out] + files,
+        return subprocess.run([sys.executable, SCRIPT, "--tree", os.path.join(out, "tree"), src, lib, out] + files,
                               capture_output=True, text=True)
 
     def test_fixture_library_gives_the_expected_files(self):
@@ -372,7 +380,7 @@ class WritesMembersAndNames(unittest.TestCase):
             out = os.path.join(root, "out")
             r = subprocess.run([sys.executable, SCRIPT, root, lib, out] + paths, capture_output=True, text=True)
             self.assertEqual(r.returncode, 0, r.stderr)
-            header = names_of(out, "shop")
+            header = names_of(out, "shop", root)
             # One constant an item name for the folder; a menu's numbers with
             # its class, but none for a name the menu gives two numbers.
             self.assertIn("namespace names::shop::menu {\n\n"
@@ -386,6 +394,11 @@ class WritesMembersAndNames(unittest.TestCase):
                           "inline constexpr int TBADD = 3230;\n}  // namespace menu_id\n", header)
             self.assertNotIn("NOWHERE", header)
             self.assertNotIn("_FILE", header)
+            # The numbers in the menu class's own scope too.
+            with open(os.path.join(root, "shop", "till.names.h"), encoding="utf-8") as f:
+                scoped = f.read()
+            self.assertIn("struct TILLMENU::Ids {\n    static constexpr int TBEXIT = 3220;\n};\n", scoped)
+            self.assertIn("struct SHORTMENU::Ids {\n    static constexpr int TBADD = 3230;\n};\n", scoped)
 
     def test_the_command_table_gives_the_folder_its_commands(self):
         rows = textwrap.dedent("""\
@@ -409,7 +422,7 @@ class WritesMembersAndNames(unittest.TestCase):
             out = os.path.join(root, "out")
             r = subprocess.run([sys.executable, SCRIPT, root, lib, out] + paths, capture_output=True, text=True)
             self.assertEqual(r.returncode, 0, r.stderr)
-            header = names_of(out, "app")
+            header = names_of(out, "app", root)
             self.assertIn("namespace names::app::command {\n\n"
                           'inline const rt::Symbol& TODAYREMAINDER() { return "TODAYREMAINDER"_sym; }\n'
                           'inline const rt::Symbol& CUAGBILLREP() { return "CUAGBILLREP"_sym; }\n'
@@ -417,7 +430,9 @@ class WritesMembersAndNames(unittest.TestCase):
                           "\n}  // namespace names::app::command\n", header)
             self.assertIn("namespace names::app::msg {\n", header)
             # The row files' folder is no sub-folder with a header of its own.
-            self.assertEqual(sorted(os.listdir(os.path.join(out, "names"))), ["app", "app.h", "app.parts"])
+            self.assertEqual(sorted(os.listdir(os.path.join(out, "names"))), ["app", "app.h", "app.parts", "app.tree"])
+            # The commands' header beside the rows' folder, in the source tree.
+            self.assertIn("app/names.command.h\n", open(os.path.join(out, "names", "app.tree"), encoding="utf-8").read())
 
 
 class WritesNameParts(unittest.TestCase):
@@ -464,6 +479,9 @@ class WritesNameParts(unittest.TestCase):
             rewritten = [rel for rel in before if os.stat(os.path.join(out, rel)).st_mtime != 1]
             self.assertEqual(rewritten, ["declared_classes/shop.cpp", "names/shop/TILL.h"])
             self.assertIn('CLOSE() { return "CLOSE"_sym; }', names_of(out, "shop"))
+            with open(os.path.join(root, "src", "shop", "till.names.h"), encoding="utf-8") as f:
+                self.assertIn('struct TILL::Msg {\n    static const ::rt::Symbol& INIT() { return "INIT"_sym; }\n'
+                              '    static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }\n};\n', f.read())
 
     def test_a_class_gone_takes_its_part_and_its_line_of_the_list_with_it(self):
         with tempfile.TemporaryDirectory() as root:
@@ -475,7 +493,14 @@ class WritesNameParts(unittest.TestCase):
             self.assertNotIn("names/shop/DRAWER.h", self.files(out))
             with open(os.path.join(out, "names", "shop.parts"), encoding="utf-8") as f:
                 self.assertEqual(f.read(), "names/shop/cls.h\nnames/shop/TILL.h\nnames/shop/msg.h\n")
-            self.assertNotIn("DRAWER", names_of(out, "shop"))
+            self.assertNotIn("DRAWER", names_of(out, "shop", os.path.join(root, "src")))
+            with open(os.path.join(root, "src", "shop", "till.names.h"), encoding="utf-8") as f:
+                self.assertNotIn("DRAWER", f.read())
+            # A header whose classes are gone takes its name header with it.
+            self.library(root, "class TILL : public rt::Object {\n    RT_CLASS(TILL)\n};\n")
+            self.assertFalse(os.path.exists(os.path.join(root, "src", "shop", "till.names.h")))
+            with open(os.path.join(out, "names", "shop.tree"), encoding="utf-8") as f:
+                self.assertEqual(f.read(), "shop/names.cls.h\nshop/names.msg.h\n")
 
     def test_the_classes_a_family_registers_from_its_rows_are_the_folders_classes(self):
         # The first text of each row of a kClasses array in a NAME_decl
@@ -521,7 +546,7 @@ class WritesNameParts(unittest.TestCase):
                                 os.path.join(lib, "till.h"), os.path.join(lib, "tills.cpp")],
                                capture_output=True, text=True)
             self.assertEqual(r.returncode, 0, r.stderr)
-            with open(os.path.join(out, "names", "shop", "cls.h"), encoding="utf-8") as f:
+            with open(os.path.join(root, "src", "shop", "names.cls.h"), encoding="utf-8") as f:
                 cls = f.read()
             made = re.findall(r'return "(\w+)"_sym', cls)
             self.assertEqual(made, ["DRAWER", "TILL", "SMALLTILL", "BIGTILL", "TILLTABS", "TILLLIST"])
@@ -548,9 +573,38 @@ class WritesNameParts(unittest.TestCase):
                     unit = os.path.join(root, case + ".cpp")
                     with open(unit, "w", encoding="utf-8") as f:
                         f.write("".join(f'#include "{h}"\n' for h in includes) + uses)
-                    r = subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-I", src, "-I", out, unit],
-                                       capture_output=True, text=True)
+                    r = subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-I", src, "-I", out, "-I",
+                                        os.path.join(root, "src"), unit], capture_output=True, text=True)
                     self.assertEqual(r.returncode, 0, r.stderr)
+
+    def test_each_class_names_its_own_and_a_misspelt_name_does_not_compile(self):
+        # The owners' scopes that RT_CLASS declares and the build's header
+        # beside the class header defines; the folder's names of no class in
+        # its kind headers. A name the class does not declare, or a scope it
+        # has no names in, fails to compile.
+        compiler = shutil.which("c++") or shutil.which("g++")
+        if not compiler:
+            self.skipTest("no C++ compiler")
+        src = os.path.abspath(os.path.join(os.path.dirname(SCRIPT), "..", "src"))
+        till_h = '#pragma once\n#include "platform/runtime/object.h"\n' + self.TILL_H
+        with tempfile.TemporaryDirectory() as root:
+            self.library(root, till_h)
+            head = '#include "shop/till.names.h"\n#include "shop/names.cls.h"\n#include "shop/names.msg.h"\n'
+            cases = {
+                "owned": ("const rt::Symbol* all[] = {&TILL::Msg::INIT(), &DRAWER::Msg::CASH(), "
+                          "&names::shop::cls::DRAWER(), &names::shop::msg::KICK()};\n", True),
+                "misspelt member": ("const rt::Symbol& s = TILL::Msg::INTI();\n", False),
+                "another class's member": ("const rt::Symbol& s = TILL::Msg::CASH();\n", False),
+                "a scope without names": ("const rt::Symbol& s = TILL::Fld::INIT();\n", False),
+            }
+            for case, (use, compiles) in cases.items():
+                with self.subTest(case):
+                    unit = os.path.join(root, "unit.cpp")
+                    with open(unit, "w", encoding="utf-8") as f:
+                        f.write(head + use)
+                    r = subprocess.run([compiler, "-std=c++20", "-fsyntax-only", "-I", src, "-I",
+                                        os.path.join(root, "src"), unit], capture_output=True, text=True)
+                    self.assertEqual(r.returncode == 0, compiles, r.stderr)
 
 
 if __name__ == "__main__":

@@ -289,11 +289,24 @@ private:
     std::vector<Value> slots_;
 };
 
+// RT_CLASS also declares the scopes of the class's names, which the build
+// defines in the header it writes beside the class's own (foo.h gives
+// foo.names.h, cmake/declared_classes.py): NAME::Msg::INIT() is "INIT"_sym
+// for each member, NAME::Fld::CODE() for each field of a table class,
+// NAME::Ctl::ODCNAME() for each control of a window class and
+// NAME::Ids::TBADD the number of a menu class's item. A scope the class has
+// no names in stays undefined, so a misspelt name does not compile. (They
+// are named as types are, so that no member, field or template parameter
+// of the house's takes their names.)
 #define RT_CLASS(NAME)                                                      \
 public:                                                                     \
     static const ::rt::Class& static_class();                               \
     const ::rt::Class& rt_class() const override { return static_class(); } \
     static void rt_members(::rt::ClassDef<NAME>& d);                        \
+    struct Msg;                                                             \
+    struct Fld;                                                             \
+    struct Ctl;                                                             \
+    struct Ids;                                                             \
                                                                             \
 private:
 

@@ -1,12 +1,4 @@
-// Written by cmake/declared_classes.py from src/shop: the classes' names.
+// Written by cmake/declared_classes.py: the names are in src/shop/names.cls.h.
 #pragma once
 
-#include "platform/runtime/symbol.h"
-
-namespace names::shop::cls {
-
-inline const rt::Symbol& DRAWER() { return "DRAWER"_sym; }
-inline const rt::Symbol& RECEIPT() { return "RECEIPT"_sym; }
-inline const rt::Symbol& TILL() { return "TILL"_sym; }
-
-}  // namespace names::shop::cls
+#include "shop/names.cls.h"

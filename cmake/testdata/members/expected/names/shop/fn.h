@@ -1,11 +1,4 @@
-// Written by cmake/declared_classes.py from src/shop: Functions called by name (those the folder registers, register_function("NAME", ...), and those listed).
+// Written by cmake/declared_classes.py: the names are in src/shop/names.fn.h.
 #pragma once
 
-#include "platform/runtime/symbol.h"
-
-namespace names::shop::fn {
-
-inline const rt::Symbol& TILLTOTAL() { return "TILLTOTAL"_sym; }
-inline const rt::Symbol& KICK() { return "KICK"_sym; }
-
-}  // namespace names::shop::fn
+#include "shop/names.fn.h"

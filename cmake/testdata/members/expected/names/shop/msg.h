@@ -1,12 +1,4 @@
-// Written by cmake/declared_classes.py from src/shop: Messages sent to or answered by objects of classes declared elsewhere (events, a peer's messages).
+// Written by cmake/declared_classes.py: the names are in src/shop/names.msg.h.
 #pragma once
 
-#include "platform/runtime/symbol.h"
-
-namespace names::shop::msg {
-
-inline const rt::Symbol& DRAWEROPENED() { return "DRAWEROPENED"_sym; }
-inline const rt::Symbol& KICK() { return "KICK"_sym; }
-inline const rt::Symbol& EOF_() { return "EOF"_sym; }
-
-}  // namespace names::shop::msg
+#include "shop/names.msg.h"

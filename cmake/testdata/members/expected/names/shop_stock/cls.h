@@ -1,10 +1,4 @@
-// Written by cmake/declared_classes.py from src/shop/stock: the classes' names.
+// Written by cmake/declared_classes.py: the names are in src/shop/stock/names.cls.h.
 #pragma once
 
-#include "platform/runtime/symbol.h"
-
-namespace names::shop_stock::cls {
-
-inline const rt::Symbol& LOT() { return "LOT"_sym; }
-
-}  // namespace names::shop_stock::cls
+#include "shop/stock/names.cls.h"

@@ -1,0 +1,22 @@
+// Written by cmake/declared_classes.py from src/accounts: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::accounts::field {
+
+inline const rt::Symbol& SIDUEDATE() { return "SIDUEDATE"_sym; }
+inline const rt::Symbol& SIMTRDATE() { return "SIMTRDATE"_sym; }
+inline const rt::Symbol& SIPERMITNO() { return "SIPERMITNO"_sym; }
+inline const rt::Symbol& BHNO() { return "BHNO"_sym; }
+inline const rt::Symbol& CASHRECD() { return "CASHRECD"_sym; }
+inline const rt::Symbol& CDINVNO() { return "CDINVNO"_sym; }
+inline const rt::Symbol& CDINVSSR() { return "CDINVSSR"_sym; }
+inline const rt::Symbol& CDPOSTAC() { return "CDPOSTAC"_sym; }
+inline const rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
+inline const rt::Symbol& PDCD() { return "PDCD"_sym; }
+inline const rt::Symbol& TOTQTY1() { return "TOTQTY1"_sym; }
+inline const rt::Symbol& TOTQTY2() { return "TOTQTY2"_sym; }
+
+}  // namespace names::accounts::field

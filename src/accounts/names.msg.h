@@ -1,0 +1,15 @@
+// Written by cmake/declared_classes.py from src/accounts: Messages sent to or answered by objects of classes declared elsewhere (events, a peer's messages).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::accounts::msg {
+
+inline const rt::Symbol& CMPOST() { return "CMPOST"_sym; }
+inline const rt::Symbol& CMPOSTWSALE() { return "CMPOSTWSALE"_sym; }
+inline const rt::Symbol& WHREPOST() { return "WHREPOST"_sym; }
+inline const rt::Symbol& UPDATEPDC() { return "UPDATEPDC"_sym; }
+inline const rt::Symbol& BAL_VALID() { return "BAL_VALID"_sym; }
+
+}  // namespace names::accounts::msg

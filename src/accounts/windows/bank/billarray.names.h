@@ -1,0 +1,21 @@
+// Written by cmake/declared_classes.py from src/accounts/windows/bank/billarray.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "accounts/windows/bank/billarray.h"
+#include "platform/runtime/symbol.h"
+
+// BILLARRAYSERVER: its members.
+struct BILLARRAYSERVER::Msg {
+    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+    static const ::rt::Symbol& ABSAMOUNT() { return "ABSAMOUNT"_sym; }
+    static const ::rt::Symbol& ABSDUEAMT() { return "ABSDUEAMT"_sym; }
+    static const ::rt::Symbol& AMOUNTCRDR() { return "AMOUNTCRDR"_sym; }
+    static const ::rt::Symbol& DUEAMTCRDR() { return "DUEAMTCRDR"_sym; }
+    static const ::rt::Symbol& DISCAMT() { return "DISCAMT"_sym; }
+    static const ::rt::Symbol& PRNBILLNO() { return "PRNBILLNO"_sym; }
+    static const ::rt::Symbol& COUNT() { return "COUNT"_sym; }
+    static const ::rt::Symbol& BROWSERCOL() { return "BROWSERCOL"_sym; }
+};

@@ -1,0 +1,16 @@
+// Written by cmake/declared_classes.py from src/accounts/windows/daybooks/multicolumnprint.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "accounts/windows/daybooks/multicolumnprint.h"
+#include "platform/runtime/symbol.h"
+
+// BK_PRINTCOL: its members.
+struct BK_PRINTCOL::Msg {
+    static const ::rt::Symbol& EXPOSE() { return "EXPOSE"_sym; }
+    static const ::rt::Symbol& DRAWWINDOW() { return "DRAWWINDOW"_sym; }
+    static const ::rt::Symbol& BUTTONCLICK() { return "BUTTONCLICK"_sym; }
+    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+};

@@ -1,0 +1,11 @@
+// Written by cmake/declared_classes.py from src/accounts/windows/masters: Controls of windows named from this folder.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::accounts_windows_masters::control {
+
+inline const rt::Symbol& SCNO() { return "SCNO"_sym; }
+
+}  // namespace names::accounts_windows_masters::control

@@ -1,0 +1,15 @@
+// Written by cmake/declared_classes.py from src/accounts/windows: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::accounts_windows::field {
+
+inline const rt::Symbol& REFVNO() { return "REFVNO"_sym; }
+inline const rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+inline const rt::Symbol& TAXVARCOL() { return "TAXVARCOL"_sym; }
+inline const rt::Symbol& ACISNOCOL() { return "ACISNOCOL"_sym; }
+inline const rt::Symbol& LACOPBAL() { return "LACOPBAL"_sym; }
+
+}  // namespace names::accounts_windows::field

@@ -1,0 +1,19 @@
+// Written by cmake/declared_classes.py from src/accounts/windows: Messages sent to or answered by objects of classes declared elsewhere (events, a peer's messages).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::accounts_windows::msg {
+
+inline const rt::Symbol& DISABLEADDBUTTON() { return "DISABLEADDBUTTON"_sym; }
+inline const rt::Symbol& ENABLEADDBUTTON() { return "ENABLEADDBUTTON"_sym; }
+inline const rt::Symbol& DISABLEMODIFYBUTTON() { return "DISABLEMODIFYBUTTON"_sym; }
+inline const rt::Symbol& DISABLEREMOVEBUTTON() { return "DISABLEREMOVEBUTTON"_sym; }
+inline const rt::Symbol& ENABLEMODIFYBUTTON() { return "ENABLEMODIFYBUTTON"_sym; }
+inline const rt::Symbol& ENABLEREMOVEBUTTON() { return "ENABLEREMOVEBUTTON"_sym; }
+inline const rt::Symbol& DISABLEMINBOX() { return "DISABLEMINBOX"_sym; }
+inline const rt::Symbol& REDRAW() { return "REDRAW"_sym; }
+inline const rt::Symbol& HISTORYWINDOW() { return "HISTORYWINDOW"_sym; }
+
+}  // namespace names::accounts_windows::msg

@@ -1,0 +1,23 @@
+// Written by cmake/declared_classes.py from src/accounts/windows/postings/purchasepost.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "accounts/windows/postings/purchasepost.h"
+#include "platform/runtime/symbol.h"
+
+// PIPOST: its members.
+struct PIPOST::Msg {
+    static const ::rt::Symbol& MINVSSR() { return "MINVSSR"_sym; }
+    static const ::rt::Symbol& MFINV() { return "MFINV"_sym; }
+    static const ::rt::Symbol& MLINV() { return "MLINV"_sym; }
+    static const ::rt::Symbol& PIHDRTBL() { return "PIHDRTBL"_sym; }
+    static const ::rt::Symbol& OWNERWIN() { return "OWNERWIN"_sym; }
+    static const ::rt::Symbol& OPARAMWIN() { return "OPARAMWIN"_sym; }
+    static const ::rt::Symbol& LRECALC() { return "LRECALC"_sym; }
+    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+    static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+    static const ::rt::Symbol& RUN() { return "RUN"_sym; }
+};

@@ -1,0 +1,40 @@
+// Written by cmake/declared_classes.py from src/accounts/windows/tax/vatsumlink.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "accounts/windows/tax/vatsumlink.h"
+#include "platform/runtime/symbol.h"
+
+// VATSUMLINKWIN: its members, its controls.
+struct VATSUMLINKWIN::Msg {
+    static const ::rt::Symbol& OACCOUNT() { return "OACCOUNT"_sym; }
+    static const ::rt::Symbol& OGLPART() { return "OGLPART"_sym; }
+    static const ::rt::Symbol& GLHDR() { return "GLHDR"_sym; }
+    static const ::rt::Symbol& GLDTL() { return "GLDTL"_sym; }
+    static const ::rt::Symbol& MACSR() { return "MACSR"_sym; }
+    static const ::rt::Symbol& MACISNO() { return "MACISNO"_sym; }
+    static const ::rt::Symbol& MDATEARRAY() { return "MDATEARRAY"_sym; }
+    static const ::rt::Symbol& TDATEARRAY() { return "TDATEARRAY"_sym; }
+    static const ::rt::Symbol& MINVARRAY() { return "MINVARRAY"_sym; }
+    static const ::rt::Symbol& TINVARRAY() { return "TINVARRAY"_sym; }
+    static const ::rt::Symbol& MINVSR() { return "MINVSR"_sym; }
+    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+    static const ::rt::Symbol& FILLBROWSER() { return "FILLBROWSER"_sym; }
+    static const ::rt::Symbol& GETRECDETAILS() { return "GETRECDETAILS"_sym; }
+    static const ::rt::Symbol& CELLSELECT() { return "CELLSELECT"_sym; }
+    static const ::rt::Symbol& CELLDOUBLECLICK() { return "CELLDOUBLECLICK"_sym; }
+    static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+};
+
+struct VATSUMLINKWIN::Ctl {
+    static const ::rt::Symbol& ODCVATSUMBROWSER1() { return "ODCVATSUMBROWSER1"_sym; }
+    static const ::rt::Symbol& ODCVATSUMBROWSER2() { return "ODCVATSUMBROWSER2"_sym; }
+    static const ::rt::Symbol& ODCVATSUMBROWSER3() { return "ODCVATSUMBROWSER3"_sym; }
+    static const ::rt::Symbol& ODCFIXEDTEXT1() { return "ODCFIXEDTEXT1"_sym; }
+    static const ::rt::Symbol& ODCFIXEDTEXT2() { return "ODCFIXEDTEXT2"_sym; }
+    static const ::rt::Symbol& ODCFIXEDTEXT3() { return "ODCFIXEDTEXT3"_sym; }
+};

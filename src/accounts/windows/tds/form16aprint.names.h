@@ -1,0 +1,21 @@
+// Written by cmake/declared_classes.py from src/accounts/windows/tds/form16aprint.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "accounts/windows/tds/form16aprint.h"
+#include "platform/runtime/symbol.h"
+
+// FORMTDS16A: its members.
+struct FORMTDS16A::Msg {
+    static const ::rt::Symbol& MSCNAME() { return "MSCNAME"_sym; }
+    static const ::rt::Symbol& MSCISNO() { return "MSCISNO"_sym; }
+    static const ::rt::Symbol& ACARRAY() { return "ACARRAY"_sym; }
+    static const ::rt::Symbol& ACFLGARRAY() { return "ACFLGARRAY"_sym; }
+    static const ::rt::Symbol& EXPOSE() { return "EXPOSE"_sym; }
+    static const ::rt::Symbol& DRAWWINDOW() { return "DRAWWINDOW"_sym; }
+    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+    static const ::rt::Symbol& PBACLIST() { return "PBACLIST"_sym; }
+    static const ::rt::Symbol& UPDATEPARAM() { return "UPDATEPARAM"_sym; }
+};

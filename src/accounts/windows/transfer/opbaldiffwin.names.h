@@ -1,0 +1,35 @@
+// Written by cmake/declared_classes.py from src/accounts/windows/transfer/opbaldiffwin.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "accounts/windows/transfer/opbaldiffwin.h"
+#include "platform/runtime/symbol.h"
+
+// OPBALDIFFWIN: its members, its controls.
+struct OPBALDIFFWIN::Msg {
+    static const ::rt::Symbol& ADIFFARRAY() { return "ADIFFARRAY"_sym; }
+    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+    static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+    static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+    static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
+    static const ::rt::Symbol& PBSELECT() { return "PBSELECT"_sym; }
+    static const ::rt::Symbol& PBSELECTALL() { return "PBSELECTALL"_sym; }
+    static const ::rt::Symbol& PBDESELECTALL() { return "PBDESELECTALL"_sym; }
+    static const ::rt::Symbol& PBINVERTALL() { return "PBINVERTALL"_sym; }
+    static const ::rt::Symbol& CELLDOUBLECLICK() { return "CELLDOUBLECLICK"_sym; }
+};
+
+struct OPBALDIFFWIN::Ctl {
+    static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
+    static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+    static const ::rt::Symbol& OCCPBDESELECTALL() { return "OCCPBDESELECTALL"_sym; }
+    static const ::rt::Symbol& OCCPBINVERTALL() { return "OCCPBINVERTALL"_sym; }
+    static const ::rt::Symbol& OCCPBSELECTALL() { return "OCCPBSELECTALL"_sym; }
+    static const ::rt::Symbol& OCCPBSELECT() { return "OCCPBSELECT"_sym; }
+    static const ::rt::Symbol& ODCDIFFBROWSER() { return "ODCDIFFBROWSER"_sym; }
+    static const ::rt::Symbol& ODCLBLACCURBAL() { return "ODCLBLACCURBAL"_sym; }
+};

@@ -1,0 +1,64 @@
+// Written by cmake/declared_classes.py from src/accounts/windows/transfer/opbalwins.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "accounts/windows/transfer/opbalwins.h"
+#include "platform/runtime/symbol.h"
+
+// UPDATEOPBAL: its members, its controls.
+struct UPDATEOPBAL::Msg {
+    static const ::rt::Symbol& AOPBALARRAY() { return "AOPBALARRAY"_sym; }
+    static const ::rt::Symbol& AOPBALARRAY1() { return "AOPBALARRAY1"_sym; }
+    static const ::rt::Symbol& OARRSERVER() { return "OARRSERVER"_sym; }
+    static const ::rt::Symbol& OARRSERVER1() { return "OARRSERVER1"_sym; }
+    static const ::rt::Symbol& MMESSAGE() { return "MMESSAGE"_sym; }
+    static const ::rt::Symbol& PACOPBAL() { return "PACOPBAL"_sym; }
+    static const ::rt::Symbol& PLACOPBAL() { return "PLACOPBAL"_sym; }
+    static const ::rt::Symbol& LCHECKACCOUNT() { return "LCHECKACCOUNT"_sym; }
+    static const ::rt::Symbol& LAUPDATE() { return "LAUPDATE"_sym; }
+    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+    static const ::rt::Symbol& PBUPDATEOP() { return "PBUPDATEOP"_sym; }
+    static const ::rt::Symbol& PBUPDATE() { return "PBUPDATE"_sym; }
+    static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
+    static const ::rt::Symbol& PBCHECKBAL() { return "PBCHECKBAL"_sym; }
+    static const ::rt::Symbol& PBCHECKACCOUNT() { return "PBCHECKACCOUNT"_sym; }
+    static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+    static const ::rt::Symbol& CELLEDIT() { return "CELLEDIT"_sym; }
+    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+};
+
+struct UPDATEOPBAL::Ctl {
+    static const ::rt::Symbol& ODCMCOMPANY() { return "ODCMCOMPANY"_sym; }
+    static const ::rt::Symbol& ODCMDIR() { return "ODCMDIR"_sym; }
+    static const ::rt::Symbol& OCCPBCHECKACCOUNT() { return "OCCPBCHECKACCOUNT"_sym; }
+    static const ::rt::Symbol& ODCOPBALBROWSER() { return "ODCOPBALBROWSER"_sym; }
+    static const ::rt::Symbol& OCCPBUPDATE() { return "OCCPBUPDATE"_sym; }
+    static const ::rt::Symbol& ODCOPBALBROWSER1() { return "ODCOPBALBROWSER1"_sym; }
+    static const ::rt::Symbol& OCCDESTROY() { return "OCCDESTROY"_sym; }
+    static const ::rt::Symbol& ODCSC_SOURCECOMPANY() { return "ODCSC_SOURCECOMPANY"_sym; }
+    static const ::rt::Symbol& ODCSC_SOURCEDIR() { return "ODCSC_SOURCEDIR"_sym; }
+    static const ::rt::Symbol& ODCSC_SOURCEDIR1() { return "ODCSC_SOURCEDIR1"_sym; }
+    static const ::rt::Symbol& ODCSC_SOURCEDIR2() { return "ODCSC_SOURCEDIR2"_sym; }
+};
+
+// MISSINGSCHWIN: its members, its controls.
+struct MISSINGSCHWIN::Msg {
+    static const ::rt::Symbol& LOLDFLAG() { return "LOLDFLAG"_sym; }
+    static const ::rt::Symbol& MDIRPATH() { return "MDIRPATH"_sym; }
+    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+    static const ::rt::Symbol& PBUPDATE() { return "PBUPDATE"_sym; }
+    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+};
+
+struct MISSINGSCHWIN::Ctl {
+    static const ::rt::Symbol& ODCOPBALBROWSER() { return "ODCOPBALBROWSER"_sym; }
+    static const ::rt::Symbol& ODCOPBALBROWSER1() { return "ODCOPBALBROWSER1"_sym; }
+    static const ::rt::Symbol& OCCPBUPDATE() { return "OCCPBUPDATE"_sym; }
+    static const ::rt::Symbol& OCCDESTROY() { return "OCCDESTROY"_sym; }
+    static const ::rt::Symbol& ODCSC_SOURCECOMPANY() { return "ODCSC_SOURCECOMPANY"_sym; }
+    static const ::rt::Symbol& ODCSC_SOURCECOMPANY1() { return "ODCSC_SOURCECOMPANY1"_sym; }
+};

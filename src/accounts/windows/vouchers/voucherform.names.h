@@ -1,0 +1,87 @@
+// Written by cmake/declared_classes.py from src/accounts/windows/vouchers/voucherform.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "accounts/windows/vouchers/voucherform.h"
+#include "platform/runtime/symbol.h"
+
+// VOUCHERWINDOW: its members, its controls.
+struct VOUCHERWINDOW::Msg {
+    static const ::rt::Symbol& ACCOUNT() { return "ACCOUNT"_sym; }
+    static const ::rt::Symbol& VNTYPE() { return "VNTYPE"_sym; }
+    static const ::rt::Symbol& MSTDPART() { return "MSTDPART"_sym; }
+    static const ::rt::Symbol& MACISNO() { return "MACISNO"_sym; }
+    static const ::rt::Symbol& MACDRFLAG() { return "MACDRFLAG"_sym; }
+    static const ::rt::Symbol& MACEDIT() { return "MACEDIT"_sym; }
+    static const ::rt::Symbol& MVTCRDAYS() { return "MVTCRDAYS"_sym; }
+    static const ::rt::Symbol& MRVTYPE() { return "MRVTYPE"_sym; }
+    static const ::rt::Symbol& MRVDEC() { return "MRVDEC"_sym; }
+    static const ::rt::Symbol& MRVFS() { return "MRVFS"_sym; }
+    static const ::rt::Symbol& MRVPICT() { return "MRVPICT"_sym; }
+    static const ::rt::Symbol& MVSISNO1() { return "MVSISNO1"_sym; }
+    static const ::rt::Symbol& MABROWSERSIZE() { return "MABROWSERSIZE"_sym; }
+    static const ::rt::Symbol& JVBROWSERSIZE() { return "JVBROWSERSIZE"_sym; }
+    static const ::rt::Symbol& MDRAMOUNT() { return "MDRAMOUNT"_sym; }
+    static const ::rt::Symbol& MCRAMOUNT() { return "MCRAMOUNT"_sym; }
+    static const ::rt::Symbol& MVHAMOUNT() { return "MVHAMOUNT"_sym; }
+    static const ::rt::Symbol& ODRCOL() { return "ODRCOL"_sym; }
+    static const ::rt::Symbol& OCRCOL() { return "OCRCOL"_sym; }
+    static const ::rt::Symbol& PVTSERIES() { return "PVTSERIES"_sym; }
+    static const ::rt::Symbol& ODISABLEBRUSH() { return "ODISABLEBRUSH"_sym; }
+    static const ::rt::Symbol& LCHQPRMPT() { return "LCHQPRMPT"_sym; }
+    static const ::rt::Symbol& AADJUSTLINES() { return "AADJUSTLINES"_sym; }
+    static const ::rt::Symbol& TBAPPEND() { return "TBAPPEND"_sym; }
+    static const ::rt::Symbol& TBMODIFY() { return "TBMODIFY"_sym; }
+    static const ::rt::Symbol& TBREMOVE() { return "TBREMOVE"_sym; }
+    static const ::rt::Symbol& ADDTOOLBAR() { return "ADDTOOLBAR"_sym; }
+    static const ::rt::Symbol& GLOBALSR() { return "GLOBALSR"_sym; }
+    static const ::rt::Symbol& GLOBALUNIQUECHECK() { return "GLOBALUNIQUECHECK"_sym; }
+    static const ::rt::Symbol& TBVALID_MVHNO() { return "TBVALID_MVHNO"_sym; }
+    static const ::rt::Symbol& VALIDVTSERIES() { return "VALIDVTSERIES"_sym; }
+    static const ::rt::Symbol& TBSLEVALID_MVHVTNAME() { return "TBSLEVALID_MVHVTNAME"_sym; }
+    static const ::rt::Symbol& TBSLEVALID_MVHMACISNO() { return "TBSLEVALID_MVHMACISNO"_sym; }
+    static const ::rt::Symbol& TBSLEVALID_MVHMACNAME() { return "TBSLEVALID_MVHMACNAME"_sym; }
+    static const ::rt::Symbol& CALCTOTALS() { return "CALCTOTALS"_sym; }
+    static const ::rt::Symbol& UPDATEFOOTER() { return "UPDATEFOOTER"_sym; }
+    static const ::rt::Symbol& REFVALUE() { return "REFVALUE"_sym; }
+    static const ::rt::Symbol& UPDATEREFNO() { return "UPDATEREFNO"_sym; }
+    static const ::rt::Symbol& KEYADJUSTMENT() { return "KEYADJUSTMENT"_sym; }
+    static const ::rt::Symbol& KEYF2() { return "KEYF2"_sym; }
+    static const ::rt::Symbol& KEYF3() { return "KEYF3"_sym; }
+    static const ::rt::Symbol& KEYF6() { return "KEYF6"_sym; }
+    static const ::rt::Symbol& TBDETAILWINDOWATTOP() { return "TBDETAILWINDOWATTOP"_sym; }
+    static const ::rt::Symbol& TBDETAILWINDOWATTOPONGRID() { return "TBDETAILWINDOWATTOPONGRID"_sym; }
+};
+
+struct VOUCHERWINDOW::Ctl {
+    static const ::rt::Symbol& ODCTXTLINE1() { return "ODCTXTLINE1"_sym; }
+    static const ::rt::Symbol& ODCMVHVTSERIES() { return "ODCMVHVTSERIES"_sym; }
+    static const ::rt::Symbol& ODCMVHVTNAME() { return "ODCMVHVTNAME"_sym; }
+    static const ::rt::Symbol& ODCMVHNO() { return "ODCMVHNO"_sym; }
+    static const ::rt::Symbol& ODCMVHDATE() { return "ODCMVHDATE"_sym; }
+    static const ::rt::Symbol& ODCMVHREFVNO() { return "ODCMVHREFVNO"_sym; }
+    static const ::rt::Symbol& ODCMVHREFDATE() { return "ODCMVHREFDATE"_sym; }
+    static const ::rt::Symbol& ODCMVHMACISNO() { return "ODCMVHMACISNO"_sym; }
+    static const ::rt::Symbol& ODCMVHMACNAME() { return "ODCMVHMACNAME"_sym; }
+    static const ::rt::Symbol& ODCSC_VHDATE() { return "ODCSC_VHDATE"_sym; }
+    static const ::rt::Symbol& ODCSC_VHVTSERIES() { return "ODCSC_VHVTSERIES"_sym; }
+    static const ::rt::Symbol& ODCSC_VHNO() { return "ODCSC_VHNO"_sym; }
+    static const ::rt::Symbol& ODCSC_VHREFVNO() { return "ODCSC_VHREFVNO"_sym; }
+    static const ::rt::Symbol& ODCSC_VHREFDATE() { return "ODCSC_VHREFDATE"_sym; }
+    static const ::rt::Symbol& ODCGROUPBOX1() { return "ODCGROUPBOX1"_sym; }
+    static const ::rt::Symbol& ODCVOUCHERDETAILBROWSER() { return "ODCVOUCHERDETAILBROWSER"_sym; }
+    static const ::rt::Symbol& ODCHEADACISNO() { return "ODCHEADACISNO"_sym; }
+    static const ::rt::Symbol& ODCHEADACNAME() { return "ODCHEADACNAME"_sym; }
+    static const ::rt::Symbol& ODCHEADDRAMOUNT() { return "ODCHEADDRAMOUNT"_sym; }
+    static const ::rt::Symbol& ODCHEADCRAMOUNT() { return "ODCHEADCRAMOUNT"_sym; }
+    static const ::rt::Symbol& ODCHEADREFNO() { return "ODCHEADREFNO"_sym; }
+    static const ::rt::Symbol& ODCHEADDUEDATE() { return "ODCHEADDUEDATE"_sym; }
+    static const ::rt::Symbol& ODCTXTNARRATION() { return "ODCTXTNARRATION"_sym; }
+    static const ::rt::Symbol& ODCMVHMDRAMOUNT() { return "ODCMVHMDRAMOUNT"_sym; }
+    static const ::rt::Symbol& ODCMVHMCRAMOUNT() { return "ODCMVHMCRAMOUNT"_sym; }
+    static const ::rt::Symbol& ODCMVHMREFVNO() { return "ODCMVHMREFVNO"_sym; }
+    static const ::rt::Symbol& ODCMVHMDUEDATE() { return "ODCMVHMDUEDATE"_sym; }
+    static const ::rt::Symbol& ODCMVHDRPART() { return "ODCMVHDRPART"_sym; }
+};

@@ -1,0 +1,12 @@
+// Written by cmake/declared_classes.py from src/admin/closing: Messages sent to or answered by objects of classes declared elsewhere (events, a peer's messages).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::admin_closing::msg {
+
+inline const rt::Symbol& DELETED() { return "DELETED"_sym; }
+inline const rt::Symbol& PACLOSINGFILELIST() { return "PACLOSINGFILELIST"_sym; }
+
+}  // namespace names::admin_closing::msg

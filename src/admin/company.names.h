@@ -1,0 +1,51 @@
+// Written by cmake/declared_classes.py from src/admin/company.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "admin/company.h"
+#include "platform/runtime/symbol.h"
+
+// COMPANY: its members, its fields.
+struct COMPANY::Msg {
+    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+    static const ::rt::Symbol& SETFILTER() { return "SETFILTER"_sym; }
+};
+
+struct COMPANY::Fld {
+    static const ::rt::Symbol& COISNO() { return "COISNO"_sym; }
+    static const ::rt::Symbol& CONAME() { return "CONAME"_sym; }
+    static const ::rt::Symbol& CODIR() { return "CODIR"_sym; }
+    static const ::rt::Symbol& COADDRESS() { return "COADDRESS"_sym; }
+    static const ::rt::Symbol& COADDRESS1() { return "COADDRESS1"_sym; }
+    static const ::rt::Symbol& COADDRESS2() { return "COADDRESS2"_sym; }
+    static const ::rt::Symbol& COSTATION() { return "COSTATION"_sym; }
+    static const ::rt::Symbol& COPHONE1() { return "COPHONE1"_sym; }
+    static const ::rt::Symbol& COPHONE2() { return "COPHONE2"_sym; }
+    static const ::rt::Symbol& CORESPHONE() { return "CORESPHONE"_sym; }
+    static const ::rt::Symbol& COMOBILE() { return "COMOBILE"_sym; }
+    static const ::rt::Symbol& COSTATE() { return "COSTATE"_sym; }
+    static const ::rt::Symbol& COCOUNTRY() { return "COCOUNTRY"_sym; }
+    static const ::rt::Symbol& COPIN() { return "COPIN"_sym; }
+    static const ::rt::Symbol& COTELEX() { return "COTELEX"_sym; }
+    static const ::rt::Symbol& COFAX() { return "COFAX"_sym; }
+    static const ::rt::Symbol& COEMAIL() { return "COEMAIL"_sym; }
+    static const ::rt::Symbol& COSIGNAUTH() { return "COSIGNAUTH"_sym; }
+    static const ::rt::Symbol& COSTARTDT() { return "COSTARTDT"_sym; }
+    static const ::rt::Symbol& COENDDT() { return "COENDDT"_sym; }
+    static const ::rt::Symbol& COPASSWORD() { return "COPASSWORD"_sym; }
+    static const ::rt::Symbol& COSUPERPWD() { return "COSUPERPWD"_sym; }
+    static const ::rt::Symbol& CORSTNO() { return "CORSTNO"_sym; }
+    static const ::rt::Symbol& CORSTDATE() { return "CORSTDATE"_sym; }
+    static const ::rt::Symbol& COCSTNO() { return "COCSTNO"_sym; }
+    static const ::rt::Symbol& COCSTDATE() { return "COCSTDATE"_sym; }
+    static const ::rt::Symbol& COLICNO() { return "COLICNO"_sym; }
+    static const ::rt::Symbol& COLICNO2() { return "COLICNO2"_sym; }
+    static const ::rt::Symbol& COLICDATE() { return "COLICDATE"_sym; }
+    static const ::rt::Symbol& COPANNO() { return "COPANNO"_sym; }
+    static const ::rt::Symbol& COTDSACNO() { return "COTDSACNO"_sym; }
+    static const ::rt::Symbol& COSTREGNO() { return "COSTREGNO"_sym; }
+    static const ::rt::Symbol& COFOODLIC() { return "COFOODLIC"_sym; }
+    static const ::rt::Symbol& COCIN() { return "COCIN"_sym; }
+};

@@ -1,0 +1,14 @@
+// Written by cmake/declared_classes.py from src/admin/corruption/windows: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::admin_corruption_windows::field {
+
+inline const rt::Symbol& RECSR() { return "RECSR"_sym; }
+inline const rt::Symbol& RECSEQNO() { return "RECSEQNO"_sym; }
+inline const rt::Symbol& SUPCD() { return "SUPCD"_sym; }
+inline const rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
+
+}  // namespace names::admin_corruption_windows::field

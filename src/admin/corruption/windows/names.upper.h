@@ -1,0 +1,12 @@
+// Written by cmake/declared_classes.py from src/admin/corruption/windows: Classes of the libraries above this one, named here (created, checked) where the layer cannot include their headers.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::admin_corruption_windows::upper {
+
+inline const rt::Symbol& INVOICESELECTIONWINDOW() { return "INVOICESELECTIONWINDOW"_sym; }
+inline const rt::Symbol& PRODUCTLISTBROWSER() { return "PRODUCTLISTBROWSER"_sym; }
+
+}  // namespace names::admin_corruption_windows::upper

@@ -1,0 +1,14 @@
+// Written by cmake/declared_classes.py from src/admin/masters: Settings read or written by name.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::admin_masters::setting {
+
+inline const rt::Symbol& CUST_SCH() { return "CUST_SCH"_sym; }
+inline const rt::Symbol& SCH_CUST() { return "SCH_CUST"_sym; }
+inline const rt::Symbol& SUP_SCH() { return "SUP_SCH"_sym; }
+inline const rt::Symbol& SUPSCISNO() { return "SUPSCISNO"_sym; }
+
+}  // namespace names::admin_masters::setting

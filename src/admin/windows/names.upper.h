@@ -1,0 +1,11 @@
+// Written by cmake/declared_classes.py from src/admin/windows: Classes of the libraries above this one, named here (created, checked) where the layer cannot include their headers.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::admin_windows::upper {
+
+inline const rt::Symbol& DEFPRINTERCONSTWINDOW() { return "DEFPRINTERCONSTWINDOW"_sym; }
+
+}  // namespace names::admin_windows::upper

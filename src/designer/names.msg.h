@@ -1,0 +1,12 @@
+// Written by cmake/declared_classes.py from src/designer: Messages sent to or answered by objects of classes declared elsewhere (events, a peer's messages).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::designer::msg {
+
+inline const rt::Symbol& INITFORREPUTILITYPRINTING() { return "INITFORREPUTILITYPRINTING"_sym; }
+inline const rt::Symbol& ONEREPUTLPRINT() { return "ONEREPUTLPRINT"_sym; }
+
+}  // namespace names::designer::msg

@@ -1,0 +1,12 @@
+// Written by cmake/declared_classes.py from src/designer/query: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::designer_query::field {
+
+inline const rt::Symbol& ROW() { return "ROW"_sym; }
+inline const rt::Symbol& WIDTH() { return "WIDTH"_sym; }
+
+}  // namespace names::designer_query::field

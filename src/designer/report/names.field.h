@@ -1,0 +1,13 @@
+// Written by cmake/declared_classes.py from src/designer/report: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::designer_report::field {
+
+inline const rt::Symbol& REPCLCODE() { return "REPCLCODE"_sym; }
+inline const rt::Symbol& REPCODE() { return "REPCODE"_sym; }
+inline const rt::Symbol& REPNAME() { return "REPNAME"_sym; }
+
+}  // namespace names::designer_report::field

@@ -1,0 +1,11 @@
+// Written by cmake/declared_classes.py from src/exchange/csv: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::exchange_csv::field {
+
+inline const rt::Symbol& SIDRAFTNO() { return "SIDRAFTNO"_sym; }
+
+}  // namespace names::exchange_csv::field

@@ -1,0 +1,10 @@
+// Written by cmake/declared_classes.py from src/exchange: Functions called by name (those the folder registers, register_function("NAME", ...), and those listed).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::exchange::fn {
+
+
+}  // namespace names::exchange::fn

@@ -1,0 +1,12 @@
+// Written by cmake/declared_classes.py from src/exchange/online: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::exchange_online::field {
+
+inline const rt::Symbol& MRP() { return "MRP"_sym; }
+inline const rt::Symbol& RATE() { return "RATE"_sym; }
+
+}  // namespace names::exchange_online::field

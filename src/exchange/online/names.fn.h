@@ -1,0 +1,11 @@
+// Written by cmake/declared_classes.py from src/exchange/online: Functions called by name (those the folder registers, register_function("NAME", ...), and those listed).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::exchange_online::fn {
+
+inline const rt::Symbol& PROCESSARRAY() { return "PROCESSARRAY"_sym; }
+
+}  // namespace names::exchange_online::fn

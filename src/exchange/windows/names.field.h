@@ -1,0 +1,17 @@
+// Written by cmake/declared_classes.py from src/exchange/windows: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::exchange_windows::field {
+
+inline const rt::Symbol& NEWSCISNO() { return "NEWSCISNO"_sym; }
+inline const rt::Symbol& PREFIX() { return "PREFIX"_sym; }
+inline const rt::Symbol& STARTTIME() { return "STARTTIME"_sym; }
+inline const rt::Symbol& ENDTIME() { return "ENDTIME"_sym; }
+inline const rt::Symbol& SUPPLIERID() { return "SUPPLIERID"_sym; }
+inline const rt::Symbol& PRICE() { return "PRICE"_sym; }
+inline const rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+
+}  // namespace names::exchange_windows::field

@@ -1,0 +1,12 @@
+// Written by cmake/declared_classes.py from src/formats/functions: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::formats_functions::field {
+
+inline const rt::Symbol& BHNO() { return "BHNO"_sym; }
+inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+
+}  // namespace names::formats_functions::field

@@ -1,0 +1,30 @@
+// Written by cmake/declared_classes.py from src/formats: Public variables and instance variables read or written by name.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::formats::var {
+
+inline const rt::Symbol& FMTARRAY() { return "FMTARRAY"_sym; }
+inline const rt::Symbol& DTBL() { return "DTBL"_sym; }
+inline const rt::Symbol& _COMPRESS() { return "_COMPRESS"_sym; }
+inline const rt::Symbol& _NORMAL() { return "_NORMAL"_sym; }
+inline const rt::Symbol& NCMNOWIDTH() { return "NCMNOWIDTH"_sym; }
+inline const rt::Symbol& UCONST() { return "UCONST"_sym; }
+inline const rt::Symbol& PCOALIAS() { return "PCOALIAS"_sym; }
+inline const rt::Symbol& PADDRESS1() { return "PADDRESS1"_sym; }
+inline const rt::Symbol& PADDRESS2() { return "PADDRESS2"_sym; }
+inline const rt::Symbol& CPCOMPANY() { return "CPCOMPANY"_sym; }
+inline const rt::Symbol& PREMARKS() { return "PREMARKS"_sym; }
+inline const rt::Symbol& TAXSYS() { return "TAXSYS"_sym; }
+inline const rt::Symbol& SIGNAUTH() { return "SIGNAUTH"_sym; }
+inline const rt::Symbol& TRNQTY() { return "TRNQTY"_sym; }
+inline const rt::Symbol& OARRSERVER() { return "OARRSERVER"_sym; }
+inline const rt::Symbol& MPDCURQTY() { return "MPDCURQTY"_sym; }
+inline const rt::Symbol& LCANCEL() { return "LCANCEL"_sym; }
+inline const rt::Symbol& AUTOBHARRAY() { return "AUTOBHARRAY"_sym; }
+inline const rt::Symbol& AMRPVALUES() { return "AMRPVALUES"_sym; }
+inline const rt::Symbol& AFMRPVALUES() { return "AFMRPVALUES"_sym; }
+
+}  // namespace names::formats::var

@@ -1,0 +1,10 @@
+// Written by cmake/declared_classes.py from src/formats/print: Functions called by name (those the folder registers, register_function("NAME", ...), and those listed).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::formats_print::fn {
+
+
+}  // namespace names::formats_print::fn

@@ -1,0 +1,11 @@
+// Written by cmake/declared_classes.py from src/formats/windows: Functions called by name (those the folder registers, register_function("NAME", ...), and those listed).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::formats_windows::fn {
+
+inline const rt::Symbol& GETFMTBLOCKSAC() { return "GETFMTBLOCKSAC"_sym; }
+
+}  // namespace names::formats_windows::fn

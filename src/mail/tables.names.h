@@ -1,0 +1,64 @@
+// Written by cmake/declared_classes.py from src/mail/tables.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "mail/tables.h"
+#include "platform/runtime/symbol.h"
+
+// MAILSCH: its members, its fields.
+struct MAILSCH::Msg {
+    static const ::rt::Symbol& TRANS() { return "TRANS"_sym; }
+    static const ::rt::Symbol& EMAIL() { return "EMAIL"_sym; }
+};
+
+struct MAILSCH::Fld {
+    static const ::rt::Symbol& ENTRYNO() { return "ENTRYNO"_sym; }
+    static const ::rt::Symbol& MAILFLAG() { return "MAILFLAG"_sym; }
+    static const ::rt::Symbol& TRANFLAG() { return "TRANFLAG"_sym; }
+    static const ::rt::Symbol& UPDATEDT() { return "UPDATEDT"_sym; }
+    static const ::rt::Symbol& REPOPT() { return "REPOPT"_sym; }
+    static const ::rt::Symbol& REPDAYNAME() { return "REPDAYNAME"_sym; }
+    static const ::rt::Symbol& REPDAY() { return "REPDAY"_sym; }
+    static const ::rt::Symbol& TRANID() { return "TRANID"_sym; }
+    static const ::rt::Symbol& TRANNAME() { return "TRANNAME"_sym; }
+    static const ::rt::Symbol& FROMDAY() { return "FROMDAY"_sym; }
+    static const ::rt::Symbol& TODAY() { return "TODAY"_sym; }
+    static const ::rt::Symbol& SENDTO() { return "SENDTO"_sym; }
+    static const ::rt::Symbol& SENDTOLIST() { return "SENDTOLIST"_sym; }
+    static const ::rt::Symbol& MESSAGE() { return "MESSAGE"_sym; }
+};
+
+// MRWLMAIL: its fields.
+struct MRWLMAIL::Fld {
+    static const ::rt::Symbol& ENTRYNO() { return "ENTRYNO"_sym; }
+    static const ::rt::Symbol& SUBJECT() { return "SUBJECT"_sym; }
+    static const ::rt::Symbol& RECEIVER() { return "RECEIVER"_sym; }
+    static const ::rt::Symbol& MRWLDT() { return "MRWLDT"_sym; }
+    static const ::rt::Symbol& BCC() { return "BCC"_sym; }
+    static const ::rt::Symbol& CC() { return "CC"_sym; }
+    static const ::rt::Symbol& MESSAGE() { return "MESSAGE"_sym; }
+    static const ::rt::Symbol& ATTACH() { return "ATTACH"_sym; }
+    static const ::rt::Symbol& SENT() { return "SENT"_sym; }
+    static const ::rt::Symbol& ENTRYDT() { return "ENTRYDT"_sym; }
+    static const ::rt::Symbol& CANCEL() { return "CANCEL"_sym; }
+};
+
+// MRWLSMS: its fields.
+struct MRWLSMS::Fld {
+    static const ::rt::Symbol& ENTRYNO() { return "ENTRYNO"_sym; }
+    static const ::rt::Symbol& MOBILE() { return "MOBILE"_sym; }
+    static const ::rt::Symbol& MRWLDT() { return "MRWLDT"_sym; }
+    static const ::rt::Symbol& MESSAGE() { return "MESSAGE"_sym; }
+    static const ::rt::Symbol& SENT() { return "SENT"_sym; }
+    static const ::rt::Symbol& ENTRYDT() { return "ENTRYDT"_sym; }
+    static const ::rt::Symbol& CANCEL() { return "CANCEL"_sym; }
+};
+
+// MAILLINK: its fields.
+struct MAILLINK::Fld {
+    static const ::rt::Symbol& ENTRYNO() { return "ENTRYNO"_sym; }
+    static const ::rt::Symbol& SENDTO() { return "SENDTO"_sym; }
+    static const ::rt::Symbol& ACISNO() { return "ACISNO"_sym; }
+};

@@ -1,0 +1,112 @@
+// Written by cmake/declared_classes.py from src/platform/gui: the classes' names.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::platform_gui::cls {
+
+inline const rt::Symbol& APP() { return "APP"_sym; }
+inline const rt::Symbol& APPWINDOW() { return "APPWINDOW"_sym; }
+inline const rt::Symbol& BARRAYSERVER() { return "BARRAYSERVER"_sym; }
+inline const rt::Symbol& BBROWSER() { return "BBROWSER"_sym; }
+inline const rt::Symbol& BCELL() { return "BCELL"_sym; }
+inline const rt::Symbol& BCOLORCONDITION() { return "BCOLORCONDITION"_sym; }
+inline const rt::Symbol& BCOLORCONDITIONLIST() { return "BCOLORCONDITIONLIST"_sym; }
+inline const rt::Symbol& BDATACOLUMN() { return "BDATACOLUMN"_sym; }
+inline const rt::Symbol& BGRID() { return "BGRID"_sym; }
+inline const rt::Symbol& BITMAP() { return "BITMAP"_sym; }
+inline const rt::Symbol& BITMAPOBJECT() { return "BITMAPOBJECT"_sym; }
+inline const rt::Symbol& BOUNDINGBOX() { return "BOUNDINGBOX"_sym; }
+inline const rt::Symbol& BRUSH() { return "BRUSH"_sym; }
+inline const rt::Symbol& BUTTON() { return "BUTTON"_sym; }
+inline const rt::Symbol& BVIEWSTYLE() { return "BVIEWSTYLE"_sym; }
+inline const rt::Symbol& CELLEDITEVENT() { return "CELLEDITEVENT"_sym; }
+inline const rt::Symbol& CHECKBOX() { return "CHECKBOX"_sym; }
+inline const rt::Symbol& CHILDAPPWINDOW() { return "CHILDAPPWINDOW"_sym; }
+inline const rt::Symbol& COLOR() { return "COLOR"_sym; }
+inline const rt::Symbol& COMBOBOX() { return "COMBOBOX"_sym; }
+inline const rt::Symbol& CONTROL() { return "CONTROL"_sym; }
+inline const rt::Symbol& CONTROLEVENT() { return "CONTROLEVENT"_sym; }
+inline const rt::Symbol& CONTROLFOCUSCHANGEEVENT() { return "CONTROLFOCUSCHANGEEVENT"_sym; }
+inline const rt::Symbol& CONTROLNOTIFYEVENT() { return "CONTROLNOTIFYEVENT"_sym; }
+inline const rt::Symbol& CUSTOMCONTROL() { return "CUSTOMCONTROL"_sym; }
+inline const rt::Symbol& DATADIALOG() { return "DATADIALOG"_sym; }
+inline const rt::Symbol& DATAWINDOW() { return "DATAWINDOW"_sym; }
+inline const rt::Symbol& DIALOGWINDOW() { return "DIALOGWINDOW"_sym; }
+inline const rt::Symbol& DIMENSION() { return "DIMENSION"_sym; }
+inline const rt::Symbol& DRAGEVENT() { return "DRAGEVENT"_sym; }
+inline const rt::Symbol& DRAWINGOBJECT() { return "DRAWINGOBJECT"_sym; }
+inline const rt::Symbol& EDIT() { return "EDIT"_sym; }
+inline const rt::Symbol& EDITFOCUSCHANGEEVENT() { return "EDITFOCUSCHANGEEVENT"_sym; }
+inline const rt::Symbol& ELLIPSEOBJECT() { return "ELLIPSEOBJECT"_sym; }
+inline const rt::Symbol& ERRORBOX() { return "ERRORBOX"_sym; }
+inline const rt::Symbol& EVENT() { return "EVENT"_sym; }
+inline const rt::Symbol& EXPOSEEVENT() { return "EXPOSEEVENT"_sym; }
+inline const rt::Symbol& EXTENTEDTEXTCONTROLPROPERTY() { return "EXTENTEDTEXTCONTROLPROPERTY"_sym; }
+inline const rt::Symbol& Element() { return "Element"_sym; }
+inline const rt::Symbol& FIXEDBITMAP() { return "FIXEDBITMAP"_sym; }
+inline const rt::Symbol& FIXEDICON() { return "FIXEDICON"_sym; }
+inline const rt::Symbol& FIXEDTEXT() { return "FIXEDTEXT"_sym; }
+inline const rt::Symbol& FOCUSCHANGEEVENT() { return "FOCUSCHANGEEVENT"_sym; }
+inline const rt::Symbol& FONT() { return "FONT"_sym; }
+inline const rt::Symbol& FormFrame() { return "FormFrame"_sym; }
+inline const rt::Symbol& FormSurface() { return "FormSurface"_sym; }
+inline const rt::Symbol& GROUPBOX() { return "GROUPBOX"_sym; }
+inline const rt::Symbol& HELPDISPLAY() { return "HELPDISPLAY"_sym; }
+inline const rt::Symbol& HORIZONTALSCROLLBAR() { return "HORIZONTALSCROLLBAR"_sym; }
+inline const rt::Symbol& HYPERLABEL() { return "HYPERLABEL"_sym; }
+inline const rt::Symbol& HYPERLINK() { return "HYPERLINK"_sym; }
+inline const rt::Symbol& ICON() { return "ICON"_sym; }
+inline const rt::Symbol& INFOBOX() { return "INFOBOX"_sym; }
+inline const rt::Symbol& KEYEVENT() { return "KEYEVENT"_sym; }
+inline const rt::Symbol& LINEOBJECT() { return "LINEOBJECT"_sym; }
+inline const rt::Symbol& LISTBOX() { return "LISTBOX"_sym; }
+inline const rt::Symbol& LISTVIEW() { return "LISTVIEW"_sym; }
+inline const rt::Symbol& MENU() { return "MENU"_sym; }
+inline const rt::Symbol& MENUCOMMANDEVENT() { return "MENUCOMMANDEVENT"_sym; }
+inline const rt::Symbol& MOUSEEVENT() { return "MOUSEEVENT"_sym; }
+inline const rt::Symbol& MOVEEVENT() { return "MOVEEVENT"_sym; }
+inline const rt::Symbol& MULTILINEEDIT() { return "MULTILINEEDIT"_sym; }
+inline const rt::Symbol& MULTIMEDIACONTAINER() { return "MULTIMEDIACONTAINER"_sym; }
+inline const rt::Symbol& OPENDIALOG() { return "OPENDIALOG"_sym; }
+inline const rt::Symbol& PEN() { return "PEN"_sym; }
+inline const rt::Symbol& PIEOBJECT() { return "PIEOBJECT"_sym; }
+inline const rt::Symbol& POINT() { return "POINT"_sym; }
+inline const rt::Symbol& POINTER() { return "POINTER"_sym; }
+inline const rt::Symbol& PRINTER() { return "PRINTER"_sym; }
+inline const rt::Symbol& PRINTINGDEVICE() { return "PRINTINGDEVICE"_sym; }
+inline const rt::Symbol& PROGRESSBAR() { return "PROGRESSBAR"_sym; }
+inline const rt::Symbol& PUSHBUTTON() { return "PUSHBUTTON"_sym; }
+inline const rt::Symbol& RADIOBUTTON() { return "RADIOBUTTON"_sym; }
+inline const rt::Symbol& RADIOBUTTONGROUP() { return "RADIOBUTTONGROUP"_sym; }
+inline const rt::Symbol& RECTANGLEOBJECT() { return "RECTANGLEOBJECT"_sym; }
+inline const rt::Symbol& RESIZEEVENT() { return "RESIZEEVENT"_sym; }
+inline const rt::Symbol& RESOURCEID() { return "RESOURCEID"_sym; }
+inline const rt::Symbol& RICHEDIT() { return "RICHEDIT"_sym; }
+inline const rt::Symbol& SAVEASDIALOG() { return "SAVEASDIALOG"_sym; }
+inline const rt::Symbol& SCROLLBAR() { return "SCROLLBAR"_sym; }
+inline const rt::Symbol& SCROLLEVENT() { return "SCROLLEVENT"_sym; }
+inline const rt::Symbol& SHELLWINDOW() { return "SHELLWINDOW"_sym; }
+inline const rt::Symbol& SINGLELINEEDIT() { return "SINGLELINEEDIT"_sym; }
+inline const rt::Symbol& SPLITWINDOW() { return "SPLITWINDOW"_sym; }
+inline const rt::Symbol& STANDARDCOLORDIALOG() { return "STANDARDCOLORDIALOG"_sym; }
+inline const rt::Symbol& STANDARDDIALOG() { return "STANDARDDIALOG"_sym; }
+inline const rt::Symbol& STANDARDFOLDERDIALOG() { return "STANDARDFOLDERDIALOG"_sym; }
+inline const rt::Symbol& STANDARDFONTDIALOG() { return "STANDARDFONTDIALOG"_sym; }
+inline const rt::Symbol& STATUSBAR() { return "STATUSBAR"_sym; }
+inline const rt::Symbol& STATUSBARITEM() { return "STATUSBARITEM"_sym; }
+inline const rt::Symbol& TABCONTROL() { return "TABCONTROL"_sym; }
+inline const rt::Symbol& TABSELECTEVENT() { return "TABSELECTEVENT"_sym; }
+inline const rt::Symbol& TEXTBOX() { return "TEXTBOX"_sym; }
+inline const rt::Symbol& TEXTCONTROL() { return "TEXTCONTROL"_sym; }
+inline const rt::Symbol& TEXTOBJECT() { return "TEXTOBJECT"_sym; }
+inline const rt::Symbol& TIMEREVENT() { return "TIMEREVENT"_sym; }
+inline const rt::Symbol& TOOLBAR() { return "TOOLBAR"_sym; }
+inline const rt::Symbol& TOPAPPWINDOW() { return "TOPAPPWINDOW"_sym; }
+inline const rt::Symbol& TREEVIEW() { return "TREEVIEW"_sym; }
+inline const rt::Symbol& VERTICALSCROLLBAR() { return "VERTICALSCROLLBAR"_sym; }
+inline const rt::Symbol& WARNINGBOX() { return "WARNINGBOX"_sym; }
+inline const rt::Symbol& WINDOW() { return "WINDOW"_sym; }
+
+}  // namespace names::platform_gui::cls

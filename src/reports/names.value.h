@@ -1,0 +1,29 @@
+// Written by cmake/declared_classes.py from src/reports: Symbols passed as values (modes, options, menus, the names of status labels).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::reports::value {
+
+inline const rt::Symbol& FONTCONTINUE() { return "FONTCONTINUE"_sym; }
+inline const rt::Symbol& FONTNORMAL() { return "FONTNORMAL"_sym; }
+inline const rt::Symbol& FONTLARGE() { return "FONTLARGE"_sym; }
+inline const rt::Symbol& FONTSMALLUL() { return "FONTSMALLUL"_sym; }
+inline const rt::Symbol& FONTNORMALUL() { return "FONTNORMALUL"_sym; }
+inline const rt::Symbol& FONTSMALL() { return "FONTSMALL"_sym; }
+inline const rt::Symbol& FONTMEDIUM() { return "FONTMEDIUM"_sym; }
+inline const rt::Symbol& ZIPBARFONT() { return "ZIPBARFONT"_sym; }
+inline const rt::Symbol& NOBAR() { return "NOBAR"_sym; }
+inline const rt::Symbol& FULLLINE() { return "FULLLINE"_sym; }
+inline const rt::Symbol& FULLLINEDOTTED() { return "FULLLINEDOTTED"_sym; }
+inline const rt::Symbol& DOUBLE() { return "DOUBLE"_sym; }
+inline const rt::Symbol& NONE() { return "NONE"_sym; }
+inline const rt::Symbol& COL() { return "COL"_sym; }
+inline const rt::Symbol& DRAWCOLUMN() { return "DRAWCOLUMN"_sym; }
+inline const rt::Symbol& DRAWBAR() { return "DRAWBAR"_sym; }
+inline const rt::Symbol& DRAWPIE() { return "DRAWPIE"_sym; }
+inline const rt::Symbol& GP() { return "GP"_sym; }
+inline const rt::Symbol& CUST() { return "CUST"_sym; }
+
+}  // namespace names::reports::value

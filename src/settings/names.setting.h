@@ -1,0 +1,81 @@
+// Written by cmake/declared_classes.py from src/settings: Settings read or written by name.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::settings::setting {
+
+inline const rt::Symbol& ACTRNLOGSR() { return "ACTRNLOGSR"_sym; }
+inline const rt::Symbol& ADDLPTPORT() { return "ADDLPTPORT"_sym; }
+inline const rt::Symbol& APPBKGND() { return "APPBKGND"_sym; }
+inline const rt::Symbol& BHNOWIDTH() { return "BHNOWIDTH"_sym; }
+inline const rt::Symbol& BUBBLEJET() { return "BUBBLEJET"_sym; }
+inline const rt::Symbol& CASH() { return "CASH"_sym; }
+inline const rt::Symbol& CHECKSD() { return "CHECKSD"_sym; }
+inline const rt::Symbol& CLSTKSNO() { return "CLSTKSNO"_sym; }
+inline const rt::Symbol& COMMODITY() { return "COMMODITY"_sym; }
+inline const rt::Symbol& CURCTRLBKGND() { return "CURCTRLBKGND"_sym; }
+inline const rt::Symbol& DEFDTLWINBKGND() { return "DEFDTLWINBKGND"_sym; }
+inline const rt::Symbol& DELLPTPORT() { return "DELLPTPORT"_sym; }
+inline const rt::Symbol& DIRECTADDMODE() { return "DIRECTADDMODE"_sym; }
+inline const rt::Symbol& DOWNLOADMEDICSVTIMER() { return "DOWNLOADMEDICSVTIMER"_sym; }
+inline const rt::Symbol& DOWNLOADPELLUCORCSVTIMER() { return "DOWNLOADPELLUCORCSVTIMER"_sym; }
+inline const rt::Symbol& DTLWINBKGND() { return "DTLWINBKGND"_sym; }
+inline const rt::Symbol& EDUCESSAC() { return "EDUCESSAC"_sym; }
+inline const rt::Symbol& ENABLEMAIL() { return "ENABLEMAIL"_sym; }
+inline const rt::Symbol& EXPSNO() { return "EXPSNO"_sym; }
+inline const rt::Symbol& F2PRINTERPORT() { return "F2PRINTERPORT"_sym; }
+inline const rt::Symbol& FIVLASTYEARCOIS() { return "FIVLASTYEARCOIS"_sym; }
+inline const rt::Symbol& FOULASTYEARCOIS() { return "FOULASTYEARCOIS"_sym; }
+inline const rt::Symbol& FWDLFNOS() { return "FWDLFNOS"_sym; }
+inline const rt::Symbol& GPCDWIDTH() { return "GPCDWIDTH"_sym; }
+inline const rt::Symbol& HEDUCESSAC() { return "HEDUCESSAC"_sym; }
+inline const rt::Symbol& HELPFILE() { return "HELPFILE"_sym; }
+inline const rt::Symbol& HWFEATURE() { return "HWFEATURE"_sym; }
+inline const rt::Symbol& INTRAC() { return "INTRAC"_sym; }
+inline const rt::Symbol& INTRATE() { return "INTRATE"_sym; }
+inline const rt::Symbol& LASTYEARCOIS() { return "LASTYEARCOIS"_sym; }
+inline const rt::Symbol& LOCKDATE() { return "LOCKDATE"_sym; }
+inline const rt::Symbol& LOCKDAYS() { return "LOCKDAYS"_sym; }
+inline const rt::Symbol& MSG_TIME() { return "MSG_TIME"_sym; }
+inline const rt::Symbol& OMBRELFLAG() { return "OMBRELFLAG"_sym; }
+inline const rt::Symbol& OPSTKSNO() { return "OPSTKSNO"_sym; }
+inline const rt::Symbol& OTHCTRLBKGND() { return "OTHCTRLBKGND"_sym; }
+inline const rt::Symbol& PARTREVLF() { return "PARTREVLF"_sym; }
+inline const rt::Symbol& PARTYNAMEWIDTH() { return "PARTYNAMEWIDTH"_sym; }
+inline const rt::Symbol& PDCDWIDTH() { return "PDCDWIDTH"_sym; }
+inline const rt::Symbol& PRINTERTYPE() { return "PRINTERTYPE"_sym; }
+inline const rt::Symbol& PRINTERTYPEN() { return "PRINTERTYPEN"_sym; }
+inline const rt::Symbol& PRINTVNO() { return "PRINTVNO"_sym; }
+inline const rt::Symbol& PURCHSNO() { return "PURCHSNO"_sym; }
+inline const rt::Symbol& REBATEAC() { return "REBATEAC"_sym; }
+inline const rt::Symbol& REVLF() { return "REVLF"_sym; }
+inline const rt::Symbol& REVLFNOS() { return "REVLFNOS"_sym; }
+inline const rt::Symbol& SALESNO() { return "SALESNO"_sym; }
+inline const rt::Symbol& SECLASTYEARCOIS() { return "SECLASTYEARCOIS"_sym; }
+inline const rt::Symbol& SFIVLASTYEARCO() { return "SFIVLASTYEARCO"_sym; }
+inline const rt::Symbol& SFOULASTYEARCO() { return "SFOULASTYEARCO"_sym; }
+inline const rt::Symbol& SHOWCASHBOOK() { return "SHOWCASHBOOK"_sym; }
+inline const rt::Symbol& SHOWMAILWIN() { return "SHOWMAILWIN"_sym; }
+inline const rt::Symbol& SHOWOPBALDIFF() { return "SHOWOPBALDIFF"_sym; }
+inline const rt::Symbol& SINGLREVLF() { return "SINGLREVLF"_sym; }
+inline const rt::Symbol& SIXINCHLEN() { return "SIXINCHLEN"_sym; }
+inline const rt::Symbol& SLASTYEARCO() { return "SLASTYEARCO"_sym; }
+inline const rt::Symbol& SSECLASTYEARCO() { return "SSECLASTYEARCO"_sym; }
+inline const rt::Symbol& STHILASTYEARCO() { return "STHILASTYEARCO"_sym; }
+inline const rt::Symbol& SUSOB() { return "SUSOB"_sym; }
+inline const rt::Symbol& SYSCONSTARRAY() { return "SYSCONSTARRAY"_sym; }
+inline const rt::Symbol& TAXRATE1() { return "TAXRATE1"_sym; }
+inline const rt::Symbol& TAXRATE12() { return "TAXRATE12"_sym; }
+inline const rt::Symbol& TAXRATE4() { return "TAXRATE4"_sym; }
+inline const rt::Symbol& THILASTYEARCOIS() { return "THILASTYEARCOIS"_sym; }
+inline const rt::Symbol& TWELVEINCHLEN() { return "TWELVEINCHLEN"_sym; }
+inline const rt::Symbol& TXCDWIDTH() { return "TXCDWIDTH"_sym; }
+inline const rt::Symbol& USERCODEASMACHINEID() { return "USERCODEASMACHINEID"_sym; }
+inline const rt::Symbol& USEZEROTEAR() { return "USEZEROTEAR"_sym; }
+inline const rt::Symbol& VATSCHNAME() { return "VATSCHNAME"_sym; }
+inline const rt::Symbol& VATSCHSRNO() { return "VATSCHSRNO"_sym; }
+inline const rt::Symbol& WITHCODES() { return "WITHCODES"_sym; }
+
+}  // namespace names::settings::setting

@@ -1,0 +1,11 @@
+// Written by cmake/declared_classes.py from src/tables/accounts: Settings read or written by name.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::tables_accounts::setting {
+
+inline const rt::Symbol& MEDICAL() { return "MEDICAL"_sym; }
+
+}  // namespace names::tables_accounts::setting

@@ -1,0 +1,66 @@
+// Written by cmake/declared_classes.py from src/tables/accounts/places.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/accounts/places.h"
+
+// AREA: its fields.
+struct AREA::Fld {
+    static const ::rt::Symbol& ARNAME() { return "ARNAME"_sym; }
+};
+
+// REGION: its fields.
+struct REGION::Fld {
+    static const ::rt::Symbol& RGNAME() { return "RGNAME"_sym; }
+};
+
+// STATION: its fields.
+struct STATION::Fld {
+    static const ::rt::Symbol& SNNAME() { return "SNNAME"_sym; }
+    static const ::rt::Symbol& SNSTDCODE() { return "SNSTDCODE"_sym; }
+    static const ::rt::Symbol& SNARNAME() { return "SNARNAME"_sym; }
+    static const ::rt::Symbol& SNRGNAME() { return "SNRGNAME"_sym; }
+    static const ::rt::Symbol& SNOCTRT() { return "SNOCTRT"_sym; }
+    static const ::rt::Symbol& SNOCTTYPE() { return "SNOCTTYPE"_sym; }
+    static const ::rt::Symbol& SNSTATE() { return "SNSTATE"_sym; }
+};
+
+// LOCALITY: its fields.
+struct LOCALITY::Fld {
+    static const ::rt::Symbol& LOCNAME() { return "LOCNAME"_sym; }
+    static const ::rt::Symbol& LOCREMARK() { return "LOCREMARK"_sym; }
+};
+
+// ACADDRES: its members, its fields.
+struct ACADDRES::Msg {
+    static const ::rt::Symbol& LSENDACCOUNTHEADINGOTHER() { return "LSENDACCOUNTHEADINGOTHER"_sym; }
+    static const ::rt::Symbol& LOADEMAILBOOK() { return "LOADEMAILBOOK"_sym; }
+};
+
+struct ACADDRES::Fld {
+    static const ::rt::Symbol& ACISNO() { return "ACISNO"_sym; }
+    static const ::rt::Symbol& ACPERSON() { return "ACPERSON"_sym; }
+    static const ::rt::Symbol& ACADDRESS1() { return "ACADDRESS1"_sym; }
+    static const ::rt::Symbol& ACADDRESS2() { return "ACADDRESS2"_sym; }
+    static const ::rt::Symbol& ACADDRESS3() { return "ACADDRESS3"_sym; }
+    static const ::rt::Symbol& ACSTATION() { return "ACSTATION"_sym; }
+    static const ::rt::Symbol& ACPINCODE() { return "ACPINCODE"_sym; }
+    static const ::rt::Symbol& ACLOCNAME() { return "ACLOCNAME"_sym; }
+    static const ::rt::Symbol& ACPHONE1() { return "ACPHONE1"_sym; }
+    static const ::rt::Symbol& ACPHONE2() { return "ACPHONE2"_sym; }
+    static const ::rt::Symbol& ACMOBILE() { return "ACMOBILE"_sym; }
+    static const ::rt::Symbol& ACFAX() { return "ACFAX"_sym; }
+    static const ::rt::Symbol& ACPAGER() { return "ACPAGER"_sym; }
+    static const ::rt::Symbol& ACEMAIL() { return "ACEMAIL"_sym; }
+    static const ::rt::Symbol& ACWEB() { return "ACWEB"_sym; }
+    static const ::rt::Symbol& ACREMARK() { return "ACREMARK"_sym; }
+    static const ::rt::Symbol& ACTIN() { return "ACTIN"_sym; }
+    static const ::rt::Symbol& ACTINDT() { return "ACTINDT"_sym; }
+    static const ::rt::Symbol& ACCSTNO() { return "ACCSTNO"_sym; }
+    static const ::rt::Symbol& ACPAN() { return "ACPAN"_sym; }
+    static const ::rt::Symbol& ACCRLIMIT() { return "ACCRLIMIT"_sym; }
+    static const ::rt::Symbol& ACDESC() { return "ACDESC"_sym; }
+};

@@ -1,0 +1,85 @@
+// Written by cmake/declared_classes.py from src/tables/accounts/vat.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/accounts/vat.h"
+
+// VATHDR: its members, its fields.
+struct VATHDR::Msg {
+    static const ::rt::Symbol& VATDTL() { return "VATDTL"_sym; }
+    static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }
+    static const ::rt::Symbol& UPDATEVATHDATA() { return "UPDATEVATHDATA"_sym; }
+    static const ::rt::Symbol& CHKUPDVATHDATA() { return "CHKUPDVATHDATA"_sym; }
+    static const ::rt::Symbol& GETVATHDRDTL() { return "GETVATHDRDTL"_sym; }
+    static const ::rt::Symbol& GETBILLDETAIL() { return "GETBILLDETAIL"_sym; }
+    static const ::rt::Symbol& TXWISESUMMARY() { return "TXWISESUMMARY"_sym; }
+    static const ::rt::Symbol& SUPWISESUMMARY() { return "SUPWISESUMMARY"_sym; }
+    static const ::rt::Symbol& TXSUPWISESUMMARY() { return "TXSUPWISESUMMARY"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct VATHDR::Fld {
+    static const ::rt::Symbol& GLTRNTYPE() { return "GLTRNTYPE"_sym; }
+    static const ::rt::Symbol& GLVTSERIES() { return "GLVTSERIES"_sym; }
+    static const ::rt::Symbol& GLVHNO() { return "GLVHNO"_sym; }
+    static const ::rt::Symbol& GLACISNO() { return "GLACISNO"_sym; }
+    static const ::rt::Symbol& GLACNAME() { return "GLACNAME"_sym; }
+    static const ::rt::Symbol& GLSTATION() { return "GLSTATION"_sym; }
+    static const ::rt::Symbol& GLAMOUNT() { return "GLAMOUNT"_sym; }
+    static const ::rt::Symbol& GLCASHCR() { return "GLCASHCR"_sym; }
+    static const ::rt::Symbol& GLDATE() { return "GLDATE"_sym; }
+    static const ::rt::Symbol& GLREFNO() { return "GLREFNO"_sym; }
+    static const ::rt::Symbol& GLREFDT() { return "GLREFDT"_sym; }
+    static const ::rt::Symbol& GLINVNO() { return "GLINVNO"_sym; }
+    static const ::rt::Symbol& GLINVDT() { return "GLINVDT"_sym; }
+    static const ::rt::Symbol& GLTINNO() { return "GLTINNO"_sym; }
+    static const ::rt::Symbol& GLPERMITNO() { return "GLPERMITNO"_sym; }
+    static const ::rt::Symbol& GLPART() { return "GLPART"_sym; }
+};
+
+// VATDTL: its members, its fields.
+struct VATDTL::Msg {
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct VATDTL::Fld {
+    static const ::rt::Symbol& GLVTSERIES() { return "GLVTSERIES"_sym; }
+    static const ::rt::Symbol& GLVHNO() { return "GLVHNO"_sym; }
+    static const ::rt::Symbol& GLTXSEQNO() { return "GLTXSEQNO"_sym; }
+    static const ::rt::Symbol& GLPOSTAMT() { return "GLPOSTAMT"_sym; }
+    static const ::rt::Symbol& GLTAXAMT() { return "GLTAXAMT"_sym; }
+    static const ::rt::Symbol& GLTAXABLE() { return "GLTAXABLE"_sym; }
+    static const ::rt::Symbol& GLTAXRATE() { return "GLTAXRATE"_sym; }
+};
+
+// GLHDR: its members, its fields.
+struct GLHDR::Msg {
+    static const ::rt::Symbol& GLDTL() { return "GLDTL"_sym; }
+    static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }
+    static const ::rt::Symbol& UPDATEGLDATA() { return "UPDATEGLDATA"_sym; }
+    static const ::rt::Symbol& GETGLDTLAMOUNT() { return "GETGLDTLAMOUNT"_sym; }
+};
+
+struct GLHDR::Fld {
+    static const ::rt::Symbol& GLVTSERIES() { return "GLVTSERIES"_sym; }
+    static const ::rt::Symbol& GLVHNO() { return "GLVHNO"_sym; }
+    static const ::rt::Symbol& GLACISNO() { return "GLACISNO"_sym; }
+    static const ::rt::Symbol& GLAMOUNT() { return "GLAMOUNT"_sym; }
+    static const ::rt::Symbol& GLCASHCR() { return "GLCASHCR"_sym; }
+    static const ::rt::Symbol& GLDATE() { return "GLDATE"_sym; }
+    static const ::rt::Symbol& GLREFNO() { return "GLREFNO"_sym; }
+    static const ::rt::Symbol& GLREFDT() { return "GLREFDT"_sym; }
+    static const ::rt::Symbol& GLTINNO() { return "GLTINNO"_sym; }
+    static const ::rt::Symbol& GLPART() { return "GLPART"_sym; }
+};
+
+// GLDTL: its fields.
+struct GLDTL::Fld {
+    static const ::rt::Symbol& GLVTSERIES() { return "GLVTSERIES"_sym; }
+    static const ::rt::Symbol& GLVHNO() { return "GLVHNO"_sym; }
+    static const ::rt::Symbol& GLACISNO() { return "GLACISNO"_sym; }
+    static const ::rt::Symbol& GLAMOUNT() { return "GLAMOUNT"_sym; }
+};

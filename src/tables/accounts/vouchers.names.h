@@ -1,0 +1,68 @@
+// Written by cmake/declared_classes.py from src/tables/accounts/vouchers.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/accounts/vouchers.h"
+
+// VHEADER: its members, its fields.
+struct VHEADER::Msg {
+    static const ::rt::Symbol& VHNARTBL() { return "VHNARTBL"_sym; }
+    static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }
+    static const ::rt::Symbol& VHNARRATIONOPEN() { return "VHNARRATIONOPEN"_sym; }
+    static const ::rt::Symbol& GETNARRATION() { return "GETNARRATION"_sym; }
+    static const ::rt::Symbol& PUTNARRATION() { return "PUTNARRATION"_sym; }
+    static const ::rt::Symbol& VHNARRATION() { return "VHNARRATION"_sym; }
+    static const ::rt::Symbol& DELETEPART() { return "DELETEPART"_sym; }
+    static const ::rt::Symbol& UPDATERECORD() { return "UPDATERECORD"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct VHEADER::Fld {
+    static const ::rt::Symbol& VHDATE() { return "VHDATE"_sym; }
+    static const ::rt::Symbol& VHVTSERIES() { return "VHVTSERIES"_sym; }
+    static const ::rt::Symbol& VHNO() { return "VHNO"_sym; }
+    static const ::rt::Symbol& VHACISNO() { return "VHACISNO"_sym; }
+    static const ::rt::Symbol& VHAMOUNT() { return "VHAMOUNT"_sym; }
+    static const ::rt::Symbol& VHREFVNO() { return "VHREFVNO"_sym; }
+    static const ::rt::Symbol& VHREFDATE() { return "VHREFDATE"_sym; }
+    static const ::rt::Symbol& VHPRTOLD() { return "VHPRTOLD"_sym; }
+};
+
+// VNTYPE: its members, its fields.
+struct VNTYPE::Msg {
+    static const ::rt::Symbol& APPENDRECORD() { return "APPENDRECORD"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct VNTYPE::Fld {
+    static const ::rt::Symbol& VTSERIES() { return "VTSERIES"_sym; }
+    static const ::rt::Symbol& VTNAME() { return "VTNAME"_sym; }
+    static const ::rt::Symbol& VTSTDPART() { return "VTSTDPART"_sym; }
+    static const ::rt::Symbol& VTSTDEPART() { return "VTSTDEPART"_sym; }
+    static const ::rt::Symbol& VTACISNO() { return "VTACISNO"_sym; }
+    static const ::rt::Symbol& VTACDRCRFL() { return "VTACDRCRFL"_sym; }
+    static const ::rt::Symbol& VTACEDITFL() { return "VTACEDITFL"_sym; }
+    static const ::rt::Symbol& VTPARTCONT() { return "VTPARTCONT"_sym; }
+    static const ::rt::Symbol& VTBKCODE() { return "VTBKCODE"_sym; }
+    static const ::rt::Symbol& VTPRNPART() { return "VTPRNPART"_sym; }
+    static const ::rt::Symbol& VTPRNEPART() { return "VTPRNEPART"_sym; }
+    static const ::rt::Symbol& VTCREDITDY() { return "VTCREDITDY"_sym; }
+    static const ::rt::Symbol& VTBLOCK() { return "VTBLOCK"_sym; }
+    static const ::rt::Symbol& VTPRNBLOCK() { return "VTPRNBLOCK"_sym; }
+    static const ::rt::Symbol& VTRVPROMPT() { return "VTRVPROMPT"_sym; }
+    static const ::rt::Symbol& VTRVTYPE() { return "VTRVTYPE"_sym; }
+    static const ::rt::Symbol& VTRVDEC() { return "VTRVDEC"_sym; }
+    static const ::rt::Symbol& VTTALLYID() { return "VTTALLYID"_sym; }
+    static const ::rt::Symbol& VTWBLOCK() { return "VTWBLOCK"_sym; }
+    static const ::rt::Symbol& VTWPRNBLOC() { return "VTWPRNBLOC"_sym; }
+};
+
+// STDPART: its fields.
+struct STDPART::Fld {
+    static const ::rt::Symbol& SPVTSERIES() { return "SPVTSERIES"_sym; }
+    static const ::rt::Symbol& SPACISNO() { return "SPACISNO"_sym; }
+    static const ::rt::Symbol& SPPART() { return "SPPART"_sym; }
+};

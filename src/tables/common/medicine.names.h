@@ -1,0 +1,57 @@
+// Written by cmake/declared_classes.py from src/tables/common/medicine.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/common/medicine.h"
+
+// GENMAST: its members, its fields.
+struct GENMAST::Msg {
+    static const ::rt::Symbol& SHDTBL() { return "SHDTBL"_sym; }
+    static const ::rt::Symbol& CATTBL() { return "CATTBL"_sym; }
+    static const ::rt::Symbol& GENSHDNAME() { return "GENSHDNAME"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct GENMAST::Fld {
+    static const ::rt::Symbol& GENCODE() { return "GENCODE"_sym; }
+    static const ::rt::Symbol& GENNAME() { return "GENNAME"_sym; }
+    static const ::rt::Symbol& GENSHDCD() { return "GENSHDCD"_sym; }
+    static const ::rt::Symbol& CTRLPRICE() { return "CTRLPRICE"_sym; }
+    static const ::rt::Symbol& UNITCODE() { return "UNITCODE"_sym; }
+};
+
+// SHDMAS: its members, its fields.
+struct SHDMAS::Msg {
+    static const ::rt::Symbol& POSTCHANGENEWDBF() { return "POSTCHANGENEWDBF"_sym; }
+};
+
+struct SHDMAS::Fld {
+    static const ::rt::Symbol& SHDCODE() { return "SHDCODE"_sym; }
+    static const ::rt::Symbol& SHDDESC() { return "SHDDESC"_sym; }
+};
+
+// BRAND: its members, its fields.
+struct BRAND::Msg {
+    static const ::rt::Symbol& APPENDINBRAND() { return "APPENDINBRAND"_sym; }
+};
+
+struct BRAND::Fld {
+    static const ::rt::Symbol& GENERIC() { return "GENERIC"_sym; }
+    static const ::rt::Symbol& BRAND() { return "BRAND"_sym; }
+    static const ::rt::Symbol& COMPANY() { return "COMPANY"_sym; }
+    static const ::rt::Symbol& TYPE() { return "TYPE"_sym; }
+};
+
+// UPC: its fields.
+struct UPC::Fld {
+    static const ::rt::Symbol& SKU() { return "SKU"_sym; }
+    static const ::rt::Symbol& MFGNAME() { return "MFGNAME"_sym; }
+    static const ::rt::Symbol& UPC() { return "UPC"_sym; }
+    static const ::rt::Symbol& CPU() { return "CPU"_sym; }
+    static const ::rt::Symbol& CPB() { return "CPB"_sym; }
+    static const ::rt::Symbol& DPCO() { return "DPCO"_sym; }
+    static const ::rt::Symbol& GENCODE() { return "GENCODE"_sym; }
+};

@@ -1,0 +1,20 @@
+// Written by cmake/declared_classes.py from src/tables/common: Messages sent to or answered by objects of classes declared elsewhere (events, a peer's messages).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::tables_common::msg {
+
+inline const rt::Symbol& ADDITEM() { return "ADDITEM"_sym; }
+inline const rt::Symbol& CLEAR() { return "CLEAR"_sym; }
+inline const rt::Symbol& CREATEUNITMASTER() { return "CREATEUNITMASTER"_sym; }
+inline const rt::Symbol& CREATSCHEDULE() { return "CREATSCHEDULE"_sym; }
+inline const rt::Symbol& GETPMINFO() { return "GETPMINFO"_sym; }
+inline const rt::Symbol& MTDFLAG() { return "MTDFLAG"_sym; }
+inline const rt::Symbol& STCHARGEDQTY() { return "STCHARGEDQTY"_sym; }
+inline const rt::Symbol& UPDATEFROMBRAND() { return "UPDATEFROMBRAND"_sym; }
+inline const rt::Symbol& UPDBRANDMAS() { return "UPDBRANDMAS"_sym; }
+inline const rt::Symbol& UPDGENMASTER() { return "UPDGENMASTER"_sym; }
+
+}  // namespace names::tables_common::msg

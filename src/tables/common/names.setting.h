@@ -1,0 +1,15 @@
+// Written by cmake/declared_classes.py from src/tables/common: Settings read or written by name.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::tables_common::setting {
+
+inline const rt::Symbol& BTNAME() { return "BTNAME"_sym; }
+inline const rt::Symbol& REPUSERRATECB() { return "REPUSERRATECB"_sym; }
+inline const rt::Symbol& STRIPPRMPT() { return "STRIPPRMPT"_sym; }
+inline const rt::Symbol& SUPSCISNO() { return "SUPSCISNO"_sym; }
+inline const rt::Symbol& TABPRMPT() { return "TABPRMPT"_sym; }
+
+}  // namespace names::tables_common::setting

@@ -1,0 +1,182 @@
+// Written by cmake/declared_classes.py from src/tables/exchange/ombrel.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/exchange/ombrel.h"
+
+// INV_DTL: its fields.
+struct INV_DTL::Fld {
+    static const ::rt::Symbol& TRANSR() { return "TRANSR"_sym; }
+    static const ::rt::Symbol& TRANNO() { return "TRANNO"_sym; }
+    static const ::rt::Symbol& TRANDT() { return "TRANDT"_sym; }
+    static const ::rt::Symbol& CHNO() { return "CHNO"_sym; }
+    static const ::rt::Symbol& CHDT() { return "CHDT"_sym; }
+    static const ::rt::Symbol& SUPCODE() { return "SUPCODE"_sym; }
+    static const ::rt::Symbol& SUPPDCODE() { return "SUPPDCODE"_sym; }
+    static const ::rt::Symbol& SUPPDNAME() { return "SUPPDNAME"_sym; }
+    static const ::rt::Symbol& SUPPDPACK() { return "SUPPDPACK"_sym; }
+    static const ::rt::Symbol& BUYCODE() { return "BUYCODE"_sym; }
+    static const ::rt::Symbol& BUYPDCODE() { return "BUYPDCODE"_sym; }
+    static const ::rt::Symbol& UPC() { return "UPC"_sym; }
+    static const ::rt::Symbol& REASON() { return "REASON"_sym; }
+    static const ::rt::Symbol& BATCH() { return "BATCH"_sym; }
+    static const ::rt::Symbol& QTY() { return "QTY"_sym; }
+    static const ::rt::Symbol& FREEQTY() { return "FREEQTY"_sym; }
+    static const ::rt::Symbol& MRP() { return "MRP"_sym; }
+    static const ::rt::Symbol& RATE() { return "RATE"_sym; }
+    static const ::rt::Symbol& EXPDT() { return "EXPDT"_sym; }
+    static const ::rt::Symbol& PACKCONV() { return "PACKCONV"_sym; }
+    static const ::rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
+    static const ::rt::Symbol& TDISCOUNT() { return "TDISCOUNT"_sym; }
+    static const ::rt::Symbol& TDISCAMT() { return "TDISCAMT"_sym; }
+    static const ::rt::Symbol& ADDSCH() { return "ADDSCH"_sym; }
+    static const ::rt::Symbol& ADDSCHAMT() { return "ADDSCHAMT"_sym; }
+    static const ::rt::Symbol& ADDDISC() { return "ADDDISC"_sym; }
+    static const ::rt::Symbol& ADDDISCAMT() { return "ADDDISCAMT"_sym; }
+    static const ::rt::Symbol& VATAPP() { return "VATAPP"_sym; }
+    static const ::rt::Symbol& VAT() { return "VAT"_sym; }
+    static const ::rt::Symbol& ADDTAX() { return "ADDTAX"_sym; }
+    static const ::rt::Symbol& DBDISC() { return "DBDISC"_sym; }
+    static const ::rt::Symbol& MRPINCL() { return "MRPINCL"_sym; }
+    static const ::rt::Symbol& CST() { return "CST"_sym; }
+    static const ::rt::Symbol& SGST() { return "SGST"_sym; }
+    static const ::rt::Symbol& CGST() { return "CGST"_sym; }
+    static const ::rt::Symbol& IGST() { return "IGST"_sym; }
+    static const ::rt::Symbol& BASEQTY() { return "BASEQTY"_sym; }
+    static const ::rt::Symbol& BASEFRQTY() { return "BASEFRQTY"_sym; }
+    static const ::rt::Symbol& DUEDT() { return "DUEDT"_sym; }
+    static const ::rt::Symbol& REMARKS() { return "REMARKS"_sym; }
+    static const ::rt::Symbol& VERIFY() { return "VERIFY"_sym; }
+    static const ::rt::Symbol& BATCHID() { return "BATCHID"_sym; }
+    static const ::rt::Symbol& SUPNAME() { return "SUPNAME"_sym; }
+    static const ::rt::Symbol& BUYERID() { return "BUYERID"_sym; }
+    static const ::rt::Symbol& SKU() { return "SKU"_sym; }
+    static const ::rt::Symbol& CHECKED() { return "CHECKED"_sym; }
+    static const ::rt::Symbol& COMPNAME() { return "COMPNAME"_sym; }
+    static const ::rt::Symbol& NETAMT() { return "NETAMT"_sym; }
+};
+
+// PAYINFO: its fields.
+struct PAYINFO::Fld {
+    static const ::rt::Symbol& BATCHID() { return "BATCHID"_sym; }
+    static const ::rt::Symbol& BUYERID() { return "BUYERID"_sym; }
+    static const ::rt::Symbol& BUYERNAME() { return "BUYERNAME"_sym; }
+    static const ::rt::Symbol& BILLNO() { return "BILLNO"_sym; }
+    static const ::rt::Symbol& BILLDATE() { return "BILLDATE"_sym; }
+    static const ::rt::Symbol& BILLAMT() { return "BILLAMT"_sym; }
+    static const ::rt::Symbol& RECDAMT() { return "RECDAMT"_sym; }
+    static const ::rt::Symbol& RECDDT() { return "RECDDT"_sym; }
+    static const ::rt::Symbol& CONFORMNO() { return "CONFORMNO"_sym; }
+    static const ::rt::Symbol& PAYMENTID() { return "PAYMENTID"_sym; }
+    static const ::rt::Symbol& SUPCODE() { return "SUPCODE"_sym; }
+};
+
+// OMUPDDT: its fields.
+struct OMUPDDT::Fld {
+    static const ::rt::Symbol& TRANSR() { return "TRANSR"_sym; }
+    static const ::rt::Symbol& LASTDT() { return "LASTDT"_sym; }
+    static const ::rt::Symbol& LASTTM() { return "LASTTM"_sym; }
+};
+
+// EREQUEST: its fields.
+struct EREQUEST::Fld {
+    static const ::rt::Symbol& UPC() { return "UPC"_sym; }
+    static const ::rt::Symbol& SUPCODE() { return "SUPCODE"_sym; }
+    static const ::rt::Symbol& SUPPDCODE() { return "SUPPDCODE"_sym; }
+    static const ::rt::Symbol& SUPPDNAME() { return "SUPPDNAME"_sym; }
+    static const ::rt::Symbol& SUPPDPACK() { return "SUPPDPACK"_sym; }
+    static const ::rt::Symbol& RATE() { return "RATE"_sym; }
+    static const ::rt::Symbol& SCHBASEQTY() { return "SCHBASEQTY"_sym; }
+    static const ::rt::Symbol& SCHFREEQTY() { return "SCHFREEQTY"_sym; }
+    static const ::rt::Symbol& SCHMINQTY() { return "SCHMINQTY"_sym; }
+    static const ::rt::Symbol& SCHPERCENT() { return "SCHPERCENT"_sym; }
+    static const ::rt::Symbol& SCHSTARTDT() { return "SCHSTARTDT"_sym; }
+    static const ::rt::Symbol& SCHENDDT() { return "SCHENDDT"_sym; }
+    static const ::rt::Symbol& SCHREMARK() { return "SCHREMARK"_sym; }
+    static const ::rt::Symbol& STOCKIN() { return "STOCKIN"_sym; }
+    static const ::rt::Symbol& STOCKUPDDT() { return "STOCKUPDDT"_sym; }
+    static const ::rt::Symbol& MRP() { return "MRP"_sym; }
+    static const ::rt::Symbol& STOCKQTY() { return "STOCKQTY"_sym; }
+    static const ::rt::Symbol& REFID() { return "REFID"_sym; }
+    static const ::rt::Symbol& ISNEXTF() { return "ISNEXTF"_sym; }
+    static const ::rt::Symbol& GETRESPONS() { return "GETRESPONS"_sym; }
+    static const ::rt::Symbol& ESUP() { return "ESUP"_sym; }
+};
+
+// OMREF: its fields.
+struct OMREF::Fld {
+    static const ::rt::Symbol& REFDATE() { return "REFDATE"_sym; }
+    static const ::rt::Symbol& REFID() { return "REFID"_sym; }
+    static const ::rt::Symbol& UPC() { return "UPC"_sym; }
+};
+
+// EORDER: its fields.
+struct EORDER::Fld {
+    static const ::rt::Symbol& UPC() { return "UPC"_sym; }
+    static const ::rt::Symbol& ESUP() { return "ESUP"_sym; }
+    static const ::rt::Symbol& SUPCODE() { return "SUPCODE"_sym; }
+    static const ::rt::Symbol& SUPPDCODE() { return "SUPPDCODE"_sym; }
+    static const ::rt::Symbol& SUPPDNAME() { return "SUPPDNAME"_sym; }
+    static const ::rt::Symbol& SUPPDPACK() { return "SUPPDPACK"_sym; }
+    static const ::rt::Symbol& RATE() { return "RATE"_sym; }
+    static const ::rt::Symbol& SCHBASEQTY() { return "SCHBASEQTY"_sym; }
+    static const ::rt::Symbol& SCHFREEQTY() { return "SCHFREEQTY"_sym; }
+    static const ::rt::Symbol& SCHMINQTY() { return "SCHMINQTY"_sym; }
+    static const ::rt::Symbol& SCHPERCENT() { return "SCHPERCENT"_sym; }
+    static const ::rt::Symbol& SCHSTARTDT() { return "SCHSTARTDT"_sym; }
+    static const ::rt::Symbol& SCHENDDT() { return "SCHENDDT"_sym; }
+    static const ::rt::Symbol& SCHREMARK() { return "SCHREMARK"_sym; }
+    static const ::rt::Symbol& STOCKIN() { return "STOCKIN"_sym; }
+    static const ::rt::Symbol& STOCKUPDDT() { return "STOCKUPDDT"_sym; }
+    static const ::rt::Symbol& MRP() { return "MRP"_sym; }
+    static const ::rt::Symbol& STOCKQTY() { return "STOCKQTY"_sym; }
+    static const ::rt::Symbol& UPDDTTM() { return "UPDDTTM"_sym; }
+    static const ::rt::Symbol& SUPNAME() { return "SUPNAME"_sym; }
+    static const ::rt::Symbol& COSTRATE() { return "COSTRATE"_sym; }
+    static const ::rt::Symbol& STOCKSTAT() { return "STOCKSTAT"_sym; }
+    static const ::rt::Symbol& CRDAYS() { return "CRDAYS"_sym; }
+    static const ::rt::Symbol& ORDQTY() { return "ORDQTY"_sym; }
+};
+
+// EPOHDR: its fields.
+struct EPOHDR::Fld {
+    static const ::rt::Symbol& ORDSSR() { return "ORDSSR"_sym; }
+    static const ::rt::Symbol& ORDSEQNO() { return "ORDSEQNO"_sym; }
+    static const ::rt::Symbol& ORDDATE() { return "ORDDATE"_sym; }
+    static const ::rt::Symbol& ORDSPCODE() { return "ORDSPCODE"_sym; }
+    static const ::rt::Symbol& ORDCUCODE() { return "ORDCUCODE"_sym; }
+    static const ::rt::Symbol& ORDSTATUS() { return "ORDSTATUS"_sym; }
+    static const ::rt::Symbol& ORDURCODE() { return "ORDURCODE"_sym; }
+    static const ::rt::Symbol& ORDTIME() { return "ORDTIME"_sym; }
+};
+
+// EPODTL: its fields.
+struct EPODTL::Fld {
+    static const ::rt::Symbol& POORDSSR() { return "POORDSSR"_sym; }
+    static const ::rt::Symbol& POSEQNO() { return "POSEQNO"_sym; }
+    static const ::rt::Symbol& POISEQNO() { return "POISEQNO"_sym; }
+    static const ::rt::Symbol& POPDCODE() { return "POPDCODE"_sym; }
+    static const ::rt::Symbol& POORDQTY() { return "POORDQTY"_sym; }
+    static const ::rt::Symbol& PORATE() { return "PORATE"_sym; }
+    static const ::rt::Symbol& POREMARK() { return "POREMARK"_sym; }
+};
+
+// MACADDR: its fields.
+struct MACADDR::Fld {
+    static const ::rt::Symbol& URCODE() { return "URCODE"_sym; }
+    static const ::rt::Symbol& MACADDRESS() { return "MACADDRESS"_sym; }
+    static const ::rt::Symbol& MACSTATUS() { return "MACSTATUS"_sym; }
+    static const ::rt::Symbol& APPID() { return "APPID"_sym; }
+    static const ::rt::Symbol& STATUS() { return "STATUS"_sym; }
+};
+
+// EUPC: its fields.
+struct EUPC::Fld {
+    static const ::rt::Symbol& ITEMCODE() { return "ITEMCODE"_sym; }
+    static const ::rt::Symbol& UPC() { return "UPC"_sym; }
+    static const ::rt::Symbol& SKU() { return "SKU"_sym; }
+    static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+};

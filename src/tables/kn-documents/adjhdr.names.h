@@ -1,0 +1,28 @@
+// Written by cmake/declared_classes.py from src/tables/kn-documents/adjhdr.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/kn-documents/adjhdr.h"
+
+// ADJHDR: its members, its fields.
+struct ADJHDR::Msg {
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct ADJHDR::Fld {
+    static const ::rt::Symbol& ADSR() { return "ADSR"_sym; }
+    static const ::rt::Symbol& ADSERIES() { return "ADSERIES"_sym; }
+    static const ::rt::Symbol& ADLOCCODE() { return "ADLOCCODE"_sym; }
+    static const ::rt::Symbol& ADSEQNO() { return "ADSEQNO"_sym; }
+    static const ::rt::Symbol& ADDATE() { return "ADDATE"_sym; }
+    static const ::rt::Symbol& ADDOCNO() { return "ADDOCNO"_sym; }
+    static const ::rt::Symbol& ADDOCDATE() { return "ADDOCDATE"_sym; }
+    static const ::rt::Symbol& ADACCD() { return "ADACCD"_sym; }
+    static const ::rt::Symbol& ADPURCHAC() { return "ADPURCHAC"_sym; }
+    static const ::rt::Symbol& ADTAXAC() { return "ADTAXAC"_sym; }
+    static const ::rt::Symbol& ADTAXAMT() { return "ADTAXAMT"_sym; }
+    static const ::rt::Symbol& ADNETAMT() { return "ADNETAMT"_sym; }
+};

@@ -1,0 +1,109 @@
+// Written by cmake/declared_classes.py from src/tables/kn-documents/invoice.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/kn-documents/invoice.h"
+
+// INVHDRSERVER: its members.
+struct INVHDRSERVER::Msg {
+    static const ::rt::Symbol& INVSR() { return "INVSR"_sym; }
+    static const ::rt::Symbol& OLINK() { return "OLINK"_sym; }
+    static const ::rt::Symbol& CUSTTBL() { return "CUSTTBL"_sym; }
+    static const ::rt::Symbol& LOCTBL() { return "LOCTBL"_sym; }
+    static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
+    static const ::rt::Symbol& CASHMEMO() { return "CASHMEMO"_sym; }
+    static const ::rt::Symbol& SICASHAMT() { return "SICASHAMT"_sym; }
+    static const ::rt::Symbol& SICASHCR() { return "SICASHCR"_sym; }
+    static const ::rt::Symbol& SICASHDISCAMT() { return "SICASHDISCAMT"_sym; }
+    static const ::rt::Symbol& SIHDRDISC() { return "SIHDRDISC"_sym; }
+    static const ::rt::Symbol& SINETBILLAMT() { return "SINETBILLAMT"_sym; }
+    static const ::rt::Symbol& SINETPAYAMT() { return "SINETPAYAMT"_sym; }
+    static const ::rt::Symbol& SICUSTNAME() { return "SICUSTNAME"_sym; }
+    static const ::rt::Symbol& SICUSTSTAT() { return "SICUSTSTAT"_sym; }
+    static const ::rt::Symbol& SILOCATION() { return "SILOCATION"_sym; }
+    static const ::rt::Symbol& GLISNOFORPOSTING() { return "GLISNOFORPOSTING"_sym; }
+    static const ::rt::Symbol& UPDATESPCODEBYCUSTOMER() { return "UPDATESPCODEBYCUSTOMER"_sym; }
+};
+
+// SIHDR: its members.
+struct SIHDR::Msg {
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+// SI2HDR: its members.
+struct SI2HDR::Msg {
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+// TOHDR: its members.
+struct TOHDR::Msg {
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+// CMHDR: its members.
+struct CMHDR::Msg {
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+// PINVHDRSERVER: its members.
+struct PINVHDRSERVER::Msg {
+    static const ::rt::Symbol& INVSR() { return "INVSR"_sym; }
+};
+
+// PIHDR: its members, its fields.
+struct PIHDR::Msg {
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
+};
+
+struct PIHDR::Fld {
+    static const ::rt::Symbol& PISERIES() { return "PISERIES"_sym; }
+    static const ::rt::Symbol& PILOCCODE() { return "PILOCCODE"_sym; }
+    static const ::rt::Symbol& PISEQNO() { return "PISEQNO"_sym; }
+    static const ::rt::Symbol& PIDATE() { return "PIDATE"_sym; }
+    static const ::rt::Symbol& PIINVNO() { return "PIINVNO"_sym; }
+    static const ::rt::Symbol& PIINVDATE() { return "PIINVDATE"_sym; }
+    static const ::rt::Symbol& PISPCD() { return "PISPCD"_sym; }
+    static const ::rt::Symbol& PICASH() { return "PICASH"_sym; }
+    static const ::rt::Symbol& PINETAMT() { return "PINETAMT"_sym; }
+    static const ::rt::Symbol& PITAXAMT() { return "PITAXAMT"_sym; }
+    static const ::rt::Symbol& PIFREIGHT() { return "PIFREIGHT"_sym; }
+    static const ::rt::Symbol& PIDISCOUNT() { return "PIDISCOUNT"_sym; }
+    static const ::rt::Symbol& PIOTHADJ() { return "PIOTHADJ"_sym; }
+    static const ::rt::Symbol& PIDUEDATE() { return "PIDUEDATE"_sym; }
+    static const ::rt::Symbol& PIPACKNO() { return "PIPACKNO"_sym; }
+    static const ::rt::Symbol& PIPACKDATE() { return "PIPACKDATE"_sym; }
+    static const ::rt::Symbol& PIORDNO() { return "PIORDNO"_sym; }
+    static const ::rt::Symbol& PIORDDT() { return "PIORDDT"_sym; }
+    static const ::rt::Symbol& PIGRNO() { return "PIGRNO"_sym; }
+    static const ::rt::Symbol& PIGRDATE() { return "PIGRDATE"_sym; }
+    static const ::rt::Symbol& PICASES() { return "PICASES"_sym; }
+    static const ::rt::Symbol& PILOOSECS() { return "PILOOSECS"_sym; }
+    static const ::rt::Symbol& PIPMNAME() { return "PIPMNAME"_sym; }
+    static const ::rt::Symbol& PIPERMITNO() { return "PIPERMITNO"_sym; }
+    static const ::rt::Symbol& PICRDRSR() { return "PICRDRSR"_sym; }
+    static const ::rt::Symbol& PICRDRNO() { return "PICRDRNO"_sym; }
+    static const ::rt::Symbol& PIPOSTING() { return "PIPOSTING"_sym; }
+    static const ::rt::Symbol& PIURCODE() { return "PIURCODE"_sym; }
+    static const ::rt::Symbol& PITIME() { return "PITIME"_sym; }
+    static const ::rt::Symbol& PIPRINTED() { return "PIPRINTED"_sym; }
+    static const ::rt::Symbol& PITRANS() { return "PITRANS"_sym; }
+    static const ::rt::Symbol& PITXSEQNO() { return "PITXSEQNO"_sym; }
+    static const ::rt::Symbol& PIMODIFYDT() { return "PIMODIFYDT"_sym; }
+    static const ::rt::Symbol& PIMODIFYTM() { return "PIMODIFYTM"_sym; }
+};
+
+// TIHDR: its members.
+struct TIHDR::Msg {
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
+};

@@ -1,0 +1,24 @@
+// Written by cmake/declared_classes.py from src/tables/kn-documents: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::tables_kn_documents::field {
+
+inline const rt::Symbol& SICASHAMT() { return "SICASHAMT"_sym; }
+inline const rt::Symbol& SICASHCR() { return "SICASHCR"_sym; }
+inline const rt::Symbol& SICASHDT() { return "SICASHDT"_sym; }
+inline const rt::Symbol& SICDISCON() { return "SICDISCON"_sym; }
+inline const rt::Symbol& SICDISCRT() { return "SICDISCRT"_sym; }
+inline const rt::Symbol& SIDISCTPR() { return "SIDISCTPR"_sym; }
+inline const rt::Symbol& SIMODIFYDT() { return "SIMODIFYDT"_sym; }
+inline const rt::Symbol& SIMODIFYTM() { return "SIMODIFYTM"_sym; }
+inline const rt::Symbol& SINETAMT() { return "SINETAMT"_sym; }
+inline const rt::Symbol& SINO() { return "SINO"_sym; }
+inline const rt::Symbol& SIOTHADJ() { return "SIOTHADJ"_sym; }
+inline const rt::Symbol& SISPCODE() { return "SISPCODE"_sym; }
+inline const rt::Symbol& SISTOCKIST() { return "SISTOCKIST"_sym; }
+inline const rt::Symbol& SITXSEQNO() { return "SITXSEQNO"_sym; }
+
+}  // namespace names::tables_kn_documents::field

@@ -1,0 +1,48 @@
+// Written by cmake/declared_classes.py from src/tables/kn-documents/reportlayout.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/kn-documents/reportlayout.h"
+
+// REPOHDR: its fields.
+struct REPOHDR::Fld {
+    static const ::rt::Symbol& RPHSEQNO() { return "RPHSEQNO"_sym; }
+    static const ::rt::Symbol& RPHREPONM() { return "RPHREPONM"_sym; }
+    static const ::rt::Symbol& RPHBASIS() { return "RPHBASIS"_sym; }
+    static const ::rt::Symbol& RPHPRNGPNM() { return "RPHPRNGPNM"_sym; }
+    static const ::rt::Symbol& RPHPGSKIP() { return "RPHPGSKIP"_sym; }
+    static const ::rt::Symbol& RPHCOMPFL() { return "RPHCOMPFL"_sym; }
+    static const ::rt::Symbol& RPHRTBASIS() { return "RPHRTBASIS"_sym; }
+    static const ::rt::Symbol& RPHBHSPCOL() { return "RPHBHSPCOL"_sym; }
+    static const ::rt::Symbol& RPHBOXTYPE() { return "RPHBOXTYPE"_sym; }
+    static const ::rt::Symbol& RPHBLNKLN() { return "RPHBLNKLN"_sym; }
+    static const ::rt::Symbol& RPHLINE() { return "RPHLINE"_sym; }
+    static const ::rt::Symbol& RPHQTYSUM() { return "RPHQTYSUM"_sym; }
+    static const ::rt::Symbol& RPHPDQTSUM() { return "RPHPDQTSUM"_sym; }
+    static const ::rt::Symbol& RPHAMTSUM() { return "RPHAMTSUM"_sym; }
+    static const ::rt::Symbol& RPHTOPLINE() { return "RPHTOPLINE"_sym; }
+    static const ::rt::Symbol& RPHHDLINE1() { return "RPHHDLINE1"_sym; }
+    static const ::rt::Symbol& RPHHDLINE2() { return "RPHHDLINE2"_sym; }
+    static const ::rt::Symbol& RPHMIDLINE() { return "RPHMIDLINE"_sym; }
+    static const ::rt::Symbol& RPHULINE() { return "RPHULINE"_sym; }
+    static const ::rt::Symbol& RPHBLKLINE() { return "RPHBLKLINE"_sym; }
+    static const ::rt::Symbol& RPHTOTLINE() { return "RPHTOTLINE"_sym; }
+    static const ::rt::Symbol& RPHTWOCOL() { return "RPHTWOCOL"_sym; }
+    static const ::rt::Symbol& RPHNILSTK() { return "RPHNILSTK"_sym; }
+};
+
+// REPODTL: its fields.
+struct REPODTL::Fld {
+    static const ::rt::Symbol& RPDSEQNO() { return "RPDSEQNO"_sym; }
+    static const ::rt::Symbol& RPDSNO() { return "RPDSNO"_sym; }
+    static const ::rt::Symbol& RPDCODE() { return "RPDCODE"_sym; }
+    static const ::rt::Symbol& RPDDESC() { return "RPDDESC"_sym; }
+    static const ::rt::Symbol& RPDDESC1() { return "RPDDESC1"_sym; }
+    static const ::rt::Symbol& RPDLEN() { return "RPDLEN"_sym; }
+    static const ::rt::Symbol& RPDPRNFLAG() { return "RPDPRNFLAG"_sym; }
+    static const ::rt::Symbol& RPDBLK() { return "RPDBLK"_sym; }
+    static const ::rt::Symbol& RPDWBLK() { return "RPDWBLK"_sym; }
+};

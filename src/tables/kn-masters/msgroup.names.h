@@ -1,0 +1,37 @@
+// Written by cmake/declared_classes.py from src/tables/kn-masters/msgroup.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/kn-masters/msgroup.h"
+
+// MSGROUP: its members, its fields.
+struct MSGROUP::Msg {
+    static const ::rt::Symbol& POSTCHANGENEWDBF() { return "POSTCHANGENEWDBF"_sym; }
+};
+
+struct MSGROUP::Fld {
+    static const ::rt::Symbol& MGCODE() { return "MGCODE"_sym; }
+    static const ::rt::Symbol& MGNAME() { return "MGNAME"_sym; }
+};
+
+// MSGINFO: its fields.
+struct MSGINFO::Fld {
+    static const ::rt::Symbol& MSGSR() { return "MSGSR"_sym; }
+    static const ::rt::Symbol& MSGISNO() { return "MSGISNO"_sym; }
+    static const ::rt::Symbol& MESSAGE() { return "MESSAGE"_sym; }
+};
+
+// ZVSPMAS: its fields.
+struct ZVSPMAS::Fld {
+    static const ::rt::Symbol& ZVSPCODE() { return "ZVSPCODE"_sym; }
+    static const ::rt::Symbol& ZVSPNAME() { return "ZVSPNAME"_sym; }
+    static const ::rt::Symbol& ZVDATE() { return "ZVDATE"_sym; }
+    static const ::rt::Symbol& ZVCLMADE() { return "ZVCLMADE"_sym; }
+    static const ::rt::Symbol& ZVCLPROD() { return "ZVCLPROD"_sym; }
+    static const ::rt::Symbol& ZVLINESD() { return "ZVLINESD"_sym; }
+    static const ::rt::Symbol& ZVBEAT() { return "ZVBEAT"_sym; }
+    static const ::rt::Symbol& ZVSVALUE() { return "ZVSVALUE"_sym; }
+};

@@ -1,0 +1,77 @@
+// Written by cmake/declared_classes.py from src/tables/kn-masters/msr.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/kn-masters/msr.h"
+
+// MSR: its fields.
+struct MSR::Fld {
+    static const ::rt::Symbol& MRCODE() { return "MRCODE"_sym; }
+    static const ::rt::Symbol& MRNAME() { return "MRNAME"_sym; }
+    static const ::rt::Symbol& MRPRNCODE() { return "MRPRNCODE"_sym; }
+    static const ::rt::Symbol& MRHEADQTR() { return "MRHEADQTR"_sym; }
+    static const ::rt::Symbol& MRDM() { return "MRDM"_sym; }
+    static const ::rt::Symbol& MRMGCODE() { return "MRMGCODE"_sym; }
+    static const ::rt::Symbol& MRADDRESS1() { return "MRADDRESS1"_sym; }
+    static const ::rt::Symbol& MRADDRESS2() { return "MRADDRESS2"_sym; }
+    static const ::rt::Symbol& MRADDRESS3() { return "MRADDRESS3"_sym; }
+    static const ::rt::Symbol& MRSTATION() { return "MRSTATION"_sym; }
+    static const ::rt::Symbol& MRPINCODE() { return "MRPINCODE"_sym; }
+    static const ::rt::Symbol& MRPHONE1() { return "MRPHONE1"_sym; }
+    static const ::rt::Symbol& MRPHONE2() { return "MRPHONE2"_sym; }
+    static const ::rt::Symbol& MREMAIL() { return "MREMAIL"_sym; }
+    static const ::rt::Symbol& MRMOBILE() { return "MRMOBILE"_sym; }
+    static const ::rt::Symbol& MRGPCODE() { return "MRGPCODE"_sym; }
+    static const ::rt::Symbol& MRCCMAIL() { return "MRCCMAIL"_sym; }
+};
+
+// DM: its fields.
+struct DM::Fld {
+    static const ::rt::Symbol& DMCODE() { return "DMCODE"_sym; }
+    static const ::rt::Symbol& DMNAME() { return "DMNAME"_sym; }
+    static const ::rt::Symbol& DMRM() { return "DMRM"_sym; }
+    static const ::rt::Symbol& DMDIVISION() { return "DMDIVISION"_sym; }
+    static const ::rt::Symbol& DMDIVCODE() { return "DMDIVCODE"_sym; }
+    static const ::rt::Symbol& DMREGION() { return "DMREGION"_sym; }
+    static const ::rt::Symbol& DMSM() { return "DMSM"_sym; }
+    static const ::rt::Symbol& DMEMAIL() { return "DMEMAIL"_sym; }
+    static const ::rt::Symbol& DMMOBILE() { return "DMMOBILE"_sym; }
+    static const ::rt::Symbol& DMCCMAIL() { return "DMCCMAIL"_sym; }
+};
+
+// MS: its members, its fields.
+struct MS::Msg {
+    static const ::rt::Symbol& CUSTTBL() { return "CUSTTBL"_sym; }
+    static const ::rt::Symbol& MSRTBL() { return "MSRTBL"_sym; }
+    static const ::rt::Symbol& MSCUNAME() { return "MSCUNAME"_sym; }
+    static const ::rt::Symbol& MSMRNAME() { return "MSMRNAME"_sym; }
+};
+
+struct MS::Fld {
+    static const ::rt::Symbol& MSCUCODE() { return "MSCUCODE"_sym; }
+    static const ::rt::Symbol& MSMRCODE() { return "MSMRCODE"_sym; }
+    static const ::rt::Symbol& MSRATIO() { return "MSRATIO"_sym; }
+    static const ::rt::Symbol& MSSTCODE() { return "MSSTCODE"_sym; }
+    static const ::rt::Symbol& MSMGCODE() { return "MSMGCODE"_sym; }
+};
+
+// MP: its fields.
+struct MP::Fld {
+    static const ::rt::Symbol& MPPDCODE() { return "MPPDCODE"_sym; }
+    static const ::rt::Symbol& MPMRCODE() { return "MPMRCODE"_sym; }
+    static const ::rt::Symbol& MPMONTH() { return "MPMONTH"_sym; }
+    static const ::rt::Symbol& MPMTARGET() { return "MPMTARGET"_sym; }
+    static const ::rt::Symbol& MPATARGET() { return "MPATARGET"_sym; }
+    static const ::rt::Symbol& MPPRGSALE() { return "MPPRGSALE"_sym; }
+};
+
+// PDMP: its members.
+struct PDMP::Msg {
+    static const ::rt::Symbol& PRODUCT() { return "PRODUCT"_sym; }
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& MPPDNAME() { return "MPPDNAME"_sym; }
+    static const ::rt::Symbol& MPPDPACKING() { return "MPPDPACKING"_sym; }
+};

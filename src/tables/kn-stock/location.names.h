@@ -1,0 +1,70 @@
+// Written by cmake/declared_classes.py from src/tables/kn-stock/location.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/kn-stock/location.h"
+
+// LOCATION: its fields.
+struct LOCATION::Fld {
+    static const ::rt::Symbol& LOCCODE() { return "LOCCODE"_sym; }
+    static const ::rt::Symbol& LOCNAME() { return "LOCNAME"_sym; }
+    static const ::rt::Symbol& LOCREMARK() { return "LOCREMARK"_sym; }
+};
+
+// STKLOC: its fields.
+struct STKLOC::Fld {
+    static const ::rt::Symbol& LCPDCODE() { return "LCPDCODE"_sym; }
+    static const ::rt::Symbol& LCBHNO() { return "LCBHNO"_sym; }
+    static const ::rt::Symbol& LCLOCCODE() { return "LCLOCCODE"_sym; }
+    static const ::rt::Symbol& OPQTY() { return "OPQTY"_sym; }
+    static const ::rt::Symbol& OPFRQTY() { return "OPFRQTY"_sym; }
+    static const ::rt::Symbol& OPQTY2() { return "OPQTY2"_sym; }
+    static const ::rt::Symbol& CURQTY() { return "CURQTY"_sym; }
+    static const ::rt::Symbol& CURFRQTY() { return "CURFRQTY"_sym; }
+    static const ::rt::Symbol& CURQTY2() { return "CURQTY2"_sym; }
+    static const ::rt::Symbol& LCBHMRP() { return "LCBHMRP"_sym; }
+    static const ::rt::Symbol& LCBBOXSIZE() { return "LCBBOXSIZE"_sym; }
+    static const ::rt::Symbol& LCBHEXPIRY() { return "LCBHEXPIRY"_sym; }
+};
+
+// STTFHDR: its members, its fields.
+struct STTFHDR::Msg {
+    static const ::rt::Symbol& OLOCATION() { return "OLOCATION"_sym; }
+    static const ::rt::Symbol& LOCNAME() { return "LOCNAME"_sym; }
+};
+
+struct STTFHDR::Fld {
+    static const ::rt::Symbol& TOSERIES() { return "TOSERIES"_sym; }
+    static const ::rt::Symbol& TOSEQNO() { return "TOSEQNO"_sym; }
+    static const ::rt::Symbol& TODATE() { return "TODATE"_sym; }
+    static const ::rt::Symbol& TOLOCCODE() { return "TOLOCCODE"_sym; }
+    static const ::rt::Symbol& TOREMARK() { return "TOREMARK"_sym; }
+};
+
+// STTFDTL: its members, its fields.
+struct STTFDTL::Msg {
+    static const ::rt::Symbol& OLOCATION() { return "OLOCATION"_sym; }
+    static const ::rt::Symbol& OPRODUCT() { return "OPRODUCT"_sym; }
+    static const ::rt::Symbol& LOCNAME() { return "LOCNAME"_sym; }
+    static const ::rt::Symbol& STKPRODNAME() { return "STKPRODNAME"_sym; }
+    static const ::rt::Symbol& STKPACKING() { return "STKPACKING"_sym; }
+};
+
+struct STTFDTL::Fld {
+    static const ::rt::Symbol& STKSERIES() { return "STKSERIES"_sym; }
+    static const ::rt::Symbol& STKSEQNO() { return "STKSEQNO"_sym; }
+    static const ::rt::Symbol& STKDATE() { return "STKDATE"_sym; }
+    static const ::rt::Symbol& STKLOCCODE() { return "STKLOCCODE"_sym; }
+    static const ::rt::Symbol& STKPDCODE() { return "STKPDCODE"_sym; }
+    static const ::rt::Symbol& STKBHNO() { return "STKBHNO"_sym; }
+    static const ::rt::Symbol& STKTRNQTY() { return "STKTRNQTY"_sym; }
+    static const ::rt::Symbol& STKTRNQTY2() { return "STKTRNQTY2"_sym; }
+    static const ::rt::Symbol& STKBHMRP() { return "STKBHMRP"_sym; }
+    static const ::rt::Symbol& STKBOXSIZE() { return "STKBOXSIZE"_sym; }
+    static const ::rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
+    static const ::rt::Symbol& STKREMARK() { return "STKREMARK"_sym; }
+    static const ::rt::Symbol& STKFRLOCCD() { return "STKFRLOCCD"_sym; }
+};

@@ -1,0 +1,51 @@
+// Written by cmake/declared_classes.py from src/tables/kn-stock/pkhdr.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/kn-stock/pkhdr.h"
+
+// PKHDR: its members, its fields.
+struct PKHDR::Msg {
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& PHAMOUNT() { return "PHAMOUNT"_sym; }
+};
+
+struct PKHDR::Fld {
+    static const ::rt::Symbol& PHSEQNO() { return "PHSEQNO"_sym; }
+    static const ::rt::Symbol& PHDATE() { return "PHDATE"_sym; }
+    static const ::rt::Symbol& PHSTOCKIST() { return "PHSTOCKIST"_sym; }
+    static const ::rt::Symbol& PHREMARKS() { return "PHREMARKS"_sym; }
+    static const ::rt::Symbol& PHCRDRSR() { return "PHCRDRSR"_sym; }
+    static const ::rt::Symbol& PHCRDRNO() { return "PHCRDRNO"_sym; }
+    static const ::rt::Symbol& PHNETAMT() { return "PHNETAMT"_sym; }
+    static const ::rt::Symbol& PHCASHCR() { return "PHCASHCR"_sym; }
+    static const ::rt::Symbol& PHURCODE() { return "PHURCODE"_sym; }
+    static const ::rt::Symbol& PHTIME() { return "PHTIME"_sym; }
+    static const ::rt::Symbol& PHPRINTED() { return "PHPRINTED"_sym; }
+    static const ::rt::Symbol& PHSPCODE() { return "PHSPCODE"_sym; }
+    static const ::rt::Symbol& PHLOCCODE() { return "PHLOCCODE"_sym; }
+    static const ::rt::Symbol& PHSERIES() { return "PHSERIES"_sym; }
+    static const ::rt::Symbol& PHCRDRSSR() { return "PHCRDRSSR"_sym; }
+    static const ::rt::Symbol& PHMODIFYDT() { return "PHMODIFYDT"_sym; }
+    static const ::rt::Symbol& PHMODIFYTM() { return "PHMODIFYTM"_sym; }
+};
+
+// PKHDRBROWSERDETAIL_PKHDR: its members.
+struct PKHDRBROWSERDETAIL_PKHDR::Msg {
+    static const ::rt::Symbol& CUSTTBL() { return "CUSTTBL"_sym; }
+    static const ::rt::Symbol& LOCTBL() { return "LOCTBL"_sym; }
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& PHSTOCKISTNAME() { return "PHSTOCKISTNAME"_sym; }
+    static const ::rt::Symbol& PHCUSTATION() { return "PHCUSTATION"_sym; }
+    static const ::rt::Symbol& PHLOCATION() { return "PHLOCATION"_sym; }
+};
+
+// PKHDR_SUPMST: its members.
+struct PKHDR_SUPMST::Msg {
+    static const ::rt::Symbol& SUPMSTTBL() { return "SUPMSTTBL"_sym; }
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
+};

@@ -1,0 +1,15 @@
+// Written by cmake/declared_classes.py from src/tables: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::tables::field {
+
+inline const rt::Symbol& SIDISC1() { return "SIDISC1"_sym; }
+inline const rt::Symbol& SIDISC2() { return "SIDISC2"_sym; }
+inline const rt::Symbol& SIDISCOUNT() { return "SIDISCOUNT"_sym; }
+inline const rt::Symbol& SILOCCODE() { return "SILOCCODE"_sym; }
+inline const rt::Symbol& SISERIES() { return "SISERIES"_sym; }
+
+}  // namespace names::tables::field

@@ -1,0 +1,54 @@
+// Written by cmake/declared_classes.py from src/tables/qx-masters/card.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/qx-masters/card.h"
+
+// CARDMAS: its fields.
+struct CARDMAS::Fld {
+    static const ::rt::Symbol& CARDNO() { return "CARDNO"_sym; }
+    static const ::rt::Symbol& HOLDERNM() { return "HOLDERNM"_sym; }
+    static const ::rt::Symbol& MOBILE() { return "MOBILE"_sym; }
+    static const ::rt::Symbol& EMAIL() { return "EMAIL"_sym; }
+    static const ::rt::Symbol& ADDRESS1() { return "ADDRESS1"_sym; }
+    static const ::rt::Symbol& ADDRESS2() { return "ADDRESS2"_sym; }
+    static const ::rt::Symbol& ADDRESS3() { return "ADDRESS3"_sym; }
+    static const ::rt::Symbol& STATION() { return "STATION"_sym; }
+    static const ::rt::Symbol& LOCALITY() { return "LOCALITY"_sym; }
+    static const ::rt::Symbol& PINCODE() { return "PINCODE"_sym; }
+    static const ::rt::Symbol& AGE() { return "AGE"_sym; }
+    static const ::rt::Symbol& SEX() { return "SEX"_sym; }
+    static const ::rt::Symbol& DOB() { return "DOB"_sym; }
+    static const ::rt::Symbol& DOA() { return "DOA"_sym; }
+    static const ::rt::Symbol& OPBAL() { return "OPBAL"_sym; }
+    static const ::rt::Symbol& CURBAL() { return "CURBAL"_sym; }
+    static const ::rt::Symbol& MEMBERS() { return "MEMBERS"_sym; }
+    static const ::rt::Symbol& CDPRINTED() { return "CDPRINTED"_sym; }
+};
+
+// C_CATHDR: its fields.
+struct C_CATHDR::Fld {
+    static const ::rt::Symbol& CTCD() { return "CTCD"_sym; }
+    static const ::rt::Symbol& CTNAME() { return "CTNAME"_sym; }
+    static const ::rt::Symbol& DAYS() { return "DAYS"_sym; }
+};
+
+// C_CATDTL: its fields.
+struct C_CATDTL::Fld {
+    static const ::rt::Symbol& CTCD() { return "CTCD"_sym; }
+    static const ::rt::Symbol& PDCD() { return "PDCD"_sym; }
+    static const ::rt::Symbol& QTY1() { return "QTY1"_sym; }
+    static const ::rt::Symbol& QTY2() { return "QTY2"_sym; }
+    static const ::rt::Symbol& MULTIPLY() { return "MULTIPLY"_sym; }
+};
+
+// PRESCRIPTIONDETAIL_CATDTL: its members.
+struct PRESCRIPTIONDETAIL_CATDTL::Msg {
+    static const ::rt::Symbol& PD1MSTTBL() { return "PD1MSTTBL"_sym; }
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& PACKING() { return "PACKING"_sym; }
+    static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+};

@@ -1,0 +1,77 @@
+// Written by cmake/declared_classes.py from src/tables/qx-masters/groups.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/qx-masters/groups.h"
+
+// C_GROUP: its fields.
+struct C_GROUP::Fld {
+    static const ::rt::Symbol& GPCD() { return "GPCD"_sym; }
+    static const ::rt::Symbol& GPNAME() { return "GPNAME"_sym; }
+    static const ::rt::Symbol& GPPMNAME() { return "GPPMNAME"_sym; }
+    static const ::rt::Symbol& GPADDVAL() { return "GPADDVAL"_sym; }
+    static const ::rt::Symbol& GPMGPCODE() { return "GPMGPCODE"_sym; }
+    static const ::rt::Symbol& GPLILESSBY() { return "GPLILESSBY"_sym; }
+    static const ::rt::Symbol& GPLELESSBY() { return "GPLELESSBY"_sym; }
+    static const ::rt::Symbol& GPLIBLESS() { return "GPLIBLESS"_sym; }
+    static const ::rt::Symbol& GPLEBLESS() { return "GPLEBLESS"_sym; }
+    static const ::rt::Symbol& GPLIRLESS() { return "GPLIRLESS"_sym; }
+    static const ::rt::Symbol& GPLERLESS() { return "GPLERLESS"_sym; }
+    static const ::rt::Symbol& SHORTNAME() { return "SHORTNAME"_sym; }
+    static const ::rt::Symbol& ADRESS1() { return "ADRESS1"_sym; }
+    static const ::rt::Symbol& ADRESS2() { return "ADRESS2"_sym; }
+    static const ::rt::Symbol& STATE() { return "STATE"_sym; }
+    static const ::rt::Symbol& TXSCD() { return "TXSCD"_sym; }
+    static const ::rt::Symbol& TXPCD() { return "TXPCD"_sym; }
+    static const ::rt::Symbol& LT() { return "LT"_sym; }
+    static const ::rt::Symbol& LTRT() { return "LTRT"_sym; }
+    static const ::rt::Symbol& SUPCD() { return "SUPCD"_sym; }
+    static const ::rt::Symbol& LTILESSBY() { return "LTILESSBY"_sym; }
+    static const ::rt::Symbol& LTELESSBY() { return "LTELESSBY"_sym; }
+    static const ::rt::Symbol& MARGIN() { return "MARGIN"_sym; }
+};
+
+// C_GENMST: its fields.
+struct C_GENMST::Fld {
+    static const ::rt::Symbol& GENCD() { return "GENCD"_sym; }
+    static const ::rt::Symbol& GENNAME() { return "GENNAME"_sym; }
+};
+
+// C_LOC: its fields.
+struct C_LOC::Fld {
+    static const ::rt::Symbol& LOCATION() { return "LOCATION"_sym; }
+    static const ::rt::Symbol& SEQNO() { return "SEQNO"_sym; }
+    static const ::rt::Symbol& PREFIX() { return "PREFIX"_sym; }
+    static const ::rt::Symbol& ABBRV() { return "ABBRV"_sym; }
+    static const ::rt::Symbol& SALESCODE() { return "SALESCODE"_sym; }
+    static const ::rt::Symbol& BANKCODE() { return "BANKCODE"_sym; }
+    static const ::rt::Symbol& SECD() { return "SECD"_sym; }
+    static const ::rt::Symbol& ZNCD() { return "ZNCD"_sym; }
+    static const ::rt::Symbol& BANKNAME() { return "BANKNAME"_sym; }
+    static const ::rt::Symbol& DATADIR() { return "DATADIR"_sym; }
+};
+
+// C_SPMAS: its fields.
+struct C_SPMAS::Fld {
+    static const ::rt::Symbol& SPCD() { return "SPCD"_sym; }
+    static const ::rt::Symbol& SPNAME() { return "SPNAME"_sym; }
+    static const ::rt::Symbol& ADDRESS1() { return "ADDRESS1"_sym; }
+    static const ::rt::Symbol& ADDRESS2() { return "ADDRESS2"_sym; }
+    static const ::rt::Symbol& ADDRESS3() { return "ADDRESS3"_sym; }
+    static const ::rt::Symbol& MOBILENO() { return "MOBILENO"_sym; }
+    static const ::rt::Symbol& EMAIL() { return "EMAIL"_sym; }
+    static const ::rt::Symbol& SPSTATION() { return "SPSTATION"_sym; }
+};
+
+// FILEMAP: its fields.
+struct FILEMAP::Fld {
+    static const ::rt::Symbol& PACKID() { return "PACKID"_sym; }
+    static const ::rt::Symbol& IMPFILE() { return "IMPFILE"_sym; }
+    static const ::rt::Symbol& IMPFIELD() { return "IMPFIELD"_sym; }
+    static const ::rt::Symbol& EXPFILE() { return "EXPFILE"_sym; }
+    static const ::rt::Symbol& EXPFIELD() { return "EXPFIELD"_sym; }
+    static const ::rt::Symbol& EXPBLOCK() { return "EXPBLOCK"_sym; }
+};

@@ -1,0 +1,97 @@
+// Written by cmake/declared_classes.py from src/tables/second-edition-sales/invhdr.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/second-edition-sales/invhdr.h"
+
+// C_INVHDR: its members, its fields.
+struct C_INVHDR::Msg {
+    static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct C_INVHDR::Fld {
+    static const ::rt::Symbol& SISSR() { return "SISSR"_sym; }
+    static const ::rt::Symbol& SISEQNO() { return "SISEQNO"_sym; }
+    static const ::rt::Symbol& SIDATE() { return "SIDATE"_sym; }
+    static const ::rt::Symbol& CUCD() { return "CUCD"_sym; }
+    static const ::rt::Symbol& BILLNO() { return "BILLNO"_sym; }
+    static const ::rt::Symbol& BILLDT() { return "BILLDT"_sym; }
+    static const ::rt::Symbol& CDISCBASIS() { return "CDISCBASIS"_sym; }
+    static const ::rt::Symbol& PYMTMODE() { return "PYMTMODE"_sym; }
+    static const ::rt::Symbol& NETAMT() { return "NETAMT"_sym; }
+    static const ::rt::Symbol& DISCRT() { return "DISCRT"_sym; }
+    static const ::rt::Symbol& OTHADJ() { return "OTHADJ"_sym; }
+    static const ::rt::Symbol& DUEDT() { return "DUEDT"_sym; }
+    static const ::rt::Symbol& CHEQUENO() { return "CHEQUENO"_sym; }
+    static const ::rt::Symbol& CHEQUEDT() { return "CHEQUEDT"_sym; }
+    static const ::rt::Symbol& BANKNM() { return "BANKNM"_sym; }
+    static const ::rt::Symbol& CHEQUEAMT() { return "CHEQUEAMT"_sym; }
+    static const ::rt::Symbol& CRDRAMT() { return "CRDRAMT"_sym; }
+    static const ::rt::Symbol& DISCAMT() { return "DISCAMT"_sym; }
+    static const ::rt::Symbol& TAXAMT() { return "TAXAMT"_sym; }
+    static const ::rt::Symbol& PURRTINCTX() { return "PURRTINCTX"_sym; }
+    static const ::rt::Symbol& TAXAC() { return "TAXAC"_sym; }
+    static const ::rt::Symbol& PYMTRECD() { return "PYMTRECD"_sym; }
+    static const ::rt::Symbol& SRETSR() { return "SRETSR"_sym; }
+    static const ::rt::Symbol& SRETSSR() { return "SRETSSR"_sym; }
+    static const ::rt::Symbol& SRETSEQNO() { return "SRETSEQNO"_sym; }
+    static const ::rt::Symbol& URCD() { return "URCD"_sym; }
+    static const ::rt::Symbol& TXCD() { return "TXCD"_sym; }
+    static const ::rt::Symbol& PRINTED() { return "PRINTED"_sym; }
+};
+
+// INVHDR_CUMST: its members.
+struct INVHDR_CUMST::Msg {
+    static const ::rt::Symbol& CUMSTTBL() { return "CUMSTTBL"_sym; }
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
+};
+
+// C_PIHDR: its members, its fields.
+struct C_PIHDR::Msg {
+    static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct C_PIHDR::Fld {
+    static const ::rt::Symbol& PHSSR() { return "PHSSR"_sym; }
+    static const ::rt::Symbol& PHSEQNO() { return "PHSEQNO"_sym; }
+    static const ::rt::Symbol& PHDATE() { return "PHDATE"_sym; }
+    static const ::rt::Symbol& SUPCD() { return "SUPCD"_sym; }
+    static const ::rt::Symbol& BILLNO() { return "BILLNO"_sym; }
+    static const ::rt::Symbol& BILLDT() { return "BILLDT"_sym; }
+    static const ::rt::Symbol& CDISCBASIS() { return "CDISCBASIS"_sym; }
+    static const ::rt::Symbol& PYMTMODE() { return "PYMTMODE"_sym; }
+    static const ::rt::Symbol& NETAMT() { return "NETAMT"_sym; }
+    static const ::rt::Symbol& DISCRT() { return "DISCRT"_sym; }
+    static const ::rt::Symbol& OTHADJ() { return "OTHADJ"_sym; }
+    static const ::rt::Symbol& DUEDT() { return "DUEDT"_sym; }
+    static const ::rt::Symbol& CHEQUENO() { return "CHEQUENO"_sym; }
+    static const ::rt::Symbol& CHEQUEDT() { return "CHEQUEDT"_sym; }
+    static const ::rt::Symbol& BANKNM() { return "BANKNM"_sym; }
+    static const ::rt::Symbol& CHEQUEAMT() { return "CHEQUEAMT"_sym; }
+    static const ::rt::Symbol& CRDRAMT() { return "CRDRAMT"_sym; }
+    static const ::rt::Symbol& DISCAMT() { return "DISCAMT"_sym; }
+    static const ::rt::Symbol& TAXAMT() { return "TAXAMT"_sym; }
+    static const ::rt::Symbol& PURRTINCTX() { return "PURRTINCTX"_sym; }
+    static const ::rt::Symbol& TAXAC() { return "TAXAC"_sym; }
+    static const ::rt::Symbol& CNSR() { return "CNSR"_sym; }
+    static const ::rt::Symbol& CNSSR() { return "CNSSR"_sym; }
+    static const ::rt::Symbol& CNSEQNO() { return "CNSEQNO"_sym; }
+    static const ::rt::Symbol& URCD() { return "URCD"_sym; }
+    static const ::rt::Symbol& TXCD() { return "TXCD"_sym; }
+    static const ::rt::Symbol& PHTIME() { return "PHTIME"_sym; }
+    static const ::rt::Symbol& PHMODIFYDT() { return "PHMODIFYDT"_sym; }
+    static const ::rt::Symbol& PHMODIFYTM() { return "PHMODIFYTM"_sym; }
+};
+
+// PIHDR_SUPMST: its members.
+struct PIHDR_SUPMST::Msg {
+    static const ::rt::Symbol& SUPMSTTBL() { return "SUPMSTTBL"_sym; }
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
+};

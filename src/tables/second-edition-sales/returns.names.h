@@ -1,0 +1,162 @@
+// Written by cmake/declared_classes.py from src/tables/second-edition-sales/returns.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/second-edition-sales/returns.h"
+
+// RETURNHDRSERVER: its members.
+struct RETURNHDRSERVER::Msg {
+    static const ::rt::Symbol& GETBROWSERCOLS() { return "GETBROWSERCOLS"_sym; }
+};
+
+// C_CNHDR: its members, its fields.
+struct C_CNHDR::Msg {
+    static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct C_CNHDR::Fld {
+    static const ::rt::Symbol& CNSERIES() { return "CNSERIES"_sym; }
+    static const ::rt::Symbol& CNSSR() { return "CNSSR"_sym; }
+    static const ::rt::Symbol& CNSEQNO() { return "CNSEQNO"_sym; }
+    static const ::rt::Symbol& CNDATE() { return "CNDATE"_sym; }
+    static const ::rt::Symbol& POSTAC() { return "POSTAC"_sym; }
+    static const ::rt::Symbol& ADJ() { return "ADJ"_sym; }
+    static const ::rt::Symbol& REFNO() { return "REFNO"_sym; }
+    static const ::rt::Symbol& REFDATE() { return "REFDATE"_sym; }
+    static const ::rt::Symbol& REPLDATE() { return "REPLDATE"_sym; }
+    static const ::rt::Symbol& STOCKIST() { return "STOCKIST"_sym; }
+    static const ::rt::Symbol& PHSSR() { return "PHSSR"_sym; }
+    static const ::rt::Symbol& PHSEQNO() { return "PHSEQNO"_sym; }
+    static const ::rt::Symbol& NETAMT() { return "NETAMT"_sym; }
+    static const ::rt::Symbol& OTHADJ() { return "OTHADJ"_sym; }
+    static const ::rt::Symbol& URCD() { return "URCD"_sym; }
+    static const ::rt::Symbol& CDISCBASIS() { return "CDISCBASIS"_sym; }
+    static const ::rt::Symbol& PURRTINCTX() { return "PURRTINCTX"_sym; }
+    static const ::rt::Symbol& REPLBALAMT() { return "REPLBALAMT"_sym; }
+    static const ::rt::Symbol& CNEXPORTED() { return "CNEXPORTED"_sym; }
+    static const ::rt::Symbol& RTTIME() { return "RTTIME"_sym; }
+    static const ::rt::Symbol& RTMODIFYDT() { return "RTMODIFYDT"_sym; }
+    static const ::rt::Symbol& RTMODIFYTM() { return "RTMODIFYTM"_sym; }
+};
+
+// C_RETHDR: its members, its fields.
+struct C_RETHDR::Msg {
+    static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct C_RETHDR::Fld {
+    static const ::rt::Symbol& SRETSERIES() { return "SRETSERIES"_sym; }
+    static const ::rt::Symbol& SRETSSR() { return "SRETSSR"_sym; }
+    static const ::rt::Symbol& SRETSEQNO() { return "SRETSEQNO"_sym; }
+    static const ::rt::Symbol& SRETDATE() { return "SRETDATE"_sym; }
+    static const ::rt::Symbol& POSTAC() { return "POSTAC"_sym; }
+    static const ::rt::Symbol& ADJ() { return "ADJ"_sym; }
+    static const ::rt::Symbol& REFNO() { return "REFNO"_sym; }
+    static const ::rt::Symbol& REFDATE() { return "REFDATE"_sym; }
+    static const ::rt::Symbol& REPLDATE() { return "REPLDATE"_sym; }
+    static const ::rt::Symbol& CUCD() { return "CUCD"_sym; }
+    static const ::rt::Symbol& SISSR() { return "SISSR"_sym; }
+    static const ::rt::Symbol& SISEQNO() { return "SISEQNO"_sym; }
+    static const ::rt::Symbol& NETAMT() { return "NETAMT"_sym; }
+    static const ::rt::Symbol& OTHADJ() { return "OTHADJ"_sym; }
+    static const ::rt::Symbol& RCNO() { return "RCNO"_sym; }
+    static const ::rt::Symbol& URCD() { return "URCD"_sym; }
+    static const ::rt::Symbol& CDISCBASIS() { return "CDISCBASIS"_sym; }
+    static const ::rt::Symbol& PURRTINCTX() { return "PURRTINCTX"_sym; }
+    static const ::rt::Symbol& REPLBALAMT() { return "REPLBALAMT"_sym; }
+    static const ::rt::Symbol& RTTIME() { return "RTTIME"_sym; }
+    static const ::rt::Symbol& RTMODIFYDT() { return "RTMODIFYDT"_sym; }
+    static const ::rt::Symbol& RTMODIFYTM() { return "RTMODIFYTM"_sym; }
+};
+
+// RETHDR_CUMST: its members.
+struct RETHDR_CUMST::Msg {
+    static const ::rt::Symbol& CUMSTTBL() { return "CUMSTTBL"_sym; }
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
+};
+
+// C_CNDTL: its members, its fields.
+struct C_CNDTL::Msg {
+    static const ::rt::Symbol& ALLCRDRNOARRAYOFINVOICE() { return "ALLCRDRNOARRAYOFINVOICE"_sym; }
+    static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& CDINVNODIRECT() { return "CDINVNODIRECT"_sym; }
+    static const ::rt::Symbol& ISPENDING() { return "ISPENDING"_sym; }
+};
+
+struct C_CNDTL::Fld {
+    static const ::rt::Symbol& CNSERIES() { return "CNSERIES"_sym; }
+    static const ::rt::Symbol& CDSSR() { return "CDSSR"_sym; }
+    static const ::rt::Symbol& CDSEQNO() { return "CDSEQNO"_sym; }
+    static const ::rt::Symbol& CDISEQNO() { return "CDISEQNO"_sym; }
+    static const ::rt::Symbol& CDDATE() { return "CDDATE"_sym; }
+    static const ::rt::Symbol& TYPE() { return "TYPE"_sym; }
+    static const ::rt::Symbol& BASEQTY() { return "BASEQTY"_sym; }
+    static const ::rt::Symbol& LOWUNIT() { return "LOWUNIT"_sym; }
+    static const ::rt::Symbol& FREEQTY() { return "FREEQTY"_sym; }
+    static const ::rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
+    static const ::rt::Symbol& LESSBY() { return "LESSBY"_sym; }
+    static const ::rt::Symbol& POSTAC() { return "POSTAC"_sym; }
+    static const ::rt::Symbol& TAXAC() { return "TAXAC"_sym; }
+    static const ::rt::Symbol& MRP() { return "MRP"_sym; }
+    static const ::rt::Symbol& TPR() { return "TPR"_sym; }
+    static const ::rt::Symbol& REMARKS() { return "REMARKS"_sym; }
+    static const ::rt::Symbol& CDRTTYPE() { return "CDRTTYPE"_sym; }
+    static const ::rt::Symbol& CDINVSTSR() { return "CDINVSTSR"_sym; }
+    static const ::rt::Symbol& CDINVSSR() { return "CDINVSSR"_sym; }
+    static const ::rt::Symbol& CDINVNO() { return "CDINVNO"_sym; }
+    static const ::rt::Symbol& CDPARTYCD() { return "CDPARTYCD"_sym; }
+};
+
+// C_SRHDR: its members, its fields.
+struct C_SRHDR::Msg {
+    static const ::rt::Symbol& SPMSTTBL() { return "SPMSTTBL"_sym; }
+    static const ::rt::Symbol& SRINVNO() { return "SRINVNO"_sym; }
+    static const ::rt::Symbol& SPNAME() { return "SPNAME"_sym; }
+    static const ::rt::Symbol& SRETBROWSERCOLS() { return "SRETBROWSERCOLS"_sym; }
+    static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& PATIENTNAME() { return "PATIENTNAME"_sym; }
+};
+
+struct C_SRHDR::Fld {
+    static const ::rt::Symbol& SRSERIES() { return "SRSERIES"_sym; }
+    static const ::rt::Symbol& SRSSR() { return "SRSSR"_sym; }
+    static const ::rt::Symbol& SRNO() { return "SRNO"_sym; }
+    static const ::rt::Symbol& SRDATE() { return "SRDATE"_sym; }
+    static const ::rt::Symbol& PATIENT() { return "PATIENT"_sym; }
+    static const ::rt::Symbol& DTCD() { return "DTCD"_sym; }
+    static const ::rt::Symbol& DTNAME() { return "DTNAME"_sym; }
+    static const ::rt::Symbol& NETAMT() { return "NETAMT"_sym; }
+    static const ::rt::Symbol& POSTFLAG() { return "POSTFLAG"_sym; }
+    static const ::rt::Symbol& SHSSR() { return "SHSSR"_sym; }
+    static const ::rt::Symbol& SHINVNO() { return "SHINVNO"_sym; }
+    static const ::rt::Symbol& OTHADJ() { return "OTHADJ"_sym; }
+    static const ::rt::Symbol& CASHRECD() { return "CASHRECD"_sym; }
+    static const ::rt::Symbol& DISCPR() { return "DISCPR"_sym; }
+    static const ::rt::Symbol& DISCOUNT() { return "DISCOUNT"_sym; }
+    static const ::rt::Symbol& RNDDIFF() { return "RNDDIFF"_sym; }
+    static const ::rt::Symbol& RCNO() { return "RCNO"_sym; }
+    static const ::rt::Symbol& REFNO() { return "REFNO"_sym; }
+    static const ::rt::Symbol& REFDATE() { return "REFDATE"_sym; }
+    static const ::rt::Symbol& RATEFLAG() { return "RATEFLAG"_sym; }
+    static const ::rt::Symbol& ADDPER() { return "ADDPER"_sym; }
+    static const ::rt::Symbol& URCD() { return "URCD"_sym; }
+    static const ::rt::Symbol& SPCD() { return "SPCD"_sym; }
+    static const ::rt::Symbol& SRTIME() { return "SRTIME"_sym; }
+    static const ::rt::Symbol& SRMODIFYDT() { return "SRMODIFYDT"_sym; }
+    static const ::rt::Symbol& SRMODIFYTM() { return "SRMODIFYTM"_sym; }
+};
+
+// SRHDR_PAT: its members.
+struct SRHDR_PAT::Msg {
+    static const ::rt::Symbol& PTMSTTBL() { return "PTMSTTBL"_sym; }
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& PTNAME() { return "PTNAME"_sym; }
+};

@@ -1,0 +1,154 @@
+// Written by cmake/declared_classes.py from src/tables/second-edition-stock/challan.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "tables/second-edition-stock/challan.h"
+
+// C_PKHDR: its members, its fields.
+struct C_PKHDR::Msg {
+    static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct C_PKHDR::Fld {
+    static const ::rt::Symbol& LHSSR() { return "LHSSR"_sym; }
+    static const ::rt::Symbol& LHSEQNO() { return "LHSEQNO"_sym; }
+    static const ::rt::Symbol& LHDATE() { return "LHDATE"_sym; }
+    static const ::rt::Symbol& CHALANNO() { return "CHALANNO"_sym; }
+    static const ::rt::Symbol& CHALANDT() { return "CHALANDT"_sym; }
+    static const ::rt::Symbol& SUPCD() { return "SUPCD"_sym; }
+    static const ::rt::Symbol& URCD() { return "URCD"_sym; }
+    static const ::rt::Symbol& LHTIME() { return "LHTIME"_sym; }
+    static const ::rt::Symbol& LHMODIFYDT() { return "LHMODIFYDT"_sym; }
+    static const ::rt::Symbol& LHMODIFYTM() { return "LHMODIFYTM"_sym; }
+};
+
+// C_SPKHDR: its members, its fields.
+struct C_SPKHDR::Msg {
+    static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct C_SPKHDR::Fld {
+    static const ::rt::Symbol& PKSSR() { return "PKSSR"_sym; }
+    static const ::rt::Symbol& PKSEQNO() { return "PKSEQNO"_sym; }
+    static const ::rt::Symbol& PKDATE() { return "PKDATE"_sym; }
+    static const ::rt::Symbol& CHALANNO() { return "CHALANNO"_sym; }
+    static const ::rt::Symbol& CHALANDT() { return "CHALANDT"_sym; }
+    static const ::rt::Symbol& CUCD() { return "CUCD"_sym; }
+    static const ::rt::Symbol& URCD() { return "URCD"_sym; }
+};
+
+// SPKHDR_CUMST: its members.
+struct SPKHDR_CUMST::Msg {
+    static const ::rt::Symbol& CUMSTTBL() { return "CUMSTTBL"_sym; }
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& PARTYNAME() { return "PARTYNAME"_sym; }
+};
+
+// CHALLANDTLSERVER: its members.
+struct CHALLANDTLSERVER::Msg {
+    static const ::rt::Symbol& PD1MSTTBL() { return "PD1MSTTBL"_sym; }
+    static const ::rt::Symbol& BATCHTBL() { return "BATCHTBL"_sym; }
+    static const ::rt::Symbol& PURCAHSEFLAG() { return "PURCAHSEFLAG"_sym; }
+    static const ::rt::Symbol& DECIMALTOTQTY() { return "DECIMALTOTQTY"_sym; }
+    static const ::rt::Symbol& CHARGEQTYFACTOR() { return "CHARGEQTYFACTOR"_sym; }
+    static const ::rt::Symbol& CHARGEQTY() { return "CHARGEQTY"_sym; }
+    static const ::rt::Symbol& FREEQTY() { return "FREEQTY"_sym; }
+    static const ::rt::Symbol& FREEQTYFACTOR() { return "FREEQTYFACTOR"_sym; }
+    static const ::rt::Symbol& LDAMOUNT() { return "LDAMOUNT"_sym; }
+    static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+    static const ::rt::Symbol& PACKING() { return "PACKING"_sym; }
+    static const ::rt::Symbol& RATELOOSE() { return "RATELOOSE"_sym; }
+    static const ::rt::Symbol& ISPANDING() { return "ISPANDING"_sym; }
+    static const ::rt::Symbol& CHLNTOSTOCK() { return "CHLNTOSTOCK"_sym; }
+    static const ::rt::Symbol& UPDATEINVSEQNO() { return "UPDATEINVSEQNO"_sym; }
+    static const ::rt::Symbol& UPDATEPENDQTY() { return "UPDATEPENDQTY"_sym; }
+};
+
+// C_PKDTL: its members, its fields.
+struct C_PKDTL::Msg {
+    static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct C_PKDTL::Fld {
+    static const ::rt::Symbol& LDSSR() { return "LDSSR"_sym; }
+    static const ::rt::Symbol& LDSEQNO() { return "LDSEQNO"_sym; }
+    static const ::rt::Symbol& LDISEQNO() { return "LDISEQNO"_sym; }
+    static const ::rt::Symbol& LDDATE() { return "LDDATE"_sym; }
+    static const ::rt::Symbol& SUPCD() { return "SUPCD"_sym; }
+    static const ::rt::Symbol& CHALANNO() { return "CHALANNO"_sym; }
+    static const ::rt::Symbol& PDCD() { return "PDCD"_sym; }
+    static const ::rt::Symbol& BHNO() { return "BHNO"_sym; }
+    static const ::rt::Symbol& TOTQTY1() { return "TOTQTY1"_sym; }
+    static const ::rt::Symbol& TOTQTY2() { return "TOTQTY2"_sym; }
+    static const ::rt::Symbol& SCHBASEQTY() { return "SCHBASEQTY"_sym; }
+    static const ::rt::Symbol& SCHFREEQTY() { return "SCHFREEQTY"_sym; }
+    static const ::rt::Symbol& TXCD() { return "TXCD"_sym; }
+    static const ::rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
+    static const ::rt::Symbol& RATE() { return "RATE"_sym; }
+    static const ::rt::Symbol& TPR() { return "TPR"_sym; }
+    static const ::rt::Symbol& NETRT() { return "NETRT"_sym; }
+    static const ::rt::Symbol& EXPIRY() { return "EXPIRY"_sym; }
+    static const ::rt::Symbol& LT() { return "LT"_sym; }
+    static const ::rt::Symbol& LTRT() { return "LTRT"_sym; }
+    static const ::rt::Symbol& DISCRT() { return "DISCRT"_sym; }
+    static const ::rt::Symbol& DISCTYPE() { return "DISCTYPE"_sym; }
+    static const ::rt::Symbol& NETDISCRT() { return "NETDISCRT"_sym; }
+    static const ::rt::Symbol& SDISCRT() { return "SDISCRT"_sym; }
+    static const ::rt::Symbol& SDISCTYPE() { return "SDISCTYPE"_sym; }
+    static const ::rt::Symbol& LOTDISC() { return "LOTDISC"_sym; }
+    static const ::rt::Symbol& PART() { return "PART"_sym; }
+    static const ::rt::Symbol& PHSEQNO() { return "PHSEQNO"_sym; }
+    static const ::rt::Symbol& PENDQTY1() { return "PENDQTY1"_sym; }
+    static const ::rt::Symbol& PENDQTY2() { return "PENDQTY2"_sym; }
+    static const ::rt::Symbol& PHSSR() { return "PHSSR"_sym; }
+};
+
+// C_SPKDTL: its members, its fields.
+struct C_SPKDTL::Msg {
+    static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct C_SPKDTL::Fld {
+    static const ::rt::Symbol& PKSSR() { return "PKSSR"_sym; }
+    static const ::rt::Symbol& PKSEQNO() { return "PKSEQNO"_sym; }
+    static const ::rt::Symbol& PKISEQNO() { return "PKISEQNO"_sym; }
+    static const ::rt::Symbol& PKDATE() { return "PKDATE"_sym; }
+    static const ::rt::Symbol& CHALANNO() { return "CHALANNO"_sym; }
+    static const ::rt::Symbol& CUCD() { return "CUCD"_sym; }
+    static const ::rt::Symbol& PDCD() { return "PDCD"_sym; }
+    static const ::rt::Symbol& BHNO() { return "BHNO"_sym; }
+    static const ::rt::Symbol& TOTQTY1() { return "TOTQTY1"_sym; }
+    static const ::rt::Symbol& TOTQTY2() { return "TOTQTY2"_sym; }
+    static const ::rt::Symbol& SCHBASEQTY() { return "SCHBASEQTY"_sym; }
+    static const ::rt::Symbol& SCHFREEQTY() { return "SCHFREEQTY"_sym; }
+    static const ::rt::Symbol& TXCD() { return "TXCD"_sym; }
+    static const ::rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
+    static const ::rt::Symbol& RATE() { return "RATE"_sym; }
+    static const ::rt::Symbol& TPR() { return "TPR"_sym; }
+    static const ::rt::Symbol& NETRT() { return "NETRT"_sym; }
+    static const ::rt::Symbol& EXPIRY() { return "EXPIRY"_sym; }
+    static const ::rt::Symbol& LT() { return "LT"_sym; }
+    static const ::rt::Symbol& LTRT() { return "LTRT"_sym; }
+    static const ::rt::Symbol& DISCRT() { return "DISCRT"_sym; }
+    static const ::rt::Symbol& DISCTYPE() { return "DISCTYPE"_sym; }
+    static const ::rt::Symbol& NETDISCRT() { return "NETDISCRT"_sym; }
+    static const ::rt::Symbol& SDISCRT() { return "SDISCRT"_sym; }
+    static const ::rt::Symbol& SDISCTYPE() { return "SDISCTYPE"_sym; }
+    static const ::rt::Symbol& LOTDISC() { return "LOTDISC"_sym; }
+    static const ::rt::Symbol& PART() { return "PART"_sym; }
+    static const ::rt::Symbol& SISEQNO() { return "SISEQNO"_sym; }
+    static const ::rt::Symbol& PENDQTY1() { return "PENDQTY1"_sym; }
+    static const ::rt::Symbol& PENDQTY2() { return "PENDQTY2"_sym; }
+    static const ::rt::Symbol& SISSR() { return "SISSR"_sym; }
+};

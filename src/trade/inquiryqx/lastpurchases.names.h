@@ -1,0 +1,28 @@
+// Written by cmake/declared_classes.py from src/trade/inquiryqx/lastpurchases.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "trade/inquiryqx/lastpurchases.h"
+
+// LASTPURCHASEDETAIL: its members.
+struct LASTPURCHASEDETAIL::Msg {
+    static const ::rt::Symbol& OLDSTOCKTBL() { return "OLDSTOCKTBL"_sym; }
+    static const ::rt::Symbol& OLDPKHDRTBL() { return "OLDPKHDRTBL"_sym; }
+    static const ::rt::Symbol& OLDPHTBL() { return "OLDPHTBL"_sym; }
+    static const ::rt::Symbol& PHTBL() { return "PHTBL"_sym; }
+    static const ::rt::Symbol& PKHDRTBL() { return "PKHDRTBL"_sym; }
+    static const ::rt::Symbol& STOCKTBL() { return "STOCKTBL"_sym; }
+    static const ::rt::Symbol& TAXMSTTBL() { return "TAXMSTTBL"_sym; }
+    static const ::rt::Symbol& BATCHTBL() { return "BATCHTBL"_sym; }
+    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+    static const ::rt::Symbol& GETBESTSUPPLIERST() { return "GETBESTSUPPLIERST"_sym; }
+    static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+};
+
+// LASTRCPTARRSERVER: its members.
+struct LASTRCPTARRSERVER::Msg {
+    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+};

@@ -1,0 +1,19 @@
+// Written by cmake/declared_classes.py from src/trade/inquiryqx: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::trade_inquiryqx::field {
+
+inline const rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
+inline const rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
+inline const rt::Symbol& DISCRT() { return "DISCRT"_sym; }
+inline const rt::Symbol& PDCD() { return "PDCD"_sym; }
+inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+inline const rt::Symbol& RATE() { return "RATE"_sym; }
+inline const rt::Symbol& STISEQSR() { return "STISEQSR"_sym; }
+inline const rt::Symbol& TOTQTY1() { return "TOTQTY1"_sym; }
+inline const rt::Symbol& TOTQTY2() { return "TOTQTY2"_sym; }
+
+}  // namespace names::trade_inquiryqx::field

@@ -1,0 +1,30 @@
+// Written by cmake/declared_classes.py from src/trade: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::trade::field {
+
+inline const rt::Symbol& CHLNDATE() { return "CHLNDATE"_sym; }
+inline const rt::Symbol& RETDATE() { return "RETDATE"_sym; }
+inline const rt::Symbol& RETISEQNO() { return "RETISEQNO"_sym; }
+inline const rt::Symbol& RETSEQNO() { return "RETSEQNO"_sym; }
+inline const rt::Symbol& RETSERIES() { return "RETSERIES"_sym; }
+inline const rt::Symbol& RETSSR() { return "RETSSR"_sym; }
+inline const rt::Symbol& SIPOSTING() { return "SIPOSTING"_sym; }
+inline const rt::Symbol& BILLNO() { return "BILLNO"_sym; }
+inline const rt::Symbol& CDTYPE() { return "CDTYPE"_sym; }
+inline const rt::Symbol& CONVFACTOR() { return "CONVFACTOR"_sym; }
+inline const rt::Symbol& DISCTYPE() { return "DISCTYPE"_sym; }
+inline const rt::Symbol& LOTDISC() { return "LOTDISC"_sym; }
+inline const rt::Symbol& NETAMT() { return "NETAMT"_sym; }
+inline const rt::Symbol& PDCD() { return "PDCD"_sym; }
+inline const rt::Symbol& POSTAC() { return "POSTAC"_sym; }
+inline const rt::Symbol& TOTQTY1() { return "TOTQTY1"_sym; }
+inline const rt::Symbol& TOTQTY2() { return "TOTQTY2"_sym; }
+inline const rt::Symbol& TXABTONMRP() { return "TXABTONMRP"_sym; }
+inline const rt::Symbol& TXCD() { return "TXCD"_sym; }
+inline const rt::Symbol& TXVATFLAG() { return "TXVATFLAG"_sym; }
+
+}  // namespace names::trade::field

@@ -1,0 +1,15 @@
+// Written by cmake/declared_classes.py from src/trade/windows: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::trade_windows::field {
+
+inline const rt::Symbol& CTAXRT() { return "CTAXRT"_sym; }
+inline const rt::Symbol& TXFORMRT() { return "TXFORMRT"_sym; }
+inline const rt::Symbol& PDCATNM() { return "PDCATNM"_sym; }
+inline const rt::Symbol& PDNM() { return "PDNM"_sym; }
+inline const rt::Symbol& STEXTRASEQ() { return "STEXTRASEQ"_sym; }
+
+}  // namespace names::trade_windows::field

@@ -1,0 +1,16 @@
+// Written by cmake/declared_classes.py from src/trade/windows: Settings read or written by name.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::trade_windows::setting {
+
+inline const rt::Symbol& USERCNTSALES() { return "USERCNTSALES"_sym; }
+inline const rt::Symbol& LTPRMPT() { return "LTPRMPT"_sym; }
+inline const rt::Symbol& TRADERTPRMPT() { return "TRADERTPRMPT"_sym; }
+inline const rt::Symbol& PURRTBASIS() { return "PURRTBASIS"_sym; }
+inline const rt::Symbol& GENERICPRMPT() { return "GENERICPRMPT"_sym; }
+inline const rt::Symbol& LTABRV() { return "LTABRV"_sym; }
+
+}  // namespace names::trade_windows::setting

@@ -1,0 +1,16 @@
+// Written by cmake/declared_classes.py from src/trade/windows: Classes of the libraries above this one, named here (created, checked) where the layer cannot include their headers.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::trade_windows::upper {
+
+inline const rt::Symbol& CPRODUCTBROWSER() { return "CPRODUCTBROWSER"_sym; }
+inline const rt::Symbol& PRODUCTBROWSER() { return "PRODUCTBROWSER"_sym; }
+inline const rt::Symbol& UPCWINDOW() { return "UPCWINDOW"_sym; }
+inline const rt::Symbol& MSGROUPBROWSER() { return "MSGROUPBROWSER"_sym; }
+inline const rt::Symbol& DIRIVOZIFORYOM() { return "DIRIVOZIFORYOM"_sym; }
+inline const rt::Symbol& UPDATETAXCODE() { return "UPDATETAXCODE"_sym; }
+
+}  // namespace names::trade_windows::upper

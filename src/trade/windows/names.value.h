@@ -1,0 +1,14 @@
+// Written by cmake/declared_classes.py from src/trade/windows: Symbols passed as values (modes, options, menus, the names of status labels).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::trade_windows::value {
+
+inline const rt::Symbol& CURRENT() { return "CURRENT"_sym; }
+inline const rt::Symbol& PURCHASE() { return "PURCHASE"_sym; }
+inline const rt::Symbol& SUP() { return "SUP"_sym; }
+inline const rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+
+}  // namespace names::trade_windows::value

@@ -1,0 +1,29 @@
+// Written by cmake/declared_classes.py from src/trade/windows/updatetaxcode.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "trade/windows/updatetaxcode.h"
+
+// CUPDATETAXCODE: its members, its controls.
+struct CUPDATETAXCODE::Msg {
+    static const ::rt::Symbol& LCHECKTAX() { return "LCHECKTAX"_sym; }
+    static const ::rt::Symbol& TAXMSTTBL() { return "TAXMSTTBL"_sym; }
+    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+    static const ::rt::Symbol& UPDATETAXCODE() { return "UPDATETAXCODE"_sym; }
+    static const ::rt::Symbol& CLEANTAXMAST() { return "CLEANTAXMAST"_sym; }
+    static const ::rt::Symbol& GETTAXCODE() { return "GETTAXCODE"_sym; }
+    static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
+    static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
+    static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+    static const ::rt::Symbol& CELLEDIT() { return "CELLEDIT"_sym; }
+    static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }
+};
+
+struct CUPDATETAXCODE::Ctl {
+    static const ::rt::Symbol& ODCTAXBROWSER() { return "ODCTAXBROWSER"_sym; }
+    static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
+    static const ::rt::Symbol& OCCDESTROY() { return "OCCDESTROY"_sym; }
+};

@@ -1,0 +1,11 @@
+// Written by cmake/declared_classes.py from src/transfer: Messages sent to or answered by objects of classes declared elsewhere (events, a peer's messages).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::transfer::msg {
+
+inline const rt::Symbol& OMBRELMAIN() { return "OMBRELMAIN"_sym; }
+
+}  // namespace names::transfer::msg

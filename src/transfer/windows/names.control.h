@@ -1,0 +1,14 @@
+// Written by cmake/declared_classes.py from src/transfer/windows: Controls of windows named from this folder.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::transfer_windows::control {
+
+inline const rt::Symbol& ZZDATEFROM() { return "ZZDATEFROM"_sym; }
+inline const rt::Symbol& ZZDATEUPTO() { return "ZZDATEUPTO"_sym; }
+inline const rt::Symbol& ODCMDATEFROM() { return "ODCMDATEFROM"_sym; }
+inline const rt::Symbol& ODCMDATEUPTO() { return "ODCMDATEUPTO"_sym; }
+
+}  // namespace names::transfer_windows::control

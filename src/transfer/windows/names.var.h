@@ -1,0 +1,12 @@
+// Written by cmake/declared_classes.py from src/transfer/windows: Public variables and instance variables read or written by name.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::transfer_windows::var {
+
+inline const rt::Symbol& GCSTOCKIST() { return "GCSTOCKIST"_sym; }
+inline const rt::Symbol& DELIVERY() { return "DELIVERY"_sym; }
+
+}  // namespace names::transfer_windows::var

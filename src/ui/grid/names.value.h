@@ -1,0 +1,11 @@
+// Written by cmake/declared_classes.py from src/ui/grid: Symbols passed as values (modes, options, menus, the names of status labels).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::ui_grid::value {
+
+inline const rt::Symbol& ALWAYS() { return "ALWAYS"_sym; }
+
+}  // namespace names::ui_grid::value

@@ -1,0 +1,33 @@
+// Written by cmake/declared_classes.py from src/ui/lookups/arraytable.h and the declarations of its
+// library: the names of its classes, each in its own class's scope (CLASS::Msg its
+// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
+// numbers). The build writes it again: change the declarations, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+#include "ui/lookups/arraytable.h"
+
+// TBTABLEBARRAY: its members, its controls.
+struct ui::TBTABLEBARRAY::Msg {
+    static const ::rt::Symbol& ODBF() { return "ODBF"_sym; }
+    static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+    static const ::rt::Symbol& GETDATA() { return "GETDATA"_sym; }
+    static const ::rt::Symbol& ORDERKEYVAL() { return "ORDERKEYVAL"_sym; }
+    static const ::rt::Symbol& SYMFORMCLASS() { return "SYMFORMCLASS"_sym; }
+    static const ::rt::Symbol& OENTRYMENU() { return "OENTRYMENU"_sym; }
+    static const ::rt::Symbol& NWIDTHMARGIN() { return "NWIDTHMARGIN"_sym; }
+    static const ::rt::Symbol& NHEIGHTMARGIN() { return "NHEIGHTMARGIN"_sym; }
+    static const ::rt::Symbol& NMINGRIDWIDTH() { return "NMINGRIDWIDTH"_sym; }
+    static const ::rt::Symbol& NMINGRIDHEIGHT() { return "NMINGRIDHEIGHT"_sym; }
+    static const ::rt::Symbol& LRESIZEGRID() { return "LRESIZEGRID"_sym; }
+    static const ::rt::Symbol& SYMGRIDMODE() { return "SYMGRIDMODE"_sym; }
+    static const ::rt::Symbol& LSELECTEDBYKEY() { return "LSELECTEDBYKEY"_sym; }
+    static const ::rt::Symbol& OLISTSIZE() { return "OLISTSIZE"_sym; }
+    static const ::rt::Symbol& TBSELECT() { return "TBSELECT"_sym; }
+    static const ::rt::Symbol& CELLDOUBLECLICK() { return "CELLDOUBLECLICK"_sym; }
+};
+
+struct ui::TBTABLEBARRAY::Ctl {
+    static const ::rt::Symbol& ODCBROWSER() { return "ODCBROWSER"_sym; }
+    static const ::rt::Symbol& ODCSELECTIONSLE() { return "ODCSELECTIONSLE"_sym; }
+};

@@ -1,0 +1,34 @@
+// Written by cmake/declared_classes.py from src/ui/lookups: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::ui_lookups::field {
+
+inline const rt::Symbol& ACISNO() { return "ACISNO"_sym; }
+inline const rt::Symbol& BHCURQTY() { return "BHCURQTY"_sym; }
+inline const rt::Symbol& BHCURQTY2() { return "BHCURQTY2"_sym; }
+inline const rt::Symbol& BHNO() { return "BHNO"_sym; }
+inline const rt::Symbol& BHPDCODE() { return "BHPDCODE"_sym; }
+inline const rt::Symbol& CAMOUNT() { return "CAMOUNT"_sym; }
+inline const rt::Symbol& CCDPRMPT() { return "CCDPRMPT"_sym; }
+inline const rt::Symbol& DMFIELD() { return "DMFIELD"_sym; }
+inline const rt::Symbol& LOTNO() { return "LOTNO"_sym; }
+inline const rt::Symbol& PAMOUNT() { return "PAMOUNT"_sym; }
+inline const rt::Symbol& PCDPRMPT() { return "PCDPRMPT"_sym; }
+inline const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+inline const rt::Symbol& GLACISNO() { return "GLACISNO"_sym; }
+inline const rt::Symbol& GLAMOUNT() { return "GLAMOUNT"_sym; }
+inline const rt::Symbol& GLISNO() { return "GLISNO"_sym; }
+inline const rt::Symbol& GLVHNO() { return "GLVHNO"_sym; }
+inline const rt::Symbol& GLVTSERIES() { return "GLVTSERIES"_sym; }
+inline const rt::Symbol& GPCODE() { return "GPCODE"_sym; }
+inline const rt::Symbol& GPNAME() { return "GPNAME"_sym; }
+inline const rt::Symbol& MGCODE() { return "MGCODE"_sym; }
+inline const rt::Symbol& MGNAME() { return "MGNAME"_sym; }
+inline const rt::Symbol& UNIT1() { return "UNIT1"_sym; }
+inline const rt::Symbol& UNIT2() { return "UNIT2"_sym; }
+inline const rt::Symbol& UNITCD() { return "UNITCD"_sym; }
+
+}  // namespace names::ui_lookups::field

@@ -1,0 +1,11 @@
+// Written by cmake/declared_classes.py from src/ui/window: Controls of windows named from this folder.
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::ui_window::control {
+
+inline const rt::Symbol& SELECTIONSLE() { return "SELECTIONSLE"_sym; }
+
+}  // namespace names::ui_window::control

@@ -1,0 +1,14 @@
+// Written by cmake/declared_classes.py from src/util: Fields read or written by name that no table declaration here lists (tables above, tables declared without their fields).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::util::field {
+
+inline const rt::Symbol& ACNAME() { return "ACNAME"_sym; }
+inline const rt::Symbol& ACSTATION() { return "ACSTATION"_sym; }
+inline const rt::Symbol& ACTIN() { return "ACTIN"_sym; }
+inline const rt::Symbol& ACTINDT() { return "ACTINDT"_sym; }
+
+}  // namespace names::util::field
