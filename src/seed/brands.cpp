@@ -6,18 +6,18 @@
 #include <set>
 #include <tuple>
 
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/tables_common/BRAND.h"
-#include "names/tables_common/cls.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "seed/generics.h"
 #include "tables/common/medicine.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -432,7 +432,7 @@ BrandFile read_brand_file(const std::string& path) {
 std::string brand_file_path() {
     const Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
     if (!app.is_object()) return {};
-    std::string folder = rt::string_or_empty(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()));
+    std::string folder = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     if (folder.empty()) return {};
     if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
     return folder + kBrandFile;
@@ -466,8 +466,7 @@ bool send_share(DBFSERVER& t, int share) {
         if (brand)
             brand->APPENDINBRAND(Value(r.generic), Value(r.brand), Value(r.form));
         else
-            rt::send(t, ::names::tables_common::BRAND::APPENDINBRAND(),
-                     {Value(r.generic), Value(r.brand), Value(r.form)});
+            rt::send(t, BRAND::Msg::APPENDINBRAND(), {Value(r.generic), Value(r.brand), Value(r.form)});
     }
     t.commit();
     t.CLOSE();

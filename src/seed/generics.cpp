@@ -4,10 +4,9 @@
 
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
-#include "names/tables_common/GENMAST.h"
-#include "names/tables_common/SHDMAS.h"
-#include "names/tables_common/cls.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "util/files.h"
 
@@ -485,8 +484,8 @@ bool CREATSCHEDULE() {
     t->SETORDER(Value("SHD_CD"), Value());
     // The whole code is looked for: "H10" is another schedule.
     if (!t->seek(Value(rt::padr(rt::upper(kSchedule), 5)), false) && t->APPEND(Value())) {
-        t->put(::names::tables_common::SHDMAS::field::SHDCODE(), Value(kSchedule));
-        t->put(::names::tables_common::SHDMAS::field::SHDDESC(), Value(std::string("Schedule -(") + kSchedule + ")"));
+        t->put(SHDMAS::Fld::SHDCODE(), Value(kSchedule));
+        t->put(SHDMAS::Fld::SHDDESC(), Value(std::string("Schedule -(") + kSchedule + ")"));
     }
     t->commit();
     t->CLOSE();
@@ -502,16 +501,15 @@ bool UPDGENMASTER() {
     // Only the scheduled built-in names can change anything here, and they
     // all carry the one schedule, so one walk tests them all.
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        if (!rt::alltrim(rt::string_or_empty(t->get(::names::tables_common::GENMAST::field::GENSHDCD()))).empty())
-            continue;
-        std::string name = rt::string_or_empty(t->get(::names::tables_common::GENMAST::field::GENNAME()));
+        if (!rt::alltrim(rt::string_or_empty(t->get(GENMAST::Fld::GENSHDCD()))).empty()) continue;
+        std::string name = rt::string_or_empty(t->get(GENMAST::Fld::GENNAME()));
         for (char& c : name)
             if (c == '+') c = ' ';
         name = rt::upper(name) + " ";
         for (const GenericSeed& g : kGenerics) {
             if (!g.scheduled || name.find(rt::upper(rt::alltrim(g.name))) == std::string::npos) continue;
             if (t->RECLOCK(Value())) {
-                t->put(::names::tables_common::GENMAST::field::GENSHDCD(), Value(kSchedule));
+                t->put(GENMAST::Fld::GENSHDCD(), Value(kSchedule));
                 t->COMMITANDUNLOCK();
             }
             break;
@@ -530,18 +528,17 @@ bool UPDGENMASTER() {
         t->SETORDER(Value("GEN_NM"), Value());
         bool ready = false;
         if (t->seek(Value(rt::upper(name)), false)) {
-            if ((ready = t->RECLOCK(Value())))
-                t->put(::names::tables_common::GENMAST::field::GENSHDCD(), Value(schedule));
+            if ((ready = t->RECLOCK(Value()))) t->put(GENMAST::Fld::GENSHDCD(), Value(schedule));
         } else {
             t->SETORDER(Value("GEN_CD"), Value());
             if (t->seek(Value(code), false)) {
                 ready = t->RECLOCK(Value());
             } else if ((ready = t->APPEND(Value()))) {
-                t->put(::names::tables_common::GENMAST::field::GENCODE(), Value(code));
+                t->put(GENMAST::Fld::GENCODE(), Value(code));
             }
             if (ready) {
-                t->put(::names::tables_common::GENMAST::field::GENNAME(), Value(stored));
-                t->put(::names::tables_common::GENMAST::field::GENSHDCD(), Value(schedule));
+                t->put(GENMAST::Fld::GENNAME(), Value(stored));
+                t->put(GENMAST::Fld::GENSHDCD(), Value(schedule));
             }
         }
         if (ready) t->COMMITANDUNLOCK();

@@ -1,20 +1,18 @@
 #include "seed/products.h"
 
+#include "admin/pcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/names.cls.h"
 #include "core/tabletools.h"
-#include "names/admin/PCOMPANY.h"
-#include "names/core/cls.h"
-#include "names/tables_common/BRAND.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/GENMAST.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "seed/generics.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "util/files.h"
@@ -40,10 +38,8 @@ bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& gene
     DBFSERVER* b = tables::table_of(brands);
     DBFSERVER* g = tables::table_of(generics);
     if (!p || !b || !g) return true;
-    auto has_code = [p] {
-        return !rt::alltrim(rt::string_or_empty(p->get(::names::tables_common::PRODUCT::field::PDGENCODE()))).empty();
-    };
-    auto name = [p] { return rt::string_or_empty(p->get(::names::tables_common::C_PDMST::field::PDNAME())); };
+    auto has_code = [p] { return !rt::alltrim(rt::string_or_empty(p->get(PRODUCT::Fld::PDGENCODE()))).empty(); };
+    auto name = [p] { return rt::string_or_empty(p->get(C_PDMST::Fld::PDNAME())); };
     for (; !p->eof(); p->skip(1)) {
         if (has_code()) continue;
         const std::string product = name();
@@ -51,8 +47,7 @@ bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& gene
         // A product without a name names no brand: the blank brand of the
         // catalogue's generic-only rows is no brand of it.
         if (rt::alltrim(key).empty() || !b->seek(Value(key), false)) continue;
-        const std::string generic =
-            rt::upper(rt::string_or_empty(b->get(::names::tables_common::BRAND::field::GENERIC())));
+        const std::string generic = rt::upper(rt::string_or_empty(b->get(BRAND::Fld::GENERIC())));
         if (!g->seek(Value(generic), false)) continue;
         if (p->RECLOCK(Value())) {
             // The lock reads the record again: a code or a name another
@@ -61,8 +56,7 @@ bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& gene
                 p->unlock();
                 continue;
             }
-            p->put(::names::tables_common::PRODUCT::field::PDGENCODE(),
-                   g->get(::names::tables_common::GENMAST::field::GENCODE()));
+            p->put(PRODUCT::Fld::PDGENCODE(), g->get(GENMAST::Fld::GENCODE()));
             p->COMMITANDUNLOCK();
             // Each product is whole by itself: a run cut off here is
             // finished by the next, which finds the codes written.
@@ -116,9 +110,7 @@ bool UPDATEFROMBRAND() {
         if (rt::Ref<DBFSERVER> principals = by_name("PCOMPANY.DBF")) {
             if (rt::send(*principals, dbf::msg::RECCOUNT()).number_value() > 0) {
                 for (; !principals->eof(); principals->skip(1))
-                    process(
-                        rt::string_or_empty(principals->get(::names::admin::PCOMPANY::field::PCCODE())) + "PRODUCT.DBF",
-                        b, g);
+                    process(rt::string_or_empty(principals->get(PCOMPANY::Fld::PCCODE())) + "PRODUCT.DBF", b, g);
             } else {
                 process("PRODUCT.DBF", b, g);
             }

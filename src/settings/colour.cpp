@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "core/globalconst.h"
-#include "names/settings/setting.h"
 #include "platform/dbf/files.h"
 #include "platform/gui/palette.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/params.h"

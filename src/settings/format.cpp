@@ -6,8 +6,6 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/settings/FORMAT.h"
-#include "names/settings/fn.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
@@ -17,6 +15,8 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/format.names.h"
+#include "settings/names.fn.h"
 #include "util/context.h"
 
 namespace {
@@ -109,13 +109,13 @@ int32_t FORMAT::APPENDRECORD(const Value& doc_type, const Value& description, co
     if (id < 1 || id > kMaxFormatId) return 0;
     lib_setorder(Value(0));
     if (!APPEND(Value())) return 0;
-    put(names::settings::FORMAT::field::FMTID(), Value(id));
-    put(names::settings::FORMAT::field::FMTSR(), doc_type);
-    put(names::settings::FORMAT::field::FMTBLOCK(), description);
-    put(names::settings::FORMAT::field::FMTLINENO(), Value(-1));
-    put(names::settings::FORMAT::field::FMTLINEINO(), layout);
-    put(names::settings::FORMAT::field::FMTLINE(), file);
-    put(names::settings::FORMAT::field::FMTACTIVE(), Value(true));
+    put(FORMAT::Fld::FMTID(), Value(id));
+    put(FORMAT::Fld::FMTSR(), doc_type);
+    put(FORMAT::Fld::FMTBLOCK(), description);
+    put(FORMAT::Fld::FMTLINENO(), Value(-1));
+    put(FORMAT::Fld::FMTLINEINO(), layout);
+    put(FORMAT::Fld::FMTLINE(), file);
+    put(FORMAT::Fld::FMTACTIVE(), Value(true));
     // In the index before the claim goes: the next station's highest
     // number is this one.
     commit();
@@ -134,15 +134,11 @@ bool FORMAT::ISFORMATEXIST(const Value& number) {
     return found;
 }
 
-std::string FORMAT::FMTDESC() { return rt::string_or_empty(get(names::settings::FORMAT::field::FMTBLOCK())); }
+std::string FORMAT::FMTDESC() { return rt::string_or_empty(get(FORMAT::Fld::FMTBLOCK())); }
 
-std::string FORMAT::FMTFILE() {
-    return rt::left(rt::string_or_empty(get(names::settings::FORMAT::field::FMTLINE())), 40);
-}
+std::string FORMAT::FMTFILE() { return rt::left(rt::string_or_empty(get(FORMAT::Fld::FMTLINE())), 40); }
 
-std::string FORMAT::FMTTYPEDESC() {
-    return whole_of(get(names::settings::FORMAT::field::FMTLINEINO())) == 0 ? "Plain" : "Pre-Printed";
-}
+std::string FORMAT::FMTTYPEDESC() { return whole_of(get(FORMAT::Fld::FMTLINEINO())) == 0 ? "Plain" : "Pre-Printed"; }
 
 namespace settings {
 
@@ -153,7 +149,7 @@ int32_t next_format_id() {
     if (f && f->used()) {
         if (f->lib_setorder(Value("FMT_MST"))) {
             rt::send(*f, dbf::msg::GOBOTTOM());
-            if (!f->eof()) id = whole_of(f->get(names::settings::FORMAT::field::FMTID())) + 1;
+            if (!f->eof()) id = whole_of(f->get(FORMAT::Fld::FMTID())) + 1;
         }
         f->CLOSE();
     }

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "core/ui.h"
-#include "names/settings/KNPARAM.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -17,6 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/knparam.h"
+#include "settings/knparam.names.h"
 #include "settings/paramtext.h"
 #include "settings/secrets.h"
 #include "settings/version.h"
@@ -195,15 +195,15 @@ std::string ParamTable::field(rt::Symbol name) const {
     return v.is_string() ? std::string(v.string_value()) : std::string();
 }
 
-std::string ParamTable::group() const { return field(names::settings::KNPARAM::field::FNAME()); }
-std::string ParamTable::ppcode() const { return field(names::settings::KNPARAM::field::PPCODE()); }
-std::string ParamTable::name() const { return field(names::settings::KNPARAM::field::PNAME()); }
+std::string ParamTable::group() const { return field(KNPARAM::Fld::FNAME()); }
+std::string ParamTable::ppcode() const { return field(KNPARAM::Fld::PPCODE()); }
+std::string ParamTable::name() const { return field(KNPARAM::Fld::PNAME()); }
 
 std::string ParamTable::value_text() const {
     std::string pp = ppcode(), nm = name();
     if (is_secret_row(pp, nm))
         if (std::optional<std::string> s = secret_store().get(param_secret_key(pp, nm))) return *s;
-    return stored_param_text(field(names::settings::KNPARAM::field::PVALUE()));
+    return stored_param_text(field(KNPARAM::Fld::PVALUE()));
 }
 
 std::string ParamTable::field_text(std::string_view ppcode, std::string_view name, std::string_view value_text) {
@@ -224,7 +224,7 @@ bool ParamTable::write_value(std::string_view value_text) {
     if (server_->eof()) return false;
     before_write();
     if (!server_->RECLOCK(rt::Value())) return false;
-    server_->put(names::settings::KNPARAM::field::PVALUE(), stored_field(field_text(ppcode(), name(), value_text)));
+    server_->put(KNPARAM::Fld::PVALUE(), stored_field(field_text(ppcode(), name(), value_text)));
     server_->COMMITANDUNLOCK();
     return true;
 }
@@ -233,10 +233,10 @@ bool ParamTable::append(std::string_view group, std::string_view ppcode, std::st
                         std::string_view value_text) {
     before_write();
     if (!server_->APPEND(rt::Value())) return false;
-    server_->put(names::settings::KNPARAM::field::FNAME(), rt::Value(group));
-    server_->put(names::settings::KNPARAM::field::PPCODE(), rt::Value(ppcode));
-    server_->put(names::settings::KNPARAM::field::PNAME(), rt::Value(rt::upper(name)));
-    server_->put(names::settings::KNPARAM::field::PVALUE(), stored_field(field_text(ppcode, name, value_text)));
+    server_->put(KNPARAM::Fld::FNAME(), rt::Value(group));
+    server_->put(KNPARAM::Fld::PPCODE(), rt::Value(ppcode));
+    server_->put(KNPARAM::Fld::PNAME(), rt::Value(rt::upper(name)));
+    server_->put(KNPARAM::Fld::PVALUE(), stored_field(field_text(ppcode, name, value_text)));
     server_->COMMITANDUNLOCK();
     return true;
 }

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/util/msg.h"
+#include "core/names.setting.h"
 #include "platform/dbf/files.h"
 #include "platform/os/files.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/rezu.h"
 #include "settings/version.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.msg.h"
 #include "util/params.h"
 
 namespace {

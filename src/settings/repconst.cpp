@@ -2,8 +2,6 @@
 
 #include "core/context.h"
 #include "core/globalconst.h"
-#include "names/settings/SYSCONSTCLASS.h"
-#include "names/util/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -11,7 +9,9 @@
 #include "settings/edconst.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
+#include "util/names.msg.h"
 #include "util/params.h"
 
 namespace {
@@ -130,9 +130,8 @@ rt::Array UPDATEREPPARAMETERS(rt::Array rows, bool write) {
 }
 
 void RESKNREPCONST() {
-    if (GOSYSCONST.is_object() &&
-        rt::is_method(*GOSYSCONST.object_value(), ::names::settings::SYSCONSTCLASS::INITREPCONST()))
-        rt::send(GOSYSCONST, ::names::settings::SYSCONSTCLASS::INITREPCONST());
+    if (GOSYSCONST.is_object() && rt::is_method(*GOSYSCONST.object_value(), SYSCONSTCLASS::Msg::INITREPCONST()))
+        rt::send(GOSYSCONST, SYSCONSTCLASS::Msg::INITREPCONST());
     rt::Array rows = UPDATEREPPARAMETERS(REPORTTABARRAY(), false);
     for (const ReportConstant& c : kStored) {
         for (const Value& rv : rows) {

@@ -4,25 +4,25 @@
 #include <optional>
 #include <vector>
 
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/globalconst.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/settings/msg.h"
-#include "names/settings/setting.h"
-#include "names/util/setting.h"
+#include "core/names.setting.h"
 #include "platform/dbf/files.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/colour.h"
+#include "settings/names.msg.h"
+#include "settings/names.setting.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/printer.h"
 #include "settings/version.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 #include "util/params.h"
 
 namespace settings {
@@ -308,7 +308,7 @@ bool blank(const rt::Value& v) { return !v.is_string() || rt::trim_view(v.string
 bool wide_codes() {
     rt::Value app = get_setting(::names::core::setting::APPID());
     if (!app.is_object()) return false;
-    rt::Value v = rt::access(app, ::names::core::APPLICATIONID::CVERSION());
+    rt::Value v = rt::access(app, APPLICATIONID::Msg::CVERSION());
     std::string t = v.is_string() ? rt::alltrim(v.string_value()) : std::string();
     return !t.empty() && t[0] == 'C';
 }

@@ -2,12 +2,12 @@
 
 #include "core/context.h"
 #include "core/defaults.h"
-#include "names/core/setting.h"
-#include "names/settings/field.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/fields.h"
+#include "settings/names.field.h"
 #include "util/context.h"
 
 using rt::padr;
