@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exchange/retail/convert.h"
+#include "exchange/retail/retailtables.h"
 #include "exchange/retail/retail_testkit.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "exchange/retail/convert.h"
+#include "exchange/retail/retailtables.h"
 #include "exchange/retail/dataset.h"
 #include "exchange/retail/duplicates.h"
 #include "exchange/retail/files.h"

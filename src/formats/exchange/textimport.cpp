@@ -5,7 +5,7 @@
 
 #include "core/ui.h"
 #include "formats/exchange/blocklists.h"
-#include "formats/exchange/convert.h"
+#include "formats/exchange/dosconversion.h"
 #include "formats/exchange/formatguard.h"
 #include "formats/print/callables.h"
 #include "formats/store/doctypes.h"

@@ -1,6 +1,6 @@
 #include "formats/windows/formatconvert.h"
 
-#include "formats/exchange/convert.h"
+#include "formats/exchange/dosconversion.h"
 #include "names/formats_windows/FORMATCONVERTWINDOW.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"

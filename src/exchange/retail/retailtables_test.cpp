@@ -1,7 +1,7 @@
 // The twelve tables of the retail data set written from a company folder
 // into an export folder and read back by dbfread: the layouts, the values
 // carried by name, the key and patient numbers and the date floor.
-#include "exchange/retail/convert.h"
+#include "exchange/retail/retailtables.h"
 
 #include <gtest/gtest.h>
 

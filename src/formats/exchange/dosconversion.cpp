@@ -1,4 +1,4 @@
-#include "formats/exchange/convert.h"
+#include "formats/exchange/dosconversion.h"
 
 #include <unistd.h>
 

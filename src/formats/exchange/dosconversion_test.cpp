@@ -3,14 +3,14 @@
 // renames of each edition and the user's FMTCONV.TXT, applied in list order
 // to a real DOS file as whole names in code; the seeks through aliases; the
 // checks and the outcome of a conversion into a new format file.
-#include "formats/exchange/convert.h"
+#include "formats/exchange/dosconversion.h"
 
 #include <gtest/gtest.h>
 
 #include "formats/exchange/exchange_testkit.h"
 #include "platform/os/files.h"
 
-namespace convert_test {
+namespace dosconversion_test {
 
 using namespace exchangetest;
 
@@ -282,4 +282,4 @@ TEST_F(DosConversion, ConvertIntoANewFormatFile) {
     EXPECT_EQ(testkit::read_file(dir.file("STILLBLANK.DBF")), "");
 }
 
-}  // namespace convert_test
+}  // namespace dosconversion_test

@@ -1,4 +1,4 @@
-#include "exchange/retail/convert.h"
+#include "exchange/retail/retailtables.h"
 
 #include <cmath>
 #include <cstdio>
