@@ -17,6 +17,7 @@ struct EMAILWINDOW::Msg {
     static const ::rt::Symbol& EMAIL_SMTPUSERNAME() { return "EMAIL_SMTPUSERNAME"_sym; }
     static const ::rt::Symbol& EMAIL_SMTPAUTHENTICATION() { return "EMAIL_SMTPAUTHENTICATION"_sym; }
     static const ::rt::Symbol& DELIVERY() { return "DELIVERY"_sym; }
+    static const ::rt::Symbol& DELIVERED() { return "DELIVERED"_sym; }
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
     static const ::rt::Symbol& SHOW() { return "SHOW"_sym; }

@@ -8,5 +8,6 @@ namespace names::transfer_windows::var {
 
 inline const rt::Symbol& GCSTOCKIST() { return "GCSTOCKIST"_sym; }
 inline const rt::Symbol& DELIVERY() { return "DELIVERY"_sym; }
+inline const rt::Symbol& DELIVERED() { return "DELIVERED"_sym; }
 
 }  // namespace names::transfer_windows::var
