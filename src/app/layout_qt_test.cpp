@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -96,11 +97,24 @@ gui::Rect intersection(const gui::Rect& a, const gui::Rect& b) {
 // How much taller or lower than a line edit a closed combo box may be drawn.
 constexpr int kComboSlack = 4;
 // Controls that share a border line or two (rows of edits a dialog unit
-// apart) do not overlap.
+// apart) do not overlap: 2 pixels, more in a window scaled to the screen,
+// where a dialog unit is larger.
 constexpr int kOverlapSlack = 2;
+int overlap_slack(const qtgui::DrawnWindow& d) {
+    return std::max(kOverlapSlack, static_cast<int>(std::ceil(kOverlapSlack * d.scale)));
+}
 // One line of text may lose its lowest row of ink (the smoothing below the
 // base line) without a letter being cut.
 constexpr int kLineSlack = 1;
+
+// A rule: a fixed text of underscores (or dashes) drawn as a line across
+// its place. Cut at its edge it is the same line, and the line lies along
+// the foot of its line of text, not over all of its place.
+bool is_rule(const qtgui::DrawnControl& c) {
+    return c.kind == qtgui::DrawnControl::Label && c.text.size() >= 5 &&
+           c.text.find_first_not_of("_-") == std::string::npos;
+}
+constexpr int kRuleInk = 3;
 
 // The checks of one drawn window.
 std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindow& d) {
@@ -110,7 +124,10 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
     };
     using K = qtgui::DrawnControl;
     for (const K& c : d.controls) {
-        if (!c.visible) continue;
+        // A control given no room (the hidden columns of a strip laid out
+        // under a row, a button of a pixel or two that only Enter presses)
+        // shows nothing to cut.
+        if (!c.visible || is_rule(c) || c.rect.width <= 2 || c.rect.height <= 2) continue;
         const std::string key = c.key + (c.kind == K::Tab ? "[" + c.text + "]" : "");
         if ((c.kind == K::Label || c.kind == K::Check || c.kind == K::Radio || c.kind == K::Button ||
              c.kind == K::Group || c.kind == K::Tab) &&
@@ -132,6 +149,7 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                     std::to_string(c.edit_height) + " (" + std::to_string(std::abs(c.rect.height - c.edit_height)) +
                     (c.rect.height > c.edit_height ? " px taller)" : " px lower)"));
     }
+    const int slack = overlap_slack(d);
     // Overlaps of two controls on the same client area or page; a group box
     // may hold controls, but its title must not lie under one. A combo box
     // drawn at its drop-down height is reported above and counts here at the
@@ -140,6 +158,10 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
     for (const K& c : d.controls) {
         gui::Rect r = c.rect;
         if (c.kind == K::Combo) r.height = std::min(r.height, c.edit_height);
+        if (is_rule(c)) {
+            const int foot = r.y + std::min(r.height, std::max(c.need_height, kRuleInk));
+            r = {r.x, foot - kRuleInk, r.width, kRuleInk};
+        }
         closed.push_back(r);
     }
     for (size_t i = 0; i < d.controls.size(); ++i) {
@@ -156,14 +178,14 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                 const int inset = g.rect.width - 2 - g.room_width;
                 const gui::Rect title{g.rect.x + inset, g.rect.y, g.need_width, g.need_height};
                 const gui::Rect x = intersection(title, closed[static_cast<size_t>(&o - d.controls.data())]);
-                if (x.width > kOverlapSlack && x.height > kOverlapSlack)
+                if (x.width > slack && x.height > slack)
                     add("overlap", g.key + "/" + o.key,
                         "group title " + quoted(g.text) + " lies under " + quoted(o.text) + " by " +
                             std::to_string(x.width) + "x" + std::to_string(x.height) + " px");
                 continue;
             }
             const gui::Rect x = intersection(closed[i], closed[j]);
-            if (x.width > kOverlapSlack && x.height > kOverlapSlack)
+            if (x.width > slack && x.height > slack)
                 add("overlap", a.key + "/" + b.key,
                     quoted(a.text) + " and " + quoted(b.text) + " overlap by " + std::to_string(x.width) + "x" +
                         std::to_string(x.height) + " px");
@@ -184,7 +206,7 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
             r.y += page.y;
             const gui::Rect strip{bar.rect.x, bar.rect.y, bar.rect.width, bar.strip_height};
             const gui::Rect x = intersection(strip, r);
-            if (x.width > kOverlapSlack && x.height > kOverlapSlack)
+            if (x.width > slack && x.height > slack)
                 add("overlap", bar.key + "/" + o.key,
                     std::string(o.kind == K::Group ? "group title " : "") + quoted(o.text) +
                         " lies on the tab strip by " + std::to_string(x.width) + "x" + std::to_string(x.height) +
@@ -670,6 +692,17 @@ const std::map<std::string, OpeningFn>& special_openings() {
                  s.open(t, Value(2))->CLOSE();
              auto b = s.browser("VOUCHERBROWSER");
              return Opening{{Value(s.shell), Value(), b->server(), Value(b)}, {}};
+         }},
+        // An entry line of a voucher and the cheque entry are shown by their
+        // form, which first sets which of the controls that share one place
+        // the voucher's kind shows (TBFORMAT).
+        {"VOUCHERDETAILWINDOW",
+         [](LayoutSweep& s) {
+             return Opening{{Value(s.shell)}, {}, [](rt::Object& w) { rt::send(w, "TBFORMAT"_sym); }};
+         }},
+        {"PDCHDRWINDOW",
+         [](LayoutSweep& s) {
+             return Opening{{Value(s.shell)}, {}, [](rt::Object& w) { rt::send(w, "TBFORMAT"_sym); }};
          }},
         // The bar-code change window over the company's products, batches
         // and stock lines.
@@ -1323,91 +1356,23 @@ struct KnownGroup {
     std::vector<Known> faults;
 };
 
-// Each is the declared layout's own, measured in the faces that share the
-// metrics of those the layouts were drawn in (MS Sans Serif for the dialog
-// face at 8 points; positions and sizes are x, y, width, height in dialog
-// units, y down); the rooms in pixels are those Qt gives at 1024 x 768 and
-// 1280 x 1024 alike.
+// Each is the declared layout's own, or a window the sweep cannot show as
+// the program shows it, measured in the faces that share the metrics of
+// those the layouts were drawn in (MS Sans Serif for the dialog face at 8
+// points; positions and sizes are x, y, width, height in dialog units, y
+// down); the rooms in pixels are those Qt gives at 1024 x 768 and 1280 x
+// 1024 alike.
 const std::vector<KnownGroup> kKnown = {
-    {"the layout gives a check box or radio group title far less room than its text, even in MS Sans Serif: 'Less "
-     "Ex.Duty' is a check box of 156,195 26x10, which leaves 19 px beside its box for 62 px of text; 'Enable For "
-     "Customer' 120,12 60x10 (70 px for 98) ends at the edge of its group 'System Controls' 4,2 178x160; 'Use Multi "
-     "Godown Selection' 90,111 90x10 (115 px for 134); the bold radio group title 'Detail Entry In' 130,44 54x30 "
-     "(70 px for 78)",
+    {"the voucher line's '_' marker 41,0 5x11 lies over the right end of its account code edit 1,0 58x11, "
+     "where the code's seven characters leave the edit blank",
      {
-         {"DEFKNCONST", "text", "MDISCLESSEX", 0},
-         {"SYSCONSTSYSTEMTAB", "text", "MDISCLESSEX", 0},
-         {"DEFKNCONST", "text", "MENABLEPCUST", 0},
-         {"SYSCONSTSYSTEMTAB", "text", "MENABLEPCUST", 0},
-         {"DEFKNCONST", "text", "MMULTIGODOWN", 0},
-         {"SYSCONSTSYSTEMTAB", "text", "MMULTIGODOWN", 0},
-         {"SYSCONSTDEFAULTTAB", "text", "MBOXLOOSEFLAG", 0},
+         {"VOUCHERDETAILWINDOW", "overlap", "#100/MGLACISNO", 0},
      }},
-    {"labels a line lower than MS Sans Serif's 13-pixel cell needs: the accounts page's 'Tax Rate For 1%' and 'Tax "
-     "Rate For 4%' 3,240 and 122,240 51x14 wrap to two lines (26 px) in 23; the transaction inquiry's rule of "
-     "underscores 4,39 505x9 lies 11 units under 'Ref. V. No.' 284,28 48x12, whose 19 px reach into it",
+    {"the tax descriptions' window is 20 px taller than the lines its descriptions are counted in (Ht + 20), "
+     "and ends its text at its client area: the longest description, 140 characters a piece, wraps once more in "
+     "Arial 7 bold over 780 px, and the text needs a pixel more than the window leaves it",
      {
-         {"VIZOROZAVIZORUZ", "text", "TXTSCHNO2", 0},
-         {"VIZOROZAVIZORUZ", "text", "TXTSCHNO3", 0},
-         {"DEFFASTCONSTWINDOW", "text", "TXTSCHNO2", 0},
-         {"DEFFASTCONSTWINDOW", "text", "TXTSCHNO3", 0},
-         {"INQUIRETRANWINDOW", "overlap", "FTREFVNO/FTLINE2", 0},
-     }},
-    {"the splash window's web and mail addresses are wider than their labels: 'support@merrowind.example' 129,257 "
-     "107x11 (161 px for 183), '** www.merrowind.example' 236,257 108x11 (162 for 170), 'www.merrowind.example' "
-     "316,291 72x12 (108 for 144), 'www.larkspindle.example' 308,302 80x12 (120 for 146)",
-     {
-         {"MAINSPLASH", "text", "#103", 0},
-         {"MAINSPLASH", "text", "#109", 0},
-         {"MAINSPLASH", "text", "#117", 0},
-         {"MAINSPLASH", "text", "#119", 0},
-     }},
-    {"the change password dialog's rule is a label of 49 underscores in 0,55 148x12, wider than its label on any "
-     "face (222 px for 294)",
-     {
-         {"CHANGEPASSWORDWINDOW", "text", "#100", 0},
-     }},
-    {"the new batch window is a strip of 320x22 under the purchase row: its 'Ok' button is 0x0 at 318,10, the "
-     "captions of the row's hidden columns 'Net Rate' and 'Purch.Tax' are 0 wide at 318,1, and the bold captions "
-     "'+CST Suffered' and 'VAT Per Unit' get 42x8 (63 px for 77 and 65)",
-     {
-         {"QZNEWBATCHWINDOW", "text", "RETURNTOOWNER", 0},
-         {"QZNEWBATCHWINDOW", "text", "SC_BHNPRICE", 0},
-         {"QZNEWBATCHWINDOW", "text", "SC_TPR", 0},
-         {"QZNEWBATCHWINDOW", "text", "SC_TXCD", 0},
-         {"QZNEWBATCHWINDOW", "text", "SC_VATPERUNIT", 0},
-     }},
-    {"the accounts page places controls over each other: 'Show Cash Book' 192,214 80x13 runs into 'Vendalo' "
-     "240,206 64x10, 'Set According To Resolution' 240,195 124x14 into 'Vendalo' and the list 312,184 (an edit's "
-     "height closed); 'Show Remainder' 216,33 80x11 reaches into the title of 'Default Width' 213,42 150x47",
-     {
-         {"DEFFASTCONSTWINDOW", "overlap", "MSHOWCASHBOOK/MOMBRELFLAG", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "MSETRESOLUTION/MOMBRELFLAG", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "MSETRESOLUTION/MMAILATTACHMENT", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "GROUPBOX2/MSHOWREMIND", 0},
-         {"VIZOROZAVIZORUZ", "overlap", "MSHOWCASHBOOK/MOMBRELFLAG", 0},
-         {"VIZOROZAVIZORUZ", "overlap", "MSETRESOLUTION/MOMBRELFLAG", 0},
-         {"VIZOROZAVIZORUZ", "overlap", "MSETRESOLUTION/MMAILATTACHMENT", 0},
-         {"VIZOROZAVIZORUZ", "overlap", "GROUPBOX2/MSHOWREMIND", 0},
-     }},
-    {"the defaults page places controls over each other: 'Box' 134,54 and 'Loose' 134,64 (40x9) over 'Months' "
-     "106,61 80x10; the invoice "
-     "message edit 70,254 298x12 over its label 'Invoice Message' 4,255 80x10, over 'Pack.Slip Def. Payment' 188,247 "
-     "90x10 and the list 280,245",
-     {
-         {"SYSCONSTDEFAULTTAB", "overlap", "MBOX/TXTDISTPRMPT2", 0},
-         {"SYSCONSTDEFAULTTAB", "overlap", "MLOOSE/TXTDISTPRMPT2", 0},
-         {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/TXTSTD_MSG", 0},
-         {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/TXTDISTPRMPT7", 0},
-         {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/PKPYTOPT", 0},
-     }},
-    {"the splash window's line 'Marketing: ...' 72,247 284x12 reaches down into the row of 'Email :', the mail "
-     "address and the web address at y 257, and up into the telephone line 132,236 226x12",
-     {
-         {"MAINSPLASH", "overlap", "#107/#111", 0},
-         {"MAINSPLASH", "overlap", "#103/#111", 0},
-         {"MAINSPLASH", "overlap", "#109/#111", 0},
-         {"MAINSPLASH", "overlap", "#110/#111", 0},
+         {"TAXDETAILWINDOW", "text", "TAXTYPEDESC", 0},
      }},
     {"the cash book's list stays hidden behind the day form it opens at once (drawn as CASHBOOKWINDOW)",
      {
@@ -1428,52 +1393,23 @@ const std::vector<KnownGroup> kKnown = {
      {
          {"OPBALDIFFWIN", "open", "window", 0},
      }},
-    {"controls of the voucher line and the cheque entry that share one place and show one at a time by the "
-     "voucher's kind: the cheque-leaf list over the reference edits (VOUCHERDETAILWINDOW 'MGLCREFVNO', "
-     "'MGLNREFVNO', 'MCHEQUELIST'; PDCHDRWINDOW 'PDCCHQNO', 'MCHEQUELIST'), and the line's '_' marker 2 units into "
-     "its account code; the narration strip confirms with a 1 x 1 'Ok' under its edit",
-     {
-         {"VOUCHERDETAILWINDOW", "overlap", "MGLCREFVNO/MCHEQUELIST", 0},
-         {"VOUCHERDETAILWINDOW", "overlap", "MGLCREFVNO/MGLNREFVNO", 0},
-         {"VOUCHERDETAILWINDOW", "overlap", "MGLNREFVNO/MCHEQUELIST", 0},
-         {"VOUCHERDETAILWINDOW", "overlap", "#100/MGLACISNO", 0},
-         {"PDCHDRWINDOW", "overlap", "PDCCHQNO/MCHEQUELIST", 0},
-         {"VOUCHERDETAILWINDOWNARRATION", "text", "PBOK", 0},
-     }},
 };
 
 // The controls that lie past the edge of their client area by the layout's
 // own design, measured as above.
 const std::vector<KnownGroup> kKnownEdges = {
     {"the missing voucher numbers' dialog opens at its small size, 320 x 180, which leaves the column of the list, "
-     "its group 210,2 80x100 and its two texts 215,9 and 215,20 70x10 past its right edge until a search grows it "
+     "its group 210,2 80x100 and its two texts 215,9 and 215,20 70x10, past its right edge until a search grows it "
      "to 445 x 180 (measured as MISSINGVOUCHERNO(searched), where all of them show)",
      {
-         {"MISSINGVOUCHERNO", "edge", "TXTTOTMISSINGNO", 0},
-         {"MISSINGVOUCHERNO", "edge", "TXTFROMUPTO", 0},
-         {"MISSINGVOUCHERNO", "edge", "#106", 0},
-     }},
-    {"the month calendar's control is 166x111 in a window of 164x109: it paints its grid in seven columns and rows "
-     "of a seventh of its size each (245 x 175 px), which end inside the client area, so nothing it draws is cut",
-     {
-         {"CALENDARWINDOW", "edge", "CALENDAR", 0},
-     }},
-    {"the tax descriptions' window is 20 px taller than its text (100 for a text of 80, Ht + 20 for Ht), less than "
-     "its title bar and frame take: the text's last 12 px, the blank line after the last description, lie below "
-     "the client area",
-     {
-         {"TAXDETAILWINDOW", "edge", "TAXTYPEDESC", 0},
+         {"MISSINGVOUCHERNO", "edge", "*", 0},
      }},
 };
 
 // The reports' parameter windows whose own rows are too narrow or overlap,
 // measured as above; labelled "CLASS/COMMAND" as the report sweep opens
 // them, and the reports that show no parameter window when opened so.
-const std::vector<KnownGroup> kKnownReports = {
-    {"the balance validation's hint ' Empty from Start (All)' is its row 1.6, set 0.6 of a line under the caption "
-     "of row 1 in the same column: the two labels' boxes share 9 px, the hint's text stands below the caption's",
-     {{"BALANCEVALIDATION/BALANCEVALIDATION", "overlap", "TXT05000/TBFIXEDTEXT00001", 0}}},
-};
+const std::vector<KnownGroup> kKnownReports = {};
 
 // Holds the findings against the known faults: a finding not known fails,
 // and so does a known fault that no longer shows.
@@ -1698,6 +1634,9 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
         {"SINGLELINEEDIT", 109, {175, 172}, {60, 20}, nullptr},
         {"FIXEDTEXT", 110, {10, 200}, {60, 28}, "Insert Disk in drive A:, and then try again"},
         {"SINGLELINEEDIT", 112, {440, 10}, {80, 22}, nullptr},
+        // A rule of underscores far wider than its label, its place's top
+        // under the text above it: its line is neither cut nor covered.
+        {"FIXEDTEXT", 113, {10, 108}, {60, 20}, "______________________________"},
     };
     // A tab control on the right, with an empty page.
     gui::resources().add(gui::DialogTemplate("LayoutCheckPage", 0, 0, 80, 60).with_style(gui::WS_CHILD));

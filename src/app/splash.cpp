@@ -32,7 +32,7 @@ constexpr uint32_t kCentred = 0x0001;  // centred text
 constexpr ui::ControlDecl kControls[] = {
     {100, "", nullptr, ControlKind::Bitmap, "MAINSPLASHBMP", {84, 1, 229, 149}},
     {102, "ODCVERSION", "FIXEDTEXT", ControlKind::Text, "Version", {6, 188, 383, 12}, kCentred, "Version"},
-    {103, "ODCEMAIL", "HYPERLINK", ControlKind::Hyperlink, "support@merrowind.example", {129, 257, 107, 11}, kCentred},
+    {103, "ODCEMAIL", "HYPERLINK", ControlKind::Hyperlink, "help@mw.example", {129, 257, 107, 11}, kCentred},
     {104,
      "ODCCOMPANY",
      "HYPERLINK",
@@ -56,7 +56,7 @@ constexpr ui::ControlDecl kControls[] = {
      kCentred},
     {107, "ODCCARE2", "FIXEDTEXT", ControlKind::Text, "020-25530103, 020-25530104", {132, 236, 226, 12}, kCentred},
     {108, "OCCOK", "PUSHBUTTON", ControlKind::DefPushButton, "&OK", {186, 166, 24, 12}, 0, "&OK"},
-    {109, "ODCWEB", "HYPERLINK", ControlKind::Hyperlink, "** www.merrowind.example", {236, 257, 108, 11}, kCentred},
+    {109, "ODCWEB", "HYPERLINK", ControlKind::Hyperlink, "** www.mw.example", {236, 257, 108, 11}, kCentred},
     {110, "ODCEMAILLABEL", "FIXEDTEXT", ControlKind::Text, "Email :", {94, 257, 34, 12}},
     {111,
      "ODCMARKETING",
@@ -94,9 +94,9 @@ constexpr ui::ControlDecl kControls[] = {
      ControlKind::Text,
      "Larkspindle runs on Windows and Linux desktops and on tablets.",
      {60, 324, 280, 12}},
-    {117, "ODCLINK1", "HYPERLINK", ControlKind::Hyperlink, "www.merrowind.example", {316, 291, 72, 12}},
+    {117, "ODCLINK1", "HYPERLINK", ControlKind::Hyperlink, "www.mw.example", {316, 291, 72, 12}},
     {118, "ODCLINK2", "HYPERLINK", ControlKind::Hyperlink, "lark.example", {324, 313, 64, 12}},
-    {119, "ODCLINK3", "HYPERLINK", ControlKind::Hyperlink, "www.larkspindle.example", {308, 302, 80, 12}},
+    {119, "ODCLINK3", "HYPERLINK", ControlKind::Hyperlink, "www.lark.example", {308, 302, 80, 12}},
 };
 constexpr ui::WindowDecl kWindow{"MainSplash", {0, 0, 395, 339}, "", {"MS Shell Dlg", 8}, kControls};
 

@@ -97,9 +97,9 @@ TEST(PackageDialogOnXServer, Driven) {
         EXPECT_FALSE(qtgui::window_resizable(w));
         EXPECT_EQ(focus_name(), "MKESTRUNE");
         EXPECT_TRUE(qtgui::widget_shows_focus(ctl(w, "MKESTRUNE")));
-        // The bold captions in the face installed for a bold "Microsoft Sans
-        // Serif"; the group in the dialog face's own bitmap.
-        EXPECT_EQ(qtgui::widget_font_family(ctl(w, "MKESTRUNE")), "Liberation Sans");
+        // The bold captions and the group in the dialog face's own bitmap,
+        // one face for the whole dialog.
+        EXPECT_EQ(qtgui::widget_font_family(ctl(w, "MKESTRUNE")), "MS Sans Serif");
         EXPECT_EQ(qtgui::widget_font_family(ctl(w, "MOPTION")), "MS Sans Serif");
         EXPECT_TRUE(qtgui::save_png(ctl(w, "MKESTRUNE"), "radio-focused.png"));
         qtgui::key(gui::VK_TAB, "\t");

@@ -1,6 +1,7 @@
 #include "platform/gui/control.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "names/platform_gui/cls.h"
 #include "names/platform_gui/msg.h"
@@ -568,6 +569,50 @@ std::vector<RADIOBUTTON*> RADIOBUTTON::group_mates() const {
     return out;
 }
 
+// ---- proportional owner alignment --------------------------------------------------------
+
+namespace {
+
+int t_following = 0;
+
+struct Following {
+    Following() { ++t_following; }
+    ~Following() { --t_following; }
+};
+
+int scaled(int v, int now, int before) {
+    return static_cast<int>(std::lround(static_cast<double>(v) * now / std::max(1, before)));
+}
+
+}  // namespace
+
+bool CONTROL::proportional() const {
+    return owner_alignment.is_number() && owner_alignment.as_long() == kOwnerAlignProportional;
+}
+
+bool following_alignment() { return t_following > 0; }
+
+void follow_proportionally(Element& box, Size before, Size now) {
+    if (before == now || before.width <= 0 || before.height <= 0) return;
+    rt::Ref<Element> keep(&box);
+    for (Element* k : std::vector<Element*>(box.children())) {
+        auto* c = dynamic_cast<CONTROL*>(k);
+        if (!c || !c->alive() || !c->proportional()) continue;
+        // Scaled from where it lay when it first followed, so that many
+        // resizes add up to no drift.
+        if (!c->aligned_place) {
+            c->aligned_place = true;
+            c->aligned_rect = c->rect();
+            c->aligned_in = before;
+        }
+        const Rect& r = c->aligned_rect;
+        const Size& in = c->aligned_in;
+        const int x = scaled(r.x, now.width, in.width), y = scaled(r.y, now.height, in.height);
+        Following f;
+        c->set_rect({x, y, scaled(r.right(), now.width, in.width) - x, scaled(r.bottom(), now.height, in.height) - y});
+    }
+}
+
 // ---- other controls --------------------------------------------------------------------
 
 int CUSTOMCONTROL::dialog_code() const { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
@@ -605,6 +650,12 @@ void place_page(TABCONTROL& tabs, Element& page) {
 }
 
 }  // namespace
+
+void TABCONTROL::resized(Size before) {
+    CONTROL::resized(before);
+    for (const Tab& t : tabs_)
+        if (Element* p = page_of(t)) place_page(*this, *p);
+}
 
 rt::Value TABCONTROL::APPENDTAB(rt::Args a) {
     Tab t;
@@ -720,6 +771,7 @@ const rt::Class& CONTROL::static_class() {
             .access("OWNERALIGNMENT", reg::Getter<C>([](C& c) { return c.owner_alignment; }))
             .assign("OWNERALIGNMENT", reg::Setter<C>([](C& c, const rt::Value& v) {
                         c.owner_alignment = v;
+                        c.forget_aligned_place();
                         return v;
                     }))
             // The control has the keyboard focus.

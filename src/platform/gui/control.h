@@ -28,6 +28,10 @@
 
 namespace gui {
 
+// The owner alignment that keeps a control's place and size in proportion
+// to its window (the left, top, width and height all proportional).
+constexpr int kOwnerAlignProportional = 0xFF80;
+
 class CONTROL : public Element {
     RT_CLASS(CONTROL)
     RT_METHOD(INIT, SHOW, HIDE, ENABLE, DISABLE, SETFOCUS, DESTROY)
@@ -81,9 +85,19 @@ public:
     rt::Value status;     // a hyperlabel when the last validation failed
     rt::Value fieldspec;  // the field spec object (nil: none)
     rt::Value cargo;
-    // The owner alignment code (how the control follows its window's size);
-    // kept for the program, applied by the program's own layout code.
+    // The owner alignment code (how the control follows the size of what
+    // holds it). kOwnerAlignProportional keeps its place and size in
+    // proportion to that client area whenever it is resized; other codes
+    // are kept for the program.
     rt::Value owner_alignment;
+    bool proportional() const;
+    // The place the proportional alignment scales from: where the control
+    // lay and the size of what held it when it first followed a resize.
+    // Forgotten when the program places the control or sets its alignment.
+    void forget_aligned_place() { aligned_place = false; }
+    bool aligned_place = false;
+    Rect aligned_rect;
+    Size aligned_in;
     // The text-control property object (EXTENTEDTEXTCONTROLPROPERTY) a
     // hyperlabel assignment attaches anew; nil until then.
     rt::Value ext_property;
@@ -344,8 +358,16 @@ public:
     virtual rt::Value EXPOSE(EVENT* e);
 };
 
+// The proportional controls held by `box` take their place and size in
+// proportion to its client area, resized from `before` to `now`.
+void follow_proportionally(Element& box, Size before, Size now);
+// Whether a place is being given by the proportional alignment (a control
+// placed meanwhile keeps the place it scales from).
+bool following_alignment();
+
 // Tabs {symbol, caption, page window}; SELECTTAB brings a page forward and
-// tells the owner (TABSELECT).
+// tells the owner (TABSELECT). Its pages fill its display area, also when
+// it is resized.
 class TABCONTROL : public CONTROL {
     RT_CLASS(TABCONTROL)
     RT_METHOD(APPENDTAB, SELECTTAB)
@@ -361,6 +383,9 @@ public:
     const std::vector<Tab>& tabs() const { return tabs_; }
     rt::Symbol current() const { return current_; }
     void default_key(KEYEVENT* e) override;
+
+protected:
+    void resized(Size before) override;
 
 private:
     std::vector<Tab> tabs_;

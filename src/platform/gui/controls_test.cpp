@@ -4,6 +4,8 @@
 // controls.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/gui/control.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/dialog.h"
@@ -574,4 +576,99 @@ TEST(Edits, BlankPaddedFieldsTakeAClickAfterTheirTextAndTypingIntoTheirBlanks) {
     EXPECT_EQ(ed.caret(), 0);
     click(ed, right - cw);
     EXPECT_EQ(ed.caret(), 3);
+}
+
+// A control with the proportional owner alignment keeps its place and
+// size in proportion to the client area that holds it whenever that is
+// resized; others stay where they are. Many resizes and a return to the
+// first size bring it back to the pixel; a control the program moves
+// scales from its new place.
+TEST(Alignment, ProportionalControlsFollowTheirWindow) {
+    Robot r;
+    LISTENER& w = open(r);
+    CONTROL& ea = *w.control("EA"_sym);
+    CONTROL& eb = *w.control("EB"_sym);
+    rt::assign(rt::Value(&ea), "OWNERALIGNMENT"_sym, rt::Value(kOwnerAlignProportional));
+    const Size client = w.client_size();
+    const Rect a = ea.rect(), b = eb.rect();
+    auto rect_of = [](const CONTROL& c) {
+        const Rect& x = c.rect();
+        return std::vector<int>{x.x, x.y, x.width, x.height};
+    };
+    const Rect f = w.frame_insets();
+    auto resize_client = [&](int width, int height) { w.set_size({width + f.x + f.width, height + f.y + f.height}); };
+    resize_client(client.width * 3 / 2, client.height * 2);
+    const Size big = w.client_size();
+    auto scale = [](int v, int to, int from) { return static_cast<int>(std::lround(double(v) * to / from)); };
+    const int x = scale(a.x, big.width, client.width), y = scale(a.y, big.height, client.height);
+    EXPECT_EQ(rect_of(ea), (std::vector<int>{x, y, scale(a.right(), big.width, client.width) - x,
+                                             scale(a.bottom(), big.height, client.height) - y}));
+    EXPECT_EQ(rect_of(eb), (std::vector<int>{b.x, b.y, b.width, b.height}));
+    for (int i = 1; i <= 25; ++i) resize_client(client.width + 7 * i % 53, client.height + 11 * i % 37);
+    resize_client(client.width, client.height);
+    EXPECT_EQ(rect_of(ea), (std::vector<int>{a.x, a.y, a.width, a.height}));
+    // Moved by the program at the first size, then the window doubled.
+    ea.set_rect({40, 30, 50, 20});
+    resize_client(client.width * 2, client.height * 2);
+    EXPECT_EQ(rect_of(ea), (std::vector<int>{80, 60, 100, 40}));
+    // Another alignment code is the program's: the control stays.
+    rt::assign(rt::Value(&ea), "OWNERALIGNMENT"_sym, rt::Value(10));
+    resize_client(client.width, client.height);
+    EXPECT_EQ(rect_of(ea), (std::vector<int>{80, 60, 100, 40}));
+}
+
+// A data window's surface grows with its window when it holds proportional
+// controls, and they with it; the pages of a proportional tab control fill
+// its display area at its new size, and their proportional controls follow.
+TEST(Alignment, DataWindowSurfacesAndTabPagesFollow) {
+    Robot r;
+    LISTENER& w = open(r);
+    resources().add(DialogTemplate("Form", 0, 0, 200, 100)
+                        .control(301, ControlKind::Edit, "", 10, 10, 80, 12)
+                        .named("EFORM")
+                        .control(302, ControlKind::Text, "Name", 100, 10, 40, 10)
+                        .named("TFIXED"));
+    rt::Ref<rt::Object> form = rt::create("DATAWINDOW"_sym, {rt::Value(), rt::Value("Form")});
+    auto& dw = dynamic_cast<DATAWINDOW&>(*form);
+    dw.build_layout_controls();
+    CONTROL& e = *dw.control("EFORM"_sym);
+    CONTROL& t = *dw.control("TFIXED"_sym);
+    rt::assign(rt::Value(&e), "OWNERALIGNMENT"_sym, rt::Value(kOwnerAlignProportional));
+    const Size surface = dw.surface()->size();
+    const Rect er = e.rect(), tr = t.rect();
+    const Size outer = dw.size();
+    dw.set_size({outer.width + dw.client_size().width, outer.height + dw.client_size().height});
+    EXPECT_EQ(dw.surface()->size(), (Size{surface.width * 2, surface.height * 2}));
+    EXPECT_EQ(e.rect(), (Rect{er.x * 2, er.y * 2, er.width * 2, er.height * 2}));
+    EXPECT_EQ(t.rect(), tr);
+
+    rt::Ref<rt::Object> tabs = rt::create("TABCONTROL"_sym, {rt::Value(&w), rt::Value(200), rt::Value(rt::Array{0, 0}),
+                                                                     rt::Value(rt::Array{100, 100})});
+    resources().add(DialogTemplate("AlignPage", 0, 0, 80, 40)
+                        .with_style(WS_CHILD)
+                        .control(310, ControlKind::Edit, "", 4, 4, 40, 12)
+                        .named("EPAGE"));
+    rt::Value p(rt::create("DIALOGWINDOW"_sym, {rt::Value(&w), rt::Value("AlignPage"), rt::Value(false)}));
+    auto& page = dynamic_cast<WINDOW&>(*p.object_value());
+    page.build_layout_controls();
+    rt::send(*tabs, "APPENDTAB"_sym, {rt::Value("ONE"_sym), "One", p});
+    auto& tc = dynamic_cast<CONTROL&>(*tabs);
+    CONTROL& pe = *page.control("EPAGE"_sym);
+    rt::assign(rt::Value(&tc), "OWNERALIGNMENT"_sym, rt::Value(kOwnerAlignProportional));
+    rt::assign(rt::Value(&pe), "OWNERALIGNMENT"_sym, rt::Value(kOwnerAlignProportional));
+    const Rect before = page.rect(), pr = pe.rect();
+    const Size pc = page.client_size();
+    w.set_size({w.size().width + w.client_size().width, w.size().height});
+    const Rect now = page.rect();
+    // Inside the tab control's frame and under its strip, as wide as it.
+    EXPECT_EQ(now.x, tc.rect().x + 2);
+    EXPECT_EQ(now.width, tc.rect().width - 4);
+    EXPECT_EQ(now.y, before.y);
+    EXPECT_EQ(now.height, before.height);
+    EXPECT_GT(now.width, before.width);
+    const Size pn = page.client_size();
+    auto scale = [](int v, int to, int from) { return static_cast<int>(std::lround(double(v) * to / from)); };
+    EXPECT_EQ(pe.rect().x, scale(pr.x, pn.width, pc.width));
+    EXPECT_EQ(pe.rect().right(), scale(pr.right(), pn.width, pc.width));
+    EXPECT_EQ(pe.rect().y, pr.y);
 }

@@ -1,5 +1,8 @@
 #include "platform/gui/datawindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "names/platform_gui/msg.h"
 #include "names/platform_gui/value.h"
 #include "platform/gui/backend.h"
@@ -52,6 +55,27 @@ void FormFrame::fit() {
         Size c = w->client_size();
         set_rect({0, 0, c.width, c.height});
     }
+}
+
+void FormFrame::resized(Size before) {
+    Element::resized(before);
+    FormSurface* s = surface();
+    if (!s || !s->alive()) return;
+    bool holds = false;
+    for (Element* k : s->children())
+        if (auto* c = dynamic_cast<CONTROL*>(k); c && c->proportional()) holds = true;
+    if (!holds || before.width <= 0 || before.height <= 0) return;
+    if (!surface_followed_) {
+        surface_followed_ = true;
+        surface_from_ = s->size();
+        frame_from_ = before;
+    }
+    const Size now = client_size();
+    auto scaled = [](int v, int to, int from) {
+        return static_cast<int>(std::lround(static_cast<double>(v) * to / std::max(1, from)));
+    };
+    s->set_size({scaled(surface_from_.width, now.width, frame_from_.width),
+                 scaled(surface_from_.height, now.height, frame_from_.height)});
 }
 
 rt::Value FormFrame::ADDCONTROL(rt::Args a) {

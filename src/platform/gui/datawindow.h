@@ -27,7 +27,9 @@ class FormFrame : public Element {
     RT_METHOD(ADDCONTROL)
 public:
     void make(WINDOW* window);
-    // Fits the frame to the window's client area.
+    // Fits the frame to the window's client area. A surface that holds
+    // proportional controls grows and shrinks with the frame, in
+    // proportion, and its controls with it.
     void fit();
     rt::Value ADDCONTROL(rt::Args a);
     FormSurface* surface() const { return surface_.get(); }
@@ -36,8 +38,14 @@ public:
     int scroll_y = 0;
     std::vector<rt::Value> added;
 
+protected:
+    void resized(Size before) override;
+
 private:
     rt::Ref<FormSurface> surface_;
+    // The surface's size and the frame's when the surface first followed.
+    bool surface_followed_ = false;
+    Size surface_from_, frame_from_;
 };
 
 class DATAWINDOW : public CHILDAPPWINDOW {

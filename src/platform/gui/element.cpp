@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gui/backend.h"
+#include "platform/gui/control.h"
 #include "platform/gui/event.h"
 #include "platform/gui/model.h"
 #include "platform/gui/registry.h"
@@ -41,16 +42,23 @@ bool Element::move_after(Element* after) {
 
 void Element::set_rect(const Rect& r) {
     if (r == rect_) return;
-    bool resized = r.width != rect_.width || r.height != rect_.height;
+    bool resized_now = r.width != rect_.width || r.height != rect_.height;
     bool moved = r.x != rect_.x || r.y != rect_.y;
+    const Size before = client_size();
     rect_ = r;
+    // A control the program places takes its proportional place anew from
+    // where it now lies.
+    if (auto* c = dynamic_cast<CONTROL*>(this); c && !following_alignment()) c->forget_aligned_place();
     changed(kChangeGeometry);
+    if (alive() && resized_now) resized(before);
     if (alive() && is_window()) {
         Size c = client_size();
-        if (resized) send(WM_SIZE, 0, static_cast<intptr_t>((c.width & 0xFFFF) | ((c.height & 0xFFFF) << 16)));
+        if (resized_now) send(WM_SIZE, 0, static_cast<intptr_t>((c.width & 0xFFFF) | ((c.height & 0xFFFF) << 16)));
         if (moved) send(WM_MOVE, 0, 0);
     }
 }
+
+void Element::resized(Size before) { follow_proportionally(*this, before, client_size()); }
 
 Size Element::client_size() const {
     Rect f = frame_insets();

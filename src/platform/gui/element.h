@@ -119,6 +119,11 @@ protected:
     // Called when the element is about to leave the model (its handle is
     // still valid): heirs let go of what they hold.
     virtual void on_detach() {}
+    // Called when the element's size changed, before its window hears of
+    // it (WM_SIZE); its client area was `before`. The controls it holds
+    // with the proportional owner alignment follow (control.h); heirs that
+    // lay out more call this too.
+    virtual void resized(Size before);
     // Tells the backend that part of the element changed.
     void changed(unsigned what);
 

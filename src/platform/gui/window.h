@@ -113,6 +113,8 @@ public:
     const DialogTemplate* layout() const { return layout_; }
     // Pixel rectangle of a layout row (client coordinates, y down).
     Rect layout_rect(const struct ControlTemplate& c) const;
+    // The pixels of the layout's dialog units (its font's base units).
+    Size base_units() const { return base_units_; }
     // Uses a layout: client size, caption, font and styles.
     void use_layout(const DialogTemplate* t);
     // The element whose client area holds the window's controls.

@@ -107,6 +107,9 @@ rt::Value DEFKNCONST::INIT(rt::Args a) {
     ui::create_controls(*this, K::kWindow);
     rt::Value bold = bold_font();
     for (const ui::ControlDecl& c : K::kControls) set_font(ui::control(*this, rt::Symbol(c.member)), bold);
+    // Scaled to the screen (SHOW), the tab control and the buttons keep
+    // their places in proportion, and the pages with the tab control.
+    keep_in_proportion(*this);
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameters "));
     rt::assign(self, gui::msg::HYPERLABEL(),

@@ -33,7 +33,16 @@ void SETTINGSPAGE::finish(const ui::WindowDecl&, rt::Symbol name, std::string_vi
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value(std::string(caption)));
     rt::assign(self, gui::msg::HYPERLABEL(), gui::make_hyperlabel(name, std::string(caption)));
+    keep_in_proportion(*this);
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
+}
+
+void keep_in_proportion(gui::WINDOW& w) {
+    for (gui::Element* e : w.control_container()->children())
+        if (auto* c = dynamic_cast<gui::CONTROL*>(e)) {
+            c->owner_alignment = rt::Value(gui::kOwnerAlignProportional);
+            c->forget_aligned_place();
+        }
 }
 
 rt::Value SETTINGSPAGE::ctl(rt::Symbol member) const { return ui::control(const_cast<SETTINGSPAGE&>(*this), member); }

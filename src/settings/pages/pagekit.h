@@ -70,6 +70,10 @@ bool ticked(const rt::Value& control);
 void enable(const rt::Value& control, bool on);
 void hide(const rt::Value& control);
 void set_font(const rt::Value& control, const rt::Value& font);
+// Every control of the window (not those of windows inside it) keeps its
+// place and size in proportion to the window when the window is scaled
+// to the screen.
+void keep_in_proportion(gui::WINDOW& w);
 void set_limit(const rt::Value& control, int chars);
 void set_picture(const rt::Value& control, std::string_view picture);
 void set_help(const rt::Value& control, std::string_view topic);

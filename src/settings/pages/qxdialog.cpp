@@ -159,6 +159,9 @@ rt::Value DEFQXCONST::INIT(rt::Args a) {
     rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(QXD::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, QXD::kWindow);
+    // Scaled to the screen (SHOW), the tab control and the buttons keep
+    // their places in proportion, and the pages with the tab control.
+    keep_in_proportion(*this);
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Constant"));
     rt::assign(self, gui::msg::HYPERLABEL(),

@@ -145,7 +145,7 @@ constexpr ui::ControlDecl kControls[] = {
     {113, "ODCSC_BHNPRICE", "TBFIXEDTEXT", ControlKind::Text, "Net Rate", {318, 1, 0, 8}, gui::WS_DISABLED, "Net Rate"},
     {114, "ODCSC_PURRT", "TBFIXEDTEXT", ControlKind::Text, "Purch. Rate", {186, 1, 42, 8}, 0, "Purch. Rate"},
     {115, "ODCSC_SALRT", "TBFIXEDTEXT", ControlKind::Text, "Sales Rate", {274, 1, 42, 8}, 0, "Sales Rate"},
-    {116, "ODCSC_TPR", "TBFIXEDTEXT", ControlKind::Text, "+CST Suffered", {142, 1, 42, 8}, 0, "+CST Suffered"},
+    {116, "ODCSC_TPR", "TBFIXEDTEXT", ControlKind::Text, "+CST Suffered", {142, 1, 44, 8}, 0, "+CST Suffered"},
     {117, "ODCSC_TXCD", "TBFIXEDTEXT", ControlKind::Text, "Purch.Tax", {318, 1, 0, 8}, gui::WS_DISABLED, "Purch.Tax"},
     {118, "ODCSC_VATPERUNIT", "TBFIXEDTEXT", ControlKind::Text, "VAT Per Unit", {230, 1, 42, 8}, 0, "VAT Per Unit"},
     {119, "ODCMWSALRT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {318, 10, 0, 11}, kRate, "WholeSale Rate"},

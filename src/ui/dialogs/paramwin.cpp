@@ -42,8 +42,6 @@ namespace {
 const char* const kSuffix[ParamProtocol::kHandlers] = {
     "EditFocusChange", "ButtonClick", "ListBoxSelect", "CellDoubleClick", "PostInit", "UpdateParam", "Destroy"};
 
-constexpr int kOwnerAlignment = 0xFF80;
-
 rt::Symbol name_of(const rt::Value& control) {
     gui::Element* e = as<gui::Element>(control);
     return e ? e->name_symbol() : rt::Symbol();
@@ -96,7 +94,10 @@ bool takes_the_font(const rt::Value& c) {
 }
 
 void align(const rt::Value& c) {
-    if (gui::CONTROL* ctl = as<gui::CONTROL>(c)) ctl->owner_alignment = rt::Value(kOwnerAlignment);
+    if (gui::CONTROL* ctl = as<gui::CONTROL>(c)) {
+        ctl->owner_alignment = rt::Value(gui::kOwnerAlignProportional);
+        ctl->forget_aligned_place();
+    }
 }
 
 // A push button made by DRAWPARAM.
@@ -197,29 +198,6 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     return rt::Value(true);
 }
 
-// The controls that follow the window proportionally take their place and
-// size in proportion to the window's client area, from `from` to `to` (and
-// the surface they sit on, when it is not the window itself, grows with it).
-void follow_window(gui::WINDOW& w, gui::Size from, gui::Size to) {
-    if (from.width <= 0 || from.height <= 0 || from == to) return;
-    auto scale = [](int v, int num, int den) {
-        return static_cast<int>(std::lround(static_cast<double>(v) * num / den));
-    };
-    gui::Element* box = w.control_container();
-    if (!box) return;
-    if (box != &w)
-        box->set_size(
-            {scale(box->size().width, to.width, from.width), scale(box->size().height, to.height, from.height)});
-    for (gui::Element* k : std::vector<gui::Element*>(box->children())) {
-        auto* c = dynamic_cast<gui::CONTROL*>(k);
-        if (!c || !c->owner_alignment.is_number() || c->owner_alignment.as_long() != kOwnerAlignment) continue;
-        const gui::Rect r = c->rect();
-        const int x = scale(r.x, to.width, from.width), y = scale(r.y, to.height, from.height);
-        c->set_rect(
-            {x, y, scale(r.x + r.width, to.width, from.width) - x, scale(r.y + r.height, to.height, from.height) - y});
-    }
-}
-
 void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
     rt::Value self(&w);
     if (data_window) rt::send(self, names::ui_framework::TBDIALOGWINDOW::ENABLEBORDER(), {rt::Value(2)});
@@ -227,10 +205,8 @@ void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
     if (truthy(util::setting_of(GOGLOBALCONST, names::ui_framework::TBFORM::LSETRESOLUTION(), rt::Value(false)))) {
         if (data_window) SETCONTROLSIZE(self, rt::Value(false), rt::Value(true));
         // The window is scaled from its design for 800 x 600 to the
-        // screen, and its controls with it.
-        const gui::Size before = w.client_size();
+        // screen; its controls follow it by their proportional alignment.
         MYWINDOWSIZE(self);
-        follow_window(w, before, w.client_size());
         // Grown with its top edge kept, a window of its own near the
         // screen's bottom edge would hang over it, its buttons out of
         // reach: it is lifted back onto the screen.

@@ -82,7 +82,10 @@ rt::Value set_control_size(rt::Args a) {
             if (!e || !e->alive()) continue;
             // Proportional: the control keeps its place and size in
             // proportion to its window when the window is scaled.
-            if (auto* ctl = dynamic_cast<gui::CONTROL*>(e)) ctl->owner_alignment = rt::Value(0xFF80);
+            if (auto* ctl = dynamic_cast<gui::CONTROL*>(e)) {
+                ctl->owner_alignment = rt::Value(gui::kOwnerAlignProportional);
+                ctl->forget_aligned_place();
+            }
             rt::assign(c, gui::msg::FONT(), font);
         }
     }

@@ -187,10 +187,14 @@ rt::Value TAXDETAILWINDOW::SHOW(rt::Args a) {
     // control's top-left corner, and its origin (the lower-left corner, y
     // up) is set from the window's new client height.
     const int top = e ? e->rect().y : 0;
-    resize_to(e, {780, area});
     rt::assign(*this, gui::msg::SIZE(), gui::make_dimension({790, ht < 80 ? 100 : ht + 20}));
+    // The window's frame takes more than the 20 pixels it is given over the
+    // text: the text ends at its client area (what it loses there is the
+    // blank line after the last description).
+    const int shown = std::max(1, std::min(area, client_size().height - top));
+    resize_to(e, {780, shown});
     rt::send(*this, gui::msg::SHOWINCENTER());
-    if (e) move_to(e, {e->origin().x, client_size().height - top - area});
+    if (e) move_to(e, {e->origin().x, client_size().height - top - shown});
     return TBDIALOGWINDOW::SHOW({a[0]});
 }
 

@@ -2,6 +2,8 @@
 // string breaker they use.
 #include "ui/picklists/infowin.h"
 
+#include <algorithm>
+
 #include "platform/gui/element.h"
 #include "platform/gui/values.h"
 #include "ui/framework/datawin.h"
@@ -97,12 +99,16 @@ TEST_F(InfoWindows, TaxDetailHeightFollowsTheLineCount) {
             EXPECT_EQ(dlg.window().size().width, c.window.width);
             EXPECT_EQ(dlg.window().size().height, c.window.height);
             auto& t = el(ui::control(*w, "ODCTAXTYPEDESC"_sym));
+            // As high as its lines, but no lower than the client area (the
+            // window's frame takes more than the 20 pixels over the text).
+            const int client = dlg.window().client_size().height;
+            const int height = std::min(c.text.height, client);
             EXPECT_EQ(t.size().width, c.text.width);
-            EXPECT_EQ(t.size().height, c.text.height);
+            EXPECT_EQ(t.size().height, height);
             // Its first line at the top of the window, where the layout
             // puts the text.
             EXPECT_EQ(t.rect().y, 0);
-            EXPECT_EQ(t.origin().y, dlg.window().client_size().height - c.text.height);
+            EXPECT_EQ(t.origin().y, client - height);
             EXPECT_NE(t.caption().find("VAT 5% on goods 0\r\n\r\n"), std::string::npos);
             dlg.key(gui::VK_ESCAPE);
         });

@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -132,9 +133,13 @@ enum class Kind { Sans, Mono, Serif };
 // Windows faces the windows were laid out for (fontconfig does not see the
 // folder, so the backend adds them to Qt itself).
 constexpr const char* kWineFontDir = "/usr/share/wine/fonts";
-// MS Sans Serif there is a bitmap face; Qt uses its strike of a 13-pixel
-// cell (an 11-pixel em: 8 points at 96 dots per inch) and no other size.
-constexpr int kBitmapSansPixels = 11;
+// MS Sans Serif there is a bitmap face of three strikes, 8, 10 and 12
+// points at 96 dots per inch: em heights of 11, 13 and 16 pixels in cells
+// of 13, 16 and 20 (Qt sizes a bitmap strike by its cell).
+struct BitmapStrike {
+    int em, cell;
+};
+constexpr BitmapStrike kBitmapSansStrikes[] = {{11, 13}, {13, 16}, {16, 20}};
 
 bool wine_faces_added = false;
 
@@ -146,12 +151,34 @@ bool is_face(const std::string& face, std::initializer_list<const char*> names) 
 
 }  // namespace
 
+int bitmap_sans_strike(int em_pixels) {
+    for (const BitmapStrike& s : kBitmapSansStrikes)
+        if (s.em == em_pixels) return s.cell;
+    return 0;
+}
+
+int bitmap_sans_em(int cell_pixels) {
+    for (const BitmapStrike& s : kBitmapSansStrikes)
+        if (s.cell == cell_pixels) return s.em;
+    return 0;
+}
+
 void add_compatible_faces() {
     if (wine_faces_added) return;
     wine_faces_added = true;
     for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
         const QString path = QString::fromLatin1(kWineFontDir) + QLatin1Char('/') + QString::fromLatin1(file);
-        if (QFileInfo::exists(path)) QFontDatabase::addApplicationFont(path);
+        if (!QFileInfo::exists(path)) continue;
+        // MS Sans Serif's strikes, regular and bold, each a face of its own
+        // (Qt would show its first strike alone, and no bold).
+        if (std::string_view(file) == "ms_sans_serif.ttf") {
+            QFile f(path);
+            const std::vector<QByteArray> faces =
+                f.open(QIODevice::ReadOnly) ? bitmap_strike_faces(f.readAll()) : std::vector<QByteArray>{};
+            for (const QByteArray& face : faces) QFontDatabase::addApplicationFontFromData(face);
+            if (!faces.empty()) continue;
+        }
+        QFontDatabase::addApplicationFont(path);
     }
 }
 
@@ -170,16 +197,18 @@ QStringList families_for(const gui::FontSpec& f, FaceUse use) {
     QStringList out;
     // On the screen, the faces that share the metrics of the ones the
     // layouts were drawn in: the dialog face (MS Shell Dlg stands for MS
-    // Sans Serif) in its bitmap at the one size it has and unstretched;
-    // MS Shell Dlg 2 is Tahoma. fonts-wine has no bold MS Sans Serif (the
-    // platform thickens the bitmap), so bold stays in the outline face
-    // below, which can also be narrowed. Pages keep the outline faces: a
-    // bitmap face does not print.
+    // Sans Serif) in its bitmap at the sizes it has, regular or bold, and
+    // unstretched, with the outline face below standing behind it (to be
+    // narrowed in its place); MS Shell Dlg 2 is Tahoma. Pages keep the
+    // outline faces: a bitmap face does not print.
     const bool sans_serif_face = is_face(f.face, {"MS Shell Dlg", "MS Sans Serif", "Microsoft Sans Serif", "Helv"});
     const bool tahoma_face = is_face(f.face, {"MS Shell Dlg 2", "Tahoma"});
+    // A font sized in device units takes the bitmap at its first strike's
+    // em height alone, as before the strikes were faces of their own.
     const int pixels =
         f.height > 0 ? f.height : (std::max(1, f.point_size > 0 ? f.point_size : 8) * screen_dpi() + 36) / 72;
-    if (use == FaceUse::Screen && sans_serif_face && pixels == kBitmapSansPixels && !f.bold && f.width <= 0)
+    const bool bitmap_size = f.height > 0 ? f.height == kBitmapSansStrikes[0].em : bitmap_sans_strike(pixels) > 0;
+    if (use == FaceUse::Screen && sans_serif_face && bitmap_size && f.width <= 0)
         out << "MS Sans Serif";
     else if (use == FaceUse::Screen && tahoma_face)
         out << "Tahoma";
@@ -230,9 +259,12 @@ QFont make_qfont(const gui::FontSpec& f, FaceUse use) {
             if (natural > 0) q.setStretch(std::clamp(f.width * 100 / natural, 1, 4000));
         }
     } else {
-        // The platform's height for a point size: points * dpi / 72, rounded.
+        // The platform's height for a point size: points * dpi / 72, rounded
+        // (a strike of the dialog face's bitmap is asked for by its cell).
         int pt = f.point_size > 0 ? f.point_size : 8;
-        q.setPixelSize(std::max(1, (pt * screen_dpi() + 36) / 72));
+        const int em = std::max(1, (pt * screen_dpi() + 36) / 72);
+        const int cell = fams.value(0) == QLatin1String("MS Sans Serif") ? bitmap_sans_strike(em) : 0;
+        q.setPixelSize(cell > 0 ? cell : em);
     }
     q.setBold(f.bold);
     q.setItalic(f.italic);
@@ -1179,10 +1211,15 @@ gui::Size widget_text_size(gui::Element& e) {
         return {box + gap + b->fontMetrics().horizontalAdvance(t), b->fontMetrics().height()};
     }
     if (QPushButton* b = qobject_cast<QPushButton*>(w)) {
+        // The text and the button's frame around the room the style gives
+        // the text.
         QString t = b->text();
         t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
-        return {b->fontMetrics().horizontalAdvance(t) + 2 * margin, b->fontMetrics().height()};
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const int frame = b->width() - b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+        return {b->fontMetrics().horizontalAdvance(t) + frame, b->fontMetrics().height()};
     }
     if (QLineEdit* l = qobject_cast<QLineEdit*>(w)) {
         const int frame = l->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, l);

@@ -130,14 +130,16 @@ TEST_F(QtBackendTest, FacesMapToInstalledFonts) {
     FontSpec times{"Times New Roman", 12};
     EXPECT_TRUE(qtgui::families_for(times).contains("DejaVu Serif"));
     // Points at the screen's resolution, as the platform sizes fonts.
-    EXPECT_EQ(qtgui::make_qfont(shell).pixelSize(), (8 * qtgui::screen_dpi() + 36) / 72);
+    EXPECT_EQ(qtgui::make_qfont(FontSpec{"Arial", 8}).pixelSize(), (8 * qtgui::screen_dpi() + 36) / 72);
 }
 
 // The faces the layouts were drawn in, in the faces of Debian's fonts-wine
-// that share their metrics: the dialog face at 8 points is MS Sans Serif's
-// own bitmap, which gives the platform's dialog base units (6 x 13 at 96
-// dots per inch) and its narrower text; bold, other sizes and printed pages
-// take outline faces; MS Shell Dlg 2 is Tahoma.
+// that share their metrics: the dialog face is MS Sans Serif's own bitmap
+// at 8, 10 and 12 points, in each strike regular and bold (the bitmap
+// thickened as the platform thickens it: each glyph one pixel wider), which
+// gives the platform's dialog base units (6 x 13 at 96 dots per inch) and
+// its narrower text; other sizes and printed pages take outline faces; MS
+// Shell Dlg 2 is Tahoma.
 TEST_F(QtBackendTest, WindowsFacesTakeTheirMetricCompatibleFaces) {
     ASSERT_TRUE(std::ifstream("/usr/share/wine/fonts/ms_sans_serif.ttf").good())
         << "fonts-wine is not installed (scripts/setup installs it)";
@@ -154,9 +156,31 @@ TEST_F(QtBackendTest, WindowsFacesTakeTheirMetricCompatibleFaces) {
     // face's in design units).
     EXPECT_EQ(qtgui::average_char_width(QFontMetrics(qtgui::make_qfont(dialog))),
               QFontMetrics(qtgui::make_qfont(dialog)).horizontalAdvance(QLatin1Char('x')));
-    FontSpec bold{"Microsoft Sans Serif", 8, 0, true};
-    EXPECT_EQ(QFontInfo(qtgui::make_qfont(bold)).family(), "Liberation Sans");
-    EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"MS Sans Serif", 10})).family(), "Liberation Sans");
+    // Each point size in its own strike, whose cell is the line's height;
+    // bold the same bitmap one pixel wider a character.
+    const std::string text = "Less Ex.Duty";
+    const int cells[] = {13, 16, 20};
+    int last_width = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int points = 8 + 2 * i;
+        SCOPED_TRACE(points);
+        const FontSpec regular{"Microsoft Sans Serif", points}, bold{"Microsoft Sans Serif", points, 0, true};
+        const QFontInfo r(qtgui::make_qfont(regular)), b(qtgui::make_qfont(bold));
+        EXPECT_EQ(r.family(), "MS Sans Serif");
+        EXPECT_EQ(b.family(), "MS Sans Serif");
+        EXPECT_FALSE(r.bold());
+        EXPECT_TRUE(b.bold());
+        EXPECT_EQ(qt().text_extent(regular, text).height, cells[i]);
+        EXPECT_EQ(qt().text_extent(bold, text).height, cells[i]);
+        const int width = qt().text_extent(regular, text).width;
+        EXPECT_GT(width, last_width);
+        EXPECT_EQ(qt().text_extent(bold, text).width, width + static_cast<int>(text.size()));
+        last_width = width;
+    }
+    EXPECT_EQ(qt().text_extent(dialog, text).width, qt().text_extent(FontSpec{"MS Sans Serif", 8}, text).width);
+    // No strike: the outline face.
+    EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"MS Sans Serif", 9})).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"MS Sans Serif", 14})).family(), "Liberation Sans");
     EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"MS Shell Dlg 2", 8})).family(), "Tahoma");
     EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"Tahoma", 12})).family(), "Tahoma");
     EXPECT_EQ(QFontInfo(qtgui::make_qfont(FontSpec{"Courier New", 10})).family(), "Liberation Mono");

@@ -18,10 +18,12 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionTitleBar>
 #include <QTabBar>
+#include <algorithm>
 #include <map>
 
 #include "platform/gui/control.h"
 #include "platform/gui/qt/qt_internal.h"
+#include "platform/gui/resource.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 
@@ -279,6 +281,13 @@ DrawnWindow drawn_window(gui::Element& window) {
         const QRect label = QApplication::style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel);
         out.title_need = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(o.text);
         out.title_room = label.width();
+    }
+    if (auto* w = dynamic_cast<gui::WINDOW*>(&window); w && w->layout()) {
+        const gui::Rect laid = gui::du_to_pixels(w->layout()->du, w->base_units());
+        const gui::Size now = w->control_container() ? w->control_container()->client_size() : w->client_size();
+        if (laid.width > 0 && laid.height > 0)
+            out.scale = std::max({1.0, static_cast<double>(now.width) / laid.width,
+                                  static_cast<double>(now.height) / laid.height});
     }
     measure_children(*b, window, *client, 0, -1, out);
     return out;

@@ -57,6 +57,10 @@ struct DrawnWindow {
     // both 0 for a window without a caption bar.
     int title_need = 0, title_room = 0;
     gui::Size client;              // the client area's size (a data window's: what shows of its surface)
+    // How much larger than its layout the window's controls are laid out
+    // (a window scaled to the screen with its proportional controls): the
+    // larger of its widening and heightening, 1 at least.
+    double scale = 1;
     std::vector<gui::Rect> pages;  // the child windows (tab pages) that hold controls, in the client area
     std::vector<DrawnControl> controls;
 };

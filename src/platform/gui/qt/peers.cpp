@@ -310,21 +310,40 @@ QString label_text(const std::string& caption) {
 // width; one with room for one line shows it unwrapped.
 void wrap_label(QLabel& l) { l.setWordWrap(l.height() > 2 * l.fontMetrics().height() - 2); }
 
-// A caption a little wider than its control is drawn a little narrower
-// (down to 85 % of its width) so that it shows whole; a caption far wider
-// than its control is cut as on the platform. A bitmap face cannot be
-// narrowed: the outline face that stands behind it in the font's list is
-// narrowed in its place. Fixed texts that wrap are drawn in their face as
-// it is.
+// A caption a little wider than its control (a fixed text, check box,
+// radio button, push button or group title) is drawn a little narrower so that it shows
+// whole: down to 85 % of the width of a face that can be narrowed. A bitmap
+// face cannot: the outline face that stands behind it in the font's list
+// is narrowed in its place (the dialog face's bold, a pixel wider a
+// character, mostly fits in that face unnarrowed). A caption far wider than
+// its control is cut as on the platform. Fixed texts that wrap are drawn in
+// their face as it is.
 const char* const kOwnFacesProp = "vrqOwnFaces";
 const char* const kStandInFacesProp = "vrqStandInFaces";
+const char* const kOwnPixelsProp = "vrqOwnPixels";
 
 void narrow_to_fit(QWidget& w) {
     QString text;
-    int room = 0;
+    int room = 0, room_height = 0;
     if (QLabel* l = qobject_cast<QLabel*>(&w)) {
         if (!l->wordWrap()) text = l->text();
         room = l->contentsRect().width();
+        room_height = l->contentsRect().height();
+    } else if (GroupFrame* g = dynamic_cast<GroupFrame*>(&w)) {
+        // A group's title, over its frame from a character's width in with
+        // two pixels of blank on either side.
+        text = g->title();
+        room = w.width() - 2 - (average_char_width(QFontMetrics(w.font())) + 2) - 4;
+    } else if (QPushButton* p = qobject_cast<QPushButton*>(&w)) {
+        // A push button's caption, where it shows no picture.
+        if (!p->icon().isNull()) return;
+        text = p->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        QStyleOptionButton o;
+        o.initFrom(p);
+        o.text = p->text();
+        // Inside its frame, as the style draws it.
+        room = p->style()->subElementRect(QStyle::SE_PushButtonContents, &o, p).width();
     } else if (qobject_cast<QCheckBox*>(&w) || qobject_cast<QRadioButton*>(&w)) {
         QAbstractButton& b = static_cast<QAbstractButton&>(w);
         const bool radio = qobject_cast<QRadioButton*>(&w) != nullptr;
@@ -343,33 +362,56 @@ void narrow_to_fit(QWidget& w) {
     f.setStretch(QFont::AnyStretch);
     // The widget's own faces, where an earlier narrowing put the stand-in
     // in their place (a font set since then is taken as it is).
-    if (w.property(kStandInFacesProp).toStringList() == f.families())
+    if (w.property(kStandInFacesProp).toStringList() == f.families()) {
         f.setFamilies(w.property(kOwnFacesProp).toStringList());
+        if (const int own = w.property(kOwnPixelsProp).toInt(); own > 0) f.setPixelSize(own);
+    }
     w.setProperty(kOwnFacesProp, QVariant());
     w.setProperty(kStandInFacesProp, QVariant());
+    w.setProperty(kOwnPixelsProp, QVariant());
+    // A line's width: its advance, or the ink of its glyphs where that
+    // reaches further (a narrowed bold face's last letter).
     auto widest = [&text](const QFont& font) {
+        const QFontMetrics fm(font);
         int n = 0;
-        for (const QString& line : text.split(QLatin1Char('\n'))) n = std::max(n, QFontMetrics(font).horizontalAdvance(line));
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            n = std::max({n, fm.horizontalAdvance(line), fm.boundingRect(QRect(0, 0, 100000, 100000), 0, line).width()});
         return n;
     };
     const int need = widest(f);
     QFont g = f;
-    if (!text.isEmpty() && need > room && room > 0 && room * 100 >= need * 85) {
+    // A fixed text lower than a line of its bitmap face (a larger strike in
+    // a control laid out for the smaller one) takes the outline face behind
+    // it, whose line is lower.
+    const bool too_low = room_height > 0 && QFontMetrics(f).height() > room_height + 1;
+    if (!text.isEmpty() && (need > room || too_low) && room > 0) {
+        // The face that can be narrowed: the font's own, or the outline
+        // face that stands behind a bitmap face (at the strike's em height:
+        // a strike of the dialog face is asked for by its cell). Narrowed
+        // to 85 % of that face's width at most.
+        QFont h = f;
         if (!QFontDatabase::isSmoothlyScalable(QFontInfo(f).family()) && f.families().size() > 1) {
             QStringList rest = f.families();
             rest.removeFirst();
-            g.setFamilies(rest);
+            h.setFamilies(rest);
+            if (const int em = bitmap_sans_em(f.pixelSize()); em > 0) h.setPixelSize(em);
         }
-        int stretch = std::max(85, std::min(100, room * 100 / std::max(1, widest(g))));
-        for (g.setStretch(stretch); stretch > 85 && widest(g) > room; g.setStretch(--stretch)) {
+        const int plain = widest(h);
+        if (plain * 85 <= room * 100) {
+            g = h;
+            int stretch = std::min(100, room * 100 / std::max(1, plain));
+            for (g.setStretch(stretch); stretch > 85 && widest(g) > room; g.setStretch(--stretch)) {
+            }
+            if (stretch >= 100) g.setStretch(QFont::AnyStretch);
         }
-        if (stretch >= 100) g.setStretch(QFont::AnyStretch);
     }
     if (g.families() != f.families()) {
         w.setProperty(kOwnFacesProp, f.families());
         w.setProperty(kStandInFacesProp, g.families());
+        if (g.pixelSize() != f.pixelSize()) w.setProperty(kOwnPixelsProp, f.pixelSize());
     }
-    if (w.font().stretch() != g.stretch() || w.font().families() != g.families()) w.setFont(g);
+    if (w.font().stretch() != g.stretch() || w.font().families() != g.families() || w.font().pixelSize() != g.pixelSize())
+        w.setFont(g);
 }
 // A tab control: the strip of tabs, each as wide as its caption, a line of
 // the font and 7 pixels high (the model lays its pages out under that), and
@@ -1110,8 +1152,11 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             }
         }
     }
-    if (what & (gui::kChangeGeometry | gui::kChangeLook | gui::kChangeText | gui::kChangeValue | gui::kChangeStyle))
-        if (as<gui::FIXEDTEXT>(e) || as<gui::CHECKBOX>(e) || as<gui::RADIOBUTTON>(e)) narrow_to_fit(*w);
+    if (what & (gui::kChangeGeometry | gui::kChangeLook | gui::kChangeText | gui::kChangeValue | gui::kChangeStyle |
+                gui::kChangeVisible))
+        if (as<gui::FIXEDTEXT>(e) || as<gui::CHECKBOX>(e) || as<gui::RADIOBUTTON>(e) || as<gui::PUSHBUTTON>(e) ||
+            as<gui::GROUPBOX>(e))
+            narrow_to_fit(*w);
     if (what & gui::kChangeStyle) {
         // Files dragged from the desktop are offered to the elements that
         // take them (the input filter delivers the drop).

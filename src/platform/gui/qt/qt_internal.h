@@ -51,6 +51,17 @@ enum class FaceUse { Screen, Page };
 // Adds the faces of Debian's fonts-wine (MS Sans Serif, Tahoma) to Qt's,
 // where they are installed; once, after Qt has started.
 void add_compatible_faces();
+// The strikes of a bitmap TrueType face (bitmapface.cpp), each as a face
+// of its own, regular and made bold as the platform thickens a bitmap
+// face: regular and bold of the first strike, then of the next ... Empty
+// when the file is not a face of embedded bitmaps Qt would show.
+std::vector<QByteArray> bitmap_strike_faces(const QByteArray& file);
+// The pixel size (its strike's cell) at which the dialog face's bitmap
+// shows a font of that em height in pixels, or 0 when it has no strike
+// for it (8, 10 and 12 points at 96 dots per inch).
+int bitmap_sans_strike(int em_pixels);
+// The em height of the strike whose cell is that many pixels, or 0.
+int bitmap_sans_em(int cell_pixels);
 // The installed faces tried for a face the program names, best first: on
 // the screen the face that shares the metrics of the Windows face named.
 QStringList families_for(const gui::FontSpec& f, FaceUse use = FaceUse::Screen);

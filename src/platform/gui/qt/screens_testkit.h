@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -156,10 +157,14 @@ inline void expect_passes_on_x_servers(const char* flag_env, const std::string& 
 // runs there and is skipped in the parent).
 inline bool in_child(const char* flag_env) { return std::getenv(flag_env) != nullptr; }
 
-inline bool overlap(const gui::Rect& a, const gui::Rect& b) {
+// Two controls overlap by more than the border line or two they may share
+// (rows a dialog unit apart): 2 pixels, more in a window scaled to the
+// screen, where a dialog unit is larger.
+inline bool overlap(const gui::Rect& a, const gui::Rect& b, double scale = 1) {
+    const int slack = std::max(2, static_cast<int>(std::ceil(2 * scale)));
     const int w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
     const int h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
-    return w > 2 && h > 2;
+    return w > slack && h > slack;
 }
 
 // Every text in its room, no two controls over each other (a closed combo
@@ -192,7 +197,7 @@ inline void expect_drawn_whole(const qtgui::DrawnWindow& d, const std::vector<st
         for (size_t j = i + 1; j < d.controls.size(); ++j) {
             const qtgui::DrawnControl& o = d.controls[j];
             if (!left_out(o) && o.kind != qtgui::DrawnControl::Group && o.container == c.container) {
-                EXPECT_FALSE(overlap(closed(c), closed(o))) << c.key << " and " << o.key;
+                EXPECT_FALSE(overlap(closed(c), closed(o), d.scale)) << c.key << " and " << o.key;
             }
         }
     }
