@@ -293,6 +293,10 @@ public:
         });
         return r;
     }
+    // How many beeps the program gave so far.
+    int beeps() {
+        return on_gui([] { return qtgui::beeps_given(); }).value_or(-1);
+    }
     // Whether an edit shows its text masked.
     bool masked(const std::string& cls, const std::string& control) {
         return on_gui([cls, control] {
@@ -638,24 +642,24 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     }
     d.replace("COMPANYWINDOW", "MCOISNO", kAlias);
     // Data Dir, proposed from the code, takes what its field can hold: ten
-    // characters. Typed past them, the edit refuses at once and says why,
-    // naming the field by its label, in a box over the middle of the form.
+    // characters. Typed past them, the edit refuses each key with a beep
+    // and no box, as an edit of the platform does.
     const std::string proposed = rt::alltrim(d.text("COMPANYWINDOW", "MCODIR"));
     EXPECT_EQ(proposed.size(), 5u) << proposed;
     d.click("COMPANYWINDOW", "MCODIR");
     d.focus_on("COMPANYWINDOW", "MCODIR");
     d.key("End");
+    const int beeps = d.beeps();
     d.type("TESTCO");
-    if (auto b = d.box(3000)) {
-        d.shot("company-form-too-long");
-        EXPECT_NE(b->find("Data Dir: Value is longer than 10"), std::string::npos) << *b;
-        d.expect_box_centred_on("COMPANYWINDOW");
+    d.shown_typed("COMPANYWINDOW", "MCODIR", proposed + "TESTC");
+    if (auto b = d.box(1500)) {
+        d.shot("company-form-too-long-box");
+        ADD_FAILURE() << "a box for a key Data Dir has no room for: " << *b;
         d.key("Return");
         d.wait("the box closed", [] { return shown_box() == nullptr; });
-    } else {
-        d.shot("company-form-too-long");
-        ADD_FAILURE() << "nothing says that Data Dir holds 10 characters";
     }
+    d.shot("company-form-too-long");
+    EXPECT_EQ(d.beeps(), beeps + 1) << "the eleventh character was not refused with a beep";
     EXPECT_EQ(d.text("COMPANYWINDOW", "MCODIR"), proposed + "TESTC");
     d.replace("COMPANYWINDOW", "MCODIR", kFolder);
     // OK before the address is typed: the form's rule, with the label of
@@ -821,7 +825,35 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.gone("INPUTBOX");
     d.menu("Sales", "Export Data To VRQ Files");
     d.window("VRQEXPORTFILESSEP");
-    d.replace("VRQEXPORTFILESSEP", "MDATEFROM", kMonth);
+    // The proposed month fills its edit: a key typed after it is refused
+    // with a beep and no box; in overwrite mode (Insert) the month is typed
+    // over from its start.
+    {
+        const std::string month = rt::alltrim(d.text("VRQEXPORTFILESSEP", "MDATEFROM"));
+        EXPECT_EQ(month.size(), 7u) << month;
+        d.click("VRQEXPORTFILESSEP", "MDATEFROM");
+        d.focus_on("VRQEXPORTFILESSEP", "MDATEFROM");
+        d.key("End");
+        const int before = d.beeps();
+        d.type("12");
+        if (auto b = d.box(1500)) {
+            d.shot("export-month-full-box");
+            ADD_FAILURE() << "a box for a key the month has no room for: " << *b;
+            d.key("Return");
+            d.wait("the box closed", [] { return shown_box() == nullptr; });
+        }
+        EXPECT_TRUE(d.try_wait([&] { return qtgui::beeps_given() >= before + 2; }, 3000))
+            << "the keys after the full month were not refused with a beep";
+        EXPECT_EQ(rt::alltrim(d.text("VRQEXPORTFILESSEP", "MDATEFROM")), month);
+        d.key("Insert");
+        d.key("Home");
+        d.type(kMonth);
+        d.shown_typed("VRQEXPORTFILESSEP", "MDATEFROM", kMonth);
+        d.shot("export-month-typed-over");
+        EXPECT_EQ(rt::alltrim(d.text("VRQEXPORTFILESSEP", "MDATEFROM")), kMonth);
+        EXPECT_FALSE(d.box(500)) << "a box while the month was typed over";
+        d.key("Insert");
+    }
     d.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
     // Every product group of the company.
     d.window("SELECTIONWINDOW");

@@ -574,14 +574,11 @@ TEST_F(StartRoad, TheCompanyFormRefusesWhatAFieldCannotHoldAsItIsTyped) {
         EXPECT_EQ(rt::alltrim(text("MCODIR")), code);
         form.click("MCODIR");
         form.key(gui::VK_END);
-        int refusals = 0;
-        robot->on_modal(Match::cls("TBERRORBOX").text("Data Dir: Value is longer than 10"), [&](Dialog& b) {
-            ++refusals;
-            centred(b);
-            b.click("PBYES");
-        });
+        // Data Dir holds ten characters: the eleventh key is refused with a
+        // beep, and no box.
+        const int beeps = robot->backend().beeps;
         form.type("TESTCO");
-        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(robot->backend().beeps, beeps + 1);
         EXPECT_EQ(text("MCODIR"), code + "TESTC");
         folder = code + "TESTC";
         // OK with the address left empty: the rule's text, and the label.

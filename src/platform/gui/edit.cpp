@@ -82,9 +82,9 @@ void EDIT::template_char(const EditTemplate& t, uint32_t ch) {
     while (p < t.size() && !t.slot(p)) ++p;
     uint32_t c = p < t.size() ? slot_accepts(t, p, ch) : 0;
     if (!c) {
+        // A key the slot does not take, or one typed past the last position:
+        // refused with a beep, as each refused key is.
         model().backend().beep();
-        // Typed past the last position of a text field: too wide for it.
-        if (p >= t.size() && ch >= 32 && format().type == 'C') refuse_too_wide(text_ + static_cast<char>(ch));
         return;
     }
     if (has_style(ES_UPPERCASE) && c >= 'a' && c <= 'z') c -= 32;
@@ -208,7 +208,9 @@ bool EDIT::paste() {
     return !text.empty() && replace_selection(text);
 }
 
-bool EDIT::replace_selection(std::string_view s) {
+bool EDIT::replace_selection(std::string_view s) { return replace_selection(s, false); }
+
+bool EDIT::replace_selection(std::string_view s, bool typed_key) {
     if (read_only()) return false;
     EditFormat f = format();
     std::string t = text_.substr(0, static_cast<size_t>(sel_start_)) + std::string(s) +
@@ -221,7 +223,9 @@ bool EDIT::replace_selection(std::string_view s) {
         size_t blanks = 0;
         while (blanks < t.size() - typed_end && t[t.size() - 1 - blanks] == ' ') ++blanks;
         if (blanks < excess) {
-            if (text_limit <= 0) refuse_too_wide(t);
+            // A key typed into a full edit is refused with the caller's
+            // beep; pasted text is told why.
+            if (text_limit <= 0 && !typed_key) refuse_too_wide(t);
             return false;
         }
         t.resize(t.size() - excess);
@@ -329,7 +333,7 @@ void EDIT::default_char(uint32_t ch) {
             return;
         }
     }
-    if (!replace_selection(std::string_view(&b, 1)) && !read_only()) model().backend().beep();
+    if (!replace_selection(std::string_view(&b, 1), true) && !read_only()) model().backend().beep();
 }
 
 rt::Value EDIT::FOCUSCHANGE(EVENT* e) {

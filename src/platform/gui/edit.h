@@ -58,11 +58,14 @@ public:
     // Shows the stored value again (Esc), keeping MODIFIED, VALUECHANGED
     // and STATUS as they were.
     void reshow_value();
-    // Text typed or pasted past the length of the edit's field spec is
-    // refused whole (nothing is cut): while refused_too_wide() hears of it
-    // (a beep here; the program's edits say why), STATUS holds the field
-    // spec's verdict on the too-long text; afterwards it is what it was,
-    // since the edit keeps the text it had.
+    // Text pasted past the length of the edit's field spec is refused whole
+    // (nothing is cut): while refused_too_wide() hears of it (nothing here;
+    // the program's edits say why), STATUS holds the field spec's verdict
+    // on the too-long text; afterwards it is what it was, since the edit
+    // keeps the text it had. A key typed into a full edit is refused with a
+    // beep alone, as the platform's edit refuses it: typed over the
+    // selection, or in overwrite mode over the character at the caret, it
+    // takes that place instead.
     virtual void refused_too_wide();
 
     // A button drawn at the right end of the edit (0 none, 1 a push face
@@ -90,6 +93,8 @@ protected:
     // Asks the field spec about a text too long for the edit; when it
     // refuses, STATUS takes its verdict and refused_too_wide() runs.
     void refuse_too_wide(const std::string& t);
+    // replace_selection, for a key typed (refused without a word) or not.
+    bool replace_selection(std::string_view text, bool typed_key);
     // The typed text after a change (marks MODIFIED, tells EN_CHANGE).
     void typed(std::string t, int caret);
     std::string text_;

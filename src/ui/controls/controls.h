@@ -79,8 +79,9 @@ public:
     rt::Value FOCUSCHANGE(gui::EVENT* e) override;
     rt::Value MOUSEBUTTONUP(gui::EVENT* e) override;
     rt::Value DISPATCH(gui::EVENT* e) override;
-    // Text too wide for the field spec is refused with the field spec's
-    // message in an error box; the typed text stays as it was.
+    // Text pasted too wide for the field spec is refused with the field
+    // spec's message in an error box; the text stays as it was. (A key
+    // typed into a full edit is refused with a beep alone.)
     void refused_too_wide() override;
     // The value type letter of the field spec ("" when none).
     std::string valtype() const;

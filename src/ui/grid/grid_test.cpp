@@ -12,6 +12,7 @@
 
 #include "core/testkit.h"
 #include "core/testtables.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
@@ -682,8 +683,11 @@ TEST_F(Grid, AnOrderThatCannotBeCreatedIsReportedAndTheOrderStays) {
     EXPECT_EQ(codes_of(table), "C001,C002,C003,C004,C005,C006,C007,C008");
 }
 
-// A value wider than the column's field is refused with the field spec's
-// message, keeping what was typed; nothing is cut quietly.
+// A key typed into a full edit of the column's width is refused with a
+// beep, as each such key is, and no box; typed over the selection, or in
+// overwrite mode over the character at the caret, it is taken. A text
+// pasted too wide for the field is refused with the field spec's message,
+// once; nothing is cut quietly.
 TEST_F(Grid, TheSearchDialogRefusesAValueTooWideForTheField) {
     bind();
     ui::TBBROWSER& g = grid();
@@ -694,11 +698,30 @@ TEST_F(Grid, TheSearchDialogRefusesAValueTooWideForTheField) {
     const std::string message = "Value is longer than " + std::to_string(len);
     robot.on_modal(Match::cls("BROWSERSEARCHWINDOW"), [&](Dialog& d) {
         d.set("UVALUE", typed);
-        robot.answer_box(Match::cls("TBERRORBOX").text(message), "&Ok");
-        d.type("X");
-        EXPECT_TRUE(robot.all_expectations_met());
-        EXPECT_EQ(d.control("UVALUE").text_value(), typed);
+        auto& edit = dynamic_cast<gui::EDIT&>(d.control("UVALUE"));
+        edit.set_selection(len, len);
+        const int beeps = robot.backend().beeps;
+        d.type("XYZ");
+        EXPECT_EQ(robot.backend().beeps, beeps + 3);
+        EXPECT_EQ(edit.text_value(), typed);
         EXPECT_EQ(d.focus_name(), "UVALUE");
+        // Over the selection (its places kept, in the edit's picture), and
+        // in overwrite mode at the caret.
+        edit.set_selection(0, 2);
+        d.type("A");
+        EXPECT_EQ(edit.text_value(), "A " + typed.substr(2));
+        d.key(gui::VK_INSERT);
+        edit.set_selection(0, 0);
+        d.type("BD");
+        EXPECT_EQ(edit.text_value(), "BD" + typed.substr(2));
+        d.key(gui::VK_INSERT);
+        // Pasted past the field's width: told once, the text as it was.
+        robot.backend().set_clipboard_text("0123456789012345678901234567890123456789");
+        edit.set_selection(len - 1, len - 1);
+        robot.answer_box(Match::cls("TBERRORBOX").text(message), "&Ok");
+        EXPECT_FALSE(edit.paste());
+        EXPECT_TRUE(robot.all_expectations_met());
+        EXPECT_EQ(edit.text_value(), "BD" + typed.substr(2));
         d.click("PUSHEXITBUTTON");
     });
     rt::send(g, "TBSEARCH"_sym);
@@ -707,9 +730,12 @@ TEST_F(Grid, TheSearchDialogRefusesAValueTooWideForTheField) {
     // The filter dialog's edits the same.
     robot.on_modal(Match::cls("BROWSERFILTERWINDOW"), [&](Dialog& d) {
         d.set("UVALUE1", typed);
-        robot.answer_box(Match::cls("TBERRORBOX").text(message), "&Ok");
+        auto& edit = dynamic_cast<gui::EDIT&>(d.control("UVALUE1"));
+        edit.set_selection(len, len);
+        const int beeps = robot.backend().beeps;
         d.type("Y");
-        EXPECT_EQ(d.control("UVALUE1").text_value(), typed);
+        EXPECT_EQ(robot.backend().beeps, beeps + 1);
+        EXPECT_EQ(edit.text_value(), typed);
         d.click("PUSHEXITBUTTON");
     });
     rt::send(g, "TBFILTER"_sym);

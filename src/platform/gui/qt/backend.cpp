@@ -776,7 +776,16 @@ void QtBackend::tray_icon(bool add, const std::string& tip) {
     tray()->show();
 }
 
-void QtBackend::beep() { QApplication::beep(); }
+namespace {
+std::atomic<int> g_beeps{0};
+}  // namespace
+
+int beeps_given() { return g_beeps.load(); }
+
+void QtBackend::beep() {
+    ++g_beeps;
+    QApplication::beep();
+}
 
 std::string QtBackend::clipboard_text() const { return bytes(QGuiApplication::clipboard()->text()); }
 

@@ -157,6 +157,9 @@ std::string status_bar_text(gui::Element& window);
 gui::Rect popup_item_rect(const std::string& caption);
 // Whether the element's widget holds the toolkit's keyboard focus.
 bool widget_has_focus(gui::Element& e);
+// How many warning sounds the program gave (refused keys and the like)
+// since it started.
+int beeps_given();
 // Whether an edit's widget hides what is typed (a password edit).
 bool widget_masked(gui::Element& e);
 // Whether the element's widget takes input: it and the widgets it lies in
