@@ -217,7 +217,7 @@ constexpr ui::ControlDecl kControls[] = {
      {202, 206, 64, 10},
      0,
      "Min Over Due Amt."},
-    {150, "ODCGROUPBOX5", "GROUPBOX", ControlKind::GroupBox, "", {186, 206, 174, 48}, 0, ""},
+    {150, "ODCGROUPBOX5", "GROUPBOX", ControlKind::GroupBox, "", {198, 185, 164, 44}, 0, ""},
     {151,
      "ODCTXTOVERDUEDAYS",
      "TBFIXEDTEXT",
