@@ -103,10 +103,10 @@ TEST(MainWindowOnQt, StartsIntoTheMainWindowWithTheCompanyList) {
             EXPECT_EQ(main->status_bar->item_text("SBVERSION"_sym), "VRQ 14.1");
             EXPECT_TRUE(qtgui::save_png(*main, png));
             {
-                // The company list stands in the bottom left corner of the
-                // main window's canvas (its origin), half the screen less 80
-                // pixels wide or as wide as its toolbar needs, with the
-                // toolbar's narrow buttons on this 800 pixel screen.
+                // The company list stands in the top left corner of the
+                // main window's canvas, half the screen less 80 pixels wide
+                // or as wide as its toolbar needs, with the toolbar's narrow
+                // buttons on this 800 pixel screen.
                 auto number = [&](const char* n) {
                     return int(rt::access(Value(&list), rt::Symbol(n)).number_value());
                 };
@@ -118,8 +118,9 @@ TEST(MainWindowOnQt, StartsIntoTheMainWindowWithTheCompanyList) {
                 EXPECT_GE(frame, 0);
                 EXPECT_LE(frame, 8);
                 EXPECT_EQ(shown.x - frame, canvas.x);
-                EXPECT_EQ(shown.y + shown.height + frame, canvas.y + canvas.height)
-                    << shown.y << "+" << shown.height << " in " << canvas.y << "+" << canvas.height;
+                // Its title bar and frame above it, at the canvas's top.
+                EXPECT_GT(shown.y, canvas.y);
+                EXPECT_LE(shown.y - canvas.y, 40) << shown.y << " in " << canvas.y << "+" << canvas.height;
             }
             seen = true;
             rt::send(list, "TBEXIT"_sym);

@@ -166,17 +166,10 @@ protected:
         return *w;
     }
     std::string item(rt::Symbol name) { return main_window().status_bar->item_text(name); }
-    // Where a window's outer corner stands on the screen (a window outside
-    // the frame counts its origin from its owner's outer corner).
+    // Where a window's top left outer corner stands on the screen.
     static std::pair<int, int> screen_corner(gui::WINDOW& w) {
-        gui::Point p = w.origin();
-        if (w.parent()) {
-            p = w.parent()->client_to_screen(p);
-        } else if (gui::WINDOW* o = w.owner_window()) {
-            p.x += o->origin().x;
-            p.y += o->origin().y;
-        }
-        return {p.x, p.y};
+        const gui::Rect r = w.screen_rect();
+        return {r.x, r.y};
     }
     void check_list_geometry(gui::Size screen, int button_width);
     // The boxes of a company's index deletion, answered: each table of the
@@ -209,9 +202,10 @@ protected:
     // Chooses a company whose parameter table holds settings of its own
     // and checks they are the session's (package radio as for choose()).
     void choose_company_with_stored_settings(const char* radio);
-    // Where the main window's canvas begins on the screen.
+    // Where the main window's canvas begins on the screen: its top left
+    // corner.
     std::pair<int, int> canvas_corner() {
-        gui::Point p = main_window().client_to_screen({0, 0});
+        gui::Point p = main_window().client_to_screen({0, main_window().client_size().height});
         return {p.x, p.y};
     }
 };
@@ -275,7 +269,7 @@ TEST_F(StartRoad, FirstEditionShowsTheMainWindowAndTheCompanyListThenLeavingTheL
         EXPECT_TRUE(std::filesystem::exists(program.file("PADATA")));
         Dialog list = robot->find(Match::cls("COMPANYBROWSER").caption("Company List"));
         EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 2);
-        // The list stands at the corner of the main window's canvas.
+        // The list stands at the top left corner of the main window's canvas.
         EXPECT_EQ(screen_corner(list.window()), canvas_corner());
         // While the list is open, files named in the default folder (the
         // mail settings' email.sys, say) are the program folder's.
@@ -292,7 +286,7 @@ TEST_F(StartRoad, FirstEditionShowsTheMainWindowAndTheCompanyListThenLeavingTheL
 
 // The company list on a screen of the size: its toolbar buttons as wide as
 // given, the list half the screen less 80 pixels wide (or as wide as its
-// toolbar needs), at the corner of the main window's canvas, and back there
+// toolbar needs), at the top left corner of the main window's canvas, and back there
 // when dragged away.
 void StartRoad::check_list_geometry(gui::Size screen, int button_width) {
     robot->backend().screen = screen;

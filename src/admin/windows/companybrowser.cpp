@@ -1,5 +1,7 @@
 #include "admin/windows/companybrowser.h"
 
+#include <algorithm>
+
 #include <mutex>
 
 #include "admin/company.h"
@@ -357,15 +359,18 @@ Value COMPANYBROWSER::ADDTOOLBAR(rt::Args a) {
 
 namespace {
 
-// The origin of the main window's canvas in the list's own coordinates.
+// Where the list stands: the top left corner of the main window's canvas,
+// in the list's own coordinates (origin at the bottom left, y up).
 gui::Point canvas_origin(const gui::WINDOW& w) {
     gui::Point p{0, 0};
     gui::WINDOW* o = w.owner_window();
-    if (!w.parent() && o && o->alive()) {
+    if (const gui::Element* parent = w.parent()) {
+        p.y = std::max(0, parent->client_size().height - w.size().height);
+    } else if (o && o->alive()) {
         // A window outside the frame counts from the owner's outer corner.
         gui::Rect f = o->frame_insets();
         p.x += f.x;
-        p.y += f.height;
+        p.y = std::max(0, o->size().height - f.y - w.size().height);
     }
     return p;
 }

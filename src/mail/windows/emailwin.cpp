@@ -299,7 +299,8 @@ bool EMAILWINDOW::PBADDRESSBOOK(const Value& target) {
 
 Value EMAILWINDOW::PBEMAILCONFIG(rt::Args) {
     Value d(rt::create(names::mail_windows::cls::EMAILCONFIG(), {Value(this)}));
-    rt::send(d, gui::msg::SHOW());
+    // Over the middle of the e-mail window, not at its corner.
+    rt::send(d, gui::msg::SHOW(), {Value(static_cast<int>(gui::kShowCentered))});
     UPDATEFROMREG();
     return Value(this);
 }

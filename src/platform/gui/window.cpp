@@ -194,6 +194,11 @@ void WINDOW::center() {
     if (parent_) {
         ref = parent_->client_size();
     } else if (WINDOW* o = owner_window(); o && o->alive()) {
+        // Over the middle of its owner; a window wider or taller than its
+        // owner (a box over a small list) over the middle of the frame the
+        // owner lies in, so that it does not end up at the screen's edge.
+        if (rect_.width > o->client_size().width || rect_.height > o->client_size().height)
+            if (SHELLWINDOW* f = o->frame(); f && f != o && f->alive()) o = f;
         ref = o->client_size();
         Point p = o->client_to_screen({0, ref.height});
         base = {p.x, p.y, 0, 0};

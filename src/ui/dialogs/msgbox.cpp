@@ -13,6 +13,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/resource.h"
+#include "platform/gui/shell.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -260,9 +261,15 @@ rt::Value DLGTEXTBOX::SHOWINCENTER(rt::Args) {
         // Over the middle of the window it speaks for, where the user looks
         // (at the owner's lower right corner it was far from the field it
         // names on a large form), and whole on the screen.
-        const gui::Rect r = as<gui::WINDOW>(o)->screen_rect();
-        const int x = std::clamp(r.x + (r.width - s.width) / 2, 0, std::max(screen.width - s.width, 0));
-        const int y = std::clamp(r.y + (r.height - s.height) / 2, 0, std::max(screen.height - s.height, 0));
+        // A box wider or taller than that window (a small list's) stands
+        // over the middle of the frame the window lies in instead.
+        gui::WINDOW* ow = as<gui::WINDOW>(o);
+        const gui::Rect r = ow->screen_rect();
+        gui::Rect over = r;
+        if (s.width > r.width || s.height > r.height)
+            if (gui::SHELLWINDOW* f = ow->frame(); f && f != ow && f->alive()) over = f->screen_rect();
+        const int x = std::clamp(over.x + (over.width - s.width) / 2, 0, std::max(screen.width - s.width, 0));
+        const int y = std::clamp(over.y + (over.height - s.height) / 2, 0, std::max(screen.height - s.height, 0));
         p = {x - r.x, r.bottom() - (y + s.height)};
     }
     rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(p));
