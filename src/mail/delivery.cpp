@@ -114,7 +114,8 @@ net::MailMessage message_of(const QueuedMail& row, const std::string& from_addre
     return m;
 }
 
-DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::string& from_address) {
+DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::string& from_address,
+                                  const std::string& from_name) {
     DeliveryReport r;
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
     if (!t->used()) return r;
@@ -134,7 +135,7 @@ DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::st
             continue;
         }
         std::string warning;
-        const net::MailMessage m = message_of(q, from_address, "", &warning);
+        const net::MailMessage m = message_of(q, from_address, from_name, &warning);
         if (!warning.empty()) r.errors.push_back("Entry " + std::to_string(q.entry) + ": " + warning);
         std::string err;
         if (net::build_message(m, "-", "<-@->", &err).empty()) {

@@ -55,8 +55,10 @@ int sender_exit_code(const DeliveryReport& r);
 net::SmtpFailure failure_of_exit_code(int code);
 
 // Sends the unsent rows of MRWLMAIL of the current default folder, in
-// entry order. A failure of the server ends the run (the rest waits).
-DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::string& from_address);
+// entry order, from the address under the sender's name (none when empty).
+// A failure of the server ends the run (the rest waits).
+DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::string& from_address,
+                                  const std::string& from_name = {});
 
 // The SMS gateway as the settings describe it.
 struct SmsGateway {

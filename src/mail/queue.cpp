@@ -279,8 +279,10 @@ std::string program_in_folder(const char* name) {
 }  // namespace
 
 std::vector<std::string> mail_sender_args() {
+    // The sender's name (the user's account's full name) heads the From of
+    // each mail beside its address.
     return {company_folder(), global_text(names::mail::setting::MAILURADD()),
-            global_text(names::mail::setting::MAILSERVER())};
+            global_text(names::mail::setting::MAILSERVER()), rt::alltrim(load_account().fullname)};
 }
 
 std::vector<std::string> sms_sender_args() {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "mail/account.h"
 #include "mail/delivery.h"
 #include "mail/testkit.h"
 #include "platform/os/process.h"
@@ -65,7 +66,14 @@ TEST_F(Queue, SenderCommandLinesCarryNoPassword) {
     std::string folder = dir.win();
     folder.pop_back();
     EXPECT_EQ(mail::mail_sender_args(),
-              (std::vector<std::string>{folder, "sender@example.test", "mail.example.test:587"}));
+              (std::vector<std::string>{folder, "sender@example.test", "mail.example.test:587", ""}));
+    // The account's full name goes with it: the From of the mails names
+    // the sender.
+    mail::UserAccount account = mail::load_account();
+    account.fullname = "Road Pharma  ";
+    mail::save_account(account);
+    EXPECT_EQ(mail::mail_sender_args(),
+              (std::vector<std::string>{folder, "sender@example.test", "mail.example.test:587", "Road Pharma"}));
     // Empty settings keep their places.
     EXPECT_EQ(mail::sms_sender_args(),
               (std::vector<std::string>{folder, "http://gw/send", "user", "pass", "", "", "", "", "", "GET"}));

@@ -1,8 +1,9 @@
-// SendEMail <company folder> <SMTP user> <SMTP server>
+// SendEMail <company folder> <SMTP user> <SMTP server> [sender's name]
 //
 // Delivers the unsent rows of the company's mail queue (MRWLMAIL) through
 // the SMTP server, logged in as the user with the account's password from
-// the user's protected settings store (mail::sender_password). Exit code 0
+// the user's protected settings store (mail::sender_password), from the
+// user's address under the sender's name when one is given. Exit code 0
 // when nothing failed, else the kind of failure that ended the run
 // (mail::sender_exit_code); each failure is reported on the error stream as
 // "SendEMail: Entry N: what went wrong".
@@ -14,7 +15,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: SendEMail <company folder> <SMTP user> <SMTP server>\n");
+        std::fprintf(stderr, "usage: SendEMail <company folder> <SMTP user> <SMTP server> [sender's name]\n");
         return 2;
     }
     try {
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
         account.user = rt::alltrim(argv[2]);
         account.server = rt::alltrim(argv[3]);
         account.password = mail::sender_password(account.user, account.server);
-        const mail::DeliveryReport r = mail::deliver_mail_queue(account, account.user);
+        const std::string name = argc > 4 ? rt::alltrim(argv[4]) : std::string();
+        const mail::DeliveryReport r = mail::deliver_mail_queue(account, account.user, name);
         for (const std::string& e : r.errors) std::fprintf(stderr, "SendEMail: %s\n", e.c_str());
         return mail::sender_exit_code(r);
     } catch (const rt::Error& e) {

@@ -105,7 +105,7 @@ TEST_F(EmailWindow, TheTransferArchiveIsMailedWithItsExactBytes) {
     ASSERT_TRUE(t->RUN());
     EXPECT_TRUE(robot->all_expectations_met());
     EXPECT_EQ(caption, "E-Mail - [Sales Data Export]");
-    EXPECT_EQ(subject, "Sales Data for Stockist: 1234 for the month of April");
+    EXPECT_EQ(subject, "Sales Data for Stockist: 1234 for the month of April 2014");
     EXPECT_EQ(attachment, dir.win() + "VRQDATA\\1234044S.zip");
     // Sent before the transfer says it is done, and only then.
     ASSERT_EQ(smtp.messages().size(), 1u) << smtp.events();
@@ -119,7 +119,7 @@ TEST_F(EmailWindow, TheTransferArchiveIsMailedWithItsExactBytes) {
     ASSERT_FALSE(zip.empty());
     EXPECT_EQ(nettest::parse_mail(got[0].raw, smtp.dir()),
               "From: sender@example.test\nReply-To: sender@example.test\nTo: stockist@example.test\n"
-              "Cc: copy@example.test\nSubject: Sales Data for Stockist: 1234 for the month of April\n"
+              "Cc: copy@example.test\nSubject: Sales Data for Stockist: 1234 for the month of April 2014\n"
               "Body: 'Please find the sales data attached.'\nAttachment: 1234044S.zip " +
                   nettest::hex(zip) + "\n");
 }

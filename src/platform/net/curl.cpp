@@ -80,10 +80,15 @@ void tls_options(CURL* h) {
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
 }
 
+// The failure's text and curl's own account of it, the text said once: the
+// account often ends with it ("Failed to connect to ... port 25 after 0 ms:
+// Couldn't connect to server").
 std::string describe(CURLcode rc, const char* detail) {
-    std::string e = curl_easy_strerror(rc);
-    if (detail && *detail) e += std::string(": ") + detail;
-    return e;
+    const std::string e = curl_easy_strerror(rc);
+    if (!detail || !*detail) return e;
+    const std::string d = detail;
+    if (d.find(e) != std::string::npos) return d;
+    return e + ": " + d;
 }
 
 SmtpFailure failure_of(CURLcode rc) {

@@ -274,7 +274,9 @@ rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
         USERCODE = rt::string_or_empty(rt::access(owner, names::settings_pages::DEFPRINTERCONSTWINDOW::USERCODE()));
     else
         USERCODE = rt::string_or_empty(setting(names::core::setting::CUSERCODE()));
-    if (owner.is_object()) {
+    // The user the printer settings are kept for is named in the caption;
+    // before anyone has logged in there is none to name.
+    if (owner.is_object() && !rt::alltrim(USERCODE).empty()) {
         std::string caption = rt::string_or_empty(rt::access(owner, gui::msg::CAPTION()));
         rt::assign(owner, gui::msg::CAPTION(), rt::Value(caption + " For User : " + USERCODE));
     }

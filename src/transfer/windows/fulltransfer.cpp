@@ -203,7 +203,8 @@ bool TRANSFERFILESVRQ::RUN() {
         // window open for another destination.
         const Mailed mailed = mail_archive(m.title,
                                            std::string(m.subject) + " Data for Stockist: " + rt::alltrim(MSTKCODE) +
-                                               " for the month of " + rt::month_name(d.month),
+                                               " for the month of " + rt::month_name(d.month) + " " +
+                                               std::to_string(d.year),
                                            archive, &delivered);
         if (mailed == Mailed::Queued) return true;
         if (mailed == Mailed::Not) return false;

@@ -38,7 +38,7 @@ std::string ask_stockist_code(rt::Object& main, bool vrq = false) {
         rt::Ref<rt::Object> box = rt::create(::names::ui_dialogs::cls::INPUTBOX(), {Value(&main)});
         Value code = rt::send(*box, gui::msg::SHOW(),
                               {Value(), Value("Enter Stockist Code"), DBFSERVER::spec("CHARACTERFS(15)"),
-                               Value(offered), Value(true)});
+                               Value(offered), Value(true), Value("Stockist Code")});
         const std::string typed = rt::alltrim(rt::string_or_empty(code));
         const std::string problem = vrq && !typed.empty() ? stockist_code_problem(typed) : std::string();
         if (problem.empty()) return typed;
@@ -244,10 +244,14 @@ void add_main_window_commands(const rt::Class& main_window) {
         c.add_method(cmd.name(), [fn](rt::Object& o, rt::Args a) { return fn(o, a); });
     }
     // The e-mail command of this edition sends nothing; the mail window's
-    // own command takes precedence when the main window has one.
+    // own command takes precedence when the main window has one. The box
+    // says where the month's files are mailed from.
     if (!c.find_method(::names::transfer_windows::msg::EMAILWIN()))
         c.add_method(::names::transfer_windows::msg::EMAILWIN(), [](rt::Object& o, rt::Args) {
-            util::ui().info_box(Value(&o), "", "E-Mail Facility is not Available in this Version");
+            util::ui().info_box(Value(&o), "",
+                                "E-Mail Facility is not Available in this Version\r\n"
+                                "The month's files are mailed from their transfer window, to the drive "
+                                "E-Mail.");
             return Value(true);
         });
 }

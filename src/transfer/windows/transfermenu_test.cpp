@@ -293,7 +293,9 @@ TEST_F(TransferMenus, CommandsWhoseWindowIsNotThereDoNothingAndEmailSaysItIsNotA
     EXPECT_TRUE(boxes().empty());
     frame().choose_menu("&E-Mail/Send E-Mail");
     ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0], "info: E-Mail Facility is not Available in this Version");
+    EXPECT_EQ(boxes()[0],
+              "info: E-Mail Facility is not Available in this Version\r\nThe month's files are mailed from their "
+              "transfer window, to the drive E-Mail.");
     // VRQFILENAMESEP as the main window answers it.
     Value name = rt::send(*main, "VRQFILENAMESEP"_sym, {tablestest::date(2014, 4, 30)});
     EXPECT_EQ(rt::string_or_empty(name), "0123044.Dbf");

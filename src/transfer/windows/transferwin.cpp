@@ -398,7 +398,7 @@ bool TRANSFERFILESSEP::RUN() {
         const rt::Ymd d = rt::day_to_ymd(MTRANDATE.date_value());
         const std::string subject = std::string(word) +
                                     " Data for Stockist: " + rt::alltrim(rt::string_or_empty(MSTKCODE)) +
-                                    " for the month of " + kMonths[d.month - 1];
+                                    " for the month of " + kMonths[d.month - 1] + " " + std::to_string(d.year);
         // Done only when the mail went out. A mail queued and not sent was
         // explained by the e-mail window; the run is over all the same. A
         // mail not sent at all leaves the window open for another target.

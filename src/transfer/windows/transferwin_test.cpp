@@ -172,7 +172,7 @@ TEST_F(TransferRun, EmailTargetHandsTheArchiveToTheMailWindow) {
     ASSERT_TRUE(t->RUN());
     ASSERT_EQ(mails().size(), 1u);
     EXPECT_EQ(mails()[0],
-              (std::vector<std::string>{"Sales Data Export", "Sales Data for Stockist: 1234 for the month of April",
+              (std::vector<std::string>{"Sales Data Export", "Sales Data for Stockist: 1234 for the month of April 2014",
                                         out() + "\\1234044S.zip"}));
     // The mail window was opened only once the archive was whole.
     int status = -1;
@@ -219,7 +219,7 @@ TEST_F(TransferRun, PurchaseArchive) {
     EXPECT_EQ(ui.shown[0].text, "The files of 04/2014 hold no purchases. Send them anyway?");
     EXPECT_EQ(run("unzip -Z1 '" + out_file("1234044P.zip") + "'"), "T1234044.Dbf\nD1234044.Dbf\n");
     ASSERT_EQ(mails().size(), 1u);
-    EXPECT_EQ(mails()[0][1], "Purchase Data for Stockist: 1234 for the month of April");
+    EXPECT_EQ(mails()[0][1], "Purchase Data for Stockist: 1234 for the month of April 2014");
 }
 
 TEST_F(TransferRun, FilesAndArchiveOfEachKind) {

@@ -35,6 +35,9 @@ constexpr ControlDecl kControls[] = {
     {100, "ODCCONTROL", "SINGLELINEEDIT", ControlKind::Edit, "", {8, 3, 53, 13}, 0, ""},
     {101, "OCCPBOK", "PUSHBUTTON", ControlKind::DefPushButton, "&Ok", {8, 20, 26, 12}, 0, "&Ok"},
     {102, "OCCPBEXIT", "PUSHBUTTON", ControlKind::PushButton, "E&xit", {35, 20, 27, 12}, 0, "E&xit"},
+    // The label of the value asked for, left of the edit; shown when SHOW
+    // is given one.
+    {103, "ODCPROMPT", "FIXEDTEXT", ControlKind::Text, "", {2, 5, 1, 10}, 0, ""},
 };
 constexpr WindowDecl kWindow{"InputBox", {0, 0, 71, 34}, "Input Box", {"MS Shell Dlg", 8}, kControls};
 
@@ -160,12 +163,30 @@ rt::Value INPUTBOX::SHOW(rt::Args a) {
     const int n = take_spec(*this, a[1], fs);
     rt::Value edit = ui::control(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL());
     if (!a[3].is_nil()) rt::assign(edit, gui::msg::VALUE(), a[3]);
-    const int width = widen_box(*this, caption_room(rt::string_or_empty(a[1]), 8.0), n);
+    // A label given for the value stands left of the edit, the two centred
+    // together.
+    const std::string label = rt::alltrim(rt::string_or_empty(a[5]));
+    gui::Element* prompt = dlg::element(*this, names::ui_dialogs::INPUTBOX::control::ODCPROMPT());
+    int label_width = 0;
+    if (prompt && !label.empty()) {
+        rt::assign(rt::Value(prompt), gui::msg::CAPTION(), rt::Value(label));
+        const rt::Value font = rt::access(rt::Value(prompt), gui::msg::FONT());
+        const gui::FontSpec spec = font.is_object() ? gui::to_fontspec(font) : gui::FontSpec{};
+        label_width = gui::model().backend().text_extent(spec, label).width + 6;
+    } else if (prompt) {
+        rt::send(rt::Value(prompt), gui::msg::HIDE());
+    }
     const int edit_width = static_cast<int>(std::max(n * 6.7, 80.0));
+    const double room = caption_room(rt::string_or_empty(a[1]), 8.0);
+    const int width = widen_box(*this, label_width > 0 ? std::max(room, label_width + edit_width + 16.0) : room, n);
     if (gui::Element* e = as<gui::Element>(edit)) {
+        const int left = static_cast<int>((width - label_width - edit_width) / 2.0) - 3;
         dlg::resize(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL(), {edit_width, e->size().height});
-        dlg::move_x(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL(),
-                    static_cast<int>((width - edit_width) / 2.0) - 3);
+        dlg::move_x(*this, names::ui_dialogs::INPUTBOX::control::ODCCONTROL(), left + label_width);
+        if (prompt && label_width > 0) {
+            rt::assign(rt::Value(prompt), gui::msg::SIZE(), gui::make_dimension({label_width, prompt->size().height}));
+            dlg::move_x(*this, names::ui_dialogs::INPUTBOX::control::ODCPROMPT(), left);
+        }
     }
     place_buttons(*this, width, flag(a[4], false), as<gui::Element>(edit));
     OKPRESSED = false;

@@ -1,7 +1,8 @@
 // The boxes that ask for one value, each a modal dialog created with its
 // owner and asked by SHOW:
 //
-//   INPUTBOX:SHOW(show state, caption, field spec, start value, Exit flag)
+//   INPUTBOX:SHOW(show state, caption, field spec, start value, Exit flag
+//   [, label]): with a label, the label stands left of the edit
 //       one edit typed by the field spec; answers the value confirmed with
 //       OK, else the empty value of the field spec's type ("", 0, the empty date,
 //       FALSE; NIL for other types).

@@ -32,6 +32,8 @@ struct NameList {
     bool group_list;  // GETMGLIST: the screen kept live while a long table is
                       // read, its picker made here
     rt::Value caption;
+    // Said under "No Item Exist" when the table holds no row to pick.
+    const char* empty_hint = nullptr;
 };
 
 // The family's body; `at` is the place of the show flag, the options after
@@ -75,6 +77,10 @@ bool pick_by_name(rt::Args a, size_t at, const rt::Value& table, const NameList&
     rt::store(a, 1, rt::Value(display));
     rt::store(a, 2, rt::Value(data));
     if (!show) return true;
+    if (display.empty() && f.empty_hint) {
+        util::ui().info_box(owner, "Selection", std::string("No Item Exist\r\n") + f.empty_hint);
+        return false;
+    }
     if (!f.group_list)
         return util::ui().select_rows_at(owner, display, data, rt::string_or_empty(caption), position,
                                          static_cast<int>(rows.as_long()), static_cast<int>(width.as_long()));
@@ -118,9 +124,13 @@ bool GETMGLIST(rt::Args a) {
     const rt::Symbol cls = product_groups ? names::ui_lookups::upper::GROUP() : names::ui_lookups::upper::MSGROUP();
     if (!table.is_object() || !rt::is_instance_of(*table.object_value(), cls))
         throw rt::Error::make(rt::EG_ARG, "GETMGLIST", "The group list needs an open " + cls.name() + " table");
+    // A company without product groups is told where they come from.
     const NameList f{product_groups ? names::ui_lookups::field::GPCODE() : names::ui_lookups::field::MGCODE(),
                      product_groups ? names::ui_lookups::field::GPNAME() : names::ui_lookups::field::MGNAME(), false,
-                     true, rt::Value("GROUP LIST")};
+                     true, rt::Value("GROUP LIST"),
+                     product_groups ? "The company has no product groups: its groups are entered with its products "
+                                      "in the accounting program, and the list shows them once they are there."
+                                    : nullptr};
     return pick_by_name(a, 5, table, f);
 }
 

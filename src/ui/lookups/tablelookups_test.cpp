@@ -1129,6 +1129,22 @@ TEST_F(TableLookups, TheGroupListIsReadOnceSortedByNameWithTheChosenGroupsMarked
     EXPECT_THROW(ui::GETMGLIST({table, rt::Value(d2), rt::Value(r2), rt::Value(), rt::Value(2)}), rt::Error);
 }
 
+// A company without product groups: the picker says so and where the
+// groups come from, once, and answers FALSE with empty lists.
+TEST_F(TableLookups, AnEmptyGroupListSaysWhereTheGroupsComeFrom) {
+    auto g = tablestest::make_server("GROUP", rt::Value(2));
+    rt::Array display, data;
+    robot.answer_box(Match::cls("TBINFOBOX")
+                         .caption("Selection")
+                         .text("No Item Exist\r\nThe company has no product groups: its groups are entered with its "
+                               "products in the accounting program, and the list shows them once they are there."),
+                     "&Ok");
+    EXPECT_FALSE(ui::GETMGLIST({rt::Value(g), rt::Value(display), rt::Value(data), rt::Value("Group List"),
+                                rt::Value(1), rt::Value(true)}));
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_TRUE(data.empty());
+}
+
 // The master lists of the deletion window's family, called by name: the
 // second edition's products by their name in capitals, codes to tick
 // matched with their trailing blanks, the picker under its own caption.
