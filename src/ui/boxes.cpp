@@ -1,5 +1,7 @@
 #include "ui/boxes.h"
 
+#include <vector>
+
 #include "names/ui_dialogs/MULTISCROLLBARWINDOW.h"
 #include "names/ui_dialogs/PASSWORDDIALOG.h"
 #include "names/ui_dialogs/SCROLLBARPROCESS.h"
@@ -8,6 +10,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/object.h"
 #include "ui/classdef.h"
@@ -55,6 +58,28 @@ private:
     bool two_bars_;
 };
 
+// While a box tells what a run found, the run's progress windows are out
+// of sight: a bar stopped short of its end is no news behind the result.
+class ProgressAside {
+public:
+    ProgressAside() {
+        for (gui::WINDOW* w : gui::model().top_windows())
+            if (w->alive() && w->visible() && rt::is_instance_of(*w, names::ui_dialogs::cls::SCROLLBARPROCESS())) {
+                hidden_.emplace_back(w);
+                w->set_visible(false);
+            }
+    }
+    ~ProgressAside() {
+        for (auto& w : hidden_)
+            if (w->alive()) w->set_visible(true);
+    }
+    ProgressAside(const ProgressAside&) = delete;
+    ProgressAside& operator=(const ProgressAside&) = delete;
+
+private:
+    std::vector<rt::Ref<gui::WINDOW>> hidden_;
+};
+
 // A progress window of the class given, shown around the work.
 void run_in(rt::Symbol cls, bool two_bars, const rt::Value& owner, const std::string& caption, bool quit_allowed,
             const std::function<void(util::Progress&)>& work) {
@@ -80,6 +105,7 @@ void WindowUi::error_box(const rt::Value& owner, const std::string& text) {
 }
 
 void WindowUi::info_box(const rt::Value& owner, const std::string& caption, const std::string& text) {
+    ProgressAside aside;
     show(names::ui_dialogs::cls::TBINFOBOX(), {box_owner(owner), rt::Value(caption), rt::Value(text)});
 }
 

@@ -325,3 +325,27 @@ TEST_F(Progress, AStepsTitleAndSubtitleStandOnItsTwoLines) {
         EXPECT_EQ(seen, (std::vector<std::string>{"Checking Stock...", "Checking Batch B1 of Product P1", "Records", ""}));
     }
 }
+
+// A run's result told in an information box is not shown over the run's
+// progress window, its bar stopped where the run last told it: the window
+// is out of sight while the box is up, and back for what the run does
+// after it.
+TEST_F(Progress, TheResultOfARunIsNotToldOverItsProgress) {
+    bool progress_shown_under_box = true, shown_after = false;
+    robot.on_modal(Match::cls("TBINFOBOX").text("Written in C:\\KN:\r\nS0A12034.Dbf: 6 rows"), [&](Dialog& box) {
+        gui::WINDOW* w = nullptr;
+        for (gui::WINDOW* t : gui::model().top_windows())
+            if (t->alive() && t->rt_class().name() == "SCROLLBARPROCESS"_sym) w = t;
+        progress_shown_under_box = w && w->visible();
+        box.click("PBYES");
+    });
+    util::ui().run_progress(rt::Value(), "Export", false, [&](util::Progress& p) {
+        gui::WINDOW& w = robot.find(Match::cls("SCROLLBARPROCESS")).window();
+        p.update(6, 7, "Sales", false);
+        util::ui().info_box(rt::Value(), "Information", "Written in C:\\KN:\r\nS0A12034.Dbf: 6 rows");
+        shown_after = w.visible();
+    });
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(progress_shown_under_box);
+    EXPECT_TRUE(shown_after);
+}

@@ -369,6 +369,7 @@ QApplication* application(int& argc, char** argv) {
     g_previous_handler = qInstallMessageHandler(startup_message);
     QApplication* a = new QApplication(argc, argv);
     qInstallMessageHandler(g_previous_handler);
+    use_program_style();
     add_compatible_faces();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName("vrq");
@@ -1535,7 +1536,9 @@ int widget_shown_length(gui::Element& e) {
 
 std::string widget_title(gui::Element& e) {
     QWidget* w = widget_of(e);
-    return w ? bytes(w->window()->windowTitle()) : std::string();
+    // The blank that stands for no caption (shown_title) is no caption.
+    const std::string t = w ? bytes(w->window()->windowTitle()) : std::string();
+    return t == " " ? std::string() : t;
 }
 
 std::vector<std::vector<std::string>> grid_texts(gui::Element& grid) {

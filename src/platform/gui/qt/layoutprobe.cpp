@@ -247,12 +247,14 @@ DrawnWindow drawn_window(gui::Element& window) {
     out.screen = {screen.width(), screen.height()};
     QWidget* outer = client->window();
     out.title = bytes(outer->windowTitle());
+    if (out.title == " ") out.title.clear();  // the blank that stands for no caption
     if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(client->parentWidget())) {
         out.top = false;
         out.frame = rect_of(sub->geometry());
         QWidget* area = sub->mdiArea() ? sub->mdiArea()->viewport() : sub->parentWidget();
         out.area = area ? gui::Rect{0, 0, area->width(), area->height()} : out.frame;
         out.title = bytes(sub->windowTitle());
+        if (out.title == " ") out.title.clear();
     } else {
         // The window manager's frame around the widget: the border and
         // caption the model counts.

@@ -14,7 +14,11 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStatusTipEvent>
+#include <QStyleOptionButton>
 #include <QTabBar>
 
 #include "platform/gui/control.h"
@@ -433,3 +437,55 @@ TEST_F(QtLooks, AWindowBehindAModalDialogAndTheWindowsItOwnsKeepTheirLook) {
     EXPECT_FALSE(owner.input_enabled());
     owner.set_enabled(true);
 }
+
+namespace {
+
+// A scroll bar's thumb is drawn darker than the track it runs in, in the
+// program's colours and in the platform's own; a push button with the
+// keyboard focus is marked inside its frame (the dotted focus frame), so
+// that the focus is seen on it.
+TEST_F(QtLooks, AScrollThumbIsDarkerThanItsTrackAndAFocusedButtonIsMarked) {
+    for (bool program_colours : {false, true}) {
+        SCOPED_TRACE(program_colours);
+        if (program_colours) set_sys_colors({15}, {rgb(236, 224, 204)});
+        else restore_sys_colors();
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, 100);
+        bar.setPageStep(20);
+        bar.resize(17, 200);
+        const QImage image = bar.grab().toImage();
+        // The thumb at the top (value 0), the track below it.
+        const QColor thumb = image.pixelColor(8, 40), track = image.pixelColor(8, 150);
+        EXPECT_LT(thumb.lightness() + 20, track.lightness()) << thumb.name().toStdString() << " on "
+                                                            << track.name().toStdString();
+    }
+    restore_sys_colors();
+    QWidget host;
+    QPushButton a(QStringLiteral("Show"), &host), b(QStringLiteral("Show"), &host);
+    a.setGeometry(5, 5, 80, 24);
+    b.setGeometry(5, 40, 80, 24);
+    host.show();
+    a.setFocus();
+    QApplication::processEvents();
+    QStyleOptionButton focused;
+    focused.initFrom(&a);
+    focused.text = a.text();
+    focused.state |= QStyle::State_HasFocus;
+    QStyleOptionButton plain = focused;
+    plain.state &= ~QStyle::State_HasFocus;
+    QImage f(80, 24, QImage::Format_RGB32), p(80, 24, QImage::Format_RGB32);
+    for (auto [image, option] : {std::pair<QImage*, QStyleOptionButton*>{&f, &focused}, {&p, &plain}}) {
+        image->fill(Qt::white);
+        QPainter painter(image);
+        QApplication::style()->drawControl(QStyle::CE_PushButton, option, &painter, &a);
+    }
+    // The mark: dark pixels inside the frame that the button without the
+    // focus does not have.
+    int dark = 0;
+    for (int y = 2; y < 22; ++y)
+        for (int x = 2; x < 78; ++x)
+            if (f.pixelColor(x, y).lightness() < 100 && p.pixelColor(x, y).lightness() > 150) ++dark;
+    EXPECT_GT(dark, 30);
+}
+
+}  // namespace

@@ -130,6 +130,24 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override { ask_close(h_, e); }
     bool event(QEvent* e) override {
+        if (e->type() == QEvent::WindowTitleChange && !retitling_) {
+            // The title (with a maximised child's caption after it, as the
+            // toolkit joins them) cut at its end where it is too wide for
+            // the title bar, as the platform cuts it, not in its middle by
+            // the window manager.
+            const bool done = QMainWindow::event(e);
+            QtBackend* b = QtBackend::current();
+            const QString t = windowTitle();
+            if (b && b->caption_bar_width(bytes(t)) > width()) {
+                const QString dots = QStringLiteral("...");
+                int n = static_cast<int>(t.size());
+                while (n > 0 && b->caption_bar_width(bytes(t.left(n) + dots)) > width()) --n;
+                retitling_ = true;
+                setWindowTitle(t.left(n).trimmed() + dots);
+                retitling_ = false;
+            }
+            return done;
+        }
         if (e->type() != QEvent::StatusTip) return QMainWindow::event(e);
         // A menu item's description while the pointer is on it; the model's
         // message again once it leaves (not an empty bar).
@@ -142,6 +160,7 @@ protected:
 
 private:
     gui::Handle h_;
+    bool retitling_ = false;
 };
 
 class SubWindow : public QMdiSubWindow {
@@ -289,6 +308,9 @@ private:
 // which a window manager would cut the caption for).
 std::string shown_title(const gui::Element& e, const gui::Backend& b) {
     const std::string& c = e.caption();
+    // A window without a caption shows an empty title bar, not the name of
+    // the program's file that the window system puts in an empty title.
+    if (c.find_first_not_of(' ') == std::string::npos) return " ";
     if (b.caption_bar_width(c) <= e.rect().width) return c;
     std::string out;
     for (char ch : c)
@@ -1542,6 +1564,12 @@ int qt_key_of(int vk) {
         case gui::VK_MENU: return Qt::Key_Alt;
         default: return 0;
     }
+}
+
+bool widget_narrowed(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    QWidget* w = b ? b->widget(e) : nullptr;
+    return w && (!w->property(kStandInFacesProp).isNull() || w->font().stretch() != QFont::AnyStretch);
 }
 
 std::string widget_font_family(gui::Element& e) {

@@ -56,6 +56,9 @@ void add_compatible_faces();
 // face: regular and bold of the first strike, then of the next ... Empty
 // when the file is not a face of embedded bitmaps Qt would show.
 std::vector<QByteArray> bitmap_strike_faces(const QByteArray& file);
+// Draws scroll bars' thumbs and focused push buttons as the platform's look
+// in the program's colours (programstyle.cpp); once, after Qt has started.
+void use_program_style();
 // The pixel size (its strike's cell) at which the dialog face's bitmap
 // shows a font of that em height in pixels, or 0 when it has no strike
 // for it (8, 10 and 12 points at 96 dots per inch).

@@ -157,6 +157,9 @@ std::string status_bar_text(gui::Element& window);
 gui::Rect popup_item_rect(const std::string& caption);
 // Whether the element's widget holds the toolkit's keyboard focus.
 bool widget_has_focus(gui::Element& e);
+// Whether a text control's caption is drawn narrower than its face draws
+// it (in the outline face that stands behind a bitmap face) to fit.
+bool widget_narrowed(gui::Element& e);
 // How many warning sounds the program gave (refused keys and the like)
 // since it started.
 int beeps_given();
