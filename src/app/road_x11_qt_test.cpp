@@ -55,6 +55,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/palette.h"
+#include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/shell.h"
@@ -88,6 +89,10 @@ const char* const kRoadDirVar = "VRQ_X11_ROAD_DIR";
 const int kRoadStopped = 3;
 // Set for the second run, under the other package.
 const char* const kOtherPackageVar = "VRQ_X11_ROAD_OTHER_PACKAGE";
+// Set for the road at the larger screen: the windows of the clerk's road
+// again, without the steps that only the mail and the disk tell apart.
+const char* const kLargeScreenVar = "VRQ_X11_ROAD_LARGE";
+bool large_screen() { return std::getenv(kLargeScreenVar) != nullptr; }
 
 // What the user types.
 const char* const kCompany = "Road Pharma";
@@ -181,6 +186,61 @@ std::string box_texts(gui::WINDOW& w) {
     return out;
 }
 
+// The texts of a shown window (its pages included) that Qt draws cut: each
+// as "name 'text' needs N px, has M"; empty when every text shows whole.
+std::string cut_texts(const std::string& cls) {
+    gui::WINDOW* w = shown_window(cls);
+    if (!w) return "the window is not shown";
+    const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+    std::string out;
+    using K = qtgui::DrawnControl;
+    for (const K& c : d.controls) {
+        if (!c.visible || c.text.empty() || c.rect.width <= 2 || c.rect.height <= 2) continue;
+        if (c.kind != K::Label && c.kind != K::Check && c.kind != K::Radio && c.kind != K::Button &&
+            c.kind != K::Group && c.kind != K::Tab)
+            continue;
+        if (c.text.find_first_not_of("_-") == std::string::npos) continue;  // a rule
+        if (c.need_width > c.room_width)
+            out += c.key + " '" + c.text + "' needs " + std::to_string(c.need_width) + " px, has " +
+                   std::to_string(c.room_width) + "; ";
+    }
+    return out;
+}
+
+// The controls of a shown window (its pages included) not drawn in the
+// dialog face's own bitmap, MS Sans Serif: "name (face)" for each; a text
+// drawn narrower to fit its control (in the outline face that stands behind
+// the bitmap) counts as the dialog face.
+std::string faces_other_than_the_dialog_face(const std::string& cls) {
+    gui::WINDOW* w = shown_window(cls);
+    if (!w) return "the window is not shown";
+    std::string out;
+    for (gui::CONTROL* c : descendants(*w)) {
+        if (!qtgui::widget_visible(*c) || rt::is_instance_of(*c, "BBROWSER"_sym)) continue;
+        const std::string face = qtgui::widget_font_family(*c);
+        if (face == "MS Sans Serif" || qtgui::widget_narrowed(*c)) continue;
+        out += (c->name_symbol().is_null() ? "#" + std::to_string(c->control_id()) : c->name_symbol().name()) +
+               " (" + face + ") ";
+    }
+    return out;
+}
+
+// How far a shown window's controls reach into its client area, in
+// hundredths of its width and of its height.
+std::pair<int, int> reach(const std::string& cls) {
+    gui::WINDOW* w = shown_window(cls);
+    if (!w) return {0, 0};
+    const gui::Rect client = qtgui::widget_screen_rect(*w);
+    int right = 0, bottom = 0;
+    for (gui::CONTROL* c : descendants(*w)) {
+        if (!qtgui::widget_visible(*c)) continue;
+        const gui::Rect r = qtgui::widget_screen_rect(*c);
+        right = std::max(right, r.right() - client.x);
+        bottom = std::max(bottom, r.bottom() - client.y);
+    }
+    return {client.width > 0 ? right * 100 / client.width : 0, client.height > 0 ? bottom * 100 / client.height : 0};
+}
+
 // ---- the driver (its own thread) -----------------------------------------
 
 struct RoadStop : std::runtime_error {
@@ -190,7 +250,8 @@ struct RoadStop : std::runtime_error {
 class Driver {
 public:
     // The pictures are numbered on from `first`.
-    explicit Driver(std::string shots, int first = 0) : shots_(std::move(shots)), shots_taken_(first) {}
+    explicit Driver(std::string shots, int first = 0, std::string prefix = "road-")
+        : shots_(std::move(shots)), prefix_(std::move(prefix)), shots_taken_(first) {}
 
     // Runs a function on the GUI thread and waits (at most 5 s) for its
     // answer; nothing when the GUI thread did not answer in time.
@@ -259,7 +320,8 @@ public:
                                           gui::WINDOW* w = shown_window(cls);
                                           if (!w) return std::string("gone");
                                           gui::Rect r = qtgui::widget_screen_rect(*w);
-                                          gui::Rect area{0, 0, 1024, 768};
+                                          const gui::Size screen = gui::model().backend().screen_size();
+                                          gui::Rect area{0, 0, screen.width, screen.height};
                                           auto* main = dynamic_cast<gui::SHELLWINDOW*>(
                                               GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr);
                                           if (main && w != main)
@@ -571,7 +633,7 @@ public:
     // its file.
     std::string shot(const std::string& name) {
         char file[160];
-        std::snprintf(file, sizeof file, "road-%02d-%s.png", ++shots_taken_, name.c_str());
+        std::snprintf(file, sizeof file, "%s%02d-%s.png", prefix_.c_str(), ++shots_taken_, name.c_str());
         std::string path = shots_ + "/" + file;
         // Qt draws what it was asked to before the picture is taken.
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -586,6 +648,7 @@ public:
 
 private:
     std::string shots_;
+    std::string prefix_;
     int shots_taken_ = 0;
 };
 
@@ -609,6 +672,8 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.shot("package-dialog");
     d.caption_whole("VRQFIRSTWIN");
     EXPECT_EQ(d.on_gui([] { return qtgui::active_window_caption(); }).value_or(""), "Select Package");
+    // One face for every dialog: the one the layouts were drawn in.
+    EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("VRQFIRSTWIN"); }).value_or("?"), "");
     d.click("VRQFIRSTWIN", "MKESTRUNE");
     d.click("VRQFIRSTWIN", "PBSELECT");
 
@@ -622,6 +687,16 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         d.wait("the box closed", [] { return shown_box() == nullptr; });
     }
     d.window("COMPANYWINDOW");
+    // Scaled to the screen, the form keeps its controls where it was drawn:
+    // they reach across and down the window as they do in its layout, in
+    // the dialog face, every text whole.
+    {
+        const auto [across, down] = d.on_gui([] { return reach("COMPANYWINDOW"); }).value_or(std::pair<int, int>{});
+        EXPECT_GE(across, 90) << "the form's controls end at " << across << " % of its width";
+        EXPECT_GE(down, 85) << "the form's controls end at " << down << " % of its height";
+        EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("COMPANYWINDOW"); }).value_or("?"), "");
+        EXPECT_EQ(d.on_gui([] { return cut_texts("COMPANYWINDOW"); }).value_or("?"), "");
+    }
     // Typed field by field, each after a click into it.
     d.fill("COMPANYWINDOW", "MCONAME", kCompany);
     // The field with the focus is marked, and only while it has it: after
@@ -635,6 +710,16 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         EXPECT_NE(marked, unmarked) << "the field with the focus is not marked";
         d.key("Tab");
         d.focus_on("COMPANYWINDOW", "MCOISNO");
+        // The alias proposed from the name shows whole, all five letters.
+        const bool alias_whole = d.try_wait(
+            [] {
+                gui::CONTROL* c = shown_control("COMPANYWINDOW", "MCOISNO");
+                return c && rt::alltrim(qtgui::widget_text(*c)).size() == 5 &&
+                       qtgui::widget_text_size(*c).width <= qtgui::widget_rect(*c).width;
+            },
+            3000);
+        EXPECT_TRUE(alias_whole) << "the proposed alias \"" << d.text("COMPANYWINDOW", "MCOISNO")
+                                 << "\" does not show whole";
         picture = d.shot("company-form-tab");
         EXPECT_EQ(Driver::field_colour(picture, name), unmarked)
             << "the Company field keeps the focus colour after Tab";
@@ -708,8 +793,24 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.gone("COMPANYWINDOW");
 
     // 3. The company list with the new company; Select asks for its password.
+    // It stands at the top left of the main window's client area.
     d.window("COMPANYBROWSER");
     d.shot("company-list");
+    {
+        const std::string place = d.on_gui([] {
+                                      gui::WINDOW* l = shown_window("COMPANYBROWSER");
+                                      auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.object_value());
+                                      if (!l || !main) return std::string("no list");
+                                      const gui::Rect lr = qtgui::widget_screen_rect(*l);
+                                      const gui::Point top = main->client_to_screen({0, main->client_size().height});
+                                      // The child's frame lies around its widget.
+                                      return std::abs(lr.y - top.y) <= 40 && std::abs(lr.x - top.x) <= 12
+                                                 ? std::string()
+                                                 : std::to_string(lr.x - top.x) + "," + std::to_string(lr.y - top.y) +
+                                                       " from the client area's top left";
+                                  }).value_or("?");
+        EXPECT_EQ(place, "") << "the company list does not stand at the top left of the main window";
+    }
     gui::Rect row;
     d.wait("the new company in the list", [&row] {
         gui::CONTROL* g = shown_control("COMPANYBROWSER", "BROWSER");
@@ -724,6 +825,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     // Chosen with a double click on its row.
     d.click(row, 2);
     d.window("PASSWORDDIALOG");
+    EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("PASSWORDDIALOG"); }).value_or("?"), "");
     // The prompt asks its question in its client area and shows its whole
     // caption.
     EXPECT_EQ(d.text("PASSWORDDIALOG", "PROMPT"), "Enter PassWord");
@@ -742,6 +844,21 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     // as it proposes.
     d.window("DEFKNCONST");
     d.shot("system-parameters");
+    // Before anyone has logged in no user is named in the caption; scaled
+    // to the screen, the tab control fills the dialog, its pages with it,
+    // and every text of the page shows whole, in the dialog face.
+    EXPECT_EQ(d.on_gui([] {
+                   gui::WINDOW* w = shown_window("DEFKNCONST");
+                   return w ? rt::alltrim(w->caption()) : std::string("?");
+               }).value_or("?"),
+              "System Parameters");
+    {
+        const auto [across, down] = d.on_gui([] { return reach("DEFKNCONST"); }).value_or(std::pair<int, int>{});
+        EXPECT_GE(across, 95) << "the tab control ends at " << across << " % of the dialog's width";
+        EXPECT_GE(down, 90) << "the dialog's controls end at " << down << " % of its height";
+        EXPECT_EQ(d.on_gui([] { return cut_texts("DEFKNCONST"); }).value_or("?"), "");
+        EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("DEFKNCONST"); }).value_or("?"), "");
+    }
     const std::string tall = d.on_gui([] {
                                   std::string out;
                                   gui::WINDOW* w = shown_window("DEFKNCONST");
@@ -774,6 +891,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.window("LOGINWINDOW");
     d.shot("login");
     d.caption_whole("LOGINWINDOW");
+    EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("LOGINWINDOW"); }).value_or("?"), "");
     d.fill("LOGINWINDOW", "MURNAME", "ADMIN");
     EXPECT_EQ(d.shown("LOGINWINDOW", "MURPASSWORD"), 0);
     d.fill("LOGINWINDOW", "MURPASSWORD", kSuperPassword);
@@ -819,6 +937,9 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     // 6. The sales transfer: the stockist code, then the export of the month.
     d.menu("VRQ Data Transfer", "Transfer Sales Data");
     d.window("INPUTBOX");
+    // The value asked for is named beside its edit.
+    EXPECT_EQ(d.text("INPUTBOX", "PROMPT"), "Stockist Code");
+    EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("INPUTBOX"); }).value_or("?"), "");
     d.fill("INPUTBOX", "CONTROL", kStockist);
     d.shot("stockist-code");
     d.click("INPUTBOX", "PBOK");
@@ -866,6 +987,8 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     // The export tells where it wrote the month and the rows of each file.
     if (auto b = d.box(20000)) {
         d.shot("export-rows");
+        EXPECT_FALSE(d.on_gui([] { return shown_window("SCROLLBARPROCESS") != nullptr; }).value_or(true))
+            << "the export's progress window stands behind its result";
         EXPECT_NE(b->find(std::string("\\") + kFolder + ":"), std::string::npos) << *b;
         for (const char* file : {"S0A12034.Dbf: 6 rows", "P0A12034.Dbf: ", "C0A12034.Dbf: "})
             EXPECT_NE(b->find(file), std::string::npos) << *b;
@@ -882,51 +1005,69 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         d.wait("the box closed", [] { return shown_box() == nullptr; });
     }
 
-    // 6b. What could only give an empty or a wrong month is refused, and an
-    // empty month does not replace the month on disk unless the clerk says
-    // so: a month outside the books, then no group ticked, then the group
-    // without sales alone, whose question is answered No.
-    d.menu("Sales", "Export Data To VRQ Files");
-    d.window("VRQEXPORTFILESSEP");
-    d.replace("VRQEXPORTFILESSEP", "MDATEFROM", "03/2034");
-    d.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
-    d.window("SELECTIONWINDOW");
-    d.click("SELECTIONWINDOW", "PBDESELECTALL");
-    d.click("SELECTIONWINDOW", "PBOK");
-    d.gone("SELECTIONWINDOW");
-    const auto refused = [&d](const char* name, const char* text) {
-        d.click("VRQEXPORTFILESSEP", "PUSHOKBUTTON");
-        auto b = d.box(5000);
-        d.shot(name);
-        if (!b) d.stop(std::string("no word on ") + name);
-        EXPECT_NE(b->find(text), std::string::npos) << *b;
-        d.key("Return");
-        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    if (!large_screen()) {
+        // 6b. What could only give an empty or a wrong month is refused, and an
+        // empty month does not replace the month on disk unless the clerk says
+        // so: a month outside the books, then no group ticked, then the group
+        // without sales alone, whose question is answered No.
+        d.menu("Sales", "Export Data To VRQ Files");
         d.window("VRQEXPORTFILESSEP");
-    };
-    refused("export-outside-the-books", "03/2034 is not in the company's financial year 01/04/2023 to 31/03/2024");
-    d.replace("VRQEXPORTFILESSEP", "MDATEFROM", kMonth);
-    refused("export-no-group", "Select Groups for Data Transfer");
-    d.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
-    d.window("SELECTIONWINDOW");
-    d.click("SELECTIONWINDOW", "PBSELECT");  // the first row: AAA NO SALES
-    d.click("SELECTIONWINDOW", "PBOK");
-    d.gone("SELECTIONWINDOW");
-    d.click("VRQEXPORTFILESSEP", "PUSHOKBUTTON");
-    if (auto b = d.box(10000)) {
-        d.shot("export-empty-month");
-        EXPECT_NE(b->find("No sales found for 03/2024 in the chosen groups"), std::string::npos) << *b;
-        EXPECT_NE(b->find("S0A12034.Dbf on disk holds 6 rows"), std::string::npos) << *b;
-        d.press_box_button("No");
-    } else {
-        d.stop("no question before the empty month");
+        d.replace("VRQEXPORTFILESSEP", "MDATEFROM", "03/2034");
+        d.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
+        d.window("SELECTIONWINDOW");
+        d.click("SELECTIONWINDOW", "PBDESELECTALL");
+        d.click("SELECTIONWINDOW", "PBOK");
+        d.gone("SELECTIONWINDOW");
+        const auto refused = [&d](const char* name, const char* text) {
+            d.click("VRQEXPORTFILESSEP", "PUSHOKBUTTON");
+            auto b = d.box(5000);
+            d.shot(name);
+            if (!b) d.stop(std::string("no word on ") + name);
+            EXPECT_NE(b->find(text), std::string::npos) << *b;
+            d.key("Return");
+            d.wait("the box closed", [] { return shown_box() == nullptr; });
+            d.window("VRQEXPORTFILESSEP");
+        };
+        refused("export-outside-the-books", "03/2034 is not in the company's financial year 01/04/2023 to 31/03/2024");
+        d.replace("VRQEXPORTFILESSEP", "MDATEFROM", kMonth);
+        refused("export-no-group", "Select Groups for Data Transfer");
+        d.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
+        d.window("SELECTIONWINDOW");
+        d.click("SELECTIONWINDOW", "PBSELECT");  // the first row: AAA NO SALES
+        d.click("SELECTIONWINDOW", "PBOK");
+        d.gone("SELECTIONWINDOW");
+        d.click("VRQEXPORTFILESSEP", "PUSHOKBUTTON");
+        if (auto b = d.box(10000)) {
+            d.shot("export-empty-month");
+            EXPECT_NE(b->find("No sales found for 03/2024 in the chosen groups"), std::string::npos) << *b;
+            EXPECT_NE(b->find("S0A12034.Dbf on disk holds 6 rows"), std::string::npos) << *b;
+            d.press_box_button("No");
+        } else {
+            d.stop("no question before the empty month");
+        }
+        d.gone("VRQEXPORTFILESSEP");
     }
-    d.gone("VRQEXPORTFILESSEP");
 
-    // 7. The viewer shows the month's rows.
+    // 7. The viewer shows the month's rows. Return in the month moves on to
+    // a control that shows it has the focus.
     d.menu("Sales", "View Transaction File");
     d.window("VIEWFILEWINDOWSEP");
     d.replace("VIEWFILEWINDOWSEP", "MTRANDATE", kMonth);
+    d.key("Return");
+    {
+        const bool seen = d.try_wait(
+            [] {
+                gui::Element* f = gui::model().focus();
+                auto* c = dynamic_cast<gui::CONTROL*>(f);
+                return c && c->window() == shown_window("VIEWFILEWINDOWSEP") && qtgui::widget_visible(*c) &&
+                       qtgui::widget_shows_focus(*c) &&
+                       c->name_symbol() != rt::Symbol("MTRANDATE");
+            },
+            5000);
+        d.shot("viewer-month-return");
+        EXPECT_TRUE(seen) << "after Return in the month no control of the viewer shows the focus: "
+                          << d.on_gui([] { return screen_report(); }).value_or("");
+    }
     d.click("VIEWFILEWINDOWSEP", "PBSHOW");
     std::vector<std::vector<std::string>> rows;
     d.wait("the month's rows in the viewer", [&rows] {
@@ -946,41 +1087,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         for (auto& c : r) shown += rt::alltrim(c) + "|";
     for (const char* invoice : {"CA000001", "CA000003", "SB000007", "AC000009"})
         EXPECT_NE(shown.find(invoice), std::string::npos) << invoice << " not shown: " << shown;
-    // 7a. The columns follow the arrow keys sideways: the last one, "Tax",
-    // comes into sight and the first goes out of it.
-    // (On the GUI thread.) Whether a column's first cell is in the grid's
-    // sight, whole.
-    const auto cell_in_grid = [](int column) {
-        gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
-        if (!g) return false;
-        const gui::Rect c = qtgui::grid_cell_rect(*g, 0, column), r = qtgui::widget_screen_rect(*g);
-        return c.width > 0 && c.x >= r.x && c.right() <= r.right();
-    };
-    const auto horizontal = [&d] {
-        return d.on_gui([] {
-                    gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
-                    return g ? qtgui::grid_horizontal_scroll(*g) : qtgui::GridScroll{};
-                }).value_or(qtgui::GridScroll{});
-    };
-    EXPECT_FALSE(d.on_gui([&] { return cell_in_grid(10); }).value_or(true))
-        << "the viewer's columns all fit: nothing to scroll";
-    EXPECT_EQ(horizontal().value, 0);
-    d.click(d.on_gui([] {
-                 gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
-                 return g ? qtgui::grid_cell_rect(*g, 0, 1) : gui::Rect{};
-             }).value_or(gui::Rect{}));
-    for (int i = 0; i < 10; ++i) d.key("Right");
-    if (!d.try_wait([&] { return cell_in_grid(10); }, 15000))
-        ADD_FAILURE() << "the last column did not come into sight";
-    EXPECT_FALSE(d.on_gui([&] { return cell_in_grid(0); }).value_or(true))
-        << "the first column stays in sight after ten columns to the right";
-    // The scroll bar's thumb stands at its end with the last column.
-    const qtgui::GridScroll across = horizontal();
-    EXPECT_GT(across.maximum, 0);
-    EXPECT_EQ(across.value, across.maximum);
-    d.shot("viewer-last-column");
-    // 7b. Closed by its title bar's close button, the viewer takes its
-    // column captions with it from the status bar.
+    // A button of the viewer's title bar, once it is there.
     const auto title_button = [&d](qtgui::TitleButton b) {
         gui::Rect r;
         d.wait("the viewer's title bar", [&r, b] {
@@ -990,15 +1097,56 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         });
         return r;
     };
-    d.click(title_button(qtgui::TitleButton::Close));
-    d.gone("VIEWFILEWINDOWSEP");
-    const std::string status = d.on_gui([] {
-                                    auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.object_value());
-                                    return main ? qtgui::status_bar_text(*main) : std::string();
-                                }).value_or("");
-    d.shot("viewer-closed");
-    EXPECT_EQ(status.find("Tax"), std::string::npos) << "the status bar keeps \"" << status << "\"";
+    if (!large_screen()) {
+        // 7a. The columns follow the arrow keys sideways: the last one, "Tax",
+        // comes into sight and the first goes out of it.
+        // (On the GUI thread.) Whether a column's first cell is in the grid's
+        // sight, whole.
+        const auto cell_in_grid = [](int column) {
+            gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
+            if (!g) return false;
+            const gui::Rect c = qtgui::grid_cell_rect(*g, 0, column), r = qtgui::widget_screen_rect(*g);
+            return c.width > 0 && c.x >= r.x && c.right() <= r.right();
+        };
+        const auto horizontal = [&d] {
+            return d.on_gui([] {
+                        gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
+                        return g ? qtgui::grid_horizontal_scroll(*g) : qtgui::GridScroll{};
+                    }).value_or(qtgui::GridScroll{});
+        };
+        EXPECT_FALSE(d.on_gui([&] { return cell_in_grid(10); }).value_or(true))
+            << "the viewer's columns all fit: nothing to scroll";
+        EXPECT_EQ(horizontal().value, 0);
+        d.click(d.on_gui([] {
+                     gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
+                     return g ? qtgui::grid_cell_rect(*g, 0, 1) : gui::Rect{};
+                 }).value_or(gui::Rect{}));
+        for (int i = 0; i < 10; ++i) d.key("Right");
+        if (!d.try_wait([&] { return cell_in_grid(10); }, 15000))
+            ADD_FAILURE() << "the last column did not come into sight";
+        EXPECT_FALSE(d.on_gui([&] { return cell_in_grid(0); }).value_or(true))
+            << "the first column stays in sight after ten columns to the right";
+        // The scroll bar's thumb stands at its end with the last column.
+        const qtgui::GridScroll across = horizontal();
+        EXPECT_GT(across.maximum, 0);
+        EXPECT_EQ(across.value, across.maximum);
+        d.shot("viewer-last-column");
+        // 7b. Closed by its title bar's close button, the viewer takes its
+        // column captions with it from the status bar.
+        d.click(title_button(qtgui::TitleButton::Close));
+        d.gone("VIEWFILEWINDOWSEP");
+        const std::string status = d.on_gui([] {
+                                        auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.object_value());
+                                        return main ? qtgui::status_bar_text(*main) : std::string();
+                                    }).value_or("");
+        d.shot("viewer-closed");
+        EXPECT_EQ(status.find("Tax"), std::string::npos) << "the status bar keeps \"" << status << "\"";
+    }
     // 7c. Maximised, the grid takes the room the window gains.
+    if (large_screen()) {
+        d.click("VIEWFILEWINDOWSEP", "DESTROY");
+        d.gone("VIEWFILEWINDOWSEP");
+    }
     d.menu("Sales", "View Transaction File");
     d.window("VIEWFILEWINDOWSEP");
     d.replace("VIEWFILEWINDOWSEP", "MTRANDATE", kMonth);
@@ -1026,6 +1174,9 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         5000);
     d.shot("viewer-maximised");
     EXPECT_TRUE(fills) << "the viewer did not maximise";
+    // The main window's title, the viewer's caption joined to it, is cut at
+    // its end where the bar is too narrow, not in its middle.
+    d.caption_whole("MAINWINDOW");
     const auto [right, below] = gaps();
     EXPECT_TRUE(right >= 0 && right <= 12 && below >= 0 && below <= 12)
         << "the maximised viewer leaves " << right << " px right of its grid and " << below << " below";
@@ -1079,6 +1230,30 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     EXPECT_NE(d.text("EMAILWINDOW", "MSUBJECT").find("Stockist: A12"), std::string::npos);
     d.click("EMAILWINDOW", "PBEMAILCONFIG");
     d.window("EMAILCONFIG");
+    // Over the middle of the e-mail window; the focused field marked apart
+    // from the fields that cannot be typed in yet (the login's, until the
+    // server asks for one).
+    {
+        const std::string off = d.on_gui([] {
+                                    gui::WINDOW* c = shown_window("EMAILCONFIG");
+                                    gui::WINDOW* e = shown_window("EMAILWINDOW");
+                                    if (!c || !e) return std::string("no windows");
+                                    const gui::Rect cr = qtgui::widget_screen_rect(*c), er = qtgui::widget_screen_rect(*e);
+                                    const int dx = (cr.x + cr.width / 2) - (er.x + er.width / 2);
+                                    const int dy = (cr.y + cr.height / 2) - (er.y + er.height / 2);
+                                    return std::abs(dx) <= 30 && std::abs(dy) <= 40
+                                               ? std::string()
+                                               : std::to_string(dx) + "," + std::to_string(dy) + " off the middle";
+                                }).value_or("(no answer)");
+        EXPECT_EQ(off, "") << "the SMTP settings are not over the middle of the e-mail window";
+        d.click("EMAILCONFIG", "SLEFULLNAME");
+        d.focus_on("EMAILCONFIG", "SLEFULLNAME");
+        const gui::Rect focused = d.where("EMAILCONFIG", "SLEFULLNAME");
+        const gui::Rect disabled = d.where("EMAILCONFIG", "SLESMTPUSERNAME");
+        const std::string picture = d.shot("smtp-settings-new");
+        EXPECT_NE(Driver::field_colour(picture, focused), Driver::field_colour(picture, disabled))
+            << "the focused field is drawn as the fields that cannot be typed in";
+    }
     d.fill("EMAILCONFIG", "SLEFULLNAME", kCompany);
     d.fill("EMAILCONFIG", "SLEEMAIL", kMailUser);
     d.click("EMAILCONFIG", "AUTHENTICATION");
@@ -1141,8 +1316,11 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         const std::string parsed = nettest::parse_mail(got[0].raw, smtp.dir());
         const std::string bytes = testkit::read_file(zip);
         EXPECT_FALSE(bytes.empty());
-        EXPECT_NE(parsed.find("From: " + std::string(kMailUser) + "\n"), std::string::npos) << parsed;
-        EXPECT_NE(parsed.find("Subject: Sales Data for Stockist: A12 for the month of March\n"), std::string::npos)
+        // From the sender's name and address; the subject names the year.
+        EXPECT_NE(parsed.find("From: " + std::string(kCompany) + " <" + kMailUser + ">\n"), std::string::npos)
+            << parsed;
+        EXPECT_NE(parsed.find("Subject: Sales Data for Stockist: A12 for the month of March 2024\n"),
+                  std::string::npos)
             << parsed;
         EXPECT_NE(parsed.find("Attachment: " + std::string(kArchive) + " " + nettest::hex(bytes) + "\n"),
                   std::string::npos)
@@ -1151,32 +1329,55 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     EXPECT_NE(smtp.events().find(std::string("AUTH ") + kMailUser + " tls=True ok=True"), std::string::npos)
         << smtp.events();
 
-    // 10. The same transfer with the mail server stopped: a box names the
-    // server, and nothing says "Completed".
-    const std::string server = smtp.address();
-    smtp.stop();
-    transfer_by_mail(false);
-    d.window("EMAILWINDOW");
-    d.fill("EMAILWINDOW", "MTO", kMailTo);
-    d.click("EMAILWINDOW", "SENDEMAIL");
-    if (auto b = d.box(30000)) {
-        d.shot("email-server-down");
-        EXPECT_NE(b->find("The mail server " + server + " could not be reached"), std::string::npos) << *b;
-        EXPECT_NE(b->find("The mail was queued and not sent."), std::string::npos) << *b;
-        EXPECT_EQ(b->find("Completed"), std::string::npos) << *b;
+    if (!large_screen()) {
+        // 10. The same transfer with the mail server stopped: a box names the
+        // server, and nothing says "Completed".
+        const std::string server = smtp.address();
+        smtp.stop();
+        transfer_by_mail(false);
+        d.window("EMAILWINDOW");
+        d.fill("EMAILWINDOW", "MTO", kMailTo);
+        d.click("EMAILWINDOW", "SENDEMAIL");
+        if (auto b = d.box(30000)) {
+            d.shot("email-server-down");
+            EXPECT_NE(b->find("The mail server " + server + " could not be reached"), std::string::npos) << *b;
+            EXPECT_NE(b->find("The mail was queued and not sent."), std::string::npos) << *b;
+            EXPECT_EQ(b->find("Completed"), std::string::npos) << *b;
+            // What the connection said, said once.
+            const std::string said = "Couldn't connect to server";
+            const size_t first = b->find(said);
+            EXPECT_TRUE(first == std::string::npos || b->find(said, first + said.size()) == std::string::npos) << *b;
+            d.key("Return");
+            d.wait("the box closed", [] { return shown_box() == nullptr; });
+        } else {
+            ADD_FAILURE() << "nothing tells the user that the mail did not go";
+        }
+        d.gone("EMAILWINDOW");
+        while (auto b = d.box(1500)) {
+            d.shot("after-unsent-email");
+            ADD_FAILURE() << "a box after the mail that did not go: " << *b;
+            d.key("Return");
+            d.wait("the box closed", [] { return shown_box() == nullptr; });
+        }
+        d.gone("PARAMETERDATAWINDOW");
+    }
+
+    // 10b. The menu's Send E-Mail tells where the files are mailed from, in
+    // a box whose title is not the name of the program's file.
+    d.menu("E-Mail", "Send E-Mail");
+    if (auto b = d.box(5000)) {
+        d.shot("send-email-menu");
+        EXPECT_NE(b->find("mailed from their transfer window"), std::string::npos) << *b;
+        EXPECT_NE(d.on_gui([] {
+                       gui::WINDOW* w = shown_box();
+                       return w ? rt::alltrim(qtgui::widget_title(*w)) : std::string("?");
+                   }).value_or("?"),
+                  "vrq");
         d.key("Return");
         d.wait("the box closed", [] { return shown_box() == nullptr; });
     } else {
-        ADD_FAILURE() << "nothing tells the user that the mail did not go";
+        ADD_FAILURE() << "Send E-Mail said nothing";
     }
-    d.gone("EMAILWINDOW");
-    while (auto b = d.box(1500)) {
-        d.shot("after-unsent-email");
-        ADD_FAILURE() << "a box after the mail that did not go: " << *b;
-        d.key("Return");
-        d.wait("the box closed", [] { return shown_box() == nullptr; });
-    }
-    d.gone("PARAMETERDATAWINDOW");
 
     // 11. The end: Exit from the menu, the backup question answered Yes.
     d.shot("before-exit");
@@ -1203,6 +1404,9 @@ void walk_other_package(Driver& d) {
     if (auto b = d.box(10000)) {
         d.shot("other-package");
         EXPECT_NE(b->find("are KESTRUNE data; the program was started for BRASK"), std::string::npos) << *b;
+        // Wider than the list it belongs to, the box stands over the middle
+        // of the main window, not at the screen's edge.
+        d.expect_box_centred_on("MAINWINDOW");
         d.key("Return");
         d.wait("the box closed", [] { return shown_box() == nullptr; });
     } else {
@@ -1304,7 +1508,43 @@ TEST(RoadOnX, ANewCompanyFromItsFormToADeliveredMail) {
     EXPECT_EQ(vrqtest::dbfread(company + "/" + kSalesFile, "STK_CODE,INV_NUM,CUST_CODE,PROD_CODE"), invoices);
 }
 
-// Runs in the process the test above starts, on its X server.
+// The same road at the larger screen, 1280 x 1024, without the steps that
+// only the mail server and the disk tell apart (the refused exports, the
+// viewer's columns, the mail to a stopped server, the other package): the
+// forms scaled with their controls, the dialog face, the boxes and windows
+// in their places, as at the smaller screen. Its pictures are
+// road1280-NN-name.png.
+TEST(RoadOnX, TheClerksWindowsAtTheLargerScreen) {
+    if (std::getenv(kRoadChildFlag)) GTEST_SKIP() << "the program's own process";
+    const std::string here = std::filesystem::current_path().string();
+    for (const auto& f : std::filesystem::directory_iterator(here))
+        if (f.path().filename().string().rfind("road1280-", 0) == 0 && f.path().extension() == ".png")
+            std::filesystem::remove(f.path());
+    x11kit::Xvfb x(1280, 1024);
+    if (!x.up()) GTEST_SKIP() << "Xvfb could not be started (scripts/setup installs it)";
+    testkit::TempDir root;
+    for (const char* sub : {"program", "windows", "home/drives/c", "xdg/vrq"})
+        std::filesystem::create_directories(root.file(sub));
+    x11kit::WindowManager wm(x.display());
+    ASSERT_TRUE(wm.up()) << "openbox did not start (scripts/setup installs it)";
+    ::setenv(kRoadDirVar, root.str().c_str(), 1);
+    ::setenv(kLargeScreenVar, "1", 1);
+    const auto started = std::chrono::steady_clock::now();
+    const int status = x11kit::run_child("RoadOnXServer.*", x.display(), kRoadChildFlag, 280);
+    ::unsetenv(kLargeScreenVar);
+    ::unsetenv(kRoadDirVar);
+    std::printf("[ road     ] %.1f s on the X server at 1280 x 1024\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    EXPECT_EQ(status, 0) << "the road did not end well (its pictures are in " << here << ")";
+    EXPECT_TRUE(std::filesystem::exists(here + "/road1280-01-package-dialog.png"));
+    // The month went out once.
+    const std::string company = root.file("program") + "/" + kFolder;
+    const std::string queued = std::string(kMailTo) + "|C:\\VRQDATA\\" + kArchive + "|";
+    EXPECT_EQ(vrqtest::dbfread(company + "/MRWLMAIL.DBF", "RECEIVER,ATTACH,SENT"),
+              (std::vector<std::string>{queued + "True"}));
+}
+
+// Runs in the process the tests above start, on their X server.
 TEST(RoadOnXServer, Driven) {
     if (!std::getenv(kRoadChildFlag)) GTEST_SKIP() << "runs on the X server the test above starts";
     const char* dir = std::getenv(kRoadDirVar);
@@ -1330,7 +1570,7 @@ TEST(RoadOnXServer, Driven) {
         nettest::SmtpServer smtp;
         smtp.start({.user = kMailUser, .password = kMailPassword});
         const bool other_package = std::getenv(kOtherPackageVar) != nullptr;
-        Driver driver(home, other_package ? 90 : 0);
+        Driver driver(home, other_package ? 90 : 0, large_screen() ? "road1280-" : "road-");
         std::atomic<bool> ended{false};
         std::thread road([&] {
             std::string stopped;
