@@ -20,6 +20,7 @@ struct ui::INPUTBOX::Ctl {
     static const ::rt::Symbol& ODCCONTROL() { return "ODCCONTROL"_sym; }
     static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
     static const ::rt::Symbol& OCCPBEXIT() { return "OCCPBEXIT"_sym; }
+    static const ::rt::Symbol& ODCPROMPT() { return "ODCPROMPT"_sym; }
 };
 
 // MODIFYBOX: its members, its controls.
