@@ -7,6 +7,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/monthpack.h"
 
 rt::Value GCSTOCKISTSEP{""};
 
@@ -68,7 +69,8 @@ std::string stockist_code_problem(const std::string& code) {
             return shown + " holds \"" + std::string(1, u < ' ' || u == 127 ? '?' : ch) +
                    "\", which a file name cannot hold.";
     }
-    if (c == "9999") return shown + " marks the closing row of every VRQ file; it cannot be a stockist's code.";
+    if (c == CLOSING_STOCKIST)
+        return shown + " marks the closing row of every VRQ file; it cannot be a stockist's code.";
     return {};
 }
 

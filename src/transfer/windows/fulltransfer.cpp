@@ -12,16 +12,14 @@
 #include "names/ui_controls/cls.h"
 #include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
-#include "platform/os/archive.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/vrqnames.h"
-#include "transfer/vrqoutput.h"
 #include "transfer/windows/transferwin.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -39,16 +37,14 @@ Value param_control(const Value& win, const rt::Symbol& field) {
 }
 
 struct Mode {
-    const char* letters;
-    const char* suffix;
     const char* title;
     const char* subject;
 };
 
 Mode mode_of(bool sale, bool purchase) {
-    if (sale) return {"SPC", "S.zip", "Sales Data Export", "Sales"};
-    if (purchase) return {"TD", "P.zip", "Purchase Data Export", "Purchase"};
-    return {"M", "M.zip", "MRP/PTR Data Export", "MRP/PTR"};
+    if (sale) return {"Sales Data Export", "Sales"};
+    if (purchase) return {"Purchase Data Export", "Purchase"};
+    return {"MRP/PTR Data Export", "MRP/PTR"};
 }
 
 }  // namespace
@@ -161,38 +157,26 @@ Value TRANSFERFILESVRQ::UPDATEPARAM(rt::Args) {
 
 bool TRANSFERFILESVRQ::RUN() {
     const Mode m = mode_of(LSALEFLAG, LPURCHASEFLAG);
-    const std::string base = vrq_stem(MSTKCODE, MTRANDATE.date_value());
-    std::vector<os::ZipSource> files;
-    std::vector<std::string> paths;
-    for (const char* l = m.letters; *l; ++l) paths.push_back(DEFAULTDIR(Value(std::string(1, *l) + base + ".DBF")));
-    // Held from before the check until the archive has been read back.
-    MonthClaim claim;
-    if (!claim_month_files(claim, paths)) return false;
-    for (const char* l = m.letters; *l; ++l) {
-        const std::string name = std::string(1, *l) + base + ".DBF";
-        const std::string& path = paths[size_t(l - m.letters)];
-        if (!os::is_file(path)) {
-            util::error_box("Database Files Missing");
-            return false;
-        }
-        files.push_back({path, name});
-    }
-    for (size_t i = 0; i < files.size(); ++i)
-        if (!complete_month_file(files[i].path, m.letters[i])) {
-            util::error_box("Database File Incomplete: " + files[i].path + "\r\nExport the month again.");
-            return false;
-        }
-    // An empty month is sent only when the user says so.
-    if (!files.empty() && !empty_month_confirmed(files[0].path, m.letters[0], MTRANDATE.date_value())) return false;
-    if (!CHECK_DRIVE()) return false;
+    MonthFiles month;
+    month.kind = LSALEFLAG ? MonthKind::Sales : LPURCHASEFLAG ? MonthKind::Purchases : MonthKind::Prices;
+    month.folder = rt::settings().default_dir;
+    month.stockist = MSTKCODE;
+    month.month_day = MTRANDATE.date_value();
+    month.members_as_on_disk = false;
     // The archive is made here and read back before anything is said to be
     // done: a failure is reported and leaves no archive of that name.
-    const std::string archive = PATH + "\\" + base + m.suffix;
-    os::ArchiveResult r = os::write_zip(archive, files);
-    if (r.ok()) r = os::test_zip(archive);
-    claim.clear();
-    if (!r.ok()) {
-        util::error_box("The archive " + archive + " could not be made: " + r.message);
+    const std::string archive = PATH + "\\" + month.archive_name();
+    PackQuestions ask;
+    // An empty month is sent only when the user says so.
+    ask.send_empty = [&] { return empty_month_confirmed(month.kind, month.month_day); };
+    ask.target_ready = [this] { return CHECK_DRIVE(); };
+    const MonthPacked packed = pack_month(month, archive, ask);
+    if (packed.outcome == MonthPacked::Outcome::NotWritten) {
+        util::error_box("The archive " + archive + " could not be made: " + packed.message);
+        return false;
+    }
+    if (!packed.packed()) {
+        if (!packed.refusal().empty()) util::error_box(packed.refusal());
         return false;
     }
     MailDelivery delivered;

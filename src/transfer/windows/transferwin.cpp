@@ -1,38 +1,22 @@
 #include "transfer/windows/transferwin.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
-#include "core/tabletools.h"
-#include "names/core/cls.h"
 #include "names/core/msg.h"
 #include "names/tables_windows/cls.h"
 #include "names/trade/msg.h"
-#include "names/transfer/VRQPPD.h"
-#include "names/transfer/VRQPRICE.h"
-#include "names/transfer/VRQSCU.h"
-#include "names/transfer_windows/HESTRELEXPORTTXTMASTER.h"
 #include "names/transfer_windows/upper.h"
 #include "names/transfer_windows/var.h"
 #include "names/ui_controls/cls.h"
 #include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
-#include "platform/os/archive.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
-#include "platform/os/pathjoin.h"
-#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "transfer/vrqfiles.h"
-#include "transfer/vrqnames.h"
-#include "transfer/vrqoutput.h"
-#include "transfer/vrqrun.h"
 #include "transfer/windows/vrqexport.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -48,112 +32,12 @@ Value tsym(const char* s) { return Value(rt::Symbol(s)); }
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
-// Whether a sales or purchase file ends with its closing row and that row
-// counts the file's rows: the mark of a file its extraction completed.
-bool complete_file(const std::string& file, bool purchase) {
-    rt::Ref<DBFSERVER> t =
-        rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(file), Value(true), Value(true)}));
-    if (!t || !t->used()) return false;
-    t->lib_setorder(Value(0));
-    long rows = 0;
-    std::string last_stockist, last_count;
-    const rt::Symbol stk = purchase ? ::names::transfer_windows::HESTRELEXPORTTXTMASTER::STKCODE()
-                                    : ::names::transfer::VRQPRICE::field::STK_CODE();
-    const bool products = purchase || t->ISFIELDEXIST(Value(::names::transfer::VRQPRICE::field::COMP_CODE()));
-    const rt::Symbol count = purchase || products ? (purchase ? ::names::transfer::VRQPPD::field::PRODCD()
-                                                              : ::names::transfer::VRQPRICE::field::PROD_CODE())
-                                                  : ::names::transfer::VRQSCU::field::CUST_CODE();
-    for (t->go_top(); !t->eof(); t->skip(1)) {
-        ++rows;
-        last_stockist = rt::alltrim(rt::string_or_empty(t->get(stk)));
-        last_count = rt::alltrim(rt::string_or_empty(t->get(count)));
-    }
-    t->CLOSE();
-    return rows > 0 && last_stockist == "9999" && last_count == std::to_string(rows);
-}
-
-// The records of a table as its header counts them (-1 when it reads as
-// no table).
-long header_records(const std::string& file) {
-    const os::Result<std::string> read = os::read_file(file);
-    if (!read.ok() || read.value.size() < 32) return -1;
-    const std::string& b = read.value;
-    return static_cast<long>(uint32_t(uint8_t(b[4])) | uint32_t(uint8_t(b[5])) << 8 | uint32_t(uint8_t(b[6])) << 16 |
-                             uint32_t(uint8_t(b[7])) << 24);
-}
-
-// Whether an MRP/PTR file (which has no closing row) is a whole table of its
-// layout: the size its header gives (header, records, end mark) is the
-// file's size, every record starts with a record's flag, and the fields
-// hold the stockist's field of the edition and the product code. A file cut
-// short, one with rows past its count (a writer that stopped) and a file of
-// another layout are not. Read as bytes: the table layer would take such a
-// file to the error handler.
-bool whole_price_file(const std::string& file, bool second_edition) {
-    const os::Result<std::string> read = os::read_file(file);
-    if (!read.ok()) return false;
-    const std::string& b = read.value;
-    auto u16 = [&](size_t at) { return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8; };
-    if (b.size() < 33) return false;
-    const uint64_t count = u16(4) | uint64_t(u16(6)) << 16, header = u16(8), record = u16(10);
-    if (header < 33 || record == 0 || header > b.size()) return false;
-    const uint64_t end = header + count * record;
-    if (b.size() != end && !(b.size() == end + 1 && b[end] == '\x1a')) return false;
-    for (uint64_t at = header; at < end; at += record)
-        if (b[at] != ' ' && b[at] != '*') return false;
-    std::vector<std::string> names;
-    for (size_t at = 32; at + 32 <= header && b[at] != '\x0d'; at += 32) {
-        const std::string name = b.substr(at, 11);
-        names.push_back(name.substr(0, name.find('\0')));
-    }
-    auto has = [&](const char* n) { return std::find(names.begin(), names.end(), n) != names.end(); };
-    return has(second_edition ? "RET_CODE" : "STK_CODE") && has("PROD_CODE");
-}
-
 }  // namespace transferwin_cpp
 
 using namespace transferwin_cpp;
 
-bool transfer::complete_month_file(const std::string& file, char letter) {
-    if (letter == 'M' || letter == 'R') return whole_price_file(file, letter == 'R');
-    return complete_file(file, letter == 'T' || letter == 'D');
-}
-
-long transfer::month_file_rows(const std::string& file, char letter) {
-    const long records = header_records(file);
-    if (records < 0) return 0;
-    // A sales or purchase file ends with its closing row.
-    return letter == 'M' || letter == 'R' ? records : std::max(0L, records - 1);
-}
-
-bool transfer::empty_month_confirmed(const std::string& first_file, char letter, int32_t month_day) {
-    if (month_file_rows(first_file, letter) > 0) return true;
-    const char* what = letter == 'T' || letter == 'D' ? "purchases" : letter == 'M' || letter == 'R' ? "prices" : "sales";
-    const rt::Ymd d = rt::day_to_ymd(month_day);
-    char month[16];
-    std::snprintf(month, sizeof month, "%02d/%04d", d.month, d.year);
-    return util::ui().yes_no_box(GOMAINWINDOW, "Empty Month",
-                                 std::string("The files of ") + month + " hold no " + what + ". Send them anyway?");
-}
-
-bool transfer::claim_month_files(MonthClaim& held, const std::vector<std::string>& files) {
-    held.clear();
-    for (const std::string& f : files) {
-        // The exports write and claim "S0123044.Dbf": two claim files of one
-        // name in different letter case must never stand side by side.
-        std::string name = f;
-        if (name.size() > 4 && rt::upper(name.substr(name.size() - 4)) == ".DBF")
-            name.replace(name.size() - 4, 4, ".Dbf");
-        auto claim = std::make_unique<OutputClaim>();
-        if (!claim->take({name}, false)) {
-            held.clear();
-            const bool missing = !claim->kept_elsewhere() && !os::is_file(f);
-            util::ui().error_box(GOMAINWINDOW, missing ? "Database Files Missing" : "Can not Create " + name);
-            return false;
-        }
-        held.push_back(std::move(claim));
-    }
-    return true;
+bool transfer::empty_month_confirmed(MonthKind kind, int32_t month_day) {
+    return util::ui().yes_no_box(GOMAINWINDOW, "Empty Month", empty_month_question(kind, month_day));
 }
 
 std::string transfer::completed_text(const std::string& archive, bool mailed, const MailDelivery& delivered) {
@@ -212,33 +96,25 @@ transfer::Mailed transfer::mail_archive(const std::string& caption, const std::s
     return Mailed::Not;
 }
 
-std::string TRANSFERFILESSEP::base_name() const {
-    const int32_t day = MTRANDATE.is_date() ? MTRANDATE.date_value() : 0;
-    return transfer::vrq_stem(rt::string_or_empty(MSTKCODE), day);
+transfer::MonthFiles TRANSFERFILESSEP::month() const {
+    transfer::MonthFiles m;
+    const bool retail = rt::string_or_empty(MPACKAGE) == "R";
+    m.kind = rt::is_true(LSALEFLAG)                 ? transfer::MonthKind::Sales
+             : rt::is_true(LPURCHASEFLAG)           ? transfer::MonthKind::Purchases
+             : rt::string_or_empty(MPACKAGE) == "C" ? transfer::MonthKind::EditionPrices
+                                                    : transfer::MonthKind::Prices;
+    m.folder = retail ? rt::alltrim(rt::string_or_empty(CFILEPATH)) : rt::settings().default_dir;
+    m.stockist = rt::string_or_empty(MSTKCODE);
+    m.month_day = MTRANDATE.is_date() ? MTRANDATE.date_value() : 0;
+    return m;
 }
 
-std::vector<std::string> TRANSFERFILESSEP::files() const {
-    const std::string folder =
-        os::slash_ended(rt::string_or_empty(MPACKAGE) == "R" ? rt::alltrim(rt::string_or_empty(CFILEPATH))
-                                                             : rt::settings().default_dir);
-    std::vector<std::string> letters;
-    if (rt::is_true(LSALEFLAG))
-        letters = {"S", "P", "C"};
-    else if (rt::is_true(LPURCHASEFLAG))
-        letters = {"T", "D"};
-    else
-        letters = {rt::string_or_empty(MPACKAGE) == "C" ? "R" : "M"};
-    std::vector<std::string> out;
-    for (const std::string& l : letters) out.push_back(folder + l + base_name() + ".DBF");
-    return out;
-}
+std::string TRANSFERFILESSEP::base_name() const { return month().stem(); }
+
+std::vector<std::string> TRANSFERFILESSEP::files() const { return month().paths(); }
 
 std::string TRANSFERFILESSEP::archive() const {
-    const char* suffix = rt::is_true(LSALEFLAG)                 ? "S.zip"
-                         : rt::is_true(LPURCHASEFLAG)           ? "P.zip"
-                         : rt::string_or_empty(MPACKAGE) == "C" ? "R.zip"
-                                                                : "M.zip";
-    return rt::alltrim(rt::string_or_empty(PATH)) + "\\" + base_name() + suffix;
+    return rt::alltrim(rt::string_or_empty(PATH)) + "\\" + month().archive_name();
 }
 
 Value TRANSFERFILESSEP::SHOW(rt::Args a) {
@@ -357,37 +233,19 @@ Value TRANSFERFILESSEP::UPDATEPARAM(rt::Args) {
 }
 
 bool TRANSFERFILESSEP::RUN() {
-    const std::vector<std::string> list = files();
-    // Held from before the check until the archive has been read back.
-    transfer::MonthClaim claim;
-    if (!transfer::claim_month_files(claim, list)) return false;
-    for (const std::string& f : list)
-        if (!core::file_exists(f)) {
-            util::ui().error_box(GOMAINWINDOW, "Database Files Missing");
-            return false;
-        }
-    const bool price_files = !rt::is_true(LSALEFLAG) && !rt::is_true(LPURCHASEFLAG);
-    for (const std::string& f : list)
-        if (price_files ? !whole_price_file(f, rt::string_or_empty(MPACKAGE) == "C")
-                        : !complete_file(f, rt::is_true(LPURCHASEFLAG))) {
-            util::ui().error_box(GOMAINWINDOW, "Database File Incomplete: " + f + "\r\nExport the month again.");
-            return false;
-        }
-    // An empty month is sent only when the user says so.
-    const char letter = rt::is_true(LSALEFLAG)                 ? 'S'
-                        : rt::is_true(LPURCHASEFLAG)           ? 'T'
-                        : rt::string_or_empty(MPACKAGE) == "C" ? 'R'
-                                                               : 'M';
-    if (!transfer::empty_month_confirmed(list.front(), letter, MTRANDATE.date_value())) return false;
-    if (!CHECK_DRIVE()) return false;
+    const transfer::MonthFiles files = month();
     const std::string zip = archive();
-    std::vector<os::ZipSource> sources;
-    for (const std::string& f : list) sources.push_back({f, std::string(os::base_name(os::resolve(f)))});
-    os::ArchiveResult written = os::write_zip(zip, sources);
-    if (written.ok()) written = os::test_zip(zip);
-    claim.clear();
-    if (!written.ok()) {
-        util::ui().error_box(GOMAINWINDOW, "The archive " + zip + " could not be written.\r\n" + written.message);
+    transfer::PackQuestions ask;
+    // An empty month is sent only when the user says so.
+    ask.send_empty = [&] { return transfer::empty_month_confirmed(files.kind, files.month_day); };
+    ask.target_ready = [this] { return CHECK_DRIVE(); };
+    const transfer::MonthPacked packed = transfer::pack_month(files, zip, ask);
+    if (packed.outcome == transfer::MonthPacked::Outcome::NotWritten) {
+        util::ui().error_box(GOMAINWINDOW, "The archive " + zip + " could not be written.\r\n" + packed.message);
+        return false;
+    }
+    if (!packed.packed()) {
+        if (!packed.refusal().empty()) util::ui().error_box(GOMAINWINDOW, packed.refusal());
         return false;
     }
     transfer::MailDelivery delivered;

@@ -1,19 +1,19 @@
 // The transfer window TRANSFERFILESSEP: hands the VRQ files of one month to
 // the market-research firm. It asks for the month, the target (a drive or
-// "E-Mail") and a folder, checks that the month's files are there and
-// complete, packs them into one zip archive in the process, checks that the
-// archive reads back whole, and then leaves it in the folder or opens the
-// e-mail window (by class name, EMAILWINDOW) with the archive attached.
+// "E-Mail") and a folder, has the month's files checked and packed into one
+// zip archive that reads back whole (transfer::pack_month), asking and
+// telling on the way, and then leaves the archive in the folder or opens
+// the e-mail window (by class name, EMAILWINDOW) with the archive attached.
 //
 // The class is not a window: SHOW builds a parameter window and makes the
 // object the target of its events (POSTINIT, LISTBOXSELECT, UPDATEPARAM).
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/object.h"
+#include "transfer/monthpack.h"
 
 class TRANSFERFILESSEP : public rt::Object {
     RT_CLASS(TRANSFERFILESSEP)
@@ -40,6 +40,8 @@ public:
     // The target can take the archive.
     bool CHECK_DRIVE();
 
+    // The month's files as the transfer asks for them.
+    transfer::MonthFiles month() const;
     // The base name of the month's files and archive ("1234044").
     std::string base_name() const;
     // The files of the kind in Windows form, in archive order.
@@ -50,35 +52,10 @@ public:
 
 namespace transfer {
 
-// Whether a month's VRQ file of the type letter is whole as its export left
-// it: a sales ("S", "P", "C") or purchase ("T", "D") file ends with its
-// closing row counting its rows; an MRP/PTR file ("M", "R"), which has no
-// closing row, is a whole table of its edition's layout.
-bool complete_month_file(const std::string& file, char letter);
-
-// The rows of a month's whole VRQ file that hold data: a sales or purchase
-// file's rows but its closing row, an MRP/PTR file's rows.
-long month_file_rows(const std::string& file, char letter);
-
-// Before an archive of a month's files leaves (for a disk or by mail): when
-// the file of the month's transactions (its first file: "S", "T", "M" or
-// "R") holds no rows, the user is asked ("The files of 12/2026 hold no
-// sales. Send them anyway?", purchases or prices for the other kinds).
-// True to go on: the file holds rows, or the user said Yes.
-bool empty_month_confirmed(const std::string& first_file, char letter, int32_t month_day);
-
-class OutputClaim;
-using MonthClaim = std::vector<std::unique_ptr<OutputClaim>>;
-
-// Holds the month's files of a transfer for this station (OutputClaim, each
-// under the spelling its export claims it by), so that no export of the
-// same month erases or rewrites a file between its check and its packing,
-// and an export started meanwhile waits for the transfer. While another
-// station keeps a file: the wait and the question of every claim; on No,
-// or when a file cannot be claimed, an error box ("Can not Create " and
-// the name, or "Database Files Missing" when the file is not there) and
-// FALSE, holding nothing.
-bool claim_month_files(MonthClaim& held, const std::vector<std::string>& files);
+// Asks before an archive of a month's files whose transaction file holds
+// no rows leaves (for a disk or by mail): "The files of 12/2026 hold no
+// sales. Send them anyway?" (empty_month_question). True on Yes.
+bool empty_month_confirmed(MonthKind kind, int32_t month_day);
 
 // What the mail sender delivered while the e-mail window waited for it:
 // the receivers of each mail of the archive, and how many other mails that

@@ -21,6 +21,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/monthpack.h"
 #include "transfer/vrqnames.h"
 #include "ui/formdecl.h"
 #include "ui/windecl.h"
@@ -283,7 +284,7 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
     return true;
 }
 
-bool VIEWFILEWINDOWSEP::fill(char letter, rt::Symbol cls, const rt::Array& cols, const char* filter) {
+bool VIEWFILEWINDOWSEP::fill(char letter, rt::Symbol cls, const rt::Array& cols) {
     const std::string file = file_of(letter);
     if (!os::is_file(file)) {
         bool full = MPACKAGE != "U" && MPACKAGE != "C" && (letter == 'S' || letter == 'P' || letter == 'C');
@@ -302,24 +303,23 @@ bool VIEWFILEWINDOWSEP::fill(char letter, rt::Symbol cls, const rt::Array& cols,
     }
     rt::send(viewer_ctl(*this, "ODCMSERVERBROWSER"), names::ui_grid::TBBROWSER::USEWITHFS(),
              {Value(t), Value(), Value(), Value(), Value(cols)});
-    if (filter) t->SETFILTER(Value(), Value(filter));
+    // The closing row of a sales or purchase file is not shown.
+    const std::string filter = transfer::rows_filter(letter);
+    if (!filter.empty()) t->SETFILTER(Value(), Value(filter));
     table_ = Value(t);
     return true;
 }
 
 bool VIEWFILEWINDOWSEP::FILLSALESTRAN() {
-    return fill('S', names::transfer::cls::VRQSST(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesTransaction),
-                "STK_CODE <>'9999'");
+    return fill('S', names::transfer::cls::VRQSST(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesTransaction));
 }
 
 bool VIEWFILEWINDOWSEP::FILLSALESPROD() {
-    return fill('P', names::transfer::cls::VRQSPD(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesProduct),
-                "STK_CODE <>'9999'");
+    return fill('P', names::transfer::cls::VRQSPD(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesProduct));
 }
 
 bool VIEWFILEWINDOWSEP::FILLSALESCUST() {
-    return fill('C', names::transfer::cls::VRQSCU(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesCustomer),
-                "STK_CODE <>'9999'");
+    return fill('C', names::transfer::cls::VRQSCU(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kSalesCustomer));
 }
 
 bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
@@ -347,21 +347,19 @@ bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
     // column, over a second table, is made here.
     rt::Array cols = ui::column_rows(VIEWFILEWINDOWSEP_decl::kPurchaseTransaction);
     cols.items().insert(cols.items().begin() + 2, Value(rt::Array{Value("Prod Desc."), desc, Value(40)}));
-    return fill('T', names::transfer::cls::VRQPST(), cols, "STKCODE <>'9999      '");
+    return fill('T', names::transfer::cls::VRQPST(), cols);
 }
 
 bool VIEWFILEWINDOWSEP::FILLPURCHMAST() {
-    return fill('D', names::transfer::cls::VRQPPD(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kPurchaseMaster),
-                "STKCODE <>'9999      '");
+    return fill('D', names::transfer::cls::VRQPPD(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kPurchaseMaster));
 }
 
 bool VIEWFILEWINDOWSEP::FILLMRPPTR() {
-    return fill('M', names::transfer::cls::VRQPRICE(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kMrpPtr),
-                "STK_CODE <>'9999'");
+    return fill('M', names::transfer::cls::VRQPRICE(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kMrpPtr));
 }
 
 bool VIEWFILEWINDOWSEP::FILLMRPPTRBRASK() {
-    return fill('R', names::transfer::cls::VRQRMRP(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kMrpPtrBrask), nullptr);
+    return fill('R', names::transfer::cls::VRQRMRP(), ui::column_rows(VIEWFILEWINDOWSEP_decl::kMrpPtrBrask));
 }
 
 const rt::Class& VIEWFILEWINDOWSEP::static_class() {

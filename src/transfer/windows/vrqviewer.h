@@ -53,7 +53,7 @@ protected:
 private:
     // Opens the file of the letter as the class, binds the grid with the
     // columns and sets the filter; FALSE with the "Does not exist" box.
-    bool fill(char letter, rt::Symbol cls, const rt::Array& columns, const char* filter);
+    bool fill(char letter, rt::Symbol cls, const rt::Array& columns);
     rt::Value table_;   // the table the grid shows
     rt::Value master_;  // the "D" table of the purchase transactions
     // The grid's place in the layout and the room the layout leaves right

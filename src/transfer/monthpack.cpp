@@ -1,0 +1,250 @@
+#include "transfer/monthpack.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "core/dbfserver.h"
+#include "names/core/cls.h"
+#include "names/transfer/VRQPPD.h"
+#include "names/transfer/VRQPRICE.h"
+#include "names/transfer/VRQPST.h"
+#include "names/transfer/VRQRMRP.h"
+#include "names/transfer/VRQSCU.h"
+#include "names/transfer/VRQSPD.h"
+#include "names/transfer/VRQSST.h"
+#include "platform/os/archive.h"
+#include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
+
+namespace monthpack_cpp {
+
+using rt::Value;
+
+// The stockist field of a sales or purchase file of the letter, its width,
+// and the field its closing row counts the rows in.
+struct ClosingFields {
+    rt::Symbol stockist, count;
+    size_t width;
+};
+
+ClosingFields closing_fields(char letter) {
+    switch (letter) {
+        case 'S':
+            return {::names::transfer::VRQSST::field::STK_CODE(), ::names::transfer::VRQSST::field::CUST_CODE(), 4};
+        case 'P':
+            return {::names::transfer::VRQSPD::field::STK_CODE(), ::names::transfer::VRQSPD::field::PROD_CODE(), 4};
+        case 'C':
+            return {::names::transfer::VRQSCU::field::STK_CODE(), ::names::transfer::VRQSCU::field::CUST_CODE(), 4};
+        case 'T':
+            return {::names::transfer::VRQPST::field::STKCODE(), ::names::transfer::VRQPST::field::PRODCD(), 10};
+        case 'D':
+            return {::names::transfer::VRQPPD::field::STKCODE(), ::names::transfer::VRQPPD::field::PRODCD(), 10};
+        case 'M':
+            return {::names::transfer::VRQPRICE::field::STK_CODE(), {}, 4};
+        default:
+            return {};
+    }
+}
+
+// Whether a sales or purchase file ends with its closing row and that row
+// counts the file's rows: the mark of a file its extraction completed.
+bool closed_file(const std::string& file, char letter) {
+    rt::Ref<DBFSERVER> t =
+        rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(file), Value(true), Value(true)}));
+    if (!t || !t->used()) return false;
+    t->lib_setorder(Value(0));
+    const ClosingFields f = closing_fields(letter);
+    if (!f.count) return false;
+    long rows = 0;
+    std::string last_stockist, last_count;
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        ++rows;
+        last_stockist = rt::string_or_empty(t->get(f.stockist));
+        last_count = rt::alltrim(rt::string_or_empty(t->get(f.count)));
+    }
+    t->CLOSE();
+    return rows > 0 && transfer::is_closing_stockist(last_stockist) && last_count == std::to_string(rows);
+}
+
+// The records of a table as its header counts them (-1 when it reads as
+// no table).
+long header_records(const std::string& file) {
+    const os::Result<std::string> read = os::read_file(file);
+    if (!read.ok() || read.value.size() < 32) return -1;
+    const std::string& b = read.value;
+    return static_cast<long>(uint32_t(uint8_t(b[4])) | uint32_t(uint8_t(b[5])) << 8 | uint32_t(uint8_t(b[6])) << 16 |
+                             uint32_t(uint8_t(b[7])) << 24);
+}
+
+// Whether an MRP/PTR file (which has no closing row) is a whole table of its
+// layout: the size its header gives (header, records, end mark) is the
+// file's size, every record starts with a record's flag, and the fields
+// hold the stockist's field of the edition and the product code. A file cut
+// short, one with rows past its count (a writer that stopped) and a file of
+// another layout are not. Read as bytes: the table layer would take such a
+// file to the error handler.
+bool whole_price_file(const std::string& file, bool second_edition) {
+    const os::Result<std::string> read = os::read_file(file);
+    if (!read.ok()) return false;
+    const std::string& b = read.value;
+    auto u16 = [&](size_t at) { return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8; };
+    if (b.size() < 33) return false;
+    const uint64_t count = u16(4) | uint64_t(u16(6)) << 16, header = u16(8), record = u16(10);
+    if (header < 33 || record == 0 || header > b.size()) return false;
+    const uint64_t end = header + count * record;
+    if (b.size() != end && !(b.size() == end + 1 && b[end] == '\x1a')) return false;
+    for (uint64_t at = header; at < end; at += record)
+        if (b[at] != ' ' && b[at] != '*') return false;
+    std::vector<std::string> names;
+    for (size_t at = 32; at + 32 <= header && b[at] != '\x0d'; at += 32) {
+        const std::string name = b.substr(at, 11);
+        names.push_back(name.substr(0, name.find('\0')));
+    }
+    auto has = [&](const rt::Symbol& n) { return std::find(names.begin(), names.end(), n.name()) != names.end(); };
+    return has(second_edition ? ::names::transfer::VRQRMRP::field::RET_CODE()
+                              : ::names::transfer::VRQPRICE::field::STK_CODE()) &&
+           has(::names::transfer::VRQPRICE::field::PROD_CODE());
+}
+
+bool price_letter(char letter) { return letter == 'M' || letter == 'R'; }
+
+// The name a month's file is claimed by: its exports write and claim
+// "S0123044.Dbf", and two claim files of one name in different letter case
+// must never stand side by side.
+std::string claim_name(std::string name) {
+    if (name.size() > 4 && rt::upper(name.substr(name.size() - 4)) == ".DBF") name.replace(name.size() - 4, 4, ".Dbf");
+    return name;
+}
+
+}  // namespace monthpack_cpp
+
+using namespace monthpack_cpp;
+
+namespace transfer {
+
+bool is_closing_stockist(std::string_view code) { return rt::trim_view(code) == CLOSING_STOCKIST; }
+
+std::string rows_filter(char letter) {
+    const ClosingFields f = closing_fields(letter);
+    if (!f.stockist) return {};
+    std::string code(CLOSING_STOCKIST);
+    if (code.size() < f.width) code.append(f.width - code.size(), ' ');
+    return f.stockist.name() + " <>'" + code + "'";
+}
+
+bool complete_month_file(const std::string& file, char letter) {
+    if (price_letter(letter)) return whole_price_file(file, letter == 'R');
+    return closed_file(file, letter);
+}
+
+long month_file_rows(const std::string& file, char letter) {
+    const long records = header_records(file);
+    if (records < 0) return 0;
+    // A sales or purchase file ends with its closing row.
+    return price_letter(letter) ? records : std::max(0L, records - 1);
+}
+
+std::string MonthFiles::letters() const {
+    switch (kind) {
+        case MonthKind::Sales:
+            return "SPC";
+        case MonthKind::Purchases:
+            return "TD";
+        case MonthKind::Prices:
+            return "M";
+        case MonthKind::EditionPrices:
+            return "R";
+    }
+    return {};
+}
+
+std::string MonthFiles::stem() const { return vrq_stem(stockist, month_day); }
+
+std::vector<std::string> MonthFiles::paths() const {
+    const std::string at = os::slash_ended(rt::alltrim(folder));
+    std::vector<std::string> out;
+    for (char l : letters()) out.push_back(at + l + stem() + ".DBF");
+    return out;
+}
+
+std::string MonthFiles::archive_name() const {
+    const char* suffix = kind == MonthKind::Sales           ? "S.zip"
+                         : kind == MonthKind::Purchases     ? "P.zip"
+                         : kind == MonthKind::EditionPrices ? "R.zip"
+                                                            : "M.zip";
+    return stem() + suffix;
+}
+
+std::string empty_month_question(MonthKind kind, int32_t month_day) {
+    const char* what = kind == MonthKind::Sales ? "sales" : kind == MonthKind::Purchases ? "purchases" : "prices";
+    const rt::Ymd d = rt::day_to_ymd(month_day);
+    char month[16];
+    std::snprintf(month, sizeof month, "%02d/%04d", d.month, d.year);
+    return std::string("The files of ") + month + " hold no " + what + ". Send them anyway?";
+}
+
+std::string MonthPacked::refusal() const {
+    switch (outcome) {
+        case Outcome::Kept:
+            return "Can not Create " + file;
+        case Outcome::Missing:
+            return "Database Files Missing";
+        case Outcome::Incomplete:
+            return "Database File Incomplete: " + file + "\r\nExport the month again.";
+        default:
+            return {};
+    }
+}
+
+MonthPacked pack_month(const MonthFiles& month, const std::string& archive, const PackQuestions& ask) {
+    using Outcome = MonthPacked::Outcome;
+    MonthPacked out;
+    auto refuse = [&](Outcome o, std::string file = {}) {
+        out.outcome = o;
+        out.file = std::move(file);
+        return out;
+    };
+    const std::string letters = month.letters();
+    const std::vector<std::string> files = month.paths();
+    // Held from before the check until the archive has been read back.
+    std::vector<std::unique_ptr<OutputClaim>> held;
+    for (const std::string& f : files) {
+        const std::string name = claim_name(f);
+        auto claim = std::make_unique<OutputClaim>();
+        if (!claim->take({name}, false)) {
+            held.clear();
+            if (!claim->kept_elsewhere() && !os::is_file(f)) return refuse(Outcome::Missing);
+            return refuse(Outcome::Kept, name);
+        }
+        held.push_back(std::move(claim));
+    }
+    for (const std::string& f : files)
+        if (!os::is_file(f)) return refuse(Outcome::Missing);
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!complete_month_file(files[i], letters[i])) return refuse(Outcome::Incomplete, files[i]);
+    out.rows = month_file_rows(files.front(), letters.front());
+    if (out.rows == 0 && ask.send_empty && !ask.send_empty()) return refuse(Outcome::EmptyDeclined);
+    if (ask.target_ready && !ask.target_ready()) return refuse(Outcome::NoTarget);
+    std::vector<os::ZipSource> sources;
+    for (size_t i = 0; i < files.size(); ++i)
+        sources.push_back({files[i], month.members_as_on_disk ? std::string(os::base_name(os::resolve(files[i])))
+                                                              : letters[i] + month.stem() + ".DBF"});
+    os::ArchiveResult written = os::write_zip(archive, sources);
+    if (written.ok()) written = os::test_zip(archive);
+    held.clear();
+    if (!written.ok()) {
+        out.outcome = Outcome::NotWritten;
+        out.message = written.message;
+    }
+    return out;
+}
+
+}  // namespace transfer
