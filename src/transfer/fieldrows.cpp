@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/dbfmaintain.h"
+#include "names/platform_dbf/DBSERVER.h"
 #include "names/platform_dbf/FIELDSPEC.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/messages.h"
@@ -124,16 +125,23 @@ namespace {
 
 // Whether the spec of a numeric field takes the number (rounded as FIELDPUT
 // rounds it): its check, or the answer it gave for the same number.
+uint64_t bits_of(double x) {
+    uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+// At most this many numbers of a field are kept known.
+constexpr size_t kKnownNumbers = 4096;
+
 bool spec_takes(const OutputRow::Field& f, const rt::Value& number) {
     if (f.pure && number.is_number()) {
-        const double x = number.number_value();
-        uint64_t bits;
-        std::memcpy(&bits, &x, sizeof bits);
-        auto known = f.answers.find(bits);
-        if (known != f.answers.end()) return known->second;
+        const uint64_t bits = bits_of(number.number_value());
+        auto known = f.takes.find(bits);
+        if (known != f.takes.end()) return known->second;
         const rt::Value valid = (*f.validate)(*f.spec.object_value(), {number});
         const bool takes = !valid.is_logical() || valid.logical_value();
-        if (f.answers.size() < 4096) f.answers.emplace(bits, takes);
+        if (f.takes.size() < kKnownNumbers) f.takes.emplace(bits, takes);
         return takes;
     }
     const rt::Value valid = (*f.validate)(*f.spec.object_value(), {number});
@@ -236,6 +244,110 @@ void OutputRow::put(const Field& f, const rt::Value& value) {
         if (e.operation.empty()) e.operation = "DBSERVER:FIELDPUT";
         t_.on_error(e);
     }
+}
+
+TableRows::TableRows(DBFSERVER& t) : t_(t), out_(t) {}
+
+char* TableRows::record() {
+    if (!started_) {
+        const dbf::Table& table = t_.area()->table();
+        rec_.resize(table.record_length());
+        table.blank_record(rec_.data());
+        started_ = true;
+    }
+    return rec_.data();
+}
+
+void TableRows::text(const Field& f, std::string_view bytes) {
+    if (!f.ref.pos) return;
+    if (f.ref.type != 'C') {
+        set(f, rt::Value(bytes));
+        return;
+    }
+    // As the table layer writes a text: cut to the field, padded with blanks.
+    const dbf::Field& d = t_.area()->table().fields()[f.ref.pos - 1];
+    char* p = record() + d.offset;
+    const size_t n = std::min<size_t>(bytes.size(), d.len);
+    std::memcpy(p, bytes.data(), n);
+    if (n < d.len) std::memset(p + n, ' ', d.len - n);
+}
+
+void TableRows::set(const Field& f, const rt::Value& v) {
+    if (!f.ref.pos) return;  // no such field: FIELDPUT writes nothing
+    const rt::Value* value = &v;
+    rt::Value r;
+    if (f.numeric) {
+        // FIELDPUT's road for a spec of value type N: rounded and checked.
+        r = rounded(f, v);
+        if (!f.validate || !spec_takes(f, r)) {
+            deferred_.emplace_back(&f, v);
+            return;
+        }
+        value = &r;
+    }
+    if (!takes_kind(f.ref.type, *value)) {
+        deferred_.emplace_back(&f, v);
+        return;
+    }
+    if (f.ref.type == 'C') {
+        text(f, value->string_value());
+        return;
+    }
+    dbf::Table& table = t_.area()->table();
+    char* rec = record();
+    if (f.ref.type == 'N' || f.ref.type == 'F') {
+        // A number written before in this field: the same bytes again.
+        const uint64_t bits = bits_of(value->number_value());
+        const dbf::Field& d = table.fields()[f.ref.pos - 1];
+        auto known = f.written.find(bits);
+        if (known != f.written.end()) {
+            std::memcpy(rec + d.offset, known->second.data(), d.len);
+            return;
+        }
+        table.put(rec, f.ref.pos - 1, *value);
+        if (f.written.size() < kKnownNumbers) f.written.emplace(bits, std::string(table.raw(rec, f.ref.pos - 1)));
+        return;
+    }
+    table.put(rec, f.ref.pos - 1, *value);
+}
+
+bool TableRows::append() {
+    dbf::Table& table = t_.area()->table();
+    record();
+    started_ = false;
+    try {
+        table.append_record(rec_.data());
+    } catch (rt::Error& e) {
+        if (e.operation.empty()) e.operation = "DBSERVER:APPEND";
+        t_.on_error(e);
+        deferred_.clear();
+        return false;
+    }
+    ++rows_;
+    rec_.swap(last_);
+    if (!deferred_.empty()) {
+        // The row as the current record, each put made through the server,
+        // then the record written before the next row is added.
+        t_.go_to(static_cast<long>(table.count()));
+        for (const auto& [f, v] : deferred_) t_.put(f->ref.name, v);
+        deferred_.clear();
+        t_.commit();
+        const std::string_view now = t_.area()->record_bytes();
+        last_.assign(now.begin(), now.end());
+    }
+    return true;
+}
+
+bool TableRows::finish() {
+    if (!t_.commit()) return false;
+    dbf::WorkArea* a = t_.area();
+    if (!a || a->order_count() == 0) return true;
+    return rt::is_true(core::DbfServerAccess::library(t_, names::platform_dbf::DBSERVER::REINDEX()));
+}
+
+std::string_view TableRows::stored(const Field& f) const {
+    if (!f.ref.pos || last_.empty()) return {};
+    return t_.area()->table().raw(last_.data(), f.ref.pos - 1);
 }
 
 }  // namespace transfer

@@ -86,11 +86,14 @@ public:
         int decimals = 0;
         rt::Value spec;
         const rt::MethodFn* validate = nullptr;
-        // The answers of a spec whose check depends on the value alone (no
-        // validation block of its own), by the number's bits: an export
-        // writes the same few quantities and rates row after row.
+        // What is known of the numbers of the field, by the number's bits:
+        // whether its spec takes a number, when the spec's check depends on
+        // the value alone (`pure`: no validation block of its own); the
+        // bytes a number is written as. An export writes the same few
+        // quantities and rates row after row.
         bool pure = false;
-        mutable std::unordered_map<uint64_t, bool> answers;
+        mutable std::unordered_map<uint64_t, bool> takes;
+        mutable std::unordered_map<uint64_t, std::string> written;
     };
     Field field(rt::Symbol name) const;
     // Puts a value into the current record.
@@ -117,6 +120,47 @@ private:
     std::vector<std::pair<size_t, rt::Value>> values_;
     std::vector<std::pair<const Field*, rt::Value>> refused_;
     bool plain_ = true;  // every value one the table layer takes as it is
+};
+
+// The rows of a table a run writes alone (held exclusively, the run's claim
+// keeping other stations from its file): each row made
+// whole in a buffer as APPEND and FIELDPUT would make it (a text copied and
+// padded or cut, a number rounded to its field's decimals and checked by its
+// field spec, written once for each value the field has not written before)
+// and added to the file in one write, its index tags built once the rows
+// are all there (finish).
+class TableRows {
+public:
+    using Field = OutputRow::Field;
+    // The table open in the server, exclusively.
+    explicit TableRows(DBFSERVER& t);
+    Field field(rt::Symbol name) const { return out_.field(name); }
+    // The bytes of a text as a character field holds them (another type of
+    // field: set()).
+    void text(const Field& f, std::string_view bytes);
+    void set(const Field& f, const rt::Value& v);
+    // Adds the row; FALSE when it could not be written (the failure told to
+    // the server's error handling).
+    bool append();
+    // The bytes a field of the last row added holds.
+    std::string_view stored(const Field& f) const;
+    long rows() const { return rows_; }
+    // Writes the rows whole: commits them and builds the table's index
+    // tags over them (REINDEX: the index as an indexing run makes it).
+    // FALSE when either failed (told to the server's error handling).
+    bool finish();
+
+private:
+    char* record();
+    DBFSERVER& t_;
+    OutputRow out_;
+    std::vector<char> rec_, last_;
+    // Puts FIELDPUT is to make once the row is added: a number its spec
+    // refuses (FIELDPUT tells of it and leaves the field), a value of a
+    // field taken no other way.
+    std::vector<std::pair<const Field*, rt::Value>> deferred_;
+    long rows_ = 0;
+    bool started_ = false;
 };
 
 }  // namespace transfer

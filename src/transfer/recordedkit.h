@@ -3,7 +3,11 @@
 // bytes, but for the date of the last change in a DBF header (the day the
 // test ran) and the times an archive keeps of its members (an archive is
 // compared by the names of its members in their order and each member's
-// bytes, read by Info-ZIP's unzip).
+// bytes, read by Info-ZIP's unzip). An index file beside a table is the
+// same index: the same tags (name, key, condition, order) holding the same
+// keys for the same records in the same order, however its pages are laid
+// out (a run that holds its file builds the tags over the rows at its end,
+// where one that shared it put each key in as it went).
 //
 // VRQ_RECORD_EXPORTS=1 in the environment records the files instead (the
 // copies of a record are replaced); a test that finds no copy fails.
@@ -20,7 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/dbf/workarea.h"
 #include "platform/os/testpaths/testpaths.h"
+#include "platform/runtime/value.h"
 
 namespace recordedkit {
 
@@ -69,8 +75,40 @@ struct Entry {
     std::string bytes;  // comparable bytes
 };
 
+// The tags of the index beside a table and the keys they hold, one line a
+// tag and one a key (its bytes, its record), read by the table engine.
+inline std::string index_text(const fs::path& index) {
+    fs::path table;
+    for (const char* ext : {".Dbf", ".DBF", ".dbf"}) {
+        fs::path t = index;
+        t.replace_extension(ext);
+        if (fs::is_regular_file(t)) table = t;
+    }
+    if (table.empty()) return "no table beside " + index.filename().string();
+    dbf::OpenOptions o;
+    o.shared = true;
+    o.readonly = true;
+    static int opened = 0;
+    o.alias = "RECORDEDINDEX" + std::to_string(++opened);
+    auto a = dbf::WorkArea::open(table.string(), o);
+    std::ostringstream out;
+    for (size_t n = 1; n <= a->order_count(); ++n) {
+        out << "tag " << a->order_name(n) << " key " << a->order_key(n) << " for " << a->order_for(n)
+            << (a->order_descending(n) ? " descending" : "") << (a->order_unique(n) ? " unique" : "") << "\n";
+        a->set_order(rt::Value(static_cast<int64_t>(n)));
+        for (a->go_top(); !a->eof(); a->skip(1)) {
+            const rt::Value key = a->order_key_value();
+            out << "  " << (key.is_string() ? std::string(key.string_value()) : std::to_string(key.number_value()))
+                << " " << a->recno() << "\n";
+        }
+    }
+    a->close();
+    return out.str();
+}
+
 inline std::vector<Entry> entries_of(const fs::path& file) {
     const std::string name = file.filename().string();
+    if (ends_with_nocase(name, ".cdx")) return {{name, index_text(file)}};
     if (!ends_with_nocase(name, ".zip")) return {{name, comparable(name, read_bytes(file))}};
     int status = 0;
     const std::string list = command_output("unzip -Z1 " + shell_quoted(file.string()) + " 2>&1", &status);
@@ -119,11 +157,16 @@ inline void expect_recorded(const std::string& record, const std::vector<std::st
             const fs::path copy = folder / e.name;
             if (recording()) {
                 fs::create_directories(folder);
-                std::ofstream(copy, std::ios::binary) << e.bytes;
+                // An index is kept as written, beside the copy of its table.
+                if (ends_with_nocase(e.name, ".cdx"))
+                    fs::copy_file(f, copy, fs::copy_options::overwrite_existing);
+                else
+                    std::ofstream(copy, std::ios::binary) << e.bytes;
                 continue;
             }
             ASSERT_TRUE(fs::is_regular_file(copy)) << copy << " is not recorded (VRQ_RECORD_EXPORTS=1 records it)";
-            const std::string want = comparable(e.name, read_bytes(copy));
+            const std::string want =
+                ends_with_nocase(e.name, ".cdx") ? index_text(copy) : comparable(e.name, read_bytes(copy));
             if (want == e.bytes) continue;
             size_t at = 0;
             while (at < want.size() && at < e.bytes.size() && want[at] == e.bytes[at]) ++at;

@@ -496,49 +496,44 @@ SalesRows::SalesRows(DBFSERVER& trans, const SalesRequest& r, const std::string&
       stockist_(r.stockist),
       sold_("SO") {}
 
-bool SalesRows::append(SalesRow&& row) {
-    const bool discount = r_.discount && row.discount.is_number();
-    const double discount_value = discount ? row.discount.number_value() : 0;
+bool SalesRows::append(const SalesRow& row) {
     out_.set(stk_, stockist_);
-    out_.set(cust_, std::move(row.customer));
-    out_.set(prod_, std::move(row.product));
-    out_.set(date_, std::move(row.date));
-    out_.set(inv_, std::move(row.invoice));
-    out_.set(batch_, std::move(row.batch));
-    out_.set(exp_, std::move(row.expiry));
-    out_.set(qty_, std::move(row.qty));
-    if (r_.free_qty) out_.set(free_, std::move(row.free_qty));
+    out_.set(cust_, *row.customer);
+    out_.set(prod_, *row.product);
+    out_.set(date_, row.date);
+    out_.set(inv_, *row.invoice);
+    out_.set(batch_, *row.batch);
+    out_.set(exp_, *row.expiry);
+    out_.set(qty_, row.qty);
+    if (r_.free_qty) out_.set(free_, row.free_qty);
     // A discount its field cannot hold is left out (its field spec refuses
     // it, and says so).
-    if (r_.discount) out_.set(disc_, std::move(row.discount));
-    out_.set(price_, std::move(row.price));
+    if (r_.discount) out_.set(disc_, row.discount);
+    out_.set(price_, row.price);
     out_.set(tax_, Value(row.tax));
     out_.set(type_, sold_);
     if (!out_.append()) {
         writes_.check();
         throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to S" + suffix_);
     }
-    // Written with the next row's append, the last with the closing row.
     writes_.check();
     bool fits = true;
-    dbf::WorkArea* a = trans_.area();
-    if (discount) {
-        const Value stored = a && disc_.ref.pos ? a->get(disc_.ref.pos) : Value();
-        fits = stored.is_number() && stored.number_value() == rt::round_half_away(discount_value, 0);
+    if (r_.discount && row.discount.is_number()) {
+        // As the field reads back.
+        fits = disc_.ref.pos &&
+               dbf::Table::number_of(out_.stored(disc_)) == rt::round_half_away(row.discount.number_value(), 0);
     }
-    if (a) {
-        if (!row.product_named || !*row.product_named) {
-            std::string code(prod_.ref.pos ? a->field_bytes(prod_.ref.pos) : std::string_view());
-            if (seen_products_.insert(code).second) products_.push_back(std::move(code));
-            if (row.product_named) *row.product_named = true;
-        }
-        std::string_view cust = cust_.ref.pos ? a->field_bytes(cust_.ref.pos) : std::string_view();
-        if (!any_row_ || cust != last_customer_) {
-            last_customer_.assign(cust);
-            if (seen_customers_.insert(last_customer_).second) customers_.push_back(last_customer_);
-        }
-        any_row_ = true;
+    if (!row.product_named || !*row.product_named) {
+        std::string code(out_.stored(prod_));
+        if (seen_products_.insert(code).second) products_.push_back(std::move(code));
+        if (row.product_named) *row.product_named = true;
     }
+    const std::string_view cust = out_.stored(cust_);
+    if (!any_row_ || cust != last_customer_) {
+        last_customer_.assign(cust);
+        if (seen_customers_.insert(last_customer_).second) customers_.push_back(last_customer_);
+    }
+    any_row_ = true;
     return fits;
 }
 
@@ -556,33 +551,33 @@ bool in_groups(const std::vector<std::string>& groups, const std::string& stored
     return false;
 }
 
-void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows) {
-    if (!t.APPEND(Value())) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
-    t.put(::names::transfer::VRQPRICE::field::STK_CODE(), Value("9999"));
-    t.put(count_field, Value(sales_count_text(rows + 1)));
-    if (!t.COMMITANDUNLOCK()) throw rt::Error::make(rt::EG_WRITE, "COMMIT", "Can not write the closing row");
+void close_sales_file(transfer::TableRows& t, rt::Symbol count_field, long rows) {
+    t.set(t.field(::names::transfer::VRQPRICE::field::STK_CODE()), Value("9999"));
+    t.set(t.field(count_field), Value(sales_count_text(rows + 1)));
+    if (!t.append()) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
+    if (!t.finish()) throw rt::Error::make(rt::EG_WRITE, "COMMIT", "Can not write the closing row");
 }
+
+void SalesRows::close(long rows) { close_sales_file(out_, ::names::transfer::VRQSST::field::CUST_CODE(), rows); }
 
 void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
                               DBFSERVER& product, DBFSERVER& group, const SalesRows& rows, const WriteWatch& writes) {
     namespace SPD = ::names::transfer::VRQSPD::field;
     namespace SCU = ::names::transfer::VRQSCU::field;
     namespace CU = ::names::tables_common::CUSTOMER::field;
-    rt::Ref<DBFSERVER> products = output("VRQSPD", aside_name("P" + suffix));
-    rt::Ref<DBFSERVER> customers = output("VRQSCU", aside_name("C" + suffix));
+    rt::Ref<DBFSERVER> products = output("VRQSPD", aside_name("P" + suffix), true);
+    rt::Ref<DBFSERVER> customers = output("VRQSCU", aside_name("C" + suffix), true);
     rt::Ref<DBFSERVER> customer = source("CUSTOMER", "CU_CD");
-    products->lib_setorder(Value("PROD_CD"));
-    customers->lib_setorder(Value("CUST_CD"));
     const bool third_line = customer->ISFIELDEXIST(Value(CU::CUADDRESS3()));
     const Value state = core::setting(GOCURCOMPANY, ::names::core::var::STATE(), Value(""));
     const Value stockist(r.stockist);
     long product_rows = 0, customer_rows = 0;
-    transfer::OutputRow pr(*products), cr(*customers);
-    const transfer::OutputRow::Field p_stk = pr.field(SPD::STK_CODE()), p_comp = pr.field(SPD::COMP_CODE()),
+    transfer::TableRows pr(*products), cr(*customers);
+    const transfer::TableRows::Field p_stk = pr.field(SPD::STK_CODE()), p_comp = pr.field(SPD::COMP_CODE()),
                                      p_name = pr.field(SPD::COMP_NAME()), p_code = pr.field(SPD::PROD_CODE()),
                                      p_pname = pr.field(SPD::PROD_NAME()), p_pack = pr.field(SPD::PACK_NAME()),
                                      p_price = pr.field(SPD::PRICE());
-    const transfer::OutputRow::Field c_stk = cr.field(SCU::STK_CODE()), c_code = cr.field(SCU::CUST_CODE()),
+    const transfer::TableRows::Field c_stk = cr.field(SCU::STK_CODE()), c_code = cr.field(SCU::CUST_CODE()),
                                      c_state = cr.field(SCU::STATE()), c_name = cr.field(SCU::CUST_NAME()),
                                      c_add = cr.field(SCU::CUST_ADD()), c_add1 = cr.field(SCU::CUST_ADD1()),
                                      c_add2 = cr.field(SCU::CUST_ADD2()), c_tel = cr.field(SCU::TEL()),
@@ -599,18 +594,17 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
         const Value gpname = !rt::rtrim(rt::string_or_empty(gp)).empty() && group.seek(gp, false)
                                  ? group.get(::names::tables_common::GROUP::field::GPNAME())
                                  : Value("");
-        if (!products->APPEND(Value())) {
+        pr.set(p_stk, stockist);
+        pr.set(p_comp, gp);
+        pr.set(p_name, gpname);
+        pr.set(p_code, code);
+        pr.set(p_pname, found ? product.get(::names::transfer::field::PDNAME()) : Value(""));
+        pr.set(p_pack, found ? product.get(::names::tables_common::PRODUCT::field::PDPACKING()) : Value(""));
+        pr.set(p_price, Value(0));
+        if (!pr.append()) {
             writes.check();
             throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to P" + suffix);
         }
-        pr.put(p_stk, stockist);
-        pr.put(p_comp, gp);
-        pr.put(p_name, gpname);
-        pr.put(p_code, code);
-        pr.put(p_pname, found ? product.get(::names::transfer::field::PDNAME()) : Value(""));
-        pr.put(p_pack, found ? product.get(::names::tables_common::PRODUCT::field::PDPACKING()) : Value(""));
-        pr.put(p_price, Value(0));
-        products->COMMITANDUNLOCK();
         ++product_rows;
         writes.check();
     }
@@ -622,30 +616,29 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
         const std::string wanted = rt::rtrim(cust_text);
         const bool found = customer->seek(Value(wanted), false) &&
                            rt::rtrim(tables::field_text(*customer, CU::CUCODE())) == wanted;
-        if (!customers->APPEND(Value())) {
+        cr.set(c_stk, stockist);
+        cr.set(c_code, cust);
+        cr.set(c_state, state);
+        if (found) {
+            cr.set(c_name, customer->get(CU::CUNAME()));
+            if (r.address) {
+                cr.set(c_add, customer->get(CU::CUADDRESS1()));
+                cr.set(c_add1, customer->get(CU::CUADDRESS2()));
+                if (third_line) cr.set(c_add2, customer->get(CU::CUADDRESS3()));
+                cr.set(c_tel, customer->get(CU::CUPHONE()));
+            }
+            cr.set(c_city, customer->get(CU::CUSTATION()));
+            cr.set(c_zip, customer->get(CU::CUPINCODE()));
+        }
+        if (!cr.append()) {
             writes.check();
             throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to C" + suffix);
         }
-        cr.put(c_stk, stockist);
-        cr.put(c_code, cust);
-        cr.put(c_state, state);
-        if (found) {
-            cr.put(c_name, customer->get(CU::CUNAME()));
-            if (r.address) {
-                cr.put(c_add, customer->get(CU::CUADDRESS1()));
-                cr.put(c_add1, customer->get(CU::CUADDRESS2()));
-                if (third_line) cr.put(c_add2, customer->get(CU::CUADDRESS3()));
-                cr.put(c_tel, customer->get(CU::CUPHONE()));
-            }
-            cr.put(c_city, customer->get(CU::CUSTATION()));
-            cr.put(c_zip, customer->get(CU::CUPINCODE()));
-        }
-        customers->COMMITANDUNLOCK();
         ++customer_rows;
         writes.check();
     }
-    close_sales_file(*products, SPD::PROD_CODE(), product_rows);
-    close_sales_file(*customers, SCU::CUST_CODE(), customer_rows);
+    close_sales_file(pr, SPD::PROD_CODE(), product_rows);
+    close_sales_file(cr, SCU::CUST_CODE(), customer_rows);
     products->CLOSE();
     customers->CLOSE();
     customer->CLOSE();

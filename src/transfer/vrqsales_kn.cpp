@@ -122,7 +122,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 // The lines of one invoice carry its series and number: their
                 // invoice number is made once, from the first line.
                 Value invoice;
-                auto invoice_of_line = [&] {
+                auto invoice_of_line = [&]() -> const Value& {
                     if (invoice.is_nil())
                         invoice = Value(kind.letter + std::string(line.text(l_series)) +
                                         tables::six_digits(line.value(l_no)));
@@ -168,12 +168,12 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         b = batches.emplace(batch_id, Batch{std::move(number), std::move(expiry)}).first;
                     }
                     const double free = line.number(l_free);
-                    SalesRow row{.customer = customer,
-                                 .product = p->second.code,
-                                 .date = day,
-                                 .invoice = invoice_of_line(),
-                                 .batch = b->second.number,
-                                 .expiry = b->second.expiry,
+                    const SalesRow row{.customer = &customer,
+                                       .product = &p->second.code,
+                                       .invoice = &invoice_of_line(),
+                                       .batch = &b->second.number,
+                                       .expiry = &b->second.expiry,
+                                       .date = day,
                                  .qty = plain_ledger ? Value::number(kn_stock::charged_qty(line.number(l_in), free), 2)
                                                      : charged(),
                                  .free_qty = line.value_of(l_free, free),
@@ -181,14 +181,14 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                                  .price = line.value(l_rate),
                                  .tax = tax->second,
                                  .product_named = &p->second.named};
-                    if (!out.append(std::move(row))) ++unfit;
+                    if (!out.append(row)) ++unfit;
                     ++rows;
                 }
             }
             numbers.close();
             header->CLOSE();
         }
-        close_sales_file(*trans, names::transfer::VRQSST::field::CUST_CODE(), rows);
+        out.close(rows);
         trans->CLOSE();
         step(6, "Please Wait", "Adding Data in Product and Customer File...");
         write_products_customers(r, suffix, groups, *product, *group, out, writes);

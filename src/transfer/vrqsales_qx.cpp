@@ -118,7 +118,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 // The lines of one invoice carry its series and number: their
                 // invoice number is made once, from the first line.
                 Value invoice;
-                auto invoice_of_line = [&] {
+                auto invoice_of_line = [&]() -> const Value& {
                     if (invoice.is_nil()) invoice = Value(qx_invoice_number(line, l_no, l_series));
                     return invoice;
                 };
@@ -158,26 +158,26 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                             expiry_text(found ? batch->get(names::tables_common::BATCH::field::BHEXPIRY()) : Value()));
                         b = batches.emplace(batch_id, Batch{std::move(number), std::move(expiry)}).first;
                     }
-                    SalesRow row{.customer = customer,
-                                 .product = p->second.code,
-                                 .date = day,
-                                 .invoice = invoice_of_line(),
-                                 .batch = b->second.number,
-                                 .expiry = b->second.expiry,
+                    const SalesRow row{.customer = &customer,
+                                       .product = &p->second.code,
+                                       .invoice = &invoice_of_line(),
+                                       .batch = &b->second.number,
+                                       .expiry = &b->second.expiry,
+                                       .date = day,
                                  .qty = line.value(l_qty),
                                  .free_qty = line.value(l_free),
                                  .discount = line.value(l_disc),
                                  .price = line.value(l_rate),
                                  .tax = tax->second,
                                  .product_named = &p->second.named};
-                    if (!out.append(std::move(row))) ++unfit;
+                    if (!out.append(row)) ++unfit;
                     ++rows;
                 }
             }
             numbers.close();
             header->CLOSE();
         }
-        close_sales_file(*trans, names::transfer::VRQSST::field::CUST_CODE(), rows);
+        out.close(rows);
         trans->CLOSE();
         step(4, "Please Wait", "Adding Data in Product and Customer File...");
         write_products_customers(r, suffix, groups, *product, *group, out, writes);

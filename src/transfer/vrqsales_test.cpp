@@ -722,9 +722,10 @@ namespace {
 
 // A row the table layer cannot add to a month's file (another handle holds
 // the file for a while: the append is refused after its retries and
-// question) is a failed write: the run stops with a message and leaves no
-// file, for the sales and the purchase files, instead of completing a month
-// short of a row.
+// question, or a file the run writes alone cannot be opened at all) is a
+// failed write: the run stops with a message and leaves no file, for the
+// sales and the purchase files, instead of completing a month short of a
+// row.
 TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
     first_edition_month();
     purchase_period();
@@ -750,7 +751,8 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
              int32_t upto = 0;
              return vrq::export_sales_kn(march(), upto, s);
          },
-         {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"}},
+         {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"},
+         false},
         {"purchase transactions", "T0A12034.Dbf",
          [&](const vrq::Steps& s) {
              return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, s);

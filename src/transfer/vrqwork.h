@@ -244,20 +244,27 @@ class SalesRows;
 void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
                               DBFSERVER& product, DBFSERVER& group, const SalesRows& rows, const WriteWatch& writes);
 
-// Appends the closing row of a sales file: STK_CODE "9999" and the count
-// (rows + 1) in `count_field`.
-void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows);
+// Appends the closing row of a sales file (STK_CODE "9999" and the count,
+// rows + 1, in `count_field`) and writes the file whole (TableRows::finish);
+// an rt::Error when it cannot.
+void close_sales_file(transfer::TableRows& t, rt::Symbol count_field, long rows);
 
 // The expiry as the transaction file writes it: MMYYYY, or six blanks.
 std::string expiry_text(const rt::Value& expiry);
 
 // A sold line as a row of the sales transaction file, in the edition's own
-// fields. The expiry is the batch's as the file writes it (expiry_text); the
-// free quantity and the discount are written when the request asks for
-// them; the tax is the two rates of the line's tax type (sales_tax_of), 0
-// without one.
+// fields. The texts are given by address (the run's masters and the
+// invoice's header hold them while the row is added); the expiry is the
+// batch's as the file writes it (expiry_text). The free quantity and the
+// discount are written when the request asks for them; the tax is the two
+// rates of the line's tax type (sales_tax_of), 0 without one.
 struct SalesRow {
-    rt::Value customer, product, date, invoice, batch, expiry, qty, free_qty, discount, price;
+    const rt::Value* customer = nullptr;
+    const rt::Value* product = nullptr;
+    const rt::Value* invoice = nullptr;
+    const rt::Value* batch = nullptr;
+    const rt::Value* expiry = nullptr;
+    rt::Value date, qty, free_qty, discount, price;
     double tax = 0;
     // The run's mark of the product: set once a row has named it (none: no
     // mark kept).
@@ -266,13 +273,16 @@ struct SalesRow {
 // The sales tax of a tax type the table stands on: its central and local
 // rates added.
 double sales_tax_of(DBFSERVER& taxtype);
-// The transaction file (S<suffix>) of a run, its fields found once.
+// The transaction file (S<suffix>) of a run, held by the run alone, its
+// fields found once.
 class SalesRows {
 public:
     SalesRows(DBFSERVER& trans, const SalesRequest& r, const std::string& suffix, const WriteWatch& writes);
     // Appends the row; a row that cannot be added or written stops the run.
     // FALSE when the discount did not fit its field.
-    bool append(SalesRow&& row);
+    bool append(const SalesRow& row);
+    // Ends the file with its closing row, the count of the rows added.
+    void close(long rows);
     // The product and customer codes the rows hold (as their fields hold
     // them), each once, in the order the rows first named them.
     const std::vector<std::string>& products() const { return products_; }
@@ -283,8 +293,8 @@ private:
     const SalesRequest& r_;
     const std::string& suffix_;
     const WriteWatch& writes_;
-    transfer::OutputRow out_;
-    transfer::OutputRow::Field stk_, cust_, prod_, date_, inv_, batch_, exp_, qty_, free_, disc_, price_, tax_, type_;
+    transfer::TableRows out_;
+    transfer::TableRows::Field stk_, cust_, prod_, date_, inv_, batch_, exp_, qty_, free_, disc_, price_, tax_, type_;
     rt::Value stockist_, sold_;
     std::vector<std::string> products_, customers_;
     std::unordered_set<std::string> seen_products_, seen_customers_;
