@@ -10,6 +10,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +29,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -42,6 +44,32 @@ using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 inline double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// The processor time of the process (the machine is shared: a thread that
+// waits for a core counts on the clock, not here).
+inline double cpu_now() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A run's time on the clock and in processor time.
+struct Took {
+    double wall = 0, cpu = 0;
+};
+template <class F>
+Took timed(F&& f) {
+    const auto w = Clock::now();
+    const double c = cpu_now();
+    f();
+    return {seconds_since(w), cpu_now() - c};
+}
+
+inline double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 inline std::string code(const char* letter, long n) {
     char b[24];
@@ -524,11 +552,15 @@ public:
         ++wrong_;
     }
     int wrong() const { return wrong_; }
-    // The figures of a run that wrote what it should have.
-    void figures(const char* what, double took, long lines_read, double walk, long rows_written) const {
-        const double per_line = took / static_cast<double>(lines_read ? lines_read : 1);
-        std::printf("%-36s %8.3f s  %8ld lines read  %7.2f us a line  walk %7.3f s  ratio %6.1f  %8ld rows written\n",
-                    what, took, lines_read, per_line * 1e6, walk, walk > 0 ? took / walk : 0.0, rows_written);
+    // The figures of a run that wrote what it should have: its time and the
+    // walk's (medians), on the clock and in processor time, and their ratios.
+    void figures(const char* what, Took took, long lines_read, Took walk, long rows_written) const {
+        const double per_line = took.cpu / static_cast<double>(lines_read ? lines_read : 1);
+        std::printf("%-36s %7.3f s (cpu %7.3f s)  %8ld lines read  %6.2f us a line  walk %6.3f s (cpu %6.3f s)  "
+                    "ratio %5.1f (cpu %5.1f)  %8ld rows written\n",
+                    what, took.wall, took.cpu, lines_read, per_line * 1e6, walk.wall, walk.cpu,
+                    walk.wall > 0 ? took.wall / walk.wall : 0.0, walk.cpu > 0 ? took.cpu / walk.cpu : 0.0,
+                    rows_written);
     }
 
 private:
@@ -554,15 +586,56 @@ long walk_while(DBFSERVER& t, const char* order, const std::string& key, rt::Sym
     return walked;
 }
 
+// The tags of every index file under a folder and the keys they hold, for
+// the files of two builds to be compared: "<index>.keys" beside each, one
+// line a tag and one a key (its bytes, its record), read by the engine. An
+// index written by a run that held its file alone holds the same keys as
+// one written row by row, laid out in other pages.
+inline void write_index_keys(const std::string& folder) {
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (!e.is_regular_file() || name.size() < 4 || (name.substr(name.size() - 4) != ".CDX" &&
+                                                        name.substr(name.size() - 4) != ".cdx"))
+            continue;
+        fs::path table;
+        for (const char* ext : {".Dbf", ".DBF", ".dbf"}) {
+            fs::path t = e.path();
+            t.replace_extension(ext);
+            if (fs::is_regular_file(t)) table = t;
+        }
+        if (table.empty()) continue;
+        dbf::OpenOptions o;
+        o.readonly = true;
+        static int opened = 0;
+        o.alias = "BENCHKEYS" + std::to_string(++opened);
+        auto a = dbf::WorkArea::open(table.string(), o);
+        std::ofstream out(e.path().string() + ".keys", std::ios::binary);
+        for (size_t n = 1; n <= a->order_count(); ++n) {
+            out << "tag " << a->order_name(n) << " key " << a->order_key(n) << " for " << a->order_for(n) << "\n";
+            a->set_order(Value(static_cast<int64_t>(n)));
+            for (a->go_top(); !a->eof(); a->skip(1)) {
+                const Value key = a->order_key_value();
+                out << "  " << (key.is_string() ? std::string(key.string_value()) : std::to_string(key.number_value()))
+                    << " " << a->recno() << "\n";
+            }
+        }
+        a->close();
+    }
+}
+
 // The command line of an export bench: [invoices] [lines per invoice]
-// [--only NAME ...] [--keep FOLDER] [--out FOLDER]: only the exports named
-// (part of their label), the company kept in a folder (made again only
-// when it holds no company of the same shape), the files each run wrote
-// copied into a folder of their own (to compare two builds' files).
+// [--only NAME ...] [--keep FOLDER] [--out FOLDER] [--rounds N]
+// [--index-keys FOLDER]: only the exports named (part of their label), the
+// company kept in a folder (made again only when it holds no company of the
+// same shape), the files each run wrote copied into a folder of their own
+// (to compare two builds' files; each index's keys written beside it), each
+// export run N times (3; its median time given, the walk's median of five);
+// or only the keys of the indexes under a folder written (write_index_keys).
 struct Options {
     Shape shape;
     std::vector<std::string> only;
-    std::string keep, out;
+    std::string keep, out, index_keys;
+    int rounds = 3;
     Options(int argc, char** argv) {
         int n = 0;
         for (int i = 1; i < argc; ++i) {
@@ -573,6 +646,10 @@ struct Options {
                 keep = argv[++i];
             else if (a == "--out" && i + 1 < argc)
                 out = argv[++i];
+            else if (a == "--index-keys" && i + 1 < argc)
+                index_keys = argv[++i];
+            else if (a == "--rounds" && i + 1 < argc)
+                rounds = std::max(1, std::atoi(argv[++i]));
             else if (n == 0 && ++n)
                 shape.invoices = std::atol(a.c_str());
             else if (n == 1 && ++n)
@@ -591,6 +668,7 @@ struct Options {
         const fs::path to = fs::path(out) / run;
         fs::create_directories(to);
         fs::copy_file(file, to / fs::path(file).filename(), fs::copy_options::overwrite_existing);
+        if (fs::path(file).extension() == ".CDX") write_index_keys(to.string());
     }
 };
 

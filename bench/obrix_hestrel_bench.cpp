@@ -37,6 +37,11 @@ std::string base_name(const std::string& path) { return path.substr(path.find_la
 int main(int argc, char** argv) {
     const Options opt(argc, argv);
     const Shape& s = opt.shape;
+    if (!opt.index_keys.empty()) {
+        rt::register_library();
+        write_index_keys(opt.index_keys);
+        return 0;
+    }
     benchkit::Scratch scratch("obxbench", opt.keep);
     rt::register_library();
     transfer_windows::register_classes();
@@ -64,9 +69,15 @@ int main(int argc, char** argv) {
                        const std::function<long(Report&)>& check, const std::function<long()>& walk_lines) {
         if (!opt.wanted(label)) return;
         for (const auto& e : fs::directory_iterator(out)) fs::remove_all(e.path());
-        const auto t = Clock::now();
-        const bool ok = run();
-        const double took = seconds_since(t);
+        // The median of the rounds' times; the files checked are the last round's.
+        std::vector<double> walls, cpus;
+        bool ok = true;
+        for (int round = 0; round < opt.rounds && ok; ++round) {
+            const Took t = timed([&] { ok = run(); });
+            walls.push_back(t.wall);
+            cpus.push_back(t.cpu);
+        }
+        const Took took{median(walls), median(cpus)};
         if (!ok) {
             std::printf("%-36s FAILED\n", label);
             ++failures;
@@ -80,9 +91,14 @@ int main(int argc, char** argv) {
             ++failures;
             return;
         }
-        const auto w = Clock::now();
-        const long lines = walk_lines();
-        report.figures(label, took, lines, seconds_since(w), written);
+        long lines = 0;
+        std::vector<double> walk_walls, walk_cpus;
+        for (int round = 0; round < 5; ++round) {
+            const Took w = timed([&] { lines = walk_lines(); });
+            walk_walls.push_back(w.wall);
+            walk_cpus.push_back(w.cpu);
+        }
+        report.figures(label, took, lines, {median(walk_walls), median(walk_cpus)}, written);
     };
 
     auto stock = server("STOCK", Value(true));

@@ -25,6 +25,11 @@ using namespace exportbench;
 int main(int argc, char** argv) {
     const Options opt(argc, argv);
     const Shape& s = opt.shape;
+    if (!opt.index_keys.empty()) {
+        rt::register_library();
+        write_index_keys(opt.index_keys);
+        return 0;
+    }
     benchkit::Scratch scratch("vrqbench", opt.keep);
     rt::register_library();
     transfer_windows::register_classes();
@@ -50,9 +55,15 @@ int main(int argc, char** argv) {
     auto measure = [&](const char* label, const std::vector<std::string>& letters, const std::function<bool()>& run,
                        const std::function<long(Report&)>& check, const std::function<long()>& walk_lines) {
         if (!opt.wanted(label)) return;
-        const auto t = Clock::now();
-        const bool ok = run();
-        const double took = seconds_since(t);
+        // The median of the rounds' times; the files checked are the last round's.
+        std::vector<double> walls, cpus;
+        bool ok = true;
+        for (int round = 0; round < opt.rounds && ok; ++round) {
+            const Took t = timed([&] { ok = run(); });
+            walls.push_back(t.wall);
+            cpus.push_back(t.cpu);
+        }
+        const Took took{median(walls), median(cpus)};
         if (!ok) {
             std::printf("%-36s FAILED\n", label);
             ++failures;
@@ -69,9 +80,14 @@ int main(int argc, char** argv) {
             ++failures;
             return;
         }
-        const auto w = Clock::now();
-        const long lines = walk_lines();
-        report.figures(label, took, lines, seconds_since(w), written);
+        long lines = 0;
+        std::vector<double> walk_walls, walk_cpus;
+        for (int round = 0; round < 5; ++round) {
+            const Took w = timed([&] { lines = walk_lines(); });
+            walk_walls.push_back(w.wall);
+            walk_cpus.push_back(w.cpu);
+        }
+        report.figures(label, took, lines, {median(walk_walls), median(walk_cpus)}, written);
     };
 
     auto stock = server("STOCK", Value(true));

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "names/core/cls.h"
@@ -31,6 +32,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
+#include "transfer/fieldrows.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
@@ -58,6 +60,10 @@ int32_t day(DBFSERVER& t, rt::Symbol f) {
 }
 Value num(DBFSERVER& t, rt::Symbol f) {
     Value v = t.get(f);
+    return v.is_number() ? v : Value(0);
+}
+Value num_of(SourceRow& row, const FieldRef& f) {
+    Value v = row.value(f);
     return v.is_number() ? v : Value(0);
 }
 
@@ -121,7 +127,9 @@ enum class Outcome { done, unreadable, write_failed, kept };
 // table (a full disk: the file would lack rows).
 Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSERVER& headers, ProgressSteps& steps,
             long& rows) {
-    auto out = output.open();
+    // Held by the run alone: its rows made whole and added in one write
+    // each, the file's index built over them once they are all there.
+    auto out = output.open(true);
     if (!out) return Outcome::write_failed;
     auto lines = open_table(e.lines_class, "ST_NO");
     auto product = open_table(names::tables_common::cls::PRODUCT(), "PD_CD");
@@ -130,10 +138,80 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     auto batch = open_table(names::tables_common::cls::BATCH(), "BH_PB");
     if (!lines || !product || !taxtype || !group || !batch) return Outcome::unreadable;
     Outcome outcome = Outcome::done;
+    namespace P = names::tables_common::PRODUCT::field;
+    namespace G = names::tables_common::GROUP::field;
+    namespace B = names::tables_common::BATCH::field;
+    namespace M = names::transfer::VRQPRICE::field;
+    namespace R = names::transfer::VRQRMRP::field;
+    namespace L = names::tables_exchange::EXSTOCK::field;
+
+    // What the lines name of the masters, each looked up once: the
+    // product's name and packing, its group's, its sales tax type's rate,
+    // the batch's prices and expiry, as the tables read after each seek.
+    struct Master {
+        Value name, packing, gpname, gpcode;
+        double rate = 0;
+    };
+    struct Batch {
+        Value expiry, pprice, sprice, mrp;
+        bool lti = false;
+    };
+    vrq::TextMap<Master> masters;
+    vrq::TextMap<Batch> batches;
+    std::string batch_id;
+    auto master_of = [&](const std::string& pd) -> const Master& {
+        auto known = masters.find(pd);
+        if (known != masters.end()) return known->second;
+        Master m;
+        product->seek(Value(pd), false);
+        group->seek(Value(tables::field_text(*product, P::PDGPCODE())), false);
+        taxtype->seek(Value(tables::field_text(*product, P::PDSTXSEQNO())), false);
+        m.name = product->get(P::PDNAME());
+        m.packing = product->get(P::PDPACKING());
+        m.gpname = group->get(G::GPNAME());
+        m.gpcode = group->get(G::GPCODE());
+        m.rate = tax_rate(*taxtype);
+        return masters.emplace(pd, std::move(m)).first->second;
+    };
+    auto batch_of = [&](const std::string& pd, std::string_view bh) -> const Batch& {
+        batch_id.assign(pd);
+        batch_id += '|';
+        batch_id += bh;
+        auto known = batches.find(batch_id);
+        if (known != batches.end()) return known->second;
+        Batch b;
+        batch->seek(Value(batch_key(pd, std::string(bh))), false);
+        b.lti = rt::is_true(batch->get(B::BHLTI()));
+        b.expiry = batch->eof() ? Value::empty_date() : batch->get(B::BHEXPIRY());
+        b.pprice = num(*batch, B::BHPPRICE());
+        b.sprice = num(*batch, B::BHSPRICE());
+        b.mrp = num(*batch, B::BHMRP());
+        return batches.emplace(batch_id, std::move(b)).first->second;
+    };
+
+    TableRows rows_out(*out);
+    auto f = [&](rt::Symbol name) { return rows_out.field(name); };
+    // The fields of either edition's file (the ones the other has not are
+    // never written).
+    const TableRows::Field m_stk = f(M::STK_CODE()), m_inv = f(M::INV_NO()), m_date = f(M::INV_DATE()),
+                           m_code = f(M::PROD_CODE()), m_name = f(M::PROD_NAME()), m_pack = f(M::PACK_SIZE()),
+                           m_gpname = f(M::COMP_NAME()), m_gpcode = f(M::COMP_CODE()), m_batch = f(M::BATCHNUM()),
+                           m_expiry = f(M::EXPDATE()), m_pts = f(M::PTS()), m_ptrs = f(M::PTRS()), m_mrp = f(M::MRP()),
+                           m_mrp_vat = f(M::MRP_INCVAT()), m_ptr_vat = f(M::PTR_INCVAT()), m_vat = f(M::VAT_VALUE());
+    const TableRows::Field r_code = f(R::RET_CODE()), r_pack = f(R::PACK_NAME()), r_batch = f(R::BATCH_NUM()),
+                           r_expiry = f(R::EXP_DATE()), r_qty = f(R::PUR_QTY()), r_free = f(R::FREE_QTY()),
+                           r_ptr = f(names::platform_runtime::fn::PTR()), r_mrp_value = f(R::MRP_VALUE());
+    const Value stockist(w.MSTKCODE), yes_text("Y"), no_text("N");
+
+    transfer::SourceRow line(*lines);
+    const FieldRef l_sr = line.field(L::STSR()), l_no = line.field(L::STSEQNO()), l_series = line.field(e.series),
+                   l_date = line.field(L::STDATE()), l_product = line.field(e.product), l_batch = line.field(e.batch),
+                   l_base = line.field(names::tables_exchange::EORDER::field::SCHBASEQTY()),
+                   l_free = line.field(names::tables_exchange::EORDER::field::SCHFREEQTY());
 
     steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
     DocumentTwins twins = twins_of(headers, e.h_series, e.h_number, e.h_date);
-    std::set<long> taken;  // stock lines already written
+    std::unordered_set<long> taken;  // stock lines already written
     const int32_t upto = w.DATEUPTO.date_value();
     headers.seek(Value(rt::dtos(w.DATEFROM.date_value())), true);
     for (; outcome == Outcome::done && !headers.eof() && day(headers, e.h_date) <= upto; headers.skip(1)) {
@@ -141,88 +219,66 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         const Value number = headers.get(e.h_number);
         const int32_t h_day = day(headers, e.h_date);
         const std::string key = doc_key(series, number);
+        const std::vector<int32_t>* twin_dates = twins.dates(key);
+        const Value bill = e.letter == 'M' ? headers.get(names::tables_kn_documents::PIHDR::field::PIINVNO()) : Value();
+        const long number_value = number.as_long();
         lines->seek(Value("P" + key), false);
-        for (; !lines->eof() && tables::field_text(*lines, names::tables_exchange::EXSTOCK::field::STSR()) == "P" &&
-               lines->get(names::tables_exchange::EXSTOCK::field::STSEQNO()).as_long() == number.as_long() &&
-               tables::field_text(*lines, e.series) == series;
+        for (; !lines->eof() && line.text(l_sr) == "P" && line.value(l_no).as_long() == number_value &&
+               line.text(l_series) == series;
              lines->skip(1)) {
+            const Value line_day = line.value(l_date);
             if (taken.count(lines->recno()) ||
-                !twins.belongs(key, h_day, day(*lines, names::tables_exchange::EXSTOCK::field::STDATE())))
+                !DocumentTwins::belongs(twin_dates, h_day, line_day.is_date() ? line_day.date_value() : 0))
                 continue;
             taken.insert(lines->recno());
-            const std::string pd = tables::field_text(*lines, e.product);
-            product->seek(Value(pd), false);
-            group->seek(Value(tables::field_text(*product, names::tables_common::PRODUCT::field::PDGPCODE())), false);
-            batch->seek(Value(batch_key(pd, tables::field_text(*lines, e.batch))), false);
-            taxtype->seek(Value(tables::field_text(*product, names::tables_common::PRODUCT::field::PDSTXSEQNO())),
-                          false);
-            if (!out->APPEND(Value())) {
+            const std::string pd(line.text(l_product));
+            const Master& m = master_of(pd);
+            const Batch& b = batch_of(pd, line.text(l_batch));
+            const Value pd_value(pd);
+            if (e.letter == 'M') {
+                rows_out.set(m_stk, stockist);
+                rows_out.set(m_inv, bill);
+                rows_out.set(m_date, line_day);
+                rows_out.set(m_code, pd_value);
+                rows_out.set(m_name, m.name);
+                rows_out.set(m_pack, m.packing);
+                rows_out.set(m_gpname, m.gpname);
+                rows_out.set(m_gpcode, m.gpcode);
+                rows_out.set(m_batch, line.value(l_batch));
+                rows_out.set(m_expiry, b.expiry);
+                rows_out.set(m_pts, b.pprice);
+                rows_out.set(m_ptrs, b.sprice);
+                rows_out.set(m_mrp, b.mrp);
+                rows_out.set(m_mrp_vat, b.lti ? yes_text : no_text);
+                rows_out.set(m_ptr_vat, m.rate > 0 ? no_text : yes_text);
+                rows_out.set(m_vat, Value(m.rate));
+            } else {
+                rows_out.set(r_code, stockist);
+                rows_out.set(m_code, pd_value);
+                rows_out.set(m_name, m.name);
+                rows_out.set(r_pack, m.packing);
+                rows_out.set(m_gpcode, m.gpcode);
+                rows_out.set(m_gpname, m.gpname);
+                rows_out.set(r_batch, line.value(l_batch));
+                rows_out.set(r_expiry, b.expiry);
+                rows_out.set(r_qty, num_of(line, l_base));
+                rows_out.set(r_free, num_of(line, l_free));
+                rows_out.set(r_ptr, b.pprice);
+                rows_out.set(m_ptr_vat, m.rate > 0 ? no_text : yes_text);
+                rows_out.set(m_vat, Value(m.rate));
+                rows_out.set(m_mrp, b.mrp);
+                rows_out.set(m_mrp_vat, b.lti ? yes_text : no_text);
+                rows_out.set(r_mrp_value, Value(m.rate));
+            }
+            if (!rows_out.append()) {
                 outcome = Outcome::write_failed;
                 break;
             }
             ++rows;
-            const double rate = tax_rate(*taxtype);
-            const bool lti = rt::is_true(batch->get(names::tables_common::BATCH::field::BHLTI()));
-            const Value expiry =
-                batch->eof() ? Value::empty_date() : batch->get(names::tables_common::BATCH::field::BHEXPIRY());
-            if (e.letter == 'M') {
-                out->put(names::transfer::VRQPRICE::field::STK_CODE(), Value(w.MSTKCODE));
-                out->put(names::transfer::VRQPRICE::field::INV_NO(),
-                         headers.get(names::tables_kn_documents::PIHDR::field::PIINVNO()));
-                out->put(names::transfer::VRQPRICE::field::INV_DATE(),
-                         lines->get(names::tables_exchange::EXSTOCK::field::STDATE()));
-                out->put(names::transfer::VRQPRICE::field::PROD_CODE(), Value(pd));
-                out->put(names::transfer::VRQPRICE::field::PROD_NAME(),
-                         product->get(names::tables_common::PRODUCT::field::PDNAME()));
-                out->put(names::transfer::VRQPRICE::field::PACK_SIZE(),
-                         product->get(names::tables_common::PRODUCT::field::PDPACKING()));
-                out->put(names::transfer::VRQPRICE::field::COMP_NAME(),
-                         group->get(names::tables_common::GROUP::field::GPNAME()));
-                out->put(names::transfer::VRQPRICE::field::COMP_CODE(),
-                         group->get(names::tables_common::GROUP::field::GPCODE()));
-                out->put(names::transfer::VRQPRICE::field::BATCHNUM(), lines->get(e.batch));
-                out->put(names::transfer::VRQPRICE::field::EXPDATE(), expiry);
-                out->put(names::transfer::VRQPRICE::field::PTS(),
-                         num(*batch, names::tables_common::BATCH::field::BHPPRICE()));
-                out->put(names::transfer::VRQPRICE::field::PTRS(),
-                         num(*batch, names::tables_common::BATCH::field::BHSPRICE()));
-                out->put(names::transfer::VRQPRICE::field::MRP(),
-                         num(*batch, names::tables_common::BATCH::field::BHMRP()));
-                out->put(names::transfer::VRQPRICE::field::MRP_INCVAT(), Value(lti ? "Y" : "N"));
-                out->put(names::transfer::VRQPRICE::field::PTR_INCVAT(), Value(rate > 0 ? "N" : "Y"));
-                out->put(names::transfer::VRQPRICE::field::VAT_VALUE(), Value(rate));
-            } else {
-                out->put(names::transfer::VRQRMRP::field::RET_CODE(), Value(w.MSTKCODE));
-                out->put(names::transfer::VRQPRICE::field::PROD_CODE(), Value(pd));
-                out->put(names::transfer::VRQPRICE::field::PROD_NAME(),
-                         product->get(names::tables_common::PRODUCT::field::PDNAME()));
-                out->put(names::transfer::VRQRMRP::field::PACK_NAME(),
-                         product->get(names::tables_common::PRODUCT::field::PDPACKING()));
-                out->put(names::transfer::VRQPRICE::field::COMP_CODE(),
-                         group->get(names::tables_common::GROUP::field::GPCODE()));
-                out->put(names::transfer::VRQPRICE::field::COMP_NAME(),
-                         group->get(names::tables_common::GROUP::field::GPNAME()));
-                out->put(names::transfer::VRQRMRP::field::BATCH_NUM(), lines->get(e.batch));
-                out->put(names::transfer::VRQRMRP::field::EXP_DATE(), expiry);
-                out->put(names::transfer::VRQRMRP::field::PUR_QTY(),
-                         num(*lines, names::tables_exchange::EORDER::field::SCHBASEQTY()));
-                out->put(names::transfer::VRQRMRP::field::FREE_QTY(),
-                         num(*lines, names::tables_exchange::EORDER::field::SCHFREEQTY()));
-                out->put(names::platform_runtime::fn::PTR(),
-                         num(*batch, names::tables_common::BATCH::field::BHPPRICE()));
-                out->put(names::transfer::VRQPRICE::field::PTR_INCVAT(), Value(rate > 0 ? "N" : "Y"));
-                out->put(names::transfer::VRQPRICE::field::VAT_VALUE(), Value(rate));
-                out->put(names::transfer::VRQPRICE::field::MRP(),
-                         num(*batch, names::tables_common::BATCH::field::BHMRP()));
-                out->put(names::transfer::VRQPRICE::field::MRP_INCVAT(), Value(lti ? "Y" : "N"));
-                out->put(names::transfer::VRQRMRP::field::MRP_VALUE(), Value(rate));
-                if (!out->commit()) {
-                    outcome = Outcome::write_failed;
-                    break;
-                }
-            }
         }
     }
+    // The rows written whole and the file's index built over them.
+    if (outcome == Outcome::done && !rows_out.finish()) outcome = Outcome::write_failed;
     for (auto* t : {lines.get(), product.get(), taxtype.get(), group.get(), batch.get()}) t->CLOSE();
     return outcome;
 }

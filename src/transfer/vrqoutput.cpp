@@ -160,8 +160,9 @@ bool OutputTable::create() {
     return indexed;
 }
 
-rt::Ref<DBFSERVER> OutputTable::open() {
-    table_ = rt::ref_cast<DBFSERVER>(rt::create(cls_, {rt::Value(folder_ + "~" + name_)}));
+rt::Ref<DBFSERVER> OutputTable::open(bool exclusive) {
+    const rt::Value file(folder_ + "~" + name_);
+    table_ = rt::ref_cast<DBFSERVER>(exclusive ? rt::create(cls_, {file, rt::Value(false)}) : rt::create(cls_, {file}));
     if (table_ && !table_->used()) table_ = nullptr;
     if (table_) rt::assign(*table_, names::platform_gui::msg::STATUS(), rt::Value());
     return table_;
@@ -218,11 +219,18 @@ void OutputTable::discard() {
 }
 
 bool DocumentTwins::belongs(const std::string& key, int32_t header_day, int32_t line_day) const {
+    return belongs(dates(key), header_day, line_day);
+}
+
+const std::vector<int32_t>* DocumentTwins::dates(const std::string& key) const {
     auto it = dates_.find(key);
-    if (it == dates_.end() || it->second.size() < 2) return true;
-    const std::vector<int32_t>& ds = it->second;
-    if (std::find(ds.begin(), ds.end(), line_day) != ds.end()) return header_day == line_day;
-    return header_day == *std::min_element(ds.begin(), ds.end());
+    return it == dates_.end() ? nullptr : &it->second;
+}
+
+bool DocumentTwins::belongs(const std::vector<int32_t>* ds, int32_t header_day, int32_t line_day) {
+    if (!ds || ds->size() < 2) return true;
+    if (std::find(ds->begin(), ds->end(), line_day) != ds->end()) return header_day == line_day;
+    return header_day == *std::min_element(ds->begin(), ds->end());
 }
 
 namespace {

@@ -61,8 +61,10 @@ public:
     // with its indexes; on failure shows "Can not Create " + folder + name
     // and answers FALSE.
     bool create();
-    // The new table opened as its class (null when it cannot be opened).
-    rt::Ref<DBFSERVER> open();
+    // The new table opened as its class (null when it cannot be opened):
+    // shared, or held by this run alone (`exclusive`: its claim keeps other
+    // stations from the file).
+    rt::Ref<DBFSERVER> open(bool exclusive = false);
     // Commits and closes the table opened by open(); FALSE, with a message
     // and the working file removed, when a write of the table failed.
     bool written();
@@ -102,6 +104,9 @@ public:
     // none of the documents' dates (a challan's date) belongs to the
     // earliest of them.
     bool belongs(const std::string& key, int32_t header_day, int32_t line_day) const;
+    // The same, the key's dates found once for a document's lines.
+    const std::vector<int32_t>* dates(const std::string& key) const;
+    static bool belongs(const std::vector<int32_t>* dates, int32_t header_day, int32_t line_day);
 
 private:
     std::map<std::string, std::vector<int32_t>> dates_;

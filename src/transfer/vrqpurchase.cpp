@@ -1,5 +1,7 @@
 // The first edition's purchases of a period: the lines of the purchase
 // invoices and of the returns to suppliers, with the products they name.
+#include <unordered_set>
+
 #include "core/context.h"
 #include "names/tables_accounts/ACCOUNT.h"
 #include "names/tables_common/PRODUCT.h"
@@ -27,55 +29,98 @@ namespace vrq {
 
 namespace {
 
-// The purchase files' product row, once per product.
-void add_purchase_product(DBFSERVER& products, DBFSERVER& product, const std::string& stockist, const Value& code,
-                          const Value& supplier_name, long& product_rows) {
-    if (products.seek(code, false)) return;
-    std::string desc;
-    if (product.seek(code, false))
-        desc = tables::field_text(product, names::transfer::field::PDNAME()).substr(0, 30) + " " +
-               tables::field_text(product, names::tables_common::PRODUCT::field::PDPACKING());
-    ++product_rows;
-    if (!products.APPEND(Value()))
-        throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to " + rt::string_or_name(products.CNAME));
-    products.put(names::transfer::VRQPPD::field::STKCODE(), Value(stockist));
-    products.put(names::transfer::VRQPPD::field::SOURCECD(), supplier_name);
-    products.put(names::transfer::VRQPPD::field::PRODCD(), code);
-    products.put(names::transfer::VRQPPD::field::PRODDESC(), Value(desc));
-    products.COMMITANDUNLOCK();
-}
+namespace PPD = names::transfer::VRQPPD::field;
+namespace PST = names::transfer::VRQPST::field;
 
-// A purchase or return line as a row of the transaction file (T<suffix>);
-// a row that cannot be added or written stops the run.
-struct PurchaseRow {
-    Value product, date, bill, batch;
-    const char* type;
-    Value units, price;
-};
-void append_purchase_row(DBFSERVER& trans, const std::string& stockist, const PurchaseRow& row,
-                         const std::string& suffix, const WriteWatch& writes) {
-    if (!trans.APPEND(Value())) {
-        writes.check();
-        throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to T" + suffix);
+// The purchase files of a run, held by the run alone: the transaction rows
+// and one product row for each product the lines name, in the order they
+// first named them.
+class PurchaseRows {
+public:
+    PurchaseRows(DBFSERVER& trans, DBFSERVER& products, DBFSERVER& product, const std::string& stockist,
+                 const std::string& suffix, const WriteWatch& writes)
+        : product_(product),
+          suffix_(suffix),
+          writes_(writes),
+          stockist_(stockist),
+          products_name_(rt::string_or_name(products.CNAME)),
+          trans_(trans),
+          products_(products),
+          t_stk_(trans_.field(PPD::STKCODE())),
+          t_prod_(trans_.field(PPD::PRODCD())),
+          t_date_(trans_.field(PST::TRANDATE())),
+          t_bill_(trans_.field(PST::BILLNO())),
+          t_batch_(trans_.field(PST::BATCHNO())),
+          t_type_(trans_.field(PST::TRANTYPE())),
+          t_units_(trans_.field(PST::UNITS())),
+          t_price_(trans_.field(PST::PRICE())),
+          p_stk_(products_.field(PPD::STKCODE())),
+          p_source_(products_.field(PPD::SOURCECD())),
+          p_prod_(products_.field(PPD::PRODCD())),
+          p_desc_(products_.field(PPD::PRODDESC())) {}
+
+    // A purchase or return line as a transaction row (T<suffix>), then its
+    // product's row when the line is the first to name it; a row that
+    // cannot be added or written stops the run.
+    void add(const Value& code, const Value& date, const Value& bill, const Value& batch, const Value& type,
+             double units, double price, const Value& supplier_name) {
+        trans_.set(t_stk_, stockist_);
+        trans_.set(t_prod_, code);
+        trans_.set(t_date_, date);
+        trans_.set(t_bill_, bill);
+        trans_.set(t_batch_, batch);
+        trans_.set(t_type_, type);
+        trans_.set(t_units_, Value(units));
+        trans_.set(t_price_, Value(price));
+        if (!trans_.append()) {
+            writes_.check();
+            throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to T" + suffix_);
+        }
+        writes_.check();
+        ++counted_;
+        // The product file's row, once per product as its code field holds it.
+        if (!named_.insert(std::string(trans_.stored(t_prod_))).second) return;
+        std::string desc;
+        if (product_.seek(code, false))
+            desc = tables::field_text(product_, names::transfer::field::PDNAME()).substr(0, 30) + " " +
+                   tables::field_text(product_, names::tables_common::PRODUCT::field::PDPACKING());
+        products_.set(p_stk_, stockist_);
+        products_.set(p_source_, supplier_name);
+        products_.set(p_prod_, code);
+        products_.set(p_desc_, Value(desc));
+        if (!products_.append())
+            throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to " + products_name_);
+        ++product_rows_;
+        writes_.check();
     }
-    trans.put(names::transfer::VRQPPD::field::STKCODE(), Value(stockist));
-    trans.put(names::transfer::VRQPPD::field::PRODCD(), row.product);
-    trans.put(names::transfer::VRQPST::field::TRANDATE(), row.date);
-    trans.put(names::transfer::VRQPST::field::BILLNO(), row.bill);
-    trans.put(names::transfer::VRQPST::field::BATCHNO(), row.batch);
-    trans.put(names::transfer::VRQPST::field::TRANTYPE(), Value(row.type));
-    trans.put(names::transfer::VRQPST::field::UNITS(), row.units);
-    trans.put(names::transfer::VRQPST::field::PRICE(), row.price);
-    trans.COMMITANDUNLOCK();
-    writes.check();
-}
 
-void close_purchase_file(DBFSERVER& t, long counted) {
-    if (!t.APPEND(Value())) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
-    t.put(names::transfer::VRQPPD::field::STKCODE(), Value("9999"));
-    t.put(names::transfer::VRQPPD::field::PRODCD(), Value(purchase_count_text(counted + 1)));
-    if (!t.COMMITANDUNLOCK()) throw rt::Error::make(rt::EG_WRITE, "COMMIT", "Can not write the closing row");
-}
+    // The closing rows: STKCODE "9999" and the count + 1 (the lines read,
+    // the product rows); each file written whole.
+    void close() {
+        close_file(trans_, counted_);
+        close_file(products_, product_rows_);
+    }
+    long counted() const { return counted_; }
+
+private:
+    static void close_file(transfer::TableRows& t, long counted) {
+        t.set(t.field(PPD::STKCODE()), Value("9999"));
+        t.set(t.field(PPD::PRODCD()), Value(purchase_count_text(counted + 1)));
+        if (!t.append()) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
+        if (!t.finish()) throw rt::Error::make(rt::EG_WRITE, "COMMIT", "Can not write the closing row");
+    }
+
+    DBFSERVER& product_;
+    const std::string& suffix_;
+    const WriteWatch& writes_;
+    const Value stockist_;
+    const std::string products_name_;
+    transfer::TableRows trans_, products_;
+    transfer::TableRows::Field t_stk_, t_prod_, t_date_, t_bill_, t_batch_, t_type_, t_units_, t_price_;
+    transfer::TableRows::Field p_stk_, p_source_, p_prod_, p_desc_;
+    std::unordered_set<std::string> named_;
+    long counted_ = 0, product_rows_ = 0;
+};
 
 }  // namespace
 
@@ -91,10 +136,11 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
     WriteWatch writes;
     long counted = 0;  // the lines of the period, whatever was written of them
     const bool ran = run_watched(writes, [&] {
+        namespace ST = names::tables_kn_stock::STOCK::field;
+        namespace CD = names::tables_kn_stock::CR2DTL::field;
         step(2, "Please Wait", "Adding Data in Transaction and Master File...");
-        rt::Ref<DBFSERVER> trans = output("VRQPST", aside_name("T" + suffix));
-        rt::Ref<DBFSERVER> products = output("VRQPPD", aside_name("D" + suffix));
-        products->lib_setorder(Value("PD_CD"));
+        rt::Ref<DBFSERVER> trans = output("VRQPST", aside_name("T" + suffix), true);
+        rt::Ref<DBFSERVER> products = output("VRQPPD", aside_name("D" + suffix), true);
         rt::Ref<DBFSERVER> header = source("PIHDR", "PI_DT");
         rt::Ref<DBFSERVER> stock = source("STOCK", "ST_NO");
         rt::Ref<DBFSERVER> purmas = source("PURMAS", "PM_NM");
@@ -102,11 +148,33 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         rt::Ref<DBFSERVER> lines = source("CR2DTL", "CD2_NO");
         rt::Ref<DBFSERVER> account = source("ACCOUNT", "AC_SR");
         rt::Ref<DBFSERVER> product = source("PRODUCT", "PD_CD");
-        long product_rows = 0;
+        PurchaseRows out(*trans, *products, *product, r.stockist, suffix, writes);
         const std::string from_text = rt::dtos(r.from);
+        // The suppliers' names and the purchase methods' excise flags, each
+        // looked up once.
+        TextMap<Value> suppliers;
+        TextMap<bool> excise_methods;
+        auto supplier_of = [&](const Value& code) -> const Value& {
+            const std::string key = rt::string_or_empty(code);
+            auto known = suppliers.find(key);
+            if (known == suppliers.end())
+                known = suppliers
+                            .emplace(key, account->seek(code, false)
+                                              ? account->get(names::tables_accounts::ACCOUNT::field::ACNAME())
+                                              : Value(""))
+                            .first;
+            return known->second;
+        };
+        const Value purchased("P"), returned("R");
 
         step(3, "Please Wait", "Appending Data from Purchase Invoice...");
         SharedNumbers invoices("PIHDR", "", "PI_NO");
+        transfer::SourceRow line(*stock);
+        const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
+                                 l_series = line.field(ST::STSERIES()), l_date = line.field(ST::STDATE()),
+                                 l_code = line.field(ST::STPDCODE()), l_rate = line.field(ST::STRATE()),
+                                 l_excise = line.field(ST::STEXTDON()), l_batch = line.field(ST::STBHNO()),
+                                 l_in = line.field(ST::STQTYIN()), l_free = line.field(ST::STFREEQTY());
         header->seek(Value(from_text), true);
         for (; !header->eof(); header->skip(1)) {
             const Value date = header->get(names::tables_kn_documents::PIHDR::field::PIDATE());
@@ -124,39 +192,29 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                     },
                     names::tables_kn_documents::PIHDR::field::PIDATE(), date.date_value()))
                 continue;
-            const Value supplier = account->seek(header->get(names::tables_kn_documents::PIHDR::field::PISPCD()), false)
-                                       ? account->get(names::tables_accounts::ACCOUNT::field::ACNAME())
-                                       : Value("");
-            const bool excise =
-                purmas->seek(
-                    Value(rt::upper(tables::field_text(*header, names::tables_kn_documents::PIHDR::field::PIPMNAME()))),
-                    false) &&
-                tables::field_text(*purmas, names::tables_kn_documents::PURMAS::field::PMEXFLAG()) == "E";
+            const Value& supplier = supplier_of(header->get(names::tables_kn_documents::PIHDR::field::PISPCD()));
+            const std::string method =
+                rt::upper(tables::field_text(*header, names::tables_kn_documents::PIHDR::field::PIPMNAME()));
+            auto m = excise_methods.find(method);
+            if (m == excise_methods.end())
+                m = excise_methods
+                        .emplace(method, purmas->seek(Value(method), false) &&
+                                             tables::field_text(*purmas,
+                                                                names::tables_kn_documents::PURMAS::field::PMEXFLAG()) ==
+                                                 "E")
+                        .first;
+            const bool excise = m->second;
             const Value bill = header->get(names::tables_kn_documents::PIHDR::field::PIINVNO());
+            const double no = tables::num(number);
             stock->seek(Value("P" + key), false);
             for (; !stock->eof(); stock->skip(1)) {
-                if (tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSR()) != "P" ||
-                    tables::num(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())) != tables::num(number) ||
-                    tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != series)
-                    break;
-                if (!invoices.takes(stock->get(names::tables_kn_stock::STOCK::field::STDATE()))) continue;
-                const Value code = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE());
-                double price = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STRATE()));
-                if (excise) price += tables::num(stock->get(names::tables_kn_stock::STOCK::field::STEXTDON()));
-                append_purchase_row(
-                    *trans, r.stockist,
-                    {.product = code,
-                     .date = stock->get(names::tables_kn_stock::STOCK::field::STDATE()),
-                     .bill = bill,
-                     .batch = stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
-                     .type = "P",
-                     .units = Value(tables::num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) +
-                                    tables::num(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY()))),
-                     .price = Value(price)},
-                    suffix, writes);
-                ++counted;
-                add_purchase_product(*products, *product, r.stockist, code, supplier, product_rows);
-                writes.check();
+                if (line.text(l_sr) != "P" || line.number(l_no) != no || line.text(l_series) != series) break;
+                const Value day = line.value(l_date);
+                if (!invoices.takes(day)) continue;
+                double price = line.number(l_rate);
+                if (excise) price += line.number(l_excise);
+                out.add(line.value(l_code), day, bill, line.value(l_batch), purchased,
+                        line.number(l_in) + line.number(l_free), price, supplier);
             }
         }
         invoices.close();
@@ -166,6 +224,11 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
 
         step(4, "Please Wait", "Appending Data from Return To Supplier...");
         SharedNumbers returns("CR2HDR", "", "CH2_NO");
+        transfer::SourceRow ret(*lines);
+        const transfer::FieldRef r_series = ret.field(CD::CDSERIES()), r_no = ret.field(CD::CDSEQNO()),
+                                 r_sub = ret.field(CD::CDSSR()), r_date = ret.field(CD::CDDATE()),
+                                 r_code = ret.field(CD::CDPDCODE()), r_batch = ret.field(CD::CDBHNO()),
+                                 r_qty = ret.field(CD::CDQTY()), r_price = ret.field(CD::CDPRICE());
         notes->seek(Value(from_text), true);
         for (; !notes->eof(); notes->skip(1)) {
             const Value date = notes->get(names::tables_kn_stock::CR2HDR::field::CHDATE());
@@ -188,36 +251,21 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                     },
                     names::tables_kn_stock::CR2HDR::field::CHDATE(), date.date_value()))
                 continue;
-            const Value supplier = account->seek(notes->get(names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()), false)
-                                       ? account->get(names::tables_accounts::ACCOUNT::field::ACNAME())
-                                       : Value("");
+            const Value& supplier = supplier_of(notes->get(names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()));
+            const double no = tables::num(number);
+            const Value bill(rt::padr(std::to_string(static_cast<long>(no)), 20));
             lines->seek(Value("t" + sub + six), false);
             for (; !lines->eof(); lines->skip(1)) {
-                if (tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSERIES()) != "t" ||
-                    tables::num(lines->get(names::tables_kn_stock::CR2DTL::field::CDSEQNO())) != tables::num(number) ||
-                    tables::field_text(*lines, names::tables_kn_stock::CR2DTL::field::CDSSR()) != sub)
-                    break;
-                if (!returns.takes(lines->get(names::tables_kn_stock::CR2DTL::field::CDDATE()))) continue;
-                const Value code = lines->get(names::tables_kn_stock::CR2DTL::field::CDPDCODE());
-                append_purchase_row(
-                    *trans, r.stockist,
-                    {.product = code,
-                     .date = lines->get(names::tables_kn_stock::CR2DTL::field::CDDATE()),
-                     .bill = Value(rt::padr(std::to_string(static_cast<long>(tables::num(number))), 20)),
-                     .batch = lines->get(names::tables_kn_stock::CR2DTL::field::CDBHNO()),
-                     .type = "R",
-                     .units = lines->get(names::tables_kn_stock::CR2DTL::field::CDQTY()),
-                     .price = lines->get(names::tables_kn_stock::CR2DTL::field::CDPRICE())},
-                    suffix, writes);
-                ++counted;
-                add_purchase_product(*products, *product, r.stockist, code, supplier, product_rows);
-                writes.check();
+                if (ret.text(r_series) != "t" || ret.number(r_no) != no || ret.text(r_sub) != sub) break;
+                const Value day = ret.value(r_date);
+                if (!returns.takes(day)) continue;
+                out.add(ret.value(r_code), day, bill, ret.value(r_batch), returned, ret.number(r_qty),
+                        ret.number(r_price), supplier);
             }
         }
         returns.close();
-
-        close_purchase_file(*trans, counted);
-        close_purchase_file(*products, product_rows);
+        counted = out.counted();
+        out.close();
         for (auto* t : {lines.get(), notes.get(), product.get(), account.get(), products.get(), trans.get()})
             t->CLOSE();
     });

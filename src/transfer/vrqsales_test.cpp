@@ -720,12 +720,10 @@ TEST_F(VrqSales, DiskTooFullForAnIndexStopsTheRunAndLeavesNoFile) {
 
 namespace {
 
-// A row the table layer cannot add to a month's file (another handle holds
-// the file for a while: the append is refused after its retries and
-// question, or a file the run writes alone cannot be opened at all) is a
-// failed write: the run stops with a message and leaves no file, for the
-// sales and the purchase files, instead of completing a month short of a
-// row.
+// A month's file the run cannot write (another handle holds it: the run,
+// which writes its files alone, cannot open it) is a failed write: the run
+// stops with a message and leaves no file, for the sales and the purchase
+// files, instead of completing a month short of a row.
 TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
     first_edition_month();
     purchase_period();
@@ -734,9 +732,6 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
         const char* held;
         std::function<bool(const vrq::Steps&)> run;
         std::vector<const char*> files;
-        // Whether the run asks again for the row (a shared file); a file the
-        // run holds alone it cannot open once another handle has it.
-        bool retried = true;
     };
     const Case cases[] = {
         {"sales transactions", "S0A12034.Dbf",
@@ -744,15 +739,13 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
              int32_t upto = 0;
              return vrq::export_sales_kn(march(), upto, s);
          },
-         {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"},
-         false},
+         {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"}},
         {"sales products", "P0A12034.Dbf",
          [&](const vrq::Steps& s) {
              int32_t upto = 0;
              return vrq::export_sales_kn(march(), upto, s);
          },
-         {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"},
-         false},
+         {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"}},
         {"purchase transactions", "T0A12034.Dbf",
          [&](const vrq::Steps& s) {
              return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, s);
@@ -769,8 +762,8 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
         ui.shown.clear();
         errors.clear();
         // Once the month's files are made, another handle locks the whole
-        // file, and lets go of it when one append has been refused after its
-        // retries (before the question whether to keep trying).
+        // file (and would let go of it after five waits): the run, which
+        // writes its files alone, cannot open it and stops at once.
         rt::Ref<DBFSERVER> other;
         int sleeps = 0;
         ui.on_sleep = [&] {
@@ -786,7 +779,7 @@ TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
         EXPECT_FALSE(c.run(steps));
         ui.on_sleep = nullptr;
         if (other) other->CLOSE();
-        EXPECT_EQ(sleeps, c.retried ? 5 : 0);
+        EXPECT_EQ(sleeps, 0);
         ASSERT_FALSE(ui.shown.empty());
         EXPECT_NE(ui.shown.back().text.find("The transfer files of the period were not written."), std::string::npos)
             << ui.shown.back().text;
