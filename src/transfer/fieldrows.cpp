@@ -350,4 +350,21 @@ std::string_view TableRows::stored(const Field& f) const {
     return t_.area()->table().raw(last_.data(), f.ref.pos - 1);
 }
 
+const std::string& NumberTexts::made(double v, int decimals) {
+    std::string& text = scratch_[next_];
+    next_ = (next_ + 1) % scratch_.size();
+    text = rt::format_number(v, 0, decimals);
+    return text;
+}
+
+const std::string& NumberTexts::fixed(double v, int decimals) {
+    if (decimals < 0 || decimals >= static_cast<int>(texts_.size())) return made(v, decimals);
+    auto& texts = texts_[static_cast<size_t>(decimals)];
+    const uint64_t bits = bits_of(v);
+    auto known = texts.find(bits);
+    if (known != texts.end()) return known->second;
+    if (texts.size() >= kKnownNumbers) return made(v, decimals);
+    return texts.emplace(bits, rt::format_number(v, 0, decimals)).first->second;
+}
+
 }  // namespace transfer

@@ -12,6 +12,7 @@
 // the same server, while its fields are used.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -161,6 +162,21 @@ private:
     std::vector<std::pair<const Field*, rt::Value>> deferred_;
     long rows_ = 0;
     bool started_ = false;
+};
+
+// The texts of numbers as rt::format_number(v, 0, decimals) makes them,
+// each made once: an export writes the same few quantities and rates line
+// after line. A text stays valid for the next 31 asked for at least (the
+// numbers of a line).
+class NumberTexts {
+public:
+    const std::string& fixed(double v, int decimals);
+
+private:
+    const std::string& made(double v, int decimals);
+    std::array<std::unordered_map<uint64_t, std::string>, 16> texts_;
+    std::array<std::string, 32> scratch_;
+    size_t next_ = 0;
 };
 
 }  // namespace transfer

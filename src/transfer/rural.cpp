@@ -1,5 +1,9 @@
 #include "transfer/rural.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -105,14 +109,60 @@ void RuralFile::put(const std::string& plain) {
     if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) ok_ = false;
 }
 
-void RuralFile::line(const std::vector<Field>& fields) {
-    for (size_t i = 0; i < fields.size(); ++i) {
-        // No value may split its record or shift the fields after it.
-        std::string t = rt::padr(rt::left(rt::alltrim(util::delimited_field(fields[i].text, "|")), fields[i].width),
-                                 fields[i].width);
-        put(i + 1 < fields.size() ? t + "|" : t);
+// A field of a line: its separators and line breaks made blanks (no value
+// may split its record or shift the fields after it), its outer blanks
+// trimmed, cut or padded with blanks to its width, followed by "|" but the
+// last; each such piece scrambled on its own unless it is blanks and tabs
+// alone.
+void RuralFile::add_field(std::string_view t, int width, bool last) {
+    // A separator or line break turns blank, so is trimmed as a blank is.
+    auto blank = [](char c) { return c == ' ' || c == '|' || c == '\r' || c == '\n'; };
+    size_t first = 0, end = t.size();
+    while (first < end && blank(t[first])) ++first;
+    while (end > first && blank(t[end - 1])) --end;
+    t = t.substr(first, end - first);
+    const size_t w = width > 0 ? static_cast<size_t>(width) : 0;
+    const size_t n = std::min(t.size(), w);
+    const size_t start = line_.size();
+    line_.resize(start + w + (last ? 0 : 1));
+    char* out = line_.data() + start;
+    std::memcpy(out, t.data(), n);
+    bool plain = last;  // a piece with its "|" is never blanks alone
+    for (size_t k = 0; k < n; ++k) {
+        char& c = out[k];
+        if (c == '|' || c == '\r' || c == '\n') c = ' ';
+        plain = plain && (c == ' ' || c == '\t');
     }
-    put("\r\n");
+    std::memset(out + n, ' ', w - n);
+    if (!last) out[w] = '|';
+    if (plain) return;
+    const size_t size = w + (last ? 0 : 1);
+    size_t k = 0;
+    for (; k + 8 <= size; k += 8) {
+        uint64_t word;
+        std::memcpy(&word, out + k, 8);
+        word ^= 0x8080808080808080ULL;
+        std::memcpy(out + k, &word, 8);
+    }
+    for (; k < size; ++k) out[k] = static_cast<char>(static_cast<unsigned char>(out[k]) ^ 0x80);
+}
+
+void RuralFile::line(const std::vector<Field>& fields) {
+    if (!ok_) return;
+    // The line made in one buffer, then written at once; its end plain.
+    line_.clear();
+    for (size_t i = 0; i < fields.size(); ++i) add_field(fields[i].text, fields[i].width, i + 1 == fields.size());
+    line_ += "\r\n";
+    if (std::fwrite(line_.data(), 1, line_.size(), f_) != line_.size()) ok_ = false;
+}
+
+void RuralFile::line(std::initializer_list<FieldView> fields) {
+    if (!ok_) return;
+    line_.clear();
+    size_t i = 0;
+    for (const FieldView& f : fields) add_field(f.text, f.width, ++i == fields.size());
+    line_ += "\r\n";
+    if (std::fwrite(line_.data(), 1, line_.size(), f_) != line_.size()) ok_ = false;
 }
 
 void RuralFile::finish() {
@@ -148,11 +198,23 @@ namespace {
 // The records of a rural file as written: its lines but the header, the
 // trailer having no line end; 0 when it cannot be read.
 long rural_records(const std::string& file) {
-    std::ifstream in(os::resolve(file), std::ios::binary);
+    std::FILE* in = std::fopen(os::resolve(file).c_str(), "rb");
     if (!in) return 0;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The line ends (CR LF) counted a block at a time, a CR at a block's
+    // end carried into the next.
     long ends = 0;
-    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++ends;
+    bool cr = false;
+    std::vector<char> block(1 << 16);
+    for (size_t n; (n = std::fread(block.data(), 1, block.size(), in)) > 0;) {
+        if (cr && block[0] == '\n') ++ends;
+        for (const char* at = static_cast<const char*>(std::memchr(block.data(), '\r', n)); at;) {
+            const size_t k = static_cast<size_t>(at - block.data());
+            if (k + 1 < n && at[1] == '\n') ++ends;
+            at = k + 1 < n ? static_cast<const char*>(std::memchr(at + 1, '\r', n - k - 1)) : nullptr;
+        }
+        cr = block[n - 1] == '\r';
+    }
+    std::fclose(in);
     return ends > 0 ? ends - 1 : 0;
 }
 

@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +72,12 @@ public:
     // The fields stripped, padded or cut to their widths, "|" between them,
     // then the line end.
     void line(const std::vector<Field>& fields);
+    // The same of fields given as texts that stand elsewhere meanwhile.
+    struct FieldView {
+        std::string_view text;
+        int width;
+    };
+    void line(std::initializer_list<FieldView> fields);
     // "COMPLETED", no line end, and closes the file.
     void finish();
     bool ok() const { return ok_; }
@@ -77,7 +85,9 @@ public:
 
 private:
     void put(const std::string& plain);
+    void add_field(std::string_view text, int width, bool last);
     std::FILE* f_ = nullptr;
+    std::string line_;
     std::string name_;
     bool ok_ = false;
 };

@@ -3,6 +3,7 @@
 // invoices (stock series "I") and purchase invoices ("P").
 #include <cmath>
 #include <set>
+#include <unordered_set>
 
 #include "core/dbfserver.h"
 #include "names/core/cls.h"
@@ -23,6 +24,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/kit/values.h"
+#include "transfer/fieldrows.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
@@ -48,9 +50,6 @@ int32_t rb_day(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
     return v.is_date() ? v.date_value() : 0;
 }
-
-// A number as decimal text with the decimals given.
-std::string rb_fixed(double v, int decimals) { return rt::format_number(v, 0, decimals); }
 
 std::string rb_key6(const Value& n) { return rt::padl(std::to_string(n.is_number() ? n.as_long() : 0), 6, '0'); }
 
@@ -154,6 +153,35 @@ bool RuralExport::export_brask() {
         const int batch_width = header[7].width;
         // One document walk: headers of the period in date order, each with
         // its stock rows of the series letter.
+        namespace ST = names::tables_second_edition_stock::C_STOCK::field;
+        transfer::SourceRow line(*stock);
+        const FieldRef l_sr = line.field(ST::STSR()), l_series = line.field(ST::STSEQSR()),
+                       l_no = line.field(ST::STSEQNO()), l_date = line.field(ST::STDATE()), l_code = line.field(ST::PDCD()),
+                       l_batch = line.field(ST::BHNO()), l_factor = line.field(ST::CONVFACTOR()),
+                       l_qty1 = line.field(ST::TOTQTY1()), l_qty2 = line.field(ST::TOTQTY2()),
+                       l_rate = line.field(ST::RATE()), l_tax = line.field(ST::TXCD()),
+                       l_free = line.field(ST::STFREEQTY()), l_disc = line.field(ST::NETDISCRT());
+        // What the lines name of the masters, each looked up once: the
+        // product's name and packing as the file writes them, the batch's
+        // expiry, the tax type's rates.
+        struct Product {
+            bool found;
+            std::string code, name, packing;  // as the file writes them
+        };
+        struct Batch {
+            std::string number, expiry;  // the line's batch number and the expiry as the file writes them
+        };
+        vrq::TextMap<Product> products;
+        vrq::TextMap<Batch> expiries;
+        transfer::NumberTexts numbers;
+        vrq::TextMap<std::pair<bool, double>> taxes;  // found, the two rates added
+        std::string batch_id;
+        const int bh_width = [] {
+            Value w = util::setting_of(GOGLOBALCONST, names::settings::setting::BHNOWIDTH(), Value(10));
+            return static_cast<int>(w.is_number() ? w.as_long() : 10);
+        }();
+        // One document walk: headers of the period in date order, each with
+        // its stock rows of the series letter.
         auto walk = [&](const char* file, const char* order, const char* date_f, const char* series_f,
                         const char* number_f, const char* party_f, const char* letter, bool sales) {
             const std::string name = DEFAULTDIR(Value(file));
@@ -163,74 +191,94 @@ bool RuralExport::export_brask() {
                 unread = true;  // the box said why; the period is not given without it
                 return;
             }
+            transfer::SourceRow head(*headers);
+            const FieldRef h_series = head.field(rt::Symbol(series_f)), h_number = head.field(rt::Symbol(number_f)),
+                           h_date = head.field(rt::Symbol(date_f)), h_party = head.field(rt::Symbol(party_f));
             DocumentTwins twins;
-            std::set<long> taken;  // stock lines already written (a number and date met twice)
+            std::unordered_set<long> taken;  // stock lines already written (a number and date met twice)
             for (headers->go_top(); !headers->eof(); headers->skip(1))
-                twins.add(
-                    tables::field_text(*headers, rt::Symbol(series_f)) + rb_key6(headers->get(rt::Symbol(number_f))),
-                    rb_day(*headers, date_f));
+                twins.add(std::string(head.text(h_series)) + rb_key6(head.value(h_number)), head.day(h_date));
             headers->seek(Value(rt::dtos(from)), true);
-            for (; !headers->eof() && rb_day(*headers, date_f) <= upto; headers->skip(1)) {
-                const std::string series = tables::field_text(*headers, rt::Symbol(series_f));
-                const Value number = headers->get(rt::Symbol(number_f));
-                const int32_t h_day = rb_day(*headers, date_f);
+            for (; !headers->eof() && head.day(h_date) <= upto; headers->skip(1)) {
+                const std::string series(head.text(h_series));
+                const Value number = head.value(h_number);
+                const int32_t h_day = head.day(h_date);
                 const std::string key = series + rb_key6(number);
                 rb_status(std::string("Generate Data For ") + (sales ? "Sales" : "Purchase") +
                           " Invoice No: " + series + rt::padl(std::to_string(number.as_long()), sales ? 6 : 5, '0') +
                           " Dated: " + rt::dtoc(h_day, "DD/MM/YYYY"));
+                const std::vector<int32_t>* twin_dates = twins.dates(key);
+                const std::string party = rt::alltrim(std::string(head.text(h_party)));
+                const std::string date_text = ddmmyyyy(h_day);
+                const std::string number_text = std::to_string(number.as_long());
+                const long no = number.as_long();
                 stock->seek(Value(letter + key), false);
-                for (;
-                     !stock->eof() &&
-                     tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSR()) == letter &&
-                     tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::STSEQSR()) ==
-                         series &&
-                     stock->get(names::tables_second_edition_stock::C_STOCK::field::STSEQNO()).as_long() ==
-                         number.as_long();
+                for (; !stock->eof() && line.text(l_sr) == letter && line.text(l_series) == series &&
+                       line.value(l_no).as_long() == no;
                      stock->skip(1)) {
-                    if (!twins.belongs(key, h_day, rb_day(*stock, "STDATE")) || !taken.insert(stock->recno()).second)
+                    if (!DocumentTwins::belongs(twin_dates, h_day, line.day(l_date)) ||
+                        !taken.insert(stock->recno()).second)
                         continue;
-                    const std::string pd =
-                        tables::field_text(*stock, names::tables_second_edition_stock::C_STOCK::field::PDCD());
-                    product->seek(Value(pd), false);
-                    batch->seek(Value(rb_batch_key(
-                                    pd, tables::field_text(
-                                            *stock, names::tables_second_edition_stock::C_STOCK::field::BHNO()))),
-                                false);
-                    const double factor = rb_num(*stock, "CONVFACTOR");
-                    const double units =
-                        rb_num(*stock, "TOTQTY1") + (factor != 0 ? rb_num(*stock, "TOTQTY2") / factor : 0);
-                    const double rate = rb_num(*stock, "RATE");
+                    const std::string_view pd_bytes = line.text(l_code);
+                    auto pm = products.find(pd_bytes);
+                    if (pm == products.end()) {
+                        const std::string pd(pd_bytes);
+                        Product m{product->seek(Value(pd), false), no_commas(Value(pd)), {}, {}};
+                        if (m.found) {
+                            m.name = no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME()));
+                            m.packing = no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()));
+                        }
+                        pm = products.emplace(pd, std::move(m)).first;
+                    }
+                    batch_id.assign(pd_bytes);
+                    batch_id += '|';
+                    batch_id += line.text(l_batch);
+                    auto b = expiries.find(batch_id);
+                    if (b == expiries.end()) {
+                        batch->seek(Value(pm->first + rt::padl(rt::alltrim(std::string(line.text(l_batch))), bh_width)),
+                                    false);
+                        const int32_t expiry = batch->eof() ? 0 : rb_day(*batch, "BHEXPIRY");
+                        b = expiries
+                                .emplace(batch_id, Batch{no_commas(line.value(l_batch)),
+                                                         expiry ? ddmmyyyy(expiry).substr(2) : std::string()})
+                                .first;
+                    }
+                    const double factor = line.number(l_factor);
+                    const double units = line.number(l_qty1) + (factor != 0 ? line.number(l_qty2) / factor : 0);
+                    const double rate = line.number(l_rate);
                     double tax = 0;
                     if (sales) {
-                        taxtype->seek(stock->get(names::tables_second_edition_stock::C_STOCK::field::TXCD()), false);
-                        if (!taxtype->eof())
-                            tax = units * rate * (rb_num(*taxtype, "TXRSTRATE") + rb_num(*taxtype, "TXABTRATE")) / 100;
+                        const std::string_view tax_code = line.text(l_tax);
+                        auto t = taxes.find(tax_code);
+                        if (t == taxes.end()) {
+                            taxtype->seek(line.value(l_tax), false);
+                            t = taxes
+                                    .emplace(std::string(tax_code),
+                                             std::pair{!taxtype->eof(),
+                                                       taxtype->eof() ? 0.0
+                                                                      : rb_num(*taxtype, "TXRSTRATE") +
+                                                                            rb_num(*taxtype, "TXABTRATE")})
+                                    .first;
+                        }
+                        if (t->second.first) tax = units * rate * t->second.second / 100;
                     }
-                    const int32_t expiry = batch->eof() ? 0 : rb_day(*batch, "BHEXPIRY");
-                    const std::string exp = expiry ? ddmmyyyy(expiry).substr(2) : std::string();
-                    const bool found = !product->eof();
                     f.line({{code, 15},
-                            {rt::alltrim(tables::field_text(*headers, rt::Symbol(party_f))), 9},
-                            {no_commas(Value(pd)), 12},
-                            {found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME()))
-                                   : std::string(),
-                             12},
-                            {found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()))
-                                   : std::string(),
-                             10},
-                            {ddmmyyyy(h_day), 10},
-                            {std::to_string(number.as_long()), 20},
-                            {no_commas(stock->get(names::tables_second_edition_stock::C_STOCK::field::BHNO())),
-                             batch_width},
-                            {exp, 8},
-                            {rb_fixed(units, factor != 0 ? 2 : 0), 15},
-                            {rb_fixed(rb_num(*stock, "STFREEQTY"), 2), 10},
-                            {rb_fixed(rb_num(*stock, "NETDISCRT"), 2), 10},
-                            {rb_fixed(rate, 2), 10},
-                            {rb_fixed(rt::round_half_away(tax, 2), 2), 10},
-                            {sales ? "S" : "P", 10},
-                            {p.from_text, 10},
-                            {p.to_text, 10}});
+                                   {party, 9},
+                                   {pm->second.code, 12},
+                                   {pm->second.name, 12},
+                                   {pm->second.packing, 10},
+                                   {date_text, 10},
+                                   {number_text, 20},
+                                   {b->second.number, batch_width},
+                                   {b->second.expiry, 8},
+                                   {numbers.fixed(units, factor != 0 ? 2 : 0), 15},
+                                   {numbers.fixed(line.number(l_free), 2), 10},
+                                   {numbers.fixed(line.number(l_disc), 2), 10},
+                                   {numbers.fixed(rate, 2), 10},
+                                   {numbers.fixed(rt::round_half_away(tax, 2), 2), 10},
+                                   {sales ? "S" : "P", 10},
+                                   {p.from_text, 10},
+                                   {p.to_text, 10}});
                 }
             }
             headers->CLOSE();

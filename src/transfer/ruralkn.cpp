@@ -34,6 +34,7 @@
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/taxline.h"
+#include "transfer/fieldrows.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
@@ -46,11 +47,6 @@ namespace ruralkn_detail {
 
 using rt::Value;
 
-std::string rk_text(const Value& v) {
-    if (!v.is_number()) return "0";
-    return rt::format_number(v.number_value(), 0, v.decimals());
-}
-std::string rk_fixed(double v, int decimals) { return rt::format_number(v, 0, decimals); }
 int32_t rk_day(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
     return v.is_date() ? v.date_value() : 0;
@@ -143,29 +139,62 @@ bool RuralExport::export_kn() {
             const std::vector<Field> header = transaction_header();
             f.line(header);
             const int bh_width = header[7].width;
-            // The masters of a line: product and batch (blank when missing).
-            auto position = [&](const Value& pd, const Value& bh) {
-                const bool pd_found = product->seek(pd, false);
-                const bool bh_found = batch->seek(Value(tables::batch_key(rt::string_or_empty(pd), bh)), false);
-                return std::make_pair(pd_found, bh_found);
+            // The masters of a line, each looked up once: the product (its
+            // name and packing as the file writes them) and the batch (its
+            // expiry as written), blank when missing; the batch table stands
+            // on the line's batch for the tax engine.
+            struct Product {
+                bool found;
+                std::string name, packing;
             };
-            auto record = [&](const std::string& party, const Value& pd, bool pd_found, int32_t date,
-                              const Value& number, const Value& bh, bool bh_found, const std::string& units,
-                              const std::string& free, const std::string& disc, const std::string& price,
-                              const std::string& tax, const char* type) {
+            struct Batch {
+                bool found;
+                long record;  // where the batch table stands after the seek
+                std::string expiry;
+            };
+            vrq::TextMap<Product> products;
+            vrq::TextMap<Batch> batches;
+            std::string batch_id;
+            NumberTexts numbers;
+            auto position = [&](const Value& pd, const Value& bh) {
+                const std::string code = rt::string_or_empty(pd);
+                auto p = products.find(code);
+                if (p == products.end()) {
+                    Product m{product->seek(pd, false), {}, {}};
+                    if (m.found) {
+                        m.name = no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME()));
+                        m.packing = no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()));
+                    }
+                    p = products.emplace(code, std::move(m)).first;
+                }
+                batch_id.assign(code);
+                batch_id += '|';
+                batch_id += rt::string_or_empty(bh);
+                auto b = batches.find(batch_id);
+                if (b == batches.end()) {
+                    const bool found = batch->seek(Value(tables::batch_key(code, bh)), false);
+                    b = batches
+                            .emplace(batch_id,
+                                     Batch{found, batch->recno(), found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string()})
+                            .first;
+                } else if (batch->recno() != b->second.record) {
+                    batch->go_to(b->second.record);
+                }
+                return std::pair<const Product*, const Batch*>(&p->second, &b->second);
+            };
+            auto record = [&](std::string_view party, const Value& pd, const Product& m, int32_t date,
+                              const std::string& number, const Value& bh, const Batch& b, std::string_view units,
+                              std::string_view free, std::string_view disc, std::string_view price,
+                              std::string_view tax, const char* type) {
                 f.line({{code, 15},
-                        {rt::alltrim(party), 9},
+                        {rt::trim_view(party), 9},
                         {no_commas(pd), 12},
-                        {pd_found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDNAME()))
-                                  : std::string(),
-                         12},
-                        {pd_found ? no_commas(product->get(names::tables_common::PRODUCT::field::PDPACKING()))
-                                  : std::string(),
-                         10},
+                        {m.name, 12},
+                        {m.packing, 10},
                         {ddmmyyyy(date), 10},
-                        {tables::number_text(number), 20},
+                        {number, 20},
                         {no_commas(bh), bh_width},
-                        {bh_found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8},
+                        {b.expiry, 8},
                         {units, 15},
                         {free, 10},
                         {disc, 10},
@@ -175,13 +204,20 @@ bool RuralExport::export_kn() {
                         {p.from_text, 10},
                         {p.to_text, 10}});
             };
+            // A number as the file writes it: with its decimals; "0" for none.
+            auto number_text = [&](const Value& v) -> const std::string& {
+                static const std::string zero = "0";
+                if (!v.is_number()) return zero;
+                return numbers.fixed(v.number_value(), v.decimals());
+            };
             // Units of a stock line: the charged quantity and the replacements.
-            auto units_of = [&]() {
+            transfer::Access charged(names::tables_kn_stock::STOCK::STCHARGEDQTY(), *stock);
+            auto units_of = [&]() -> std::string {
                 const Value repl = stock->get(names::tables_kn_stock::STOCK::STREPLQTY());
-                if (tables::num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) <= 0) return rk_text(repl);
-                const Value charged = rt::access(*stock, names::tables_kn_stock::STOCK::STCHARGEDQTY());
-                return rk_fixed(tables::num(charged) + tables::num(repl),
-                                std::max(charged.decimals(), repl.is_number() ? repl.decimals() : 0));
+                if (tables::num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) <= 0) return number_text(repl);
+                const Value charged_qty = charged();
+                return numbers.fixed(tables::num(charged_qty) + tables::num(repl),
+                                     std::max(charged_qty.decimals(), repl.is_number() ? repl.decimals() : 0));
             };
             const std::string from_key = rt::dtos(from);
             struct Kind {
@@ -201,6 +237,8 @@ bool RuralExport::export_kn() {
                     const std::string ser = tables::field_text(*h, names::tables::field::SISERIES());
                     util::ui().status_text(std::string("Generate Data For Sales Invoice No: ") + k.letter +
                                            tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
+                    const std::string party = tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST());
+                    const std::string number_digits = tables::number_text(number);
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (sales_tax) sales_tax->INITWITHZERO();
                     for (; !stock->eof(); stock->skip(1)) {
@@ -211,19 +249,18 @@ bool RuralExport::export_kn() {
                             break;
                         const Value pd = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
                                     bh = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
-                        const auto [pd_found, bh_found] = position(pd, bh);
+                        const auto [m, b] = position(pd, bh);
                         SaleLineTotals t;
                         const Value extra(0);
                         if (sales_tax)
                             sales_tax->add_line(Value(taxtype), Value(batch),
                                                 stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()),
                                                 Value(stock->SICALCARRAY(Value(1))), &extra, &t);
-                        record(tables::field_text(*h, names::tables_kn_documents::field::SISTOCKIST()), pd, pd_found,
-                               date, number, bh, bh_found, units_of(),
-                               rk_text(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())),
-                               rk_text(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT())),
-                               rk_text(stock->get(names::tables_kn_stock::STOCK::field::STRATE())),
-                               rk_fixed(rt::round_half_away(t.tax, 2), 2), "S");
+                        record(party, pd, *m, date, number_digits, bh, *b, units_of(),
+                               number_text(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())),
+                               number_text(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT())),
+                               number_text(stock->get(names::tables_kn_stock::STOCK::field::STRATE())),
+                               numbers.fixed(rt::round_half_away(t.tax, 2), 2), "S");
                     }
                 }
                 h->CLOSE();
@@ -241,6 +278,8 @@ bool RuralExport::export_kn() {
                         tables::field_text(*h, names::tables_kn_documents::PIHDR::field::PISERIES());
                     util::ui().status_text(std::string("Generate Data For Purchase Invoice No: ") + k.letter +
                                            tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
+                    const std::string party = tables::field_text(*h, names::tables_kn_documents::PIHDR::field::PISPCD());
+                    const std::string number_digits = tables::number_text(number);
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (purchase_tax) purchase_tax->INITWITHZERO();
                     const Value method =
@@ -256,7 +295,7 @@ bool RuralExport::export_kn() {
                             break;
                         const Value pd = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
                                     bh = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
-                        const auto [pd_found, bh_found] = position(pd, bh);
+                        const auto [m, b] = position(pd, bh);
                         const double box =
                             tables::at_least_one(stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE()));
                         const Value line(stock_t);
@@ -284,12 +323,11 @@ bool RuralExport::export_kn() {
                         double tax = 0;
                         if (purchase_tax && purchase_tax->add_line(rt::Args(a.data(), a.size()), &amounts))
                             tax = rt::round_half_away(amounts.tax, 5);
-                        record(tables::field_text(*h, names::tables_kn_documents::PIHDR::field::PISPCD()), pd, pd_found,
-                               date, number, bh, bh_found, units_of(),
-                               rk_text(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())),
-                               rk_text(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT())),
-                               rk_text(stock->get(names::tables_kn_stock::STOCK::field::STRATE())), rk_fixed(tax, 5),
-                               "P");
+                        record(party, pd, *m, date, number_digits, bh, *b, units_of(),
+                               number_text(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())),
+                               number_text(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT())),
+                               number_text(stock->get(names::tables_kn_stock::STOCK::field::STRATE())),
+                               numbers.fixed(tax, 5), "P");
                     }
                 }
                 h->CLOSE();
@@ -311,7 +349,7 @@ bool RuralExport::export_kn() {
                         " Dated: " + rt::dtoc(d, "DD/MM/YYYY"));
                     const Value pd = t.get(names::tables_kn_stock::CR2DTL::field::CDPDCODE()),
                                 bh = t.get(names::tables_kn_stock::CR2DTL::field::CDBHNO());
-                    const auto [pd_found, bh_found] = position(pd, bh);
+                    const auto [m, b] = position(pd, bh);
                     const Value line(&t);
                     const int option = trade::GETCDOPT(t.get(names::tables_kn_stock::CR2DTL::field::CDSERIES()));
                     const double qty = DECCDQTY(t.get(names::tables_kn_stock::CR2DTL::field::CDQTY()),
@@ -333,7 +371,7 @@ bool RuralExport::export_kn() {
                         g("CDLESSBY"),
                         g("CDDISCOUNT"),
                         Value(trade::GETDISCTYPE(line)),
-                        bh_found ? batch->get(names::tables_common::BATCH::field::BHEXDUTY()) : Value(0),
+                        b->found ? batch->get(names::tables_common::BATCH::field::BHEXDUTY()) : Value(0),
                         g("CDBOXSIZE"),
                         g("CDTXSEQNO"),
                         g("CDTXMETHOD"),
@@ -348,9 +386,9 @@ bool RuralExport::export_kn() {
                         Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
                     const double tax = amounts ? rt::round_half_away(amounts->TOTALTAX(), 3) : 0;
-                    record(tables::field_text(t, names::tables_kn_stock::CR2DTL::field::CDSTOCKIST()), pd, pd_found, d,
-                           g("CDSEQNO"), bh, bh_found, rk_text(g("CDQTY")), rk_text(g("CDFREEQTY")),
-                           rk_text(g("CDDISCOUNT")), rk_text(g("CDPRICE")), rk_fixed(tax, 3),
+                    record(tables::field_text(t, names::tables_kn_stock::CR2DTL::field::CDSTOCKIST()), pd, *m, d,
+                           tables::number_text(g("CDSEQNO")), bh, *b, number_text(g("CDQTY")), number_text(g("CDFREEQTY")),
+                           number_text(g("CDDISCOUNT")), number_text(g("CDPRICE")), numbers.fixed(tax, 3),
                            type == "E" ? expiry_type : other_type);
                 }
             };

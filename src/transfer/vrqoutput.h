@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,7 +110,7 @@ public:
     static bool belongs(const std::vector<int32_t>* dates, int32_t header_day, int32_t line_day);
 
 private:
-    std::map<std::string, std::vector<int32_t>> dates_;
+    std::unordered_map<std::string, std::vector<int32_t>> dates_;
 };
 
 // The progress window of an export ("Please Wait" and its numbered steps),
