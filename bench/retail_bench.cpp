@@ -1,0 +1,300 @@
+// The exports from the retail database on a large store: a year of 50,000
+// sale invoices of 20 lines, 5,000 purchase entries of 20 lines and 1,000
+// returns to suppliers of 5, 500 products in 5 groups with a lot each, 1,000
+// customers, on a PostgreSQL server started for the run (the one the
+// retail tests use, with the retail tables). Each export runs over June
+// 2023: the VRQ sales, purchase and MRP/PTR files, the OBRIX sales file and
+// rural files. A run's files are read back first (python3-dbfread, unzip)
+// and checked against the month's lines; only then is its time given, with
+// its ratio to the table engine's own ordered skip over as many lines of a
+// table and to the walk of the same statement's record set through the
+// database layer (one column read a row). Each export runs three times,
+// the median given.
+//   retail_bench [invoices] [lines per invoice] [--only LABEL ...] [--out FOLDER] [--rounds N]
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "benchkit.h"
+#include "exportbench.h"
+#include "platform/ado/ado.h"
+#include "platform/ado/retail_schema.h"
+#include "platform/ado/test_server.h"
+#include "platform/dbf/messages.h"
+#include "transfer/retailfiles.h"
+#include "transfer/rural.h"
+#include "transfer/obrixsales.h"
+#include "transfer/vrqnames.h"
+#include "transfer/windows/register.h"
+
+using namespace exportbench;
+
+namespace {
+
+const char* kPassword = "bench-pw";
+
+// The T-SQL date-only comparison as PostgreSQL writes it (the retail
+// tests' one rewrite of the program's statements).
+std::string postgres_dialect(const std::string& tsql) {
+    static const std::regex convert(
+        R"(CAST\(Convert\(VARCHAR\(Max\),\s*('[^']*'|\?|[A-Za-z_.]+)\s*,101\) AS\s+DATETIME\))");
+    return std::regex_replace(tsql, convert, "CAST($1 AS DATE)");
+}
+
+// The store's year, in SQL: the shape's invoices spread over 2023 as the
+// DBF company spreads them (Shape), the month's lines counted alike.
+std::string store_sql(const Shape& s) {
+    const std::string n = std::to_string(s.invoices), per = std::to_string(s.per_invoice),
+                      k = std::to_string(s.purchases()), r = std::to_string(s.returns());
+    auto day = [](const std::string& i, const std::string& total) {
+        return "(timestamp '2023-01-01' + ((" + i + " - 1) * 365 / " + total + ") * interval '1 day')";
+    };
+    return "TRUNCATE tblSeries_Mas, tblStation_Mas, tblLocality_Mas, tblCustomer_Mas, tblVendor_Mas, tblTax_Mas,"
+           " tblMktGroup_Mas, tblProd_Mas, tblProdLot_Dtl, tblSalesInv_Trn, tblSalesInv_Dtl, tblPurchaseInv_Trn,"
+           " tblPurchaseInv_Dtl, tblPurCrNote_Trn, tblPurCrNote_Dtl;\n"
+           "INSERT INTO tblSeries_Mas VALUES (1, 'A');\n"
+           "INSERT INTO tblStation_Mas VALUES (1, 'TOWN');\n"
+           "INSERT INTO tblLocality_Mas SELECT l, 'AREA ' || l FROM generate_series(1, 20) l;\n"
+           "INSERT INTO tblCustomer_Mas SELECT c, 1, 1 + c % 20, 'C' || c, 'CUSTOMER ' || c, 'STREET ' || c,"
+           " '020-' || c, '98' || c, '411001' FROM generate_series(1, 1000) c;\n"
+           "INSERT INTO tblVendor_Mas SELECT v, 'SUPPLIER ' || v, 'ROAD ' || v, '022-' || v, '421302'"
+           " FROM generate_series(1, 50) v;\n"
+           "INSERT INTO tblTax_Mas VALUES (1, 5.00);\n"
+           "INSERT INTO tblMktGroup_Mas SELECT g, 'G000' || g, 'GROUP ' || g FROM generate_series(1, 5) g;\n"
+           "INSERT INTO tblProd_Mas SELECT p, 1 + p % 5, 'P' || p, 'PRODUCT ' || p, '10X10'"
+           " FROM generate_series(1, 500) p;\n"
+           "INSERT INTO tblProdLot_Dtl SELECT p, p, 'B1', timestamp '2025-01-01', 10.50, 8.00, 14.00, 0"
+           " FROM generate_series(1, 500) p;\n"
+           "INSERT INTO tblSalesInv_Trn SELECT i, 1, 1 + i % 1000, " +
+           day("i", n) + ", i FROM generate_series(1, " + n +
+           ") i;\n"
+           "INSERT INTO tblSalesInv_Dtl SELECT i, 1, 1 + (i * 7 + j) % 500, 1, 1 + (i * 7 + j) % 500, 'B1',"
+           " 1 + j % 9, CASE WHEN j % 4 = 0 THEN 1 ELSE 0 END, CASE WHEN j % 3 = 0 THEN 2.5 ELSE 0 END, 10.50, 0.5"
+           " FROM generate_series(1, " +
+           n + ") i, generate_series(0, " + per +
+           " - 1) j;\n"
+           "INSERT INTO tblPurchaseInv_Trn SELECT q, 1 + q % 50, 1, " +
+           day("q", k) + ", q, 'GR-' || q, " + day("q", k) + " FROM generate_series(1, " + k +
+           ") q;\n"
+           "INSERT INTO tblPurchaseInv_Dtl SELECT q, 1 + (q * 11 + j) % 500, 1, 1 + (q * 11 + j) % 500, 'B1', 10, 0,"
+           " 0, 8.00, 4.00 FROM generate_series(1, " +
+           k + ") q, generate_series(0, " + per +
+           " - 1) j;\n"
+           "INSERT INTO tblPurCrNote_Trn SELECT t, 1 + t % 50, 1, " +
+           day("t", r) + ", t, 'RT-' || t FROM generate_series(1, " + r +
+           ") t;\n"
+           "INSERT INTO tblPurCrNote_Dtl SELECT t, 1 + (t * 13 + j) % 500, 'B1', 2, 0, 0, 8.00"
+           " FROM generate_series(1, " +
+           r + ") t, generate_series(0, 4) j;\n"
+           "ANALYZE;\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options opt(argc, argv);
+    const Shape& s = opt.shape;
+    benchkit::Scratch scratch("retailbench");
+    rt::register_library();
+    transfer_windows::register_classes();
+    ado::register_library();
+    settings(scratch.dir);
+    auto* server = ado::test::PgServer::get();
+    if (!server) {
+        std::fprintf(stderr, "no PostgreSQL server: %s%s\n", ado::test::PgServer::skip_reason().c_str(),
+                     ado::test::PgServer::error().c_str());
+        return 2;
+    }
+    const auto build = Clock::now();
+    std::string role = "CREATE ROLE sa LOGIN PASSWORD '";
+    role += kPassword;
+    if (!server->psql("postgres", role + "';CREATE DATABASE retail OWNER sa;") ||
+        !server->psql("retail", std::string("SET ROLE sa;") + ado::test::kRetailSchema) ||
+        !server->psql("retail", "SET ROLE sa;" + store_sql(s))) {
+        std::fprintf(stderr, "the store could not be made:\n%s\n", server->log().c_str());
+        return 2;
+    }
+    ado::set_sql_server_driver("PostgreSQL Unicode", "CommLog=0;Debug=0;", ado::Braces::PasswordOnly);
+    ado::set_datetime_as_date(false);
+    transfer::set_retail_dialect(postgres_dialect);
+    std::printf("store: %ld invoices and %ld purchases of %ld lines, made in %.1f s\n", s.invoices, s.purchases(),
+                s.per_invoice, seconds_since(build));
+
+    // A table of as many lines as the exports read, for the engine's walk.
+    const Month m(s);
+    table("STOCK", scratch.dir, [&](auto add) {
+        for (long i = 1; i <= s.invoices; ++i)
+            for (long j = 0; j < s.per_invoice; ++j)
+                add({{"STSR", Value("C")},
+                     {"STSERIES", Value("A")},
+                     {"STSEQNO", Value(i)},
+                     {"STDATE", Value::date(s.sale_day(i))},
+                     {"STPDCODE", Value(code("P", Shape::sale_product(i, j)))}});
+    });
+
+    Value conn;
+    transfer::RetailConnection link{
+        [&] {
+            conn = Value(rt::create("ADOCONNECTION"_sym));
+            rt::assign(conn, "PROVIDER"_sym, Value("SQLOLEDB"));
+            rt::assign(conn, "CONNECTIONSTRING"_sym,
+                       Value("Data Source=" + ado::quote_value("127.0.0.1," + std::to_string(server->port())) +
+                             ";Initial Catalog=retail;User Id=sa;Password=" + ado::quote_value(kPassword) + ";"));
+            rt::send(conn, "OPEN"_sym);
+        },
+        [&] { rt::send(conn, "CLOSE"_sym); },
+        [&](const std::string& statement, const rt::Array& parameters, int type, int timeout) {
+            return transfer::retail_execute(conn, statement, parameters, type, timeout);
+        }};
+
+    const std::string out = scratch.file("OUT");
+    fs::create_directories(out);
+    const std::string out_win = os::to_windows(out);
+    const Value from = Value::date(Shape::month_from()), upto = Value::date(Shape::month_upto());
+    const std::string stockist = "0123";
+    const std::string suffix = transfer::vrq_name(stockist, Shape::month_from());
+    auto file = [&](const std::string& name) { return out + "/" + name; };
+    Report report;
+    int failures = 0;
+
+    // The engine's walk over as many lines, and the walk of a statement's
+    // record set through the database layer.
+    auto engine_walk = [&](long lines) {
+        auto t = exportbench::server("STOCK", Value(true));
+        const long n = walk(*t, "ST_NO", "", lines, "STPDCODE"_sym);
+        t->CLOSE();
+        return n;
+    };
+    auto record_set_walk = [&](const std::string& statement) {
+        link.open();
+        Value rs = link.execute(statement, rt::Array{upto, from}, 1, 1200);
+        long rows = 0;
+        if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
+            rt::send(rs, "MOVEFIRST"_sym);
+            for (; !rt::is_true(rt::access(rs, dbf::msg::EOF_())); rt::send(rs, "MOVENEXT"_sym), ++rows)
+                (void)rt::send(rs, dbf::msg::FIELDGET(), {Value("Batch")});
+            rt::send(rs, dbf::msg::CLOSE());
+        }
+        link.close();
+        return rows;
+    };
+
+    auto measure = [&](const char* label, const std::function<bool()>& run, const std::function<long(Report&)>& check,
+                       long lines, const std::string& statement) {
+        if (!opt.wanted(label)) return;
+        for (const auto& e : fs::directory_iterator(out)) fs::remove_all(e.path());
+        std::vector<double> walls, cpus;
+        bool ok = true;
+        for (int round = 0; round < opt.rounds && ok; ++round) {
+            const Took t = timed([&] { ok = run(); });
+            walls.push_back(t.wall);
+            cpus.push_back(t.cpu);
+        }
+        if (!ok) {
+            std::printf("%-36s FAILED\n", label);
+            ++failures;
+            return;
+        }
+        for (const auto& e : fs::directory_iterator(out))
+            if (e.is_regular_file()) opt.keep_output(label, e.path().string());
+        const int wrong = report.wrong();
+        const long written = check(report);
+        if (report.wrong() != wrong) {
+            ++failures;
+            return;
+        }
+        std::vector<double> ww, wc, rw, rc;
+        long walked = 0, fetched = 0;
+        for (int round = 0; round < 5; ++round) {
+            const Took w = timed([&] { walked = engine_walk(lines); });
+            ww.push_back(w.wall);
+            wc.push_back(w.cpu);
+        }
+        for (int round = 0; round < 3 && !statement.empty(); ++round) {
+            const Took r = timed([&] { fetched = record_set_walk(statement); });
+            rw.push_back(r.wall);
+            rc.push_back(r.cpu);
+        }
+        const Took took{median(walls), median(cpus)};
+        report.figures(label, took, walked, {median(ww), median(wc)}, written);
+        if (!statement.empty())
+            std::printf("%-36s record set of %ld rows walked in %.3f s (cpu %.3f s): the export %.1f times it (cpu %.1f)\n",
+                        "", fetched, median(rw), median(rc), took.wall / median(rw), took.cpu / median(rc));
+    };
+
+    measure(
+        "retail VRQ sales",
+        [&] {
+            return rt::is_true(transfer::RetailSalesExport{stockist, upto, out_win, true, true, true, link}.run());
+        },
+        [&](Report& r) {
+            const DbfCount t = dbf_count(file("S" + suffix), "STK_CODE", "CUST_CODE", "PROD_CODE");
+            const DbfCount p = dbf_count(file("P" + suffix), "STK_CODE", "PROD_CODE", "PROD_CODE");
+            const DbfCount c = dbf_count(file("C" + suffix), "STK_CODE", "CUST_CODE", "CUST_CODE");
+            r.expect("transaction rows", t.rows, m.sale_lines);
+            r.expect("transaction closing count", t.closing, m.sale_lines + 1);
+            r.expect("product rows", p.rows, static_cast<long>(m.sale_products.size()));
+            r.expect("distinct product rows", p.distinct, p.rows);
+            r.expect("customer rows", c.rows, static_cast<long>(m.sale_customers.size()));
+            return t.rows + p.rows + c.rows;
+        },
+        m.sale_lines, transfer::retail_sales_statement());
+    measure(
+        "retail VRQ purchases",
+        [&] { return rt::is_true(transfer::RetailPurchaseExport{stockist, from, upto, out_win, link}.run()); },
+        [&](Report& r) {
+            const DbfCount t = dbf_count(file("T" + suffix), "STKCODE", "PRODCD");
+            const DbfCount d = dbf_count(file("D" + suffix), "STKCODE", "PRODCD", "PRODCD");
+            r.expect("transaction rows", t.rows, m.purchase_lines + m.return_lines);
+            r.expect("product rows", d.rows, static_cast<long>(m.purchase_products.size()));
+            r.expect("distinct product rows", d.distinct, d.rows);
+            return t.rows + d.rows;
+        },
+        m.purchase_lines + m.return_lines, transfer::retail_purchase_statement(false));
+    measure(
+        "retail MRP/PTR",
+        [&] { return rt::is_true(transfer::RetailMrpPtrExport{stockist, from, upto, out_win, link}.run()); },
+        [&](Report& r) {
+            const DbfCount t = dbf_count(file("M" + suffix), "", "", "PROD_CODE");
+            r.expect("price rows", t.rows, m.purchase_lines);
+            r.expect("products of the price rows", t.distinct, static_cast<long>(m.bought.size()));
+            return t.rows;
+        },
+        m.purchase_lines, transfer::retail_mrp_ptr_statement());
+    const std::string sales_name = transfer::obrix_sales_file_name(Shape::month_from(), Shape::month_upto());
+    const std::string sales_stem = sales_name.substr(0, sales_name.size() - 4);
+    measure(
+        "retail OBRIX sales",
+        [&] { return transfer::RetailObrixExport{stockist, from, upto, out_win, link}.sales(); },
+        [&](Report& r) {
+            const std::string text = unscrambled(zip_member(out + "/" + sales_stem + ".zip", sales_name));
+            const long t1 = lines_of(text, "T1|");
+            r.expect("product records", t1, Shape::products);
+            r.expect("closing record", lines_of(text, "FF|"), 1);
+            return t1;
+        },
+        Shape::products, "");
+    const transfer::RuralPeriod period =
+        transfer::rural_period(out_win, Shape::month_from(), Shape::month_upto());
+    measure(
+        "retail OBRIX rural",
+        [&] { return transfer::RetailObrixExport{stockist, from, upto, out_win, link}.rural(); },
+        [&](Report& r) {
+            const std::string zip = out + "/" + period.code + ".zip";
+            auto member = [&](const std::string& f) {
+                return unscrambled(zip_member(zip, period.code + "/" + f.substr(f.find_last_of("\\/") + 1)));
+            };
+            const long c = lines_of(member(period.customer_file)) - 2, p = lines_of(member(period.product_file)) - 2,
+                       t = lines_of(member(period.transaction_file)) - 2;
+            r.expect("customer records", c, Shape::customers);
+            r.expect("product records", p, Shape::products);
+            r.expect("transaction records", t, m.sale_lines + m.purchase_lines);
+            return c + p + t;
+        },
+        m.sale_lines + m.purchase_lines, "");
+    transfer::set_retail_dialect(nullptr);
+    return failures ? 1 : 0;
+}
