@@ -2,6 +2,8 @@
 // statements run on its connection.
 #include "transfer/retailfiles.h"
 
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "core/dbfserver.h"
@@ -19,9 +21,12 @@
 #include "names/transfer/cls.h"
 #include "platform/ado/ado.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "transfer/fieldrows.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
@@ -161,81 +166,108 @@ Value RetailSalesExport::run() {
         connection.close();
         return Value(false);
     }
-    auto trans = trans_out.open();
-    auto prod = prod_out.open();
-    auto cust = cust_out.open();
+    // The three files are the run's alone: each row is made whole and added
+    // in one write, the product and customer files' index tags built over
+    // their rows at the end.
+    auto trans = trans_out.open(true);
+    auto prod = prod_out.open(true);
+    auto cust = cust_out.open(true);
     if (!trans || !prod || !cust) {
         connection.close();
         util::error_box("Can not Create " + trans_out.folder() + "S" + base);
         return Value(false);
     }
-    prod->lib_setorder(Value("PROD_CD"));
-    cust->lib_setorder(Value("CUST_CD"));
+    namespace SST = names::transfer::VRQSST::field;
+    namespace SPD = names::transfer::VRQSPD::field;
+    namespace SCU = names::transfer::VRQSCU::field;
+    TableRows t_rows(*trans), p_rows(*prod), c_rows(*cust);
+    const TableRows::Field t_stk = t_rows.field(SST::STK_CODE()), t_cust = t_rows.field(SST::CUST_CODE()),
+                           t_prod = t_rows.field(SST::PROD_CODE()), t_date = t_rows.field(SST::TRAN_DATE()),
+                           t_inv = t_rows.field(SST::INV_NUM()), t_batch = t_rows.field(SST::BATCH_NUM()),
+                           t_exp = t_rows.field(SST::EXP_DATE()), t_qty = t_rows.field(SST::QTY()),
+                           t_free = t_rows.field(SST::FREE_UNITS()), t_disc = t_rows.field(SST::DISCOUNTS()),
+                           t_price = t_rows.field(SST::SALE_PRICE()), t_tax = t_rows.field(SST::SALE_TAX()),
+                           t_type = t_rows.field(SST::TRAN_TYPE());
+    const TableRows::Field p_stk = p_rows.field(SPD::STK_CODE()), p_comp = p_rows.field(SPD::COMP_CODE()),
+                           p_cname = p_rows.field(SPD::COMP_NAME()), p_code = p_rows.field(SPD::PROD_CODE()),
+                           p_name = p_rows.field(SPD::PROD_NAME()), p_pack = p_rows.field(SPD::PACK_NAME()),
+                           p_price = p_rows.field(SPD::PRICE());
+    const TableRows::Field c_stk = c_rows.field(SCU::STK_CODE()), c_code = c_rows.field(SCU::CUST_CODE()),
+                           c_name = c_rows.field(SCU::CUST_NAME()), c_add = c_rows.field(SCU::CUST_ADD()),
+                           c_city = c_rows.field(SCU::CITY()), c_zip = c_rows.field(SCU::ZIP()),
+                           c_tel = c_rows.field(SCU::TEL());
     steps.step(3, "Please Wait", "Executing Query...");
     // The month's two days go to the server as parameters, the last first.
     Value rs = connection.execute(retail_sales_statement(), rt::Array{Value::date(last), Value::date(first)}, 1, 1200);
     ado::set_datetime_as_date(true);
     long n_trans = 0, n_prod = 0, n_cust = 0;
     // A row that cannot be added (a full disk) leaves the files short: the
-    // run then fails.
+    // run then stops and fails.
     bool lost = false;
     long unfit = 0;  // rows whose discount did not fit its field
-    auto append = [&lost](DBFSERVER& t) { return t.APPEND(Value()) || (lost = true, false); };
+    // The codes the product and customer files hold, each once, with the
+    // first row that named it.
+    std::unordered_set<std::string> products, customers;
+    const Value sold("SO"), no_price(0);
+    auto append = [&lost](TableRows& t) { return t.append() || (lost = true, false); };
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
         steps.step(4, "Please Wait", "Appending Records...");
-        while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
+        while (!lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
             Value pk = retail_col(rs, "ProdAlias"), ck = retail_col(rs, "Customer");
             const std::string pd = rt::padr(pk.is_number() ? std::to_string(pk.as_long()) : std::string(), 12);
             const std::string cu =
                 rt::padr(rt::left(ck.is_number() ? std::to_string(ck.as_long()) : std::string(), 7), 7);
             Value entered = retail_col(rs, "EntryDate"), expiry = retail_col(rs, "ExpiryDate");
             Value entry = retail_col(rs, "EntryNo");
-            if (append(*trans)) {
-                ++n_trans;
-                trans->put(names::transfer::VRQPRICE::field::STK_CODE(), Value(stockist));
-                trans->put(names::transfer::VRQSCU::field::CUST_CODE(), Value(cu));
-                trans->put(names::transfer::VRQPRICE::field::PROD_CODE(), Value(pd));
-                trans->put(names::transfer::VRQSST::field::TRAN_DATE(),
-                           entered.is_date() ? entered : Value::empty_date());
-                trans->put(names::transfer::VRQSST::field::INV_NUM(),
-                           Value(rt::left(retail_text(rs, "Series"), 1) +
-                                 rt::padl(std::to_string(entry.is_number() ? entry.as_long() : 0), 6, '0')));
-                trans->put(names::transfer::VRQRMRP::field::BATCH_NUM(), Value(retail_text(rs, "Batch")));
-                std::string exp(6, ' ');
-                if (expiry.is_date() && expiry.date_value()) {
-                    rt::Ymd e = rt::day_to_ymd(expiry.date_value());
-                    exp = rt::padl(std::to_string(e.month), 2, '0') + std::to_string(e.year);
-                }
-                trans->put(names::transfer::VRQRMRP::field::EXP_DATE(), Value(exp));
-                trans->put(names::transfer::VRQSST::field::QTY(), retail_num(rs, "Qty"));
-                if (free_qty) trans->put(names::transfer::VRQSST::field::FREE_UNITS(), retail_num(rs, "FreeQty"));
-                if (discount && !vrq::put_discount(*trans, retail_num(rs, "TradeDisc"))) ++unfit;
-                trans->put(names::transfer::VRQSST::field::SALE_PRICE(), retail_num(rs, "Rate"));
-                trans->put(names::transfer::VRQSST::field::SALE_TAX(), retail_num(rs, "TaxRate"));
-                trans->put(names::transfer::VRQSST::field::TRAN_TYPE(), Value("SO"));
+            t_rows.text(t_stk, stockist);
+            t_rows.text(t_cust, cu);
+            t_rows.text(t_prod, pd);
+            t_rows.set(t_date, entered.is_date() ? entered : Value::empty_date());
+            t_rows.text(t_inv, rt::left(retail_text(rs, "Series"), 1) +
+                                   rt::padl(std::to_string(entry.is_number() ? entry.as_long() : 0), 6, '0'));
+            t_rows.text(t_batch, retail_text(rs, "Batch"));
+            std::string exp(6, ' ');
+            if (expiry.is_date() && expiry.date_value()) {
+                rt::Ymd e = rt::day_to_ymd(expiry.date_value());
+                exp = rt::padl(std::to_string(e.month), 2, '0') + std::to_string(e.year);
             }
-            if (!prod->seek(Value(pd), false) && append(*prod)) {
+            t_rows.text(t_exp, exp);
+            t_rows.set(t_qty, retail_num(rs, "Qty"));
+            if (free_qty) t_rows.set(t_free, retail_num(rs, "FreeQty"));
+            const Value disc = discount ? retail_num(rs, "TradeDisc") : Value();
+            // A discount its field cannot hold is left out (its field spec
+            // refuses it and says so).
+            if (discount) t_rows.set(t_disc, disc);
+            t_rows.set(t_price, retail_num(rs, "Rate"));
+            t_rows.set(t_tax, retail_num(rs, "TaxRate"));
+            t_rows.set(t_type, sold);
+            if (!append(t_rows)) break;
+            ++n_trans;
+            if (discount &&
+                dbf::Table::number_of(t_rows.stored(t_disc)) != rt::round_half_away(disc.number_value(), 0))
+                ++unfit;
+            if (products.insert(pd).second) {
+                p_rows.text(p_stk, stockist);
+                p_rows.text(p_comp, retail_text(rs, "MktAlias"));
+                p_rows.text(p_cname, retail_text(rs, "GroupName"));
+                p_rows.text(p_code, pd);
+                p_rows.text(p_name, retail_text(rs, "ProdName"));
+                p_rows.text(p_pack, retail_text(rs, "Strength"));
+                p_rows.set(p_price, no_price);
+                if (!append(p_rows)) break;
                 ++n_prod;
-                prod->put(names::transfer::VRQPRICE::field::STK_CODE(), Value(stockist));
-                prod->put(names::transfer::VRQPRICE::field::COMP_CODE(), Value(retail_text(rs, "MktAlias")));
-                prod->put(names::transfer::VRQPRICE::field::COMP_NAME(), Value(retail_text(rs, "GroupName")));
-                prod->put(names::transfer::VRQPRICE::field::PROD_CODE(), Value(pd));
-                prod->put(names::transfer::VRQPRICE::field::PROD_NAME(), Value(retail_text(rs, "ProdName")));
-                prod->put(names::transfer::VRQRMRP::field::PACK_NAME(), Value(retail_text(rs, "Strength")));
-                prod->put(names::transfer::VRQPST::field::PRICE(), Value(0));
-                prod->commit();
             }
-            if (!cust->seek(Value(cu), false) && append(*cust)) {
+            if (customers.insert(cu).second) {
+                c_rows.text(c_stk, stockist);
+                c_rows.text(c_code, cu);
+                c_rows.text(c_name, retail_text(rs, "CustName"));
+                if (address) c_rows.text(c_add, retail_text(rs, "Address"));
+                c_rows.text(c_city, retail_text(rs, "Station"));
+                c_rows.text(c_zip, rt::alltrim(retail_text(rs, "PinCode")));
+                if (address) c_rows.text(c_tel, retail_text(rs, "Phone1"));
+                if (!append(c_rows)) break;
                 ++n_cust;
-                cust->put(names::transfer::VRQPRICE::field::STK_CODE(), Value(stockist));
-                cust->put(names::transfer::VRQSCU::field::CUST_CODE(), Value(cu));
-                cust->put(names::transfer::VRQSCU::field::CUST_NAME(), Value(retail_text(rs, "CustName")));
-                if (address) cust->put(names::transfer::VRQSCU::field::CUST_ADD(), Value(retail_text(rs, "Address")));
-                cust->put(names::transfer::VRQSCU::field::CITY(), Value(retail_text(rs, "Station")));
-                cust->put(names::transfer::VRQSCU::field::ZIP(), Value(rt::alltrim(retail_text(rs, "PinCode"))));
-                if (address) cust->put(names::transfer::VRQSCU::field::TEL(), Value(retail_text(rs, "Phone1")));
-                cust->commit();
             }
             rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
         }
@@ -243,18 +275,17 @@ Value RetailSalesExport::run() {
     }
     steps.step(5, "Please Wait", "Appending Extra Records...");
     struct Count {
-        DBFSERVER* table;
-        rt::Symbol field;
-        long rows;
-    } counts[] = {{trans.get(), names::transfer::VRQSCU::field::CUST_CODE(), n_trans},
-                  {prod.get(), names::transfer::VRQPRICE::field::PROD_CODE(), n_prod},
-                  {cust.get(), names::transfer::VRQSCU::field::CUST_CODE(), n_cust}};
-    for (const Count& c : counts)
-        if (append(*c.table)) {
-            c.table->put(names::transfer::VRQPRICE::field::STK_CODE(), Value("9999"));
-            c.table->put(c.field, Value(rt::padl(std::to_string(c.rows + 1), 10)));
-            c.table->commit();
-        }
+        TableRows* rows;
+        const TableRows::Field& field;
+        long counted;
+    } counts[] = {{&t_rows, t_cust, n_trans}, {&p_rows, p_code, n_prod}, {&c_rows, c_code, n_cust}};
+    const TableRows::Field* stk[] = {&t_stk, &p_stk, &c_stk};
+    for (size_t i = 0; i < 3 && !lost; ++i) {
+        const Count& c = counts[i];
+        c.rows->text(*stk[i], "9999");
+        c.rows->text(c.field, rt::padl(std::to_string(c.counted + 1), 10));
+        if (!append(*c.rows) || !c.rows->finish()) lost = true;
+    }
     trans = prod = cust = nullptr;
     vrq::SalesRequest month_asked;
     month_asked.month_day = first;
@@ -302,67 +333,79 @@ Value RetailPurchaseExport::run() {
         return Value(false);
     }
     steps.step(2, "Please Wait", "Adding Data in Transaction and Master File...");
-    auto trans = trans_out.open();
-    auto master = master_out.open();
+    // Both files are the run's alone: each row is made whole and added in
+    // one write, the product file's index tag built over its rows at the end.
+    auto trans = trans_out.open(true);
+    auto master = master_out.open(true);
     if (!trans || !master) {
         connection.close();
         util::error_box("Can not Create " + trans_out.folder() + "T" + base);
         return Value(false);
     }
-    master->lib_setorder(Value("PD_CD"));
+    namespace PST = names::transfer::VRQPST::field;
+    namespace PPD = names::transfer::VRQPPD::field;
+    TableRows t_rows(*trans), m_rows(*master);
+    const TableRows::Field t_stk = t_rows.field(PPD::STKCODE()), t_prod = t_rows.field(PPD::PRODCD()),
+                           t_date = t_rows.field(PST::TRANDATE()), t_bill = t_rows.field(PST::BILLNO()),
+                           t_batch = t_rows.field(PST::BATCHNO()), t_type = t_rows.field(PST::TRANTYPE()),
+                           t_units = t_rows.field(PST::UNITS()), t_price = t_rows.field(PST::PRICE());
+    const TableRows::Field m_stk = m_rows.field(PPD::STKCODE()), m_source = m_rows.field(PPD::SOURCECD()),
+                           m_prod = m_rows.field(PPD::PRODCD()),
+                           m_desc = m_rows.field(names::transfer::VRQPPD::PRODDESC());
     Value width = util::setting_of(GOGLOBALCONST, names::settings::setting::PDCDWIDTH(), Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     long n_trans = 0, n_master = 0;
     // A row that cannot be added (a full disk) leaves the files short: the
-    // run then fails.
+    // run then stops and fails.
     bool lost = false;
-    auto append = [&lost](DBFSERVER& t) { return t.APPEND(Value()) || (lost = true, false); };
+    auto append = [&lost](TableRows& t) { return t.append() || (lost = true, false); };
+    // The product codes the product file holds, as its field holds them.
+    std::unordered_set<std::string> products;
     for (bool returns : {false, true}) {
+        if (lost) break;
         Value rs = connection.execute(retail_purchase_statement(returns), rt::Array{upto, from}, 1, 1200);
         ado::set_datetime_as_date(true);
         steps.step(returns ? 4 : 3, "Please Wait",
                    returns ? "Appending Data from Return To Supplier..." : "Appending Data from Purchase Invoice...");
         if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
         rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
-        for (; !rt::is_true(rt::access(rs, dbf::msg::EOF_()));
+        const Value type(returns ? "R" : "P");
+        for (; !lost && !rt::is_true(rt::access(rs, dbf::msg::EOF_()));
              rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT())) {
             Value alias = retail_col(rs, "Alias");
             // A document without lines brings no product: nothing to write.
             if (!alias.is_number()) continue;
             const std::string pd = rt::padr(std::to_string(alias.as_long()), pd_width);
             Value entered = retail_col(rs, "EntryDate");
-            if (append(*trans)) {
-                // The count row counts the rows the table holds.
-                ++n_trans;
-                trans->put(names::transfer::VRQPPD::field::STKCODE(), Value(stockist));
-                trans->put(names::transfer::VRQPPD::field::PRODCD(), Value(pd));
-                trans->put(names::transfer::VRQPST::field::TRANDATE(),
-                           entered.is_date() ? entered : Value::empty_date());
-                trans->put(names::transfer::VRQPST::field::BILLNO(), Value(retail_text(rs, "GrNo")));
-                trans->put(names::transfer::VRQPST::field::BATCHNO(), Value(retail_text(rs, "Batch")));
-                trans->put(names::transfer::VRQPST::field::TRANTYPE(), Value(returns ? "R" : "P"));
-                Value qty = retail_col(rs, "Qty"), rate = retail_col(rs, "Rate");
-                trans->put(names::transfer::VRQPST::field::UNITS(), qty.is_number() ? qty : Value(0));
-                trans->put(names::transfer::VRQPST::field::PRICE(), rate.is_number() ? rate : Value(0));
-            }
-            if (!master->seek(Value(pd), false) && append(*master)) {
+            t_rows.text(t_stk, stockist);
+            t_rows.text(t_prod, pd);
+            t_rows.set(t_date, entered.is_date() ? entered : Value::empty_date());
+            t_rows.text(t_bill, retail_text(rs, "GrNo"));
+            t_rows.text(t_batch, retail_text(rs, "Batch"));
+            t_rows.set(t_type, type);
+            Value qty = retail_col(rs, "Qty"), rate = retail_col(rs, "Rate");
+            t_rows.set(t_units, qty.is_number() ? qty : Value(0));
+            t_rows.set(t_price, rate.is_number() ? rate : Value(0));
+            if (!append(t_rows)) break;
+            // The count row counts the rows the table holds.
+            ++n_trans;
+            if (products.insert(std::string(t_rows.stored(t_prod))).second) {
+                m_rows.text(m_stk, stockist);
+                m_rows.text(m_source, retail_text(rs, "VendName"));
+                m_rows.text(m_prod, pd);
+                m_rows.text(m_desc, rt::left(retail_text(rs, "ProdName"), 30) + " " + retail_text(rs, "Strength"));
+                if (!append(m_rows)) break;
                 ++n_master;
-                master->put(names::transfer::VRQPPD::field::STKCODE(), Value(stockist));
-                master->put(names::transfer::VRQPPD::field::SOURCECD(), Value(retail_text(rs, "VendName")));
-                master->put(names::transfer::VRQPPD::field::PRODCD(), Value(pd));
-                master->put(names::transfer::VRQPPD::PRODDESC(),
-                            Value(rt::left(retail_text(rs, "ProdName"), 30) + " " + retail_text(rs, "Strength")));
-                master->commit();
             }
         }
         rt::send(rs, dbf::msg::CLOSE());
     }
-    for (auto [table, count] : {std::pair{trans.get(), n_trans}, std::pair{master.get(), n_master}})
-        if (append(*table)) {
-            table->put(names::transfer::VRQPPD::field::STKCODE(), Value("9999"));
-            table->put(names::transfer::VRQPPD::field::PRODCD(), Value(rt::padl(std::to_string(count + 1), 12)));
-            table->commit();
-        }
+    for (auto [rows, count] : {std::pair{&t_rows, n_trans}, std::pair{&m_rows, n_master}}) {
+        if (lost) break;
+        rows->text(rows == &t_rows ? t_stk : m_stk, "9999");
+        rows->text(rows == &t_rows ? t_prod : m_prod, rt::padl(std::to_string(count + 1), 12));
+        if (!append(*rows) || !rows->finish()) lost = true;
+    }
     trans = nullptr;
     master = nullptr;
     const std::string nothing = vrq::no_purchases_text({stockist, from.date_value(), upto.date_value()});
@@ -399,12 +442,24 @@ Value RetailMrpPtrExport::run() {
         return Value(false);
     }
     steps.step(2, "Please Wait", "Adding Data in Transaction and Master File...");
-    rt::Ref<DBFSERVER> table = out.open();
+    // The file is the run's alone: each row is made whole and added in one
+    // write.
+    rt::Ref<DBFSERVER> table = out.open(true);
     if (!table) {
         connection.close();
         util::error_box("Can not Create " + out.folder() + name);
         return Value(false);
     }
+    namespace M = names::transfer::VRQPRICE::field;
+    TableRows m_rows(*table);
+    const TableRows::Field m_stk = m_rows.field(M::STK_CODE()), m_inv = m_rows.field(M::INV_NO()),
+                           m_date = m_rows.field(M::INV_DATE()), m_code = m_rows.field(M::PROD_CODE()),
+                           m_name = m_rows.field(M::PROD_NAME()), m_pack = m_rows.field(M::PACK_SIZE()),
+                           m_cname = m_rows.field(M::COMP_NAME()), m_comp = m_rows.field(M::COMP_CODE()),
+                           m_batch = m_rows.field(M::BATCHNUM()), m_exp = m_rows.field(M::EXPDATE()),
+                           m_pts = m_rows.field(M::PTS()), m_ptr = m_rows.field(M::PTRS()), m_mrp = m_rows.field(M::MRP()),
+                           m_mrp_vat = m_rows.field(M::MRP_INCVAT()), m_ptr_vat = m_rows.field(M::PTR_INCVAT()),
+                           m_vat = m_rows.field(M::VAT_VALUE());
     // The dates go to the server as parameters, Date Upto first.
     Value rs = connection.execute(retail_mrp_ptr_statement(), rt::Array{upto, from}, 1, 1200);
     ado::set_datetime_as_date(true);
@@ -413,44 +468,37 @@ Value RetailMrpPtrExport::run() {
     const long pd_width = width.is_number() ? width.as_long() : 12;
     bool appended = true;  // a row that cannot be added (a full disk) ends the run
     long rows = 0;
+    const Value yes("Y"), no("N");
     if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
         rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
         while (appended && !rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-            appended = table->APPEND(Value());
-            if (appended) {
-                ++rows;
-                Value alias = retail_col(rs, "Alias");
-                std::string code =
-                    alias.is_number() ? std::to_string(alias.as_long()) : rt::alltrim(rt::string_or_empty(alias));
-                const double tax = retail_number_of(retail_col(rs, "TaxRate")).number_value();
-                table->put(names::transfer::VRQPRICE::field::STK_CODE(), Value(stockist));
-                table->put(names::transfer::VRQPRICE::field::INV_NO(),
-                           Value(rt::string_or_empty(retail_col(rs, "GrNo"))));
-                table->put(names::transfer::VRQPRICE::field::INV_DATE(), retail_date_of(retail_col(rs, "GrDate")));
-                table->put(names::transfer::VRQPRICE::field::PROD_CODE(), Value(rt::padr(code, pd_width)));
-                table->put(names::transfer::VRQPRICE::field::PROD_NAME(),
-                           Value(rt::string_or_empty(retail_col(rs, "ProdName"))));
-                table->put(names::transfer::VRQPRICE::field::PACK_SIZE(),
-                           Value(rt::string_or_empty(retail_col(rs, "Strength"))));
-                table->put(names::transfer::VRQPRICE::field::COMP_NAME(),
-                           Value(rt::string_or_empty(retail_col(rs, "GroupName"))));
-                table->put(names::transfer::VRQPRICE::field::COMP_CODE(),
-                           Value(rt::string_or_empty(retail_col(rs, "MktAlias"))));
-                table->put(names::transfer::VRQPRICE::field::BATCHNUM(),
-                           Value(rt::string_or_empty(retail_col(rs, "Batch"))));
-                table->put(names::transfer::VRQPRICE::field::EXPDATE(), retail_date_of(retail_col(rs, "ExpiryDate")));
-                table->put(names::transfer::VRQPRICE::field::PTS(), retail_number_of(retail_col(rs, "PurchaseRate")));
-                table->put(names::transfer::VRQPRICE::field::PTRS(), retail_number_of(retail_col(rs, "SaleRate")));
-                table->put(names::transfer::VRQPRICE::field::MRP(), retail_number_of(retail_col(rs, "MRP")));
-                table->put(names::transfer::VRQPRICE::field::MRP_INCVAT(),
-                           Value(retail_number_of(retail_col(rs, "LTExtra")).number_value() > 0 ? "Y" : "N"));
-                table->put(names::transfer::VRQPRICE::field::PTR_INCVAT(), Value(tax > 0 ? "N" : "Y"));
-                table->put(names::transfer::VRQPRICE::field::VAT_VALUE(), Value(tax));
-            }
+            Value alias = retail_col(rs, "Alias");
+            std::string code =
+                alias.is_number() ? std::to_string(alias.as_long()) : rt::alltrim(rt::string_or_empty(alias));
+            const double tax = retail_number_of(retail_col(rs, "TaxRate")).number_value();
+            m_rows.text(m_stk, stockist);
+            m_rows.set(m_inv, Value(rt::string_or_empty(retail_col(rs, "GrNo"))));
+            m_rows.set(m_date, retail_date_of(retail_col(rs, "GrDate")));
+            m_rows.text(m_code, rt::padr(code, pd_width));
+            m_rows.set(m_name, Value(rt::string_or_empty(retail_col(rs, "ProdName"))));
+            m_rows.set(m_pack, Value(rt::string_or_empty(retail_col(rs, "Strength"))));
+            m_rows.set(m_cname, Value(rt::string_or_empty(retail_col(rs, "GroupName"))));
+            m_rows.set(m_comp, Value(rt::string_or_empty(retail_col(rs, "MktAlias"))));
+            m_rows.set(m_batch, Value(rt::string_or_empty(retail_col(rs, "Batch"))));
+            m_rows.set(m_exp, retail_date_of(retail_col(rs, "ExpiryDate")));
+            m_rows.set(m_pts, retail_number_of(retail_col(rs, "PurchaseRate")));
+            m_rows.set(m_ptr, retail_number_of(retail_col(rs, "SaleRate")));
+            m_rows.set(m_mrp, retail_number_of(retail_col(rs, "MRP")));
+            m_rows.set(m_mrp_vat, retail_number_of(retail_col(rs, "LTExtra")).number_value() > 0 ? yes : no);
+            m_rows.set(m_ptr_vat, tax > 0 ? no : yes);
+            m_rows.set(m_vat, Value(tax));
+            appended = m_rows.append();
+            if (appended) ++rows;
             rt::send(rs, names::platform_ado::ADORECORDSET::MOVENEXT());
         }
         rt::send(rs, dbf::msg::CLOSE());
     }
+    if (appended && !m_rows.finish()) appended = false;
     table = nullptr;
     const std::string nothing = vrq::no_purchase_lines_text(from.date_value(), upto.date_value());
     vrq::PeriodFiles files(out.folder(), {{name}});

@@ -2,7 +2,13 @@
 // procedure, the rural files (the customer and product masters and the
 // period's sales and purchase lines) through four queries.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "names/platform_ado/ADORECORDSET.h"
@@ -96,6 +102,57 @@ std::string rr_number(const Value& v) {
         std::snprintf(buf, sizeof buf, "%.*f", v.decimals(), v.number_value());
     return buf;
 }
+
+// The texts rr_number() makes, each made once: the lines carry the same few
+// quantities, rates and discounts over and over.
+class RrNumbers {
+public:
+    const std::string& operator()(const Value& v) {
+        // A text or an empty column: kept with the others of the run (a
+        // line's fields are all used together).
+        if (!v.is_number()) return *others_.insert(rr_number(v)).first;
+        if (v.is_long()) {
+            auto [it, added] = longs_.try_emplace(v.as_long());
+            if (added) it->second = rr_number(v);
+            return it->second;
+        }
+        uint64_t bits;
+        const double n = v.number_value();
+        std::memcpy(&bits, &n, sizeof bits);
+        const int d = v.decimals();
+        auto [it, added] = numbers_.try_emplace({bits, d});
+        if (added) it->second = rr_number(v);
+        return it->second;
+    }
+
+private:
+    struct Key {
+        uint64_t bits;
+        int decimals;
+        bool operator==(const Key& o) const { return bits == o.bits && decimals == o.decimals; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept { return std::hash<uint64_t>{}(k.bits ^ (uint64_t(k.decimals) << 56)); }
+    };
+    std::unordered_map<long long, std::string> longs_;
+    std::unordered_map<Key, std::string, KeyHash> numbers_;
+    std::unordered_set<std::string> others_;
+};
+
+// The texts of days as a line writes them, each made once.
+class RrDays {
+public:
+    explicit RrDays(std::string (*make)(int32_t)) : make_(make) {}
+    const std::string& operator()(int32_t day) {
+        auto [it, added] = texts_.try_emplace(day);
+        if (added) it->second = make_(day);
+        return it->second;
+    }
+
+private:
+    std::string (*make_)(int32_t);
+    std::unordered_map<int32_t, std::string> texts_;
+};
 
 std::string rr_text(const Value& v) {
     return rt::alltrim(no_commas(Value(rt::string_or_text(v.is_nil() ? Value("") : v))));
@@ -240,12 +297,16 @@ bool RetailObrixExport::rural() {
         std::vector<Field> header = transaction_header();
         f.line(header);
         const int batch_width = header[7].width;
+        ruralretail_detail::RrNumbers number;
+        ruralretail_detail::RrNumbers entry_number;
+        ruralretail_detail::RrDays entry_day([](int32_t d) { return rt::dtoc(d, "DD/MM/YYYY"); });
+        ruralretail_detail::RrDays expiry_day([](int32_t d) { return ddmmyyyy(d).substr(2); });
         for (bool sales : {true, false}) {
             Value rs = run(ruralretail_detail::invoice_query(sales), rt::Array{from, upto});
             if (rt::is_true(rt::access(rs, dbf::msg::EOF_()))) continue;
             rt::send(rs, names::platform_ado::ADORECORDSET::MOVEFIRST());
             while (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
-                const std::string entry = ruralretail_detail::rr_number(col(rs, "EntryNo"));
+                const std::string& entry = entry_number(col(rs, "EntryNo"));
                 util::ui().status_text(std::string("Generate Data For ") + (sales ? "Sales " : "Purchase ") + entry);
                 Value entered = col(rs, "EntryDate");
                 Value expiry = col(rs, "ExpiryDate");
@@ -256,16 +317,17 @@ bool RetailObrixExport::rural() {
                      {ruralretail_detail::rr_text(col(rs, "PAlias")), 12},
                      {ruralretail_detail::rr_text(col(rs, "Product")), 12},
                      {ruralretail_detail::rr_text(col(rs, "Strength")), 10},
-                     {entered.is_date() ? rt::dtoc(entered.date_value(), "DD/MM/YYYY") : std::string(), 10},
+                     {entered.is_date() ? std::string_view(entry_day(entered.date_value())) : std::string_view(), 10},
                      {entry, 20},
                      {ruralretail_detail::rr_text(col(rs, "Batch")), batch_width},
-                     {expiry.is_date() && expiry.date_value() ? ddmmyyyy(expiry.date_value()).substr(2) : std::string(),
+                     {expiry.is_date() && expiry.date_value() ? std::string_view(expiry_day(expiry.date_value()))
+                                                              : std::string_view(),
                       8},
-                     {ruralretail_detail::rr_number(col(rs, "Qty")), 15},
-                     {ruralretail_detail::rr_number(col(rs, "FreeQty")), 10},
-                     {ruralretail_detail::rr_number(col(rs, "TradeDisc")), 10},
-                     {ruralretail_detail::rr_number(col(rs, "Rate")), 10},
-                     {ruralretail_detail::rr_number(col(rs, "TaxAmt")), 10},
+                     {number(col(rs, "Qty")), 15},
+                     {number(col(rs, "FreeQty")), 10},
+                     {number(col(rs, "TradeDisc")), 10},
+                     {number(col(rs, "Rate")), 10},
+                     {number(col(rs, "TaxAmt")), 10},
                      {sales ? "S" : "P", 10},
                      {p.from_text, 10},
                      {p.to_text, 10}});
