@@ -22,6 +22,10 @@
 
 #include "ui/dialogs/paramwin.h"
 
+namespace core {
+class UndoLog;
+}
+
 namespace exchange_windows {
 
 class APPCONSOLE : public ui::PARAMETERDATAWINDOW {
@@ -82,17 +86,26 @@ public:
     // account or tax code registered in ACCMAST or TAXMAST when met for the
     // first time, and those without a head-office code added to ACARRAY
     // ({number, name, branch code, schedule, "", 0}) or TXARRAY ({code,
-    // branch code, "", data folder}), once per branch. FALSE when the table
-    // could not be emptied (nothing is gathered then) or a ticked branch's
-    // file was missing or refused a row; problem() names each.
+    // branch code, "", data folder}), once per branch. Whole or not at all:
+    // the earlier rows go, the new ones and the map rows come, in one unit
+    // of the undo log under the company's maintenance lock (the head-office
+    // run's, or one of its own, committed at its end). FALSE when the table
+    // could not be emptied or a write failed (nothing is gathered then:
+    // broken() is TRUE), or a ticked branch's file was missing (the others
+    // are gathered); problem() names each.
     bool EXPORTHOACCOUNT();
     bool EXPORTHOVATDTL();
 
     // Why the last export stopped ("" when it went through).
     const std::string& problem() const { return problem_; }
+    // The last export wrote nothing that stands.
+    bool broken() const { return broken_; }
 
 private:
     void run_head_office();
+    // ACSUM and TXSUM packed of an earlier run's rows when no other station
+    // has them open.
+    void pack_sums();
     void run_branches();
     // Whether the branch code stands ticked in LOCRNGARRAY.
     bool ticked(const std::string& code);
@@ -100,6 +113,10 @@ private:
     // code + ".dbf"); false with problem_ set for a code that names none.
     bool summary_name(const rt::Value& branch, const char* stem, std::string& code, std::string& name);
     std::string problem_;
+    bool broken_ = false;
+    // The head-office run's change log while it runs: the exports and the
+    // updates write in it, and it is committed when the run is whole.
+    core::UndoLog* run_log_ = nullptr;
 };
 
 // Whether a branch code can name the summary files of the branch's folder:
@@ -118,8 +135,11 @@ std::string branch_data_folder(const std::string& datadir);
 // again; an account whose head-office number is still empty keeps the
 // branch's), and the schedules' names from SCHMAST. TXSUM's tax codes
 // rewritten to TAXMAST's head-office codes, found by the branch's own code.
-// Each answers "" or what it could not do.
-std::string UPDATEACSUM();
-std::string UPDATETXSUM();
+// Each is whole or not at all: written in the unit of `within` (the
+// head-office run's log), or in one of its own under the company's
+// maintenance lock; a row another station holds, or a write that fails,
+// gives the whole rewrite back. Each answers "" or what it could not do.
+std::string UPDATEACSUM(core::UndoLog* within = nullptr);
+std::string UPDATETXSUM(core::UndoLog* within = nullptr);
 
 }  // namespace exchange_windows

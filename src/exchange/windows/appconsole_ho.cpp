@@ -2,9 +2,18 @@
 // summary files gathered into ACSUM and TXSUM, their codes checked against
 // the maps, and the rows rewritten to the head office's codes.
 #include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/context.h"
+#include "core/maintlock.h"
+#include "core/quietsharing.h"
+#include "core/undolog.h"
+#include "core/walk.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/windows/appconsole.h"
 #include "names/core/APPLICATIONID.h"
@@ -54,25 +63,82 @@ rt::Ref<DBFSERVER> table(rt::Symbol cls, bool shared, const Value& order) {
 
 const Value kNatural = Value(int64_t{0});
 
-// ACSUM or TXSUM emptied under exclusive use and opened shared again; null
-// with `problem` set when another station holds it, so that no branch row
-// is added on top of an earlier run's.
-rt::Ref<DBFSERVER> emptied(rt::Symbol cls, std::string& problem) {
-    try {
-        rt::Ref<DBFSERVER> t = table(cls, false, kNatural);
-        if (!t) {
-            problem = "The table " + cls.name() + " is in use elsewhere and cannot be emptied: nothing was gathered";
-            return {};
-        }
-        rt::send(*t, ::names::platform_dbf::DBSERVER::ZAP());
-        t->CLOSE();
-    } catch (const rt::Error& e) {
-        problem = "The table " + cls.name() + " cannot be emptied: " + e.text();
+// The unit an operation of the head office writes in: the head-office
+// run's log when it runs within one, else a unit of its own (the company's
+// maintenance lock, then a log), committed by done(). Without done() its
+// changes are given back.
+class Unit {
+public:
+    explicit Unit(core::UndoLog* within) : within_(within), errors_(rt::errors_handled()) {
+        if (within_) return;
+        lock_.emplace("Consolidation");
+        if (lock_->held()) own_.emplace();
+    }
+    // "" when the unit can be written, else why not.
+    std::string refusal() const {
+        if (within_) return "";
+        if (!lock_->held()) return lock_->refusal();
+        if (!own_->ok()) return "The company folder takes no change log";
+        return "";
+    }
+    core::UndoLog& log() { return within_ ? *within_ : *own_; }
+    // A write failed since the unit began (the error handler was told of
+    // it and answered).
+    bool failed() const { return rt::errors_handled() != errors_; }
+    void done() {
+        if (!within_) own_->commit();
+    }
+
+private:
+    core::UndoLog* within_;
+    unsigned long errors_;
+    std::optional<core::MaintenanceLock> lock_;
+    std::optional<core::UndoLog> own_;  // given back before the lock goes
+};
+
+// ACSUM or TXSUM with every row of an earlier run taken out in the unit,
+// under the table's lock; null with `problem` set when another station
+// holds it, so that no branch row is added on top of an earlier run's.
+rt::Ref<DBFSERVER> emptied(rt::Symbol cls, core::UndoLog& log, std::string& problem) {
+    rt::Ref<DBFSERVER> t = table(cls, true, kNatural);
+    if (!t || !t->flock()) {
+        if (t) t->CLOSE();
+        problem = "The table " + cls.name() + " is in use elsewhere and cannot be emptied: nothing was gathered";
         return {};
     }
-    rt::Ref<DBFSERVER> t = table(cls, true, kNatural);
-    if (!t) problem = "The table " + cls.name() + " cannot be opened";
+    std::vector<uint32_t> rows;
+    core::Walk walk(*t);
+    for (; walk.on(); walk.next()) rows.push_back(static_cast<uint32_t>(t->recno()));
+    if (walk.failed()) {
+        t->unlock();
+        t->CLOSE();
+        problem = "The table " + cls.name() + " cannot be read to its end: nothing was gathered";
+        return {};
+    }
+    log.remove_rows(*t, rows);
+    t->unlock();
     return t;
+}
+
+// The table of a consolidation packed of the rows an earlier run left
+// deleted, when no other station has it open (else at a later run).
+void pack_if_free(rt::Symbol cls) {
+    core::QuietSharingScope quiet;
+    if (rt::Ref<DBFSERVER> t = table(cls, false, kNatural)) {
+        t->pack();
+        t->CLOSE();
+    }
+}
+
+// A field the branch file has, with its value, for a head-office row.
+void take(DBFSERVER& from, rt::Symbol field, std::vector<std::pair<rt::Symbol, Value>>& row) {
+    if (from.ISFIELDEXIST(Value(field))) row.emplace_back(field, from.get(field));
+}
+
+Value field_of(const std::vector<std::pair<rt::Symbol, Value>>& row, rt::Symbol field) {
+    for (const auto& [f, v] : row)
+        if (f == field) return v;
+    return Value();
 }
 
 void add_problem(std::string& problems, const std::string& text) {
@@ -105,11 +171,6 @@ rt::Ref<DBFSERVER> branch_file(DBFSERVER& locations, const char* stem, const std
         return {};
     }
     return t;
-}
-
-// Copies a field the branch file has into the head-office row.
-void copy(DBFSERVER& from, DBFSERVER& to, rt::Symbol field) {
-    if (from.ISFIELDEXIST(Value(field))) to.put(field, from.get(field));
 }
 
 rt::Array list_of(Value& v) {
@@ -152,19 +213,35 @@ bool APPCONSOLE::ticked(const std::string& code) {
     return false;
 }
 
+void APPCONSOLE::pack_sums() {
+    for (rt::Symbol cls : {hs::xcls::ACSUM(), hs::xcls::TXSUM()}) hs::pack_if_free(cls);
+}
+
 bool APPCONSOLE::EXPORTHOACCOUNT() {
     rt::Ref<APPCONSOLE> keep(this);
     problem_.clear();
-    rt::Ref<DBFSERVER> sums = hs::emptied(hs::xcls::ACSUM(), problem_);
-    if (!sums) return false;
-    rt::Ref<DBFSERVER> locations = hs::table(hs::xcls::LOCDIR(), true, Value("LC_PF"));
-    tables::ClosedAtEnd closed{&sums, &locations};
-    if (!locations) {
-        problem_ = "The branch list LOCDIR cannot be opened";
+    broken_ = true;
+    hs::Unit unit(run_log_);
+    if (std::string why = unit.refusal(); !why.empty()) {
+        problem_ = why + ": nothing was gathered";
         return false;
     }
+    core::UndoLog& log = unit.log();
+    rt::Ref<DBFSERVER> sums = hs::emptied(hs::xcls::ACSUM(), log, problem_);
+    if (!sums) return false;
+    rt::Ref<DBFSERVER> locations = hs::table(hs::xcls::LOCDIR(), true, Value("LC_PF"));
+    rt::Ref<DBFSERVER> map = locations ? hs::table(hs::xcls::ACCMAST(), true, Value("HA_BR")) : nullptr;
+    tables::ClosedAtEnd closed{&sums, &locations, &map};
+    if (!map) {
+        problem_ = locations ? "The account map ACCMAST cannot be opened" : "The branch list LOCDIR cannot be opened";
+        return false;
+    }
+    // The branches' rows, in the order they are added.
+    using Row = std::vector<std::pair<rt::Symbol, Value>>;
+    std::vector<Row> gathered;
     bool whole = true;
-    for (locations->go_top(); !locations->eof(); locations->skip(1)) {
+    core::Walk places(*locations);
+    for (; places.on(); places.next()) {
         const std::string code = hs::branch_code(*locations);
         if (!ticked(code)) continue;
         consolidation::show_status("Appending Data For Branch " + code);
@@ -174,71 +251,98 @@ bool APPCONSOLE::EXPORTHOACCOUNT() {
             continue;
         }
         tables::ClosedAtEnd branch_closed{&branch};
-        for (branch->go_top(); !branch->eof(); branch->skip(1)) {
-            if (!sums->APPEND(Value())) {
-                hs::add_problem(problem_, "Branch " + code + ": a row could not be added to ACSUM");
-                whole = false;
-                break;
-            }
+        core::Walk rows(*branch);
+        for (; rows.on(); rows.next()) {
             consolidation::show_status("Generating HO-Consolidation For: " +
                                        tables::field_as_text(*branch, hs::ac::ACNAME()) + " Branch: " + code);
-            sums->put(hs::ac::BRCODE(), Value(code));
+            Row r{{hs::ac::BRCODE(), Value(code)}};
             for (rt::Symbol f : {hs::ac::SCISNO(), hs::ac::SCNAME(), hs::ac::ACISNO(), hs::ac::ACNAME(),
                                  hs::ac::AMTCR(), hs::ac::AMTDR(), hs::ac::MONTH(), hs::ac::YEAR()})
-                hs::copy(*branch, *sums, f);
-            sums->put(hs::ac::OLDACISNO(), sums->get(hs::ac::ACISNO()));
-            sums->put(hs::ac::OLDSCISNO(), sums->get(hs::ac::SCISNO()));
-            sums->put(hs::ac::OLDACNAME(), sums->get(hs::ac::ACNAME()));
-            sums->put(hs::ac::OLDSCNAME(), sums->get(hs::ac::SCNAME()));
-            sums->COMMITANDUNLOCK();
+                hs::take(*branch, f, r);
+            r.emplace_back(hs::ac::OLDACISNO(), hs::field_of(r, hs::ac::ACISNO()));
+            r.emplace_back(hs::ac::OLDSCISNO(), hs::field_of(r, hs::ac::SCISNO()));
+            r.emplace_back(hs::ac::OLDACNAME(), hs::field_of(r, hs::ac::ACNAME()));
+            r.emplace_back(hs::ac::OLDSCNAME(), hs::field_of(r, hs::ac::SCNAME()));
+            gathered.push_back(r);
+        }
+        if (rows.failed()) {
+            problem_ = "Branch " + code + ": its file ACSUM_" + code + " cannot be read to its end: nothing was gathered";
+            return false;
         }
     }
-
-    // Every branch account checked against the account map: known by its
-    // number, else by its name at that branch, else listed as unmapped.
-    rt::Ref<DBFSERVER> map = hs::table(hs::xcls::ACCMAST(), true, Value("HA_BR"));
-    tables::ClosedAtEnd map_closed{&map};
-    if (!map) {
-        hs::add_problem(problem_, "The account map ACCMAST cannot be opened");
-        consolidation::show_status("");
+    if (places.failed()) {
+        problem_ = "The branch list LOCDIR cannot be read to its end: nothing was gathered";
         return false;
     }
+    for (Row& r : gathered) log.stage_append(*sums, r);
+
+    // Every branch account checked against the account map: known by its
+    // number, else by its name at that branch, else listed as unmapped. A
+    // map row added for an earlier row of this run counts as the table's.
+    std::set<std::string> added_numbers;
+    std::map<std::string, std::array<Value, 3>> added_names;  // upper name + branch -> new number, name, schedule
     rt::Array unmapped = hs::list_of(ACARRAY);
-    for (sums->go_top(); !sums->eof(); sums->skip(1)) {
-        const std::string b = tables::field_as_text(*sums, hs::ac::BRCODE());
-        const Value acisno = sums->get(hs::ac::ACISNO()), acname = sums->get(hs::ac::ACNAME());
+    for (const Row& r : gathered) {
+        const std::string b = rt::string_or_text(hs::field_of(r, hs::ac::BRCODE()));
+        const Value acisno = hs::field_of(r, hs::ac::ACISNO()), acname = hs::field_of(r, hs::ac::ACNAME());
+        const Value scisno = hs::field_of(r, hs::ac::SCISNO());
         consolidation::show_status("Generating HO-Account Master For: " + rt::string_or_text(acname) + " Branch: " + b);
+        const std::string by_number = rt::padr(rt::string_or_text(acisno), 7) + b;
+        const std::string by_name = rt::upper(rt::string_or_text(acname)) + b;
         map->lib_setorder(Value("HA_BR"));
-        if (map->seek(Value(rt::string_or_text(acisno) + b), false)) continue;
+        if (added_numbers.count(by_number) || map->seek(Value(rt::string_or_text(acisno) + b), false)) continue;
         map->lib_setorder(Value("HA_NM"));
-        const bool by_name = map->seek(Value(rt::upper(rt::string_or_text(acname)) + b), false);
-        const Value new_no = by_name ? map->get(hs::am::ACNEWISNO()) : Value();
-        const Value new_name = by_name ? map->get(hs::am::ACNEWNAME()) : Value();
-        const Value new_sc = by_name ? map->get(hs::am::SCNEWISNO()) : Value();
-        if (map->APPEND(Value())) {
-            map->put(hs::am::BRCODE(), Value(b));
-            map->put(hs::am::ACISNO(), acisno);
-            map->put(hs::am::ACNAME(), acname);
-            map->put(hs::am::ACSCISNO(), sums->get(hs::ac::SCISNO()));
-            if (by_name) {
-                map->put(hs::am::ACNEWISNO(), new_no);
-                map->put(hs::am::ACNEWNAME(), new_name);
-                map->put(hs::am::SCNEWISNO(), new_sc);
-            }
-            map->COMMITANDUNLOCK();
+        std::array<Value, 3> mapped;
+        bool named = map->seek(Value(by_name), false);
+        if (named) {
+            mapped = {map->get(hs::am::ACNEWISNO()), map->get(hs::am::ACNEWNAME()), map->get(hs::am::SCNEWISNO())};
+        } else if (auto a = added_names.find(rt::padr(rt::upper(rt::string_or_text(acname)), 30) + b);
+                   a != added_names.end()) {
+            named = true;
+            mapped = a->second;
         }
-        if (by_name || hs::listed(unmapped, acisno, 1, b, 3)) continue;
-        unmapped.add(Value(
-            rt::Array{acisno, acname, Value(b), sums->get(hs::ac::SCISNO()), Value(std::string()), Value(int64_t{0})}));
+        Row m{{hs::am::BRCODE(), Value(b)},
+              {hs::am::ACISNO(), acisno},
+              {hs::am::ACNAME(), acname},
+              {hs::am::ACSCISNO(), scisno}};
+        if (named) {
+            m.emplace_back(hs::am::ACNEWISNO(), mapped[0]);
+            m.emplace_back(hs::am::ACNEWNAME(), mapped[1]);
+            m.emplace_back(hs::am::SCNEWISNO(), mapped[2]);
+        }
+        log.stage_append(*map, m);
+        added_numbers.insert(by_number);
+        added_names.emplace(rt::padr(rt::upper(rt::string_or_text(acname)), 30) + b, mapped);
+        if (named || hs::listed(unmapped, acisno, 1, b, 3)) continue;
+        unmapped.add(Value(rt::Array{acisno, acname, Value(b), scisno, Value(std::string()), Value(int64_t{0})}));
     }
+    log.write_staged();
     consolidation::show_status("");
+    if (unit.failed()) {
+        problem_ = "A row of ACSUM or ACCMAST could not be written (the disk may be full): nothing was gathered";
+        ACARRAY = Value(rt::Array{});
+        return false;
+    }
+    unit.done();
+    broken_ = false;
+    if (!run_log_) {
+        for (auto* t : {&sums, &locations, &map}) (*t)->CLOSE();
+        hs::pack_if_free(hs::xcls::ACSUM());
+    }
     return whole;
 }
 
 bool APPCONSOLE::EXPORTHOVATDTL() {
     rt::Ref<APPCONSOLE> keep(this);
     problem_.clear();
-    rt::Ref<DBFSERVER> sums = hs::emptied(hs::xcls::TXSUM(), problem_);
+    broken_ = true;
+    hs::Unit unit(run_log_);
+    if (std::string why = unit.refusal(); !why.empty()) {
+        problem_ = why + ": nothing was gathered";
+        return false;
+    }
+    core::UndoLog& log = unit.log();
+    rt::Ref<DBFSERVER> sums = hs::emptied(hs::xcls::TXSUM(), log, problem_);
     if (!sums) return false;
     rt::Ref<DBFSERVER> map = hs::table(hs::xcls::TAXMAST(), true, Value("TX_CD"));
     rt::Ref<DBFSERVER> locations = map ? hs::table(hs::xcls::LOCDIR(), true, Value("LC_PF")) : nullptr;
@@ -248,8 +352,11 @@ bool APPCONSOLE::EXPORTHOVATDTL() {
         return false;
     }
     rt::Array unmapped = hs::list_of(TXARRAY);
+    // The map rows this run adds, as the table would hold them.
+    std::set<std::string> added;
     bool whole = true;
-    for (locations->go_top(); !locations->eof(); locations->skip(1)) {
+    core::Walk places(*locations);
+    for (; places.on(); places.next()) {
         const std::string code = hs::branch_code(*locations);
         if (!ticked(code)) continue;
         rt::Ref<DBFSERVER> branch = hs::branch_file(*locations, "TXSUM_", code, problem_);
@@ -258,82 +365,109 @@ bool APPCONSOLE::EXPORTHOVATDTL() {
             continue;
         }
         tables::ClosedAtEnd branch_closed{&branch};
-        for (branch->go_top(); !branch->eof(); branch->skip(1)) {
+        core::Walk rows(*branch);
+        for (; rows.on(); rows.next()) {
             const Value tax = branch->get(hs::tx::TAXTYPE());
+            const std::string key = rt::padr(rt::string_or_text(tax), 7) + code;
             std::string mapped;
-            if (map->seek(Value(rt::padr(rt::string_or_text(tax), 7) + code), false)) {
+            if (!added.count(key) && map->seek(Value(key), false)) {
                 mapped = rt::alltrim(tables::field_as_text(*map, hs::tm::NEWTXCD()));
-            } else if (map->APPEND(Value())) {
-                map->put(hs::tm::TXCD(), tax);
-                map->put(hs::tm::BRCODE(), Value(code));
-                map->COMMITANDUNLOCK();
+            } else if (!added.count(key)) {
+                log.stage_append(*map, {{hs::tm::TXCD(), tax}, {hs::tm::BRCODE(), Value(code)}});
+                added.insert(key);
             }
             if (mapped.empty() && !hs::listed(unmapped, tax, 1, code, 2))
                 unmapped.add(
                     Value(rt::Array{tax, Value(code), Value(std::string()), locations->get(hs::ld::DATADIR())}));
-            if (!sums->APPEND(Value())) {
-                hs::add_problem(problem_, "Branch " + code + ": a row could not be added to TXSUM");
-                whole = false;
-                break;
-            }
             consolidation::show_status("Consolidating Tax Please Wait......");
-            sums->put(hs::tx::BRCODE(), Value(code));
+            std::vector<std::pair<rt::Symbol, Value>> r{{hs::tx::BRCODE(), Value(code)}};
             for (rt::Symbol f : {hs::tx::TRTYPE(), hs::tx::TAXTYPE(), hs::tx::POSTAMT(), hs::tx::MONTH(),
                                  hs::tx::YEAR(), hs::tx::TAXRATE(), hs::tx::TAXAMT()})
-                hs::copy(*branch, *sums, f);
-            sums->put(hs::tx::OLDTAXTYPE(), tax);
+                hs::take(*branch, f, r);
+            r.emplace_back(hs::tx::OLDTAXTYPE(), tax);
+            log.stage_append(*sums, r);
+        }
+        if (rows.failed()) {
+            problem_ = "Branch " + code + ": its file TXSUM_" + code + " cannot be read to its end: nothing was gathered";
+            TXARRAY = Value(rt::Array{});
+            return false;
         }
     }
+    if (places.failed()) {
+        problem_ = "The branch list LOCDIR cannot be read to its end: nothing was gathered";
+        TXARRAY = Value(rt::Array{});
+        return false;
+    }
+    log.write_staged();
     consolidation::show_status("");
-    sums->commit();
+    if (unit.failed()) {
+        problem_ = "A row of TXSUM or TAXMAST could not be written (the disk may be full): nothing was gathered";
+        TXARRAY = Value(rt::Array{});
+        return false;
+    }
+    unit.done();
+    broken_ = false;
+    if (!run_log_) {
+        for (auto* t : {&sums, &map, &locations}) (*t)->CLOSE();
+        hs::pack_if_free(hs::xcls::TXSUM());
+    }
     return whole;
 }
 
-std::string UPDATEACSUM() {
+std::string UPDATEACSUM(core::UndoLog* within) {
+    const std::string undone = ": the consolidated accounts were not rewritten";
+    hs::Unit unit(within);
+    if (std::string why = unit.refusal(); !why.empty()) return why + undone;
     rt::Ref<DBFSERVER> sums = hs::table(hs::xcls::ACSUM(), true, hs::kNatural);
     rt::Ref<DBFSERVER> map = sums ? hs::table(hs::xcls::ACCMAST(), true, Value("HA_BR")) : nullptr;
     rt::Ref<DBFSERVER> schedules = map ? hs::table(hs::xcls::SCHMAST(), true, Value("HS_NE")) : nullptr;
     tables::ClosedAtEnd closed{&sums, &map, &schedules};
     if (!schedules) return "The consolidation tables ACSUM, ACCMAST and SCHMAST cannot be opened";
     consolidation::show_status("Update Data Please Wait..... ");
-    long locked_out = 0;
-    for (sums->go_top(); !sums->eof(); sums->skip(1)) {
+    core::UndoLog& log = unit.log();
+    core::Walk walk(*sums);
+    for (; walk.on(); walk.next()) {
         // The branch's own number is the key, so a second run after the map
         // changed rewrites the row again. A map row whose head-office number
         // is still empty leaves the branch's number and name.
         const std::string key =
-            tables::field_as_text(*sums, hs::ac::OLDACISNO()) + tables::field_as_text(*sums, hs::ac::BRCODE());
+            tables::field_text(*sums, hs::ac::OLDACISNO()) + tables::field_text(*sums, hs::ac::BRCODE());
         const bool mapped =
             map->seek(Value(key), false) && !rt::alltrim(tables::field_as_text(*map, hs::am::ACNEWISNO())).empty();
         const Value schedule = mapped ? map->get(hs::am::SCNEWISNO()) : sums->get(hs::ac::SCISNO());
         const bool scheduled = schedules->seek(schedule, false);
         if (!mapped && !scheduled) continue;
-        if (!sums->RECLOCK(Value())) {
-            ++locked_out;
-            continue;
-        }
+        std::vector<std::pair<rt::Symbol, Value>> fields;
         if (mapped) {
-            sums->put(hs::ac::ACISNO(), map->get(hs::am::ACNEWISNO()));
-            sums->put(hs::ac::ACNAME(), Value(tables::field_as_text(*map, hs::am::ACNEWNAME()).substr(0, 30)));
-            sums->put(hs::ac::SCISNO(), schedule);
+            fields.emplace_back(hs::ac::ACISNO(), map->get(hs::am::ACNEWISNO()));
+            fields.emplace_back(hs::ac::ACNAME(),
+                                Value(tables::field_as_text(*map, hs::am::ACNEWNAME()).substr(0, 30)));
+            fields.emplace_back(hs::ac::SCISNO(), schedule);
         }
-        if (scheduled) sums->put(hs::ac::SCNAME(), schedules->get(hs::sm::SCNAME()));
-        sums->COMMITANDUNLOCK();
+        if (scheduled) fields.emplace_back(hs::ac::SCNAME(), schedules->get(hs::sm::SCNAME()));
+        log.stage(*sums, fields);
     }
+    const long locked_out = walk.failed() ? 0 : log.write_staged();
     consolidation::show_status("");
-    if (locked_out)
-        return std::to_string(locked_out) + " rows of ACSUM were held by another station and keep the branch's codes";
+    if (walk.failed()) return "ACSUM cannot be read to its end" + undone;
+    if (locked_out) return std::to_string(locked_out) + " rows of ACSUM were held by another station" + undone;
+    if (unit.failed()) return "A row of ACSUM could not be written (the disk may be full)" + undone;
+    unit.done();
     return {};
 }
 
-std::string UPDATETXSUM() {
+std::string UPDATETXSUM(core::UndoLog* within) {
+    const std::string undone = ": the consolidated taxes were not rewritten";
+    hs::Unit unit(within);
+    if (std::string why = unit.refusal(); !why.empty()) return why + undone;
     rt::Ref<DBFSERVER> sums = hs::table(hs::xcls::TXSUM(), true, hs::kNatural);
     rt::Ref<DBFSERVER> map = sums ? hs::table(hs::xcls::TAXMAST(), true, Value("TX_CD")) : nullptr;
     tables::ClosedAtEnd closed{&sums, &map};
     if (!map) return "The consolidation tables TXSUM and TAXMAST cannot be opened";
     consolidation::show_status("Update Data Please Wait..... ");
-    long locked_out = 0;
-    for (sums->go_top(); !sums->eof(); sums->skip(1)) {
+    core::UndoLog& log = unit.log();
+    core::Walk walk(*sums);
+    for (; walk.on(); walk.next()) {
         // The branch's own code is the key: a code already replaced is never
         // looked up again as if a branch had sent it.
         std::string own = tables::field_as_text(*sums, hs::tx::OLDTAXTYPE());
@@ -341,16 +475,14 @@ std::string UPDATETXSUM() {
         const bool found = map->seek(Value(rt::padr(own, 7) + tables::field_as_text(*sums, hs::tx::BRCODE())), false);
         const std::string to = found ? tables::field_as_text(*map, hs::tm::NEWTXCD()) : std::string();
         if (rt::alltrim(to).empty()) continue;
-        if (!sums->RECLOCK(Value())) {
-            ++locked_out;
-            continue;
-        }
-        sums->put(hs::tx::TAXTYPE(), Value(to));
-        sums->COMMITANDUNLOCK();
+        log.stage(*sums, {{hs::tx::TAXTYPE(), Value(to)}});
     }
+    const long locked_out = walk.failed() ? 0 : log.write_staged();
     consolidation::show_status("");
-    if (locked_out)
-        return std::to_string(locked_out) + " rows of TXSUM were held by another station and keep the branch's codes";
+    if (walk.failed()) return "TXSUM cannot be read to its end" + undone;
+    if (locked_out) return std::to_string(locked_out) + " rows of TXSUM were held by another station" + undone;
+    if (unit.failed()) return "A row of TXSUM could not be written (the disk may be full)" + undone;
+    unit.done();
     return {};
 }
 

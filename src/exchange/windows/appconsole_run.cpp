@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/maintrun.h"
 #include "core/paramrows.h"
 #include "exchange/windows/appconsole.h"
 #include "exchange/windows/conslog.h"
@@ -21,6 +22,7 @@
 #include "platform/gui/values.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -146,9 +148,9 @@ bool APPCONSOLE::SHOWUPDATEWINDOW() {
 
 std::string APPCONSOLE::UPDATETABLES() {
     std::string out;
-    if (GENACCOUNT) out += UPDATEACSUM();
+    if (GENACCOUNT) out += UPDATEACSUM(run_log_);
     if (GENTAX) {
-        const std::string t = UPDATETXSUM();
+        const std::string t = UPDATETXSUM(run_log_);
         out += (out.empty() || t.empty() ? "" : "\r\n") + t;
     }
     return out;
@@ -177,21 +179,57 @@ void APPCONSOLE::run_head_office() {
                             "Neither the account nor the tax details were ticked: nothing was consolidated.");
         return;
     }
+    // The whole gathering, and the rewrite to the head office's codes when
+    // nothing is left unmapped, is one unit under the company's maintenance
+    // lock: a second station is refused while it runs, and a stop anywhere
+    // (a kill, a full disk) leaves the earlier consolidation as it was.
+    core::MaintenanceRun run("Consolidation");
+    if (!run.ready("The consolidation")) return;
+    run_log_ = &run.log();
+    struct Done {
+        core::UndoLog*& log;
+        ~Done() { log = nullptr; }
+    } done{run_log_};
+    const std::string kept = "\r\nNothing was changed: ACSUM and TXSUM hold the earlier consolidation.";
     std::vector<std::string> problems;
-    if (GENACCOUNT && !EXPORTHOACCOUNT()) problems.push_back(problem());
-    if (GENTAX && !EXPORTHOVATDTL()) problems.push_back(problem());
+    bool broken = false;
+    if (GENACCOUNT && !EXPORTHOACCOUNT()) {
+        problems.push_back(problem());
+        broken = this->broken();
+    }
+    if (!broken && GENTAX && !EXPORTHOVATDTL()) {
+        problems.push_back(problem());
+        broken = this->broken();
+    }
+    if (broken) {
+        util::ui().error_box(GOMAINWINDOW, "The consolidation did not go through:" + ar::run_joined(problems) + kept);
+        return;
+    }
     if (!problems.empty()) {
+        // The branches whose files are missing added nothing; the others
+        // are gathered with their own codes.
+        run.log().commit();
+        run_log_ = nullptr;
+        pack_sums();
         util::ui().error_box(GOMAINWINDOW, "The consolidation did not go through:" + ar::run_joined(problems));
         return;
     }
     if (ar::run_list(ACARRAY).size() == 0 && ar::run_list(TXARRAY).size() == 0) {
-        const std::string p = UPDATETABLES();
-        if (p.empty())
-            util::ui().info_box(GOMAINWINDOW, "Information", "Consolidation Completed");
-        else
-            util::ui().error_box(GOMAINWINDOW, "The consolidation did not go through:\r\n" + p);
+        if (const std::string p = UPDATETABLES(); !p.empty()) {
+            util::ui().error_box(GOMAINWINDOW, "The consolidation did not go through:\r\n" + p + kept);
+            return;
+        }
+        // Every row written, the unit not yet marked whole.
+        rt::fault_step("consolidated");
+        run.log().commit();
+        run_log_ = nullptr;
+        pack_sums();
+        util::ui().info_box(GOMAINWINDOW, "Information", "Consolidation Completed");
         return;
     }
+    run.log().commit();
+    run_log_ = nullptr;
+    pack_sums();
     // Codes still unmapped: the mapping and the last update are done there.
     SHOWUPDATEWINDOW();
 }

@@ -5,13 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
+#include "core/globaltable.h"
+#include "core/maintlock.h"
+#include "core/undolog.h"
 #include "exchange/windows/register.h"
 #include "exchange/windows/windows_testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/gui/robot.h"
+#include "platform/os/writefault/writefault.h"
 #include "tables/accounts/vat.h"
 #include "tables/kit/byname.h"
 #include "tables/testkit.h"
@@ -97,9 +105,13 @@ TEST_F(BranchSummaries, TheMonthTableFollowsTheFinancialYearsStart) {
             EXPECT_EQ(d.day, 1);
             EXPECT_EQ(d.month, r.get(5).as_int());
             EXPECT_EQ(d.year, r.get(6).as_int());
-            if (previous_last) EXPECT_EQ(r.get(3).date_value(), previous_last + 1);  // no gap, no overlap
+            if (previous_last) {
+                EXPECT_EQ(r.get(3).date_value(), previous_last + 1);  // no gap, no overlap
+            }
             previous_last = r.get(4).date_value();
-            if (d.month == 2) EXPECT_EQ(shown(r.get(4)), c.feb_last);
+            if (d.month == 2) {
+                EXPECT_EQ(shown(r.get(4)), c.feb_last);
+            }
         }
     }
     // Built once: a second call keeps the table.
@@ -593,3 +605,238 @@ TEST_F(ConsolidationRun, NothingTickedWritesNothingAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The head office's run as a clerk starts it from the window, every code
+// of both branches mapped, so that the run gathers and rewrites in one
+// unit; an earlier consolidation stands in the tables. Killed at each of
+// its steps and at each of its writes, given a full disk at each write,
+// or run by two stations at once, then the company opened (the changes of
+// a run cut short given back) and the run done again: the tables, read by
+// dbfread, are the earlier consolidation or the new one whole, never a
+// mixture, and the run done again ends in the tables of one uninterrupted
+// run.
+class HeadOfficeRunCutShort : public HeadOfficeSummaries {
+protected:
+    void SetUp() override {
+        HeadOfficeSummaries::SetUp();
+        summary("BR1", "ACSUM_01.dbf", account_layout,
+                {account("S000001", "Rao Traders", 7, 100, 0, 0), account("S000001", "Rao Traders", 7, 0, 8, 4),
+                 account("MRWLSD", "Sundry Debitors", 30, 0, 2, 4)});
+        summary("BR2", "ACSUM_02.dbf", account_layout,
+                {account("D000004", "Mehta & Co.'s", 8, 40, 0, 5), account("MRWLSD", "Sundry Debitors", 30, 3, 0, 5)});
+        summary("BR1", "TXSUM_01.dbf", tax_layout, {tax("SI", "SV1", 100, 4, 4, 4), tax("PI", "PV1", 80, 5, 4, 5)});
+        summary("BR2", "TXSUM_02.dbf", tax_layout, {tax("SI", "SV1", 50, 4, 2, 4)});
+        auto map = open("ACCMAST", Value(2));
+        for (auto [no, br, name, to, sc] : {std::tuple{"S000001", "01", "Rao Traders", "H000001", 17},
+                                            {"MRWLSD", "01", "Sundry Debitors", "H000009", 18},
+                                            {"D000004", "02", "Mehta & Co.'s", "H000002", 18},
+                                            {"MRWLSD", "02", "Sundry Debitors", "H000009", 18}})
+            add(*map, {{"ACISNO", Value(no)},
+                       {"BRCODE", Value(br)},
+                       {"ACNAME", Value(name)},
+                       {"ACNEWISNO", Value(to)},
+                       {"ACNEWNAME", Value(std::string(name) + " HO")},
+                       {"SCNEWISNO", Value(sc)}});
+        map->CLOSE();
+        auto taxes = open("TAXMAST", Value(2));
+        for (auto [code, br, to] : {std::tuple{"SV1", "01", "VAT4"}, {"PV1", "01", "VAT5"}, {"SV1", "02", "VAT4"}})
+            add(*taxes, {{"TXCD", Value(code)}, {"BRCODE", Value(br)}, {"NEWTXCD", Value(to)}});
+        taxes->CLOSE();
+        auto schedules = open("SCHMAST", Value(2));
+        add(*schedules, {{"SCNAME", Value("HO Creditors")}, {"SCNEWISNO", Value(17)}});
+        add(*schedules, {{"SCNAME", Value("HO Debtors")}, {"SCNEWISNO", Value(18)}});
+        schedules->CLOSE();
+        // The earlier consolidation, of a branch since gone.
+        auto sums = open("ACSUM", Value(2));
+        for (int i = 0; i < 3; ++i) add(*sums, {{"BRCODE", Value("09")}, {"ACISNO", Value("OLD" + std::to_string(i))}});
+        sums->CLOSE();
+        auto txsums = open("TXSUM", Value(2));
+        add(*txsums, {{"BRCODE", Value("09")}, {"TAXTYPE", Value("OLD")}});
+        txsums->CLOSE();
+        // The user's saved options have their table already.
+        ASSERT_TRUE(SAVEPARAMSUSER(Value("WCONS.REP"), {Value(true), Value(true)}));
+        GLOBALCLOSE();
+        std::filesystem::copy(dir.str(), kept.str(), std::filesystem::copy_options::recursive);
+    }
+    void put_back() {
+        for (const auto& e : std::filesystem::directory_iterator(dir.str())) std::filesystem::remove_all(e.path());
+        std::filesystem::copy(kept.str(), dir.str(), std::filesystem::copy_options::recursive);
+    }
+    // The head office's run from its window; what it said last.
+    std::string run() {
+        ui.shown.clear();
+        errors.clear();
+        gui::test::Robot robot;
+        auto w = window();
+        rt::send(*w, "SHOW"_sym, {Value(), Value(true)});
+        robot.driver(*w).click("PUSHOKBUTTON");
+        if (!ui.shown.empty()) return ui.shown.back().text;
+        // An error that ended the run at the event loop, shown there by the
+        // program's handler.
+        return errors.empty() ? std::string() : errors.back().text();
+    }
+    // The consolidation's four tables as dbfread reads them.
+    std::string books() {
+        std::string out;
+        for (auto [file, fields] :
+             {std::pair{"ACSUM.DBF", "BRCODE,SCISNO,SCNAME,ACISNO,ACNAME,AMTCR,AMTDR,MONTH,YEAR,OLDACISNO"},
+              {"TXSUM.DBF", "BRCODE,TRTYPE,TAXTYPE,POSTAMT,MONTH,TAXAMT,OLDTAXTYPE"},
+              {"ACCMAST.DBF", "ACISNO,BRCODE,ACNEWISNO,ACNEWNAME,SCNEWISNO"},
+              {"TAXMAST.DBF", "TXCD,BRCODE,NEWTXCD"}}) {
+            out += std::string("[") + file + "]\n";
+            for (const std::string& r : read(file, fields)) out += r + "\n";
+        }
+        return out;
+    }
+    // The company opened after a stop: a run cut short is given back.
+    void open_company() {
+        GLOBALCLOSE();
+        core::UndoLog::recover_cut_short();
+    }
+    // After a cut: the tables are the earlier consolidation or the new one,
+    // and the run done again ends in the new one. The faults, "" when none.
+    std::string after_cut(const std::string& before, const std::string& whole, bool said_complete = false) {
+        std::string out;
+        open_company();
+        const std::string now = books();
+        if (now != before && now != whole) out += "half-written:\n" + now;
+        if (said_complete && now != whole) out += "said it was complete, and it is not\n";
+        if (const std::string said = run(); said != "Consolidation Completed")
+            out += "the run done again did not complete: " + said + "\n";
+        if (books() != whole) out += "the run done again left:\n" + books();
+        ui.shown.clear();
+        errors.clear();
+        return out;
+    }
+    testkit::TempDir kept;
+};
+
+}  // namespace
+
+TEST_F(HeadOfficeRunCutShort, OneRunGathersAndRewritesAndTheLockKeepsASecondStationOut) {
+    const std::string before = books();
+    EXPECT_EQ(run(), "Consolidation Completed");
+    const std::string whole = books();
+    EXPECT_NE(whole, before);
+    EXPECT_EQ(read("ACSUM.DBF", "BRCODE,ACISNO,ACNAME,OLDACISNO"),
+              (Rows{"01|H000001|Rao Traders HO|S000001", "01|H000001|Rao Traders HO|S000001",
+                    "01|H000009|Sundry Debitors HO|MRWLSD", "02|H000002|Mehta & Co.'s HO|D000004",
+                    "02|H000009|Sundry Debitors HO|MRWLSD"}));
+    EXPECT_EQ(read("TXSUM.DBF", "BRCODE,TAXTYPE,OLDTAXTYPE"), (Rows{"01|VAT4|SV1", "01|VAT5|PV1", "02|VAT4|SV1"}));
+    // The earlier run's rows are packed away.
+    EXPECT_EQ(testkit::columns_of(dir.file("ACSUM.DBF")).size(), 13u);
+    {
+        auto t = dbf::Table::open(dir.file("ACSUM.DBF"), true, true);
+        EXPECT_EQ(t->count(), 5u);
+    }
+    // Run again it is the same.
+    EXPECT_EQ(run(), "Consolidation Completed");
+    EXPECT_EQ(books(), whole);
+    // Another station holding the maintenance lock (a tool running there)
+    // refuses the run with its name, and nothing changes.
+    put_back();
+    {
+        testkit::StationHolding tool([] {
+            auto* lock = new core::MaintenanceLock("Indexing");
+            return lock->held();
+        });
+        ASSERT_TRUE(tool.took());
+        EXPECT_NE(run().find("Data maintenance (Indexing) is already running"), std::string::npos);
+        EXPECT_EQ(books(), before);
+    }
+    ui.shown.clear();
+}
+
+TEST_F(HeadOfficeRunCutShort, KilledAtEachStepTheTablesAreTheEarlierOrTheNewConsolidation) {
+    const std::string before = books();
+    ASSERT_EQ(run(), "Consolidation Completed");
+    const std::string whole = books();
+    put_back();
+    const testkit::WriterCuts cuts = testkit::cuts_at_each_step(dir.str(), [&] {
+        return run() == "Consolidation Completed" ? 0 : 1;
+    });
+    ASSERT_EQ(cuts.result, 0);
+    EXPECT_GE(cuts.folders.size(), 8u);
+    int faulty = 0;
+    for (size_t i = 0; i < cuts.folders.size(); ++i) {
+        testkit::put_back(*cuts.folders[i], dir.str());
+        if (const std::string f = after_cut(before, whole); !f.empty() && ++faulty <= 3)
+            ADD_FAILURE() << "killed at step " << i + 1 << ":\n" << f;
+    }
+    testkit::report_random_trials(static_cast<int>(cuts.folders.size()), faulty);
+}
+
+TEST_F(HeadOfficeRunCutShort, KilledOrTheDiskFullAtEachWriteTheTablesAreTheEarlierOrTheNewConsolidation) {
+    const std::string before = books();
+    writefault::arm(dir.str(), 0, writefault::Mode::Count);
+    ASSERT_EQ(run(), "Consolidation Completed");
+    const long writes = writefault::writes();
+    writefault::disarm();
+    const std::string whole = books();
+    ASSERT_GT(writes, 10);
+    std::vector<long> at;
+    if (const int n = testkit::random_trials(); n > 0)
+        for (int i = 0; i < n; ++i) at.push_back(1 + testkit::draw(writes - 1));
+    else
+        for (long w = 1; w <= writes; ++w) at.push_back(w);
+    int trials = 0, faulty = 0;
+    for (bool kill : {true, false}) {
+        for (long n : at) {
+            put_back();
+            const pid_t pid = testkit::spawn([&] {
+                writefault::arm(dir.str(), n, kill ? writefault::Mode::Kill : writefault::Mode::Full);
+                const std::string said = run();
+                const bool refused = writefault::refused();
+                writefault::disarm();
+                if (!refused) return 10;
+                // A run that met the full disk says complete only when it is.
+                return said == "Consolidation Completed" ? 20 : said.empty() ? 21 : 0;
+            });
+            const int end = testkit::wait_for(pid);
+            if (end == 10) continue;
+            ++trials;
+            std::string f = end == 21 ? "said nothing\n" : "";
+            if (end != 0 && end != 20 && end != 21 && end != 128 + SIGKILL) f += "ended " + std::to_string(end) + "\n";
+            f += after_cut(before, whole, end == 20);
+            if (!f.empty() && ++faulty <= 3)
+                ADD_FAILURE() << (kill ? "killed at write " : "disk full from write ") << n << " of " << writes
+                              << ":\n" << f;
+        }
+    }
+    EXPECT_GT(trials, 10);
+    testkit::report_random_trials(trials, faulty);
+}
+
+TEST_F(HeadOfficeRunCutShort, TwoStationsStartedTogetherConsolidateOnce) {
+    ASSERT_EQ(run(), "Consolidation Completed");
+    const std::string whole = books();
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        put_back();
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        pid_t pids[2];
+        for (pid_t& p : pids)
+            p = testkit::spawn([&] {
+                ::close(go[1]);
+                char g;
+                if (::read(go[0], &g, 1) != 0) return 3;
+                const std::string said = run();
+                if (said == "Consolidation Completed") return 0;
+                // Refused by the other's lock (its name there once it has
+                // written it).
+                if (said.rfind("Data maintenance", 0) == 0 && said.find("is already running") != std::string::npos)
+                    return 1;
+                std::fprintf(stderr, "the station said: %s\n", said.c_str());
+                return 2;
+            });
+        ::close(go[0]);
+        ::close(go[1]);
+        const int a = testkit::wait_for(pids[0]), b = testkit::wait_for(pids[1]);
+        EXPECT_TRUE((a == 0 || a == 1) && (b == 0 || b == 1) && (a == 0 || b == 0)) << a << "/" << b;
+        open_company();
+        EXPECT_EQ(books(), whole);
+    }
+}

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "exchange/windows/appconsole.h"
 #include "exchange/windows/register.h"
 #include "exchange/windows/windows_testkit.h"
 #include "platform/gui/grid.h"
@@ -240,8 +241,9 @@ TEST_F(HeadOfficeMasters, RowsAnotherStationHoldsAreNeitherEditedNorWrittenOver)
     EXPECT_TRUE(said().empty());
     EXPECT_EQ(read("ACCMAST.DBF", "ACNEWNAME"),
               (Rows{"Mehta HO", "Renamed", "Renamed", "Renamed", "Bank HO", "Naik HO", "Prefix HO", ""}));
-    // A row of ACSUM another station holds keeps the branch's values, and
-    // the close says so.
+    // A row of ACSUM another station holds: the rewrite is whole or not at
+    // all, so every row keeps what it held, and the close says so.
+    const Rows before = read("ACSUM.DBF", "ACISNO,ACNAME");
     auto sums = open("ACSUM", Value(2));
     sums->go_to(2);
     ASSERT_TRUE(sums->rlock_current());
@@ -250,10 +252,14 @@ TEST_F(HeadOfficeMasters, RowsAnotherStationHoldsAreNeitherEditedNorWrittenOver)
     sums->CLOSE();
     texts = said();
     EXPECT_NE(std::find(texts.begin(), texts.end(),
-                        "1 rows of ACSUM were held by another station and keep the branch's codes"),
+                        "1 rows of ACSUM were held by another station: the consolidated accounts were not "
+                        "rewritten"),
               texts.end());
+    EXPECT_EQ(read("ACSUM.DBF", "ACISNO,ACNAME"), before);
+    // Run again with the row free, every row takes the head office's codes.
+    EXPECT_EQ(exchange_windows::UPDATEACSUM(), "");
     EXPECT_EQ(read("ACSUM.DBF", "ACISNO,ACNAME"),
-              (Rows{"0000012|Mehta HO", "C01|Cash", "0000001|Renamed", "0000001|Renamed", "0000002|Bank HO",
+              (Rows{"0000012|Mehta HO", "0000001|Renamed", "0000001|Renamed", "0000001|Renamed", "0000002|Bank HO",
                     "0000013|Naik HO", "1200000|Prefix HO", "X9|Unmapped"}));
 }
 
