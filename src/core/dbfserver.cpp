@@ -395,8 +395,28 @@ bool DBFSERVER::CREATEIFNOTEXIST() {
         CREATEALLINDEX({});
         rt::send(*this, ::names::core::msg::POSTCHANGENEWDBF(), {Value()});
     }
-    if (!core::file_exists(pcomp_file(state_->folder_ + INDEXFILENAME())) && !ISSTRUCTURECHANGED(Value(GETDBSTRUCT())))
-        CREATEALLINDEX({});
+    // An index file whose making was cut short (a kill while the table was
+    // made, or its first index built) is shorter than the header and root
+    // page of a compound index, or ends inside a page: it is made again, as
+    // a missing one is, when no other station has the table open (one that
+    // is making it now does).
+    const std::string index = pcomp_file(state_->folder_ + INDEXFILENAME());
+    if (!core::driver_is_ntx(*this) && core::file_exists(index)) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(os::resolve(index), ec);
+        if (!ec && (size < 1024 || size % 512 != 0)) {
+            bool alone = false;
+            try {
+                core::QuietSharingScope quiet;
+                auto t = dbf::Table::open(os::resolve(table), false, false);
+                alone = true;
+                t->close();
+            } catch (const rt::Error&) {
+            }
+            if (alone) core::erase_file(index);
+        }
+    }
+    if (!core::file_exists(index) && !ISSTRUCTURECHANGED(Value(GETDBSTRUCT()))) CREATEALLINDEX({});
     return true;
 }
 

@@ -76,6 +76,42 @@ protected:
 
 }  // namespace
 
+// A table whose making was killed while its index was written: the index
+// file lies there shorter than an index's header and first page. The next
+// open with the structure check makes the index again from the table's
+// declared keys and reads in its order; while another station has the
+// table open the file is left alone (that station may be making it).
+TEST_F(DbfServer, AnIndexCutShortWhileTheTableWasMadeIsMadeAgainAtTheNextOpen) {
+    {
+        auto s = cust();
+        ASSERT_TRUE(s->used());
+        add(*s, "B", "beta", 5, 2);
+        add(*s, "A", "alpha", 0, 1);
+        s->CLOSE();
+    }
+    for (size_t cut : {size_t{0}, size_t{100}, size_t{700}}) {
+        SCOPED_TRACE(cut);
+        std::filesystem::resize_file(dir.file("TESTCUST.CDX"), cut);
+        {
+            testkit::OtherStation other(dir.file("TESTCUST.DBF"), false);
+            ASSERT_TRUE(other.ready());
+            auto held = cust();
+            EXPECT_EQ(std::filesystem::file_size(dir.file("TESTCUST.CDX")), cut) << "left while another station has it";
+            if (held->used()) held->CLOSE();
+            ui.shown.clear();
+            errors.clear();
+        }
+        auto s = cust();
+        ASSERT_TRUE(s->used());
+        EXPECT_GE(std::filesystem::file_size(dir.file("TESTCUST.CDX")), 1024u);
+        EXPECT_EQ(walk(*s), "A B ");
+        EXPECT_TRUE(s->seek(Value("B"), false));
+        s->CLOSE();
+        for (const testkit::Shown& b : ui.shown) ADD_FAILURE() << b.text;
+        for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
+    }
+}
+
 TEST_F(DbfServer, OpenWithStructureCheckCreatesTableAndIndexes) {
     auto s = cust();
     ASSERT_TRUE(s->used());
@@ -649,7 +685,9 @@ TEST_F(DbfServer, AReceivedTablesIndexWithAKeyThatWritesIsNotUsed) {
     s->CLOSE();
     std::ifstream again(dir.file("RECVD.CDX"), std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), index_bytes);
-    if (auto rows = rows_by_dbfread(table, "TRNID,SR")) EXPECT_EQ(*rows, (std::vector<std::string>{"S|S0001", "S|S0002"}));
+    if (auto rows = rows_by_dbfread(table, "TRNID,SR")) {
+        EXPECT_EQ(*rows, (std::vector<std::string>{"S|S0001", "S|S0002"}));
+    }
 }
 
 // The index built again after a refused key, killed at each of its steps:
