@@ -5,8 +5,8 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/maintlock.h"
 #include "core/ui.h"
+#include "core/walk.h"
 #include "names/settings/FORMAT.h"
 #include "names/tables_common/TAXTYPE.h"
 #include "names/tables_exchange/TXSUM.h"
@@ -14,6 +14,7 @@
 #include "names/tables_kn_documents/cls.h"
 #include "names/trade/fn.h"
 #include "names/trade/setting.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -21,6 +22,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
+#include "trade/codeunit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -47,11 +49,35 @@ bool same_code(const Value& field, const std::string& code) {
 }
 
 // Every row of the table whose field holds the old code gets the new one,
-// in record order (key fields change under the walk).
-void rename_in(DBFSERVER& t, rt::Symbol field, const std::string& old_code, const std::string& new_code) {
-    tables::each_record_natural(t, [&] {
-        if (same_code(t.get(field), old_code)) t.put(field, Value(new_code));
-    });
+// staged in the unit; walked in record order (key fields change).
+void rename_in(trade::CodeUnit& unit, DBFSERVER& t, rt::Symbol field, const std::string& old_code,
+               const std::string& new_code) {
+    if (!t.used()) return;
+    const Value order = rt::send(t, dbf::msg::INDEXORD());
+    t.lib_setorder(Value(0));
+    core::Walk walk(t);
+    for (; walk.on(); walk.next())
+        if (same_code(t.get(field), old_code)) unit.log().stage(t, {{field, Value(new_code)}});
+    if (walk.failed()) unit.walk_failed();
+    t.lib_setorder(order);
+}
+
+// The VAT invoice headers' code lists with the new code, staged in the
+// unit.
+void rename_in_lists(trade::CodeUnit& unit, const Value& new_code, const Value& old_code) {
+    auto inv = tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), Value());
+    if (!inv) return;
+    core::Walk walk(*inv);
+    for (; walk.on(); walk.next()) {
+        const Value now = inv->get(names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO());
+        const std::string L = trade::code_list_with_new_code(rt::string_or_empty(now), rt::string_or_empty(old_code),
+                                                             rt::string_or_empty(new_code));
+        if (L != rt::string_or_empty(now))
+            unit.log().stage(*inv, {{names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO(), Value(L)}});
+    }
+    if (walk.failed()) unit.walk_failed();
+    unit.log().write_staged();
+    tables::close_table(inv);
 }
 
 }  // namespace taxcodechange_cpp
@@ -81,27 +107,18 @@ std::string code_list_with_new_code(const std::string& list, const std::string& 
 
 bool UPDDBLINV(const Value& new_code, const Value& old_code) {
     if (!tables::kn_flag(names::trade::setting::DBLINVOPT())) return true;
-    core::MaintenanceLock lock(taxcodechange_cpp::kChangeTask);
-    if (!lock.held_or_said()) return true;
-    auto inv = tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), Value());
-    if (!inv) return true;
-    for (inv->go_top(); !inv->eof(); inv->skip(1)) {
-        const std::string L = code_list_with_new_code(
-            rt::string_or_empty(inv->get(names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO())),
-            rt::string_or_empty(old_code), rt::string_or_empty(new_code));
-        if (!inv->RECLOCK(Value())) continue;
-        inv->put(names::tables_kn_documents::VINVHDR::field::VIHTXSEQNO(), Value(L));
-        inv->COMMITANDUNLOCK();
-    }
-    tables::close_table(inv);
+    CodeUnit unit(taxcodechange_cpp::kChangeTask);
+    if (!unit.ready("The VAT invoice headers' tax codes")) return true;
+    taxcodechange_cpp::rename_in_lists(unit, new_code, old_code);
+    unit.finish("The VAT invoice headers' tax codes were not changed");
     return true;
 }
 
 void change_tax_code(const std::string& old_code, const std::string& new_code, bool sales) {
-    // A code changed in every table that stores it: no other tool or
-    // document entry works in them meanwhile.
-    core::MaintenanceLock lock(taxcodechange_cpp::kChangeTask);
-    if (!lock.held_or_said()) return;
+    // A code changed in every table that stores it, whole or not at all:
+    // no other tool or document entry works in them meanwhile.
+    CodeUnit unit(taxcodechange_cpp::kChangeTask);
+    if (!unit.ready("The tax code " + old_code)) return;
     const char* kTables[] = {"FORMAT", "TAXTYPE", "STOCK", "PRODUCT", "BATCH",   "EXBATCH", "CMHDR",
                              "SIHDR",  "SI2HDR",  "TOHDR", "PACKING", "CRDRDTL", "CR2DTL",  "SVDTL2"};
     struct Step {
@@ -131,6 +148,7 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
         {"Changing TaxType In Tax ", "TAXTYPE", "TXNTSEQNO"},
         {"Changing TaxType In Tax ", "TAXTYPE", "TXSEQNO"},
     };
+    bool changed = false;
     core::ui().run_progress(
         GOMAINWINDOW, "Changeing Tax Type " + old_code + " To " + new_code, false, [&](util::Progress& progress) {
             std::vector<std::pair<std::string, rt::Ref<DBFSERVER>>> open;
@@ -144,54 +162,59 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
             for (const Step& s : steps) {
                 progress.update(++done, 20, s.text, false);
                 if (!s.table && std::string(s.field) == "FORMAT") {
-                    if (DBFSERVER* f = table("FORMAT"))
-                        tables::each_record_natural(*f, [&] {
+                    if (DBFSERVER* f = table("FORMAT")) {
+                        const Value order = rt::send(*f, dbf::msg::INDEXORD());
+                        f->lib_setorder(Value(0));
+                        core::Walk walk(*f);
+                        for (; walk.on(); walk.next()) {
                             const std::string line =
                                 rt::string_or_empty(f->get(names::settings::FORMAT::field::FMTLINE()));
-                            const std::string changed = format_line_with_new_code(line, old_code, new_code);
-                            if (changed != line) f->put(names::settings::FORMAT::field::FMTLINE(), Value(changed));
-                        });
+                            const std::string changed_line = format_line_with_new_code(line, old_code, new_code);
+                            if (changed_line != line)
+                                unit.log().stage(*f, {{names::settings::FORMAT::field::FMTLINE(), Value(changed_line)}});
+                        }
+                        if (walk.failed()) unit.walk_failed();
+                        f->lib_setorder(order);
+                    }
                     continue;
                 }
                 if (!s.table) {
-                    UPDDBLINV(Value(new_code), Value(old_code));
-                    if (tables::kn_text(names::trade::setting::CONSTDBF()) != "WUCONST.DBF" && GOKNCONST.is_object()) {
-                        rt::assign(GOKNCONST, names::trade::setting::CONSTDBF(), Value("WUCONST.DBF"));
-                        if (rt::is_function(names::trade::fn::RESKNCONST()))
-                            rt::call_function(names::trade::fn::RESKNCONST(), {});
-                    }
-                    const std::string std_code = tables::sys_text(names::trade::setting::STD_TXTYPE());
-                    if (sales && !rt::alltrim(std_code).empty() && rt::rtrim(std_code) == rt::rtrim(old_code))
-                        rt::assign(GOSYSCONST, names::trade::setting::STD_TXTYPE(), Value(new_code));
-                    const std::string list =
-                        taxcodechange_cpp::upper(tables::sys_text(names::trade::setting::VATINVTXSEQNO()));
-                    rt::assign(GOSYSCONST, names::trade::setting::VATINVTXSEQNO(),
-                               Value(taxcodechange_cpp::replace_all(
-                                   list, "/" + taxcodechange_cpp::upper(rt::padr(rt::substr(old_code, 1, 3), 3)) + "/",
-                                   "/" + taxcodechange_cpp::upper(rt::substr(new_code, 1, 3)) + "/")));
-                    if (rt::is_function(names::trade::fn::SAVEKNCONST()))
-                        rt::call_function(names::trade::fn::SAVEKNCONST(), {});
+                    if (tables::kn_flag(names::trade::setting::DBLINVOPT()))
+                        taxcodechange_cpp::rename_in_lists(unit, Value(new_code), Value(old_code));
                     continue;
                 }
                 DBFSERVER* t = table(s.table);
                 if (!t) continue;
-                const rt::Symbol field(s.field);
-                taxcodechange_cpp::rename_in(*t, field, old_code, new_code);
+                taxcodechange_cpp::rename_in(unit, *t, rt::Symbol(s.field), old_code, new_code);
             }
+            changed = unit.finish("The tax code " + old_code + " was not changed to " + new_code);
             for (auto& [n, t] : open) tables::close_table(t);
         });
+    if (!changed) return;
+    // The settings follow once every table has.
+    if (tables::kn_text(names::trade::setting::CONSTDBF()) != "WUCONST.DBF" && GOKNCONST.is_object()) {
+        rt::assign(GOKNCONST, names::trade::setting::CONSTDBF(), Value("WUCONST.DBF"));
+        if (rt::is_function(names::trade::fn::RESKNCONST())) rt::call_function(names::trade::fn::RESKNCONST(), {});
+    }
+    const std::string std_code = tables::sys_text(names::trade::setting::STD_TXTYPE());
+    if (sales && !rt::alltrim(std_code).empty() && rt::rtrim(std_code) == rt::rtrim(old_code))
+        rt::assign(GOSYSCONST, names::trade::setting::STD_TXTYPE(), Value(new_code));
+    const std::string list = taxcodechange_cpp::upper(tables::sys_text(names::trade::setting::VATINVTXSEQNO()));
+    rt::assign(GOSYSCONST, names::trade::setting::VATINVTXSEQNO(),
+               Value(taxcodechange_cpp::replace_all(
+                   list, "/" + taxcodechange_cpp::upper(rt::padr(rt::substr(old_code, 1, 3), 3)) + "/",
+                   "/" + taxcodechange_cpp::upper(rt::substr(new_code, 1, 3)) + "/")));
+    if (rt::is_function(names::trade::fn::SAVEKNCONST())) rt::call_function(names::trade::fn::SAVEKNCONST(), {});
 }
 
 void change_tax_code_second(const std::string& old_code, const std::string& new_code, bool between_states,
                             const Value& form) {
-    core::MaintenanceLock lock(taxcodechange_cpp::kChangeTask);
-    if (!lock.held_or_said()) return;
+    CodeUnit unit(taxcodechange_cpp::kChangeTask);
+    if (!unit.ready("The tax code " + old_code)) return;
     auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
-    if (taxes && taxes->seek(Value(rt::padr(old_code, 7)), false) && taxes->RECLOCK(Value())) {
-        taxes->put(names::tables_common::TAXTYPE::field::TXCSTFLAG(), Value(between_states));
-        taxes->put(names::tables_common::TAXTYPE::field::TXFORM(), form);
-        taxes->COMMITANDUNLOCK();
-    }
+    if (taxes && taxes->seek(Value(rt::padr(old_code, 7)), false))
+        unit.log().stage(*taxes, {{names::tables_common::TAXTYPE::field::TXCSTFLAG(), Value(between_states)},
+                                  {names::tables_common::TAXTYPE::field::TXFORM(), form}});
     struct Step {
         const char* text;
         const char* table;
@@ -218,8 +241,9 @@ void change_tax_code_second(const std::string& old_code, const std::string& new_
             progress.update(done++, 9, steps[i].text, false);
             if (!open[i]) continue;
             for (const char* f : steps[i].fields)
-                taxcodechange_cpp::rename_in(*open[i], rt::Symbol(f), old_code, new_code);
+                taxcodechange_cpp::rename_in(unit, *open[i], rt::Symbol(f), old_code, new_code);
         }
+        unit.finish("The tax code " + old_code + " was not changed to " + new_code);
         for (size_t i = 0; i + 1 < open.size(); ++i) tables::close_table(open[i]);
     });
     tables::close_table(taxes);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/globaltable.h"
 #include "core/maintlock.h"
 #include "core/testkit.h"
+#include "core/tooltrials.h"
 #include "tables/kit/settings.h"
 #include "trade/testkit.h"
 
@@ -115,4 +117,97 @@ TEST_F(TaxCodeChange, ACodeChangeWaitsForAToolRunningOnAnotherStation) {
     t->go_top();
     EXPECT_EQ(rt::alltrim(rt::string_or_empty(t->get("PDSTXSEQNO"_sym))), "SV1");
     EXPECT_EQ(other.end(), 0);
+}
+
+namespace {
+
+// The first edition's change and the second edition's rename over a few
+// rows of each table, as the fault trials run them.
+class TaxCodeChangeTrials : public TaxCodeChange {
+protected:
+    void SetUp() override {
+        TaxCodeChange::SetUp();
+        set_kn("DBLINVOPT"_sym, Value(true));
+        tax("SV1", {{"TXFLAG", Value("S")}});
+        tax("IV1", {{"TXCSTSEQNO", Value("SV1")}, {"TXNTSEQNO", Value("SV1")}});
+        tax("SV2", {{"TXFLAG", Value("S")}});
+        for (const char* code : {"P1", "P2", "P3"})
+            add(*open("PRODUCT"), {{"PDCODE", Value(code)}, {"PDSTXSEQNO", Value("SV1")}, {"PDPTXSEQNO", Value("SV2")}});
+        batch("P1", "B1", {{"BHSTXSEQNO", Value("SV1")}, {"BHPTXSEQNO", Value("SV2")}});
+        batch("P2", "B2", {{"BHSTXSEQNO", Value("SV2")}});
+        for (int i = 0; i < 4; ++i) add(*open("STOCK"), {{"STTXSEQNO", Value(i % 2 ? "SV1" : "SV2")}});
+        for (int i = 0; i < 3; ++i) add(*open("C_STOCK"), {{"TXCD", Value(i % 2 ? "SV1" : "SV2")}});
+        add(*open("SIHDR"), {{"SITXSEQNO", Value("SV1")}});
+        add(*open("CRDRDTL"), {{"CDTXSEQNO", Value("SV1")}});
+        add(*open("CATMST"), {{"TXSCD", Value("SV2")}, {"TXPCD", Value("SV2")}});
+        add(*open("VINVHDR"), {{"VIHTXSEQNO", Value("/SV1/SV2/")}});
+        // Every table the changes go through is there, as in a company in
+        // use: what the trials cut is the rewrite, not the making of a table.
+        for (const char* cls : {"FORMAT", "EXBATCH", "CMHDR", "SI2HDR", "TOHDR", "PACKING", "CR2DTL", "SVDTL2",
+                                "C_NCDTL", "PERDTL", "C_PKDTL", "C_SVDTL2"})
+            open(cls)->CLOSE();
+        GLOBALOPEN();
+        GLOBALCLOSE();
+        taxes->CLOSE();
+        batches->CLOSE();
+    }
+    std::string books() {
+        std::string out;
+        for (auto [file, fields] : {std::pair{"PRODUCT.DBF", "PDCODE,PDSTXSEQNO,PDPTXSEQNO"},
+                                    {"BATCH.DBF", "BHPDCODE,BHSTXSEQNO,BHPTXSEQNO"},
+                                    {"STOCK.DBF", "STTXSEQNO"},
+                                    {"C_STOCK.DBF", "TXCD"},
+                                    {"SIHDR.DBF", "SITXSEQNO"},
+                                    {"CRDRDTL.DBF", "CDTXSEQNO"},
+                                    {"CATMST.DBF", "TXSCD,TXPCD"},
+                                    {"VINVHDR.DBF", "VIHTXSEQNO"},
+                                    {"TAXTYPE.DBF", "TXSEQNO,TXCSTSEQNO,TXNTSEQNO,TXFORM,TXCSTFLAG"}}) {
+            out += std::string("[") + file + "]\n";
+            auto rows = testkit::rows_by_dbfread(dir.file(file), fields);
+            if (!rows) return "no dbfread";
+            std::sort(rows->begin(), rows->end());
+            for (const std::string& r : *rows) out += r + "\n";
+        }
+        return out;
+    }
+    // A run says it is done when it showed no error.
+    bool said_done(const std::function<void()>& run) {
+        const size_t errors_before = ui.count("error");
+        run();
+        return ui.count("error") == errors_before;
+    }
+};
+
+}  // namespace
+
+// Killed at each step and at writes spread over the run, and given a
+// full disk from those writes on: the codes are the old ones everywhere or
+// the new ones everywhere once the company is opened, and the change done
+// again leaves them all new.
+TEST_F(TaxCodeChangeTrials, TheFirstEditionsChangeIsWholeOrAbsentAfterAKillOrAFullDisk) {
+    tooltrials::Tool tool;
+    tool.folder = dir.str();
+    tool.run = [&] { return said_done([] { trade::change_tax_code("SV1", "SR1", true); }); };
+    tool.books = [&] { return books(); };
+    tool.cuts = 25;
+    const tooltrials::Counts c = tooltrials::run_trials(tool);
+    EXPECT_GE(c.steps, 3);
+    EXPECT_GT(c.kills + c.fulls, 20);
+    testkit::report_random_trials(c.steps + c.kills + c.fulls, c.faulty);
+    ui.shown.clear();
+    errors.clear();
+}
+
+TEST_F(TaxCodeChangeTrials, TheSecondEditionsRenameIsWholeOrAbsentAfterAKillOrAFullDisk) {
+    tooltrials::Tool tool;
+    tool.folder = dir.str();
+    tool.run = [&] { return said_done([] { trade::change_tax_code_second("SV2", "IW2", true, Value("W")); }); };
+    tool.books = [&] { return books(); };
+    tool.cuts = 25;
+    const tooltrials::Counts c = tooltrials::run_trials(tool);
+    EXPECT_GE(c.steps, 3);
+    EXPECT_GT(c.kills + c.fulls, 20);
+    testkit::report_random_trials(c.steps + c.kills + c.fulls, c.faulty);
+    ui.shown.clear();
+    errors.clear();
 }

@@ -1,19 +1,22 @@
 #include "trade/taxcodeupdate.h"
 
+#include <set>
 #include <vector>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/maintlock.h"
 #include "core/ui.h"
+#include "core/walk.h"
 #include "names/tables_common/TAXTYPE.h"
 #include "names/tables_exchange/TXSUM.h"
+#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
 #include "trade/codesuggest.h"
+#include "trade/codeunit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -27,24 +30,33 @@ Value cell(const rt::Array& row, size_t pos) {
     return pos <= row.size() ? const_cast<rt::Array&>(row).at(pos) : Value();
 }
 
-// Deletes the tax types of the ticked rows (position 1) by their code.
-int delete_rows(DBFSERVER& taxes, const rt::Array& rows, bool only_ticked, const std::string& caption,
-                const std::string& text) {
+// Deletes the tax types of the rows (the ticked ones, position 1) by their
+// code, each in the unit under its lock; the number deleted.
+int delete_rows(trade::CodeUnit& unit, DBFSERVER& taxes, const rt::Array& rows, bool only_ticked,
+                const std::string& caption, const std::string& text) {
     int deleted = 0;
-    core::ui().run_progress(GOMAINWINDOW, caption, false, [&](util::Progress& progress) {
+    auto each = [&](util::Progress* progress) {
         long n = 0;
         for (const Value& r : rows) {
             const rt::Array row = r.array_value();
             ++n;
             if (only_ticked && !rt::is_true(cell(row, 1))) continue;
-            progress.update(n, static_cast<long>(rows.size()), text + rt::string_or_empty(cell(row, 2)), false);
+            if (progress)
+                progress->update(n, static_cast<long>(rows.size()), text + rt::string_or_empty(cell(row, 2)), false);
             if (!taxes.seek(Value(rt::padr(rt::string_or_empty(cell(row, 2)), 7)), false)) continue;
-            if (!taxes.RECLOCK(Value())) continue;
-            taxes.delete_record();
+            if (!taxes.RECLOCK(Value())) {
+                unit.row_held();
+                return;
+            }
+            unit.log().remove(taxes);
             taxes.COMMITANDUNLOCK();
             ++deleted;
         }
-    });
+    };
+    if (caption.empty())
+        each(nullptr);
+    else
+        core::ui().run_progress(GOMAINWINDOW, caption, false, [&](util::Progress& progress) { each(&progress); });
     return deleted;
 }
 
@@ -53,40 +65,34 @@ int delete_rows(DBFSERVER& taxes, const rt::Array& rows, bool only_ticked, const
 namespace trade {
 
 int delete_unused_tax_types() {
-    core::MaintenanceLock lock(taxcodeupdate_cpp::kUpdateTask);
-    if (!lock.held_or_said()) return 0;
+    CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
+    if (!unit.ready("The unused tax types")) return 0;
     const rt::Array unused = CHECKTAXMAST();
     auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
     if (!taxes) return 0;
-    int deleted = 0;
-    for (const Value& r : unused) {
-        const rt::Array row = r.array_value();
-        if (!taxes->seek(Value(rt::padr(rt::string_or_empty(taxcodeupdate_cpp::cell(row, 2)), 7)), false)) continue;
-        if (!taxes->RECLOCK(Value())) continue;
-        taxes->delete_record();
-        taxes->COMMITANDUNLOCK();
-        ++deleted;
-    }
+    const int deleted = taxcodeupdate_cpp::delete_rows(unit, *taxes, unused, false, "", "");
+    const bool whole = unit.finish("The unused tax types were not deleted");
     tables::close_table(taxes);
-    return deleted;
+    return whole ? deleted : 0;
 }
 
 int clean_tax_master(const rt::Array& rows) {
-    core::MaintenanceLock lock(taxcodeupdate_cpp::kUpdateTask);
-    if (!lock.held_or_said()) return 0;
+    CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
+    if (!unit.ready("The tax master")) return 0;
     auto taxes = tables::open_checked(names::tables_exchange::TXSUM::field::TAXTYPE(), Value("TX_NO"));
     if (!taxes) return 0;
     const int deleted =
-        taxcodeupdate_cpp::delete_rows(*taxes, rows, true, "Cleaning Tax Master. . .", "Cleaning Tax Code ");
+        taxcodeupdate_cpp::delete_rows(unit, *taxes, rows, true, "Cleaning Tax Master. . .", "Cleaning Tax Code ");
+    const bool whole = unit.finish("The tax master was not cleaned");
     tables::close_table(taxes);
-    return deleted;
+    return whole ? deleted : 0;
 }
 
 int update_tax_codes(const rt::Array& rows) {
-    // Codes changed in every table that stores them: no other tool or
-    // document entry works in them meanwhile.
-    core::MaintenanceLock lock(taxcodeupdate_cpp::kUpdateTask);
-    if (!lock.held_or_said()) return 0;
+    // Codes changed in every table that stores them, whole or not at all:
+    // no other tool or document entry works in them meanwhile.
+    CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
+    if (!unit.ready("The tax codes")) return 0;
     using taxcodeupdate_cpp::cell;
     struct Field {
         const char* table;
@@ -105,6 +111,9 @@ int update_tax_codes(const rt::Array& rows) {
         if (!have) open.push_back({f.table, tables::open_checked(rt::Symbol(f.table), Value())});
     }
     int renamed = 0;
+    // The codes the run gives: two tax types must never share a code, and
+    // a row is not renamed twice.
+    std::set<std::string> given;
     core::ui().run_progress(GOMAINWINDOW, "Changing Tax Type. . .", false, [&](util::Progress& progress) {
         long n = 0;
         for (const Value& r : rows) {
@@ -114,31 +123,37 @@ int update_tax_codes(const rt::Array& rows) {
             const std::string old_code = rt::string_or_empty(cell(row, 2));
             const std::string new_code = rt::alltrim(rt::string_or_empty(cell(row, 8)));
             progress.update(n, static_cast<long>(rows.size()), "Changing TaxType For " + old_code, false);
-            // Two tax types must never share a code.
-            if (new_code.empty() || taxes->seek(Value(rt::padr(new_code, 7)), false)) continue;
+            if (new_code.empty() || given.count(new_code) || taxes->seek(Value(rt::padr(new_code, 7)), false))
+                continue;
             for (const Field& f : kFields) {
                 DBFSERVER* t = nullptr;
                 for (auto& o : open)
                     if (o.first == f.table) t = o.second.get();
-                if (!t) continue;
+                if (!t || !t->used()) continue;
                 const rt::Symbol field(f.field);
-                tables::each_record_natural(*t, [&] {
+                const Value order = rt::send(*t, dbf::msg::INDEXORD());
+                t->lib_setorder(Value(0));
+                core::Walk walk(*t);
+                for (; walk.on(); walk.next())
                     if (rt::rtrim(rt::string_or_empty(t->get(field))) == rt::rtrim(old_code))
-                        t->put(field, Value(new_code));
-                });
+                        unit.log().stage(*t, {{field, Value(new_code)}});
+                if (walk.failed()) unit.walk_failed();
+                t->lib_setorder(order);
             }
-            if (taxes->seek(Value(rt::padr(old_code, 7)), false) && taxes->RECLOCK(Value())) {
-                taxes->put(names::tables_common::TAXTYPE::field::TXCSTFLAG(), Value(rt::is_true(cell(row, 5))));
-                taxes->put(names::tables_common::TAXTYPE::field::TXFORM(), cell(row, 6));
-                taxes->put(names::tables_common::TAXTYPE::field::TXSEQNO(), Value(new_code));
-                taxes->COMMITANDUNLOCK();
+            if (taxes->seek(Value(rt::padr(old_code, 7)), false)) {
+                unit.log().stage(*taxes, {{names::tables_common::TAXTYPE::field::TXCSTFLAG(),
+                                           Value(rt::is_true(cell(row, 5)))},
+                                          {names::tables_common::TAXTYPE::field::TXFORM(), cell(row, 6)},
+                                          {names::tables_common::TAXTYPE::field::TXSEQNO(), Value(new_code)}});
+                given.insert(new_code);
                 ++renamed;
             }
         }
     });
+    const bool whole = unit.finish("The tax codes were not changed");
     for (auto& o : open) tables::close_table(o.second);
     tables::close_table(taxes);
-    return renamed;
+    return whole ? renamed : 0;
 }
 
 std::string suggested_code(DBFSERVER& taxes, const rt::Array& row, const std::string& type, const std::string& slab,

@@ -3,17 +3,20 @@
 #include <vector>
 
 #include "core/dbfserver.h"
-#include "core/maintlock.h"
 #include "core/ui.h"
+#include "core/walk.h"
 #include "names/settings/field.h"
 #include "names/tables_common/GROUP.h"
 #include "names/tables_common/PRODUCT.h"
 #include "names/tables_common/TAXTYPE.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/values.h"
 #include "trade/codesuggest.h"
+#include "trade/codeunit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -52,11 +55,14 @@ std::string NEWTAXCODE(const Value& taxes_given, const std::string& taken) {
 }
 
 bool UPDATETAXPOSTCHANGE() {
-    core::MaintenanceLock lock("Update Tax Type");
-    if (!lock.held_or_said()) return true;
+    // The new tax types and the groups and products moved onto them, whole
+    // or not at all.
+    CodeUnit unit("Update Tax Type");
+    if (!unit.ready("The tax types")) return true;
     auto taxes = open_update_table("TAXTYPE", "Tx_NO");
     if (!taxes->used()) return true;
-    for (taxes->go_top(); !taxes->eof(); taxes->skip(1))
+    core::Walk first(*taxes);
+    for (; first.on(); first.next())
         if (rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXVATINCL())) &&
             tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG()) == "S") {
             core::ui().info_box(GOMAINWINDOW, "Information", "Tax Type Already Generated");
@@ -69,7 +75,8 @@ bool UPDATETAXPOSTCHANGE() {
     };
     std::vector<Change> changes;
     std::string taken = "/";
-    for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
+    core::Walk walk(*taxes);
+    for (; walk.on(); walk.next()) {
         if (tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXFLAG()) != "S" ||
             !(tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXINCL())) > 0))
             continue;
@@ -79,46 +86,67 @@ bool UPDATETAXPOSTCHANGE() {
         taken += code + "/";
         changes.push_back({tables::field_text(*taxes, names::tables_common::TAXTYPE::field::TXSEQNO()), code, fields});
     }
-    // The new tax types first, so that no group or product is moved to a
-    // code the table does not hold.
-    std::vector<const Change*> made;
+    if (first.failed() || walk.failed()) unit.walk_failed();
+    // The new tax types, each a copy of its old one under the new code.
     for (const Change& c : changes) {
-        if (!taxes->APPEND(Value())) continue;
-        taxes->COPYFROMFIELDARRAY(c.fields);
-        taxes->put(names::tables_common::TAXTYPE::field::TXSEQNO(), Value(c.new_code));
-        taxes->put(names::tables_common::TAXTYPE::field::TXINCL(), Value(0));
-        taxes->put(names::tables_common::TAXTYPE::field::TXVATINCL(), Value(true));
-        taxes->put(names::tables_common::TAXTYPE::field::TXABATERT(), Value(0));
-        taxes->COMMITANDUNLOCK();
-        made.push_back(&c);
+        std::vector<std::pair<rt::Symbol, Value>> row;
+        const rt::Array names_and_values = c.fields.is_array() ? c.fields.array_value() : rt::Array();
+        for (const Value& f : names_and_values) {
+            if (!f.is_array()) continue;
+            const rt::Array pair = f.array_value();
+            const Value name = pair.get(1);
+            // A field left blank stays blank in the new row.
+            if ((!name.is_symbol() && !name.is_string()) || pair.get(2).is_nil()) continue;
+            row.emplace_back(name.is_symbol() ? name.symbol_value() : rt::Symbol(rt::string_or_empty(name)),
+                             pair.get(2));
+        }
+        // A field named by its symbol is the row's field of that stored name.
+        auto set = [&](rt::Symbol field, const Value& v) {
+            const size_t pos = taxes->field_pos(Value(field));
+            dbf::WorkArea* area = taxes->area();
+            if (pos && area) field = rt::Symbol(area->table().fields()[pos - 1].name);
+            for (auto& [f, value] : row)
+                if (f == field) {
+                    value = v;
+                    return;
+                }
+            row.emplace_back(field, v);
+        };
+        set(names::tables_common::TAXTYPE::field::TXSEQNO(), Value(c.new_code));
+        set(names::tables_common::TAXTYPE::field::TXINCL(), Value(0));
+        set(names::tables_common::TAXTYPE::field::TXVATINCL(), Value(true));
+        set(names::tables_common::TAXTYPE::field::TXABATERT(), Value(0));
+        unit.log().stage_append(*taxes, row);
     }
     auto groups = open_update_table("GROUP", nullptr);
     auto products = open_update_table("PRODUCT", nullptr);
-    for (const Change* c : made) {
+    for (const Change& c : changes) {
         core::ui().status_text("Update Tax in Group Please Wait...");
-        if (groups->used())
-            for (groups->go_top(); !groups->eof(); groups->skip(1))
-                if (tables::field_text(*groups, names::tables_common::GROUP::field::TXSCD()) == c->old_code &&
-                    groups->RECLOCK(Value())) {
-                    groups->put(names::tables_common::GROUP::field::TXSCD(), Value(c->new_code));
-                    groups->COMMITANDUNLOCK();
-                }
-        if (products->used())
-            for (products->go_top(); !products->eof(); products->skip(1)) {
-                core::ui().status_text("Update " + c->new_code + " In Product " +
+        if (groups->used()) {
+            core::Walk g(*groups);
+            for (; g.on(); g.next())
+                if (tables::field_text(*groups, names::tables_common::GROUP::field::TXSCD()) == c.old_code)
+                    unit.log().stage(*groups, {{names::tables_common::GROUP::field::TXSCD(), Value(c.new_code)}});
+            if (g.failed()) unit.walk_failed();
+        }
+        if (products->used()) {
+            core::Walk p(*products);
+            for (; p.on(); p.next()) {
+                core::ui().status_text("Update " + c.new_code + " In Product " +
                                        tables::field_text(*products, names::tables_common::PRODUCT::field::PDCODE()) +
                                        " Please Wait...");
-                if (tables::field_text(*products, names::tables_common::PRODUCT::field::PDSTXSEQNO()) == c->old_code &&
-                    products->RECLOCK(Value())) {
-                    products->put(names::tables_common::PRODUCT::field::PDSTXSEQNO(), Value(c->new_code));
-                    products->COMMITANDUNLOCK();
-                }
+                if (tables::field_text(*products, names::tables_common::PRODUCT::field::PDSTXSEQNO()) == c.old_code)
+                    unit.log().stage(*products,
+                                     {{names::tables_common::PRODUCT::field::PDSTXSEQNO(), Value(c.new_code)}});
             }
+            if (p.failed()) unit.walk_failed();
+        }
     }
+    const bool whole = unit.finish("The tax types with included tax were not converted");
     if (groups->used()) groups->CLOSE();
     if (products->used()) products->CLOSE();
     core::ui().status_text("");
-    core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    if (whole) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     taxes->CLOSE();
     return true;
 }

@@ -2,6 +2,9 @@
 // inclusive for VAT under new codes, their groups and products moved.
 #include "trade/taxtypeupdate.h"
 
+#include <algorithm>
+
+#include "core/tooltrials.h"
 #include "trade/testkit.h"
 
 using namespace tradetest;
@@ -66,4 +69,39 @@ TEST_F(TaxTypeUpdate, IncludedRatesBecomeVatInclusiveTypesOnce) {
     EXPECT_EQ(ui.shown[0].text, "Tax Type Already Generated");
     ui.shown.clear();
     EXPECT_EQ(codes("TAXTYPE", "TXSEQNO"), "SV1|X|Y|Z|W|SV1_1|SV1_2");
+}
+
+// Killed at each step and at writes spread over the run, and given a full
+// disk from those writes on: the new tax types come with their groups and
+// products moved, or nothing does, and done again ends as one whole run.
+TEST_F(TaxTypeUpdate, AConversionIsWholeOrAbsentAfterAKillOrAFullDisk) {
+    taxes->CLOSE();
+    batches->CLOSE();
+    tooltrials::Tool tool;
+    tool.folder = dir.str();
+    tool.run = [&] {
+        ui.shown.clear();
+        trade::UPDATETAXPOSTCHANGE();
+        return !ui.shown.empty() && ui.shown.back().text == "Completed";
+    };
+    tool.books = [&] {
+        std::string out;
+        for (auto [file, fields] : {std::pair{"TAXTYPE.DBF", "TXSEQNO,TXVATINCL,TXINCLINRT,TXDESC"},
+                                    {"GROUP.DBF", "TXSCD"},
+                                    {"PRODUCT.DBF", "PDCODE,PDSTXSEQNO"}}) {
+            out += std::string("[") + file + "]\n";
+            auto rows = testkit::rows_by_dbfread(dir.file(file), fields);
+            if (!rows) return std::string("no dbfread");
+            std::sort(rows->begin(), rows->end());
+            for (const std::string& r : *rows) out += r + "\n";
+        }
+        return out;
+    };
+    tool.cuts = 20;
+    const tooltrials::Counts c = tooltrials::run_trials(tool);
+    EXPECT_GE(c.steps, 2);
+    EXPECT_GT(c.kills + c.fulls, 10);
+    testkit::report_random_trials(c.steps + c.kills + c.fulls, c.faulty);
+    ui.shown.clear();
+    errors.clear();
 }

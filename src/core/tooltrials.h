@@ -1,0 +1,164 @@
+// Tests only: the fault trials of a maintenance tool that rewrites many
+// rows of a company through the undo log (a repair, a validation, a code
+// change or merge). The tool is killed at each of its numbered steps
+// (platform/runtime/faultstep.h), killed at each of its writes, and given
+// a full disk from each of its writes on, every error answered as a
+// Default answer lets it go on, or the first one breaking it off as the
+// program's handler does (platform/os/writefault). After each cut the
+// company is opened as the program opens it (the changes of a run cut
+// short given back), and its tables, as `books` reads them, must be those
+// before the run or those of one uninterrupted run, never a mixture; the
+// run done again must then leave the tables of one uninterrupted run (run
+// once more when the cut came after the run had finished). A run that said
+// it was done over a refused write must have left the tables of one whole
+// run. With VRQ_RANDOM_TRIALS=n (core/testkit.h) the kills and the full
+// disks fall at n writes drawn at random instead; scripts/kill-trials runs
+// them.
+//
+// The test binary links vrq_writefault.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/testkit.h"
+#include "core/undolog.h"
+#include "platform/os/writefault/writefault.h"
+#include "platform/runtime/error.h"
+
+namespace tooltrials {
+
+struct Counts {
+    int steps = 0;   // kills at a numbered step
+    int kills = 0;   // kills at a write
+    int fulls = 0;   // full disks from a write on
+    int faulty = 0;  // cuts that left a fault
+    long writes = 0;  // the writes of one uninterrupted run
+};
+
+struct Tool {
+    // The company folder the tool writes in.
+    std::string folder;
+    // One run of the tool to its end in this process: whether it said it
+    // was done.
+    std::function<bool()> run;
+    // The tool's tables as a reader we did not write reads them.
+    std::function<std::string()> books;
+    // The company opened as the program opens it (by default the changes of
+    // a run cut short given back).
+    std::function<void()> open;
+    // At most this many writes of each kind of cut, spread over the run
+    // (0: every write; the steps are all cut).
+    long cuts = 0;
+};
+
+namespace detail {
+
+inline void copy_folder(const std::string& from, const std::string& to) {
+    for (const auto& e : std::filesystem::directory_iterator(to)) std::filesystem::remove_all(e.path());
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+}  // namespace detail
+
+// The trials of the tool from its folder as it stands; the folder is put
+// back at the end. Each cut that left a fault is a test failure (the first
+// few with what went wrong).
+inline Counts run_trials(const Tool& tool) {
+    Counts c;
+    testkit::TempDir start;
+    detail::copy_folder(tool.folder, start.str());
+    auto open = [&] {
+        if (tool.open)
+            tool.open();
+        else
+            core::UndoLog::recover_cut_short();
+    };
+    const std::string before = tool.books();
+    writefault::arm(tool.folder, 0, writefault::Mode::Count);
+    const bool done = tool.run();
+    c.writes = writefault::writes();
+    writefault::disarm();
+    EXPECT_TRUE(done) << "one uncut run";
+    const std::string whole = tool.books();
+    tool.run();
+    const std::string twice = tool.books();
+    // What a cut left, the company opened, then the run done again.
+    auto after_cut = [&](bool said_done) {
+        std::string out;
+        open();
+        const std::string now = tool.books();
+        if (now != before && now != whole) out += "half-written:\n" + now + "\n--- before:\n" + before + "\n--- whole:\n" + whole;
+        if (said_done && now != whole) out += "said it was done, and it is not whole\n";
+        tool.run();
+        const std::string again = tool.books();
+        if (again != (now == whole ? twice : whole)) out += "the run done again left:\n" + again;
+        return out;
+    };
+    auto judge = [&](const std::string& where, const std::string& faults) {
+        if (faults.empty()) return;
+        if (++c.faulty <= 3) ADD_FAILURE() << where << ":\n" << faults;
+    };
+    if (testkit::random_trials() == 0) {
+        // A kill at each numbered step: the folder as a kill there leaves it.
+        detail::copy_folder(start.str(), tool.folder);
+        const testkit::WriterCuts cuts =
+            testkit::cuts_at_each_step(tool.folder, [&] { return tool.run() ? 0 : 1; });
+        EXPECT_EQ(cuts.result, 0) << "the run stopped at each step ran to its end";
+        for (size_t i = 0; i < cuts.folders.size(); ++i) {
+            testkit::put_back(*cuts.folders[i], tool.folder);
+            ++c.steps;
+            judge("killed at step " + std::to_string(i + 1), after_cut(false));
+        }
+    }
+    std::vector<long> at;
+    if (const int n = testkit::random_trials(); n > 0)
+        for (int i = 0; i < n; ++i) at.push_back(1 + testkit::draw(c.writes - 1));
+    else
+        for (long w = 1, step = tool.cuts > 0 ? std::max(1L, c.writes / tool.cuts) : 1; w <= c.writes; w += step)
+            at.push_back(w);
+    enum Cut { Kill, Full, FullBreaking };
+    for (Cut cut : {Kill, Full, FullBreaking}) {
+        for (long n : at) {
+            detail::copy_folder(start.str(), tool.folder);
+            const pid_t pid = testkit::spawn([&] {
+                rt::ErrorHandlerScope handler([cut](rt::Error& e) -> rt::Value {
+                    if (cut == FullBreaking) throw e;
+                    return rt::Value(false);
+                });
+                writefault::arm(tool.folder, n, cut == Kill ? writefault::Mode::Kill : writefault::Mode::Full);
+                bool said = false;
+                try {
+                    said = tool.run();
+                } catch (...) {
+                }
+                const bool refused = writefault::refused();
+                writefault::disarm();
+                if (!refused) return 10;
+                return said ? 20 : 0;
+            });
+            const int end = testkit::wait_for(pid);
+            if (end == 10) continue;
+            ++(cut == Kill ? c.kills : c.fulls);
+            std::string faults;
+            if (end != 0 && end != 20 && end != 128 + SIGKILL) faults += "ended " + std::to_string(end) + "\n";
+            faults += after_cut(end == 20);
+            judge(std::string(cut == Kill ? "killed at write " : cut == Full ? "disk full from write "
+                                                                             : "disk full, broken off, at write ") +
+                      std::to_string(n) + " of " + std::to_string(c.writes),
+                  faults);
+        }
+    }
+    detail::copy_folder(start.str(), tool.folder);
+    return c;
+}
+
+}  // namespace tooltrials
