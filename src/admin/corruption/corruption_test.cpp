@@ -14,7 +14,9 @@
 #include "admin/corruption/register.h"
 #include "admin/corruption/removal.h"
 #include "admin/corruption/scans.h"
+#include "admin/corruption/testkit.h"
 #include "core/maintlock.h"
+#include "core/tooltrials.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "tables/testkit.h"
@@ -553,6 +555,29 @@ TEST_F(Removal, AnotherStationsToolRunningKeepsTheRemovalOut) {
         << ui.shown[0].text;
     EXPECT_EQ(live().size(), 4u);
     EXPECT_EQ(other.end(), 0);
+}
+
+// Killed at each step and at each write, and given a full disk from each
+// write on: the ticked records are all marked or none is once the company
+// is opened, and the removal done again marks them all.
+TEST_F(Removal, KilledOrTheDiskFullTheTickedRecordsAreAllMarkedOrNone) {
+    tooltrials::Tool tool;
+    tool.folder = dir.str();
+    tool.run = [&] {
+        ui.shown.clear();
+        REMOVECORRUPTION(selection({{true, 1}, {false, 2}, {true, 3}, {true, 4}}), Value("PRODUCT"));
+        return !ui.shown.empty() && ui.shown.back().text == "3 record(s) marked deleted.";
+    };
+    tool.books = [&] {
+        std::string out;
+        for (const std::string& r : repairtest::read(dir.file("PRODUCT.DBF"), "PDCODE,PDNAME")) out += r + "\n";
+        return out;
+    };
+    const tooltrials::Counts c = tooltrials::run_trials(tool);
+    EXPECT_GT(c.kills + c.fulls, 5);
+    testkit::report_random_trials(c.steps + c.kills + c.fulls, c.faulty);
+    ui.shown.clear();
+    errors.clear();
 }
 
 TEST_F(Removal, NothingTickedDeletesNothingAndAWrongCallTouchesNoRecord) {

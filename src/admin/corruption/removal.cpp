@@ -1,7 +1,7 @@
 #include "admin/corruption/removal.h"
 
 #include "core/dbfserver.h"
-#include "core/maintlock.h"
+#include "core/maintrun.h"
 #include "names/platform_gui/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -15,7 +15,7 @@ using rt::Value;
 
 namespace corruption {
 
-Removed remove_corrupt_records(const Value& selection, const std::string& table) {
+Removed remove_corrupt_records(const Value& selection, const std::string& table, core::UndoLog* log) {
     rt::Object* sel = selection.is_object() ? selection.object_value() : nullptr;
     // The check window hands its list of records, an array server.
     if (!sel || !rt::is_instance_of(*sel, names::platform_gui::cls::BARRAYSERVER()))
@@ -38,7 +38,10 @@ Removed remove_corrupt_records(const Value& selection, const std::string& table)
             // must not be the one marked deleted.
             if (record > 0 && t->go_to(record) && !t->eof() && t->recno() == record) {
                 if (t->RECLOCK(Value(1))) {
-                    t->delete_record();
+                    if (log)
+                        log->remove(*t);
+                    else
+                        t->delete_record();
                     t->COMMITANDUNLOCK();
                     ++out.deleted;
                 } else {
@@ -53,11 +56,12 @@ Removed remove_corrupt_records(const Value& selection, const std::string& table)
 }
 
 bool REMOVECORRUPTION(const Value& selection, const Value& table) {
-    // A repair of the company's tables: no other tool or document entry
-    // works in them meanwhile.
-    core::MaintenanceLock lock("Remove Corruption");
-    if (!lock.held_or_said()) return true;
-    const Removed r = remove_corrupt_records(selection, rt::string_or_empty(table));
+    // A repair of the company's tables, whole or not at all: no other tool
+    // or document entry works in them meanwhile.
+    core::MaintenanceRun run("Remove Corruption");
+    if (!run.ready("Remove Corruption")) return true;
+    const unsigned long errors = rt::errors_handled();
+    const Removed r = remove_corrupt_records(selection, rt::string_or_empty(table), &run.log());
     if (!r.opened) {
         util::ui().info_box(GOMAINWINDOW, "Remove Corruption",
                             rt::alltrim(rt::string_or_empty(table)) +
@@ -65,6 +69,13 @@ bool REMOVECORRUPTION(const Value& selection, const Value& table) {
                                 "No record was marked deleted.");
         return true;
     }
+    if (rt::errors_handled() != errors) {
+        run.log().roll_back();
+        util::ui().error_box(GOMAINWINDOW,
+                             "A record could not be marked (the disk may be full): no record was marked deleted.");
+        return true;
+    }
+    run.log().commit();
     std::string text = std::to_string(r.deleted) + " record(s) marked deleted.";
     if (r.not_locked) text += "\r\n" + std::to_string(r.not_locked) + " record(s) in use by another user were left.";
     util::ui().info_box(GOMAINWINDOW, "Remove Corruption", text);

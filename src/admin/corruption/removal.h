@@ -9,6 +9,10 @@
 
 #include "platform/runtime/value.h"
 
+namespace core {
+class UndoLog;
+}
+
 namespace corruption {
 
 struct Removed {
@@ -20,11 +24,14 @@ struct Removed {
 // selection: the list's array server (a BARRAYSERVER, fields SELECTED and
 // RECORD); table: the class name of the table (blanks around it ignored).
 // A selection of another class, or a name that is no table class, is raised
-// as a runtime error and nothing is touched.
-Removed remove_corrupt_records(const rt::Value& selection, const std::string& table);
+// as a runtime error and nothing is touched. With `log` each mark goes
+// through it (the caller commits the marks or gives them back).
+Removed remove_corrupt_records(const rt::Value& selection, const std::string& table, core::UndoLog* log = nullptr);
 
-// The command: removes, says how many records were marked deleted (and how
-// many could not be locked) and answers TRUE.
+// The command: removes under the maintenance lock, every mark in one undo
+// log (a stop or a failed write gives them all back), says how many
+// records were marked deleted (and how many could not be locked), or that
+// none was, and answers TRUE.
 bool REMOVECORRUPTION(const rt::Value& selection, const rt::Value& table);
 
 }  // namespace corruption

@@ -3,7 +3,7 @@
 #include "admin/corruption/scans.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/maintlock.h"
+#include "core/maintrun.h"
 #include "names/admin_corruption_windows/CORWINDOW.h"
 #include "names/admin_corruption_windows/value.h"
 #include "names/core/DBFSERVER.h"
@@ -16,6 +16,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
@@ -312,8 +313,11 @@ bool CORWINDOW::PBOK() {
     if (!RECARRAY.is_array()) return true;
     // A repair of the company's tables: no other tool or document entry
     // works in them meanwhile.
-    core::MaintenanceLock lock("Remove Corruption");
-    if (!lock.held_or_said()) return true;
+    core::MaintenanceRun run("Remove Corruption");
+    if (!run.ready("Remove Corruption")) return true;
+    // Every mark in one undo log: a stop or a failed write gives them all
+    // back.
+    const unsigned long errors = rt::errors_handled();
     const rt::Array rows = RECARRAY.array_value();
     long deleted = 0, held = 0;
     for (size_t r = 1; r <= rows.size(); ++r) {
@@ -329,7 +333,7 @@ bool CORWINDOW::PBOK() {
             // must not be the one marked deleted.
             if (!t || record <= 0 || !t->go_to(record) || t->eof() || t->recno() != record) break;
             if (t->RECLOCK(Value(1))) {
-                t->delete_record();
+                run.log().remove(*t);
                 t->COMMITANDUNLOCK();
                 ++deleted;
             } else {
@@ -339,6 +343,13 @@ bool CORWINDOW::PBOK() {
         }
     }
     status("");
+    if (rt::errors_handled() != errors) {
+        run.log().roll_back();
+        util::ui().error_box(Value(this),
+                             "A record could not be marked (the disk may be full): no record was marked deleted.");
+        return true;
+    }
+    run.log().commit();
     std::string text = std::to_string(deleted) + " record(s) marked deleted.";
     if (held) text += "\r\n" + std::to_string(held) + " record(s) in use by another user were left.";
     util::ui().info_box(Value(this), "Check Corruption", text);
