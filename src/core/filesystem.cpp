@@ -15,6 +15,8 @@
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
+#include "core/undolog.h"
+#include "core/walk.h"
 #include "names/core/APPLICATIONID.h"
 #include "names/core/msg.h"
 #include "names/core/setting.h"
@@ -396,18 +398,34 @@ void TBFILESYSTEM::delete_blank_records(const rt::Array& rows, core::Progress& p
                     if (rt::string_or_name(f.get(2)) != "L") fields.push_back(rt::string_or_name(f.get(1)));
                 }
                 if (!fields.empty() && t->flock()) {
-                    t->go_top();
-                    while (!t->eof()) {
+                    // The table's blank rows go whole or not at all: logged
+                    // before any is deleted, given back after a stop or a
+                    // failed write. A move that fails ends the walk, and the
+                    // table is left as it was.
+                    std::vector<uint32_t> blanks;
+                    core::Walk walk(*t);
+                    for (; walk.on(); walk.next()) {
                         bool blank = true;
                         for (const std::string& f : fields)
                             if (!rt::send(*t, dbf::msg::FIELDGET(), {Value(f)}).is_empty()) {
                                 blank = false;
                                 break;
                             }
-                        if (blank) t->delete_record();
-                        t->skip(1);
+                        if (blank) blanks.push_back(static_cast<uint32_t>(t->recno()));
                     }
-                    t->commit();
+                    const unsigned long errors = rt::errors_handled();
+                    core::UndoLog log;
+                    if (!walk.failed() && log.ok()) {
+                        log.remove_rows(*t, blanks);
+                        t->commit();
+                    }
+                    if (walk.failed() || !log.ok() || rt::errors_handled() != errors) {
+                        log.roll_back();
+                        core::ui().error_box(GOMAINWINDOW, "The blank records of " + rc.name +
+                                                               " could not be deleted: the table is as it was.");
+                    } else {
+                        log.commit();
+                    }
                     t->unlock();
                 }
             }

@@ -10,6 +10,7 @@
 #include "core/globaltable.h"
 #include "core/register.h"
 #include "core/testkit.h"
+#include "core/tooltrials.h"
 #include "core/testtables.h"
 #include "platform/dbf/table.h"
 #include "platform/os/writefault/writefault.h"
@@ -334,6 +335,37 @@ TEST_F(Maintenance, BlankRecordsAreMarkedDeleted) {
     EXPECT_EQ(ui.progress_caption, "DELETE BLANK RECORDS ");
     auto t = open("TESTCUST");
     EXPECT_EQ(t->COUNT({}).long_value(), 2);
+}
+
+// Killed at each step and at each write, and given a full disk from each
+// write on: a table's blank records are all deleted or none is once the
+// company is opened, and the run done again deletes them all.
+TEST_F(Maintenance, BlankRecordsKilledOrOnAFullDiskAreAllDeletedOrNone) {
+    auto s = open("TESTCUST", Value(2));
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(s->APPEND(Value()));
+        if (i % 2) s->put("CODE"_sym, Value("C" + std::to_string(i)));
+        s->COMMITANDUNLOCK();
+    }
+    s->CLOSE();
+    tooltrials::Tool tool;
+    tool.folder = dir.str();
+    tool.run = [&] {
+        auto r = runner(rows({{"TESTCUST", ""}}));
+        const size_t errors_before = ui.count("error");
+        return rt::is_true(r->RUN({Value("B")})) && ui.count("error") == errors_before;
+    };
+    tool.books = [&] {
+        std::string out;
+        if (auto rows = testkit::rows_by_dbfread(dir.file("TESTCUST.DBF"), "CODE"))
+            for (const std::string& r : *rows) out += r + "\n";
+        return out;
+    };
+    const tooltrials::Counts c = tooltrials::run_trials(tool);
+    EXPECT_GT(c.kills + c.fulls, 3);
+    testkit::report_random_trials(c.steps + c.kills + c.fulls, c.faulty);
+    ui.shown.clear();
+    errors.clear();
 }
 
 TEST_F(Maintenance, DeletingAnotherCompanysIndexes) {
