@@ -58,6 +58,11 @@ struct Tool {
     // At most this many writes of each kind of cut, spread over the run
     // (0: every write; the steps are all cut).
     long cuts = 0;
+    // For a tool whose run is made of units each whole on its own (vouchers
+    // the ledger's writer removes one by one): a cut that left tables
+    // neither as before nor as after the run is judged by it ("" when each
+    // unit is whole or absent). Unset, such a cut is a fault.
+    std::function<std::string(const std::string& now, const std::string& before)> between;
 };
 
 namespace detail {
@@ -96,7 +101,11 @@ inline Counts run_trials(const Tool& tool) {
         std::string out;
         open();
         const std::string now = tool.books();
-        if (now != before && now != whole) out += "half-written:\n" + now + "\n--- before:\n" + before + "\n--- whole:\n" + whole;
+        if (now != before && now != whole) {
+            const std::string judged = tool.between ? tool.between(now, before) : "half-written";
+            if (!judged.empty())
+                out += judged + ":\n" + now + "\n--- before:\n" + before + "\n--- whole:\n" + whole;
+        }
         if (said_done && now != whole) out += "said it was done, and it is not whole\n";
         tool.run();
         const std::string again = tool.books();

@@ -19,6 +19,7 @@
 #include "names/tables_second_edition_stock/C_STOCK.h"
 #include "names/util/field.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -71,13 +72,24 @@ struct Run {
     }
     // The repair's writes into one table, kept together: a row held on
     // another computer undoes them all (said); FALSE then.
+    // A write that failed on the way (the error handler told of it and
+    // answering, as on a full disk) undoes them all too.
     template <class Writes>
     bool write(Repair& out, const std::string& what, DBFSERVER& table, Writes writes) {
+        const unsigned long errors = rt::errors_handled();
         try {
             writes();
             table.commit();
         } catch (const Held& h) {
             held(out, what, h);
+            return false;
+        }
+        if (rt::errors_handled() != errors) {
+            log.roll_back();
+            out = Repair{};
+            out.error = what + ": a row of " + rt::string_or_name(table.CNAME) +
+                        " could not be written (the disk may be full). Nothing was changed.";
+            util::ui().error_box(GOMAINWINDOW, out.error);
             return false;
         }
         done(out);
@@ -157,12 +169,29 @@ Repair PHPOSTCHECK() {
         if (rt::alltrim(number).empty() || invoices->seek(Value(key), false)) continue;
         orphans.emplace_back(series, number);
     }
-    // Each voucher removed whole, with its narrations, links and balances.
+    // Each voucher removed whole, with its narrations, links and balances;
+    // one whose removal a failed write cut short is completed from the
+    // ledger's journal at the next opening.
+    const unsigned long errors = rt::errors_handled();
+    long refused = 0;
     for (const auto& [series, number] : orphans) {
         tables::send_status("Purchase Voucher No." + number + " not found.", 4);
-        if (!DELETEGLVOUCHER(Value(series), Value(number))) continue;
+        if (!DELETEGLVOUCHER(Value(series), Value(number))) {
+            ++refused;
+            continue;
+        }
         out.names.push_back(rt::rtrim(series) + "-" + rt::alltrim(number));
         ++out.changed;
+    }
+    if (rt::errors_handled() != errors || refused > 0) {
+        out.done = false;
+        out.error = std::string("The purchase postings were not all removed: ") +
+                    (rt::errors_handled() != errors ? "a write failed on the way (the disk may be full)"
+                                                    : std::to_string(refused) + " could not be removed, as each said") +
+                    ". The vouchers removed stand, and a removal cut short is completed when the company is next "
+                    "opened; run the check again to finish it.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
     }
     run.done(out);
     util::ui().info_box(GOMAINWINDOW, "Check Purchase Posting",

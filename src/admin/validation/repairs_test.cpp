@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "accounts/journal.h"
 #include "accounts/register.h"
 #include "admin/validation/testkit.h"
 #include "core/testkit.h"
+#include "core/tooltrials.h"
 #include "core/undolog.h"
 
 namespace {
@@ -67,7 +69,8 @@ protected:
         auto h = open("C_PIHDR", Value(2));
         add(*h, {{"PHSSR", Value("A")}, {"PHSEQNO", Value(12)}});
         h->CLOSE();
-        open("ACCOUNT", Value(2))->CLOSE();
+        // The ledger's tables as a company in use holds them.
+        for (const char* t : {"ACCOUNT", "LINK", "GLPART", "GLLINK"}) open(t, Value(2))->CLOSE();
         auto g = open("GRLEDGER", Value(2));
         auto line = [&](const char* sr, const char* no, const char* is, const char* ac, double amount) {
             add(*g, {{"GLVTSERIES", Value(sr)},
@@ -257,3 +260,70 @@ TEST_F(Repairs, EachRepairKilledHalfWayIsRecoveredAndOneLetGoEndsWhole) {
 }
 
 }  // namespace
+
+// Each repair killed at each of its steps and at its writes, and given a
+// full disk from its writes on: once the company is opened its table is as
+// before the repair or as one whole repair leaves it, and the repair done
+// again ends whole.
+TEST_F(Repairs, EachRepairKilledAtEachStepOrOnAFullDiskIsWholeOrAbsent) {
+    struct Case {
+        const char* name;
+        std::function<void()> fixture;
+        validation::Repair (*repair)();
+        const char* file;
+        const char* fields;
+    };
+    const Case cases[] = {
+        {"local tax", [this] { receipts(); }, validation::UPDPDLTFROMLASTBH, "PRODUCT.DBF", "PDCODE,LT,LTRT"},
+        {"duplicates", nullptr, validation::DELETEDUPLICATEPRODUCT, "PRODUCT.DBF", "PDCODE,PDNAME"},
+        {"head office", [this] { head_office(); }, validation::UPDATEACSUMHO, "ACSUM.DBF",
+         "BRCODE,SCISNO,ACNAME,SCNAME"},
+        {"purchase postings", [this] { postings(); }, validation::PHPOSTCHECK, "GRLEDGER.DBF",
+         "GLVTSERIES,GLVHNO,GLISNO,GLACISNO,GLAMOUNT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fixture) c.fixture();
+        tooltrials::Tool tool;
+        tool.folder = dir.str();
+        tool.run = [&] {
+            ui.yes_no_answers = {true};  // the purchase postings' question
+            return c.repair().done;
+        };
+        tool.books = [&] {
+            std::string out;
+            for (const std::string& r : read(c.file, c.fields)) out += r + "\n";
+            return out;
+        };
+        tool.open = [] {
+            core::UndoLog::recover_cut_short();
+            accounts::finish_cut_short_on_opening();
+        };
+        tool.cuts = 20;
+        // The purchase postings go voucher by voucher, each whole (the
+        // ledger writer's journal): each voucher of the lines before stands
+        // with all its lines or with none.
+        if (c.repair == validation::PHPOSTCHECK)
+            tool.between = [](const std::string& now, const std::string& before) {
+                auto vouchers = [](const std::string& rows) {
+                    std::map<std::string, std::string> out;
+                    for (size_t i = 0, j; i < rows.size(); i = j + 1) {
+                        j = rows.find('\n', i);
+                        const std::string r = rows.substr(i, j - i);
+                        const size_t second = r.find('|', r.find('|') + 1);
+                        out[r.substr(0, second)] += r + "\n";
+                    }
+                    return out;
+                };
+                const auto had = vouchers(before), has = vouchers(now);
+                for (const auto& [key, lines] : has)
+                    if (!had.count(key) || had.at(key) != lines) return std::string("a voucher half-removed");
+                return std::string();
+            };
+        const tooltrials::Counts n = tooltrials::run_trials(tool);
+        EXPECT_GT(n.kills + n.fulls, 5);
+        testkit::report_random_trials(n.steps + n.kills + n.fulls, n.faulty);
+        ui.shown.clear();
+        errors.clear();
+    }
+}
