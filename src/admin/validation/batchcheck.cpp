@@ -60,6 +60,7 @@ bool REMOVELEDINGSPACE(long* changed) {
         return false;
     }
     long n = 0;
+    const WriteFailures writes;
     for (const Field& f : kBatchFields) {
         Open t(f.cls, "");
         if (!t) continue;  // a table the company does not have
@@ -82,8 +83,15 @@ bool REMOVELEDINGSPACE(long* changed) {
         }
         t->commit();
     }
-    log.commit();
     tables::send_status("", 4);
+    // A write that failed on the way gives every batch number back.
+    if (writes.failed()) {
+        log.roll_back();
+        util::ui().error_box(GOMAINWINDOW, "A row could not be written (the disk may be full): no batch number was "
+                                           "changed.");
+        return false;
+    }
+    log.commit();
     if (changed) *changed = n;
     return true;
 }
@@ -156,6 +164,7 @@ long recreate_batches(const std::vector<MissingBatch>& rows) {
         return -1;
     }
     long added = 0;
+    const WriteFailures writes;
     for (const MissingBatch& m : rows) {
         if (!log.append(*batches.t)) continue;  // given up after the retries: the next row
         log.put_all(*batches.t, {{names::tables_common::BATCH::field::BHPDCODE(), Value(m.code)},
@@ -174,6 +183,12 @@ long recreate_batches(const std::vector<MissingBatch>& rows) {
         rt::fault_step("batch re-created");
     }
     batches->commit();
+    // A write that failed on the way gives every batch added back.
+    if (writes.failed()) {
+        log.roll_back();
+        util::ui().error_box(GOMAINWINDOW, "A batch could not be written (the disk may be full): no batch was added.");
+        return -1;
+    }
     log.commit();
     return added;
 }

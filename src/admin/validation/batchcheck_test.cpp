@@ -7,6 +7,8 @@
 #include "admin/validation/batchcheck.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <algorithm>
 
 #include "admin/validation/testkit.h"
+#include "core/tooltrials.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
 
@@ -221,3 +224,37 @@ TEST_F(BalanceCheck, ACleanUpKilledHalfWayIsUndoneWhole) {
 }
 
 }  // namespace
+
+// The batch numbers' clean-up and the missing batches' recreation, each
+// killed at each of its steps and at its writes and given a full disk from
+// its writes on: once the company is opened the batch master is as before
+// the run or as one whole run leaves it, and the run done again ends whole.
+TEST_F(BalanceCheck, EachRunKilledAtEachStepOrOnAFullDiskIsWholeOrAbsent) {
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+    };
+    const Case cases[] = {
+        {"leading blanks", [] { return validation::REMOVELEDINGSPACE(); }},
+        {"missing batches",
+         [] { return validation::recreate_batches(validation::missing_batches("", nullptr)) >= 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tooltrials::Tool tool;
+        tool.folder = dir.str();
+        tool.run = c.run;
+        tool.books = [&] {
+            std::string out;
+            for (const std::string& r : read("BATCH.DBF", "BHPDCODE,BHNO,BHMRP")) out += r + "\n";
+            return out;
+        };
+        tool.cuts = 20;
+        const tooltrials::Counts n = tooltrials::run_trials(tool);
+        EXPECT_GT(n.kills + n.fulls, 3);
+        testkit::report_random_trials(n.steps + n.kills + n.fulls, n.faulty);
+        ui.shown.clear();
+        errors.clear();
+        ASSERT_TRUE(c.run());  // the next case starts where this one ends
+    }
+}

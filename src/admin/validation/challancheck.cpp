@@ -142,6 +142,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
     Writes w{log, out.changed};
     bool problems = false;
     auto print = [&](const std::string& line) { out.lines.push_back(line); };
+    const WriteFailures writes;
     try {
         // Header data into the lines.
         if (o.update_lines)
@@ -337,6 +338,15 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         out = ChallanCheck{};
         out.error = "The purchase challans were not checked: a row of " + held.file +
                     " is in use on another computer. Nothing was changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+    // A write that failed on the way gives the whole check back.
+    if (writes.failed()) {
+        log.roll_back();
+        out = ChallanCheck{};
+        out.error = "The purchase challans were not checked: a row could not be written (the disk may be full). "
+                    "Nothing was changed.";
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }

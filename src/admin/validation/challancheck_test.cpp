@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fstream>
 
 #include "admin/validation/register.h"
 #include "admin/validation/testkit.h"
+#include "core/tooltrials.h"
 #include "core/testkit.h"
 #include "reports/kit.h"
 #include "reports/register.h"
@@ -27,6 +30,8 @@ protected:
         SecondEdition::SetUp();
         validation::register_validation();
         reports::register_classes();
+        // The batch master is there, as in a company in use.
+        open("BATCH", Value(2))->CLOSE();
         auto h = open("C_PKHDR", Value(2));
         add(*h, {{"LHSSR", Value("A")}, {"LHSEQNO", Value(1)}, {"LHDATE", date(2026, 5, 2)},
                  {"CHALANNO", Value("CH-77")}, {"SUPCD", Value("S01")}});
@@ -161,3 +166,26 @@ TEST_F(ChallanCheck, ACheckKilledHalfWayIsUndoneWhole) {
 }
 
 }  // namespace
+
+// Killed at each of its steps and at its writes, and given a full disk
+// from its writes on: once the company is opened the challans and stock
+// lines are as before the check or as one whole check leaves them, and the
+// check done again ends whole.
+TEST_F(ChallanCheck, KilledAtEachStepOrOnAFullDiskTheCheckIsWholeOrAbsent) {
+    tooltrials::Tool tool;
+    tool.folder = dir.str();
+    tool.run = [] { return validation::check_purchase_challans({}).done; };
+    tool.books = [&] {
+        std::string out;
+        for (const std::string& r : challan_lines()) out += r + "\n";
+        for (const std::string& r : stock_lines()) out += r + "\n";
+        return out;
+    };
+    tool.cuts = 20;
+    const tooltrials::Counts n = tooltrials::run_trials(tool);
+    EXPECT_GT(n.steps, 3);
+    EXPECT_GT(n.kills + n.fulls, 10);
+    testkit::report_random_trials(n.steps + n.kills + n.fulls, n.faulty);
+    ui.shown.clear();
+    errors.clear();
+}

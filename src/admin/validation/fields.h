@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
@@ -40,6 +41,14 @@ struct Open {
 // A row another station holds: the run is undone.
 struct Held {
     std::string file;
+};
+
+// The writes of a run since it began: one that failed on the way (the
+// error handler told of it and answered, as on a full disk) makes the run
+// give its changes back rather than commit a part.
+struct WriteFailures {
+    unsigned long at = rt::errors_handled();
+    bool failed() const { return rt::errors_handled() != at; }
 };
 
 }  // namespace validation::fields

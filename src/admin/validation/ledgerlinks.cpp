@@ -93,6 +93,7 @@ LinkRepair rebuild_links() {
     }
     DBFSERVER& g = *packed.t;
     DBFSERVER& l = *links.t;
+    const WriteFailures writes;
     for (g.go_top(); !g.eof(); g.skip(1)) {
         const std::string sr = tables::field_text(g, names::tables_accounts::GLLINK::field::GLVHSR()),
                           no = tables::field_text(g, names::tables_accounts::GLLINK::field::GLVHNO()),
@@ -121,6 +122,15 @@ LinkRepair rebuild_links() {
         }
     }
     l.commit();
+    if (writes.failed()) {
+        log.roll_back();
+        out = LinkRepair{};
+        out.error = "The links were not updated: a row could not be written (the disk may be full). Nothing was "
+                    "changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        tables::status_message("");
+        return out;
+    }
     log.commit();
     out.done = true;
     util::ui().info_box(
@@ -172,6 +182,7 @@ LinkRepair repoint(Pointers which, bool mark) {
         by_key.emplace(key, gl.recno());
     }
     gl.lib_setorder(Value("GL_SR"));
+    const WriteFailures writes;
     try {
         for (t.go_top(); !t.eof(); t.skip(1)) {
             const std::string sr = tables::field_text(t, rt::Symbol(s.series)),
@@ -223,6 +234,13 @@ LinkRepair repoint(Pointers which, bool mark) {
         log.roll_back();
         out = LinkRepair{};
         out.error = "A row of " + h.file + " is in use on another computer: no pointer was changed.";
+        util::ui().error_box(GOMAINWINDOW, out.error);
+        return out;
+    }
+    if (writes.failed()) {
+        log.roll_back();
+        out = LinkRepair{};
+        out.error = "A row of " + rows.file + " could not be written (the disk may be full): no pointer was changed.";
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }

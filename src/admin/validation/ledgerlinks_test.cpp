@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 
 #include "accounts/register.h"
 #include "accounts/transfer/importdata.h"
 #include "admin/validation/register.h"
 #include "admin/validation/testkit.h"
+#include "core/tooltrials.h"
 #include "core/silentrepairs.h"
 #include "core/testkit.h"
 #include "platform/runtime/byref.h"
@@ -247,3 +250,38 @@ TEST_F(LedgerLinks, RepairsKilledHalfWayAreUndoneWhole) {
 }
 
 }  // namespace
+
+// Each repair killed at each of its steps and at its writes, and given a
+// full disk from its writes on: once the company is opened its table is as
+// before it or as one whole repair leaves it, and the repair done again
+// ends whole.
+TEST_F(LedgerLinks, EachRepairKilledAtEachStepOrOnAFullDiskIsWholeOrAbsent) {
+    struct Case {
+        const char* name;
+        std::function<validation::LinkRepair()> repair;
+        std::function<std::vector<std::string>()> rows;
+    };
+    const Case cases[] = {
+        {"receipt bills re-pointed", [] { return validation::repoint(validation::Pointers::ReceiptBills); },
+         [this] { return read("RCDTL2.DBF", "RD2GLVHNO,RD2GLISNO"); }},
+        {"links rebuilt", [] { return validation::rebuild_links(); }, [this] { return links(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tooltrials::Tool tool;
+        tool.folder = dir.str();
+        tool.run = [&] { return c.repair().done; };
+        tool.books = [&] {
+            std::string out;
+            for (const std::string& r : c.rows()) out += r + "\n";
+            for (const std::string& r : ledger()) out += r + "\n";
+            return out;
+        };
+        tool.cuts = 20;
+        const tooltrials::Counts n = tooltrials::run_trials(tool);
+        EXPECT_GT(n.kills + n.fulls, 3);
+        testkit::report_random_trials(n.steps + n.kills + n.fulls, n.faulty);
+        ui.shown.clear();
+        errors.clear();
+    }
+}

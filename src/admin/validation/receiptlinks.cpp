@@ -91,6 +91,7 @@ ReceiptLinks CHKRECPTBYINV() {
     std::set<long> removed;
     long held = 0;
     auto changed = [](double a, double b) { return std::fabs(a - b) >= 0.005; };
+    const WriteFailures writes;
     try {
         util::ui().run_steps_progress(GOMAINWINDOW, "Validating Receipt Links . . .", false, [&](util::Progress& p) {
             // Step 1: what receipts paid on each invoice.
@@ -219,6 +220,9 @@ ReceiptLinks CHKRECPTBYINV() {
             }
         });
         for (auto* t : {&headers, &lines, &invoices, &returns}) (*t)->commit();
+        // A write that failed on the way gives the whole check back.
+        if (writes.failed())
+            throw rt::Error::make(rt::EG_WRITE, "CHKRECPTBYINV", "a row could not be written (the disk may be full)");
         log.commit();
     } catch (const rt::Error& e) {
         log.roll_back();

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <tuple>
 
 #include "admin/validation/register.h"
 #include "admin/validation/testkit.h"
+#include "core/tooltrials.h"
 #include "core/testkit.h"
 
 namespace {
@@ -186,3 +189,24 @@ TEST_F(ReceiptLinkCheck, ACheckKilledHalfWayIsUndoneWhole) {
 }
 
 }  // namespace
+
+// Killed at each of its steps and at its writes, and given a full disk
+// from its writes on: once the company is opened the invoices, returns and
+// receipts are as before the check or as one whole check leaves them, and
+// the check done again ends whole.
+TEST_F(ReceiptLinkCheck, KilledAtEachStepOrOnAFullDiskTheCheckIsWholeOrAbsent) {
+    tooltrials::Tool tool;
+    tool.folder = dir.str();
+    tool.run = [] { return validation::CHKRECPTBYINV().done; };
+    tool.books = [&] {
+        std::string out;
+        for (const std::string& r : all()) out += r + "\n";
+        return out;
+    };
+    tool.cuts = 20;
+    const tooltrials::Counts n = tooltrials::run_trials(tool);
+    EXPECT_GT(n.kills + n.fulls, 5);
+    testkit::report_random_trials(n.steps + n.kills + n.fulls, n.faulty);
+    ui.shown.clear();
+    errors.clear();
+}
