@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "core/globaltable.h"
 #include "core/testkit.h"
 #include "core/undolog.h"
 #include "platform/os/writefault/writefault.h"
@@ -56,8 +57,10 @@ struct Tool {
     // a run cut short given back).
     std::function<void()> open;
     // At most this many writes of each kind of cut, spread over the run
-    // (0: every write; the steps are all cut).
+    // (0: every write).
     long cuts = 0;
+    // Every `step_stride`-th numbered step is cut.
+    size_t step_stride = 1;
     // For a tool whose run is made of units each whole on its own (vouchers
     // the ledger's writer removes one by one): a cut that left tables
     // neither as before nor as after the run is judged by it ("" when each
@@ -79,6 +82,10 @@ inline void copy_folder(const std::string& from, const std::string& to) {
 // few with what went wrong).
 inline Counts run_trials(const Tool& tool) {
     Counts c;
+    // The number table is there, as in every company in use: the trials
+    // cut the tool's writes, not the making of the number table.
+    GLOBALOPEN();
+    GLOBALCLOSE();
     testkit::TempDir start;
     detail::copy_folder(tool.folder, start.str());
     auto open = [&] {
@@ -117,15 +124,29 @@ inline Counts run_trials(const Tool& tool) {
         if (++c.faulty <= 3) ADD_FAILURE() << where << ":\n" << faults;
     };
     if (testkit::random_trials() == 0) {
-        // A kill at each numbered step: the folder as a kill there leaves it.
+        // A kill at each numbered step (every step_stride-th): the folder
+        // as a kill there leaves it, kept while the run stands at the step.
         detail::copy_folder(start.str(), tool.folder);
-        const testkit::WriterCuts cuts =
-            testkit::cuts_at_each_step(tool.folder, [&] { return tool.run() ? 0 : 1; });
-        EXPECT_EQ(cuts.result, 0) << "the run stopped at each step ran to its end";
-        for (size_t i = 0; i < cuts.folders.size(); ++i) {
-            testkit::put_back(*cuts.folders[i], tool.folder);
+        std::vector<std::unique_ptr<testkit::TempDir>> cuts;
+        std::vector<int> at_step;
+        int result = -1;
+        {
+            testkit::SteppedWriter w([&] { return tool.run() ? 0 : 1; });
+            while (w.stopped()) {
+                if ((w.steps() - 1) % static_cast<int>(std::max<size_t>(1, tool.step_stride)) == 0) {
+                    cuts.push_back(std::make_unique<testkit::TempDir>());
+                    std::filesystem::copy(tool.folder, cuts.back()->str(), std::filesystem::copy_options::recursive);
+                    at_step.push_back(w.steps());
+                }
+                w.next();
+            }
+            result = w.result();
+        }
+        EXPECT_EQ(result, 0) << "the run stopped at each step ran to its end";
+        for (size_t i = 0; i < cuts.size(); ++i) {
+            testkit::put_back(*cuts[i], tool.folder);
             ++c.steps;
-            judge("killed at step " + std::to_string(i + 1), after_cut(false));
+            judge("killed at step " + std::to_string(at_step[i]), after_cut(false));
         }
     }
     std::vector<long> at;

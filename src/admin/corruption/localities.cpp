@@ -13,6 +13,7 @@
 #include "names/tables_common/CUSTOMER.h"
 #include "names/tables_common/cls.h"
 #include "names/tables_qx_masters/CARDMAS.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/existingtable.h"
@@ -41,6 +42,7 @@ bool UPDATECUSTLOCALITYFUN() {
     }
     // The names in the table's order, read once; each customer is then
     // given the first that its address holds.
+    const unsigned long errors = rt::errors_handled();
     std::vector<std::string> names;
     for (localities->go_top(); !localities->eof(); localities->skip(1)) {
         const std::string n = rt::upper(
@@ -69,8 +71,15 @@ bool UPDATECUSTLOCALITYFUN() {
             break;
         }
     }
-    log.commit();
     tables::send_status("");
+    // A write that failed on the way gives every locality back.
+    if (rt::errors_handled() != errors) {
+        log.roll_back();
+        core::ui().error_box(GOMAINWINDOW, what + ": a customer could not be written (the disk may be full). No "
+                                                  "locality was changed.");
+        return false;
+    }
+    log.commit();
     core::ui().info_box(GOMAINWINDOW, "Information", "Updation Completed");
     return true;
 }

@@ -67,3 +67,20 @@ TEST_F(Localities, RefusedWhileDocumentsAreOpenAndUndoneAfterAKill) {
     EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
     EXPECT_EQ(rows(), before);
 }
+
+
+namespace {
+
+// Killed at each of its steps and at its writes, and given a full disk
+// from its writes on: the customers' localities are as before or as one
+// whole update leaves them once the company is opened, and the update done
+// again ends whole.
+TEST_F(Localities, KilledAtEachStepOrOnAFullDiskTheUpdateIsWholeOrAbsent) {
+    const tooltrials::Counts c = repairtest::trials_of<std::vector<std::string>>(
+        dir.str(), [] { return corruption::UPDATECUSTLOCALITYFUN(); }, [this] { return rows(); });
+    EXPECT_GT(c.kills + c.fulls, 3);
+    ui.shown.clear();
+    errors.clear();
+}
+
+}  // namespace

@@ -34,6 +34,7 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -468,11 +469,18 @@ bool convert_principal(const std::string& prefix, NoteConversion& out) {
         out.error = "The note, stock or packing-slip tables could not be opened: no note was converted.";
         return false;
     }
+    const unsigned long errors = rt::errors_handled();
     Conversion c(*hdr.t, *dtl.t, *lines, *slips.t, log);
     const bool done = c.run();
     if (!done) {
         out.error = c.error();
         return false;  // the log puts back what was written
+    }
+    // A write that failed on the way gives the principal's conversion back.
+    if (rt::errors_handled() != errors) {
+        log.roll_back();
+        out.error = "A row could not be written (the disk may be full): no note was converted.";
+        return false;
     }
     log.commit();
     out.converted += c.converted();

@@ -291,3 +291,21 @@ TEST_F(PrincipalNotes, EveryPrincipalsNotesAreConvertedAndTheCurrentPrincipalCom
 }
 
 }  // namespace
+
+
+namespace {
+
+// Killed at each of its steps and at its writes, and given a full disk
+// from its writes on: the notes, lines, stock lines and slips are as
+// before the conversion or as one whole conversion leaves them once the
+// company is opened, and the conversion done again ends whole.
+TEST_F(PackingNotes, KilledAtEachStepOrOnAFullDiskTheConversionIsWholeOrAbsent) {
+    const tooltrials::Counts c = repairtest::trials_of<std::vector<std::vector<std::string>>>(
+        dir.str(), [] { return corruption::convert_packing_notes().written; }, [this] { return all(); }, 4, 8);
+    EXPECT_GT(c.steps, 3);
+    EXPECT_GT(c.kills + c.fulls, 6);
+    ui.shown.clear();
+    errors.clear();
+}
+
+}  // namespace

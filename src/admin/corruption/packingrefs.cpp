@@ -17,6 +17,7 @@
 #include "names/tables_kn_stock/STOCK.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -160,6 +161,7 @@ PackingRefs UPDATESTISNO() {
                 ui.error_box(GOMAINWINDOW, out.error);
                 return out;
             }
+            const unsigned long errors = rt::errors_handled();
             for (const Listed& l : listed) {
                 if (!rewrite(log, *packing.t, l.rec,
                              {{names::tables_kn_stock::PACKING::field::PKSTSR(), Value("")},
@@ -170,6 +172,14 @@ PackingRefs UPDATESTISNO() {
                     ui.error_box(GOMAINWINDOW, out.error);
                     return out;  // the log puts back what was written
                 }
+            }
+            // A write that failed on the way gives every line back.
+            if (rt::errors_handled() != errors) {
+                log.roll_back();
+                out.error = "A packing-slip line could not be written (the disk may be full): no packing-slip line "
+                            "was changed.";
+                ui.error_box(GOMAINWINDOW, out.error);
+                return out;
             }
             log.commit();
             out.cleared = out.listed;

@@ -139,3 +139,24 @@ TEST_F(PackingRefs, AClearingKilledHalfWayIsUndoneWhole) {
 }
 
 }  // namespace
+
+
+namespace {
+
+// Killed at each of its steps and at its writes, and given a full disk
+// from its writes on: the listed slip lines are all cleared or none is once
+// the company is opened, and the clearing done again ends whole.
+TEST_F(PackingRefs, KilledAtEachStepOrOnAFullDiskTheClearingIsWholeOrAbsent) {
+    const tooltrials::Counts c = repairtest::trials_of<std::vector<std::string>>(
+        dir.str(),
+        [this] {
+            ui.yes_no_answers = {true};
+            return corruption::UPDATESTISNO().cleared == 2;
+        },
+        [this] { return lines(); });
+    EXPECT_GT(c.kills + c.fulls, 3);
+    ui.shown.clear();
+    errors.clear();
+}
+
+}  // namespace

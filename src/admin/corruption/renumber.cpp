@@ -24,6 +24,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -266,12 +267,19 @@ bool CHKCRDRDUP(const std::string& kind) {
         ui.error_box(GOMAINWINDOW, "The note lines or the stock table could not be opened: no note was renumbered.");
         return false;
     }
+    const unsigned long errors = rt::errors_handled();
     Renumbering r(h, *dtl.t, *stock.t, log);
     for (char letter : letters)
         if (!r.pass(old, std::string(1, letter), limit)) {
             ui.error_box(GOMAINWINDOW, r.error());
             return false;  // the log puts back what was written
         }
+    // A write that failed on the way gives the renumbering back.
+    if (rt::errors_handled() != errors) {
+        log.roll_back();
+        ui.error_box(GOMAINWINDOW, "A row could not be written (the disk may be full): no note was renumbered.");
+        return false;
+    }
     log.commit();
     return true;
 }
@@ -298,6 +306,7 @@ void register_renumber_functions() {
         core::UndoLog log;
         if (!log.ok()) return Value(false);
         const std::string ssr = rt::string_or_empty(a[6]);
+        const unsigned long errors = rt::errors_handled();
         const bool done =
             LUPDOTHTBL(log, rt::string_or_empty(a[0]), static_cast<int>(a[1].as_int()), static_cast<int>(a[2].as_int()),
                        rt::string_or_empty(a[3]), *lines, *stock, a[6].is_string() ? &ssr : nullptr);
@@ -306,6 +315,12 @@ void register_renumber_functions() {
                                  "A note line or stock line is in use on another computer: the note's "
                                  "lines were not renumbered.");
             return Value(false);  // the log puts back what was written
+        }
+        if (rt::errors_handled() != errors) {
+            log.roll_back();
+            util::ui().error_box(GOMAINWINDOW, "A row could not be written (the disk may be full): the note's lines "
+                                               "were not renumbered.");
+            return Value(false);
         }
         log.commit();
         return Value(true);

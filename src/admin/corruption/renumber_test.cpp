@@ -165,3 +165,21 @@ TEST_F(Renumber, ARenumberingKilledHalfWayIsUndoneWhole) {
 }
 
 }  // namespace
+
+
+namespace {
+
+// Killed at each of its steps and at its writes, and given a full disk
+// from its writes on: the notes and their lines are as before the
+// renumbering or as one whole renumbering leaves them once the company is
+// opened, and the renumbering done again ends whole.
+TEST_F(Renumber, KilledAtEachStepOrOnAFullDiskTheRenumberingIsWholeOrAbsent) {
+    const tooltrials::Counts c = repairtest::trials_of<std::vector<std::vector<std::string>>>(
+        dir.str(), [] { return corruption::CHKCRDRDUP("C"); }, [this] { return all(); });
+    EXPECT_GT(c.steps, 5);
+    EXPECT_GT(c.kills + c.fulls, 10);
+    ui.shown.clear();
+    errors.clear();
+}
+
+}  // namespace

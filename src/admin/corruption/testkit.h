@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/testkit.h"
+#include "core/tooltrials.h"
 #include "core/undolog.h"
 
 namespace repairtest {
@@ -59,6 +60,24 @@ void expect_undone_after_kills(std::initializer_list<const char*> steps, const s
         EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
         EXPECT_EQ(data(), before);
     }
+}
+
+// The fault trials of core/tooltrials.h over a repair of the company
+// folder: `run` answers whether the repair said it was done; `books` the
+// rows the repair changes. The counts; each cut that left a fault fails
+// the test. The test binary links vrq_writefault.
+template <class Data>
+tooltrials::Counts trials_of(const std::string& folder, const std::function<bool()>& run,
+                             const std::function<Data()>& books, long cuts = 20, size_t step_stride = 1) {
+    tooltrials::Tool tool;
+    tool.folder = folder;
+    tool.run = run;
+    tool.books = [&] { return ::testing::PrintToString(books()); };
+    tool.cuts = cuts;
+    tool.step_stride = step_stride;
+    const tooltrials::Counts c = tooltrials::run_trials(tool);
+    testkit::report_random_trials(c.steps + c.kills + c.fulls, c.faulty);
+    return c;
 }
 
 }  // namespace repairtest

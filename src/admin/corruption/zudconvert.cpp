@@ -23,6 +23,7 @@
 #include "names/trade/cls.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -114,6 +115,7 @@ bool CONVZUDFROMDOSTOWIN() {
         return false;
     }
     long converted = 0, raised = 0;
+    const unsigned long errors = rt::errors_handled();
     try {
         rt::Ref<SITAXSYSTEM> system =
             rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
@@ -150,6 +152,14 @@ bool CONVZUDFROMDOSTOWIN() {
         return false;
     }
     close_all();
+    // A write that failed on the way gives the conversion back; the marker
+    // stays for the next run.
+    if (rt::errors_handled() != errors) {
+        log.roll_back();
+        util::ui().error_box(GOMAINWINDOW,
+                             "A row could not be written (the disk may be full): the DOS data was not converted.");
+        return false;
+    }
     // The marker goes before the changes are made final: a stop between
     // the two leaves the data as it was and no second raise of the prices.
     (void)os::erase_file(marker);

@@ -194,3 +194,27 @@ TEST_F(ZudConversion, TheClosingBoxCountsTheInvoicesAndBatchesChanged) {
     EXPECT_EQ(batch_rows(), (std::vector<std::string>{"P1|B1|112.0|102.0", "P2|L 1|40.0|38.0"}));
     EXPECT_FALSE(marker_there());
 }
+
+
+namespace {
+
+// Killed at each of its steps and at its writes, and given a full disk
+// from its writes on: the invoices and batches are as before with the
+// marker there, or converted once with the marker gone, once the company
+// is opened; the conversion done again ends as one whole conversion (the
+// prices raised once).
+TEST_F(ZudConversion, KilledAtEachStepOrOnAFullDiskTheConversionIsWholeOrAbsent) {
+    const tooltrials::Counts c = repairtest::trials_of<std::vector<std::string>>(
+        dir.str(), [] { return corruption::CONVZUDFROMDOSTOWIN(); },
+        [this] {
+            auto rows = invoice_rows();
+            for (const std::string& b : batch_rows()) rows.push_back(b);
+            rows.push_back(marker_there() ? "marker" : "no marker");
+            return rows;
+        });
+    EXPECT_GT(c.kills + c.fulls, 3);
+    ui.shown.clear();
+    errors.clear();
+}
+
+}  // namespace
