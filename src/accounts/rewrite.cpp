@@ -15,6 +15,7 @@
 #include "platform/dbf/workarea.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -218,6 +219,9 @@ bool write_entry(DBFSERVER& t, const Entry& e, bool forward) {
 bool undo_entries(std::vector<Entry>& entries) {
     std::map<std::string, rt::Ref<DBFSERVER>> opened;
     bool whole = true;
+    // A write refused on the way (a disk still full) leaves the journal for
+    // the next opening to finish.
+    const unsigned long errors = rt::errors_handled();
     // A voucher posted is removed first (its ledger journal finished), so
     // that the rows appended around it go after it.
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
@@ -241,7 +245,7 @@ bool undo_entries(std::vector<Entry>& entries) {
         whole = write_entry(*t, e, false) && whole;
     }
     for (auto& [cls, t] : opened) tables::close_table(t);
-    return whole;
+    return whole && rt::errors_handled() == errors;
 }
 
 }  // namespace rewrite_cpp
@@ -342,7 +346,13 @@ bool Rewrite::apply(util::Progress* progress) {
     // A journal left by a writer that died is undone before a new one
     // takes its place.
     std::vector<Entry> left;
-    if (decode(read_all(fd), left)) undo_entries(left);
+    if (decode(read_all(fd), left) && !undo_entries(left)) {
+        // Kept for the next opening: the changes it tells of are not all back.
+        ::close(fd);
+        util::ui().error_box(progress ? progress->window() : Value(),
+                             "A run cut short earlier could not be given back; nothing was changed");
+        return false;
+    }
     if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0 || !write_all(fd, encode(p.entries))) {
         ::unlink(p.path.c_str());
         ::close(fd);
@@ -360,6 +370,7 @@ bool Rewrite::apply(util::Progress* progress) {
         shown = s;
     };
     shown = -1;
+    const unsigned long errors = rt::errors_handled();
     for (const Entry& e : p.entries) {
         show_step(e.step);
         if (!e.table || e.kind == 'A' || e.kind == 'V') continue;
@@ -374,6 +385,14 @@ bool Rewrite::apply(util::Progress* progress) {
         if (write_hook()) write_hook()(written);
     }
     show_step(static_cast<long>(p.step_texts.size()) - 1);
+    // A write that failed on the way (the error handler told of it and
+    // answering, as on a full disk) puts everything back too.
+    if (rt::errors_handled() != errors) {
+        undo();
+        util::ui().error_box(progress ? progress->window() : Value(),
+                             "A record could not be written (the disk may be full); nothing was changed");
+        return false;
+    }
     return true;
 }
 

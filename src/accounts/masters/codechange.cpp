@@ -9,9 +9,11 @@
 #include "core/dbfserver.h"
 #include "names/admin/field.h"
 #include "names/tables_accounts/ACCOUNT.h"
+#include "names/tables_accounts/GLLINK.h"
 #include "names/tables_accounts/LINK.h"
 #include "names/tables_accounts/SCHEDULE.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/ui.h"
@@ -131,6 +133,41 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
         }
     }
 
+    // The link summary of each line that made such an adjustment, in the
+    // same rewrite: its text as the links will give it once they name the
+    // new code (each link's linked series, voucher and item, its amount),
+    // so that a stop after the rewrite never leaves a summary naming the
+    // old code.
+    if (!linking.empty())
+        if (DBFSERVER* links = t.open("LINK"))
+            if (DBFSERVER* summary = t.open("GLLINK")) {
+                links->lib_setorder(Value("LINK_SR"));
+                summary->lib_setorder(Value("GL_LKNO"));
+                std::set<std::string> done;
+                for (const auto& [sr, no, is] : linking) {
+                    const std::string key = sr + no + is;
+                    if (!done.insert(key).second || !summary->seek(Value(key), false)) continue;
+                    std::string text;
+                    for (links->seek(Value(key), false);
+                         !links->eof() &&
+                         tables::field_text(*links, names::tables_accounts::LINK::field::LINKGLSR()) +
+                                 tables::field_text(*links, names::tables_accounts::LINK::field::LINKGLVN()) +
+                                 tables::field_text(*links, names::tables_accounts::LINK::field::LINKGLIS()) ==
+                             key;
+                         links->skip(1)) {
+                        const std::string lsr =
+                            tables::field_text(*links, names::tables_accounts::LINK::field::LINKEDGLSR());
+                        std::string lvn = tables::field_text(*links, names::tables_accounts::LINK::field::LINKEDGLVN());
+                        if (rt::alltrim(lsr).empty() && rt::alltrim(lvn) == old_trim) lvn = rt::padr(new_trim, 6);
+                        text += lsr + lvn + tables::field_text(*links, names::tables_accounts::LINK::field::LINKEDGLIS()) +
+                                rt::alltrim(rt::transform(links->get(names::tables_accounts::LINK::field::LINKAMOUNT()),
+                                                          "9999999999.99")) +
+                                "\\";
+                    }
+                    run.change(*summary, names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(rt::alltrim(text)));
+                }
+            }
+
     // The address details follow the account, unless the surviving account
     // of a merge has its own.
     if (DBFSERVER* addresses = t.open("ACADDRES")) {
@@ -157,8 +194,8 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
 
     if (!run.apply(progress)) return false;
     run.commit();
-    // The link summaries of the lines that made the adjustments name the
-    // account: written again from the links.
+    // A line that made such an adjustment and had no summary row is given
+    // one from its links (the others were set in the rewrite).
     for (const auto& [sr, no, is] : linking) GLLINKUPD(Value(false), Value(sr), Value(no), Value(is));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "accounts/masters/codechange.h"
 
 #include "accounts/codechange_testkit.h"
+#include "core/tooltrials.h"
 
 using namespace accountstest;
 namespace cm = accounts::masters;
@@ -168,6 +169,54 @@ TEST_F(ScheduleNumbers, RefusalsAndAKilledRunChangeNothing) {
     ASSERT_TRUE(killed_after(3, [] { cm::change_schedule_number(5, 12, nullptr); }));
     EXPECT_EQ(accounts::undo_cut_short_rewrites(), 1);
     EXPECT_EQ(dump_all(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A change and a merge of an account code, each killed at each of its
+// steps and at its writes and given a full disk from its writes on: once
+// the company is opened every table is as before or as one whole change
+// leaves it, the books sound, and the change done again ends whole.
+TEST_F(AccountCodes, AChangeOrMergeKilledAtEachStepOrOnAFullDiskIsWholeOrAbsent) {
+    for (const bool merge : {false, true}) {
+        SCOPED_TRACE(merge ? "merge" : "change");
+        tooltrials::Tool tool;
+        tool.folder = dir.str();
+        tool.run = [merge] {
+            // Done again after it stood, the old code is gone: the refusal
+            // changes nothing.
+            return cm::change_account_code("C1", merge ? "C 2" : "K01", merge, nullptr);
+        };
+        tool.books = [&] { return dump_all() + faults(); };
+        // The opening gives back a rewrite cut short, as the program's
+        // opening does.
+        tool.open = [] { accounts::undo_cut_short_rewrites(); };
+        tool.cuts = 20;
+        const tooltrials::Counts n = tooltrials::run_trials(tool);
+        EXPECT_GT(n.kills + n.fulls, 10);
+        testkit::report_random_trials(n.steps + n.kills + n.fulls, n.faulty);
+        ui.shown.clear();
+        errors.clear();
+    }
+}
+
+// A schedule renumbered, killed at each step and at its writes or given a
+// full disk: the accounts and the schedules below carry the old number or
+// the new one, all of them.
+TEST_F(ScheduleNumbers, ARenumberingKilledAtEachStepOrOnAFullDiskIsWholeOrAbsent) {
+    tooltrials::Tool tool;
+    tool.folder = dir.str();
+    tool.run = [] { return cm::change_schedule_number(5, 12, nullptr); };
+    tool.books = [&] { return dump_all(); };
+    tool.open = [] { accounts::undo_cut_short_rewrites(); };
+    const tooltrials::Counts n = tooltrials::run_trials(tool);
+    EXPECT_GT(n.kills + n.fulls, 10);
+    testkit::report_random_trials(n.steps + n.kills + n.fulls, n.faulty);
+    // The run done again after a whole one is refused: the new number is taken.
+    ui.shown.clear();
+    errors.clear();
 }
 
 }  // namespace
