@@ -47,8 +47,8 @@ struct Held {
 // error handler told of it and answered, as on a full disk) makes the run
 // give its changes back rather than commit a part.
 struct WriteFailures {
-    unsigned long at = rt::errors_handled();
-    bool failed() const { return rt::errors_handled() != at; }
+    unsigned long at = rt::write_errors_handled();
+    bool failed() const { return rt::write_errors_handled() != at; }
 };
 
 }  // namespace validation::fields

@@ -97,15 +97,18 @@ const ErrorHandler& error_handler() { return t_handler; }
 
 namespace {
 thread_local unsigned long t_handled = 0;
+thread_local unsigned long t_writes_handled = 0;
 }
 
 Value handle_error(Error& e) {
     ++t_handled;
+    if (e.gencode == EG_WRITE || e.gencode == EG_CREATE) ++t_writes_handled;
     if (!t_handler) throw e;
     return t_handler(e);
 }
 
 unsigned long errors_handled() noexcept { return t_handled; }
+unsigned long write_errors_handled() noexcept { return t_writes_handled; }
 
 namespace {
 thread_local int t_recovery_depth = 0;

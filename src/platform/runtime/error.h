@@ -120,6 +120,10 @@ Value handle_error(Error& e);
 // writer that goes on after an answered error (a write that failed) sees
 // that part of its work may be missing.
 unsigned long errors_handled() noexcept;
+// Of those, the write and create errors alone: a run that also opens
+// tables it can do without (an absent batch table) tells a failed write
+// from an open it answered itself.
+unsigned long write_errors_handled() noexcept;
 
 // Restores the previous handler when it goes out of scope.
 class ErrorHandlerScope {
