@@ -23,8 +23,8 @@
 #include "names/core/setting.h"
 #include "names/platform_dbf/DBFILESPEC.h"
 #include "names/platform_dbf/FIELDSPEC.h"
+#include "names/platform_dbf/FILESPEC.h"
 #include "names/platform_dbf/cls.h"
-#include "names/platform_dbf/msg.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/dbf.h"
@@ -468,7 +468,7 @@ Value DBFSERVER::CREATEORDER(rt::Args a) {
     // folder, and a name that leads anywhere else is refused.
     Value file = a[1];
     const std::string named = file.is_string() ? rt::alltrim(file.string_value())
-                              : file.is_object() ? rt::string_or_empty(rt::access(file, ::names::platform_dbf::msg::FULLPATH()))
+                              : file.is_object() ? rt::string_or_empty(rt::access(file, ::names::platform_dbf::FILESPEC::FULLPATH()))
                                                  : std::string();
     if (!named.empty()) {
         const std::string placed = names_folder(named) ? named : state_->folder_ + named;

@@ -4,22 +4,19 @@
 #include <cmath>
 
 #include "declared_classes/platform_dbf.h"
-#include "names/platform_dbf/DATAFIELD.h"
-#include "names/platform_dbf/DATASERVER.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_dbf/msg.h"
-#include "names/platform_dbf/value.h"
-#include "names/platform_runtime/fn.h"
 #include "platform/dbf/bulk.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
+#include "platform/dbf/names.value.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/names.fn.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text.h"
@@ -55,7 +52,7 @@ Value label_of(const Value& v) {
 std::string path_of(const Value& v) {
     if (v.is_object()) {
         if (auto* fs = dynamic_cast<FILESPEC*>(v.object_value())) return fs->full_path();
-        return name_text(rt::access(v, names::platform_dbf::msg::FULLPATH()));
+        return name_text(rt::access(v, FILESPEC::Msg::FULLPATH()));
     }
     return name_text(v);
 }
@@ -110,7 +107,7 @@ Value FIELDSPEC::set_hyperlabel(const Value& v) {
 }
 
 Value FIELDSPEC::name() const {
-    return hyperlabel_.is_object() ? rt::access(hyperlabel_, names::platform_dbf::DATAFIELD::NAME()) : Value();
+    return hyperlabel_.is_object() ? rt::access(hyperlabel_, HYPERLABEL::Msg::NAME()) : Value();
 }
 
 namespace classes_cpp {
@@ -210,9 +207,8 @@ bool FIELDSPEC::fail(const std::string& why, const Value& label) {
         status_ = label;
     } else {
         rt::Symbol n = name().is_symbol() ? name().symbol_value() : rt::Symbol();
-        std::string caption = hyperlabel_.is_object()
-                                  ? name_text(rt::access(hyperlabel_, names::platform_dbf::HYPERLABEL::CAPTION()))
-                                  : std::string();
+        std::string caption =
+            hyperlabel_.is_object() ? name_text(rt::access(hyperlabel_, HYPERLABEL::Msg::CAPTION())) : std::string();
         status_ = Value(HYPERLABEL::make(n, caption, why));
     }
     return false;
@@ -337,7 +333,7 @@ Value DATAFIELD::INIT(Args a) {
 }
 
 Value DATAFIELD::name() const {
-    return HYPERLABEL_.is_object() ? rt::access(HYPERLABEL_, names::platform_dbf::DATAFIELD::NAME()) : Value();
+    return HYPERLABEL_.is_object() ? rt::access(HYPERLABEL_, HYPERLABEL::Msg::NAME()) : Value();
 }
 
 const rt::Class& DATAFIELD::static_class() {
@@ -372,13 +368,12 @@ void DATASERVER::notify(int kind, const Value& detail, const rt::Object* quiet) 
     if (clients_.size() == 1) {
         if (clients_.front().object_value() == quiet) return;
         Value c = clients_.front();
-        rt::try_send(c, names::platform_dbf::DATASERVER::NOTIFY(), {Value(kind), detail});
+        rt::try_send(c, DATASERVER::Msg::NOTIFY(), {Value(kind), detail});
         return;
     }
     std::vector<Value> now = clients_;
     for (const Value& c : now)
-        if (!quiet || c.object_value() != quiet)
-            rt::try_send(c, names::platform_dbf::DATASERVER::NOTIFY(), {Value(kind), detail});
+        if (!quiet || c.object_value() != quiet) rt::try_send(c, DATASERVER::Msg::NOTIFY(), {Value(kind), detail});
 }
 
 Value DATASERVER::NOTIFY(Args a) {
@@ -402,9 +397,7 @@ const rt::Class& DATASERVER::static_class() {
             .creatable()
             .declared()
             .access("NAME", std::function<Value(DATASERVER&)>([](DATASERVER& s) {
-                        return s.hyperlabel_.is_object()
-                                   ? rt::access(s.hyperlabel_, names::platform_dbf::DATAFIELD::NAME())
-                                   : Value();
+                        return s.hyperlabel_.is_object() ? rt::access(s.hyperlabel_, DATAFIELD::Msg::NAME()) : Value();
                     }))
             .build();
     return c;
@@ -521,7 +514,7 @@ bool data_field_named(const Value& field, rt::Symbol name, const FieldClasses& c
             return n.is_symbol() && n.symbol_value() == name;
         }
     }
-    Value n = rt::access(field, names::platform_dbf::DATAFIELD::NAME());
+    Value n = rt::access(field, DATAFIELD::Msg::NAME());
     return n.is_symbol() && n.symbol_value() == name;
 }
 
@@ -590,7 +583,7 @@ Value DBSERVER::spec_of(size_t pos) {
     if (specs_[pos - 1].is_nil()) {
         const dbf::Field& f = area()->table().fields()[pos - 1];
         rt::Ref<FIELDSPEC> s(new FIELDSPEC());
-        rt::send(*s, names::platform_dbf::DATAFIELD::INIT(),
+        rt::send(*s, DATAFIELD::Msg::INIT(),
                  {Value(rt::Symbol(f.name)), Value(std::string(1, f.type)), Value(static_cast<int64_t>(f.len)),
                   Value(static_cast<int64_t>(f.dec))});
         specs_[pos - 1] = Value(s);
@@ -897,7 +890,7 @@ const rt::Class& DbServerDef::build() {
                         size_t p = s.field_pos(a[0]);
                         if (!p) return Value();
                         if (s.datafields_[p - 1].is_object()) {
-                            Value n = rt::access(s.datafields_[p - 1], names::platform_dbf::DATAFIELD::NAME());
+                            Value n = rt::access(s.datafields_[p - 1], DATAFIELD::Msg::NAME());
                             if (n.is_symbol()) return n;
                         }
                         return Value(s.area()->field_alias(p));

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "names/platform_runtime/cls.h"
-#include "names/platform_runtime/msg.h"
+#include "platform/runtime/names.cls.h"
+#include "platform/runtime/names.msg.h"
 
 namespace rt {
 
