@@ -9,6 +9,7 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/names.fn.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/text.h"
 #include "util/arrayscan.h"
@@ -219,7 +220,7 @@ bool EMPTYDEFAULT(rt::Value& var, const rt::Value& dflt) {
 
 std::string NMEMOLINE(const rt::Value& text, const rt::Value& width, const rt::Value& line, const rt::Value& tab,
                       const rt::Value& wrap) {
-    rt::Value r = util::rtc::call("MEMOLINE", {text, width, line, tab, wrap});
+    rt::Value r = util::rtc::call(names::platform_runtime::fn::MEMOLINE(), {text, width, line, tab, wrap});
     return r.is_string() ? std::string(r.string_value()) : std::string();
 }
 

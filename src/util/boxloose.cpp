@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "names/util/setting.h"
 #include "platform/runtime/text.h"
 #include "util/args.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;

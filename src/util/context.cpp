@@ -1,8 +1,8 @@
 #include "util/context.h"
 
-#include "names/util/setting.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 rt::Value GOSYSCONST;

@@ -2,13 +2,13 @@
 
 #include <cctype>
 
-#include "names/util/msg.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
+#include "util/names.msg.h"
 #include "util/ui.h"
 
 namespace {

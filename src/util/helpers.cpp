@@ -3,9 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "names/util/field.h"
-#include "names/util/msg.h"
-#include "names/util/upper.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/runtime/date.h"
@@ -16,12 +13,16 @@
 #include "util/args.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.field.h"
+#include "util/names.msg.h"
+#include "util/names.setting.h"
+#include "util/names.upper.h"
 #include "util/rtcall.h"
 
 namespace {
 
-int32_t date_setting(const char* name) {
-    rt::Value v = util::setting_of(GOGLOBALCONST, rt::Symbol(name), rt::Value());
+int32_t date_setting(const rt::Symbol& name) {
+    rt::Value v = util::setting_of(GOGLOBALCONST, name, rt::Value());
     return v.is_date() ? v.date_value() : 0;
 }
 
@@ -50,7 +51,7 @@ std::string SESSION(const rt::Value& date) {
 }
 
 std::string GETMONTHARRAY(rt::Value& month_table) {
-    int32_t start = date_setting("SDATE");
+    int32_t start = date_setting(names::util::setting::SDATE());
     const int y = fy_start_year(start != 0 ? start : util::current_date());
     rt::Array rows;
     for (int i = 0; i < 12; ++i) {
@@ -61,7 +62,7 @@ std::string GETMONTHARRAY(rt::Value& month_table) {
     }
     month_table = rt::Value(rows);
 
-    int32_t lock = date_setting("LOCKDATE");
+    int32_t lock = date_setting(names::util::setting::LOCKDATE());
     int32_t offer = lock != 0 ? lock + 1 : util::current_date();
     rt::Ymd d = rt::day_to_ymd(offer);
     return month_label(d.month, d.year);

@@ -9,8 +9,10 @@ namespace names::util::setting {
 inline const rt::Symbol& BOXLOOSEFLAG() { return "BOXLOOSEFLAG"_sym; }
 inline const rt::Symbol& CURRENTDATE() { return "CURRENTDATE"_sym; }
 inline const rt::Symbol& EPSILON() { return "EPSILON"_sym; }
+inline const rt::Symbol& LOCKDATE() { return "LOCKDATE"_sym; }
 inline const rt::Symbol& MULTIPCOMP() { return "MULTIPCOMP"_sym; }
 inline const rt::Symbol& PURCHINBOX() { return "PURCHINBOX"_sym; }
 inline const rt::Symbol& SALESINBOX() { return "SALESINBOX"_sym; }
+inline const rt::Symbol& SDATE() { return "SDATE"_sym; }
 
 }  // namespace names::util::setting

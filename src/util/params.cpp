@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "names/util/msg.h"
-#include "names/util/upper.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.msg.h"
+#include "util/names.upper.h"
 #include "util/savefile.h"
 
 namespace {

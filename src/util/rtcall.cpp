@@ -1,20 +1,20 @@
 #include "util/rtcall.h"
 
-#include "names/platform_runtime/fn.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/names.fn.h"
 
 namespace util::rtc {
 
 namespace {
 
-std::string pad(const char* fn, const rt::Value& v, size_t width, char fill) {
+std::string pad(const rt::Symbol& fn, const rt::Value& v, size_t width, char fill) {
     return rt::string_or_empty(call(fn, {v, rt::Value(static_cast<int32_t>(width)), rt::Value(fill)}));
 }
 
 }  // namespace
 
-rt::Value call(std::string_view name, rt::Args args) { return rt::call_function(rt::Symbol(name), args); }
+rt::Value call(const rt::Symbol& name, rt::Args args) { return rt::call_function(name, args); }
 
 std::string transform(const rt::Value& v, const rt::Value& picture) {
     return rt::string_or_empty(rt::call_function(names::platform_runtime::fn::TRANSFORM(), {v, picture}));
@@ -24,8 +24,8 @@ rt::Value val(std::string_view text) {
     return rt::call_function(names::platform_runtime::fn::VAL(), {rt::Value(text)});
 }
 
-std::string padl(const rt::Value& v, size_t width, char fill) { return pad("PADL", v, width, fill); }
-std::string padr(const rt::Value& v, size_t width, char fill) { return pad("PADR", v, width, fill); }
-std::string padc(const rt::Value& v, size_t width, char fill) { return pad("PADC", v, width, fill); }
+std::string padl(const rt::Value& v, size_t width, char fill) { return pad(names::platform_runtime::fn::PADL(), v, width, fill); }
+std::string padr(const rt::Value& v, size_t width, char fill) { return pad(names::platform_runtime::fn::PADR(), v, width, fill); }
+std::string padc(const rt::Value& v, size_t width, char fill) { return pad(names::platform_runtime::fn::PADC(), v, width, fill); }
 
 }  // namespace util::rtc

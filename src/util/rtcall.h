@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
 namespace util::rtc {
 
 // Calls a function of the table by name (the "Undefined function" error
 // when it is not registered).
-rt::Value call(std::string_view name, rt::Args args);
+rt::Value call(const rt::Symbol& name, rt::Args args);
 
 std::string transform(const rt::Value& v, const rt::Value& picture);  // TRANSFORM
 rt::Value val(std::string_view text);                                 // VAL

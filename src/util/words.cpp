@@ -6,6 +6,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/names.fn.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/symbol.h"
@@ -209,7 +210,7 @@ rt::Value RVAL(const rt::Value& text) {
     return util::rtc::val(s.substr(i));
 }
 
-std::string NPROPER(const rt::Value& text) { return rt::string_or_empty(util::rtc::call("PROPER", {text})); }
+std::string NPROPER(const rt::Value& text) { return rt::string_or_empty(util::rtc::call(names::platform_runtime::fn::PROPER(), {text})); }
 
 rt::Value ABSIFNEGATIVE(const rt::Value& n) {
     return n.as_number("ABSIFNEGATIVE") < 0 ? rt::neg(n) : rt::Value(0);
