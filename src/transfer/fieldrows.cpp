@@ -104,7 +104,7 @@ OutputRow::Field OutputRow::field(rt::Symbol name) const {
     f.ref.pos = t_.field_pos(rt::Value(name));
     if (!f.ref.pos) return f;
     f.ref.type = a->table().fields()[f.ref.pos - 1].type;
-    // The spec FIELDPUT asks the library for, and what it does with it.
+    // The field spec FIELDPUT asks the library for, and what it does with it.
     f.spec = core::DbfServerAccess::library(t_, dbf::msg::FIELDSPEC(), {rt::Value(name)});
     if (f.spec.is_object() &&
         rt::string_or_name(rt::access(f.spec, names::platform_dbf::FIELDSPEC::VALTYPE())) == "N") {

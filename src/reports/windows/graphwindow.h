@@ -145,7 +145,7 @@ public:
     // under the chart, and the buttons drawn again over a scrolled chart.
     // Each reads the chart kind of the drawing that runs (of TYPE outside
     // one). By name they take their results by reference and a device (the
-    // window or a GRAPHPRINTER) as the Parts' callers give them.
+    // window or a GRAPHPRINTER) as their callers give them.
     void GETMAXMINDATAOFGRAPH(double& max, double& min, double& range) const;
     void GETORIGINOFGRAPH(double& x, double& y, const Device& d) const;
     void DRAWGRAPHAREA(double& x, double& y, double& w, double& h, Device& d);
