@@ -11,9 +11,13 @@
 // run done again must then leave the tables of one uninterrupted run (run
 // once more when the cut came after the run had finished). A run that said
 // it was done over a refused write must have left the tables of one whole
-// run. With VRQ_RANDOM_TRIALS=n (core/testkit.h) the kills and the full
-// disks fall at n writes drawn at random instead; scripts/kill-trials runs
-// them.
+// run. Two stations are also started together on the folder, each running
+// the tool: one runs, the other is refused with a box saying why (or runs
+// after it, the first already done), and the tables are those of one run
+// (or of two in turn). With VRQ_RANDOM_TRIALS=n (core/testkit.h) the kills
+// and the full disks fall at n writes drawn at random instead, and the two
+// stations start together n / 5 times; scripts/kill-trials runs them. With
+// VRQ_TRIAL_COUNTS set, each run of the trials prints its counts.
 //
 // The test binary links vrq_writefault.
 #pragma once
@@ -23,6 +27,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +40,7 @@
 #include "core/undolog.h"
 #include "platform/os/writefault/writefault.h"
 #include "platform/runtime/error.h"
+#include "util/ui.h"
 
 namespace tooltrials {
 
@@ -41,6 +48,9 @@ struct Counts {
     int steps = 0;   // kills at a numbered step
     int kills = 0;   // kills at a write
     int fulls = 0;   // full disks from a write on
+    int stations = 0;  // rounds of two stations started together
+    int stations_refused = 0;  // of those, the rounds where one station was refused
+    int stations_faulty = 0;   // and the rounds that left a fault
     int faulty = 0;  // cuts that left a fault
     long writes = 0;  // the writes of one uninterrupted run
 };
@@ -66,6 +76,8 @@ struct Tool {
     // neither as before nor as after the run is judged by it ("" when each
     // unit is whole or absent). Unset, such a cut is a fault.
     std::function<std::string(const std::string& now, const std::string& before)> between;
+    // Rounds of two stations started together (with random trials, n / 5).
+    int station_rounds = 2;
 };
 
 namespace detail {
@@ -73,6 +85,54 @@ namespace detail {
 inline void copy_folder(const std::string& from, const std::string& to) {
     for (const auto& e : std::filesystem::directory_iterator(to)) std::filesystem::remove_all(e.path());
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+// Two stations started together on the folder as it stands, each running
+// the tool: what went wrong ("" when one ran and the other was refused with
+// a box, or both ran in turn, and the tables are those of the runs made).
+inline std::string two_stations(const Tool& tool, const std::string& whole, const std::string& twice,
+                                bool& one_refused) {
+    // Each station opens its own files: nothing of this process's is shared.
+    GLOBALCLOSE();
+    int go[2];
+    if (::pipe(go) != 0) return "no pipe for the start\n";
+    pid_t pids[2];
+    for (pid_t& pid : pids)
+        pid = testkit::spawn([&] {
+            ::close(go[1]);
+            char g;
+            if (::read(go[0], &g, 1) != 0) return 3;
+            // This station's boxes from its start (the test's own are
+            // this process's copy).
+            auto* ui = dynamic_cast<testkit::RecordingUi*>(&util::ui());
+            if (ui) ui->shown.clear();
+            bool said = false;
+            try {
+                said = tool.run();
+            } catch (...) {
+                return 4;
+            }
+            if (said) return 0;
+            return ui && ui->shown.empty() ? 2 : 1;
+        });
+    ::close(go[0]);
+    ::close(go[1]);  // both start now
+    const int ends[2] = {testkit::wait_for(pids[0]), testkit::wait_for(pids[1])};
+    std::string out;
+    const int ran = (ends[0] == 0) + (ends[1] == 0);
+    one_refused = ran == 1 && (ends[0] == 1 || ends[1] == 1);
+    for (int end : ends) {
+        if (end == 2)
+            out += "a station was refused without a word\n";
+        else if (end != 0 && end != 1)
+            out += "a station ended " + std::to_string(end) + "\n";
+    }
+    if (ran == 0) out += "neither station ran the tool\n";
+    const std::string now = tool.books();
+    if (ran > 0 && now != (ran == 2 ? twice : whole))
+        out += "the tables are not those of " + std::string(ran == 2 ? "two runs in turn" : "one run") + ":\n" + now +
+               "\n--- one run:\n" + whole;
+    return out;
 }
 
 }  // namespace detail
@@ -123,6 +183,16 @@ inline Counts run_trials(const Tool& tool) {
         if (faults.empty()) return;
         if (++c.faulty <= 3) ADD_FAILURE() << where << ":\n" << faults;
     };
+    const int rounds = testkit::random_trials() > 0 ? std::max(2, testkit::random_trials() / 5) : tool.station_rounds;
+    for (int round = 0; round < rounds; ++round) {
+        detail::copy_folder(start.str(), tool.folder);
+        ++c.stations;
+        bool one_refused = false;
+        const std::string faults = detail::two_stations(tool, whole, twice, one_refused);
+        c.stations_refused += one_refused;
+        c.stations_faulty += !faults.empty();
+        judge("two stations started together, round " + std::to_string(round + 1), faults);
+    }
     if (testkit::random_trials() == 0) {
         // A kill at each numbered step (every step_stride-th): the folder
         // as a kill there leaves it, kept while the run stands at the step.
@@ -188,6 +258,14 @@ inline Counts run_trials(const Tool& tool) {
         }
     }
     detail::copy_folder(start.str(), tool.folder);
+    if (std::getenv("VRQ_TRIAL_COUNTS") || testkit::random_trials() > 0) {
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::printf("trial counts %s.%s: %d steps, %d kills, %d full disks, %d two-station rounds, %d with one "
+                    "refused, %d two-station faulty, %d faulty\n",
+                    t ? t->test_suite_name() : "?", t ? t->name() : "?", c.steps, c.kills, c.fulls, c.stations,
+                    c.stations_refused, c.stations_faulty, c.faulty);
+        std::fflush(stdout);
+    }
     return c;
 }
 
