@@ -191,7 +191,9 @@ TEST_F(TaxCodeChangeTrials, TheFirstEditionsChangeIsWholeOrAbsentAfterAKillOrAFu
     tool.books = [&] { return books(); };
     tool.cuts = 25;
     const tooltrials::Counts c = tooltrials::run_trials(tool);
-    if (testkit::random_trials() == 0) EXPECT_GE(c.steps, 3);
+    if (testkit::random_trials() == 0) {
+        EXPECT_GE(c.steps, 3);
+    }
     EXPECT_GT(c.kills + c.fulls, 20);
     testkit::report_random_trials(c.steps + c.kills + c.fulls, c.faulty);
     ui.shown.clear();
@@ -205,7 +207,9 @@ TEST_F(TaxCodeChangeTrials, TheSecondEditionsRenameIsWholeOrAbsentAfterAKillOrAF
     tool.books = [&] { return books(); };
     tool.cuts = 25;
     const tooltrials::Counts c = tooltrials::run_trials(tool);
-    if (testkit::random_trials() == 0) EXPECT_GE(c.steps, 3);
+    if (testkit::random_trials() == 0) {
+        EXPECT_GE(c.steps, 3);
+    }
     EXPECT_GT(c.kills + c.fulls, 20);
     testkit::report_random_trials(c.steps + c.kills + c.fulls, c.faulty);
     ui.shown.clear();

@@ -141,7 +141,9 @@ TEST_F(TaxCodeUpdateTrials, EachRewriteOfTheCodesIsWholeOrAbsentAfterAKillOrAFul
         for (const Value& r : rows) r.array_value().at(1) = Value(true);
         return trade::update_tax_codes(rows) > 0;
     });
-    if (testkit::random_trials() == 0) EXPECT_GE(update.steps, 2);
+    if (testkit::random_trials() == 0) {
+        EXPECT_GE(update.steps, 2);
+    }
     EXPECT_GT(update.kills + update.fulls, 10);
     const tooltrials::Counts unused = trials([&] { return trade::delete_unused_tax_types() == 2; });
     EXPECT_GT(unused.kills + unused.fulls, 5);

@@ -99,7 +99,9 @@ TEST_F(TaxTypeUpdate, AConversionIsWholeOrAbsentAfterAKillOrAFullDisk) {
     };
     tool.cuts = 20;
     const tooltrials::Counts c = tooltrials::run_trials(tool);
-    if (testkit::random_trials() == 0) EXPECT_GE(c.steps, 2);
+    if (testkit::random_trials() == 0) {
+        EXPECT_GE(c.steps, 2);
+    }
     EXPECT_GT(c.kills + c.fulls, 10);
     testkit::report_random_trials(c.steps + c.kills + c.fulls, c.faulty);
     ui.shown.clear();

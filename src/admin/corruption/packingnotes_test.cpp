@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "admin/corruption/testkit.h"
 #include "admin/register.h"
 #include "core/testkit.h"
@@ -233,6 +235,24 @@ TEST_F(PackingNotes, NothingIsConvertedWhileAnotherStationEntersDocuments) {
     EXPECT_EQ(all(), before);
 }
 
+// A company without a batch table: the notes' amounts are worked out
+// without batches, as over an empty batch table, and the conversion is
+// made, not refused as if a write had failed.
+TEST_F(PackingNotes, ACompanyWithoutABatchTableIsConvertedAsWithAnEmptyOne) {
+    testkit::TempDir start;
+    std::filesystem::copy(dir.str(), start.str(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(corruption::convert_packing_notes().written);
+    const auto with_batches = all();
+    testkit::put_back(start, dir.str());
+    for (const char* f : {"BATCH.DBF", "BATCH.CDX"}) std::filesystem::remove(dir.file(f));
+    ui.shown.clear();
+    const corruption::NoteConversion r = corruption::convert_packing_notes();
+    EXPECT_TRUE(r.written) << r.error;
+    EXPECT_EQ(r.converted, 5);
+    EXPECT_EQ(ui.count("error"), 0u);
+    EXPECT_EQ(all(), with_batches);
+}
+
 // Killed after any of its writes, the conversion is undone whole by the
 // next bulk run that starts.
 TEST_F(PackingNotes, AConversionKilledHalfWayIsUndoneWhole) {
@@ -302,7 +322,9 @@ namespace {
 TEST_F(PackingNotes, KilledAtEachStepOrOnAFullDiskTheConversionIsWholeOrAbsent) {
     const tooltrials::Counts c = repairtest::trials_of<std::vector<std::vector<std::string>>>(
         dir.str(), [] { return corruption::convert_packing_notes().written; }, [this] { return all(); }, 4, 8);
-    if (testkit::random_trials() == 0) EXPECT_GT(c.steps, 3);
+    if (testkit::random_trials() == 0) {
+        EXPECT_GT(c.steps, 3);
+    }
     EXPECT_GT(c.kills + c.fulls, 6);
     ui.shown.clear();
     errors.clear();

@@ -176,7 +176,9 @@ namespace {
 TEST_F(Renumber, KilledAtEachStepOrOnAFullDiskTheRenumberingIsWholeOrAbsent) {
     const tooltrials::Counts c = repairtest::trials_of<std::vector<std::vector<std::string>>>(
         dir.str(), [] { return corruption::CHKCRDRDUP("C"); }, [this] { return all(); });
-    if (testkit::random_trials() == 0) EXPECT_GT(c.steps, 5);
+    if (testkit::random_trials() == 0) {
+        EXPECT_GT(c.steps, 5);
+    }
     EXPECT_GT(c.kills + c.fulls, 10);
     ui.shown.clear();
     errors.clear();

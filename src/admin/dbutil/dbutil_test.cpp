@@ -968,6 +968,7 @@ TEST_F(DbUtil, AReceivedTableWhoseFieldNamesAreCodeOrWhoseIndexWritesChangesNoth
         << said;
     close_entry(e);
     EXPECT_EQ(testkit::read_file(dir.file("RECVDK.CDX")), index);
-    if (auto rows = testkit::rows_by_dbfread(dir.file("RECVDK.DBF"), "NAME,CODE"))
+    if (auto rows = testkit::rows_by_dbfread(dir.file("RECVDK.DBF"), "NAME,CODE")) {
         EXPECT_EQ(*rows, std::vector<std::string>{"shah|S1"});
+    }
 }

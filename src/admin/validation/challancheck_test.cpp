@@ -183,7 +183,9 @@ TEST_F(ChallanCheck, KilledAtEachStepOrOnAFullDiskTheCheckIsWholeOrAbsent) {
     };
     tool.cuts = 20;
     const tooltrials::Counts n = tooltrials::run_trials(tool);
-    if (testkit::random_trials() == 0) EXPECT_GT(n.steps, 3);
+    if (testkit::random_trials() == 0) {
+        EXPECT_GT(n.steps, 3);
+    }
     EXPECT_GT(n.kills + n.fulls, 10);
     testkit::report_random_trials(n.steps + n.kills + n.fulls, n.faulty);
     ui.shown.clear();
