@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "names/platform_gui/msg.h"
+#include "platform/gui/grid.names.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/registry.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -107,7 +108,7 @@ void BARRAYSERVER::set_field(int pos, const rt::Value& v) {
 void BARRAYSERVER::notify(int kind) {
     if (suspended > 0 || clients.empty()) return;
     std::vector<rt::Value> now = clients;
-    for (const rt::Value& c : now) rt::try_send(c, ::names::platform_gui::msg::NOTIFY(), {rt::Value(kind)});
+    for (const rt::Value& c : now) rt::try_send(c, BBROWSER::Msg::NOTIFY(), {rt::Value(kind)});
 }
 
 // Key and filter texts are evaluated with the server as their one argument,

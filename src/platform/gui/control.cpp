@@ -3,21 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/platform_gui/value.h"
 #include "platform/gui/backend.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/datawindow.h"
+#include "platform/gui/datawindow.names.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/dialog.names.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.msg.h"
+#include "platform/gui/names.value.h"
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 
@@ -94,8 +98,7 @@ void CONTROL::init_common(rt::Args a) {
     if (PUSHBUTTON* b = dynamic_cast<PUSHBUTTON*>(this); b && b->is_default()) w->note_default_button(id_);
     if (dynamic_cast<DATAWINDOW*>(w))
         rt::send(*w,
-                 is_data_control() ? names::platform_gui::msg::__SETUPDATACONTROL()
-                                   : names::platform_gui::msg::__SETUPNONDATACONTROL(),
+                 is_data_control() ? DATAWINDOW::Msg::__SETUPDATACONTROL() : DATAWINDOW::Msg::__SETUPNONDATACONTROL(),
                  {rt::Value(this)});
 }
 
@@ -188,17 +191,17 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
     switch (e->msg) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            return rt::send(*this, names::platform_gui::msg::KEYDOWN(), {ev});
+            return rt::send(*this, gui::CONTROL::Msg::KEYDOWN(), {ev});
         case WM_KEYUP:
         case WM_SYSKEYUP:
-            return rt::send(*this, names::platform_gui::msg::KEYUP(), {ev});
+            return rt::send(*this, gui::CONTROL::Msg::KEYUP(), {ev});
         case WM_CHAR:
         case WM_SYSCHAR:
-            return rt::send(*this, names::platform_gui::msg::KEYCHAR(), {ev});
+            return rt::send(*this, gui::CONTROL::Msg::KEYCHAR(), {ev});
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
             bool got = e->msg == WM_SETFOCUS;
-            rt::send(*this, names::platform_gui::msg::FOCUSCHANGE(), {ev});
+            rt::send(*this, gui::CONTROL::Msg::FOCUSCHANGE(), {ev});
             notify(focus_code(got));
             return rt::Value(0);
         }
@@ -206,23 +209,23 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            return rt::send(*this, names::platform_gui::msg::MOUSEBUTTONDOWN(), {ev});
+            return rt::send(*this, gui::CONTROL::Msg::MOUSEBUTTONDOWN(), {ev});
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP:
-            return rt::send(*this, names::platform_gui::msg::MOUSEBUTTONUP(), {ev});
+            return rt::send(*this, gui::CONTROL::Msg::MOUSEBUTTONUP(), {ev});
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
-            return rt::send(*this, names::platform_gui::msg::MOUSEBUTTONDOUBLECLICK(), {ev});
+            return rt::send(*this, gui::CONTROL::Msg::MOUSEBUTTONDOUBLECLICK(), {ev});
         case WM_MOUSEMOVE:
-            return rt::send(*this, names::platform_gui::msg::MOUSEMOVE(), {ev});
+            return rt::send(*this, gui::CONTROL::Msg::MOUSEMOVE(), {ev});
         case WM_CONTEXTMENU:
             model().show_context_menu(*this, e->lparam);
             return rt::Value(0);
         case WM_DROPFILES:
             // The owner window takes the files, told which control they
             // were dropped on.
-            if (WINDOW* w = owner_window()) return rt::send(*w, names::platform_gui::msg::DROP(), {ev});
+            if (WINDOW* w = owner_window()) return rt::send(*w, gui::WINDOW::Msg::DROP(), {ev});
             return rt::Value(0);
         case BM_CLICK:
             if (BUTTON* b = dynamic_cast<BUTTON*>(this)) b->click();
@@ -347,7 +350,7 @@ bool TEXTCONTROL::dispatch_keydown(EVENT* e) {
     int vk = static_cast<int>(e->wparam);
     bool pass = true;
     if (e->msg == WM_KEYDOWN || e->msg == WM_SYSKEYDOWN) {
-        pass = !answered_zero(rt::send(*owner, names::platform_gui::msg::KEYDOWN(), {rt::Value(copy_key_event(*e))}));
+        pass = !answered_zero(rt::send(*owner, gui::WINDOW::Msg::KEYDOWN(), {rt::Value(copy_key_event(*e))}));
     } else if (e->msg == WM_KEYUP) {
         if (vk == VK_ESCAPE && !dynamic_cast<RICHEDIT*>(this)) {
             if (EDIT* ed = dynamic_cast<EDIT*>(this))
@@ -357,7 +360,7 @@ bool TEXTCONTROL::dispatch_keydown(EVENT* e) {
             else if (LISTBOX* lb = dynamic_cast<LISTBOX*>(this))
                 lb->select(lb->current(), false);
         }
-        pass = !answered_zero(rt::send(*owner, names::platform_gui::msg::KEYUP(), {rt::Value(copy_key_event(*e))}));
+        pass = !answered_zero(rt::send(*owner, gui::WINDOW::Msg::KEYUP(), {rt::Value(copy_key_event(*e))}));
     }
     if (!pass) event_return_ = rt::Value(0);
     return pass;
@@ -367,9 +370,9 @@ rt::Value TEXTCONTROL::updated_self(const rt::Value& other) {
     if (dynamic_cast<RADIOBUTTON*>(this) && other.is_object()) {
         if (auto* b = dynamic_cast<RADIOBUTTON*>(other.object_value()); b && window()) {
             rt::Object& w = *window();
-            rt::Value groups = rt::is_access(w, names::platform_gui::msg::RADIOGROUPS())
-                                   ? rt::access(w, names::platform_gui::msg::RADIOGROUPS())
-                                   : rt::Value();
+            const rt::Symbol& radio_groups =
+                dynamic_cast<DATAWINDOW*>(&w) ? DATAWINDOW::Msg::RADIOGROUPS() : DIALOGWINDOW::Msg::RADIOGROUPS();
+            rt::Value groups = rt::is_access(w, radio_groups) ? rt::access(w, radio_groups) : rt::Value();
             if (groups.is_array())
                 for (const rt::Value& g : groups.array_value())
                     if (auto* grp = g.is_object() ? dynamic_cast<RADIOBUTTONGROUP*>(g.object_value()) : nullptr;
@@ -991,7 +994,7 @@ const rt::Class& VERTICALSCROLLBAR::static_class() {
 
 rt::Value HYPERLINK::MOUSEBUTTONUP(EVENT* e) {
     MOUSEEVENT* m = dynamic_cast<MOUSEEVENT*>(e);
-    if (m && m->button == 1 && enabled()) rt::send(*this, names::platform_gui::msg::OPENLINK());
+    if (m && m->button == 1 && enabled()) rt::send(*this, gui::HYPERLINK::Msg::OPENLINK());
     return rt::Value();
 }
 

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "names/platform_gui/msg.h"
-#include "names/platform_gui/value.h"
+#include "platform/gui/arrayserver.names.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.msg.h"
+#include "platform/gui/names.value.h"
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
@@ -239,12 +240,12 @@ rt::Value DATAWINDOW::LOADUNLOADDATA(rt::Args a) {
     for (const rt::Value& v : data_controls) {
         CONTROL* c = v.is_object() ? dynamic_cast<CONTROL*>(v.object_value()) : nullptr;
         if (!c || !c->alive() || c->name_symbol().is_null()) continue;
-        rt::Value pos = rt::send(s, names::platform_gui::msg::FIELDPOS(), {rt::Value(c->name_symbol().name())});
+        rt::Value pos = rt::send(s, BARRAYSERVER::Msg::FIELDPOS(), {rt::Value(c->name_symbol().name())});
         if (!pos.is_number() || pos.number_value() <= 0) continue;
         if (load)
-            c->set_value(rt::send(s, names::platform_gui::msg::FIELDGET(), {pos}));
+            c->set_value(rt::send(s, BARRAYSERVER::Msg::FIELDGET(), {pos}));
         else
-            rt::send(s, names::platform_gui::msg::FIELDPUT(), {pos, c->value()});
+            rt::send(s, BARRAYSERVER::Msg::FIELDPUT(), {pos, c->value()});
     }
     return rt::Value(true);
 }

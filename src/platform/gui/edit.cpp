@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "names/platform_gui/msg.h"
-#include "names/platform_gui/value.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/event.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.msg.h"
+#include "platform/gui/names.value.h"
 #include "platform/gui/registry.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "names/platform_gui/msg.h"
+#include "platform/gui/names.msg.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"

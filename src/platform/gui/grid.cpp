@@ -8,15 +8,17 @@
 #include <cstring>
 #include <optional>
 
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/platform_gui/value.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/gui/arrayserver.names.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/editformat.h"
 #include "platform/gui/event.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/gridserver.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.msg.h"
+#include "platform/gui/names.value.h"
 #include "platform/gui/registry.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
@@ -168,18 +170,18 @@ void BBROWSER::release_server() {
     server_.reset();
     server_obj_ = rt::Value();
     top_rec_ = 0;
-    if (rt::is_method(o, ::names::platform_gui::msg::UNREGISTERCLIENT()))
-        rt::send(o, ::names::platform_gui::msg::UNREGISTERCLIENT(), {rt::Value(this)});
-    if (!auto_close || !rt::is_method(o, ::names::platform_gui::msg::CLOSE())) return;
+    if (rt::is_method(o, BARRAYSERVER::Msg::UNREGISTERCLIENT()))
+        rt::send(o, BARRAYSERVER::Msg::UNREGISTERCLIENT(), {rt::Value(this)});
+    if (!auto_close || !rt::is_method(o, BARRAYSERVER::Msg::CLOSE())) return;
     // Only an open one is closed; in the standard mode only by its last client.
-    if (auto_close_last_client_only && rt::is_access(o, ::names::platform_gui::msg::CLIENTS())) {
-        rt::Value left = rt::access(o, ::names::platform_gui::msg::CLIENTS());
+    if (auto_close_last_client_only && rt::is_access(o, BARRAYSERVER::Msg::CLIENTS())) {
+        rt::Value left = rt::access(o, BARRAYSERVER::Msg::CLIENTS());
         if (left.is_array() && !left.array_value().empty()) return;
     }
     if (rt::is_access(o, ::names::platform_gui::msg::USED()) &&
         !reg::truthy(rt::access(o, ::names::platform_gui::msg::USED())))
         return;
-    rt::send(o, ::names::platform_gui::msg::CLOSE());
+    rt::send(o, BARRAYSERVER::Msg::CLOSE());
 }
 
 void BBROWSER::on_detach() {
@@ -198,8 +200,8 @@ rt::Value BBROWSER::USE(rt::Args a) {
     server_ = grid_server_for(a[0]);
     new_server_serial();
     page_texts_.clear();
-    if (a[0].is_object() && rt::is_method(*a[0].object_value(), ::names::platform_gui::msg::REGISTERCLIENT()))
-        rt::send(a[0], ::names::platform_gui::msg::REGISTERCLIENT(), {rt::Value(this)});
+    if (a[0].is_object() && rt::is_method(*a[0].object_value(), BARRAYSERVER::Msg::REGISTERCLIENT()))
+        rt::send(a[0], BARRAYSERVER::Msg::REGISTERCLIENT(), {rt::Value(this)});
     stale_ = false;
     selection_.clear();
     top_rec_ = 0;
@@ -1033,7 +1035,7 @@ rt::Value BBROWSER::COLUMNMOVE(rt::Args a) {
     open_.insert(open_.begin() + (to - 1), c);
     if (current_col_ == from) current_col_ = to;
     changed(kChangeItems);
-    owner_event(::names::platform_gui::msg::COLUMNMOVE(), rt::Value(this));
+    owner_event(gui::BBROWSER::Msg::COLUMNMOVE(), rt::Value(this));
     return rt::Value(true);
 }
 
@@ -1043,20 +1045,20 @@ rt::Value BBROWSER::COLUMNRESIZE(rt::Args a) {
     if (!column_resize || !c || width < 0 || width == c->width) return rt::Value(false);
     c->width = width;
     changed(kChangeItems);
-    owner_event(::names::platform_gui::msg::COLUMNRESIZE(), rt::Value(this));
+    owner_event(gui::BBROWSER::Msg::COLUMNRESIZE(), rt::Value(this));
     return rt::Value(true);
 }
 
 void BBROWSER::user_move_column(int from, int to) {
     BDATACOLUMN* c = column_at(from);
     if (!c) return;
-    rt::send(*this, ::names::platform_gui::msg::COLUMNMOVE(), {rt::Value(c), rt::Value(from), rt::Value(to)});
+    rt::send(*this, gui::BBROWSER::Msg::COLUMNMOVE(), {rt::Value(c), rt::Value(from), rt::Value(to)});
 }
 
 void BBROWSER::user_resize_column(int pos, int width) {
     BDATACOLUMN* c = column_at(pos);
     if (!c) return;
-    rt::send(*this, ::names::platform_gui::msg::COLUMNRESIZE(), {rt::Value(c), rt::Value(c->width), rt::Value(width)});
+    rt::send(*this, gui::BBROWSER::Msg::COLUMNRESIZE(), {rt::Value(c), rt::Value(c->width), rt::Value(width)});
 }
 
 // ---- rows dragged by the user ----------------------------------------------------------------

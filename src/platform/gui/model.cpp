@@ -11,15 +11,16 @@
 #include <thread>
 #include <unordered_map>
 
-#include "names/platform_gui/msg.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
@@ -340,7 +341,7 @@ intptr_t Model::send(Element& target, uint32_t msg, uintptr_t wparam, intptr_t l
     DepthGuard g(s_->depth);
     rt::Value saved = target.event_return_;
     target.event_return_ = rt::Value();
-    rt::send(target, names::platform_gui::msg::DISPATCH(), {rt::Value(ev)});
+    rt::send(target, gui::Element::Msg::DISPATCH(), {rt::Value(ev)});
     rt::Value r = target.event_return_;
     answer = r;
     target.event_return_ = saved;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "names/platform_gui/msg.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/drawing.h"
 #include "platform/gui/event.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.msg.h"
+#include "platform/gui/printer.names.h"
 #include "platform/gui/registry.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -206,7 +207,7 @@ rt::Value PRINTER::PRINT(rt::Args) {
         rt::Ref<EVENT> ev(new EVENT);
         ev->wparam = static_cast<uintptr_t>(page_number_);
         ev->window = rt::Value(this);
-        bool more = reg::truthy(rt::send(*this, ::names::platform_gui::msg::PRINTEREXPOSE(), {rt::Value(ev)}));
+        bool more = reg::truthy(rt::send(*this, gui::PRINTER::Msg::PRINTEREXPOSE(), {rt::Value(ev)}));
         if (!more) break;
         NEWPAGE({});
     }

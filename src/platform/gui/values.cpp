@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <typeinfo>
 
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/msg.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/resource.h"
 
 namespace gui {

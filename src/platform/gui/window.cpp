@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "names/platform_gui/msg.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
@@ -16,11 +15,13 @@
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 
 namespace gui {
 
@@ -369,13 +370,13 @@ bool WINDOW::close_request() {
         } querying{querying_};
         querying_ = true;
         close_requested_ = false;
-        q = rt::send(*this, names::platform_gui::msg::QUERYCLOSE(), {rt::Value(ev)});
+        q = rt::send(*this, gui::WINDOW::Msg::QUERYCLOSE(), {rt::Value(ev)});
     }
     // The handler may have closed or destroyed the window itself.
     if (!alive() || closing_) return !alive();
     if (q.is_logical() && !q.logical_value() && !close_requested_) return false;
     closing_ = true;
-    rt::send(*this, names::platform_gui::msg::CLOSE(), {rt::Value(ev)});
+    rt::send(*this, gui::WINDOW::Msg::CLOSE(), {rt::Value(ev)});
     if (alive()) rt::send(*this, gui::msg::DESTROY());
     return true;
 }
@@ -431,12 +432,10 @@ rt::Value WINDOW::LISTBOXCLICK(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::EDITCHANGE(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::TABSELECT(EVENT*) { return rt::Value(); }
 
-rt::Value WINDOW::PREMENUCOMMAND(EVENT* e) {
-    return rt::send(*this, names::platform_gui::msg::MENUCOMMAND(), {rt::Value(e)});
-}
+rt::Value WINDOW::PREMENUCOMMAND(EVENT* e) { return rt::send(*this, gui::WINDOW::Msg::MENUCOMMAND(), {rt::Value(e)}); }
 
 rt::Value WINDOW::MENUCOMMAND(EVENT* e) {
-    return rt::send(*this, names::platform_gui::msg::__COMMANDFROMEVENT(), {rt::Value(e)});
+    return rt::send(*this, gui::WINDOW::Msg::__COMMANDFROMEVENT(), {rt::Value(e)});
 }
 
 rt::Value WINDOW::COMMANDFROMEVENT(EVENT* e) {
@@ -473,21 +472,20 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
     switch (e->msg) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            return send_handler(*this, names::platform_gui::msg::KEYDOWN(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::KEYDOWN(), ev);
         case WM_KEYUP:
         case WM_SYSKEYUP:
-            return send_handler(*this, names::platform_gui::msg::KEYUP(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::KEYUP(), ev);
         case WM_CHAR:
         case WM_SYSCHAR:
-            return send_handler(*this, names::platform_gui::msg::KEYCHAR(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::KEYCHAR(), ev);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            return send_handler(*this, names::platform_gui::msg::FOCUSCHANGE(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::FOCUSCHANGE(), ev);
         case WM_ACTIVATE:
-            return send_handler(*this,
-                                lo_word(e->wparam) == WA_INACTIVE ? names::platform_gui::msg::DEACTIVATE()
-                                                                  : names::platform_gui::msg::ACTIVATE(),
-                                ev);
+            return send_handler(
+                *this,
+                lo_word(e->wparam) == WA_INACTIVE ? gui::WINDOW::Msg::DEACTIVATE() : gui::WINDOW::Msg::ACTIVATE(), ev);
         case WM_CLOSE: close_request(); return rt::Value(0);
         case DM_GETDEFID:
             event_return_ = rt::Value(
@@ -501,9 +499,9 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
             rt::send(*this, names::platform_gui::msg::TIMER(), {rt::Value(ev)});
             return rt::Value(0);
         case WM_SIZE:
-            return send_handler(*this, names::platform_gui::msg::RESIZE(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::RESIZE(), ev);
         case WM_MOVE:
-            return send_handler(*this, names::platform_gui::msg::MOVE(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::MOVE(), ev);
         case WM_PAINT: {
             if (EXPOSEEVENT* x = dynamic_cast<EXPOSEEVENT*>(e)) {
                 x->canvas = t_painting;
@@ -514,22 +512,22 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            return send_handler(*this, names::platform_gui::msg::MOUSEBUTTONDOWN(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::MOUSEBUTTONDOWN(), ev);
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP:
-            return send_handler(*this, names::platform_gui::msg::MOUSEBUTTONUP(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::MOUSEBUTTONUP(), ev);
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
-            return send_handler(*this, names::platform_gui::msg::MOUSEBUTTONDOUBLECLICK(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::MOUSEBUTTONDOUBLECLICK(), ev);
         case WM_MOUSEMOVE:
-            return send_handler(*this, names::platform_gui::msg::MOUSEMOVE(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::MOUSEMOVE(), ev);
         case WM_DROPFILES:
-            return send_handler(*this, names::platform_gui::msg::DROP(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::DROP(), ev);
         case WM_HSCROLL:
-            return send_handler(*this, names::platform_gui::msg::HORIZONTALSCROLL(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::HORIZONTALSCROLL(), ev);
         case WM_VSCROLL:
-            return send_handler(*this, names::platform_gui::msg::VERTICALSCROLL(), ev);
+            return send_handler(*this, gui::WINDOW::Msg::VERTICALSCROLL(), ev);
         case WM_CONTEXTMENU:
             model().show_context_menu(*this, e->lparam);
             return rt::Value(0);
@@ -538,7 +536,7 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
                 MENU* menu = m->menu.is_object() ? dynamic_cast<MENU*>(m->menu.object_value()) : nullptr;
                 const MenuItem* it = menu ? menu->item(m->item_id) : nullptr;
                 if (it && !it->enabled) return rt::Value(0);
-                rt::send(*this, names::platform_gui::msg::__PREMENUCOMMAND(), {rt::Value(ev)});
+                rt::send(*this, gui::WINDOW::Msg::__PREMENUCOMMAND(), {rt::Value(ev)});
                 return rt::Value(0);
             }
             CONTROLEVENT* ce = dynamic_cast<CONTROLEVENT*>(e);
@@ -548,9 +546,9 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
             if (code == NC_SETFOCUS || code == NC_KILLFOCUS || code == c->focus_code(true) || code == c->focus_code(false)) {
                 bool got = code == NC_SETFOCUS || (code != NC_KILLFOCUS && code == c->focus_code(true));
                 if (dynamic_cast<EDIT*>(c) || dynamic_cast<COMBOBOX*>(c))
-                    rt::send(*this, names::platform_gui::msg::EDITFOCUSCHANGE(),
+                    rt::send(*this, gui::WINDOW::Msg::EDITFOCUSCHANGE(),
                              {rt::Value(control_event<EDITFOCUSCHANGEEVENT>(*e, got))});
-                rt::send(*this, names::platform_gui::msg::CONTROLFOCUSCHANGE(),
+                rt::send(*this, gui::WINDOW::Msg::CONTROLFOCUSCHANGE(),
                          {rt::Value(control_event<CONTROLFOCUSCHANGEEVENT>(*e, got))});
                 return rt::Value(0);
             }
@@ -558,28 +556,28 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
                 if (code == BN_CLICKED) {
                     bool handled = false;
                     if (dynamic_cast<PUSHBUTTON*>(c))
-                        handled = reg::truthy(send_handler(*this, names::platform_gui::msg::__COMMANDFROMEVENT(), ev));
-                    if (!handled) send_handler(*this, names::platform_gui::msg::BUTTONCLICK(), ev);
+                        handled = reg::truthy(send_handler(*this, gui::WINDOW::Msg::__COMMANDFROMEVENT(), ev));
+                    if (!handled) send_handler(*this, gui::WINDOW::Msg::BUTTONCLICK(), ev);
                 } else if (code == BN_DOUBLECLICKED) {
-                    send_handler(*this, names::platform_gui::msg::BUTTONDOUBLECLICK(), ev);
+                    send_handler(*this, gui::WINDOW::Msg::BUTTONDOUBLECLICK(), ev);
                 }
                 return rt::Value(0);
             }
             if (dynamic_cast<EDIT*>(c)) {
-                if (code == EN_CHANGE) send_handler(*this, names::platform_gui::msg::EDITCHANGE(), ev);
+                if (code == EN_CHANGE) send_handler(*this, gui::WINDOW::Msg::EDITCHANGE(), ev);
                 return rt::Value(0);
             }
             if (dynamic_cast<LISTBOX*>(c)) {
                 if (code == LBN_SELCHANGE)
-                    send_handler(*this, names::platform_gui::msg::LISTBOXSELECT(), ev);
+                    send_handler(*this, gui::WINDOW::Msg::LISTBOXSELECT(), ev);
                 else if (code == LBN_DBLCLK)
-                    send_handler(*this, names::platform_gui::msg::LISTBOXCLICK(), ev);
+                    send_handler(*this, gui::WINDOW::Msg::LISTBOXCLICK(), ev);
                 else if (code == CBN_EDITCHANGE && dynamic_cast<COMBOBOX*>(c))
-                    send_handler(*this, names::platform_gui::msg::EDITCHANGE(), ev);
+                    send_handler(*this, gui::WINDOW::Msg::EDITCHANGE(), ev);
                 return rt::Value(0);
             }
             if (dynamic_cast<TABCONTROL*>(c)) {
-                send_handler(*this, names::platform_gui::msg::TABSELECT(), ev);
+                send_handler(*this, gui::WINDOW::Msg::TABSELECT(), ev);
                 return rt::Value(0);
             }
             return rt::Value(0);

@@ -356,7 +356,7 @@ bool BarcodePrintWindow<Base>::BARCODELABELS() {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::BUTTONCLICK(rt::Args a) {
-    return base(::names::platform_gui::msg::BUTTONCLICK(), a);
+    return base(names::reports::TBWINREPORT::BUTTONCLICK(), a);
 }
 
 template <class Base>

@@ -120,7 +120,7 @@ Value PurchaseLabelWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
 
 template <class Base>
 Value PurchaseLabelWindow<Base>::BUTTONCLICK(rt::Args a) {
-    base(names::platform_gui::msg::BUTTONCLICK(), a);
+    base(names::reports::TBWINREPORT::BUTTONCLICK(), a);
     const Value control = a[1];
     if (control.is_object() && rt::is_access(*control.object_value(), names::platform_gui::msg::NAME()) &&
         rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) == "ALLPD") {
