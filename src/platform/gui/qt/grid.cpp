@@ -11,12 +11,12 @@
 #include <cmath>
 #include <tuple>
 
-#include "names/platform_gui/msg.h"
-#include "names/platform_gui/value.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
 #include "platform/gui/gridserver.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.msg.h"
+#include "platform/gui/names.value.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/qt/gridwidget.h"
 #include "platform/gui/qt/qt_internal.h"
