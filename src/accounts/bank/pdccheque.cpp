@@ -9,11 +9,15 @@
 #include "names/tables_accounts/LINK.h"
 #include "names/tables_accounts/PDCDTL.h"
 #include "names/tables_accounts/PDCHDR.h"
+#include "names/tables_accounts/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/handle.h"
 #include "tables/kit/values.h"
@@ -33,15 +37,15 @@ namespace accounts::bank {
 
 namespace pdccheque_cpp {
 
-rt::Ref<DBFSERVER> open_cheque_table(const char* cls, const char* order) {
+rt::Ref<DBFSERVER> open_cheque_table(const rt::Symbol& cls, const char* order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
 // The tables one operation works on, closed at its end.
 struct OpenTables {
     std::vector<rt::Ref<DBFSERVER>> all;
-    DBFSERVER* open(const char* cls, const char* order) {
+    DBFSERVER* open(const rt::Symbol& cls, const char* order) {
         all.push_back(open_cheque_table(cls, order));
         return all.back() && all.back()->used() ? all.back().get() : nullptr;
     }
@@ -59,11 +63,11 @@ std::string money(double v) {
     std::snprintf(buf, sizeof buf, "%.2f", v);
     return buf;
 }
-double num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
-std::string txt(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+double num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
+std::string txt(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 
 std::string line_of(DBFSERVER& d) {
-    return txt(d, "PD2SR") +
+    return txt(d, PDCDTL::Fld::PD2SR()) +
            rt::padl(tables::number_text(d.get(names::tables_accounts::PDCDTL::field::PD2SEQNO())), 6, '0');
 }
 
@@ -73,7 +77,7 @@ std::string next_line_serial(tables::TableOf<PDCDTL>& lines, const std::string& 
     lines.lib_setorder(Value("PD2_NO"));
     std::string last = "  ";
     for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; lines.skip(1))
-        last = txt(lines, "PD2ISNO");
+        last = txt(lines, PDCDTL::Fld::PD2ISNO());
     return NEXTISNO(Value(last));
 }
 
@@ -89,14 +93,17 @@ bool give_back_links(UndoLog& log, tables::TableOf<LINK>& links, tables::TableOf
                      const std::string& line_key, std::string* error) {
     links.lib_setorder(Value("LINK_SR"));
     for (links.seek(Value(line_key), false);
-         !links.eof() && txt(links, "LINKGLSR") + txt(links, "LINKGLVN") + txt(links, "LINKGLIS") == line_key;
+         !links.eof() &&
+         txt(links, LINK::Fld::LINKGLSR()) + txt(links, LINK::Fld::LINKGLVN()) + txt(links, LINK::Fld::LINKGLIS()) ==
+             line_key;
          links.seek(Value(line_key), false)) {
-        const double amount = num(links, "LINKAMOUNT");
-        const std::string bill = txt(links, "LINKEDGLSR") + txt(links, "LINKEDGLVN") + txt(links, "LINKEDGLIS");
+        const double amount = num(links, LINK::Fld::LINKAMOUNT());
+        const std::string bill = txt(links, LINK::Fld::LINKEDGLSR()) + txt(links, LINK::Fld::LINKEDGLVN()) +
+                                 txt(links, LINK::Fld::LINKEDGLIS());
         if (ledger.seek(Value(bill), false)) {
             if (!locked(ledger, "The bill's ledger line", error)) return false;
             log.put(ledger, names::tables_accounts::GRLEDGER::field::GLLINKED(),
-                    Value(round2(num(ledger, "GLLINKED") + amount)));
+                    Value(round2(num(ledger, GRLEDGER::Fld::GLLINKED()) + amount)));
             ledger.COMMITANDUNLOCK();
             rt::fault_step("cheque row");
         }
@@ -115,7 +122,7 @@ bool remove_lines(UndoLog& log, tables::TableOf<PDCDTL>& lines, tables::TableOf<
     tables::accounts::Quiet quiet(lines);
     lines.lib_setorder(Value("PD2_NO"));
     for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; lines.seek(Value(key), true)) {
-        if (!give_back_links(log, links, ledger, key + txt(lines, "PD2ISNO"), error)) return false;
+        if (!give_back_links(log, links, ledger, key + txt(lines, PDCDTL::Fld::PD2ISNO()), error)) return false;
         if (!locked(lines, "A line of the cheque", error)) return false;
         log.remove(lines);
         lines.COMMITANDUNLOCK();
@@ -125,23 +132,23 @@ bool remove_lines(UndoLog& log, tables::TableOf<PDCDTL>& lines, tables::TableOf<
 }
 
 std::string cheque_key_of(DBFSERVER& h) {
-    return txt(h, "PDCSR") +
+    return txt(h, PDCHDR::Fld::PDCSR()) +
            rt::padl(tables::number_text(h.get(names::tables_accounts::PDCHDR::field::PDCSEQNO())), 6, '0');
 }
 
 Cheque cheque_of(DBFSERVER& h) {
     Cheque c;
-    c.series = txt(h, "PDCSR");
-    c.number = num(h, "PDCSEQNO");
+    c.series = txt(h, PDCHDR::Fld::PDCSR());
+    c.number = num(h, PDCHDR::Fld::PDCSEQNO());
     c.date = h.get(names::tables_accounts::PDCHDR::field::PDCDATE());
-    c.account = txt(h, "PDCACISNO");
-    c.amount = num(h, "PDCAMTRECD");
-    c.cheque_no = txt(h, "PDCCHQNO");
+    c.account = txt(h, PDCHDR::Fld::PDCACISNO());
+    c.amount = num(h, PDCHDR::Fld::PDCAMTRECD());
+    c.cheque_no = txt(h, PDCHDR::Fld::PDCCHQNO());
     c.cheque_date = h.get(names::tables_accounts::PDCHDR::field::PDCCHQDT());
-    c.bank = txt(h, "PDCBANK");
-    c.type = txt(h, "PDCTYPE");
-    c.rebate = num(h, "PDCREBATE");
-    c.interest = num(h, "PDCINTR");
+    c.bank = txt(h, PDCHDR::Fld::PDCBANK());
+    c.type = txt(h, PDCHDR::Fld::PDCTYPE());
+    c.rebate = num(h, PDCHDR::Fld::PDCREBATE());
+    c.interest = num(h, PDCHDR::Fld::PDCINTR());
     c.presented = rt::is_true(h.get(names::tables_accounts::PDCHDR::field::PDCPRESENT()));
     return c;
 }
@@ -159,32 +166,32 @@ std::string cheque_key(const std::string& series, double number) {
 void update_cheque_register(UndoLog* log, const Cheque& c, bool release) {
     if (rt::alltrim(c.cheque_no).empty()) return;
     OpenTables open;
-    DBFSERVER* reg = open.open("CHQISSUE", "CH_NO");
+    DBFSERVER* reg = open.open(names::tables_accounts::cls::CHQISSUE(), "CH_NO");
     if (!reg || !reg->seek(Value(padded(c.cheque_no, 10)), false) || !reg->RECLOCK(Value())) return;
-    auto put = [&](const char* f, const Value& v) {
+    auto put = [&](const rt::Symbol& f, const Value& v) {
         if (log)
-            log->put(*reg, rt::Symbol(f), v);
+            log->put(*reg, f, v);
         else
-            reg->put(rt::Symbol(f), v);
+            reg->put(f, v);
     };
     if (release) {
-        put("CHQFORPDC", Value(false));
-        put("CHQDATE", Value::empty_date());
-        put("CHQAMOUNT", Value(0.0));
-        put("CHQPACISNO", Value(std::string(7, ' ')));
-        put("CHQPAYEE", Value(""));
-        put("CHQVHSR", Value("   "));
-        put("CHQVHNO", Value(""));
-        put("CHQREMARK", Value(""));
+        put(CHQISSUE::Fld::CHQFORPDC(), Value(false));
+        put(CHQISSUE::Fld::CHQDATE(), Value::empty_date());
+        put(CHQISSUE::Fld::CHQAMOUNT(), Value(0.0));
+        put(CHQISSUE::Fld::CHQPACISNO(), Value(std::string(7, ' ')));
+        put(CHQISSUE::Fld::CHQPAYEE(), Value(""));
+        put(CHQISSUE::Fld::CHQVHSR(), Value("   "));
+        put(CHQISSUE::Fld::CHQVHNO(), Value(""));
+        put(CHQISSUE::Fld::CHQREMARK(), Value(""));
     } else {
-        put("CHQFORPDC", Value(true));
-        put("CHQDATE", c.cheque_date.is_date() ? c.cheque_date : Value::empty_date());
-        put("CHQAMOUNT", Value(round2(c.amount - c.interest + c.rebate)));
-        put("CHQPACISNO", Value(c.account));
-        put("CHQPAYEE", Value(ACCOUNTNAME(Value(c.account))));
-        put("CHQVHSR", Value(c.series));
-        put("CHQVHNO", Value(rt::padl(tables::number_text(Value(c.number)), 6, '0')));
-        put("CHQREMARK", Value(ACCOUNTPNAME(Value(c.account))));
+        put(CHQISSUE::Fld::CHQFORPDC(), Value(true));
+        put(CHQISSUE::Fld::CHQDATE(), c.cheque_date.is_date() ? c.cheque_date : Value::empty_date());
+        put(CHQISSUE::Fld::CHQAMOUNT(), Value(round2(c.amount - c.interest + c.rebate)));
+        put(CHQISSUE::Fld::CHQPACISNO(), Value(c.account));
+        put(CHQISSUE::Fld::CHQPAYEE(), Value(ACCOUNTNAME(Value(c.account))));
+        put(CHQISSUE::Fld::CHQVHSR(), Value(c.series));
+        put(CHQISSUE::Fld::CHQVHNO(), Value(rt::padl(tables::number_text(Value(c.number)), 6, '0')));
+        put(CHQISSUE::Fld::CHQREMARK(), Value(ACCOUNTPNAME(Value(c.account))));
     }
     reg->COMMITANDUNLOCK();
 }
@@ -196,9 +203,9 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
     const int factor = side_factor(c.series);
     const std::string key = cheque_key(c.series, c.number);
     OpenTables open;
-    tables::TableOf<PDCDTL>* lines = open.open("PDCDTL", "PD2_NO");
-    tables::TableOf<GRLEDGER>* ledger = open.open("GRLEDGER", "GL_SR");
-    tables::TableOf<LINK>* links = open.open("LINK", "LINK_SR");
+    tables::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
+    tables::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    tables::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), "LINK_SR");
     if (!lines || !ledger || !links) {
         if (error) *error = "The cheque's tables could not be opened: the cheque was not saved.";
         return false;
@@ -224,7 +231,9 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
             // The reservation must bring the bill's pending amount towards
             // zero, never past it (another station may have settled part
             // of it since the bill was picked).
-            const double pending = round2(num(*ledger, "GLAMOUNT") + num(*ledger, "GLLINK") + num(*ledger, "GLLINKED"));
+            const double pending =
+                round2(num(*ledger, GRLEDGER::Fld::GLAMOUNT()) + num(*ledger, GRLEDGER::Fld::GLLINK()) +
+                       num(*ledger, GRLEDGER::Fld::GLLINKED()));
             const double reserve = round2((b.received + b.rebate - b.interest) * factor);
             if (std::fabs(reserve) > 0.004 &&
                 (pending * reserve > 0 || std::fabs(reserve) > std::fabs(pending) + 0.004)) {
@@ -237,7 +246,7 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
             auto* gl = dynamic_cast<GRLEDGER*>(ledger);
             const std::string narration = gl ? gl->GLNARRATION() : std::string();
             log.put(*ledger, names::tables_accounts::GRLEDGER::field::GLLINKED(),
-                    Value(round2(num(*ledger, "GLLINKED") + reserve)));
+                    Value(round2(num(*ledger, GRLEDGER::Fld::GLLINKED()) + reserve)));
             ledger->COMMITANDUNLOCK();
             rt::fault_step("cheque row");
 
@@ -323,7 +332,7 @@ bool post_cheque(tables::TableOf<PDCHDR>& header, bool header_appended, const Ch
 
 bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error) {
     OpenTables open;
-    tables::TableOf<PDCHDR>* header = open.open("PDCHDR", "PDC_NO");
+    tables::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), "PDC_NO");
     if (!header) {
         if (error) *error = "The cheque table could not be opened.";
         return false;
@@ -345,7 +354,7 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
     // Another station may have saved the same number meanwhile: the number
     // is kept only when this row is its one row.
     OpenTables check;
-    DBFSERVER* others = check.open("PDCHDR", "PDC_NO");
+    DBFSERVER* others = check.open(names::tables_accounts::cls::PDCHDR(), "PDC_NO");
     int same = 0;
     const std::string key = cheque_key(c.series, c.number);
     if (others)
@@ -370,9 +379,9 @@ bool delete_here(tables::TableOf<PDCHDR>& header, bool unlock, std::string* erro
         if (error) *error = "The company folder takes no change log: the cheque was not deleted.";
         return false;
     }
-    tables::TableOf<PDCDTL>* lines = open.open("PDCDTL", "PD2_NO");
-    tables::TableOf<GRLEDGER>* ledger = open.open("GRLEDGER", "GL_SR");
-    tables::TableOf<LINK>* links = open.open("LINK", "LINK_SR");
+    tables::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
+    tables::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    tables::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), "LINK_SR");
     if (!lines || !ledger || !links) return false;
     const long row = header.recno();
     const Cheque c = cheque_of(header);
@@ -391,7 +400,7 @@ bool delete_here(tables::TableOf<PDCHDR>& header, bool unlock, std::string* erro
 
 bool delete_cheque(const std::string& series, double number, std::string* error) {
     OpenTables open;
-    tables::TableOf<PDCHDR>* header = open.open("PDCHDR", "PDC_NO");
+    tables::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), "PDC_NO");
     if (!header) return false;
     if (!header->seek(Value(cheque_key(series, number)), false)) return true;
     return delete_here(*header, true, error);
@@ -404,10 +413,10 @@ bool delete_cheque_at(tables::TableOf<PDCHDR>& header, std::string* error) {
 
 bool cancel_cheque(const std::string& series, double number, std::string* error) {
     OpenTables open;
-    tables::TableOf<PDCHDR>* header = open.open("PDCHDR", "PDC_NO");
-    tables::TableOf<PDCDTL>* lines = open.open("PDCDTL", "PD2_NO");
-    tables::TableOf<GRLEDGER>* ledger = open.open("GRLEDGER", "GL_SR");
-    tables::TableOf<LINK>* links = open.open("LINK", "LINK_SR");
+    tables::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), "PDC_NO");
+    tables::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
+    tables::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    tables::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), "LINK_SR");
     if (!header || !lines || !ledger || !links) return false;
     const std::string key = cheque_key(series, number);
     if (!header->seek(Value(key), false)) return false;
@@ -441,7 +450,7 @@ bool cancel_cheque(const std::string& series, double number, std::string* error)
 
 std::string ACCOUNTPNAME(const Value& code, Value* station) {
     accounts::bank::pdccheque_cpp::OpenTables open;
-    DBFSERVER* a = open.open("ACCOUNT", "AC_SR");
+    DBFSERVER* a = open.open(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
     if (!a) return std::string();
     a->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false);
     if (station) *station = a->get(names::tables_accounts::ACCOUNT::field::ACSTATION());
