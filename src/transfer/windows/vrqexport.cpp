@@ -7,7 +7,10 @@
 #include "names/tables_common/GROUP.h"
 #include "names/tables_windows/cls.h"
 #include "names/tables_windows/setting.h"
+#include "names/transfer_windows/control.h"
 #include "names/transfer_windows/var.h"
+#include "names/ui_controls/cls.h"
+#include "names/ui_core/control.h"
 #include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
 #include "names/ui_dialogs/cls.h"
 #include "names/ui_lookups/upper.h"
@@ -24,6 +27,7 @@
 #include "transfer/vrqrun.h"
 #include "transfer/vrqwork.h"
 #include "transfer/windows/periodrows.h"
+#include "transfer/windows/vrqexport.names.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/ui.h"
@@ -55,8 +59,6 @@ int32_t transfer::month_of_entry(const Value& v) {
 
 namespace vrqexport_cpp {
 
-Value sym(const char* s) { return Value(rt::Symbol(s)); }
-
 using core::ParamKind;
 
 // The blank line that keeps the window's last row clear of its buttons.
@@ -65,7 +67,7 @@ core::ParamRow vrq_empty_line(double row) {
             .col = 1,
             .caption = "",
             .caption_width = 1,
-            .field = "EMPTYLINE",
+            .field = ::names::transfer_windows::control::EMPTYLINE(),
             .field_width = 1,
             .kind = ParamKind::Text};
 }
@@ -74,8 +76,8 @@ using transfer::month_of_entry;
 using transfer::month_spec;
 
 // The entry of a parameter row of the window.
-Value entry(ui::PARAMETERDATAWINDOW& w, const char* name) {
-    return rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {sym(name)});
+Value entry(ui::PARAMETERDATAWINDOW& w, const rt::Symbol& name) {
+    return rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {Value(name)});
 }
 
 // The sales run's four options as check boxes on rows 2 to 5 (both windows
@@ -85,28 +87,28 @@ void add_sales_option_rows(W& w) {
     core::add_param_rows(Value(&w), {{.row = 2,
                                       .caption = "Transfer Free Scheme Detail",
                                       .caption_width = 18,
-                                      .field = "TRANSFRQTY",
+                                      .field = W::Msg::TRANSFRQTY(),
                                       .field_width = 1,
                                       .value = w.TRANSFRQTY,
                                       .kind = ParamKind::CheckBox},
                                      {.row = 3,
                                       .caption = "Transfer Discount Detail",
                                       .caption_width = 16,
-                                      .field = "TRANSDISC",
+                                      .field = W::Msg::TRANSDISC(),
                                       .field_width = 1,
                                       .value = w.TRANSDISC,
                                       .kind = ParamKind::CheckBox},
                                      {.row = 4,
                                       .caption = "Transfer Customer Address",
                                       .caption_width = 18,
-                                      .field = "TRANSADDR",
+                                      .field = W::Msg::TRANSADDR(),
                                       .field_width = 1,
                                       .value = w.TRANSADDR,
                                       .kind = ParamKind::CheckBox},
                                      {.row = 5,
                                       .caption = "Transfer Customer Telephone No.",
                                       .caption_width = 22,
-                                      .field = "TRANSTEL",
+                                      .field = W::Msg::TRANSTEL(),
                                       .field_width = 1,
                                       .value = w.TRANSTEL,
                                       .kind = ParamKind::CheckBox}});
@@ -143,17 +145,17 @@ bool month_in_books(int32_t first_day) {
 // books.
 template <class W>
 bool read_sales_entries(W& w) {
-    const int32_t month = month_of_entry(entry(w, "MDATEFROM"));
+    const int32_t month = month_of_entry(entry(w, ::names::ui_core::control::MDATEFROM()));
     if (month == 0) {
         util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
         return false;
     }
     if (!month_in_books(month)) return false;
     w.DATEFROM = Value::date(month);
-    w.TRANSADDR = Value(rt::is_true(entry(w, "TRANSADDR")));
-    w.TRANSDISC = Value(rt::is_true(entry(w, "TRANSDISC")));
-    w.TRANSFRQTY = Value(rt::is_true(entry(w, "TRANSFRQTY")));
-    w.TRANSTEL = Value(rt::is_true(entry(w, "TRANSTEL")));
+    w.TRANSADDR = Value(rt::is_true(entry(w, W::Msg::TRANSADDR())));
+    w.TRANSDISC = Value(rt::is_true(entry(w, W::Msg::TRANSDISC())));
+    w.TRANSFRQTY = Value(rt::is_true(entry(w, W::Msg::TRANSFRQTY())));
+    w.TRANSTEL = Value(rt::is_true(entry(w, W::Msg::TRANSTEL())));
     return true;
 }
 
@@ -161,8 +163,8 @@ bool read_sales_entries(W& w) {
 // entered; false after a message when a date is empty.
 template <class W>
 bool read_purchase_range(W& w) {
-    const Value from = entry(w, "MDATEFROM");
-    const Value upto = entry(w, "MDATEUPTO");
+    const Value from = entry(w, ::names::ui_core::control::MDATEFROM());
+    const Value upto = entry(w, ::names::ui_core::control::MDATEUPTO());
     if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
         util::ui().error_box(GOMAINWINDOW, "Empty Date");
         return false;
@@ -212,32 +214,34 @@ private:
 using namespace vrqexport_cpp;
 
 Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
-    if (control_named(sym("MDATEFROM")).is_object()) return ui::PARAMETERDATAWINDOW::SHOW({});
+    if (control_named(Value(::names::ui_core::control::MDATEFROM())).is_object())
+        return ui::PARAMETERDATAWINDOW::SHOW({});
     LSALEFLAG = Value(rt::is_true(a[0]));
     MSTKCODE = Value(rt::string_or_empty(GCSTOCKISTSEP));
     MPACKAGE = Value(rt::string_or_empty(a[1]));
     const int32_t today = util::current_date();
     if (rt::is_true(LSALEFLAG)) {
-        RESTPARAMSOFCLASSUSER(Value(this), Value("VRQSALES.REP"),
-                              {sym("TRANSFRQTY"), sym("TRANSDISC"), sym("TRANSADDR"), sym("TRANSTEL")});
-        RESTPARAMSOFCLASSUSER(Value(this), Value("VRQSGRP.REP"), {sym("MGLIST")});
+        RESTPARAMSOFCLASSUSER(
+            Value(this), Value("VRQSALES.REP"),
+            {Value(Msg::TRANSFRQTY()), Value(Msg::TRANSDISC()), Value(Msg::TRANSADDR()), Value(Msg::TRANSTEL())});
+        RESTPARAMSOFCLASSUSER(Value(this), Value("VRQSGRP.REP"), {Value(Msg::MGLIST())});
         DATEFROM = Value::date(today - 28);
-        core::add_param_rows(
-            Value(this),
-            {{.row = 1,
-              .caption = "Enter Month/Year for Data Transfer",
-              .caption_width = 24,
-              .field = "MDATEFROM",
-              .field_width = 8,
-              .value = DATEFROM,
-              .spec = month_spec("CHARACTER7"),
-              .kind = ParamKind::Edit,
-              .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE()) ? "TBEXPIRYSLE" : "TBDATESLE"}});
+        core::add_param_rows(Value(this), {{.row = 1,
+                                            .caption = "Enter Month/Year for Data Transfer",
+                                            .caption_width = 24,
+                                            .field = ::names::ui_core::control::MDATEFROM(),
+                                            .field_width = 8,
+                                            .value = DATEFROM,
+                                            .spec = month_spec("CHARACTER7"),
+                                            .kind = ParamKind::Edit,
+                                            .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE())
+                                                          ? ::names::tables_windows::cls::TBEXPIRYSLE()
+                                                          : ::names::ui_controls::cls::TBDATESLE()}});
         add_sales_option_rows(*this);
         core::add_param_rows(Value(this), {{.row = 7,
                                             .caption = "Group List...",
                                             .caption_width = 15,
-                                            .field = "PBGROUPLIST",
+                                            .field = Msg::PBGROUPLIST(),
                                             .kind = ParamKind::PushButton},
                                            vrq_empty_line(5.5)});
         rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
@@ -383,24 +387,25 @@ void add_purchase_rows(ui::PARAMETERDATAWINDOW& w, const Value& from, const Valu
 }  // namespace vrqexport_cpp
 
 Value VRQEXPORTFILES::SHOW(rt::Args a) {
-    if (control_named(sym("MDATEFROM")).is_object()) return ui::PARAMETERDATAWINDOW::SHOW({});
+    if (control_named(Value(::names::ui_core::control::MDATEFROM())).is_object())
+        return ui::PARAMETERDATAWINDOW::SHOW({});
     LSALEFLAG = Value(rt::is_true(a[0]));
     const Value* code = rt::dyn::find(::names::transfer_windows::var::GCSTOCKIST());
     MSTKCODE = Value(code ? rt::string_or_empty(*code) : std::string());
     const int32_t today = util::current_date();
     if (rt::is_true(LSALEFLAG)) {
         DATEFROM = Value::date(today - 28);
-        core::add_param_rows(
-            Value(this),
-            {{.row = 1,
-              .caption = "Enter Month/Year for Data Transfer",
-              .caption_width = 24,
-              .field = "MDATEFROM",
-              .field_width = 8,
-              .value = DATEFROM,
-              .spec = month_spec("CHARACTER8"),
-              .kind = ParamKind::Edit,
-              .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE()) ? "TBEXPIRYSLE" : "TBDATESLE"}});
+        core::add_param_rows(Value(this), {{.row = 1,
+                                            .caption = "Enter Month/Year for Data Transfer",
+                                            .caption_width = 24,
+                                            .field = ::names::ui_core::control::MDATEFROM(),
+                                            .field_width = 8,
+                                            .value = DATEFROM,
+                                            .spec = month_spec("CHARACTER8"),
+                                            .kind = ParamKind::Edit,
+                                            .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE())
+                                                          ? ::names::tables_windows::cls::TBEXPIRYSLE()
+                                                          : ::names::ui_controls::cls::TBDATESLE()}});
         add_sales_option_rows(*this);
         core::add_param_rows(Value(this), {vrq_empty_line(5.5)});
         rt::send(*this, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
