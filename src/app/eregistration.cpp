@@ -1,6 +1,6 @@
 #include "app/eregistration.h"
 
-#include "app/ombrel.h"
+#include "app/online.h"
 #include "app/openhooks.h"
 #include "core/fieldtypes.h"
 #include "names/app/control.h"

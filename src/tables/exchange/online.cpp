@@ -1,4 +1,4 @@
-#include "tables/exchange/ombrel.h"
+#include "tables/exchange/online.h"
 
 #include "core/tabledecl.h"
 

@@ -1,4 +1,4 @@
-#include "exchange/windows/ombrelservers.h"
+#include "exchange/windows/onlineservers.h"
 
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/ombrelreg.h"
+#include "app/onlinereg.h"
 
 #include "core/fieldtypes.h"
 #include "exchange/online/credentials.h"
@@ -17,7 +17,7 @@
 
 using rt::Value;
 
-namespace ombrelreg_parts {
+namespace onlinereg_parts {
 
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
@@ -37,9 +37,9 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"OmbrelReg", {0, 0, 278, 115}, "Ombrel Registration", {"MS Shell Dlg", 8}, kControls};
 
-}  // namespace ombrelreg_parts
+}  // namespace onlinereg_parts
 
-using namespace ombrelreg_parts;
+using namespace onlinereg_parts;
 using namespace settings_pages;
 
 Value OMBRELREG::INIT(rt::Args a) {

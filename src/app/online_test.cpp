@@ -1,7 +1,7 @@
 // The online-service companion: the argument line from the settings, the
 // gate on the service being on and connected, the private hand-over file
 // and the companion started with the thirteen fields.
-#include "app/ombrel.h"
+#include "app/online.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

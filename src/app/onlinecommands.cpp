@@ -1,4 +1,4 @@
-#include "app/ombrelcommands.h"
+#include "app/onlinecommands.h"
 
 #include "app/mainwindow.h"
 #include "app/tempclass.h"

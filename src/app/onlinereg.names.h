@@ -1,10 +1,10 @@
-// Written by cmake/declared_classes.py from src/app/ombrelreg.h and the declarations of its
+// Written by cmake/declared_classes.py from src/app/onlinereg.h and the declarations of its
 // library: the names of its classes, each in its own class's scope (CLASS::Msg its
 // members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
 // numbers). The build writes it again: change the declarations, not this file.
 #pragma once
 
-#include "app/ombrelreg.h"
+#include "app/onlinereg.h"
 #include "platform/runtime/symbol.h"
 
 // OMBRELREG: its members.

@@ -1,7 +1,7 @@
 // The credentials window: it shows what the credentials file holds (the
 // password from the protected store), and Register writes the file without
 // the password and closes.
-#include "app/ombrelreg.h"
+#include "app/onlinereg.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // listed and ticked, the selection buttons, Verify appending the ticked
 // lines to INV_DTL each time it is pressed, nothing called complete when
 // nothing was ticked, and Esc closing the window.
-#include "exchange/windows/ombrelwin.h"
+#include "exchange/windows/onlinewin.h"
 
 #include <gtest/gtest.h>
 

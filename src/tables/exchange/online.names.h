@@ -1,11 +1,11 @@
-// Written by cmake/declared_classes.py from src/tables/exchange/ombrel.h and the declarations of its
+// Written by cmake/declared_classes.py from src/tables/exchange/online.h and the declarations of its
 // library: the names of its classes, each in its own class's scope (CLASS::Msg its
 // members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
 // numbers). The build writes it again: change the declarations, not this file.
 #pragma once
 
 #include "platform/runtime/symbol.h"
-#include "tables/exchange/ombrel.h"
+#include "tables/exchange/online.h"
 
 // INV_DTL: its fields.
 struct INV_DTL::Fld {

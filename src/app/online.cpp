@@ -1,4 +1,4 @@
-#include "app/ombrel.h"
+#include "app/online.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // The purchase-order grids' servers: the rows UPDATEDATA writes, the values
 // the price server does not keep, and the order server over the window's
 // own array.
-#include "exchange/windows/ombrelservers.h"
+#include "exchange/windows/onlineservers.h"
 
 #include <gtest/gtest.h>
 

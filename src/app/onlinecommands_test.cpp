@@ -2,7 +2,7 @@
 // to the companion program, the forwarders, the order download's modes,
 // and the jobs the real timer starts, whose commands all run on the window
 // thread.
-#include "app/ombrelcommands.h"
+#include "app/onlinecommands.h"
 
 #include <gtest/gtest.h>
 

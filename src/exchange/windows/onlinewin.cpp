@@ -1,4 +1,4 @@
-#include "exchange/windows/ombrelwin.h"
+#include "exchange/windows/onlinewin.h"
 
 #include "exchange/online/verify.h"
 #include "exchange/windows/ticks.h"
@@ -21,7 +21,7 @@
 
 using rt::Value;
 
-namespace ombrelwin_parts {
+namespace onlinewin_parts {
 
 using gui::ControlKind;
 
@@ -76,9 +76,9 @@ std::vector<exchange_online::VerifyRow> rows_of(const Value& array) {
     return out;
 }
 
-}  // namespace ombrelwin_parts
+}  // namespace onlinewin_parts
 
-using namespace ombrelwin_parts;
+using namespace onlinewin_parts;
 
 namespace exchange_windows {
 
