@@ -1,10 +1,10 @@
-// Written by cmake/declared_classes.py from src/exchange/windows/velmoraconsole.h and the declarations of its
+// Written by cmake/declared_classes.py from src/exchange/windows/consolidationconsole.h and the declarations of its
 // library: the names of its classes, each in its own class's scope (CLASS::Msg its
 // members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
 // numbers). The build writes it again: change the declarations, not this file.
 #pragma once
 
-#include "exchange/windows/velmoraconsole.h"
+#include "exchange/windows/consolidationconsole.h"
 #include "platform/runtime/symbol.h"
 
 // VELMORACONSOLE: its members.

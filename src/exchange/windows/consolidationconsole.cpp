@@ -1,4 +1,4 @@
-#include "exchange/windows/velmoraconsole.h"
+#include "exchange/windows/consolidationconsole.h"
 
 #include "core/context.h"
 #include "core/dbfserver.h"

@@ -3,7 +3,7 @@
 // rows for the accounts user and the others, the period's refusals, a run
 // that goes through and closes the window with its times, and a run that
 // cannot go, which leaves the window open and says why.
-#include "exchange/windows/velmoraconsole.h"
+#include "exchange/windows/consolidationconsole.h"
 
 #include <gtest/gtest.h>
 
