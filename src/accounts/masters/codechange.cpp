@@ -7,6 +7,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
 #include "core/dbfserver.h"
+#include "core/maintlock.h"
 #include "names/admin/field.h"
 #include "names/tables_accounts/ACCOUNT.h"
 #include "names/tables_accounts/GLLINK.h"
@@ -66,6 +67,10 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
         util::ui().error_box(owner, "Invalid New Account Code");
         return false;
     }
+    // Held from the code's check to the rewrite's end: a second station
+    // merging the same account meanwhile would add its balance twice.
+    core::MaintenanceLock lock(merge ? "Merge Account Code" : "Change Account Code");
+    if (!lock.held_or_said()) return false;
     Tables t;
     DBFSERVER* accounts = t.open("ACCOUNT");
     if (!accounts) {
@@ -214,6 +219,8 @@ bool change_schedule_number(long old_no, long new_no, util::Progress* progress) 
         util::ui().error_box(owner, "Invalid New Schedule No.");
         return false;
     }
+    core::MaintenanceLock lock("Change Schedule No.");
+    if (!lock.held_or_said()) return false;
     Tables t;
     DBFSERVER* schedules = t.open("SCHEDULE");
     DBFSERVER* accounts = t.open("ACCOUNT");
