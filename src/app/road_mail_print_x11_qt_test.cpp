@@ -757,11 +757,15 @@ TEST(MailAndPrintRoadOnX, AtTwoScreenSizes) {
     for (auto [w, h] : screenkit::kScreenSizes) {
         SCOPED_TRACE(w);
         testkit::TempDir root;
-        for (const char* sub : {"windows", "home/drives/c/KN", "home/drives/a", "xdg/vrq", "out"})
+        for (const char* sub : {"windows", "home/drives/c/KN", "home/drives/a", "xdg/vrq", "out", "run"})
             std::filesystem::create_directories(root.file(sub));
+        std::filesystem::permissions(root.file("run"), std::filesystem::perms::owner_all);
         // The sample company, made by its maker in the program folder C:\KN.
+        // The maker and the program keep their folder locks under this root,
+        // so another copy of the road on the machine holds its own C:\KN.
         int status = -1;
-        const std::string made = vrqtest::run("HOME='" + root.str() + "' XDG_CONFIG_HOME='" + root.file("xdg") +
+        const std::string made = vrqtest::run("HOME='" + root.str() + "' XDG_RUNTIME_DIR='" + root.file("run") +
+                                                  "' XDG_CONFIG_HOME='" + root.file("xdg") +
                                                   "' VRQ_HOME='" + root.file("home") + "' " +
                                                   os::test::sample_company_exe() + " --month " + kMonth + " '" +
                                                   root.file("home/drives/c/KN") + "' 2>&1",
@@ -772,6 +776,10 @@ TEST(MailAndPrintRoadOnX, AtTwoScreenSizes) {
         x11kit::WindowManager wm(x.display());
         ASSERT_TRUE(wm.up()) << "openbox did not start (scripts/setup installs it)";
         ::setenv(kRootEnv, root.str().c_str(), 1);
+        const char* const runtime_set = std::getenv("XDG_RUNTIME_DIR");
+        const bool had_runtime = runtime_set != nullptr;
+        const std::string kept_runtime = had_runtime ? runtime_set : "";
+        ::setenv("XDG_RUNTIME_DIR", root.file("run").c_str(), 1);
         ::setenv(kSizeEnv, (std::to_string(w) + "x" + std::to_string(h)).c_str(), 1);
         const auto started = std::chrono::steady_clock::now();
         status = x11kit::run_child("MailAndPrintRoadOnXServer.*", x.display(), kChildFlag, 240);
@@ -779,6 +787,8 @@ TEST(MailAndPrintRoadOnX, AtTwoScreenSizes) {
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         ::unsetenv(kRootEnv);
         ::unsetenv(kSizeEnv);
+        if (had_runtime) ::setenv("XDG_RUNTIME_DIR", kept_runtime.c_str(), 1);
+        else ::unsetenv("XDG_RUNTIME_DIR");
         EXPECT_EQ(status, 0) << "the road did not end well (its pictures are in " << here << ")";
         if (status != 0 && status != 1) continue;
         // What reached the disk, read by readers we did not write: the
