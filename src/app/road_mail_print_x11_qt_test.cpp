@@ -12,7 +12,8 @@
 // and transferred to the floppy (asked first: No leaves nothing, Yes writes
 // the archive) and by mail (No); then Change Company, the company list
 // printed to the screen and the preview mailed (the same password arrives,
-// though the program folder is the default one then); the list printed to
+// though the program folder is the default one then; its 132-column lines
+// drawn whole, scrolling across); the list printed to
 // a PDF chosen in the printer set-up, and to a file (each saying where it
 // went); the end of the program.
 //
@@ -556,6 +557,66 @@ void setup_pdf(Clerk& c, const std::string& file, const std::string& picture) {
     });
 }
 
+// The preview's text, its window's member.
+gui::Element* preview_text() {
+    gui::WINDOW* w = shown_window("PREVIEWWINDOW");
+    const Value t = w && rt::is_access(*w, "ODCCTEXT"_sym) ? rt::access(Value(w), "ODCCTEXT"_sym) : Value();
+    return t.is_object() ? dynamic_cast<gui::Element*>(t.object_value()) : nullptr;
+}
+
+// The preview of the list in its 132 columns: each row it draws is a whole
+// line of the report (none broken at the preview's width), the heading's
+// among them, and the lines wider than the preview scroll across.
+void preview_rows_whole(Clerk& c) {
+    struct Shown {
+        std::vector<std::string> rows, lines;
+        qtgui::GridScroll across;
+        std::string missing;
+    };
+    c.driver().try_wait(
+        [] {
+            gui::Element* t = preview_text();
+            return t && !qtgui::text_rows(*t).empty();
+        },
+        5000);
+    const Shown s = c.driver()
+                        .on_gui([] {
+                            Shown out;
+                            gui::Element* t = preview_text();
+                            if (!t) {
+                                out.missing = "no text shown in the preview";
+                                return out;
+                            }
+                            out.rows = qtgui::text_rows(*t);
+                            std::string line;
+                            for (char ch : qtgui::widget_text(*t) + "\n") {
+                                if (ch == '\n') {
+                                    out.lines.push_back(line);
+                                    line.clear();
+                                } else if (ch != '\r') {
+                                    line += ch;
+                                }
+                            }
+                            out.across = qtgui::text_horizontal_scroll(*t);
+                            return out;
+                        })
+                        .value_or(Shown{{}, {}, {}, "the program did not answer"});
+    ASSERT_GT(s.rows.size(), 5u) << s.missing;
+    std::string all;
+    for (const std::string& r : s.rows) all += "[" + r + "]\n";
+    for (size_t i = 0; i < s.rows.size() && i < s.lines.size(); ++i)
+        EXPECT_EQ(s.rows[i], s.lines[i]) << "row " << i << " is not the report's whole line:\n" << all;
+    size_t widest = 0;
+    bool heading = false;
+    for (const std::string& r : s.rows) {
+        widest = std::max(widest, r.size());
+        heading = heading || (r.find("Company") == 0 && r.find("Address for Report") != std::string::npos);
+    }
+    EXPECT_TRUE(heading) << "the heading is not on one row:\n" << all;
+    EXPECT_GT(widest, 120u) << all;
+    EXPECT_GT(s.across.maximum, 0) << "the 132 columns do not scroll across";
+}
+
 std::string pdf_text(const std::string& file) { return cupstest::output_of("pdftotext -layout '" + file + "' - 2>&1"); }
 
 void walk(Clerk& c, const std::string& root, Servers& servers) {
@@ -652,6 +713,7 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     c.click_in([] { return list_print_control("PUSHREPOKBUTTON"); }, "OK");
     c.window("PREVIEWWINDOW");
     c.shot("list-preview");
+    preview_rows_whole(c);
     c.click("PREVIEWWINDOW", "PREVIEWEMAIL");
     c.window("EMAILWINDOW");
     EXPECT_EQ(rt::alltrim(c.driver().on_gui([] {

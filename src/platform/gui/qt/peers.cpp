@@ -40,6 +40,8 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -1185,6 +1187,13 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         bool files = (e.exstyle() & gui::WS_EX_ACCEPTFILES) != 0;
         if (files) w->setAcceptDrops(true);
         if (QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(w); te && files) te->viewport()->setAcceptDrops(true);
+        // A multi-line edit breaks its lines at its width unless it scrolls
+        // across (a horizontal scroll bar, or scrolling as the text grows):
+        // then each line stays whole, as a report's wide lines must.
+        if (QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(w))
+            te->setLineWrapMode(e.has_style(gui::WS_HSCROLL) || e.has_style(gui::ES_AUTOHSCROLL)
+                                    ? QPlainTextEdit::NoWrap
+                                    : QPlainTextEdit::WidgetWidth);
         // A fixed text with a border is drawn in a plain frame.
         if (QLabel* l = qobject_cast<QLabel*>(w); l && as<gui::FIXEDTEXT>(e))
             l->setFrameShape(e.has_style(gui::WS_BORDER) ? QFrame::Box : QFrame::NoFrame);
@@ -1576,6 +1585,35 @@ std::string widget_font_family(gui::Element& e) {
     QtBackend* b = QtBackend::current();
     QWidget* w = b ? b->widget(e) : nullptr;
     return w ? bytes(QFontInfo(w->font()).family()) : std::string();
+}
+
+std::vector<std::string> text_rows(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(b ? b->widget(e) : nullptr);
+    std::vector<std::string> out;
+    if (!te) return out;
+    // The edit lays out the blocks it shows (and those before them) only.
+    for (QTextBlock block = te->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (!layout || layout->lineCount() == 0) {
+            if (!out.empty()) break;
+            continue;
+        }
+        const QString text = block.text();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            out.push_back(bytes(text.mid(line.textStart(), line.textLength())));
+        }
+    }
+    return out;
+}
+
+GridScroll text_horizontal_scroll(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(b ? b->widget(e) : nullptr);
+    if (!te) return {};
+    const QScrollBar* s = te->horizontalScrollBar();
+    return {s->value(), s->maximum(), s->pageStep()};
 }
 
 std::string widget_display_text(gui::Element& e) {

@@ -186,6 +186,12 @@ struct GridScroll {
     int page = 0;
 };
 GridScroll grid_horizontal_scroll(gui::Element& grid);
+// The rows a multi-line edit draws its text in, in code page 437, from its
+// first laid-out line on: a line broken at the widget's width gives a row
+// for each piece. Empty for other widgets.
+std::vector<std::string> text_rows(gui::Element& edit);
+// Where a multi-line edit's sideways scroll bar stands.
+GridScroll text_horizontal_scroll(gui::Element& edit);
 // The entries of the drop-down list a grid shows under the cell being
 // edited, as it draws them (none when no list shows).
 std::vector<std::string> grid_drop_list(gui::Element& grid);
