@@ -71,10 +71,15 @@ using rt::Value;
 
 namespace {
 
+// Where the child writes its findings, and whether a window manager frames
+// its windows.
+const char* const kOutEnv = "VRQ_LAYOUT_FINDINGS";
+const char* const kManagedEnv = "VRQ_LAYOUT_MANAGED";
+
 // ---- what a window class shows wrong -----------------------------------------
 
 // One fault: the class, the check it fails ("text", "overlap", "combo",
-// "page", "screen", "place", "boxtext", "caption", "edge", "open"), the control (its name
+// "page", "screen", "place", "decorated", "boxtext", "caption", "edge", "open"), the control (its name
 // symbol or #id; two names for an overlap) and what is wrong, in pixels.
 struct Finding {
     std::string cls, check, control, detail;
@@ -251,6 +256,17 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                 "," + std::to_string(f.y) + " " + std::to_string(f.width) + "x" + std::to_string(f.height) +
                 ", outside " + std::to_string(d.area.x) + "," + std::to_string(d.area.y) + " " +
                 std::to_string(d.area.width) + "x" + std::to_string(d.area.height));
+    // Under a window manager, the frame it drew (its title bar and borders,
+    // which may be thicker than the ones the window counts) lies on the
+    // screen too.
+    const gui::Rect& m = d.decorated;
+    if (d.top && d.managed && (m.x < 0 || m.y < 0 || m.right() > d.screen.width || m.bottom() > d.screen.height))
+        add("decorated", "window",
+            "its frame drawn by the window manager at " + std::to_string(m.x) + "," + std::to_string(m.y) + " " +
+                std::to_string(m.width) + "x" + std::to_string(m.height) + " is not on the " +
+                std::to_string(d.screen.width) + "x" + std::to_string(d.screen.height) + " screen (" +
+                std::to_string(std::max({-m.x, -m.y, m.right() - d.screen.width, m.bottom() - d.screen.height})) +
+                " px out)");
     return out;
 }
 
@@ -456,6 +472,7 @@ private:
         std::function<bool(gui::WINDOW&)> match;
         gui::SHELLWINDOW* shell = nullptr;
         bool done = false, measured = false;
+        int frame_waits = 50;
         qtgui::DrawnWindow drawn;
     };
 
@@ -467,6 +484,9 @@ private:
             for (gui::WINDOW* w : all_windows()) {
                 if (!p->match(*w) || !qtgui::widget_visible(*w)) continue;
                 p->drawn = qtgui::drawn_window(*w);
+                // Under a window manager a top window is measured once the
+                // manager has framed it (a few tries at most).
+                if (std::getenv(kManagedEnv) && p->drawn.top && !p->drawn.managed && p->frame_waits-- > 0) break;
                 p->measured = p->done = true;
                 close_all(p->shell);
                 return;
@@ -1290,12 +1310,11 @@ std::string self_exe() {
     return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
 }
 
-const char* const kOutEnv = "VRQ_LAYOUT_FINDINGS";
-
-// Runs the sweep in a child process on an offscreen screen of the size;
-// the findings, or nothing and a failure when the child did not finish.
-std::vector<Finding> sweep_on_screen(int width, int height, const std::string& test_name,
-                                     const std::string& x_display) {
+// Runs the sweep in a child process on an offscreen screen of the size (or
+// on the X display given, `managed` when a window manager runs there); the
+// findings, or nothing and a failure when the child did not finish.
+std::vector<Finding> sweep_on_screen(int width, int height, const std::string& test_name, const std::string& x_display,
+                                     bool managed = false) {
     testkit::TempDir tmp;
     const std::string config = tmp.file("screen.json"), found = tmp.file("findings.txt"), log = tmp.file("log.txt");
     {
@@ -1305,8 +1324,9 @@ std::vector<Finding> sweep_on_screen(int width, int height, const std::string& t
     }
     const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
                                                    : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
-    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " " + kOutEnv + "=" + found + " '" +
-                            self_exe() + "' --gtest_filter=" + test_name + " >'" + log + "' 2>&1";
+    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform +
+                            (managed ? " " + std::string(kManagedEnv) + "=1" : "") + " " + kOutEnv + "=" + found +
+                            " '" + self_exe() + "' --gtest_filter=" + test_name + " >'" + log + "' 2>&1";
     const int rc = std::system(cmd.c_str());
     std::vector<Finding> out;
     std::ifstream in(found);
@@ -1474,14 +1494,14 @@ void run_check(int width, int height, const std::string& x_display = {}) {
 // The same for the reports' parameter windows: every report class the
 // program registers was opened, by each command that opens it, and what
 // was measured holds against the reports' known faults.
-void run_report_check(int width, int height, const std::string& x_display = {}) {
+void run_report_check(int width, int height, const std::string& x_display = {}, bool managed = false) {
     const std::string test = std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "." +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     if (std::getenv(kOutEnv)) {
         write_findings(run_report_sweep());
         return;
     }
-    std::vector<Finding> found = sweep_on_screen(width, height, test, x_display);
+    std::vector<Finding> found = sweep_on_screen(width, height, test, x_display, managed);
     std::set<std::string> reports, utilities, opened;
     int openings = 0, measured = 0;
     for (const Finding& f : found) {
@@ -1522,18 +1542,24 @@ TEST(WindowLayoutOnQt, EveryWindowClassAt1024x768) { run_check(1024, 768); }
 
 TEST(WindowLayoutOnQt, EveryWindowClassAt1280x1024) { run_check(1280, 1024); }
 
-// The same on a real X server of the test's own (Xvfb, no window
-// manager) at each screen size.
+// The same on a real X server of the test's own (Xvfb, no window manager,
+// or the window manager a clerk's desktop runs) at each screen size.
 namespace {
 void run_check_on_an_x_server(
     int width, int height,
-    void (*check)(int, int, const std::string&) = [](int w, int h, const std::string& x) { run_check(w, h, x); }) {
+    void (*check)(int, int, const std::string&) = [](int w, int h, const std::string& x) { run_check(w, h, x); },
+    bool with_manager = false) {
     if (std::getenv(kOutEnv)) {
         check(width, height, {});
         return;
     }
     x11kit::Xvfb x(width, height);
     ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    std::unique_ptr<x11kit::WindowManager> wm;
+    if (with_manager) {
+        wm = std::make_unique<x11kit::WindowManager>(x.display());
+        ASSERT_TRUE(wm->up()) << "openbox did not start (scripts/setup installs it)";
+    }
     check(width, height, x.display());
 }
 }  // namespace
@@ -1543,17 +1569,21 @@ TEST(WindowLayoutOnQt, EveryWindowClassOnAnXServerAt1024x768) { run_check_on_an_
 TEST(WindowLayoutOnQt, EveryWindowClassOnAnXServerAt1280x1024) { run_check_on_an_x_server(1280, 1024); }
 
 // Every report's parameter window, opened as its menu commands open it,
-// offscreen and on an X server of the test's own at each screen size.
+// offscreen and on an X server of the test's own at each screen size, the
+// window manager a clerk's desktop runs (openbox) framing it there: each
+// lies on the screen with the frame the manager draws around it.
 TEST(ReportParameterWindowLayoutOnQt, EveryReportAt1024x768) { run_report_check(1024, 768); }
 
 TEST(ReportParameterWindowLayoutOnQt, EveryReportAt1280x1024) { run_report_check(1280, 1024); }
 
 TEST(ReportParameterWindowLayoutOnQt, EveryReportOnAnXServerAt1024x768) {
-    run_check_on_an_x_server(1024, 768, [](int w, int h, const std::string& x) { run_report_check(w, h, x); });
+    run_check_on_an_x_server(
+        1024, 768, [](int w, int h, const std::string& x) { run_report_check(w, h, x, true); }, true);
 }
 
 TEST(ReportParameterWindowLayoutOnQt, EveryReportOnAnXServerAt1280x1024) {
-    run_check_on_an_x_server(1280, 1024, [](int w, int h, const std::string& x) { run_report_check(w, h, x); });
+    run_check_on_an_x_server(
+        1280, 1024, [](int w, int h, const std::string& x) { run_report_check(w, h, x, true); }, true);
 }
 
 // The report sweep measures a report's own rows in its parameter window: a
@@ -1741,6 +1771,32 @@ TEST(WindowLayoutOnQt, TheCheckSeesADataWindowsControlsOnItsScrolledSurface) {
     rt::send(*w, "DESTROY"_sym);
     rt::send(*shell, "DESTROY"_sym);
     gui::Model::reset(gui::make_headless_backend());
+}
+
+// A top window whose frame, as the window manager draws it, hangs 8 px
+// below a 768-px screen is found, though the frame the window counts fits;
+// the same frame on the screen, or one the manager has not framed yet, is
+// not.
+TEST(WindowLayoutOnQt, TheCheckSeesAWindowManagersFrameOffTheScreen) {
+    qtgui::DrawnWindow d;
+    d.ok = d.top = true;
+    d.screen = {1024, 768};
+    d.area = {0, 0, 1024, 768};
+    d.frame = {0, 500, 620, 268};
+    d.decorated = {0, 500, 620, 276};
+    auto found = [&d] {
+        std::vector<std::string> out;
+        for (const Finding& f : check_drawn("TEST", d)) out.push_back(f.check + ": " + f.detail);
+        return out;
+    };
+    d.managed = true;
+    EXPECT_EQ(found(), (std::vector<std::string>{"decorated: its frame drawn by the window manager at 0,500 620x276 is "
+                                                 "not on the 1024x768 screen (8 px out)"}));
+    d.managed = false;
+    EXPECT_TRUE(found().empty());
+    d.managed = true;
+    d.decorated = {0, 492, 620, 276};
+    EXPECT_TRUE(found().empty());
 }
 
 // A message box must show each line of its text in a label and its whole

@@ -269,6 +269,10 @@ DrawnWindow drawn_window(gui::Element& window) {
         const int caption = window.has_style(gui::WS_CAPTION) ? b->frame_metrics().caption : 0;
         out.frame = {outer->x(), outer->y(), g.width() + 2 * border, g.height() + 2 * border + caption};
         out.area = rect_of(screen);
+        const QRect drawn = outer->frameGeometry();
+        out.decorated = rect_of(drawn);
+        // Only an X server has a window manager to draw one.
+        out.managed = drawn != g && QGuiApplication::platformName() == QLatin1String("xcb");
     }
     if (!out.title.empty() && window.has_style(gui::WS_CAPTION)) {
         // The caption's room in a title bar as the style lays one out over

@@ -50,6 +50,11 @@ struct DrawnWindow {
     bool top = false;   // a top-level window (else a child of the main window's client area)
     gui::Rect frame;    // top-level: its frame on the screen; child: its place in the client area
     gui::Rect area;     // what it must lie inside: the screen or the main window's client area
+    // Top-level under a window manager: the frame it drew around the window
+    // (title bar, borders, the handle under it) on the screen, once it has
+    // said how thick it is (`managed`); the widget's own place until then.
+    gui::Rect decorated;
+    bool managed = false;
     gui::Size screen;   // the screen's size
     std::string title;  // the caption Qt shows
     // The caption's width in the title font, and its room in a title bar
