@@ -67,9 +67,11 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
         util::ui().error_box(owner, "Invalid New Account Code");
         return false;
     }
-    // Held from the code's check to the rewrite's end: a second station
-    // merging the same account meanwhile would add its balance twice.
-    core::MaintenanceLock lock(merge ? "Merge Account Code" : "Change Account Code");
+    // Held from before the codes are looked up to the end of the rewrite: a
+    // second station's change or merge planned from what it read before
+    // this one's rewrite would apply it again after it (a merge's balances
+    // added twice).
+    core::MaintenanceLock lock(merge ? "Account Code Merge" : "Account Code Change");
     if (!lock.held_or_said()) return false;
     Tables t;
     DBFSERVER* accounts = t.open("ACCOUNT");
@@ -219,7 +221,7 @@ bool change_schedule_number(long old_no, long new_no, util::Progress* progress) 
         util::ui().error_box(owner, "Invalid New Schedule No.");
         return false;
     }
-    core::MaintenanceLock lock("Change Schedule No.");
+    core::MaintenanceLock lock("Schedule No. Change");
     if (!lock.held_or_said()) return false;
     Tables t;
     DBFSERVER* schedules = t.open("SCHEDULE");
