@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "core/dbfmaintain.h"
 #include "core/globalconst.h"
 #include "core/globaltable.h"
+#include "core/maintlock.h"
 #include "core/register.h"
 #include "core/testkit.h"
 #include "core/tooltrials.h"
@@ -514,6 +517,89 @@ TEST_F(Maintenance, TableInUseIsLeftAsItIs) {
     EXPECT_FALSE(dir.exists("TESTCUST.IMP"));
     EXPECT_TRUE(hook_log().empty());
     EXPECT_EQ(codes(*other), "B C ");
+}
+
+// Two stations on the company, each running indexing, the repair, the
+// structure check, the blank records' deletion or the index files' deletion
+// over the customers under the tool's maintenance lock, as the main
+// window's commands run them: while one stands in the middle of its run the
+// other is refused with a box naming the tool; started together, one runs
+// and the other is refused (or runs after it). The table is that of one
+// run, its index finding its rows.
+TEST_F(Maintenance, TwoStationsOnTheCompanyLeaveTheTableOfOneRun) {
+    make_customers();
+    // The number table is there, as in every company in use.
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    TempDir start;
+    std::filesystem::copy(dir.str(), start.str(), std::filesystem::copy_options::recursive);
+    auto table = [&] {
+        std::string out;
+        if (auto rows = testkit::rows_by_dbfread(dir.file("TESTCUST.DBF"), "CODE,AMT"))
+            for (const std::string& r : *rows) out += r + "\n";
+        auto s = open("TESTCUST");
+        out += s->used() && s->seek(Value("C"), false) ? "C found\n" : "C not found\n";
+        s->CLOSE();
+        return out;
+    };
+    const int trials = testkit::random_trials();
+    const int rounds = trials > 0 ? std::max(2, trials / 5) : 2;
+    int runs = 0, faulty = 0;
+    for (auto [op, task] : {std::pair{"I", "Indexing"},
+                            {"R", "File Repair"},
+                            {"V", "Structure Verify"},
+                            {"B", "Delete Blank Records"},
+                            {"C", "Delete Index Files"}}) {
+        SCOPED_TRACE(op);
+        // 0: ran, 1: refused with a box, 2: refused without a word.
+        auto run = [&, op = op, task = task] {
+            ui.shown.clear();
+            core::MaintenanceLock lock(task);
+            const bool ran = lock.held_or_said() && show(*runner(rows({{"TESTCUST", ""}})), {Value(op)});
+            return ran && ui.shown.empty() ? 0 : ui.shown.empty() ? 2 : 1;
+        };
+        put_back(start, dir.str());
+        ASSERT_EQ(run(), 0);
+        GLOBALCLOSE();
+        const std::string whole = table();
+
+        put_back(start, dir.str());
+        {
+            testkit::StoppedWriter first("#1", run);
+            ASSERT_TRUE(first.stopped());
+            EXPECT_EQ(run(), 1);
+            ASSERT_FALSE(ui.shown.empty());
+            EXPECT_NE(ui.shown.back().text.find(std::string("(") + task + ") is already running"), std::string::npos)
+                << ui.shown.back().text;
+            EXPECT_EQ(first.go_on(), 0);
+        }
+        GLOBALCLOSE();
+        EXPECT_EQ(table(), whole);
+
+        for (int round = 0; round < rounds; ++round) {
+            put_back(start, dir.str());
+            int go[2];
+            ASSERT_EQ(::pipe(go), 0);
+            pid_t pids[2];
+            for (pid_t& pid : pids)
+                pid = testkit::spawn([&] {
+                    ::close(go[1]);
+                    char g;
+                    return ::read(go[0], &g, 1) == 0 ? run() : 3;
+                });
+            ::close(go[0]);
+            ::close(go[1]);  // both start now
+            const int a = testkit::wait_for(pids[0]), b = testkit::wait_for(pids[1]);
+            ++runs;
+            const bool fault = !((a == 0 || a == 1) && (b == 0 || b == 1)) || (a != 0 && b != 0) || table() != whole;
+            faulty += fault;
+            EXPECT_FALSE(fault) << "round " << round << ": stations ended " << a << "/" << b
+                                << " (2: refused without a word)";
+        }
+    }
+    if (trials > 0) testkit::report_random_trials(runs, faulty);
+    ui.shown.clear();
+    errors.clear();
 }
 
 // A repair killed between the renames that put the rebuilt table in place
