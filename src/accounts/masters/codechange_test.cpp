@@ -5,6 +5,8 @@
 #include "accounts/masters/codechange.h"
 
 #include "accounts/codechange_testkit.h"
+#include "core/maintlock.h"
+#include "core/testkit.h"
 #include "core/tooltrials.h"
 
 using namespace accountstest;
@@ -174,6 +176,24 @@ TEST_F(ScheduleNumbers, RefusalsAndAKilledRunChangeNothing) {
 }  // namespace
 
 namespace {
+
+// While another station's tool runs in the company, a merge, a code change
+// and a schedule renumbering are refused before they read a code, naming
+// that tool, and nothing changes.
+TEST_F(AccountCodes, EveryRewriteIsRefusedWhileAnotherStationsToolRuns) {
+    const std::string before = dump_all();
+    testkit::StationHolding other([] { return (new core::MaintenanceLock("Data Conversion"))->held(); });
+    ASSERT_TRUE(other.took());
+    EXPECT_FALSE(cm::change_account_code("C1", "C 2", true, nullptr));
+    EXPECT_FALSE(cm::change_account_code("C1", "K01", false, nullptr));
+    EXPECT_FALSE(cm::change_schedule_number(1, 12, nullptr));
+    ASSERT_EQ(ui.shown.size(), 3u);
+    for (const testkit::Shown& b : ui.shown)
+        EXPECT_NE(b.text.find("(Data Conversion) is already running"), std::string::npos) << b.text;
+    EXPECT_EQ(dump_all(), before);
+    EXPECT_EQ(other.end(), 0);
+    ui.shown.clear();
+}
 
 // A change and a merge of an account code, each killed at each of its
 // steps and at its writes and given a full disk from its writes on: once
