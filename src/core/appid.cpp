@@ -3,13 +3,12 @@
 #include <optional>
 
 #include "core/context.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
+#include "core/names.value.h"
+#include "core/names.var.h"
 #include "core/ui.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/core/value.h"
-#include "names/core/var.h"
-#include "names/platform_dbf/DATAFIELD.h"
-#include "names/util/setting.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
@@ -21,6 +20,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 
 namespace core {
 
@@ -93,10 +93,9 @@ using rt::Value;
 // The caption until the start method supplies its own block.
 Value default_heading() {
     const Value& gc = GOGLOBALCONST;
-    std::string name =
-        core::setting(GOCURCOMPANY, names::platform_dbf::DATAFIELD::NAME(), Value("")).is_string()
-            ? std::string(core::setting(GOCURCOMPANY, names::platform_dbf::DATAFIELD::NAME()).string_value())
-            : std::string();
+    std::string name = core::setting(GOCURCOMPANY, DATAFIELD::Msg::NAME(), Value("")).is_string()
+                           ? std::string(core::setting(GOCURCOMPANY, DATAFIELD::Msg::NAME()).string_value())
+                           : std::string();
     Value cur = core::setting(gc, names::util::setting::CURRENTDATE());
     Value user = core::setting(gc, names::core::setting::CUSERCODE(), Value(""));
     bool active = core::flag(gc, names::core::setting::LACTIVECONNECTION());

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "core/filesystem.h"
-#include "names/core/DBFSERVER.h"
-#include "names/util/setting.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ Value principal_prefix(const Value& code) {
     if (!flag(GOSYSCONST, ::names::util::setting::MULTIPCOMP())) return Value("");
     Value p = code;
     if (blank(p)) {
-        Value current = setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), Value(""));
+        Value current = setting(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(""));
         p = Value(current.is_string() ? rt::alltrim(current.string_value()) : std::string());
     }
     if (!p.is_string() || rt::alltrim(p.string_value()) == "1") return Value("");

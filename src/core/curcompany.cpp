@@ -1,15 +1,17 @@
 #include "core/curcompany.h"
 
+#include <utility>
+
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/platform_dbf/cls.h"
-#include "names/util/setting.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
@@ -21,6 +23,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -146,7 +149,7 @@ bool CURCOMPANYCLASS::UPDATE(const Value& code, const Value& table) {
             for (const Column& c : kColumns) this->*c.field = send(t, dbf::msg::FIELDGET(), {Value(c.column)});
             Value spec = rt::access(t, names::platform_dbf::cls::FILESPEC());
             std::string drive =
-                spec.is_object() ? rt::string_or_empty(rt::access(spec, names::core::msg::DRIVE())) : std::string();
+                spec.is_object() ? rt::string_or_empty(rt::access(spec, FILESPEC::Msg::DRIVE())) : std::string();
             DIR = Value(core::complete_company_dir(rt::alltrim(rt::string_or_empty(DIR)), drive));
         }
         if (opened_here)
@@ -190,8 +193,8 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
         return true;
     }
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
-    Value file = app.is_object() ? send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value("Company.Dbf")})
-                                 : Value("Company.Dbf");
+    Value file =
+        app.is_object() ? send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value("Company.Dbf")}) : Value("Company.Dbf");
     Value t = open_company_table(file);
     auto col = [&](const char* name) {
         return t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))
@@ -202,15 +205,20 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
         send(t, dbf::msg::SETORDER(), {Value("CO_SR")});
         send(t, dbf::msg::SEEK(), {code});  // not found: the blank values after the last row
     }
-    const char* plain[][2] = {{"MNAME", "CONAME"},         {"MADDRESS", "COADDRESS"},   {"MADDRESS1", "COADDRESS1"},
-                              {"MADDRESS2", "COADDRESS2"}, {"MSTATION", "COSTATION"},   {"MSTATE", "COSTATE"},
-                              {"MCOUNTRY", "COCOUNTRY"},   {"MPIN", "COPIN"},           {"MPHONE1", "COPHONE1"},
-                              {"MPHONE2", "COPHONE2"},     {"MRESPHONE", "CORESPHONE"}, {"MMOBILE", "COMOBILE"},
-                              {"MTELEX", "COTELEX"},       {"MFAX", "COFAX"},           {"MEMAIL", "COEMAIL"},
-                              {"MSIGNAUTH", "COSIGNAUTH"}, {"MLICNO2", "COLICNO2"},     {"MDIR", "CODIR"},
-                              {"MPANNO", "COPANNO"},       {"MTDSACNO", "COTDSACNO"},   {"MSTREGNO", "COSTREGNO"},
-                              {"MCIN", "COCIN"}};
-    for (auto& p : plain) publish(rt::Symbol(p[0]), col(p[1]));
+    // Each company variable and the column of the company's row it is read from.
+    using VarName = const rt::Symbol& (*)();
+    namespace v = names::core::var;
+    const std::pair<VarName, const char*> plain[] = {
+        {v::MNAME, "CONAME"},         {v::MADDRESS, "COADDRESS"},   {v::MADDRESS1, "COADDRESS1"},
+        {v::MADDRESS2, "COADDRESS2"}, {v::MSTATION, "COSTATION"},   {v::MSTATE, "COSTATE"},
+        {v::MCOUNTRY, "COCOUNTRY"},   {v::MPIN, "COPIN"},           {v::MPHONE1, "COPHONE1"},
+        {v::MPHONE2, "COPHONE2"},     {v::MRESPHONE, "CORESPHONE"}, {v::MMOBILE, "COMOBILE"},
+        {v::MTELEX, "COTELEX"},       {v::MFAX, "COFAX"},           {v::MEMAIL, "COEMAIL"},
+        {v::MSIGNAUTH, "COSIGNAUTH"}, {v::MLICNO2, "COLICNO2"},     {v::MDIR, "CODIR"},
+        {v::MPANNO, "COPANNO"},       {v::MTDSACNO, "COTDSACNO"},   {v::MSTREGNO, "COSTREGNO"},
+        {v::MCIN, "COCIN"},
+    };
+    for (const auto& [var, column] : plain) publish(var(), col(column));
     publish(names::core::var::MRSTNO(), Value(number_with_date(col("CORSTNO"), col("CORSTDATE"))));
     publish(names::core::var::MCSTNO(), Value(number_with_date(col("COCSTNO"), col("COCSTDATE"))));
     publish(names::core::var::MLICNO(), Value(number_with_date(col("COLICNO"), col("COLICDATE"))));
@@ -223,16 +231,15 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     std::string folder = rt::alltrim(rt::string_or_empty(DIR));
     if (folder == ".") folder.clear();
-    std::string full = app.is_object()
-                           ? rt::string_or_empty(send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(folder)}))
-                           : folder;
+    std::string full =
+        app.is_object() ? rt::string_or_empty(send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)})) : folder;
     if (app.is_object() &&
-        rt::is_true(send(app, names::core::APPLICATIONID::ALREADYRUNNINGINDIRECTORY(), {Value(true), Value(full)}))) {
+        rt::is_true(send(app, APPLICATIONID::Msg::ALREADYRUNNINGINDIRECTORY(), {Value(true), Value(full)}))) {
         INIT({});
         return false;
     }
-    if (app.is_object()) rt::assign(app, names::core::APPLICATIONID::CODIR(), DIR);
-    if (app.is_object()) rt::assign(app, names::core::APPLICATIONID::DISPLAYMRWLSCREEN(), Value(false));
+    if (app.is_object()) rt::assign(app, APPLICATIONID::Msg::CODIR(), DIR);
+    if (app.is_object()) rt::assign(app, APPLICATIONID::Msg::DISPLAYMRWLSCREEN(), Value(false));
     rt::settings().default_dir = full;
     // A table left without its file by a repair killed mid-swap gets it back
     // before anything opens it.
@@ -240,30 +247,32 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     if (opening_work) opening_work();
 
     const Value& g = GOGLOBALCONST;
-    auto put = [&g](const char* name, const Value& v) {
-        if (g.is_object() && rt::is_assign(*g.object_value(), rt::Symbol(name))) rt::assign(g, rt::Symbol(name), v);
+    auto put = [&g](const rt::Symbol& name, const Value& v) {
+        if (g.is_object() && rt::is_assign(*g.object_value(), name)) rt::assign(g, name, v);
     };
-    put("IDATE", STARTDT);
-    put("SDATE", STARTDT);
-    put("STARTFY", STARTDT);
-    put("ENDFY", ENDDT);
+    put(names::core::setting::IDATE(), STARTDT);
+    put(names::core::setting::SDATE(), STARTDT);
+    put(names::core::setting::STARTFY(), STARTDT);
+    put(names::core::setting::ENDFY(), ENDDT);
     Value today = core::setting(g, names::util::setting::CURRENTDATE());
     bool inside = today.is_date() && STARTDT.is_date() && ENDDT.is_date() &&
                   today.date_value() >= STARTDT.date_value() && today.date_value() <= ENDDT.date_value();
     Value statement = inside ? today : ENDDT;
-    for (const char* d : {"STMTDATE", "FDATE", "LDATE", "TDATE"}) put(d, statement);
+    for (const rt::Symbol& d : {names::core::setting::STMTDATE(), names::core::setting::FDATE(),
+                                names::core::setting::LDATE(), names::core::setting::TDATE()})
+        put(d, statement);
     bool supervisor = rt::string_or_empty(ENTEREDPWD) == ENCRYPT(SUPERPWD);
-    put("SUPERPWD", Value(supervisor));
-    put("ALLOWALL", Value(supervisor));
-    put("FLAGG", Value(true));
-    put("CFLAGG", Value(true));
+    put(names::core::var::SUPERPWD(), Value(supervisor));
+    put(names::core::setting::ALLOWALL(), Value(supervisor));
+    put(names::core::setting::FLAGG(), Value(true));
+    put(names::core::setting::CFLAGG(), Value(true));
 
     if (after.is_block()) rt::eval(after, {window});
     send_if_known(window, names::core::msg::INVALIDATE());
     send_if_known(window, names::core::msg::REPAINT());
-    if (core::flag(g, names::core::setting::DESKJET())) put("PGMARGIN", Value(16));
+    if (core::flag(g, names::core::setting::DESKJET())) put(names::core::setting::PGMARGIN(), Value(16));
     if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), gui::msg::CAPTION())) {
-        Value heading = rt::access(app, names::core::APPLICATIONID::CBHEADING());
+        Value heading = rt::access(app, APPLICATIONID::Msg::CBHEADING());
         if (heading.is_block()) rt::assign(window, gui::msg::CAPTION(), rt::eval(heading));
     }
     send_if_known(window, names::core::msg::UPDATESTATUSBAR());

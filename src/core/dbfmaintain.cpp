@@ -1,7 +1,6 @@
 #include "core/dbfmaintain.h"
 
 #include <fcntl.h>
-
 #include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,12 +10,14 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
+#include "core/names.msg.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
-#include "names/core/msg.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/classes.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -68,8 +69,8 @@ bool APPLYFIELDS(DBFSERVER& s) {
         if (!field.name().empty()) made->HYPERLABEL_ = Value(HYPERLABEL::make(field, field.name()));
         made->FIELDSPEC_ = row.get(3);
         Value df(made);
-        lib(s, names::core::msg::SETDATAFIELD(), {pos, df});
-        if (field != rt::Symbol(stored)) lib(s, names::core::msg::FIELDINFO(), {Value(5), pos, Value(field.name())});
+        lib(s, DBSERVER::Msg::SETDATAFIELD(), {pos, df});
+        if (field != rt::Symbol(stored)) lib(s, DBFSERVER::Msg::FIELDINFO(), {Value(5), pos, Value(field.name())});
     }
     return true;
 }
@@ -94,7 +95,7 @@ bool APPLYINDEXES(DBFSERVER& s) {
     return attached;
 }
 
-Value SETINDEX(DBFSERVER& s, const Value& file) { return lib(s, names::core::msg::SETINDEX(), {s.PCOMPFILE(file)}); }
+Value SETINDEX(DBFSERVER& s, const Value& file) { return lib(s, DBFSERVER::Msg::SETINDEX(), {s.PCOMPFILE(file)}); }
 
 bool driver_is_ntx(const DBFSERVER& s) {
     return rt::upper_ascii(rt::alltrim(rt::string_or_name(DbfServerAccess::driver(s)))) == "DBFNTX";
@@ -185,7 +186,7 @@ bool create_all_index(DBFSERVER& s, const std::string& prefix, long step, long s
 }
 
 Value CREATEINDEX(DBFSERVER& s, rt::Args a) {
-    return lib(s, names::core::msg::CREATEINDEX(), {s.PCOMPFILE(a[0]), a[1], a[2], a[3]});
+    return lib(s, DBFSERVER::Msg::CREATEINDEX(), {s.PCOMPFILE(a[0]), a[1], a[2], a[3]});
 }
 
 rt::Array INDEXLISTARRAY(DBFSERVER& s, const Value& index_file, const Value& captions) {
@@ -368,7 +369,7 @@ bool TBLOCATE(DBFSERVER& s, const Value& for_cond, const Value& while_cond, cons
 
 Value FIELDINFO(DBFSERVER& s, rt::Args a) {
     if (!s.used()) return Value();
-    return lib(s, names::core::msg::FIELDINFO(), a);
+    return lib(s, DBFSERVER::Msg::FIELDINFO(), a);
 }
 
 // ---- The swap of a rebuilt table ------------------------------------------------------------

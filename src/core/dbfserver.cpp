@@ -2,33 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <unordered_map>
 
 #include "core/appid.h"
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfmaintain.h"
+#include "core/dbfserver.names.h"
 #include "core/fieldclasses.h"
 #include "core/filesystem.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
 #include "core/quietsharing.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/platform_dbf/DBFILESPEC.h"
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/platform_dbf/FILESPEC.h"
-#include "names/platform_dbf/cls.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/claim.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
@@ -161,8 +159,7 @@ Value DBFSERVER::INIT(rt::Args a) {
     } else {
         std::string f = rt::string_or_name(a[8]);
         Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
-        if (app.is_object())
-            f = rt::string_or_name(rt::send(app, ::names::core::APPLICATIONID::ADDEXECPATH(), {Value(f)}));
+        if (app.is_object()) f = rt::string_or_name(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(f)}));
         f = rt::alltrim(f);
         if (f.empty() || (f.back() != '\\' && f.back() != '/')) f += '\\';
         state_->folder_ = f;
@@ -175,7 +172,7 @@ Value DBFSERVER::INIT(rt::Args a) {
     state_->driver_value_ = a[3].is_string() || a[3].is_array() ? a[3] : Value(rt::settings().driver);
     if (!a[4].is_nil()) state_->order_ = a[4];
 
-    rt::send(*this, ::names::core::DBFSERVER::PREINIT(), {a[6]});
+    rt::send(*this, ::DBFSERVER::Msg::PREINIT(), {a[6]});
     if (!a[5].is_nil() && !state_->prefix_.empty()) SET_PCOMP(a[5]);
 
     if (open.is_number()) {
@@ -183,7 +180,7 @@ Value DBFSERVER::INIT(rt::Args a) {
         open = Value(true);
     }
     if (rt::is_true(open))
-        rt::send(*this, ::names::core::DBFSERVER::OPEN(), {state_->order_, state_->shared_, Value(state_->readonly_)});
+        rt::send(*this, ::DBFSERVER::Msg::OPEN(), {state_->order_, state_->shared_, Value(state_->readonly_)});
 
     std::string cls = class_name().name();
     hyperlabel_ = Value(HYPERLABEL::make(class_name(), cls, std::string(), Value(cls)));
@@ -427,8 +424,7 @@ Value DBFSERVER::DBFCREATE(rt::Args a) {
         return false;
     try {
         rt::Ref<rt::Object> spec = rt::create(::names::platform_dbf::cls::DBFILESPEC(), {Value(name), a[2], a[4]});
-        return rt::is_true(
-            rt::send(*spec, ::names::platform_dbf::DBFILESPEC::CREATE(), {Value(name), structure, a[2], a[3], a[4]}));
+        return rt::is_true(rt::send(*spec, DBFILESPEC::Msg::CREATE(), {Value(name), structure, a[2], a[3], a[4]}));
     } catch (rt::Error& e) {
         // A table that cannot be created is reported by the caller.
         return false;
@@ -467,8 +463,8 @@ Value DBFSERVER::CREATEORDER(rt::Args a) {
     // An index file lies beside its table: a bare name goes into the table's
     // folder, and a name that leads anywhere else is refused.
     Value file = a[1];
-    const std::string named = file.is_string() ? rt::alltrim(file.string_value())
-                              : file.is_object() ? rt::string_or_empty(rt::access(file, ::names::platform_dbf::FILESPEC::FULLPATH()))
+    const std::string named = file.is_string()   ? rt::alltrim(file.string_value())
+                              : file.is_object() ? rt::string_or_empty(rt::access(file, FILESPEC::Msg::FULLPATH()))
                                                  : std::string();
     if (!named.empty()) {
         const std::string placed = names_folder(named) ? named : state_->folder_ + named;
@@ -554,17 +550,17 @@ Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
     Value spec = library(dbf::msg::FIELDSPEC(), {field});
     Value v = value;
     Value valid(true);
-    if (spec.is_object() && rt::string_or_name(rt::access(spec, ::names::platform_dbf::FIELDSPEC::VALTYPE())) == "N") {
+    if (spec.is_object() && rt::string_or_name(rt::access(spec, FIELDSPEC::Msg::VALTYPE())) == "N") {
         if (v.is_number()) {
             int dec = static_cast<int>(rt::access(spec, dbf::msg::DECIMALS()).as_number());
             v = dec > 0 ? Value::number(rt::round_half_away(v.number_value(), dec), dec)
                         : Value(static_cast<int64_t>(rt::round_half_away(v.number_value(), 0)));
         }
-        valid = rt::send(spec, ::names::platform_dbf::FIELDSPEC::PERFORMVALIDATIONS(), {v});
+        valid = rt::send(spec, FIELDSPEC::Msg::PERFORMVALIDATIONS(), {v});
     }
     if (!valid.is_logical() || valid.logical_value()) return library(dbf::msg::FIELDPUT(), {field, v});
 
-    Value fsym = library(::names::core::msg::FIELDSYM(), {field});
+    Value fsym = library(::DBSERVER::Msg::FIELDSYM(), {field});
     std::string name = fsym.is_symbol() ? fsym.symbol_value().name() : rt::string_or_name(field);
     for (const Value& r : fielddesc()) {
         rt::Array row = r.array_value();
@@ -576,7 +572,7 @@ Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
         }
     }
     core::ui().error_box(GOMAINWINDOW, "Invalid Value in " + rt::alltrim(name) + " Field");
-    rt::send(spec, ::names::platform_dbf::FIELDSPEC::CLEARSTATUS());
+    rt::send(spec, FIELDSPEC::Msg::CLEARSTATUS());
     return v;
 }
 
@@ -652,7 +648,7 @@ bool DBFSERVER::ISFIELDEXIST(const Value& field) {
 
 Value DBFSERVER::COUNT(rt::Args a) {
     Value cond = a[0].is_nil() ? Value(rt::make_block([](rt::Args) { return Value(true); }, "{|| .T. }")) : a[0];
-    return library(::names::core::DBFSERVER::COUNT(), {cond, a[1], a[2]});
+    return library(::DBFSERVER::Msg::COUNT(), {cond, a[1], a[2]});
 }
 
 Value DBFSERVER::SETFILTER(const Value& block, const Value& text) {
@@ -692,7 +688,7 @@ bool DBFSERVER::go_to(long n) {
     return rows_goto(static_cast<uint32_t>(std::clamp<long>(n, 0, UINT32_MAX)), nullptr);
 }
 long DBFSERVER::recno() { return static_cast<long>(rows_recno()); }
-bool DBFSERVER::flock() { return rt::is_true(library(::names::core::msg::FLOCK())); }
+bool DBFSERVER::flock() { return rt::is_true(library(::DBSERVER::Msg::FLOCK())); }
 void DBFSERVER::unlock() { library(dbf::msg::UNLOCK()); }
 bool DBFSERVER::commit() { return rt::is_true(library(dbf::msg::COMMIT())); }
 void DBFSERVER::refresh() { library(gui::msg::REFRESH()); }
@@ -702,7 +698,7 @@ void DBFSERVER::pack() { library(::names::core::msg::PACK()); }
 // ---- PDBFSERVER -----------------------------------------------------------------------------
 
 Value PDBFSERVER::INIT(rt::Args a) {
-    SET_PCOMP(Value(GETPCODE(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), Value("")))));
+    SET_PCOMP(Value(GETPCODE(core::setting(GOKNCONST, ::DBFSERVER::Msg::PCOMP(), Value("")))));
     return DBFSERVER::INIT(a);
 }
 

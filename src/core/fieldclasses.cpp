@@ -9,8 +9,9 @@
 #include <utility>
 
 #include "core/context.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
-#include "names/core/setting.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/block.h"
@@ -27,12 +28,12 @@ using rt::Value;
 
 namespace {
 
-bool is_class_exactly(const rt::Object& o, const char* name) { return o.rt_class().name() == rt::Symbol(name); }
+bool is_class_exactly(const rt::Object& o, const rt::Symbol& name) { return o.rt_class().name() == name; }
 
 }  // namespace
 
 Value TBFIELDSPEC::DEFAULTVALUE() {
-    if (is_class_exactly(*this, "TIMEFS")) {
+    if (is_class_exactly(*this, names::core::cls::TIMEFS())) {
         std::string t = rt::time_of_day();  // hh:mm:ss
         return Value(t.substr(0, 2) + t.substr(3, 2));
     }
@@ -285,18 +286,17 @@ void register_all() {
 
     // Widths, decimals and captions from the company's settings, as they
     // are when the object is made.
-    auto code = [](const char* cls, const char* setting, int dflt, const char* caption) {
+    auto code = [](const char* cls, const rt::Symbol& setting, int dflt, const char* caption) {
         std::string name = cls;
-        define_spec<NFIELDSPEC>(cls, [name, setting = rt::Symbol(setting), dflt, caption](NamedSpec<NFIELDSPEC>& s,
-                                                                                          rt::Args) {
+        define_spec<NFIELDSPEC>(cls, [name, setting, dflt, caption](NamedSpec<NFIELDSPEC>& s, rt::Args) {
             s.setup(label(name, caption), "C", global_int(setting, dflt), 0);
         });
     };
-    code("GPCDWIDTHFS", "GPCDWIDTH", 5, "GpCdWidthFS");
-    code("TXCDWIDTHFS", "TXCDWIDTH", 5, "TxCdWidthFS");
-    code("PDCDWIDTHFS", "PDCDWIDTH", 7, "PDCDWidthFS");
-    code("PARTYNAMEWIDTHFS", "PARTYNAMEWIDTH", 30, "PARTYNAMEWidthFS");
-    code("BNOWIDTHFS", "BHNOWIDTH", 10, "BNoWidthFS");
+    code("GPCDWIDTHFS", names::core::setting::GPCDWIDTH(), 5, "GpCdWidthFS");
+    code("TXCDWIDTHFS", names::core::setting::TXCDWIDTH(), 5, "TxCdWidthFS");
+    code("PDCDWIDTHFS", names::core::setting::PDCDWIDTH(), 7, "PDCDWidthFS");
+    code("PARTYNAMEWIDTHFS", names::core::setting::PARTYNAMEWIDTH(), 30, "PARTYNAMEWidthFS");
+    code("BNOWIDTHFS", names::core::setting::BHNOWIDTH(), 10, "BNoWidthFS");
     settings_spec<NFIELDSPEC>("RATEFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         s.setup(label("RATE", "RATE"), "F", global_int(names::core::setting::STRATEWIDTH(), 8), 2);
     });

@@ -8,18 +8,19 @@
 
 #include <cstring>
 
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/globaltable.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "core/walk.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/files.h"
@@ -31,6 +32,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -159,7 +161,8 @@ RowProblem table_of(const Value& row, RowClass& out, bool cut_at_point) {
     out.name = rt::alltrim(rt::string_or_name(r.get(1)));
     if (cut_at_point) out.name = rt::upper(out.name.substr(0, out.name.find('.')));
     out.prefix = rt::string_or_name(r.get(2));
-    const rt::Class* cls = rt::find_class(rt::Symbol(out.name));
+    // The class is named by the row's text: only a plain name is looked for.
+    const rt::Class* cls = rt::is_plain_name(out.name) ? rt::find_class(rt::Symbol(out.name)) : nullptr;
     if (out.name.empty() || !cls) return RowProblem::NoClass;
     if (!cls->is(DBFSERVER::static_class())) return RowProblem::NotATable;
     rt::Ref<rt::Object> o =
@@ -358,7 +361,7 @@ void TBFILESYSTEM::delete_company_cdx(const rt::Array& rows, const Value& compan
     const bool rooted = cdx_path_separator(dir[0]) || dir.find(':') != std::string::npos;
     const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     const std::string under_program =
-        app.is_object() ? rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}))
+        app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}))
                         : std::string();
     for (const Value& row : rows) {
         RowClass rc;
@@ -512,7 +515,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                                 core::create_all_index(*w, prefix, i, n, &p);
                                 w->CLOSE();
                             }
-                            rt::send(*t, names::core::msg::PRECHANGE(), {old});
+                            rt::send(*t, DBFSERVER::Msg::PRECHANGE(), {old});
                             p.update(i, n, "Appending Record From File " + L, n == 1);
                             try {
                                 dbf::OpenOptions o;

@@ -4,11 +4,12 @@
 
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "core/appid.h"
+#include "core/appid.names.h"
 #include "core/defaults.h"
 #include "core/ui.h"
-#include "names/core/APPLICATIONID.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -304,6 +305,34 @@ constexpr Row kDefaults[] = {
 // The settings INIT sets from the run instead of the table.
 constexpr Value G::*kOfTheRun[] = {&G::APPID, &G::MACHINEID, &G::SCREENWIDTH, &G::SCREENHEIGHT};
 
+// Each setting's member by its name, for the rows that share the object of
+// another setting.
+struct Named {
+    std::string_view name;
+    Value G::*setting;
+};
+constexpr Named kNamed[] = {
+#define GLOBALCONST_NAMED(N) {#N, &G::N},
+    GLOBALCONST_FIELDS(GLOBALCONST_NAMED)
+#undef GLOBALCONST_NAMED
+};
+
+// Every row that shares another setting's object names a setting whose row
+// comes before it (so its object is made first).
+constexpr bool shares_earlier() {
+    for (size_t i = 0; i < std::size(kDefaults); ++i) {
+        for (const core::Default& d : {kDefaults[i].first, kDefaults[i].second}) {
+            if (d.is != core::Default::Is::SameAs) continue;
+            bool found = false;
+            for (size_t j = 0; j < i && !found; ++j)
+                for (const Named& n : kNamed) found = found || (n.name == d.text && n.setting == kDefaults[j].setting);
+            if (!found) return false;
+        }
+    }
+    return true;
+}
+static_assert(shares_earlier(), "a row shares the object of a setting that no earlier row gives");
+
 // Every setting has exactly one row or is one of the run's, and every row has a value.
 constexpr bool well_formed() {
 #define GLOBALCONST_COUNT(N) +1
@@ -341,8 +370,7 @@ Value value_of(const core::Default& d, GLOBALCONSTCLASS& g, const Value& day) {
 
 // The second product's application versions begin with "Q" ("QX", "QZ").
 bool second_product(const Value& app) {
-    std::string version =
-        rt::alltrim(rt::from_value<std::string>(rt::access(app, ::names::core::APPLICATIONID::CVERSION())));
+    std::string version = rt::alltrim(rt::from_value<std::string>(rt::access(app, APPLICATIONID::Msg::CVERSION())));
     return !version.empty() && version[0] == 'Q';
 }
 

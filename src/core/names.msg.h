@@ -7,16 +7,9 @@
 namespace names::core::msg {
 
 inline const rt::Symbol& COPYDB() { return "COPYDB"_sym; }
-inline const rt::Symbol& CREATEINDEX() { return "CREATEINDEX"_sym; }
 inline const rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
-inline const rt::Symbol& FIELDINFO() { return "FIELDINFO"_sym; }
-inline const rt::Symbol& FIELDSYM() { return "FIELDSYM"_sym; }
-inline const rt::Symbol& FLOCK() { return "FLOCK"_sym; }
 inline const rt::Symbol& INDEXLIST() { return "INDEXLIST"_sym; }
 inline const rt::Symbol& PACK() { return "PACK"_sym; }
-inline const rt::Symbol& SETDATAFIELD() { return "SETDATAFIELD"_sym; }
-inline const rt::Symbol& SETINDEX() { return "SETINDEX"_sym; }
-inline const rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
 inline const rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
 inline const rt::Symbol& POSTCHANGENEWDBF() { return "POSTCHANGENEWDBF"_sym; }
 inline const rt::Symbol& ADDPARAM() { return "ADDPARAM"_sym; }
@@ -28,7 +21,6 @@ inline const rt::Symbol& TBQUIT() { return "TBQUIT"_sym; }
 inline const rt::Symbol& TBVIEW() { return "TBVIEW"_sym; }
 inline const rt::Symbol& UPDATESTATUSBAR() { return "UPDATESTATUSBAR"_sym; }
 inline const rt::Symbol& UPDATEVALUE() { return "UPDATEVALUE"_sym; }
-inline const rt::Symbol& DRIVE() { return "DRIVE"_sym; }
 inline const rt::Symbol& WIDTH() { return "WIDTH"_sym; }
 inline const rt::Symbol& HEIGHT() { return "HEIGHT"_sym; }
 

@@ -37,5 +37,19 @@ inline const rt::Symbol& STRATEWIDTH() { return "STRATEWIDTH"_sym; }
 inline const rt::Symbol& USERNETCONNECT() { return "USERNETCONNECT"_sym; }
 inline const rt::Symbol& VRQSALETRANSFER() { return "VRQSALETRANSFER"_sym; }
 inline const rt::Symbol& GLOBALNOCTRL() { return "GLOBALNOCTRL"_sym; }
+inline const rt::Symbol& GPCDWIDTH() { return "GPCDWIDTH"_sym; }
+inline const rt::Symbol& TXCDWIDTH() { return "TXCDWIDTH"_sym; }
+inline const rt::Symbol& PDCDWIDTH() { return "PDCDWIDTH"_sym; }
+inline const rt::Symbol& PARTYNAMEWIDTH() { return "PARTYNAMEWIDTH"_sym; }
+inline const rt::Symbol& BHNOWIDTH() { return "BHNOWIDTH"_sym; }
+inline const rt::Symbol& IDATE() { return "IDATE"_sym; }
+inline const rt::Symbol& STMTDATE() { return "STMTDATE"_sym; }
+inline const rt::Symbol& FDATE() { return "FDATE"_sym; }
+inline const rt::Symbol& LDATE() { return "LDATE"_sym; }
+inline const rt::Symbol& TDATE() { return "TDATE"_sym; }
+inline const rt::Symbol& ALLOWALL() { return "ALLOWALL"_sym; }
+inline const rt::Symbol& FLAGG() { return "FLAGG"_sym; }
+inline const rt::Symbol& CFLAGG() { return "CFLAGG"_sym; }
+inline const rt::Symbol& PGMARGIN() { return "PGMARGIN"_sym; }
 
 }  // namespace names::core::setting

@@ -1,8 +1,8 @@
 #include "core/paramrows.h"
 
-#include "names/core/control.h"
-#include "names/core/msg.h"
-#include "names/core/upper.h"
+#include "core/names.control.h"
+#include "core/names.msg.h"
+#include "core/names.upper.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 

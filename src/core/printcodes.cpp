@@ -1,6 +1,6 @@
 #include "core/printcodes.h"
 
-#include "names/platform_gui/cls.h"
+#include "platform/gui/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 

@@ -8,18 +8,17 @@
 #include <thread>
 #include <vector>
 
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/names.cls.h"
+#include "core/names.control.h"
+#include "core/names.fn.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
 #include "core/ui.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/cls.h"
-#include "names/core/control.h"
-#include "names/core/fn.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_runtime/fn.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/os/config.h"
@@ -28,6 +27,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/names.fn.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored.h"
@@ -64,8 +64,8 @@ std::string year_of(const Value& v) {
 // The program folder: the application object's, else the platform's.
 std::string program_folder() {
     Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
-    if (app.is_object() && rt::is_access(*app.object_value(), ::names::core::APPLICATIONID::EXECUTABLEDIR()))
-        return rt::string_or_text(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()));
+    if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
+        return rt::string_or_text(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     return os::program_dir();
 }
 
@@ -148,6 +148,7 @@ bool CLOSEIT(const Value& server, const Value& state) {
 
 Value DBFINFO(const Value& class_name, const Value& order, const Value& key, const Value& field) {
     if (!class_name.is_string() && !class_name.is_symbol()) return Value();
+    if (class_name.is_string() && !rt::is_plain_name(rt::alltrim(class_name.string_value()))) return Value();
     rt::Symbol cls = class_name.is_symbol() ? class_name.symbol_value() : rt::Symbol(rt::alltrim(class_name.string_value()));
     const rt::Class* c = rt::find_class(cls);
     if (!c || !c->creatable()) return Value();
@@ -177,6 +178,8 @@ void set_stored_browser_base(rt::Symbol base) { browser_base = base; }
 
 bool OPENBROWSER(rt::Args a) {
     if (!a[0].is_string() && !a[0].is_symbol()) return true;
+    // A class named by a text is looked for only when the text is a plain name.
+    if (a[0].is_string() && !rt::is_plain_name(rt::alltrim(a[0].string_value()))) return true;
     rt::Symbol cls = a[0].is_symbol() ? a[0].symbol_value() : rt::Symbol(rt::alltrim(a[0].string_value()));
     const rt::Class* c = rt::find_class(cls);
     if (!c || !c->creatable()) return true;
@@ -349,7 +352,7 @@ Value COLOROBJECT(const Value& text) {
 
 Value GETMAINMENU() {
     Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
-    Value menu = app.is_object() ? core::setting(app, ::names::core::APPLICATIONID::SYMMAINMENU()) : Value();
+    Value menu = app.is_object() ? core::setting(app, APPLICATIONID::Msg::SYMMAINMENU()) : Value();
     if (!menu.is_symbol()) return Value();
     rt::Ref<rt::Object> m = rt::try_create(menu.symbol_value());
     return m ? Value(m) : Value();

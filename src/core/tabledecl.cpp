@@ -12,6 +12,7 @@
 #include "core/fieldclasses.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/stored.h"
 
 using rt::Value;
 
@@ -59,6 +60,7 @@ Value make_field_spec(std::string_view text) {
     size_t open = t.find('(');
     std::string_view cls = trim_view(t.substr(0, open));
     if (cls.empty()) bad_spec(text, "no class name");
+    if (!rt::is_plain_name(cls)) bad_spec(text, "the class name is not a plain name");
     std::vector<Value> args;
     if (open != std::string_view::npos) {
         if (t.back() != ')') bad_spec(text, "no closing bracket");

@@ -9,11 +9,13 @@
 #include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "core/register.h"
 #include "core/tabletools.h"
 #include "core/testkit.h"
 #include "core/testtables.h"
-#include "names/core.h"
+#include "core/trnlog.names.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
@@ -353,10 +355,19 @@ TEST_F(TableDecl, FieldSpecTexts) {
     for (const char* bad : {"QTYWIDTHFS(3", "(3)", "", "CHARACTERFS(x)", "CONDITIONFS('N,1)", "CHARACTERFS(1.5)",
                             "NOSUCHSPEC"})
         EXPECT_THROW(core::make_field_spec(bad), rt::Error) << bad;
+    // A class name with a blank or a sign in it is refused before any class is looked for.
+    for (const char* bad : {"QTY WIDTHFS(3)", "QTYWIDTHFS;X(3)", "A.B"}) {
+        try {
+            core::make_field_spec(bad);
+            ADD_FAILURE() << bad;
+        } catch (const rt::Error& e) {
+            EXPECT_NE(e.description.find("not a plain name"), std::string::npos) << bad << ": " << e.description;
+        }
+    }
 }
 
-// The name constants the build writes from the library (names/core.h) are
-// the classes and the fields of the tables' declarations, in column order.
+// The name constants the build writes beside the tables' headers are the
+// classes and the fields of the tables' declarations, in column order.
 TEST_F(TableDecl, NameConstantsAreTheDeclaredClassesAndFields) {
     namespace n = names::core;
     EXPECT_TRUE(rt::is_class(n::cls::TRNLOG()));
@@ -367,14 +378,14 @@ TEST_F(TableDecl, NameConstantsAreTheDeclaredClassesAndFields) {
     };
     const Case cases[] = {
         {n::cls::GLOBALTABLE(),
-         {n::GLOBALTABLE::field::TRNID(), n::GLOBALTABLE::field::USERID(), n::GLOBALTABLE::field::SR(),
-          n::GLOBALTABLE::field::NO(), n::GLOBALTABLE::field::FLAG()}},
+         {GLOBALTABLE::Fld::TRNID(), GLOBALTABLE::Fld::USERID(), GLOBALTABLE::Fld::SR(),
+          GLOBALTABLE::Fld::NO(), GLOBALTABLE::Fld::FLAG()}},
         {n::cls::TRNLOG(),
-         {n::TRNLOG::field::TLTRNID(), n::TRNLOG::field::TLSEQNO(), n::TRNLOG::field::TLISEQNO(),
-          n::TRNLOG::field::TLDESC1(), n::TRNLOG::field::TLDESC2(), n::TRNLOG::field::TLDESC3(),
-          n::TRNLOG::field::TLURCODE(), n::TRNLOG::field::TLDATE(), n::TRNLOG::field::TLTIME(),
-          n::TRNLOG::field::TLTOTITEM(), n::TRNLOG::field::TLTOTQTY(), n::TRNLOG::field::TLCHKAMT(),
-          n::TRNLOG::field::TLVERIFIED(), n::TRNLOG::field::TLFLAG()}},
+         {TRNLOG::Fld::TLTRNID(), TRNLOG::Fld::TLSEQNO(), TRNLOG::Fld::TLISEQNO(),
+          TRNLOG::Fld::TLDESC1(), TRNLOG::Fld::TLDESC2(), TRNLOG::Fld::TLDESC3(),
+          TRNLOG::Fld::TLURCODE(), TRNLOG::Fld::TLDATE(), TRNLOG::Fld::TLTIME(),
+          TRNLOG::Fld::TLTOTITEM(), TRNLOG::Fld::TLTOTQTY(), TRNLOG::Fld::TLCHKAMT(),
+          TRNLOG::Fld::TLVERIFIED(), TRNLOG::Fld::TLFLAG()}},
     };
     for (const Case& c : cases) {
         rt::Array rows = closed(c.cls.name().c_str())->fielddesc();

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "names/platform_dbf/FIELDSPEC.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -61,7 +61,7 @@ SpecShape spec_shape(const Value& spec) {
         throw e;
     }
     SpecShape s;
-    s.type = rt::string_or_name(rt::access(spec, names::platform_dbf::FIELDSPEC::VALTYPE()));
+    s.type = rt::string_or_name(rt::access(spec, FIELDSPEC::Msg::VALTYPE()));
     s.length = number_of(rt::access(spec, dbf::msg::LENGTH()));
     s.decimals = number_of(rt::access(spec, dbf::msg::DECIMALS()));
     return s;

@@ -1,12 +1,11 @@
 #include "core/trnlog.h"
 
 #include "core/context.h"
+#include "core/dbfserver.names.h"
+#include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/TRNLOG.h"
-#include "names/core/setting.h"
-#include "names/util/setting.h"
+#include "core/trnlog.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -45,7 +45,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace
 
 std::string TRNLOG::GETLOGSTR(const Value& server) {
-    rt::Array layout = rt::access(server, names::core::DBFSERVER::LOGFIELDDESCSTRU()).as_array("GETLOGSTR");
+    rt::Array layout = rt::access(server, DBFSERVER::Msg::LOGFIELDDESCSTRU()).as_array("GETLOGSTR");
     return core::render_image(
         layout, [&server](const std::string& name) { return rt::send(server, dbf::msg::FIELDGET(), {Value(name)}); });
 }
@@ -55,9 +55,9 @@ std::string TRNLOG::LOGFIELDGET(const Value& n) {
     size_t i = n.is_number() ? static_cast<size_t>(n.number_value()) : 0;
     if (i < 1 || i > layout.size()) return std::string();
     rt::Array row = layout.at(i).array_value();
-    std::string image = rt::padr(rt::string_or_empty(get(names::core::TRNLOG::field::TLDESC1())), 250) +
-                        rt::padr(rt::string_or_empty(get(names::core::TRNLOG::field::TLDESC2())), 250) +
-                        rt::padr(rt::string_or_empty(get(names::core::TRNLOG::field::TLDESC3())), 250);
+    std::string image = rt::padr(rt::string_or_empty(get(::TRNLOG::Fld::TLDESC1())), 250) +
+                        rt::padr(rt::string_or_empty(get(::TRNLOG::Fld::TLDESC2())), 250) +
+                        rt::padr(rt::string_or_empty(get(::TRNLOG::Fld::TLDESC3())), 250);
     return rt::substr(image, row.get(6).as_int(), row.get(7).as_int());
 }
 
@@ -73,24 +73,24 @@ Value TRNLOG::UPDATELOG(rt::Args a) {
 
     seek(Value(id + key + "\xFF\xFF"), true);
     skip(-1);
-    bool belongs = !bof() && !eof() && rt::string_or_empty(get(names::core::TRNLOG::field::TLTRNID())) == id &&
-                   rt::string_or_empty(get(names::core::TRNLOG::field::TLSEQNO())) == key;
+    bool belongs = !bof() && !eof() && rt::string_or_empty(get(::TRNLOG::Fld::TLTRNID())) == id &&
+                   rt::string_or_empty(get(::TRNLOG::Fld::TLSEQNO())) == key;
     if (flag == "A" && !belongs) return false;
     if (flag != "R" && belongs) {
-        std::string logged = rt::string_or_empty(get(names::core::TRNLOG::field::TLDESC1())) +
-                             rt::string_or_empty(get(names::core::TRNLOG::field::TLDESC2())) +
-                             rt::string_or_empty(get(names::core::TRNLOG::field::TLDESC3()));
-        if (get(names::core::TRNLOG::field::TLTOTITEM()).number_value() == stored(a[3], 0) &&
-            get(names::core::TRNLOG::field::TLTOTQTY()).number_value() == stored(a[4], 0) &&
-            get(names::core::TRNLOG::field::TLCHKAMT()).number_value() == stored(a[5], 2) && logged == image)
+        std::string logged = rt::string_or_empty(get(::TRNLOG::Fld::TLDESC1())) +
+                             rt::string_or_empty(get(::TRNLOG::Fld::TLDESC2())) +
+                             rt::string_or_empty(get(::TRNLOG::Fld::TLDESC3()));
+        if (get(::TRNLOG::Fld::TLTOTITEM()).number_value() == stored(a[3], 0) &&
+            get(::TRNLOG::Fld::TLTOTQTY()).number_value() == stored(a[4], 0) &&
+            get(::TRNLOG::Fld::TLCHKAMT()).number_value() == stored(a[5], 2) && logged == image)
             return true;  // this state is logged already
     }
     std::string counter;
     if (belongs) {
-        counter = NEXTISNO(get(names::core::TRNLOG::field::TLISEQNO()));
+        counter = NEXTISNO(get(::TRNLOG::Fld::TLISEQNO()));
         // The previous state now waits for a supervisor's check.
         if (RECLOCK(Value())) {
-            put(names::core::TRNLOG::field::TLVERIFIED(), Value(false));
+            put(::TRNLOG::Fld::TLVERIFIED(), Value(false));
             COMMITANDUNLOCK();
         }
     } else {
@@ -98,21 +98,20 @@ Value TRNLOG::UPDATELOG(rt::Args a) {
     }
     if (!APPEND(Value())) return true;
     Value today = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
-    put(names::core::TRNLOG::field::TLTRNID(), Value(id));
-    put(names::core::TRNLOG::field::TLSEQNO(), Value(key));
-    put(names::core::TRNLOG::field::TLISEQNO(), Value(counter));
-    put(names::core::TRNLOG::field::TLDESC1(), Value(image.substr(0, 250)));
-    put(names::core::TRNLOG::field::TLDESC2(), Value(image.substr(250, 250)));
-    put(names::core::TRNLOG::field::TLDESC3(), Value(image.substr(500, 250)));
-    put(names::core::TRNLOG::field::TLURCODE(),
-        core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE(), Value("")));
-    put(names::core::TRNLOG::field::TLDATE(), today.is_date() ? today : Value::date(rt::today()));
-    put(names::core::TRNLOG::field::TLTIME(), Value(rt::time_of_day().substr(0, 5)));
-    put(names::core::TRNLOG::field::TLTOTITEM(), a[3].is_number() ? a[3] : Value(0));
-    put(names::core::TRNLOG::field::TLTOTQTY(), a[4].is_number() ? a[4] : Value(0));
-    put(names::core::TRNLOG::field::TLCHKAMT(), a[5].is_number() ? a[5] : Value(0));
-    put(names::core::TRNLOG::field::TLFLAG(), Value(flag));
-    put(names::core::TRNLOG::field::TLVERIFIED(), Value(true));
+    put(::TRNLOG::Fld::TLTRNID(), Value(id));
+    put(::TRNLOG::Fld::TLSEQNO(), Value(key));
+    put(::TRNLOG::Fld::TLISEQNO(), Value(counter));
+    put(::TRNLOG::Fld::TLDESC1(), Value(image.substr(0, 250)));
+    put(::TRNLOG::Fld::TLDESC2(), Value(image.substr(250, 250)));
+    put(::TRNLOG::Fld::TLDESC3(), Value(image.substr(500, 250)));
+    put(::TRNLOG::Fld::TLURCODE(), core::setting(GOGLOBALCONST, names::core::setting::CUSERCODE(), Value("")));
+    put(::TRNLOG::Fld::TLDATE(), today.is_date() ? today : Value::date(rt::today()));
+    put(::TRNLOG::Fld::TLTIME(), Value(rt::time_of_day().substr(0, 5)));
+    put(::TRNLOG::Fld::TLTOTITEM(), a[3].is_number() ? a[3] : Value(0));
+    put(::TRNLOG::Fld::TLTOTQTY(), a[4].is_number() ? a[4] : Value(0));
+    put(::TRNLOG::Fld::TLCHKAMT(), a[5].is_number() ? a[5] : Value(0));
+    put(::TRNLOG::Fld::TLFLAG(), Value(flag));
+    put(::TRNLOG::Fld::TLVERIFIED(), Value(true));
     COMMITANDUNLOCK();
     return true;
 }

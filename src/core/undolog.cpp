@@ -19,8 +19,8 @@
 #include <string_view>
 
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "core/ui.h"
-#include "names/core/DBFSERVER.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -30,6 +30,7 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 
@@ -464,23 +465,24 @@ rt::Ref<DBFSERVER> open_for_undo(const std::string& logged) {
     const size_t at = logged.find('@');
     const std::string cls = logged.substr(0, at);
     const std::string principal = at == std::string::npos ? std::string() : logged.substr(at + 1);
-    if (!rt::is_class(rt::Symbol(cls))) return {};
+    // The class is named by the log's text: only a plain name is looked for.
+    if (!rt::is_plain_name(cls) || !rt::is_class(rt::Symbol(cls))) return {};
     if (principal.empty())
         return rt::ref_cast<DBFSERVER>(
             rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(true)}));
     // The principal-bound tables take their principal while it is current.
     const bool switch_principal = GOKNCONST.is_object();
-    const Value was = switch_principal ? rt::access(GOKNCONST, ::names::core::DBFSERVER::PCOMP()) : Value();
-    if (switch_principal) rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), Value(principal));
+    const Value was = switch_principal ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : Value();
+    if (switch_principal) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(principal));
     rt::Ref<DBFSERVER> t;
     try {
         t = rt::ref_cast<DBFSERVER>(rt::create(
             rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(principal), Value(), Value(true)}));
     } catch (...) {
-        if (switch_principal) rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), was);
+        if (switch_principal) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), was);
         throw;
     }
-    if (switch_principal) rt::assign(GOKNCONST, ::names::core::DBFSERVER::PCOMP(), was);
+    if (switch_principal) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), was);
     return t;
 }
 
