@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "core/tabledecl.h"
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/ui_grid/TBBROWSER.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
+#include "ui/grid/browser.names.h"
 #include "ui/windecl.h"
 
 namespace ui {
@@ -77,7 +77,7 @@ void use_columns(const rt::Value& grid, const rt::Value& server, std::span<const
                                         (c.caption ? c.caption : c.field) + ")");
         }
     }
-    rt::send(grid, ::names::ui_grid::TBBROWSER::USEWITHFS(),
+    rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(),
              {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(column_rows(columns))});
 }
 
@@ -99,7 +99,7 @@ void blank_fields(rt::Object& window, const FieldsDecl& d) {
         if ((b.flags & kOwnValue) || !b.field) continue;
         rt::Value c = bound_control(window, b);
         const rt::Value spec = core::make_field_spec(b.own_spec ? b.own_spec : declared_field(d, b).spec);
-        const std::string type = rt::string_or_empty(rt::access(spec, ::names::platform_dbf::FIELDSPEC::VALTYPE()));
+        const std::string type = rt::string_or_empty(rt::access(spec, FIELDSPEC::Msg::VALTYPE()));
         rt::Value blank;
         if (type == "D")
             blank = rt::Value::empty_date();

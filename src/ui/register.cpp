@@ -4,7 +4,6 @@
 
 #include "core/serverhelp.h"
 #include "declared_classes/ui.h"
-#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
 #include "platform/dbf/dbf.h"
 #include "platform/gui/values.h"
 #include "settings/register.h"
@@ -16,6 +15,7 @@
 #include "ui/framework/pictures.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
+#include "ui/lookups/arraysle.names.h"
 #include "util/windowhooks.h"
 
 namespace ui {
@@ -36,7 +36,7 @@ void register_classes() {
         register_core_windows();
         util::set_combo_box(&ask_in_combo_box);
         install_dialog_makers();
-        core::set_stored_browser_base(names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE());
+        core::set_stored_browser_base(ui::TBTABLEBARRAYSLE::Msg::TBTABLE());
     });
 }
 

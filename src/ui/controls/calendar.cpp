@@ -2,11 +2,6 @@
 
 #include <cstdio>
 
-#include "names/platform_gui/WINDOW.h"
-#include "names/ui_controls/CALENDARWINDOW.h"
-#include "names/ui_controls/TBBUTTONSLE.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_controls/value.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -14,9 +9,14 @@
 #include "platform/gui/palette.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
+#include "ui/controls/buttonedit.names.h"
+#include "ui/controls/calendar.names.h"
+#include "ui/controls/names.cls.h"
+#include "ui/controls/names.value.h"
 #include "ui/windecl.h"
 
 namespace ui {
@@ -200,7 +200,7 @@ rt::Value CALENDARCONTROL::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<CALENDARCONTROL> keep(this);
     switch (e->KEYCODE()) {
         case gui::VK_RETURN:
-            rt::send(owner(), ::names::ui_controls::CALENDARWINDOW::SELECT(), {rt::Value(true)});
+            rt::send(owner(), ui::CALENDARWINDOW::Msg::SELECT(), {rt::Value(true)});
             break;
         case gui::VK_PRIOR:
             move_months(-1);
@@ -255,7 +255,7 @@ rt::Value CALENDARCONTROL::MOUSEBUTTONDOUBLECLICK(gui::EVENT* e) {
     int col = cell_width() > 0 ? x / cell_width() + 1 : 0;
     if (y > kHeader && row >= 1 && row <= 6 && col >= 1 && col <= 7) {
         rt::Ref<CALENDARCONTROL> keep(this);
-        rt::send(owner(), ::names::ui_controls::CALENDARWINDOW::SELECT(), {rt::Value(false)});
+        rt::send(owner(), ui::CALENDARWINDOW::Msg::SELECT(), {rt::Value(false)});
     }
     return rt::Value();
 }
@@ -272,7 +272,7 @@ rt::Value CALENDARCONTROL::DISPATCH(gui::EVENT* e) {
 
 rt::Value CALENDARWINDOW::INIT(rt::Args a) {
     rt::Value self(this);
-    rt::send(self, ::names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(self, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(CALENDARWINDOW_decl::kWindow.layout), rt::Value(true)});
     create_controls(*this, CALENDARWINDOW_decl::kWindow);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("Month Calendar "));
@@ -283,7 +283,7 @@ rt::Value CALENDARWINDOW::INIT(rt::Args a) {
 }
 
 CALENDARCONTROL* CALENDARWINDOW::calendar() {
-    return as<CALENDARCONTROL>(ui::control(*this, ::names::ui_controls::CALENDARWINDOW::control::ODCCALENDAR()));
+    return as<CALENDARCONTROL>(ui::control(*this, ui::CALENDARWINDOW::Ctl::ODCCALENDAR()));
 }
 
 rt::Value CALENDARWINDOW::SELECT(rt::Args a) {
@@ -298,7 +298,7 @@ rt::Value CALENDARWINDOW::SELECT(rt::Args a) {
 rt::Value TBMONTHCALENDARSLE::INIT(rt::Args a) {
     TBBUTTONSLE::INIT(a);
     button_style = ::names::ui_controls::value::SCROLLDOWN();
-    rt::send(*this, ::names::ui_controls::TBBUTTONSLE::DRAWBUTTON());
+    rt::send(*this, ui::TBBUTTONSLE::Msg::DRAWBUTTON());
     return rt::Value(this);
 }
 

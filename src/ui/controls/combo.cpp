@@ -1,6 +1,5 @@
 #include "ui/controls/combo.h"
 
-#include "names/ui_grid/TBARRAYSERVER.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -9,6 +8,7 @@
 #include "ui/classdef.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/mixin.h"
+#include "ui/grid/arrays.names.h"
 
 namespace ui {
 
@@ -81,7 +81,7 @@ rt::Value TBCOMBOBOX::FILLCONDITIONALY(rt::Args a) {
     if (!text_block.is_block()) {
         // The first field, two blanks in front of its width.
         int w = 0;
-        rt::Value desc = get_if(server, names::ui_grid::TBARRAYSERVER::FIELDDESC());
+        rt::Value desc = get_if(server, ui::TBARRAYSERVER::Msg::FIELDDESC());
         if (desc.is_array() && !desc.array_value().empty()) {
             rt::Value first = desc.array_value().get(1);
             if (first.is_array()) w = int_of(get_if(first.array_value().get(3), dbf::msg::LENGTH()));

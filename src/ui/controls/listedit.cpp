@@ -3,28 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "names/platform_dbf/DATAFIELD.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/CONTROL.h"
-#include "names/platform_gui/LISTBOX.h"
-#include "names/settings/setting.h"
-#include "names/ui_controls/TBBUTTONSLE.h"
-#include "names/ui_controls/TBLISTSLE.h"
-#include "names/ui_controls/TBLISTWINDOW.h"
-#include "names/ui_controls/TBSELECTIONPUSHBUTTON1.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_controls/control.h"
-#include "names/ui_controls/value.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_grid/TBCOLORCONDITION.h"
+#include "platform/dbf/classes.names.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/backend.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/listbox.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "settings/names.setting.h"
 #include "ui/classdef.h"
+#include "ui/controls/buttonedit.names.h"
+#include "ui/controls/listedit.names.h"
+#include "ui/controls/names.cls.h"
+#include "ui/controls/names.control.h"
+#include "ui/controls/names.value.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/grid/browser.names.h"
 #include "util/context.h"
 
 namespace ui {
@@ -50,7 +47,7 @@ std::string choice_text(const rt::Value& c) { return rt::string_or_text(c.is_arr
 
 rt::Value TBLISTSLE::KEYDOWN(gui::KEYEVENT* e) {
     if (e && ((e->ascii >= 32 && e->ascii <= 128) || e->ascii == 8 || e->KEYCODE() == gui::VK_DELETE))
-        rt::send(*this, names::ui_controls::TBBUTTONSLE::OPENINDIRECT());
+        rt::send(*this, ui::TBBUTTONSLE::Msg::OPENINDIRECT());
     return TBBUTTONSLE::KEYDOWN(e);
 }
 
@@ -63,8 +60,8 @@ rt::Value TBLISTSLE::CREATETABLE(rt::Args a) {
 rt::Value TBLISTSLE::FILLUSING(rt::Args a) {
     ACHOICES = a[0];
     button_style = names::ui_controls::value::SCROLLDOWN();
-    rt::send(*this, names::ui_controls::TBBUTTONSLE::DRAWBUTTON());
-    rt::send(*this, names::ui_controls::TBLISTSLE::SETTOOLTIP());
+    rt::send(*this, ui::TBBUTTONSLE::Msg::DRAWBUTTON());
+    rt::send(*this, ui::TBLISTSLE::Msg::SETTOOLTIP());
     return ACHOICES;
 }
 
@@ -89,9 +86,8 @@ rt::Value TBLISTSLE::OPENWINDOW(rt::Args) {
     bool ok = truthy(rt::send(win, gui::msg::SHOW(), {rt::Value(), ACHOICES, LISTSIZE, rt::Value(this)}));
     if (!alive()) return rt::Value(true);
     if (ok) {
-        rt::assign(
-            rt::Value(this), gui::msg::VALUE(),
-            rt::access(rt::access(win, names::ui_controls::TBLISTWINDOW::control::ODCCHOICELIST()), gui::msg::VALUE()));
+        rt::assign(rt::Value(this), gui::msg::VALUE(),
+                   rt::access(rt::access(win, ui::TBLISTWINDOW::Ctl::ODCCHOICELIST()), gui::msg::VALUE()));
         rt::send(*this, gui::msg::SETFOCUS());
         validation_pending = true;
         post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
@@ -106,15 +102,15 @@ rt::Value TBLISTSLE::OPENWINDOW(rt::Args) {
 
 rt::Value TBLISTLISTBOX::FOCUSCHANGE(gui::EVENT* e) {
     rt::Value r = TBLISTBOX::FOCUSCHANGE(e);
-    if (alive()) rt::assign(rt::Value(this), names::ui_grid::TBCOLORCONDITION::BACKGROUND(), rt::Value());
+    if (alive()) rt::assign(rt::Value(this), ui::TBCOLORCONDITION::Msg::BACKGROUND(), rt::Value());
     return r;
 }
 
 rt::Value TBLISTWINDOW::INIT(rt::Args a) {
     begin(TBLISTWINDOW_decl::kWindow, a, true);
-    rt::Value list = ui::control(*this, names::ui_controls::TBLISTWINDOW::control::ODCCHOICELIST());
+    rt::Value list = ui::control(*this, ui::TBLISTWINDOW::Ctl::ODCCHOICELIST());
     rt::assign(list, gui::msg::HYPERLABEL(), gui::make_hyperlabel(names::ui_controls::control::CHOICELIST(), ""));
-    rt::assign(list, names::platform_gui::CONTROL::OWNERALIGNMENT(), rt::Value(10));
+    rt::assign(list, ::gui::CONTROL::Msg::OWNERALIGNMENT(), rt::Value(10));
     finish(TBLISTWINDOW_decl::kWindow, a);
     return rt::Value(this);
 }
@@ -123,7 +119,7 @@ rt::Value TBLISTWINDOW::SHOW(rt::Args a) {
     rt::Ref<TBLISTWINDOW> keep(this);
     rt::Value choices = a[1];
     gui::Element* edit = as<gui::Element>(a[3]);
-    rt::Value list = ui::control(*this, names::ui_controls::TBLISTWINDOW::control::ODCCHOICELIST());
+    rt::Value list = ui::control(*this, ui::TBLISTWINDOW::Ctl::ODCCHOICELIST());
     size_t count = choices.is_array() ? choices.array_value().size() : 0;
     gui::Size size;
     if (!a[2].is_nil()) {
@@ -149,9 +145,9 @@ rt::Value TBLISTWINDOW::SHOW(rt::Args a) {
     if (edit) {
         rt::Value ev(edit);
         rt::assign(list, gui::msg::VALUE(), rt::access(ev, gui::msg::VALUE()));
-        if (int_of(rt::access(list, names::platform_gui::LISTBOX::CURRENTITEMNO())) == 0 && count > 0) {
-            rt::assign(list, names::platform_gui::LISTBOX::CURRENTITEMNO(), rt::Value(1));
-            rt::assign(ev, gui::msg::VALUE(), rt::access(list, names::platform_gui::LISTBOX::CURRENTITEM()));
+        if (int_of(rt::access(list, ::gui::LISTBOX::Msg::CURRENTITEMNO())) == 0 && count > 0) {
+            rt::assign(list, ::gui::LISTBOX::Msg::CURRENTITEMNO(), rt::Value(1));
+            rt::assign(ev, gui::msg::VALUE(), rt::access(list, ::gui::LISTBOX::Msg::CURRENTITEM()));
         }
     }
     TBDIALOGWINDOW::SHOW({});
@@ -191,11 +187,11 @@ void TBSELECTIONPUSHBUTTON1::set_hyperlabel(const rt::Value& hl) {
         gui::PUSHBUTTON::set_hyperlabel(hl);
         return;
     }
-    rt::Symbol name("TbSelection" + rt::string_or_name(get_if(hl, names::platform_dbf::DATAFIELD::NAME())));
-    gui::PUSHBUTTON::set_hyperlabel(rt::Value(rt::create(
-        names::platform_dbf::cls::HYPERLABEL(),
-        {rt::Value(name), get_if(hl, gui::msg::CAPTION()), get_if(hl, names::platform_dbf::HYPERLABEL::DESCRIPTION()),
-         get_if(hl, names::platform_dbf::HYPERLABEL::HELPCONTEXT())})));
+    rt::Symbol name("TbSelection" + rt::string_or_name(get_if(hl, DATAFIELD::Msg::NAME())));
+    gui::PUSHBUTTON::set_hyperlabel(
+        rt::Value(rt::create(names::platform_dbf::cls::HYPERLABEL(), {rt::Value(name), get_if(hl, gui::msg::CAPTION()),
+                                                                      get_if(hl, HYPERLABEL::Msg::DESCRIPTION()),
+                                                                      get_if(hl, HYPERLABEL::Msg::HELPCONTEXT())})));
 }
 
 // The arrays are filled in place; this one leaves given choices as they
@@ -212,8 +208,7 @@ rt::Value TBSELECTIONPUSHBUTTON1::CREATEARRAY(rt::Args a) {
 rt::Value TBSELECTIONPUSHBUTTON1::GETSELECTION(rt::Args) {
     rt::Ref<TBSELECTIONPUSHBUTTON1> keep(this);
     rt::Array choices, selection;
-    rt::send(*this, names::ui_controls::TBSELECTIONPUSHBUTTON1::CREATEARRAY(),
-             {rt::Value(choices), rt::Value(selection)});
+    rt::send(*this, ui::TBSELECTIONPUSHBUTTON1::Msg::CREATEARRAY(), {rt::Value(choices), rt::Value(selection)});
     rt::Array working;
     for (const rt::Value& v : selection) working.add(v);
     if (!rt::is_class(names::ui_dialogs::cls::SELECTIONWINDOW())) return rt::Value(false);

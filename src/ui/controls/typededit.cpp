@@ -3,13 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "names/platform_gui/MENU.h"
-#include "names/ui_controls/TBSLEWITHTYPE.h"
-#include "names/ui_controls/TBSLEWITHTYPEMENUMAIN.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_controls/control.h"
-#include "names/ui_controls/msg.h"
 #include "platform/gui/event.h"
+#include "platform/gui/menu.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/resource.h"
@@ -17,6 +12,10 @@
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
+#include "ui/controls/names.cls.h"
+#include "ui/controls/names.control.h"
+#include "ui/controls/names.msg.h"
+#include "ui/controls/typededit.names.h"
 
 namespace ui {
 
@@ -33,7 +32,7 @@ std::string type_name(int n) {
 // ---- the menus ----------------------------------------------------------------------------------
 
 rt::Value TBSLEWITHTYPEMENUMAIN::INIT(rt::Args) {
-    rt::send(*this, names::ui_controls::TBSLEWITHTYPEMENUMAIN::PREINIT());
+    rt::send(*this, ui::TBSLEWITHTYPEMENUMAIN::Msg::PREINIT());
     gui::MENU::INIT({rt::Value("TBSleWithTypeMenuMain")});
     REGISTERITEM({rt::Value(1958), gui::make_hyperlabel(names::ui_controls::control::_TYPE(), "Type"),
                   rt::Value(handle()), rt::Value(0)});
@@ -73,7 +72,7 @@ rt::Value TBSLEWITHTYPE::INIT(rt::Args a) {
     set_style(gui::ES_AUTOHSCROLL, true);
     size_at_creation = size();
     rt::Value self(this);
-    rt::send(self, names::ui_controls::TBSLEWITHTYPE::PREINIT());
+    rt::send(self, ui::TBSLEWITHTYPE::Msg::PREINIT());
     rt::send(self, gui::msg::POSTINIT());
     return self;
 }
@@ -138,7 +137,7 @@ rt::Value TBSLEWITHTYPE::SETTYPES(rt::Args a) {
 }
 
 rt::Value TBSLEWITHTYPE::REFRESH(rt::Args) {
-    rt::send(*this, names::ui_controls::TBSLEWITHTYPE::DRAWBUTTON());
+    rt::send(*this, ui::TBSLEWITHTYPE::Msg::DRAWBUTTON());
     return rt::Value(true);
 }
 
@@ -158,7 +157,7 @@ rt::Value TBSLEWITHTYPE::SHOWTYPEMENU(rt::Args) {
         // The client area's top-left corner on the screen, moved down by
         // the edit's height: the menu opens under the edit.
         gui::Point at = client_to_screen({0, client_size().height});
-        send_if(type_menu, names::platform_gui::MENU::SHOWASPOPUP(),
+        send_if(type_menu, gui::MENU::Msg::SHOWASPOPUP(),
                 {rt::Value(this), gui::make_point({at.x, at.y + size().height})});
     }
     return rt::Value(true);
@@ -170,7 +169,7 @@ rt::Value TBSLEWITHTYPE::OPENTABLE(rt::Args) {
     if (!name_symbol().is_null() && has_method(o, hook))
         rt::send(o, hook);
     else
-        rt::send(*this, names::ui_controls::TBSLEWITHTYPE::SHOWTYPEMENU());
+        rt::send(*this, ui::TBSLEWITHTYPE::Msg::SHOWTYPEMENU());
     return rt::Value(0);
 }
 
@@ -216,13 +215,13 @@ rt::Value TBSLEWITHTYPE::DISPATCH(gui::EVENT* e) {
                 if (auto* menu = as<gui::MENU>(type_menu))
                     if (const gui::MenuItem* it = menu->item(m->item_id)) m->namesym = it->name;
                 m->menu = type_menu;
-                rt::send(*this, names::ui_controls::TBSLEWITHTYPE::__PREMENUCOMMAND(), {rt::Value(m)});
+                rt::send(*this, ui::TBSLEWITHTYPE::Msg::__PREMENUCOMMAND(), {rt::Value(m)});
                 event_return_ = rt::Value(1);
                 return rt::Value(1);
             }
             break;
         case kOpenMessage:
-            rt::send(*this, names::ui_controls::TBSLEWITHTYPE::OPENTABLE(), {rt::Value(e->wparam == 1)});
+            rt::send(*this, ui::TBSLEWITHTYPE::Msg::OPENTABLE(), {rt::Value(e->wparam == 1)});
             return consumed();
         default:
             break;

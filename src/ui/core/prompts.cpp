@@ -1,18 +1,13 @@
 #include "ui/core/prompts.h"
 
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/names.fn.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
 #include "core/paramrows.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/fn.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/platform_dbf/cls.h"
-#include "names/ui_core/SELECTCOMPANY.h"
-#include "names/ui_core/control.h"
-#include "names/ui_core/setting.h"
-#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
@@ -22,7 +17,12 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/core/names.control.h"
+#include "ui/core/names.setting.h"
+#include "ui/core/prompts.names.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -133,8 +133,8 @@ rt::Value SELECTCOMPANY::INIT(rt::Args a) {
     // The company list lives in the program folder.
     std::string saved = rt::settings().default_dir;
     rt::Value app = core::setting(GOGLOBALCONST, ::names::core::setting::APPID());
-    if (app.is_object() && rt::is_access(*app.object_value(), ::names::core::APPLICATIONID::EXECUTABLEDIR()))
-        rt::settings().default_dir = rt::string_or_text(rt::access(app, ::names::core::APPLICATIONID::EXECUTABLEDIR()));
+    if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
+        rt::settings().default_dir = rt::string_or_text(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     try {
         OCOMPANY = rt::Value(rt::create(::names::core::upper::COMPANY()));
         rt::send(OCOMPANY, dbf::msg::SETORDER(), {rt::Value("CO_NM")});
@@ -157,14 +157,14 @@ rt::Value SELECTCOMPANY::INIT(rt::Args a) {
                                          .value = MCOISNO,
                                          .spec = spec,
                                          .kind = core::ParamKind::ComboBox}});
-    rt::send(OPARAMWINDOW, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
+    rt::send(OPARAMWINDOW, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
              {a[2], a[1], rt::Value(this), rt::Value(), rt::Value(""), rt::Value(), rt::Value(true)});
     return rt::Value(this);
 }
 
 rt::Value SELECTCOMPANY::POSTINIT(const rt::Value& window) {
-    rt::Value combo = rt::send(window, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(),
-                               {rt::Value(::names::ui_core::SELECTCOMPANY::MCOISNO())});
+    rt::Value combo =
+        rt::send(window, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {rt::Value(ui::SELECTCOMPANY::Msg::MCOISNO())});
     if (!combo.is_object()) return rt::Value();
     gui::FontSpec f;
     f.face = "Courier New";
@@ -177,8 +177,8 @@ rt::Value SELECTCOMPANY::POSTINIT(const rt::Value& window) {
 }
 
 rt::Value SELECTCOMPANY::UPDATEPARAM(const rt::Value& window) {
-    MCOISNO = rt::send(window, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
-                       {rt::Value(::names::ui_core::SELECTCOMPANY::MCOISNO())});
+    MCOISNO =
+        rt::send(window, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {rt::Value(ui::SELECTCOMPANY::Msg::MCOISNO())});
     return rt::Value(true);
 }
 
@@ -215,7 +215,7 @@ bool DATERANGEWINDOW::show(rt::Value& from, rt::Value& upto, const rt::Value& po
     core::add_date_range_rows(w, DATEFROM, DATEUPTO);
     rt::Value at = prompts::given(position) ? position : gui::make_point({0, 428});
     rt::Value title = prompts::given(caption) ? caption : rt::Value("Enter Date Range");
-    rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
+    rt::send(w, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
              {title, at, rt::Value(this), rt::Value(), rt::Value(""), rt::Value(), rt::Value(true)});
     if (!rt::is_true(rt::send(w, gui::msg::SHOW()))) return false;
     from = DATEFROM;
@@ -224,9 +224,9 @@ bool DATERANGEWINDOW::show(rt::Value& from, rt::Value& upto, const rt::Value& po
 }
 
 rt::Value DATERANGEWINDOW::UPDATEPARAM(const rt::Value& window) {
-    DATEFROM = rt::send(window, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+    DATEFROM = rt::send(window, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
                         {rt::Value(::names::ui_core::control::MDATEFROM())});
-    DATEUPTO = rt::send(window, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(),
+    DATEUPTO = rt::send(window, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(),
                         {rt::Value(::names::ui_core::control::MDATEUPTO())});
     return rt::Value(true);
 }

@@ -1,26 +1,15 @@
 #include "ui/core/trnlogbrowser.h"
 
 #include "core/context.h"
+#include "core/dbfserver.names.h"
+#include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/TRNLOG.h"
-#include "names/core/cls.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/ui_core/TRNLOGBROWSER.h"
-#include "names/ui_core/VIEWGLOBAL.h"
-#include "names/ui_core/cls.h"
-#include "names/ui_core/field.h"
-#include "names/ui_core/fn.h"
-#include "names/ui_core/msg.h"
-#include "names/ui_core/setting.h"
-#include "names/ui_core/value.h"
-#include "names/ui_dialogs/PARAMETERWINDOW.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_window/TBTABLE.h"
+#include "core/trnlog.names.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -28,11 +17,20 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "ui/classdef.h"
+#include "ui/core/names.cls.h"
+#include "ui/core/names.field.h"
+#include "ui/core/names.fn.h"
+#include "ui/core/names.setting.h"
+#include "ui/core/names.value.h"
+#include "ui/core/trnlogbrowser.names.h"
+#include "ui/dialogs/paramwin.names.h"
+#include "ui/framework/form.names.h"
 #include "ui/grid/browser.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/words.h"
 #include "util/ui.h"
+#include "util/words.h"
 
 namespace ui {
 
@@ -49,10 +47,10 @@ bool responds(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::is
 rt::Array TRNLOGBROWSER::GETBROWSERCOL(const rt::Value& layout) {
     using trnlogbrowser::col;
     rt::Array cols;
-    if (rt::string_or_empty(MSEQNO).empty()) cols.add(col("LOG NO", names::ui_core::field::TLSEQNO(), 20, 2));
-    cols.add(col("LOG BY", names::ui_core::field::TLURCODE(), 8, 1));
-    cols.add(col("LOG DATE", names::ui_core::field::TLDATE(), 11, 3));
-    cols.add(col("LOG TIME", names::ui_core::field::TLTIME(), 8, 3));
+    if (rt::string_or_empty(MSEQNO).empty()) cols.add(col("LOG NO", TRNLOG::Fld::TLSEQNO(), 20, 2));
+    cols.add(col("LOG BY", TRNLOG::Fld::TLURCODE(), 8, 1));
+    cols.add(col("LOG DATE", TRNLOG::Fld::TLDATE(), 11, 3));
+    cols.add(col("LOG TIME", TRNLOG::Fld::TLTIME(), 8, 3));
     if (layout.is_array()) {
         const rt::Array rows = layout.as_array();
         for (size_t i = 1; i <= rows.size() && i <= 50; ++i) {
@@ -64,11 +62,11 @@ rt::Array TRNLOGBROWSER::GETBROWSERCOL(const rt::Value& layout) {
             cols.add(rt::Value(rt::Array{r.get(5), rt::Value(rt::Symbol(sym)), rt::Value(width), rt::Value(align)}));
         }
     }
-    cols.add(col("TOTAL ITEM", names::ui_core::field::TLTOTITEM(), 12, 2));
-    cols.add(col("TOTAL QTY", names::ui_core::field::TLTOTQTY(), 12, 2));
-    cols.add(col("CHECKAMT", names::ui_core::field::TLCHKAMT(), 12, 2));
-    cols.add(col("Verified", names::ui_core::field::TLVERIFIED(), 10, 3));
-    cols.add(col("FLAG", names::ui_core::field::TLFLAG(), 6, 3));
+    cols.add(col("TOTAL ITEM", TRNLOG::Fld::TLTOTITEM(), 12, 2));
+    cols.add(col("TOTAL QTY", TRNLOG::Fld::TLTOTQTY(), 12, 2));
+    cols.add(col("CHECKAMT", TRNLOG::Fld::TLCHKAMT(), 12, 2));
+    cols.add(col("Verified", TRNLOG::Fld::TLVERIFIED(), 10, 3));
+    cols.add(col("FLAG", TRNLOG::Fld::TLFLAG(), 6, 3));
     return cols;
 }
 
@@ -95,12 +93,12 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
         rt::Ref<rt::Object> t =
             rt::try_create(rt::Symbol(table), {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
                                                rt::Value(), rt::Value(), rt::Value(false)});
-        if (t && rt::is_access(*t, names::core::DBFSERVER::LOGFIELDDESCSTRU())) {
-            layout = rt::access(rt::Value(t), names::core::DBFSERVER::LOGFIELDDESCSTRU());
+        if (t && rt::is_access(*t, DBFSERVER::Msg::LOGFIELDDESCSTRU())) {
+            layout = rt::access(rt::Value(t), DBFSERVER::Msg::LOGFIELDDESCSTRU());
             rt::send(rt::Value(t), dbf::msg::CLOSE());
         }
     }
-    rt::assign(log, names::core::DBFSERVER::LOGFIELDDESCSTRU(), layout);
+    rt::assign(log, DBFSERVER::Msg::LOGFIELDDESCSTRU(), layout);
     TBWINDOWSYM = rt::Value(names::ui_core::value::USELESS());
     std::string title = "LOG INFORMATION OF " + rt::upper(rt::alltrim(rt::string_or_empty(CPROMPT)));
     if (!key.empty()) title += " NO. " + rt::alltrim(rt::string_or_empty(MSEQNO));
@@ -110,7 +108,7 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
     // "Verified" can be changed with F2.
     for (const rt::Value& c : cols.items()) {
         rt::Array row = c.as_array();
-        if (row.get(2).is_symbol() && row.get(2).symbol_value() == names::core::TRNLOG::field::TLVERIFIED()) {
+        if (row.get(2).is_symbol() && row.get(2).symbol_value() == TRNLOG::Fld::TLVERIFIED()) {
             row.resize(9);
             row.at(9) = rt::Value(true);
         }
@@ -124,16 +122,16 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
 
     TBTABLE::POSTINIT({a[0], a[1], a[2], flags, rt::Value(), key.empty() ? rt::Value() : rt::Value(250), rt::Value(),
                        rt::Value(), rt::Value(), rt::Value(false), rt::Value(false), rt::Value(true), rt::Value(true)});
-    LSENDTRNLOGSELECT = trnlogbrowser::responds(rt::Value(this), names::ui_core::TRNLOGBROWSER::TRNLOGSELECT());
+    LSENDTRNLOGSELECT = trnlogbrowser::responds(rt::Value(this), ui::TRNLOGBROWSER::Msg::TRNLOGSELECT());
     return rt::Value();
 }
 
 rt::Value TRNLOGBROWSER::TBSELECT_(rt::Args) {
     if (LSENDTRNLOGSELECT && rt::string_or_empty(MSEQNO).empty() && !ISEOF()) {
         rt::Value s = log();
-        rt::send(rt::Value(this), names::ui_core::TRNLOGBROWSER::TRNLOGSELECT(),
-                 {rt::send(s, dbf::msg::FIELDGET(), {rt::Value(names::core::TRNLOG::field::TLTRNID())}),
-                  rt::send(s, dbf::msg::FIELDGET(), {rt::Value(names::core::TRNLOG::field::TLSEQNO())})});
+        rt::send(rt::Value(this), ui::TRNLOGBROWSER::Msg::TRNLOGSELECT(),
+                 {rt::send(s, dbf::msg::FIELDGET(), {rt::Value(TRNLOG::Fld::TLTRNID())}),
+                  rt::send(s, dbf::msg::FIELDGET(), {rt::Value(TRNLOG::Fld::TLSEQNO())})});
     }
     return rt::Value(true);
 }
@@ -141,7 +139,7 @@ rt::Value TRNLOGBROWSER::TBSELECT_(rt::Args) {
 rt::Value TRNLOGBROWSER::TRNLOGSELECT(rt::Args a) {
     rt::Value pkg = core::setting(GOSYSCONST, names::ui_core::setting::PACKAGE());
     rt::Symbol opener =
-        rt::string_or_empty(pkg) == "QX" ? names::ui_core::msg::CTRNLOGSELECT() : names::ui_core::msg::UTRNLOGSELECT();
+        rt::string_or_empty(pkg) == "QX" ? TRNLOGBROWSER::Msg::CTRNLOGSELECT() : TRNLOGBROWSER::Msg::UTRNLOGSELECT();
     if (trnlogbrowser::responds(rt::Value(this), opener)) rt::send(rt::Value(this), opener, {a[0], a[1]});
     return rt::Value(true);
 }
@@ -240,9 +238,9 @@ rt::Value TRNLOGBROWSER::UPDATEVERIFIED(rt::Args) {
     rt::Value s = log();
     // The mark is written under the row's lock; a row locked elsewhere is
     // reported by the data-server base and stays as it was.
-    if (rt::is_true(rt::send(s, names::core::DBFSERVER::RECLOCK(), {rt::Value()}))) {
-        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(names::core::TRNLOG::field::TLVERIFIED()), rt::Value(true)});
-        rt::send(s, names::core::DBFSERVER::COMMITANDUNLOCK());
+    if (rt::is_true(rt::send(s, DBFSERVER::Msg::RECLOCK(), {rt::Value()}))) {
+        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(TRNLOG::Fld::TLVERIFIED()), rt::Value(true)});
+        rt::send(s, DBFSERVER::Msg::COMMITANDUNLOCK());
     }
     if (TBBROWSER* g = grid()) rt::send(rt::Value(g), gui::msg::REFRESH());
     return rt::Value(true);
@@ -286,7 +284,7 @@ rt::Value TRNLOGREMOVEWINDOW::SHOW(rt::Args a) {
     core::add_param_rows(self, {row(1, "LVARIFIED", "Remove All Varified Records "),
                                 row(2, "LALLRECCURSR", "Remove All Records of " + rt::string_or_empty(b->CPROMPT)),
                                 row(3, "LALLRECALLSR", "Remove All Transaction Records")});
-    rt::send(self, names::ui_dialogs::PARAMETERWINDOW::DRAWPARAM(),
+    rt::send(self, ui::PARAMETERWINDOW::Msg::DRAWPARAM(),
              {rt::Value("Remove Transaction Log"), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(),
               rt::Value(), rt::Value(true)});
     return PARAMETERWINDOW::SHOW({});
@@ -295,13 +293,12 @@ rt::Value TRNLOGREMOVEWINDOW::SHOW(rt::Args a) {
 rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
     rt::Value self(this);
     auto ticked = [&](const char* sym) {
-        return rt::is_true(
-            rt::send(self, names::ui_dialogs::PARAMETERWINDOW::GETPARAMVALUE(), {rt::Value(rt::Symbol(sym))}));
+        return rt::is_true(rt::send(self, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {rt::Value(rt::Symbol(sym))}));
     };
     const bool verified = ticked("LVARIFIED"), type = ticked("LALLRECCURSR"), all = ticked("LALLRECALLSR");
     auto* b = dynamic_cast<TRNLOGBROWSER*>(OTRNLOGBROWSER.is_object() ? OTRNLOGBROWSER.object_value() : nullptr);
     if (b && all) {
-        rt::send(OTRNLOGBROWSER, names::ui_window::TBTABLE::TBEXIT());
+        rt::send(OTRNLOGBROWSER, ui::TBTABLE::Msg::TBEXIT());
         rt::Value log(rt::create(names::core::cls::TRNLOG(), {rt::Value(), rt::Value(false)}));
         bool used = rt::is_true(rt::access(log, dbf::msg::USED()));
         if (!used) {
@@ -311,13 +308,13 @@ rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
         }
         rt::send(log, dbf::msg::SUSPENDNOTIFICATION());
         if (used) {
-            rt::send(log, names::platform_dbf::DBSERVER::ZAP());
+            rt::send(log, DBSERVER::Msg::ZAP());
         } else {
             rt::send(log, dbf::msg::GOTOP());
             while (!rt::is_true(rt::access(log, dbf::msg::EOF_()))) {
-                if (rt::is_true(rt::send(log, names::core::DBFSERVER::RECLOCK(), {rt::Value()}))) {
+                if (rt::is_true(rt::send(log, DBFSERVER::Msg::RECLOCK(), {rt::Value()}))) {
                     rt::send(log, dbf::msg::DELETE());
-                    rt::send(log, names::core::DBFSERVER::COMMITANDUNLOCK());
+                    rt::send(log, DBFSERVER::Msg::COMMITANDUNLOCK());
                 }
                 rt::send(log, dbf::msg::SKIP(), {rt::Value(1)});
             }
@@ -331,13 +328,11 @@ rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
         const std::string id = rt::string_or_empty(b->CTRNID);
         rt::send(log, dbf::msg::SEEK(), {rt::Value(id), rt::Value(true)});
         while (!rt::is_true(rt::access(log, dbf::msg::EOF_())) &&
-               rt::string_or_empty(
-                   rt::send(log, dbf::msg::FIELDGET(), {rt::Value(names::core::TRNLOG::field::TLTRNID())})) == id) {
-            if (type || rt::is_true(rt::send(log, dbf::msg::FIELDGET(),
-                                             {rt::Value(names::core::TRNLOG::field::TLVERIFIED())}))) {
-                if (rt::is_true(rt::send(log, names::core::DBFSERVER::RECLOCK(), {rt::Value()}))) {
+               rt::string_or_empty(rt::send(log, dbf::msg::FIELDGET(), {rt::Value(TRNLOG::Fld::TLTRNID())})) == id) {
+            if (type || rt::is_true(rt::send(log, dbf::msg::FIELDGET(), {rt::Value(TRNLOG::Fld::TLVERIFIED())}))) {
+                if (rt::is_true(rt::send(log, DBFSERVER::Msg::RECLOCK(), {rt::Value()}))) {
                     rt::send(log, dbf::msg::DELETE());
-                    rt::send(log, names::core::DBFSERVER::COMMITANDUNLOCK());
+                    rt::send(log, DBFSERVER::Msg::COMMITANDUNLOCK());
                 }
             }
             rt::send(log, dbf::msg::SKIP(), {rt::Value(1)});
@@ -369,8 +364,8 @@ rt::Array VIEWGLOBAL::GETCOLS() {
     };
     return rt::Array{col("TRNID", names::ui_core::field::TRNIDDESC(), 10),
                      col("USER ID", names::ui_core::field::USERIDDESC(), 17),
-                     col("SR", names::ui_core::field::SR(), 10), col("NO/CODE/NAME", names::ui_core::field::NO(), 50),
-                     col("Flag", names::ui_core::field::FLAG(), 5)};
+                     col("SR", GLOBALTABLE::Fld::SR(), 10), col("NO/CODE/NAME", GLOBALTABLE::Fld::NO(), 50),
+                     col("Flag", GLOBALTABLE::Fld::FLAG(), 5)};
 }
 
 rt::Value VIEWGLOBAL::POSTINIT(rt::Args a) {
@@ -380,11 +375,10 @@ rt::Value VIEWGLOBAL::POSTINIT(rt::Args a) {
     rt::send(table_, dbf::msg::SETORDER(), {rt::Value(0)});
     AUTOCLOSESERVER = false;
     TBWINDOWSYM = rt::Value(names::ui_core::value::USELESS());
-    std::string id =
-        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::ui_framework::TBFORM::MACHINEID())));
+    std::string id = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, ui::TBFORM::Msg::MACHINEID())));
     rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value("View Global Table (Machine Id : " + id + ")"));
     if (TBBROWSER* g = grid()) {
-        rt::assign(rt::Value(g), names::platform_gui::BBROWSER::AUTOCLOSE(), rt::Value(false));
+        rt::assign(rt::Value(g), gui::BBROWSER::Msg::AUTOCLOSE(), rt::Value(false));
         g->USEWITHFS({table_, rt::Value(), rt::Value(), rt::Value(), rt::Value(GETCOLS())});
     }
     REGISTERTIMER({rt::Value(1), rt::Value(false)});
@@ -397,7 +391,7 @@ rt::Value VIEWGLOBAL::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 70;
     TBTABLE::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({rt::Value("Mark Cancel"), rt::Value(names::ui_core::VIEWGLOBAL::MARKCANCEL()),
+    TBTOOLBARADD({rt::Value("Mark Cancel"), rt::Value(ui::VIEWGLOBAL::Msg::MARKCANCEL()),
                   rt::Value("Mark This Entry as Canceled")});
     TBTOOLBARSHOW({});
     return rt::Value(true);
@@ -406,9 +400,9 @@ rt::Value VIEWGLOBAL::ADDTOOLBAR(rt::Args a) {
 bool VIEWGLOBAL::MARKCANCEL() {
     if (!util::ui().yes_no_box(rt::Value(this), "View Global", "Mark it as Canceled?")) return false;
     rt::Value s = server();
-    if (rt::is_true(rt::send(s, names::core::DBFSERVER::RECLOCK(), {rt::Value()}))) {
-        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(names::core::GLOBALTABLE::field::TRNID()), rt::Value("C")});
-        rt::send(s, names::core::DBFSERVER::COMMITANDUNLOCK());
+    if (rt::is_true(rt::send(s, DBFSERVER::Msg::RECLOCK(), {rt::Value()}))) {
+        rt::send(s, dbf::msg::FIELDPUT(), {rt::Value(GLOBALTABLE::Fld::TRNID()), rt::Value("C")});
+        rt::send(s, DBFSERVER::Msg::COMMITANDUNLOCK());
     }
     if (TBBROWSER* g = grid()) rt::send(rt::Value(g), gui::msg::REFRESH());
     return false;

@@ -1,11 +1,11 @@
 // The makers of the framework's dialogs that the layers below ask for
 // through util/windowhooks.h, installed when the framework registers (the
 // parameter windows' are the core's requests, paramrequest.cpp).
-#include "names/ui_core/cls.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_grid/cls.h"
 #include "platform/runtime/object.h"
+#include "ui/core/names.cls.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/grid/names.cls.h"
 #include "util/windowhooks.h"
 
 using rt::Value;

@@ -4,20 +4,20 @@
 #include <vector>
 
 #include "core/serverhelp.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/platform_gui/cls.h"
-#include "names/ui_dialogs/DLGTEXTBOX.h"
-#include "names/ui_dialogs/upper.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "ui/classdef.h"
+#include "ui/dialogs/msgbox.names.h"
+#include "ui/dialogs/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -97,7 +97,7 @@ void button_caption(const rt::Value& control, const char* caption) {
 // ---- DLGTEXTBOX -----------------------------------------------------------------------------
 
 void DLGTEXTBOX::make(const rt::Value& owner, const rt::Value& caption, const rt::Value& text, const rt::Value& style) {
-    rt::send(*this, ::names::platform_gui::WINDOW::PREINIT(), {owner, caption, text, style});
+    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {owner, caption, text, style});
     gui::DIALOGWINDOW::INIT({owner, rt::Value(DLGTEXTBOX_decl::kWindow.layout), rt::Value(true)});
     // A caption bar and a modal frame, no system menu (so no close box).
     set_style(gui::WS_SYSMENU, false);
@@ -106,9 +106,8 @@ void DLGTEXTBOX::make(const rt::Value& owner, const rt::Value& caption, const rt
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    rt::assign(ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCCTEXT()), gui::msg::FONT(),
-               gui::make_font(bold));
-    rt::assign(ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCICON()), gui::msg::ICON(),
+    rt::assign(ui::control(*this, ui::DLGTEXTBOX::Ctl::ODCCTEXT()), gui::msg::FONT(), gui::make_font(bold));
+    rt::assign(ui::control(*this, ui::DLGTEXTBOX::Ctl::ODCICON()), gui::msg::ICON(),
                rt::Value(rt::create(::names::platform_gui::cls::ICON(), {rt::Value(10001)})));
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value(DLGTEXTBOX_decl::kWindow.caption));
@@ -144,28 +143,28 @@ rt::Value DLGTEXTBOX::POSTINIT(rt::Args a) {
         NSTYLE = style.logical_value() ? 1 : 2;
     int icon = 10000 + NSTYLE % 10;
     if (icon != 10001 && icon != 10002)
-        rt::assign(ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCICON()), gui::msg::ICON(),
+        rt::assign(ui::control(*this, ui::DLGTEXTBOX::Ctl::ODCICON()), gui::msg::ICON(),
                    rt::Value(rt::create(::names::platform_gui::cls::ICON(), {rt::Value(icon)})));
     return rt::Value();
 }
 
 std::string DLGTEXTBOX::message() {
-    gui::Element* t = elem(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCCTEXT());
+    gui::Element* t = elem(*this, ui::DLGTEXTBOX::Ctl::ODCCTEXT());
     return t ? t->caption() : std::string();
 }
 
 void DLGTEXTBOX::set_message(const std::string& t) {
-    rt::Value c = ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCCTEXT());
+    rt::Value c = ui::control(*this, ui::DLGTEXTBOX::Ctl::ODCCTEXT());
     if (c.is_object()) rt::assign(c, gui::msg::CAPTION(), rt::Value(t));
 }
 
 rt::Value DLGTEXTBOX::CHANGESIZE(rt::Args) {
-    rt::Value yes = ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::OCCPBYES()),
-              no = ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::OCCPBNO());
-    gui::Element* ctext = elem(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCCTEXT());
+    rt::Value yes = ui::control(*this, ui::DLGTEXTBOX::Ctl::OCCPBYES()),
+              no = ui::control(*this, ui::DLGTEXTBOX::Ctl::OCCPBNO());
+    gui::Element* ctext = elem(*this, ui::DLGTEXTBOX::Ctl::ODCCTEXT());
     gui::Element* pyes = as<gui::Element>(yes);
     gui::Element* pno = as<gui::Element>(no);
-    gui::Element* icon = elem(*this, ::names::ui_dialogs::DLGTEXTBOX::control::ODCICON());
+    gui::Element* icon = elem(*this, ui::DLGTEXTBOX::Ctl::ODCICON());
     if (!ctext || !pyes || !pno || !icon) return rt::Value();
     // 1. The message always starts with an empty line.
     std::string text = "\r\n" + message();
@@ -278,7 +277,7 @@ rt::Value DLGTEXTBOX::SHOWINCENTER(rt::Args) {
 
 rt::Value DLGTEXTBOX::SHOW(rt::Args) {
     rt::Ref<DLGTEXTBOX> keep(this);
-    rt::send(*this, ::names::ui_dialogs::DLGTEXTBOX::CHANGESIZE());
+    rt::send(*this, ui::DLGTEXTBOX::Msg::CHANGESIZE());
     rt::send(*this, gui::msg::SHOWINCENTER());
     TBDIALOGWINDOW::SHOW({});
     return RTNVAL;
@@ -300,8 +299,7 @@ rt::Value DLGTEXTBOX::KEYUP(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
         rt::Ref<DLGTEXTBOX> keep(this);
-        rt::send(*this,
-                 NSTYLE > 10 ? ::names::ui_dialogs::DLGTEXTBOX::PBYES() : ::names::ui_dialogs::DLGTEXTBOX::PBNO());
+        rt::send(*this, NSTYLE > 10 ? ui::DLGTEXTBOX::Msg::PBYES() : ui::DLGTEXTBOX::Msg::PBNO());
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -319,8 +317,8 @@ rt::Value TBYESNOBOX::INIT(rt::Args a) {
 
 rt::Value TBYESNOBOX::CHANGESIZE(rt::Args a) {
     DLGTEXTBOX::CHANGESIZE(a);
-    button_caption(ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::OCCPBYES()), YESCAPTION.c_str());
-    button_caption(ui::control(*this, ::names::ui_dialogs::DLGTEXTBOX::control::OCCPBNO()), NOCAPTION.c_str());
+    button_caption(ui::control(*this, ui::DLGTEXTBOX::Ctl::OCCPBYES()), YESCAPTION.c_str());
+    button_caption(ui::control(*this, ui::DLGTEXTBOX::Ctl::OCCPBNO()), NOCAPTION.c_str());
     return rt::Value();
 }
 

@@ -1,10 +1,10 @@
 #include "ui/dialogs/paramrequest.h"
 
 #include "core/paramrows.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
 #include "platform/runtime/object.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/lookups/arraysle.names.h"
 
 using rt::Value;
 
@@ -32,7 +32,7 @@ Value kind_class(core::ParamKind k) {
         case ParamKind::Text:
             return Value(names::ui_controls::cls::TBFIXEDTEXT());
         case ParamKind::Browser:
-            return Value(names::ui_lookups::TBTABLEBARRAYSLE::TBBROWSER());
+            return Value(ui::TBTABLEBARRAYSLE::Msg::TBBROWSER());
     }
     return Value();
 }

@@ -5,25 +5,24 @@
 #include <vector>
 
 #include "core/serverhelp.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/cls.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
-#include "names/ui_dialogs/PARAMETERWINDOW.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_framework/TBDIALOGWINDOW.h"
-#include "names/ui_framework/TBFORM.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramrow.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
+#include "ui/framework/dialogwin.names.h"
 #include "ui/framework/form.h"
+#include "ui/framework/form.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -133,7 +132,7 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     const bool with_buttons = truthy(buttons);
     // 4. Nothing to draw: the window closes.
     if (p.PARAMARR.empty() && p.AUTOACTION == 0) {
-        rt::send(self, names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
+        rt::send(self, ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
         return rt::Value(false);
     }
     // 5. The handlers of the target.
@@ -165,10 +164,10 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
         const int base = 5000 + 2 * rows;
         p.OKBUTTON = button(w, names::ui_controls::cls::TBPUSHBUTTON(), base + 5000, {width / 2 - 52, 3}, p.LINEHEIGHT,
                             "Ok", gui::WS_CHILD | gui::WS_TABSTOP | gui::BS_DEFPUSHBUTTON,
-                            names::ui_dialogs::PARAMETERDATAWINDOW::PUSHOKBUTTON(), "&Ok", font);
+                            ui::PARAMETERDATAWINDOW::Msg::PUSHOKBUTTON(), "&Ok", font);
         p.EXITBUTTON = button(w, names::ui_controls::cls::TBPUSHBUTTONNOVALIDATION(), base + 5001, {width / 2 + 2, 3},
                               p.LINEHEIGHT, "Exit", gui::WS_CHILD | gui::WS_TABSTOP,
-                              names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON(), "E&xit", font);
+                              ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON(), "E&xit", font);
         rt::send(p.EXITBUTTON, gui::msg::SHOW());
         rt::send(p.OKBUTTON, gui::msg::SHOW());
     }
@@ -200,9 +199,9 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
 
 void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
     rt::Value self(&w);
-    if (data_window) rt::send(self, names::ui_framework::TBDIALOGWINDOW::ENABLEBORDER(), {rt::Value(2)});
+    if (data_window) rt::send(self, ui::TBDIALOGWINDOW::Msg::ENABLEBORDER(), {rt::Value(2)});
     if (p.has_handler[ParamProtocol::kPostInit]) p.call(ParamProtocol::kPostInit, {self});
-    if (truthy(util::setting_of(GOGLOBALCONST, names::ui_framework::TBFORM::LSETRESOLUTION(), rt::Value(false)))) {
+    if (truthy(util::setting_of(GOGLOBALCONST, ui::TBFORM::Msg::LSETRESOLUTION(), rt::Value(false)))) {
         if (data_window) SETCONTROLSIZE(self, rt::Value(false), rt::Value(true));
         // The window is scaled from its design for 800 x 600 to the
         // screen; its controls follow it by their proportional alignment.
@@ -261,9 +260,9 @@ bool alt_key(gui::WINDOW& w, gui::KEYEVENT* e) {
     if (k == gui::VK_F1) {
         CALCDISPLAY();
     } else if (ch == 'O') {
-        run = names::ui_dialogs::PARAMETERDATAWINDOW::PUSHOKBUTTON();
+        run = ui::PARAMETERDATAWINDOW::Msg::PUSHOKBUTTON();
     } else if (ch == 'X') {
-        run = names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON();
+        run = ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON();
     } else {
         return false;
     }
@@ -292,8 +291,8 @@ void auto_action(gui::WINDOW& w, ParamProtocol& p) {
     if (act != 1 && act != 2) return;
     rt::Ref<gui::WINDOW> keep(&w);
     rt::send(w, gui::msg::HIDE());
-    rt::send(w, act == 1 ? names::ui_dialogs::PARAMETERDATAWINDOW::PUSHOKBUTTON()
-                         : names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
+    rt::send(w,
+             act == 1 ? ui::PARAMETERDATAWINDOW::Msg::PUSHOKBUTTON() : ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
 }
 
 rt::Value global_unique_check(ParamProtocol& p, rt::Args a) {
@@ -401,7 +400,7 @@ rt::Value PARAMETERWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 rt::Value PARAMETERWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (esc_up(e)) {
         rt::Ref<PARAMETERWINDOW> keep(this);
-        if (alive() && visible()) rt::send(*this, names::ui_dialogs::PARAMETERWINDOW::PUSHEXITBUTTON());
+        if (alive() && visible()) rt::send(*this, ui::PARAMETERWINDOW::Msg::PUSHEXITBUTTON());
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -506,7 +505,7 @@ rt::Value PARAMETERDATAWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 rt::Value PARAMETERDATAWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (esc_up(e)) {
         rt::Ref<PARAMETERDATAWINDOW> keep(this);
-        if (alive() && enabled()) rt::send(*this, names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
+        if (alive() && enabled()) rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }

@@ -1,13 +1,13 @@
 #include "ui/dialogs/password.h"
 
-#include "names/ui_dialogs/PASSWORDDIALOG.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/dlgkit.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/password.names.h"
 #include "ui/windecl.h"
 
 namespace ui {
@@ -54,11 +54,9 @@ rt::Value PASSWORDDIALOG::PREINIT(rt::Args a) {
 
 rt::Value PASSWORDDIALOG::INIT(rt::Args a) {
     begin(PASSWORDDIALOG_decl::kWindow, a);
-    if (auto* e = as<gui::EDIT>(ui::control(*this, names::ui_dialogs::PASSWORDDIALOG::control::ODCMPASSWORD())))
-        e->text_limit = 10;
+    if (auto* e = as<gui::EDIT>(ui::control(*this, ui::PASSWORDDIALOG::Ctl::ODCMPASSWORD()))) e->text_limit = 10;
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m :
-         {names::ui_dialogs::PASSWORDDIALOG::control::OCCOK(), names::ui_dialogs::PASSWORDDIALOG::control::OCCQUIT()})
+    for (rt::Symbol m : {ui::PASSWORDDIALOG::Ctl::OCCOK(), ui::PASSWORDDIALOG::Ctl::OCCQUIT()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(PASSWORDDIALOG_decl::kWindow, a);
     return rt::Value();
@@ -67,7 +65,7 @@ rt::Value PASSWORDDIALOG::INIT(rt::Args a) {
 void PASSWORDDIALOG::set_caption(std::string c) {
     TBDIALOGWINDOW::set_caption(c);
     // The question in the client area is the caption the caller gave.
-    rt::Value prompt = ui::control(*this, names::ui_dialogs::PASSWORDDIALOG::control::ODCPROMPT());
+    rt::Value prompt = ui::control(*this, ui::PASSWORDDIALOG::Ctl::ODCPROMPT());
     if (auto* label = as<gui::CONTROL>(prompt)) label->set_caption(std::move(c));
 }
 
@@ -79,7 +77,7 @@ void PASSWORDDIALOG::end(bool result, bool first, bool second) {
 
 rt::Value PASSWORDDIALOG::OK(rt::Args) {
     rt::Ref<PASSWORDDIALOG> keep(this);
-    rt::Value edit = ui::control(*this, names::ui_dialogs::PASSWORDDIALOG::control::ODCMPASSWORD());
+    rt::Value edit = ui::control(*this, ui::PASSWORDDIALOG::Ctl::ODCMPASSWORD());
     std::string typed = password_key(rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE())));
     if (!typed.empty() && password_key(first_) == typed) {
         end(true, true, false);

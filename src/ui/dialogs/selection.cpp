@@ -3,32 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
-#include "names/core/setting.h"
-#include "names/platform_gui/BARRAYSERVER.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/value.h"
-#include "names/ui_controls/TBMULTILINEEDIT.h"
-#include "names/ui_dialogs/CHOICEBROWSER.h"
-#include "names/ui_dialogs/CHOICEWINDOW.h"
-#include "names/ui_dialogs/MULTISELECTIONBROWSER.h"
-#include "names/ui_dialogs/PARAMETERCONTROL.h"
-#include "names/ui_dialogs/SELECTIONWINDOW.h"
-#include "names/ui_dialogs/SELECTIONWITHSELECTEDWINDOW.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_dialogs/control.h"
-#include "names/ui_dialogs/field.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.names.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.value.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/controls.names.h"
 #include "ui/dialogs/dlgkit.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/names.control.h"
+#include "ui/dialogs/names.field.h"
+#include "ui/dialogs/paramrow.names.h"
+#include "ui/dialogs/selection.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -153,10 +149,10 @@ bool MULTISELECTIONSERVER::selection_flag() {
 rt::Value MULTISELECTIONBROWSER::INIT(rt::Args a) {
     TBBROWSER::INIT(a);
     editable = false;
-    view_logic_as = names::ui_dialogs::PARAMETERCONTROL::CHECKBOX();
-    current_mode = names::ui_dialogs::PARAMETERCONTROL::ROW();
+    view_logic_as = ui::PARAMETERCONTROL::Msg::CHECKBOX();
+    current_mode = ui::PARAMETERCONTROL::Msg::ROW();
     NTOTALREC = 0;
-    LFIRECELLDOUBLECLICK = has_method(owner(), names::ui_dialogs::CHOICEBROWSER::CELLDOUBLECLICK());
+    LFIRECELLDOUBLECLICK = has_method(owner(), ui::CHOICEBROWSER::Msg::CELLDOUBLECLICK());
     return rt::Value();
 }
 
@@ -294,36 +290,34 @@ rt::Value MULTISELECTIONBROWSER::CELLDOUBLECLICK(rt::Args) {
     if (editing()) end_edit(true);
     editable = false;
     if (LFIRECELLDOUBLECLICK)
-        send_if(owner(), names::ui_dialogs::CHOICEBROWSER::CELLDOUBLECLICK(), {rt::Value(this)});
+        send_if(owner(), ui::CHOICEBROWSER::Msg::CELLDOUBLECLICK(), {rt::Value(this)});
     else
-        send_if(owner(), names::ui_dialogs::CHOICEBROWSER::PBSELECT());
+        send_if(owner(), ui::CHOICEBROWSER::Msg::PBSELECT());
     return rt::Value();
 }
 
 rt::Value MULTISELECTIONBROWSER::MOUSEBUTTONDOUBLECLICK(gui::EVENT*) {
-    rt::send(*this, names::ui_dialogs::MULTISELECTIONBROWSER::CELLDOUBLECLICK());
+    rt::send(*this, ui::MULTISELECTIONBROWSER::Msg::CELLDOUBLECLICK());
     return rt::Value();
 }
 
 // Keys reach the owner first; an answer of 0 keeps them from the grid.
 rt::Value MULTISELECTIONBROWSER::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<MULTISELECTIONBROWSER> keep(this);
-    if (!editing() && is_zero(send_if(owner(), names::ui_dialogs::CHOICEBROWSER::KEYDOWN(), {rt::Value(e)})))
-        return rt::Value(0);
+    if (!editing() && is_zero(send_if(owner(), ui::CHOICEBROWSER::Msg::KEYDOWN(), {rt::Value(e)}))) return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYDOWN(e) : rt::Value();
 }
 
 rt::Value MULTISELECTIONBROWSER::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<MULTISELECTIONBROWSER> keep(this);
-    if (!editing() && is_zero(send_if(owner(), names::ui_dialogs::CHOICEBROWSER::KEYUP(), {rt::Value(e)})))
-        return rt::Value(0);
+    if (!editing() && is_zero(send_if(owner(), ui::CHOICEBROWSER::Msg::KEYUP(), {rt::Value(e)}))) return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYUP(e) : rt::Value();
 }
 
 rt::Value MULTISELECTIONBROWSER::KEYCHAR(gui::KEYEVENT* e) {
     rt::Ref<MULTISELECTIONBROWSER> keep(this);
     // While a cell is edited the keys are the edit's.
-    if (!editing()) send_if(owner(), names::ui_dialogs::MULTISELECTIONBROWSER::KEYCHAR(), {rt::Value(e)});
+    if (!editing()) send_if(owner(), ui::MULTISELECTIONBROWSER::Msg::KEYCHAR(), {rt::Value(e)});
     return alive() ? gui::BBROWSER::KEYCHAR(e) : rt::Value();
 }
 
@@ -336,7 +330,7 @@ rt::Value SelectionSearchWindow::PBOK(rt::Args) {
 }
 
 rt::Value SelectionSearchWindow::PBEXIT(rt::Args) {
-    gui::Element* find = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND());
+    gui::Element* find = dlg::element(*this, ui::SELECTIONWINDOW::Ctl::OCCPBFIND());
     if (find && find->visible()) {
         LACCEPTED = false;
         rt::send(*this, gui::msg::DESTROY());
@@ -347,7 +341,7 @@ rt::Value SelectionSearchWindow::PBEXIT(rt::Args) {
 }
 
 rt::Value SelectionSearchWindow::PBFIND(rt::Args) {
-    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
+    rt::send(ui::control(*this, ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
     return SEARCHOPEN({});
 }
 
@@ -359,7 +353,7 @@ void SelectionSearchWindow::refocus_search() {
 
 rt::Value SelectionSearchWindow::DISPATCH(gui::EVENT* e) {
     if (e && e->msg == kRefocusSearch) {
-        gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
+        gui::Element* f = dlg::element(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD());
         if (f && f->visible()) rt::send(rt::Value(f), gui::msg::SETFOCUS());
         return rt::Value(0);
     }
@@ -367,18 +361,17 @@ rt::Value SelectionSearchWindow::DISPATCH(gui::EVENT* e) {
 }
 
 bool SelectionSearchWindow::from_search_field(gui::EVENT* e) {
-    gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
+    gui::Element* f = dlg::element(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD());
     return e && f && e->hwnd == f->handle();
 }
 
 bool SelectionSearchWindow::search_field_emptied(gui::KEYEVENT* e) {
     if (!from_search_field(e) ||
         !rt::string_or_empty(
-             rt::access(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()),
-                        gui::msg::TEXTVALUE()))
+             rt::access(ui::control(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD()), gui::msg::TEXTVALUE()))
              .empty())
         return false;
-    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
+    rt::send(ui::control(*this, ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
     return true;
 }
 
@@ -386,9 +379,9 @@ rt::Value SelectionSearchWindow::KEYCHAR(gui::KEYEVENT* e) {
     rt::Ref<SelectionSearchWindow> keep(this);
     if (e && !from_search_field(e) && e->KEYCODE() >= 32) {
         if (e->KEYCODE() == ' ')
-            rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
+            rt::send(ui::control(*this, ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
         SEARCHOPEN({});
-        if (gui::Element* f = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()))
+        if (gui::Element* f = dlg::element(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD()))
             f->post(e->msg, e->wparam, e->lparam);
     }
     return rt::Value();
@@ -406,7 +399,7 @@ rt::Value SelectionSearchWindow::KEYUP(gui::KEYEVENT* e) {
     }
     if (field && vk == gui::VK_RETURN) return rt::Value(0);  // searched when it went down
     if (field && vk > 32) {
-        rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::ENABLE());
+        rt::send(ui::control(*this, ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::ENABLE());
         LSEARCHFROMTOP = true;
         return TBDIALOGWINDOW::KEYUP(e);
     }
@@ -419,31 +412,25 @@ rt::Value SelectionSearchWindow::KEYUP(gui::KEYEVENT* e) {
 rt::Value SELECTIONWINDOW::INIT(rt::Args a) {
     begin(SELECTIONWINDOW_decl::kWindow, a);
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION()})
+    for (rt::Symbol m : {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
+                         ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
+                         ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), ui::SELECTIONWINDOW::Ctl::OCCPBOK(),
+                         ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), ui::SELECTIONWINDOW::Ctl::OCCSEARCH(),
+                         ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     send_each(*this,
-              {names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(),
-               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
-               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION()},
+              {ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
+               ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION()},
               gui::msg::HIDE());
-    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()), gui::msg::DISABLE());
-    set_if(ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD()),
-           names::ui_controls::TBMULTILINEEDIT::FOCUSSELECT(), rt::Value(4));
+    rt::send(ui::control(*this, ui::SELECTIONWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
+    set_if(ui::control(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD()), ui::TBMULTILINEEDIT::Msg::FOCUSSELECT(),
+           rt::Value(4));
     finish(SELECTIONWINDOW_decl::kWindow, a);
     return rt::Value();
 }
 
 MULTISELECTIONBROWSER* SELECTIONWINDOW::grid() {
-    return as<MULTISELECTIONBROWSER>(
-        ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSELECTIONLIST()));
+    return as<MULTISELECTIONBROWSER>(ui::control(*this, ui::SELECTIONWINDOW::Ctl::ODCSELECTIONLIST()));
 }
 
 rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
@@ -452,7 +439,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     rt::Value display = a[1], returns = a[2], structure = a[7];
     if (!display.is_array() && display.is_object()) {
         rt::Value srv = display;
-        display = rt::access(srv, names::platform_gui::BARRAYSERVER::DATA());
+        display = rt::access(srv, ::gui::BARRAYSERVER::Msg::DATA());
         structure = rt::access(srv, dbf::msg::DBSTRUCT());
         if (!returns.is_array()) returns = display;
     }
@@ -489,7 +476,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     }
     // The buttons centred under the list; the search bar takes the places
     // of the buttons it hides.
-    gui::Element* frame = dlg::element(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCCOMMANDGROUP());
+    gui::Element* frame = dlg::element(*this, ui::SELECTIONWINDOW::Ctl::ODCCOMMANDGROUP());
     const int G = frame ? frame->size().width : 0;
     const int x0 = static_cast<int>((W - G) / 2.0) - 2;
     struct Place {
@@ -531,7 +518,7 @@ rt::Value SELECTIONWINDOW::PBDESELECTALL(rt::Args) {
 
 rt::Value SELECTIONWINDOW::SEARCHOPEN(rt::Args) {
     LSEARCHFROMTOP = true;
-    rt::Value field = ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
+    rt::Value field = ui::control(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD());
     if (MULTISELECTIONBROWSER* g = grid()) {
         std::vector<gui::BDATACOLUMN*> open = g->open_columns();
         rt::Value fs = open.size() >= 2 ? open[1]->fieldspec : rt::Value();
@@ -540,16 +527,13 @@ rt::Value SELECTIONWINDOW::SEARCHOPEN(rt::Args) {
     }
     rt::assign(field, gui::msg::TEXTVALUE(), rt::Value(""));
     send_each(*this,
-              {names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(),
-               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()},
+              {ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
+               ui::SELECTIONWINDOW::Ctl::OCCSEARCH()},
               gui::msg::SHOW());
     send_each(*this,
-              {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK()},
+              {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
+               ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBFIND(),
+               ui::SELECTIONWINDOW::Ctl::OCCPBOK()},
               gui::msg::HIDE());
     set_default_id(109);
     rt::send(field, gui::msg::SETFOCUS());
@@ -558,16 +542,13 @@ rt::Value SELECTIONWINDOW::SEARCHOPEN(rt::Args) {
 
 rt::Value SELECTIONWINDOW::SEARCHCLOSE(rt::Args) {
     send_each(*this,
-              {names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(),
-               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()},
+              {ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
+               ui::SELECTIONWINDOW::Ctl::OCCSEARCH()},
               gui::msg::HIDE());
     send_each(*this,
-              {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK()},
+              {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
+               ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBFIND(),
+               ui::SELECTIONWINDOW::Ctl::OCCPBOK()},
               gui::msg::SHOW());
     set_default_id(0);
     return rt::Value();
@@ -629,7 +610,7 @@ bool search_list(gui::WINDOW& w, gui::BBROWSER* g, const std::string& typed, boo
 
 rt::Value SELECTIONWINDOW::SEARCH(rt::Args) {
     rt::Ref<SELECTIONWINDOW> keep(this);
-    rt::Value field = ui::control(*this, names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD());
+    rt::Value field = ui::control(*this, ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD());
     bool found = search_list(*this, grid(), rt::string_or_empty(rt::access(field, gui::msg::TEXTVALUE())),
                              LSEARCHFROMTOP, false);
     if (!alive()) return rt::Value();
@@ -661,35 +642,29 @@ rt::Value SELECTIONWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 rt::Value SELECTIONWITHSELECTEDWINDOW::INIT(rt::Args a) {
     begin(SELECTIONWITHSELECTEDWINDOW_decl::kWindow, a);
     rt::Value arrows = dlg::font("MS Sans Serif", 10, true), bold = dlg::font("MS Sans Serif", 8, true);
-    for (rt::Symbol m : {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT(),
-                         names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBDESELECT()})
+    for (rt::Symbol m : {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
+                         ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
+                         ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBDESELECT()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), arrows);
-    for (rt::Symbol m : {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION()})
+    for (rt::Symbol m : {ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), ui::SELECTIONWINDOW::Ctl::OCCPBOK(),
+                         ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), ui::SELECTIONWINDOW::Ctl::OCCSEARCH(),
+                         ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     send_each(*this,
-              {names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(),
-               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
-               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION()},
+              {ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
+               ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION()},
               gui::msg::HIDE());
-    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCSEARCH()),
-             gui::msg::DISABLE());
-    set_if(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD()),
-           names::ui_controls::TBMULTILINEEDIT::FOCUSSELECT(), rt::Value(4));
+    rt::send(ui::control(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCSEARCH()), gui::msg::DISABLE());
+    set_if(ui::control(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSEARCHFIELD()),
+           ui::TBMULTILINEEDIT::Msg::FOCUSSELECT(), rt::Value(4));
     finish(SELECTIONWITHSELECTEDWINDOW_decl::kWindow, a);
     return rt::Value();
 }
 
 MULTISELECTIONBROWSER* SELECTIONWITHSELECTEDWINDOW::list(bool selected) {
     return as<MULTISELECTIONBROWSER>(
-        ui::control(*this, selected ? names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSELECTEDLIST()
-                                    : names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSELECTIONLIST()));
+        ui::control(*this, selected ? ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSELECTEDLIST()
+                                    : ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSELECTIONLIST()));
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::USEARRAY(rt::Args a) {
@@ -760,7 +735,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
         if (!as<gui::WINDOW>(owner())) at = {at.x + 2, at.y + 50};
         rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
     }
-    gui::Element* sel = dlg::element(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBSELECT());
+    gui::Element* sel = dlg::element(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBSELECT());
     const gui::Size b = sel ? sel->size() : gui::Size{};
     const int lw = static_cast<int>((width_chars + 3) * 7.5 + 1);
     const int lh = std::max(static_cast<int>(rows * 17.33) + 1, (b.height + 5) * 5);
@@ -772,11 +747,9 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
         }
     }
     int y = 28 + lh - (lh - (b.height + 5) * 5) / 2;
-    for (rt::Symbol m : {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
-                         names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT(),
-                         names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBDESELECT()}) {
+    for (rt::Symbol m : {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(),
+                         ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
+                         ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBDESELECT()}) {
         y -= b.height + 5;
         if (gui::Element* e = dlg::element(*this, m))
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({5 + lw + 2, y}));
@@ -786,19 +759,19 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
         gui::Element* e = dlg::element(*this, m);
         return e ? e->size().width : 0;
     };
-    const int ok_w = width_of(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK()),
-              find_w = width_of(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND()),
-              exit_w = width_of(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT());
+    const int ok_w = width_of(ui::SELECTIONWINDOW::Ctl::OCCPBOK()),
+              find_w = width_of(ui::SELECTIONWINDOW::Ctl::OCCPBFIND()),
+              exit_w = width_of(ui::SELECTIONWINDOW::Ctl::OCCPBEXIT());
     const int x0 = W - ok_w - find_w - exit_w - 10;
     const struct {
         rt::Symbol member;
         int x;
-    } places[] = {{names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK(), x0},
-                  {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND(), x0 + ok_w + 2},
-                  {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT(), x0 + ok_w + 2 + find_w + 2},
-                  {names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(), 5},
-                  {names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(), 65},
-                  {names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(), 5 + lw + b.width + 5}};
+    } places[] = {{ui::SELECTIONWINDOW::Ctl::OCCPBOK(), x0},
+                  {ui::SELECTIONWINDOW::Ctl::OCCPBFIND(), x0 + ok_w + 2},
+                  {ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), x0 + ok_w + 2 + find_w + 2},
+                  {ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), 5},
+                  {ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), 65},
+                  {ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), 5 + lw + b.width + 5}};
     for (const auto& p : places)
         if (gui::Element* e = dlg::element(*this, p.member))
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({p.x, 2}));
@@ -863,12 +836,9 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
     send_each(*this,
-              {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT(),
-               names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBDESELECT(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK()},
+              {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
+               ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
+               ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBDESELECT(), ui::SELECTIONWINDOW::Ctl::OCCPBOK()},
               gui::msg::HIDE());
     auto width_of = [this](rt::Symbol m) {
         gui::Element* e = dlg::element(*this, m);
@@ -878,25 +848,25 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
         if (gui::Element* e = dlg::element(*this, m))
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x, 2}));
     };
-    const int lw = width_of(names::ui_dialogs::CHOICEWINDOW::control::ODCSELECTIONLIST()),
-              bw = width_of(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT());
-    const int search_w = width_of(names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()),
-              exit_w = width_of(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT());
+    const int lw = width_of(ui::CHOICEWINDOW::Ctl::ODCSELECTIONLIST()),
+              bw = width_of(ui::SELECTIONWINDOW::Ctl::OCCPBSELECT());
+    const int search_w = width_of(ui::SELECTIONWINDOW::Ctl::OCCSEARCH()),
+              exit_w = width_of(ui::SELECTIONWINDOW::Ctl::OCCPBEXIT());
     if (LSELECTEDACTIVE) {
-        place(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT(), 5 + search_w + 2);
-        place(names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(), 5 + lw + bw + 5);
-        place(names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(), 5 + lw + bw + 5 + 60);
-        place(names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(), 5);
+        place(ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), 5 + search_w + 2);
+        place(ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), 5 + lw + bw + 5);
+        place(ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), 5 + lw + bw + 5 + 60);
+        place(ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), 5);
     } else {
-        place(names::ui_dialogs::SELECTIONWINDOW::control::OCCPBEXIT(), size().width - exit_w - 6);
-        place(names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(), 5);
-        place(names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(), 65);
-        place(names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH(),
-              5 + lw + bw + 5 + width_of(names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSELECTEDLIST()) -
-                  search_w - 2 - exit_w);
+        place(ui::SELECTIONWINDOW::Ctl::OCCPBEXIT(), size().width - exit_w - 6);
+        place(ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), 5);
+        place(ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), 65);
+        place(ui::SELECTIONWINDOW::Ctl::OCCSEARCH(),
+              5 + lw + bw + 5 + width_of(ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSELECTEDLIST()) - search_w - 2 -
+                  exit_w);
     }
     LSEARCHFROMTOP = true;
-    rt::Value field = ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD());
+    rt::Value field = ui::control(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSEARCHFIELD());
     if (MULTISELECTIONBROWSER* g = list(LSELECTEDACTIVE)) {
         std::vector<gui::BDATACOLUMN*> open = g->open_columns();
         if (auto* ed = as<gui::EDIT>(field)) ed->picture.clear();
@@ -905,41 +875,35 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHOPEN(rt::Args) {
     }
     rt::assign(field, gui::msg::TEXTVALUE(), rt::Value(""));
     send_each(*this,
-              {names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
-               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()},
+              {ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(), ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(),
+               ui::SELECTIONWINDOW::Ctl::OCCSEARCH()},
               gui::msg::SHOW());
     set_default_id(108);
     rt::send(field, gui::msg::SETFOCUS());
-    rt::send(ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBFIND()),
-             gui::msg::HIDE());
+    rt::send(ui::control(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBFIND()), gui::msg::HIDE());
     return rt::Value();
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHCLOSE(rt::Args) {
     send_each(*this,
-              {names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHCAPTION(),
-               names::ui_dialogs::SELECTIONWINDOW::control::ODCSEARCHFIELD(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCSEARCH()},
+              {ui::SELECTIONWINDOW::Ctl::ODCSEARCHCAPTION(), ui::SELECTIONWINDOW::Ctl::ODCSEARCHFIELD(),
+               ui::SELECTIONWINDOW::Ctl::OCCSEARCH()},
               gui::msg::HIDE());
     send_each(*this,
-              {names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECTALL(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBINVERTALL(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBDESELECTALL(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBSELECT(),
-               names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBDESELECT(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBFIND(),
-               names::ui_dialogs::SELECTIONWINDOW::control::OCCPBOK()},
+              {ui::SELECTIONWINDOW::Ctl::OCCPBSELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBINVERTALL(),
+               ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL(), ui::SELECTIONWINDOW::Ctl::OCCPBSELECT(),
+               ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBDESELECT(), ui::SELECTIONWINDOW::Ctl::OCCPBFIND(),
+               ui::SELECTIONWINDOW::Ctl::OCCPBOK()},
               gui::msg::SHOW());
     set_default_id(0);
-    if (gui::Element* e = dlg::element(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::OCCPBEXIT()))
+    if (gui::Element* e = dlg::element(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBEXIT()))
         rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({size().width - e->size().width - 6, 2}));
     return rt::Value();
 }
 
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCH(rt::Args) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
-    rt::Value field = ui::control(*this, names::ui_dialogs::SELECTIONWITHSELECTEDWINDOW::control::ODCSEARCHFIELD());
+    rt::Value field = ui::control(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::ODCSEARCHFIELD());
     bool found = search_list(*this, list(LSELECTEDACTIVE),
                              rt::string_or_empty(rt::access(field, gui::msg::TEXTVALUE())), LSEARCHFROMTOP, true);
     if (!alive()) return rt::Value();
@@ -1015,24 +979,24 @@ rt::Value CHOICEBROWSER::set_current_display(const rt::Value& v) {
 rt::Value CHOICEBROWSER::PBSELECT(rt::Args) { return rt::Value(CURRENTRETURN()); }
 
 rt::Value CHOICEBROWSER::CELLDOUBLECLICK(rt::Args) {
-    send_if(owner(), names::ui_dialogs::CHOICEBROWSER::PBSELECT());
+    send_if(owner(), ui::CHOICEBROWSER::Msg::PBSELECT());
     return rt::Value();
 }
 
 rt::Value CHOICEBROWSER::MOUSEBUTTONDOUBLECLICK(gui::EVENT*) {
-    rt::send(*this, names::ui_dialogs::CHOICEBROWSER::CELLDOUBLECLICK());
+    rt::send(*this, ui::CHOICEBROWSER::Msg::CELLDOUBLECLICK());
     return rt::Value();
 }
 
 rt::Value CHOICEBROWSER::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<CHOICEBROWSER> keep(this);
-    if (is_zero(send_if(owner(), names::ui_dialogs::CHOICEBROWSER::KEYDOWN(), {rt::Value(e)}))) return rt::Value(0);
+    if (is_zero(send_if(owner(), ui::CHOICEBROWSER::Msg::KEYDOWN(), {rt::Value(e)}))) return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYDOWN(e) : rt::Value();
 }
 
 rt::Value CHOICEBROWSER::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<CHOICEBROWSER> keep(this);
-    if (is_zero(send_if(owner(), names::ui_dialogs::CHOICEBROWSER::KEYUP(), {rt::Value(e)}))) return rt::Value(0);
+    if (is_zero(send_if(owner(), ui::CHOICEBROWSER::Msg::KEYUP(), {rt::Value(e)}))) return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYUP(e) : rt::Value();
 }
 
@@ -1055,7 +1019,7 @@ rt::Value CHOICEWINDOW::USEARRAY(rt::Args a) {
     const int width_chars = int_of(a[4], 30);
     if (rows == n) rows = n + 1;
     rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[1])));
-    auto* g = as<CHOICEBROWSER>(ui::control(*this, names::ui_dialogs::CHOICEWINDOW::control::ODCSELECTIONLIST()));
+    auto* g = as<CHOICEBROWSER>(ui::control(*this, ui::CHOICEWINDOW::Ctl::ODCSELECTIONLIST()));
     if (g) g->USEARRAY({a[0], rt::Value(width_chars), a[5], a[6]});
     if (a[2].is_object()) {
         gui::Point at = gui::to_point(a[2]);
@@ -1080,7 +1044,7 @@ rt::Value CHOICEWINDOW::SHOW(rt::Args a) {
 }
 
 rt::Value CHOICEWINDOW::PBSELECT(rt::Args) {
-    auto* g = as<CHOICEBROWSER>(ui::control(*this, names::ui_dialogs::CHOICEWINDOW::control::ODCSELECTIONLIST()));
+    auto* g = as<CHOICEBROWSER>(ui::control(*this, ui::CHOICEWINDOW::Ctl::ODCSELECTIONLIST()));
     NRETURN = g ? static_cast<uint32_t>(g->CURRENTRETURN()) : 0;
     rt::send(*this, gui::msg::DESTROY());
     return rt::Value();

@@ -1,18 +1,18 @@
 #include "ui/dialogs/splash.h"
 
-#include "names/core/APPLICATIONID.h"
-#include "names/core/cls.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/platform_gui/cls.h"
-#include "names/ui_dialogs/SPLASHSCREEN.h"
-#include "names/ui_grid/TBCOLORCONDITION.h"
+#include "core/appid.names.h"
+#include "core/names.cls.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/dlgkit.h"
+#include "ui/dialogs/splash.names.h"
+#include "ui/grid/browser.names.h"
 #include "ui/windecl.h"
 #include "util/ui.h"
 
@@ -39,14 +39,14 @@ constexpr WindowDecl kWindow{"SplashScreen", {0, 0, 160, 92}, "Kestrune ", {"MS 
 
 rt::Value SPLASHSCREEN::INIT(rt::Args a) {
     const WindowDecl& w = SPLASHSCREEN_decl::kWindow;
-    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
     create_controls(*this, w);
     build_layout_controls();  // the picture
-    rt::Value text = ui::control(*this, names::ui_dialogs::SPLASHSCREEN::control::ODCSPLASHTEXT());
+    rt::Value text = ui::control(*this, ui::SPLASHSCREEN::Ctl::ODCSPLASHTEXT());
     rt::assign(text, gui::msg::FONT(), dlg::font("MS Sans Serif", 10, true));
     rt::assign(text, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(64, 0, 64)));
-    rt::assign(text, names::ui_grid::TBCOLORCONDITION::BACKGROUND(),
+    rt::assign(text, ui::TBCOLORCONDITION::Msg::BACKGROUND(),
                rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {gui::make_color(gui::rgb(0, 255, 255))})));
     rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(w.caption));
     rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
@@ -58,12 +58,12 @@ rt::Value SPLASHSCREEN::SHOW(rt::Args a) {
     gui::DIALOGWINDOW::SHOW({a[0]});
     rt::Value app = a[1];
     if (!app.is_object()) app = rt::Value(rt::create(names::core::cls::APPLICATIONID(), {rt::Value("C:\\KN")}));
-    rt::send(app, names::core::APPLICATIONID::UPDATEVERINFO());
-    dlg::set_text(*this, names::ui_dialogs::SPLASHSCREEN::control::ODCSPLASHTEXT(),
-                  rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CAPPNAME())) + "\r\n" +
-                      rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERINFO())));
+    rt::send(app, APPLICATIONID::Msg::UPDATEVERINFO());
+    dlg::set_text(*this, ui::SPLASHSCREEN::Ctl::ODCSPLASHTEXT(),
+                  rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CAPPNAME())) + "\r\n" +
+                      rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERINFO())));
     set_exstyle(gui::WS_EX_TOPMOST, true);
-    rt::send(*this, names::platform_gui::WINDOW::REGISTERTIMER(), {rt::Value(1), rt::Value(true)});
+    rt::send(*this, ::gui::WINDOW::Msg::REGISTERTIMER(), {rt::Value(1), rt::Value(true)});
     gui::pump_events();
     util::ui().sleep_ms(1000);
     return rt::Value();

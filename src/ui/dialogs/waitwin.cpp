@@ -1,11 +1,11 @@
 #include "ui/dialogs/waitwin.h"
 
-#include "names/platform_gui/APPWINDOW.h"
-#include "names/ui_dialogs/WAITWINDOW.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/dlgkit.h"
+#include "ui/dialogs/waitwin.names.h"
 #include "ui/windecl.h"
 
 namespace ui {
@@ -26,9 +26,9 @@ constexpr WindowDecl kWindow{
 
 // The member of message line 1, 2 or 3.
 inline rt::Symbol line_member(int line) {
-    return line == 1   ? ::names::ui_dialogs::WAITWINDOW::control::ODCMESSAGE1()
-           : line == 2 ? ::names::ui_dialogs::WAITWINDOW::control::ODCMESSAGE2()
-                       : ::names::ui_dialogs::WAITWINDOW::control::ODCMESSAGE3();
+    return line == 1   ? ui::WAITWINDOW::Ctl::ODCMESSAGE1()
+           : line == 2 ? ui::WAITWINDOW::Ctl::ODCMESSAGE2()
+                       : ui::WAITWINDOW::Ctl::ODCMESSAGE3();
 }
 
 }  // namespace WAITWINDOW_decl
@@ -36,10 +36,8 @@ inline rt::Symbol line_member(int line) {
 rt::Value WAITWINDOW::INIT(rt::Args a) {
     begin(WAITWINDOW_decl::kWindow, a);
     rt::Value bold = dlg::font("MS Sans Serif", 8, true);
-    for (rt::Symbol m : {::names::ui_dialogs::WAITWINDOW::control::ODCWAITMESSAGE(),
-                         ::names::ui_dialogs::WAITWINDOW::control::ODCMESSAGE1(),
-                         ::names::ui_dialogs::WAITWINDOW::control::ODCMESSAGE2(),
-                         ::names::ui_dialogs::WAITWINDOW::control::ODCMESSAGE3()})
+    for (rt::Symbol m : {ui::WAITWINDOW::Ctl::ODCWAITMESSAGE(), ui::WAITWINDOW::Ctl::ODCMESSAGE1(),
+                         ui::WAITWINDOW::Ctl::ODCMESSAGE2(), ui::WAITWINDOW::Ctl::ODCMESSAGE3()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(WAITWINDOW_decl::kWindow, a);
     return rt::Value();
@@ -48,14 +46,14 @@ rt::Value WAITWINDOW::INIT(rt::Args a) {
 rt::Value WAITWINDOW::POSTINIT(rt::Args a) {
     if (!a[3].is_nil()) OATTECHEDCLASS = a[3];
     for (int i = 1; i <= 3; ++i) set_message(i, "");
-    rt::send(*this, ::names::platform_gui::APPWINDOW::ENABLEBORDER(), {rt::Value(2)});
+    rt::send(*this, ::gui::APPWINDOW::Msg::ENABLEBORDER(), {rt::Value(2)});
     // No system menu, so no close box: the job or Quit ends the window.
-    rt::send(*this, ::names::platform_gui::APPWINDOW::ENABLESYSTEMMENU(), {rt::Value(false)});
+    rt::send(*this, ::gui::APPWINDOW::Msg::ENABLESYSTEMMENU(), {rt::Value(false)});
     return TBDATAWINDOW::POSTINIT(a);
 }
 
 rt::Value WAITWINDOW::SHOW(rt::Args a) {
-    rt::send(ui::control(*this, ::names::ui_dialogs::WAITWINDOW::control::OCCWAITQUIT()), gui::msg::SHOW());
+    rt::send(ui::control(*this, ui::WAITWINDOW::Ctl::OCCWAITQUIT()), gui::msg::SHOW());
     rt::send(*this, gui::msg::SHOWINCENTER());
     // The job goes on while the window is up, whatever its owner.
     ASDIALOG = false;
@@ -66,9 +64,8 @@ rt::Value WAITWINDOW::WAITQUIT(rt::Args) {
     rt::Ref<WAITWINDOW> keep(this);
     CONTINUE = false;
     if (OATTECHEDCLASS.is_object()) {
-        rt::send(OATTECHEDCLASS, ::names::ui_dialogs::WAITWINDOW::WAITQUIT());
-        if (alive())
-            rt::send(ui::control(*this, ::names::ui_dialogs::WAITWINDOW::control::OCCWAITQUIT()), gui::msg::HIDE());
+        rt::send(OATTECHEDCLASS, ui::WAITWINDOW::Msg::WAITQUIT());
+        if (alive()) rt::send(ui::control(*this, ui::WAITWINDOW::Ctl::OCCWAITQUIT()), gui::msg::HIDE());
     } else {
         rt::send(*this, gui::msg::DESTROY());
     }
@@ -82,7 +79,7 @@ void WAITWINDOW::set_message(int line, const std::string& t) {
 }
 
 void WAITWINDOW::set_button_caption(const std::string& t) {
-    dlg::set_text(*this, ::names::ui_dialogs::WAITWINDOW::control::OCCWAITQUIT(), t);
+    dlg::set_text(*this, ui::WAITWINDOW::Ctl::OCCWAITQUIT(), t);
 }
 
 const rt::Class& WAITWINDOW::static_class() {

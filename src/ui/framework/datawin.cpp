@@ -3,44 +3,42 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/appid.names.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/APPWINDOW.h"
-#include "names/platform_gui/BUTTON.h"
-#include "names/platform_gui/Element.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/value.h"
-#include "names/ui_controls/TBBUTTONSLE.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/CHOICEBROWSER.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_framework/msg.h"
-#include "names/ui_framework/value.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_lookups/cls.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.value.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "ui/classdef.h"
+#include "ui/controls/buttonedit.names.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/mixin.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/selection.names.h"
+#include "ui/framework/form.names.h"
+#include "ui/framework/names.cls.h"
+#include "ui/framework/names.msg.h"
+#include "ui/framework/names.value.h"
 #include "ui/framework/pictures.h"
+#include "ui/grid/browser.names.h"
+#include "ui/lookups/names.cls.h"
 #include "util/context.h"
 
 namespace ui {
@@ -76,7 +74,7 @@ rt::Value pointer_of(int kind) { return rt::create(names::platform_gui::cls::POI
 // ---- creation ---------------------------------------------------------------------------
 
 void TBDATAWINDOW::begin(const WindowDecl& w, rt::Args a) {
-    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1], a[2], a[3]});
+    rt::send(*this, gui::WINDOW::Msg::PREINIT(), {a[0], a[1], a[2], a[3]});
     TBDATAWINDOW::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
 }
@@ -120,15 +118,15 @@ rt::Value TBDATAWINDOW::PREINIT(rt::Args a) {
 
 rt::Value TBDATAWINDOW::POSTINIT(rt::Args a) {
     gui::DATAWINDOW::POSTINIT(a);
-    rt::send(*this, names::platform_gui::APPWINDOW::ENABLEMAXBOX(), {rt::Value(false)});
+    rt::send(*this, gui::APPWINDOW::Msg::ENABLEMAXBOX(), {rt::Value(false)});
     rt::Value self(this);
     rt::Value icon = program_icon();
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, names::platform_gui::WINDOW::ICONSM(), icon);
-    if (rt::access(self, names::platform_gui::WINDOW::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
+    rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);
+    if (rt::access(self, gui::WINDOW::Msg::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
         rt::Value appid = get_if(GOGLOBALCONST, names::core::setting::APPID());
-        rt::Value help = get_if(appid, names::core::APPLICATIONID::OHELPDISPLAY());
-        if (help.is_object()) rt::assign(self, names::platform_gui::WINDOW::HELPDISPLAY(), help);
+        rt::Value help = get_if(appid, APPLICATIONID::Msg::OHELPDISPLAY());
+        if (help.is_object()) rt::assign(self, gui::WINDOW::Msg::HELPDISPLAY(), help);
     }
     if (ASDIALOG && form_frame()) form_frame()->allow_scroll = true;
     arrow_navigation = false;
@@ -269,8 +267,8 @@ rt::Value TBDATAWINDOW::DISABLE(rt::Args a) {
 
 rt::Value TBDATAWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     rt::Value o = owner();
-    if (e && has_method(o, names::ui_dialogs::CHOICEBROWSER::KEYDOWN()) &&
-        is_zero(rt::send(o, names::ui_dialogs::CHOICEBROWSER::KEYDOWN(), {rt::Value(e)}))) {
+    if (e && has_method(o, ui::CHOICEBROWSER::Msg::KEYDOWN()) &&
+        is_zero(rt::send(o, ui::CHOICEBROWSER::Msg::KEYDOWN(), {rt::Value(e)}))) {
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -320,13 +318,12 @@ rt::Value TBDATAWINDOW::LOADUNLOADDATA(rt::Args a) {
             rt::assign(v, gui::msg::VALUE(), rt::send(server, dbf::msg::FIELDGET(), {rt::Value(pos)}));
             if (tip) {
                 rt::Value hl = get_if(c->fieldspec, gui::msg::HYPERLABEL());
-                rt::assign(v, gui::msg::TOOLTIPTEXT(),
-                           get_if(hl, names::platform_dbf::HYPERLABEL::DESCRIPTION(), rt::Value("")));
+                rt::assign(v, gui::msg::TOOLTIPTEXT(), get_if(hl, HYPERLABEL::Msg::DESCRIPTION(), rt::Value("")));
             }
         } else {
             rt::Value value = c->value();
             rt::Value spec = rt::send(server, dbf::msg::FIELDSPEC(), {rt::Value(pos)});
-            std::string want = rt::string_or_empty(get_if(spec, names::platform_dbf::FIELDSPEC::VALTYPE()));
+            std::string want = rt::string_or_empty(get_if(spec, FIELDSPEC::Msg::VALTYPE()));
             std::string have(1, rt::kind_letter(value.kind()));
             if (want == "F") want = "N";
             if (!want.empty() && want == have) rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(pos), value});
@@ -405,10 +402,10 @@ rt::Value TBDATAWINDOW::LASTCONTROLVALIDATION(rt::Args a) {
     SYMLASTINVALID = name;
     ONEXTCONTROL = rt::Value();
     bool ok = guarded_check(*this, [&] {
-        if (lookup) return truthy(rt::send(cv, names::ui_controls::TBBUTTONSLE::SLEVALIDATION()));
+        if (lookup) return truthy(rt::send(cv, ui::TBBUTTONSLE::Msg::SLEVALIDATION()));
         if (first_date) {
-            bool date_ok = truthy(rt::send(target, names::ui_framework::TBFORM::FIRSTDATEVALIDATION(),
-                                           {c->value(), cv, rt::Value(false)}));
+            bool date_ok =
+                truthy(rt::send(target, ui::TBFORM::Msg::FIRSTDATEVALIDATION(), {c->value(), cv, rt::Value(false)}));
             return date_ok && (!has_hook || truthy(rt::send(target, hook, {c->value(), cv, rt::Value(false)})));
         }
         return truthy(rt::send(target, hook, {c->value(), cv, rt::Value(false)}));
@@ -447,9 +444,9 @@ rt::Value TBDATAWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
     rt::Value cv = f->control;
     if (!cv.is_object()) return rt::Value();
     if (auto* g = as<gui::BBROWSER>(cv)) {
-        long top = int_of(get_if(cv, names::ui_grid::TBBROWSER::TBITOPRECNO())),
-             bottom = int_of(get_if(cv, names::ui_grid::TBBROWSER::TBIBOTTOMRECNO())),
-             eof = int_of(get_if(cv, names::ui_grid::TBBROWSER::TBIEOFRECNO()));
+        long top = int_of(get_if(cv, ui::TBBROWSER::Msg::TBITOPRECNO())),
+             bottom = int_of(get_if(cv, ui::TBBROWSER::Msg::TBIBOTTOMRECNO())),
+             eof = int_of(get_if(cv, ui::TBBROWSER::Msg::TBIEOFRECNO()));
         (void)g;
         if (top == bottom && bottom == eof) return rt::Value();
     }
@@ -537,8 +534,7 @@ rt::Value TBDATAWINDOW::CHANGEPOINTER(rt::Args a) {
     bool busy = truthy(a[0]);
     rt::Value w = a.has(1) ? a[1] : owner();
     if (!as<gui::WINDOW>(w)) return rt::Value(this);
-    rt::assign(w, names::platform_gui::Element::POINTER(),
-               pointer_of(busy ? gui::kPointerHourglass : gui::kPointerNormal));
+    rt::assign(w, gui::Element::Msg::POINTER(), pointer_of(busy ? gui::kPointerHourglass : gui::kPointerNormal));
     return rt::Value(this);
 }
 
@@ -576,8 +572,8 @@ rt::Value TBDATAWINDOW::SHOWINCENTER(rt::Args) {
 rt::Value TBDATAWINDOW::SETRESIZEABLE(rt::Args a) {
     if (!a[0].is_logical()) return rt::Value(this);
     bool on = a[0].logical_value();
-    rt::send(*this, names::platform_gui::APPWINDOW::ENABLEBORDER(), {rt::Value(on ? 1 : 2)});
-    rt::send(*this, names::platform_gui::APPWINDOW::ENABLEMAXBOX(), {rt::Value(on)});
+    rt::send(*this, gui::APPWINDOW::Msg::ENABLEBORDER(), {rt::Value(on ? 1 : 2)});
+    rt::send(*this, gui::APPWINDOW::Msg::ENABLEMAXBOX(), {rt::Value(on)});
     return rt::Value(this);
 }
 
@@ -638,9 +634,9 @@ rt::Value TBDATAWINDOW::TBTOOLBARADD(rt::Args a) {
         c->set_visible(false);
     }
     std::string label = rt::string_or_text(caption);
-    if (TBTBHEIGHT == 0 && name == names::ui_framework::TBFORM::TBCANCEL()) {
+    if (TBTBHEIGHT == 0 && name == ui::TBFORM::Msg::TBCANCEL()) {
         label.clear();
-        rt::assign(b, names::platform_gui::BUTTON::IMAGE(), make_picture(names::ui_framework::cls::BMPTBCLOSEMARK()));
+        rt::assign(b, gui::BUTTON::Msg::IMAGE(), make_picture(names::ui_framework::cls::BMPTBCLOSEMARK()));
         rt::assign(b, gui::msg::CAPTION(), rt::Value(""));
     }
     rt::Value hl(
@@ -683,7 +679,7 @@ rt::Value TBDATAWINDOW::TBTOOLBARSHOW(rt::Args) {
             x += TBTBGAPSIZE;
             continue;
         }
-        if (TBTBHEIGHT == 0 && b->name_symbol() == names::ui_framework::TBFORM::TBCANCEL()) {
+        if (TBTBHEIGHT == 0 && b->name_symbol() == ui::TBFORM::Msg::TBCANCEL()) {
             rt::assign(v, gui::msg::SIZE(), gui::make_dimension({14, 14}));
             rt::assign(v, gui::msg::ORIGIN(), gui::make_point({W - 20, H - 20}));
             rt::send(v, gui::msg::SHOW());

@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <atomic>
 
+#include "core/appid.names.h"
+#include "core/names.setting.h"
 #include "core/serverhelp.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/settings/msg.h"
-#include "names/ui_controls/TBBUTTONSLE.h"
-#include "names/ui_dialogs/upper.h"
-#include "names/ui_framework/msg.h"
-#include "names/ui_framework/upper.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/gui/app.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
@@ -20,8 +14,14 @@
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
+#include "settings/names.msg.h"
 #include "ui/classdef.h"
+#include "ui/controls/buttonedit.names.h"
 #include "ui/controls/controls.h"
+#include "ui/dialogs/names.upper.h"
+#include "ui/framework/names.msg.h"
+#include "ui/framework/names.upper.h"
 #include "ui/framework/pictures.h"
 #include "util/context.h"
 
@@ -42,11 +42,11 @@ void dialog_setup(gui::WINDOW& w) {
     rt::Value self(&w);
     rt::Value icon = program_icon();
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, names::platform_gui::WINDOW::ICONSM(), icon);
-    if (rt::access(self, names::platform_gui::WINDOW::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
+    rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);
+    if (rt::access(self, gui::WINDOW::Msg::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
         rt::Value help =
-            get_if(get_if(GOGLOBALCONST, names::core::setting::APPID()), names::core::APPLICATIONID::OHELPDISPLAY());
-        if (help.is_object()) rt::assign(self, names::platform_gui::WINDOW::HELPDISPLAY(), help);
+            get_if(get_if(GOGLOBALCONST, names::core::setting::APPID()), APPLICATIONID::Msg::OHELPDISPLAY());
+        if (help.is_object()) rt::assign(self, gui::WINDOW::Msg::HELPDISPLAY(), help);
     }
     w.arrow_navigation = false;
 }
@@ -72,7 +72,7 @@ int calculator_requests() { return g_calculator.load(); }
 // ---- TBDIALOGWINDOW ---------------------------------------------------------------------
 
 void TBDIALOGWINDOW::begin(const WindowDecl& w, rt::Args a, bool modal_dialog) {
-    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(*this, gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(modal_dialog)});
     create_controls(*this, w);
 }
@@ -155,13 +155,12 @@ rt::Value TBDIALOGWINDOW::DOVALIDATE(rt::Args a) {
     gui::CONTROL* c = as<gui::CONTROL>(a[0]);
     if (!c) return rt::Value(this);
     if (dynamic_cast<gui::RADIOBUTTON*>(c)) c->update();
-    bool modified = truthy(get_if(a[0], names::ui_controls::TBBUTTONSLE::MODIFIED(), rt::Value(c->modified)));
+    bool modified = truthy(get_if(a[0], ui::TBBUTTONSLE::Msg::MODIFIED(), rt::Value(c->modified)));
     if (modified) {
         c->update();
-        bool changed =
-            truthy(get_if(a[0], names::ui_controls::TBBUTTONSLE::VALUECHANGED(), rt::Value(c->value_changed)));
+        bool changed = truthy(get_if(a[0], ui::TBBUTTONSLE::Msg::VALUECHANGED(), rt::Value(c->value_changed)));
         if (changed) {
-            rt::send(a[0], names::platform_dbf::FIELDSPEC::PERFORMVALIDATIONS());
+            rt::send(a[0], FIELDSPEC::Msg::PERFORMVALIDATIONS());
             c->value_changed = true;
         }
     }
@@ -227,7 +226,7 @@ rt::Value TBDIALOGWINDOW::ENABLEBORDER(rt::Args a) {
 // ---- TBDATADIALOG -------------------------------------------------------------------------
 
 void TBDATADIALOG::begin(const WindowDecl& w, rt::Args a) {
-    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1], a[2], a[3]});
+    rt::send(*this, gui::WINDOW::Msg::PREINIT(), {a[0], a[1], a[2], a[3]});
     gui::DATADIALOG::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
 }

@@ -4,19 +4,13 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "core/globaltable.h"
+#include "core/globaltable.names.h"
 #include "core/maintlock.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/cls.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/ui_framework/TBDATAWINDOW.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_framework/msg.h"
-#include "names/ui_framework/setting.h"
-#include "names/ui_window/TBTABLE.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/control.h"
@@ -27,8 +21,13 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "ui/classdef.h"
+#include "ui/framework/datawin.names.h"
 #include "ui/framework/form.h"
+#include "ui/framework/form.names.h"
 #include "ui/framework/formcheck.h"
+#include "ui/framework/names.msg.h"
+#include "ui/framework/names.setting.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 
 namespace ui {
@@ -44,12 +43,12 @@ using namespace formsave;
 bool TBFORM::lock_record() {
     rt::Value s = server_value();
     if (as<gui::BARRAYSERVER>(s)) return true;
-    if (!has_method(s, names::core::DBFSERVER::RECLOCK())) return true;
-    return truthy(rt::send(s, names::core::DBFSERVER::RECLOCK()));
+    if (!has_method(s, DBFSERVER::Msg::RECLOCK())) return true;
+    return truthy(rt::send(s, DBFSERVER::Msg::RECLOCK()));
 }
 
 bool TBFORM::delete_guard() {
-    return !exempt() && !DLOCKDATE.is_empty() && !truthy(hook(names::ui_framework::TBFORM::FIRSTDATEDELCHECK()));
+    return !exempt() && !DLOCKDATE.is_empty() && !truthy(hook(ui::TBFORM::Msg::FIRSTDATEDELCHECK()));
 }
 
 // ---- OK ---------------------------------------------------------------------------------
@@ -66,7 +65,7 @@ bool TBFORM::values_fit() {
         if (pos <= 0) continue;
         rt::Value spec = rt::send(s, dbf::msg::FIELDSPEC(), {rt::Value(pos)});
         if (!spec.is_object()) continue;
-        std::string type = rt::string_or_empty(get_if(spec, names::platform_dbf::FIELDSPEC::VALTYPE()));
+        std::string type = rt::string_or_empty(get_if(spec, FIELDSPEC::Msg::VALTYPE()));
         int len = int_of(get_if(spec, dbf::msg::LENGTH())), dec = int_of(get_if(spec, dbf::msg::DECIMALS()));
         rt::Value v = c->value();
         bool fits = true;
@@ -95,7 +94,7 @@ bool TBFORM::save_record(bool appending) {
     bool appended = false;
     if (appending) {
         const int rows = int_of(prop(s, dbf::msg::LASTREC()));
-        if (!truthy(hook(names::ui_framework::TBFORM::SERVERAPPEND()))) return false;
+        if (!truthy(hook(ui::TBFORM::Msg::SERVERAPPEND()))) return false;
         appended = int_of(prop(s, dbf::msg::LASTREC())) > rows;
     } else {
         rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
@@ -106,7 +105,7 @@ bool TBFORM::save_record(bool appending) {
     int fields = table ? int_of(prop(s, dbf::msg::FCOUNT())) : 0;
     for (int i = 1; i <= fields; ++i) before.add(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(i)}));
     bool written = guarded_check(*this, [&] {
-        hook(names::ui_framework::TBFORM::TBUPDATE(), {rt::Value(true)});
+        hook(ui::TBFORM::Msg::TBUPDATE(), {rt::Value(true)});
         return true;
     });
     if (!written) {
@@ -123,10 +122,10 @@ bool TBFORM::save_record(bool appending) {
             }
             if (appended) rt::send(s, dbf::msg::DELETE());
         }
-        send_if(s, names::core::DBFSERVER::COMMITANDUNLOCK());
+        send_if(s, DBFSERVER::Msg::COMMITANDUNLOCK());
         return false;
     }
-    hook(names::ui_framework::TBFORM::UPDATELOG(), {rt::Value(kBlankSeries)});
+    hook(ui::TBFORM::Msg::UPDATELOG(), {rt::Value(kBlankSeries)});
     if (appending) APPENDRECORD = false;
     return true;
 }
@@ -135,7 +134,7 @@ rt::Value TBFORM::TBOK(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
     rt::Value s = server_value();
-    bool cancel_active = toolbar_active(names::ui_framework::TBFORM::TBCANCEL());
+    bool cancel_active = toolbar_active(ui::TBFORM::Msg::TBCANCEL());
     if (cancel_active) hook(names::ui_framework::msg::DISABLECANCELBUTTON());
     hook(names::ui_framework::msg::DISABLEOKBUTTON());
     rt::Value result(true);
@@ -149,22 +148,21 @@ rt::Value TBFORM::TBOK(rt::Args) {
     };
     rt::send(self(), gui::msg::SETFOCUS());
     if (!alive()) return result;
-    bool valid =
-        LEDITABLE &&
-        truthy(hook(names::ui_framework::TBFORM::TBVALID(),
-                    {rt::Value(true),
-                     rt::Value(rt::string_or_text(get_if(self(), names::ui_framework::TBFORM::CDEFMSGSTRING())))})) &&
-        LLASTCONTROLOK;
+    bool valid = LEDITABLE &&
+                 truthy(hook(ui::TBFORM::Msg::TBVALID(),
+                             {rt::Value(true),
+                              rt::Value(rt::string_or_text(get_if(self(), ui::TBFORM::Msg::CDEFMSGSTRING())))})) &&
+                 LLASTCONTROLOK;
     if (!valid) {
-        result = hook(names::ui_framework::TBFORM::TBDELONOK());
+        result = hook(ui::TBFORM::Msg::TBDELONOK());
         return finish();
     }
     if (!values_fit()) {
         result = rt::Value(false);
         return finish();
     }
-    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::APPENDRECORD())) &&
-        !truthy(rt::send(TBMASTERWINDOW, names::ui_framework::TBFORM::TBAPPEND()))) {
+    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, ui::TBFORM::Msg::APPENDRECORD())) &&
+        !truthy(rt::send(TBMASTERWINDOW, ui::TBFORM::Msg::TBAPPEND()))) {
         result = rt::Value(false);
         return finish();
     }
@@ -182,23 +180,23 @@ rt::Value TBFORM::TBOK(rt::Args) {
             rt::send(s, dbf::msg::GOTO(), {rt::Value(int_of(prop(s, dbf::msg::LASTREC())) + 1)});
         else
             rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
-        hook(names::ui_framework::TBFORM::TBSETFOCUS());
+        hook(ui::TBFORM::Msg::TBSETFOCUS());
         result = rt::Value(false);
         return finish();
     }
-    hook(names::ui_framework::TBFORM::F2EDIT(), {rt::Value(false)});
-    hook(names::ui_framework::TBFORM::TBFORMUNLOAD(), {rt::Value(true)});
+    hook(ui::TBFORM::Msg::F2EDIT(), {rt::Value(false)});
+    hook(ui::TBFORM::Msg::TBFORMUNLOAD(), {rt::Value(true)});
     send_if(s, dbf::msg::RESETNOTIFICATION());
     restore_edit_change(was_off);
     NCURRENTREC = int_of(prop(s, dbf::msg::RECNO()));
     if (ISMASTER) {
         send_if(get_if(TBMASTERWINDOW, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
-        send_if(get_if(get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::TBDETAILBROWSER()), gui::msg::SERVER()),
+        send_if(get_if(get_if(TBMASTERWINDOW, ui::TBFORM::Msg::TBDETAILBROWSER()), gui::msg::SERVER()),
                 dbf::msg::SKIP(), {rt::Value(0)});
-        send_if(TBMASTERWINDOW, names::ui_framework::TBFORM::TBSHOW());
+        send_if(TBMASTERWINDOW, ui::TBFORM::Msg::TBSHOW());
         if (LAPPENDMODE) {
-            rt::Value n = get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::DETAILCOUNT());
-            rt::assign(TBMASTERWINDOW, names::ui_framework::TBFORM::DETAILCOUNT(), rt::Value(int_of(n) + 1));
+            rt::Value n = get_if(TBMASTERWINDOW, ui::TBFORM::Msg::DETAILCOUNT());
+            rt::assign(TBMASTERWINDOW, ui::TBFORM::Msg::DETAILCOUNT(), rt::Value(int_of(n) + 1));
         }
     }
     rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
@@ -216,27 +214,27 @@ rt::Value TBFORM::TBOK(rt::Args) {
         send_if(grid, dbf::msg::RESETNOTIFICATION());
         set_last_control_ok(false);
         LEDITCHANGEOFF = true;
-        if (ISMASTER || truthy(get_if(TBMASTERBROWSER, names::ui_window::TBTABLE::DBLIBSTYLE()))) {
+        if (ISMASTER || truthy(get_if(TBMASTERBROWSER, ui::TBTABLE::Msg::DBLIBSTYLE()))) {
             rt::Value p = TBWINDOWPOS({});
             if (p.is_object()) rt::assign(self(), gui::msg::ORIGIN(), p);
         }
-        hook(names::ui_framework::TBFORM::TBINIT());
-        hook(names::ui_framework::TBFORM::SETSCOPE(), {rt::Value(true)});
-        hook(names::ui_framework::TBFORM::TBFORMAT());
-        hook(names::ui_framework::TBFORM::FIRSTDATEINIT());
+        hook(ui::TBFORM::Msg::TBINIT());
+        hook(ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
+        hook(ui::TBFORM::Msg::TBFORMAT());
+        hook(ui::TBFORM::Msg::FIRSTDATEINIT());
         LEDITCHANGEOFF = false;
         set_last_control_ok(true);
-        if (truthy(hook(names::ui_framework::TBFORM::TBFORMLOAD()))) {
-            hook(names::ui_framework::TBFORM::SETSCOPE(), {rt::Value(true)});
-            hook(names::ui_framework::TBFORM::TBSETFOCUS());
-            hook(names::ui_framework::TBFORM::CHECKGLOBALNOCTRL());
-            if (!ISMASTER) send_if(TBMASTERBROWSER, names::ui_window::TBTABLE::SETFOCUSTOPREVIEWWINDOW());
+        if (truthy(hook(ui::TBFORM::Msg::TBFORMLOAD()))) {
+            hook(ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
+            hook(ui::TBFORM::Msg::TBSETFOCUS());
+            hook(ui::TBFORM::Msg::CHECKGLOBALNOCTRL());
+            if (!ISMASTER) send_if(TBMASTERBROWSER, ui::TBTABLE::Msg::SETFOCUSTOPREVIEWWINDOW());
         } else {
-            hook(names::ui_framework::TBFORM::TBCANCEL());
+            hook(ui::TBFORM::Msg::TBCANCEL());
         }
     } else {
-        hook(names::ui_framework::TBFORM::TBCANCEL());
-        if (!ISMASTER) send_if(TBMASTERBROWSER, names::ui_window::TBTABLE::SETFOCUSTOPREVIEWWINDOW());
+        hook(ui::TBFORM::Msg::TBCANCEL());
+        if (!ISMASTER) send_if(TBMASTERBROWSER, ui::TBTABLE::Msg::SETFOCUSTOPREVIEWWINDOW());
     }
     result = rt::Value(true);
     return finish();
@@ -245,18 +243,17 @@ rt::Value TBFORM::TBOK(rt::Args) {
 rt::Value TBFORM::TBAPPEND(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
-    if (!truthy(hook(names::ui_framework::TBFORM::TBVALID(), {rt::Value(false), rt::Value("")})))
-        return rt::Value(false);
-    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::APPENDRECORD())) &&
-        !truthy(rt::send(TBMASTERWINDOW, names::ui_framework::TBFORM::TBAPPEND())))
+    if (!truthy(hook(ui::TBFORM::Msg::TBVALID(), {rt::Value(false), rt::Value("")}))) return rt::Value(false);
+    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, ui::TBFORM::Msg::APPENDRECORD())) &&
+        !truthy(rt::send(TBMASTERWINDOW, ui::TBFORM::Msg::TBAPPEND())))
         return rt::Value(false);
     rt::Value s = server_value();
     send_if(s, dbf::msg::SUSPENDNOTIFICATION());
-    if (truthy(hook(names::ui_framework::TBFORM::SERVERAPPEND()))) {
-        hook(names::ui_framework::TBFORM::TBUPDATE(), {rt::Value(false)});
+    if (truthy(hook(ui::TBFORM::Msg::SERVERAPPEND()))) {
+        hook(ui::TBFORM::Msg::TBUPDATE(), {rt::Value(false)});
         APPENDRECORD = false;
     }
-    hook(names::ui_framework::TBFORM::SETSCOPE(), {rt::Value(true)});
+    hook(ui::TBFORM::Msg::SETSCOPE(), {rt::Value(true)});
     send_if(s, dbf::msg::RESETNOTIFICATION());
     NCURRENTREC = int_of(prop(s, dbf::msg::RECNO()));
     if (ISMASTER) send_if(get_if(TBMASTERWINDOW, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
@@ -271,7 +268,7 @@ rt::Value TBFORM::TBCANCEL(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
     if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(false);
-    if (ISMASTER) rt::assign(TBMASTERWINDOW, names::ui_framework::TBFORM::APPENDDETAIL(), rt::Value(false));
+    if (ISMASTER) rt::assign(TBMASTERWINDOW, ui::TBFORM::Msg::APPENDDETAIL(), rt::Value(false));
     rt::send(self(), gui::msg::HIDE());
     if (document_hold) document_hold->release();
     CONTINUE = false;
@@ -283,43 +280,43 @@ rt::Value TBFORM::TBCANCEL(rt::Args) {
         rt::Value gs = get_if(grid, gui::msg::SERVER());
         if (!LDELETEMODE)
             send_if(gs, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
-        else if (truthy(prop(gs, names::platform_dbf::DBSERVER::DELETED())))
+        else if (truthy(prop(gs, DBSERVER::Msg::DELETED())))
             send_if(get_if(master, gui::msg::SERVER()), dbf::msg::SKIP(), {rt::Value(0)});
         rt::send(master, gui::msg::SHOW());
-        if (int_of(get_if(master, names::ui_framework::TBFORM::DETAILCOUNT())) != 0) {
-            rt::assign(master, names::ui_framework::TBDATAWINDOW::NEXTCONTROL(), grid);
+        if (int_of(get_if(master, ui::TBFORM::Msg::DETAILCOUNT())) != 0) {
+            rt::assign(master, ui::TBDATAWINDOW::Msg::NEXTCONTROL(), grid);
             send_if(grid, gui::msg::SETFOCUS());
-            send_if(master, names::ui_framework::TBFORM::TBSHOW());
-            if (LAPPENDMODE) send_if(master, names::ui_framework::TBFORM::TABONDTLCANCEL());
+            send_if(master, ui::TBFORM::Msg::TBSHOW());
+            if (LAPPENDMODE) send_if(master, ui::TBFORM::Msg::TABONDTLCANCEL());
         } else if (LDELETEMODE) {
             rt::send(master, gui::msg::SETFOCUS());
         } else {
-            rt::send(master, names::ui_framework::TBFORM::KEYESCPRESSED());
+            rt::send(master, ui::TBFORM::Msg::KEYESCPRESSED());
         }
     } else {
         if (truthy(prop(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::GOTO(), {rt::Value(NCURRENTREC)});
-        send_if(TBMASTERBROWSER, names::ui_framework::TBFORM::TBDISPLAY());
+        send_if(TBMASTERBROWSER, ui::TBFORM::Msg::TBDISPLAY());
     }
     if (s.is_object() && truthy(get_if(s, dbf::msg::USED(), rt::Value(true))) && !as<gui::BARRAYSERVER>(s))
-        send_if(s, names::core::DBFSERVER::COMMITANDUNLOCK());
+        send_if(s, DBFSERVER::Msg::COMMITANDUNLOCK());
     MAKEREADONLY({rt::Value(false)});
-    hook(names::ui_framework::TBFORM::F2EDIT(), {rt::Value(false)});
-    hook(names::ui_framework::TBFORM::TBFORMUNLOAD(), {rt::Value(false)});
+    hook(ui::TBFORM::Msg::F2EDIT(), {rt::Value(false)});
+    hook(ui::TBFORM::Msg::TBFORMUNLOAD(), {rt::Value(false)});
     if (!ISMASTER && !(ISDETAIL && !LAPPENDMODE) && ISSECONDFORM())
-        send_if(TBMASTERBROWSER, names::ui_window::TBTABLE::TBEXIT());
+        send_if(TBMASTERBROWSER, ui::TBTABLE::Msg::TBEXIT());
     return rt::Value(true);
 }
 
 rt::Value TBFORM::TBCLOSE(rt::Args) {
     if (ISMASTER) {
-        hook(names::ui_framework::TBFORM::TBCANCEL());
+        hook(ui::TBFORM::Msg::TBCANCEL());
         return rt::Value(true);
     }
     if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(true);
     rt::Ref<TBFORM> keep(this);
     rt::Value list = TBMASTERBROWSER;
-    hook(names::ui_framework::TBFORM::TBCANCEL());
-    if (alive()) send_if(list, names::ui_window::TBTABLE::TBEXIT());
+    hook(ui::TBFORM::Msg::TBCANCEL());
+    if (alive()) send_if(list, ui::TBTABLE::Msg::TBEXIT());
     return rt::Value(true);
 }
 
@@ -329,28 +326,28 @@ rt::Value TBFORM::KEYESCPRESSED(rt::Args) {
     LLASTCONTROLOK = true;
     LESCPRESSED = true;
     bool acted = false;
-    bool dblib = truthy(get_if(TBMASTERBROWSER, names::ui_window::TBTABLE::DBLIBSTYLE()));
+    bool dblib = truthy(get_if(TBMASTERBROWSER, ui::TBTABLE::Msg::DBLIBSTYLE()));
     if (LVIEWMODE) {
-        hook(names::ui_framework::TBFORM::TBCANCEL());
+        hook(ui::TBFORM::Msg::TBCANCEL());
         acted = true;
-    } else if (ISDETAIL && !LDELETEMODE && truthy(hook(names::ui_framework::TBFORM::TBVALIDCHECK()))) {
-        if (toolbar_active(names::ui_framework::TBFORM::TBOK())) {
+    } else if (ISDETAIL && !LDELETEMODE && truthy(hook(ui::TBFORM::Msg::TBVALIDCHECK()))) {
+        if (toolbar_active(ui::TBFORM::Msg::TBOK())) {
             if (dblib || core::ui().yes_no_box(self(), box_caption(), "Accept", false)) {
-                hook(names::ui_framework::TBFORM::TBOK());
+                hook(ui::TBFORM::Msg::TBOK());
                 acted = true;
             } else {
-                hook(names::ui_framework::TBFORM::TBSETFOCUS());
+                hook(ui::TBFORM::Msg::TBSETFOCUS());
             }
         }
-    } else if (toolbar_active(names::ui_framework::TBFORM::TBCANCEL())) {
+    } else if (toolbar_active(ui::TBFORM::Msg::TBCANCEL())) {
         if (ISMASTER || dblib || core::ui().yes_no_box(self(), box_caption(), "Quit", true)) {
-            hook(names::ui_framework::TBFORM::TBCANCEL());
+            hook(ui::TBFORM::Msg::TBCANCEL());
             acted = true;
         } else {
-            hook(names::ui_framework::TBFORM::TBSETFOCUS());
+            hook(ui::TBFORM::Msg::TBSETFOCUS());
         }
-    } else if (toolbar_active(names::ui_framework::TBFORM::TBOK())) {
-        hook(names::ui_framework::TBFORM::TBOK());
+    } else if (toolbar_active(ui::TBFORM::Msg::TBOK())) {
+        hook(ui::TBFORM::Msg::TBOK());
         acted = true;
     }
     LESCPRESSED = false;
@@ -362,7 +359,7 @@ rt::Value TBFORM::QUERYCLOSE(gui::EVENT* e) {
     bool was_off = stop_edit_change();
     TBDATAWINDOW::QUERYCLOSE(e);
     restore_edit_change(was_off);
-    hook(names::ui_framework::TBFORM::KEYESCPRESSED());
+    hook(ui::TBFORM::Msg::KEYESCPRESSED());
     return rt::Value(false);
 }
 
@@ -372,7 +369,7 @@ rt::Value TBFORM::DESTROY(rt::Args a) {
     document_hold.reset();
     std::string key = window_key();
     if (!key.empty() && !MACHINEID.empty())
-        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELMACHINEID(), {rt::Value(key), rt::Value(MACHINEID)});
+        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELMACHINEID(), {rt::Value(key), rt::Value(MACHINEID)});
     if (OTRNLOG.is_object() && truthy(get_if(OTRNLOG, dbf::msg::USED(), rt::Value(true))))
         rt::send(OTRNLOG, dbf::msg::CLOSE());
     OTRNLOG = rt::Value();
@@ -385,17 +382,17 @@ rt::Value TBFORM::TBDEL(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     VRQ_FORM_CHECK
     rt::Value s = server_value();
-    TBTOOLBARDISABLE({rt::Value(names::ui_framework::TBFORM::TBDEL())});
+    TBTOOLBARDISABLE({rt::Value(ui::TBFORM::Msg::TBDEL())});
     if (delete_guard()) {
         core::ui().info_box(self(), box_caption(), "Security Check Failed, Can't Delete");
-        hook(names::ui_framework::TBFORM::TBCANCEL());
+        hook(ui::TBFORM::Msg::TBCANCEL());
         return rt::Value();
     }
     if (TBTBHEIGHT == 0 && !ISMASTER && !core::ui().yes_no_box(self(), box_caption(), "Delete this Entry", false)) {
-        hook(names::ui_framework::TBFORM::TBCANCEL());
+        hook(ui::TBFORM::Msg::TBCANCEL());
         return rt::Value();
     }
-    hook(names::ui_framework::TBFORM::UPDATELOG(), {rt::Value(kBlankSeries)});
+    hook(ui::TBFORM::Msg::UPDATELOG(), {rt::Value(kBlankSeries)});
     if (ISDETAIL) {
         int rec = int_of(prop(s, dbf::msg::RECNO()));
         rt::Value key = prop(s, dbf::msg::ORDERKEYVAL());
@@ -414,19 +411,19 @@ rt::Value TBFORM::TBDEL(rt::Args) {
                     rt::create(TBDETAILWINDOWSYM.symbol_value(),
                                {owner(), rt::Value(), get_if(TBDETAILBROWSER, gui::msg::SERVER()), TBDETAILBROWSER}));
             if (as<gui::Element>(TBDETAILWINDOW))
-                rt::send(TBDETAILWINDOW, names::ui_framework::TBFORM::TBDELETEALL(), {rt::Value(false)});
+                rt::send(TBDETAILWINDOW, ui::TBFORM::Msg::TBDELETEALL(), {rt::Value(false)});
         }
     }
     if (lock_record()) {
-        hook(names::ui_framework::TBFORM::TBDELETE(), {rt::Value(true)});
-        send_if(s, names::core::DBFSERVER::COMMITANDUNLOCK());
+        hook(ui::TBFORM::Msg::TBDELETE(), {rt::Value(true)});
+        send_if(s, DBFSERVER::Msg::COMMITANDUNLOCK());
     }
     if (ISMASTER) {
         send_if(TBMASTERWINDOW, names::ui_framework::msg::DISABLECANCELBUTTON());
-        rt::Value n = get_if(TBMASTERWINDOW, names::ui_framework::TBFORM::DETAILCOUNT());
-        rt::assign(TBMASTERWINDOW, names::ui_framework::TBFORM::DETAILCOUNT(), rt::Value(int_of(n) - 1));
+        rt::Value n = get_if(TBMASTERWINDOW, ui::TBFORM::Msg::DETAILCOUNT());
+        rt::assign(TBMASTERWINDOW, ui::TBFORM::Msg::DETAILCOUNT(), rt::Value(int_of(n) - 1));
     }
-    hook(names::ui_framework::TBFORM::TBCANCEL());
+    hook(ui::TBFORM::Msg::TBCANCEL());
     return rt::Value();
 }
 
@@ -436,7 +433,7 @@ rt::Value TBFORM::TBDELETEALL(rt::Args a) {
     rt::send(s, dbf::msg::GOTOP());
     while (!truthy(prop(s, dbf::msg::EOF_()))) {
         int before = int_of(prop(s, dbf::msg::RECNO()));
-        hook(names::ui_framework::TBFORM::TBDELETE(), {a[0]});
+        hook(ui::TBFORM::Msg::TBDELETE(), {a[0]});
         // A record that could not be deleted is passed over.
         if (int_of(prop(s, dbf::msg::RECNO())) == before) rt::send(s, dbf::msg::SKIP(), {rt::Value(1)});
     }
@@ -450,18 +447,18 @@ rt::Value TBFORM::TBDELONOK(rt::Args) {
     bool yes = LAPPENDMODE ? core::ui().yes_no_box(self(), box_caption(), "No Records,Quit?", true)
                            : core::ui().yes_no_box(self(), "No detail records!", "Delete this Entry", false);
     if (!yes) {
-        hook(names::ui_framework::TBFORM::TBSETFOCUS());
+        hook(ui::TBFORM::Msg::TBSETFOCUS());
         return rt::Value(false);
     }
     if (ISMASTER)
-        send_if(TBMASTERWINDOW, names::ui_framework::TBFORM::TBREMOVE());
+        send_if(TBMASTERWINDOW, ui::TBFORM::Msg::TBREMOVE());
     else
-        send_if(TBMASTERBROWSER, names::ui_framework::TBFORM::TBREMOVE());
+        send_if(TBMASTERBROWSER, ui::TBFORM::Msg::TBREMOVE());
     if (delete_guard()) {
-        hook(names::ui_framework::TBFORM::TBCANCEL());
+        hook(ui::TBFORM::Msg::TBCANCEL());
         return rt::Value(false);
     }
-    hook(names::ui_framework::TBFORM::TBDEL());
+    hook(ui::TBFORM::Msg::TBDEL());
     return rt::Value(true);
 }
 
@@ -475,8 +472,8 @@ rt::Value TBFORM::TBADD(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     rt::send(self(), gui::msg::SETFOCUS());
     if (!LLASTCONTROLOK) return rt::Value(false);
-    rt::Value msg(rt::string_or_text(get_if(self(), names::ui_framework::TBFORM::CDEFMSGSTRING())));
-    if (detail_count() == 0 && !truthy(hook(names::ui_framework::TBFORM::TBVALID(), {rt::Value(false), msg})))
+    rt::Value msg(rt::string_or_text(get_if(self(), ui::TBFORM::Msg::CDEFMSGSTRING())));
+    if (detail_count() == 0 && !truthy(hook(ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg})))
         return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(true)});
 }
@@ -493,8 +490,8 @@ rt::Value TBFORM::TBMODIFY(rt::Args) {
     rt::Ref<TBFORM> keep(this);
     rt::send(self(), gui::msg::SETFOCUS());
     if (!LLASTCONTROLOK) return rt::Value(false);
-    rt::Value msg(rt::string_or_text(get_if(self(), names::ui_framework::TBFORM::CDEFMSGSTRING())));
-    if (!truthy(hook(names::ui_framework::TBFORM::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
+    rt::Value msg(rt::string_or_text(get_if(self(), ui::TBFORM::Msg::CDEFMSGSTRING())));
+    if (!truthy(hook(ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(false)});
 }
 
@@ -509,8 +506,8 @@ rt::Value TBFORM::TBREMOVE(rt::Args) {
     }
     rt::Ref<TBFORM> keep(this);
     rt::send(self(), gui::msg::SETFOCUS());
-    rt::Value msg(rt::string_or_text(get_if(self(), names::ui_framework::TBFORM::CDEFMSGSTRING())));
-    if (!truthy(hook(names::ui_framework::TBFORM::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
+    rt::Value msg(rt::string_or_text(get_if(self(), ui::TBFORM::Msg::CDEFMSGSTRING())));
+    if (!truthy(hook(ui::TBFORM::Msg::TBVALID(), {rt::Value(false), msg}))) return rt::Value(false);
     return TBDETAILDISPLAY({rt::Value(), rt::Value(true)});
 }
 
@@ -521,10 +518,10 @@ rt::Value TBFORM::UPDATELOG(rt::Args a) {
     if (!CREATELOGENTRY || LVIEWMODE || series.find_first_not_of(' ') == std::string::npos) return rt::Value(true);
     const char* letter = LAPPENDMODE ? "A" : LDELETEMODE ? "R" : "M";
     rt::Value s = server_value();
-    std::string prefix = rt::string_or_empty(get_if(s, names::core::DBFSERVER::PCOMP()));
+    std::string prefix = rt::string_or_empty(get_if(s, DBFSERVER::Msg::PCOMP()));
     try {
         if (!OTRNLOG.is_object()) OTRNLOG = rt::Value(rt::create(names::core::cls::TRNLOG()));
-        rt::send(OTRNLOG, names::ui_framework::TBFORM::UPDATELOG(),
+        rt::send(OTRNLOG, ui::TBFORM::Msg::UPDATELOG(),
                  {s, rt::Value(prefix + series), a[1], a[2], a[3], a[4], rt::Value(letter)});
     } catch (rt::Error& e) {
         // The document itself is kept; only its log row is missing.

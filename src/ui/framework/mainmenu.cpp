@@ -4,18 +4,18 @@
 #include <cstdlib>
 #include <functional>
 
-#include "names/core/GLOBALCONSTCLASS.h"
-#include "names/core/setting.h"
-#include "names/ui_framework/TBMAINMENU.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_framework/field.h"
-#include "names/ui_framework/msg.h"
-#include "names/ui_framework/setting.h"
-#include "names/ui_framework/var.h"
+#include "core/globalconst.names.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "ui/classdef.h"
+#include "ui/framework/mainmenu.names.h"
+#include "ui/framework/names.cls.h"
+#include "ui/framework/names.field.h"
+#include "ui/framework/names.msg.h"
+#include "ui/framework/names.setting.h"
+#include "ui/framework/names.var.h"
 #include "ui/framework/pictures.h"
 #include "util/context.h"
 
@@ -28,9 +28,9 @@ bool global_flag(rt::Symbol name) { return truthy(get_if(GOGLOBALCONST, name)); 
 // The super user: the global SUPERUSER answer (FALSE without settings).
 bool super_user() {
     if (!GOGLOBALCONST.is_object()) return false;
-    return truthy(has_access(GOGLOBALCONST, names::core::GLOBALCONSTCLASS::SUPERUSER())
-                      ? rt::access(GOGLOBALCONST, names::core::GLOBALCONSTCLASS::SUPERUSER())
-                      : send_if(GOGLOBALCONST, names::core::GLOBALCONSTCLASS::SUPERUSER()));
+    return truthy(has_access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER())
+                      ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER())
+                      : send_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()));
 }
 
 // A number list of a hook access (NIL or anything else: empty).
@@ -89,8 +89,8 @@ rt::Value TBMAINMENU::SETAUTOUPDATE_(rt::Args a) {
 
 rt::Value TBMAINMENU::POSTINIT(rt::Args) {
     if (!ASUSEROPTIONSELECTIONMENU) {
-        rt::send(*this, names::ui_framework::TBMAINMENU::SYSTEMCONTROL());
-        rt::send(*this, names::ui_framework::TBMAINMENU::USERCONTROL());
+        rt::send(*this, ui::TBMAINMENU::Msg::SYSTEMCONTROL());
+        rt::send(*this, ui::TBMAINMENU::Msg::USERCONTROL());
     }
     return rt::Value(true);
 }
@@ -98,7 +98,7 @@ rt::Value TBMAINMENU::POSTINIT(rt::Args) {
 rt::Value TBMAINMENU::SYSTEMCONTROL(rt::Args) {
     if (global_flag(names::ui_framework::setting::USERSUPER()) && super_user()) return rt::Value(true);
     bool hide = global_flag(names::ui_framework::var::URMENUHIDE());
-    for (int n : numbers(rt::access(*this, names::ui_framework::TBMAINMENU::DEFAULTMENUITEMSFORUSER()))) {
+    for (int n : numbers(rt::access(*this, ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER()))) {
         if (hide)
             DELETEITEM({rt::Value(n)});
         else
@@ -132,8 +132,8 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
     }
     send_if(rights, dbf::msg::CLOSE());
     send_if(users, dbf::msg::SEEK(), {user});
-    int master = int_of(rt::access(*this, names::ui_framework::TBMAINMENU::USERMASTERID()));
-    int access_id = int_of(rt::access(*this, names::ui_framework::TBMAINMENU::URMENUACCESSID()));
+    int master = int_of(rt::access(*this, ui::TBMAINMENU::Msg::USERMASTERID()));
+    int access_id = int_of(rt::access(*this, ui::TBMAINMENU::Msg::URMENUACCESSID()));
     if (master != 0) {
         bool at_end = truthy(has_access(users, dbf::msg::EOF_()) ? rt::access(users, dbf::msg::EOF_())
                                                                  : send_if(users, dbf::msg::EOF_()));
@@ -198,7 +198,7 @@ rt::Value TBMAINMENU::TREGISTERITEM(rt::Args a) {
 
 rt::Value USEROPTIONSELECTIONMENU::INIT(rt::Args a) {
     rt::Value view = a[0];
-    rt::Value rows = get_if(view, names::ui_framework::TBMAINMENU::ADISABLEITEM());
+    rt::Value rows = get_if(view, ui::TBMAINMENU::Msg::ADISABLEITEM());
     if (rows.is_array()) ADISABLEITEM = rows.array_value();
     TBMAINMENU::INIT({});
     rt::Value main_menu = get_if(view, names::ui_framework::msg::MAINMENU());

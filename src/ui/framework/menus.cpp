@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "names/ui_controls/TBBUTTONSLE.h"
 #include "platform/gui/messages.h"
 #include "ui/classdef.h"
+#include "ui/controls/buttonedit.names.h"
 #include "ui/framework/menudecl.h"
 
 namespace ui {
@@ -69,7 +69,7 @@ rt::Value FRAMEWORKMENU::INIT(rt::Args) {
 }
 
 rt::Value TBENTRY::INIT(rt::Args a) {
-    rt::send(*this, names::ui_controls::TBBUTTONSLE::PREINIT());
+    rt::send(*this, ui::TBBUTTONSLE::Msg::PREINIT());
     FRAMEWORKMENU::INIT(a);
     rt::send(*this, gui::msg::POSTINIT());
     return rt::Value();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "names/platform_gui/cls.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/resource.h"
 
 namespace ui {

@@ -4,38 +4,20 @@
 #include <cmath>
 #include <functional>
 
-#include "names/core/setting.h"
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/platform_dbf/ORDERSPEC.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/platform_gui/BDATACOLUMN.h"
-#include "names/platform_gui/BVIEWSTYLE.h"
-#include "names/platform_gui/MENU.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/value.h"
-#include "names/settings/setting.h"
-#include "names/ui_core/setting.h"
-#include "names/ui_dialogs/CHOICEBROWSER.h"
-#include "names/ui_dialogs/MULTISELECTIONBROWSER.h"
-#include "names/ui_dialogs/PARAMETERCONTROL.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_grid/TBARRAYSERVER.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/TBCOLORCONDITION.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_grid/setting.h"
-#include "names/ui_grid/upper.h"
-#include "names/ui_grid/value.h"
-#include "names/ui_window/TBTABLE.h"
+#include "core/names.setting.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/gridserver.h"
+#include "platform/gui/menu.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.value.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
@@ -43,10 +25,23 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
+#include "settings/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
+#include "ui/core/names.setting.h"
+#include "ui/dialogs/paramrow.names.h"
+#include "ui/dialogs/selection.names.h"
+#include "ui/framework/form.names.h"
+#include "ui/framework/names.cls.h"
 #include "ui/grid/arrays.h"
+#include "ui/grid/arrays.names.h"
+#include "ui/grid/browser.names.h"
 #include "ui/grid/griddialogs.h"
+#include "ui/grid/names.cls.h"
+#include "ui/grid/names.setting.h"
+#include "ui/grid/names.upper.h"
+#include "ui/grid/names.value.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 
 namespace ui {
@@ -60,7 +55,7 @@ std::string CAPTIONASTEXT(gui::BDATACOLUMN& c) {
 }
 
 rt::Symbol TBSYMFIELDMODE(gui::BDATACOLUMN& c) {
-    return c.block.is_block() ? ::names::platform_dbf::ORDERSPEC::EXPRESSION() : ::names::platform_gui::value::FIELD();
+    return c.block.is_block() ? ORDERSPEC::Msg::EXPRESSION() : ::names::platform_gui::value::FIELD();
 }
 
 rt::Value column_value(gui::BDATACOLUMN& c) {
@@ -74,7 +69,7 @@ rt::Value column_value(gui::BDATACOLUMN& c) {
 }
 
 std::string column_valtype(gui::BDATACOLUMN& c) {
-    std::string t = rt::string_or_empty(rt::access(rt::Value(&c), ::names::platform_dbf::FIELDSPEC::VALTYPE()));
+    std::string t = rt::string_or_empty(rt::access(rt::Value(&c), FIELDSPEC::Msg::VALTYPE()));
     return t == "F" ? std::string("N") : t;
 }
 
@@ -114,18 +109,18 @@ rt::Value TBBROWSER::INIT(rt::Args a) {
     LALLOWCOLUMNAUTOADJUST = true;
     NCOLTOADJUST = 0;
     PREVRECNO = 0;
-    view_logic_as = ::names::ui_dialogs::PARAMETERCONTROL::CHECKBOX();
-    rt::assign(rt::Value(this), ::names::platform_gui::BBROWSER::AUTOCLOSE(),
+    view_logic_as = ui::PARAMETERCONTROL::Msg::CHECKBOX();
+    rt::assign(rt::Value(this), gui::BBROWSER::Msg::AUTOCLOSE(),
                rt::Value(::names::platform_gui::value::ONLYWHENLASTCLIENT()));
     vertical_scrollbar_mode = rt::Value(::names::ui_grid::value::ALWAYS());
-    LFIREKEYCHAR = has_method(owner(), ::names::ui_dialogs::MULTISELECTIONBROWSER::KEYCHAR());
+    LFIREKEYCHAR = has_method(owner(), ui::MULTISELECTIONBROWSER::Msg::KEYCHAR());
     if (GOGLOBALCONST.is_object()) {
         current_foreground = get_if(GOGLOBALCONST, ::names::ui_grid::setting::HLGHTTEXT());
         rt::Value c = get_if(GOGLOBALCONST, ::names::settings::setting::CURCTRLBKGND());
         if (c.is_object())
             inactive_selected_background = rt::Value(rt::create(::names::platform_gui::cls::BRUSH(), {c}));
     }
-    current_mode = ::names::ui_dialogs::PARAMETERCONTROL::ROW();
+    current_mode = ui::PARAMETERCONTROL::Msg::ROW();
     SETDEFAULTCONTEXTMENU({});
     set_exstyle(gui::WS_EX_TRANSPARENT, true);
     return rt::Value();
@@ -134,8 +129,8 @@ rt::Value TBBROWSER::INIT(rt::Args a) {
 rt::Value TBBROWSER::SETDEFAULTCONTEXTMENU(rt::Args) {
     rt::Value menu(rt::create(::names::ui_grid::cls::BROWSERCAPTIONMENU(), {rt::Value(this)}));
     if (is_a(owner(), ::names::ui_framework::cls::TBFORM())) {
-        rt::send(menu, ::names::platform_gui::MENU::DISABLEITEM(), {rt::Value(16186)});
-        rt::send(menu, ::names::platform_gui::MENU::DISABLEITEM(), {rt::Value(16187)});
+        rt::send(menu, gui::MENU::Msg::DISABLEITEM(), {rt::Value(16186)});
+        rt::send(menu, gui::MENU::Msg::DISABLEITEM(), {rt::Value(16187)});
     }
     context_menu = menu;
     return rt::Value(true);
@@ -148,8 +143,8 @@ rt::Value TBBROWSER::KEYDOWN(gui::KEYEVENT* e) {
         return gui::BBROWSER::KEYDOWN(e);
     }
     rt::Value o = owner();
-    if (e && has_method(o, ::names::ui_dialogs::CHOICEBROWSER::KEYDOWN()) &&
-        is_zero(rt::send(o, ::names::ui_dialogs::CHOICEBROWSER::KEYDOWN(), {rt::Value(e)}))) {
+    if (e && has_method(o, ui::CHOICEBROWSER::Msg::KEYDOWN()) &&
+        is_zero(rt::send(o, ui::CHOICEBROWSER::Msg::KEYDOWN(), {rt::Value(e)}))) {
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -165,8 +160,8 @@ rt::Value TBBROWSER::KEYUP(gui::KEYEVENT* e) {
         }
     }
     rt::Value o = owner();
-    if (e && has_method(o, ::names::ui_dialogs::CHOICEBROWSER::KEYUP()) &&
-        is_zero(rt::send(o, ::names::ui_dialogs::CHOICEBROWSER::KEYUP(), {rt::Value(e)}))) {
+    if (e && has_method(o, ui::CHOICEBROWSER::Msg::KEYUP()) &&
+        is_zero(rt::send(o, ui::CHOICEBROWSER::Msg::KEYUP(), {rt::Value(e)}))) {
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -175,14 +170,14 @@ rt::Value TBBROWSER::KEYUP(gui::KEYEVENT* e) {
 
 rt::Value TBBROWSER::KEYCHAR(gui::KEYEVENT* e) {
     if (editing()) return gui::BBROWSER::KEYCHAR(e);
-    if (LFIREKEYCHAR && e) rt::send(owner(), ::names::ui_dialogs::MULTISELECTIONBROWSER::KEYCHAR(), {rt::Value(e)});
+    if (LFIREKEYCHAR && e) rt::send(owner(), ui::MULTISELECTIONBROWSER::Msg::KEYCHAR(), {rt::Value(e)});
     if (!alive()) return rt::Value();
     return gui::BBROWSER::KEYCHAR(e);
 }
 
 int TBBROWSER::dialog_code() const {
     int code = gui::BBROWSER::dialog_code();
-    if (truthy(get_if(owner(), ::names::ui_window::TBTABLE::SELECTABLE()))) code |= gui::DLGC_WANTTAB;
+    if (truthy(get_if(owner(), ui::TBTABLE::Msg::SELECTABLE()))) code |= gui::DLGC_WANTTAB;
     return code;
 }
 
@@ -221,7 +216,7 @@ rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {
         }
         int l = gui::model().backend().text_extent(gui::to_fontspec(font_), "L").width;
         int pixels = width * l;
-        if (truthy(get_if(GOGLOBALCONST, ::names::ui_framework::TBFORM::LSETRESOLUTION()))) {
+        if (truthy(get_if(GOGLOBALCONST, ui::TBFORM::Msg::LSETRESOLUTION()))) {
             int screen = int_of(get_if(GOGLOBALCONST, ::names::core::setting::SCREENWIDTH()), 800);
             pixels = static_cast<int>(static_cast<double>(pixels) / 800.0 * screen);
         }
@@ -234,7 +229,7 @@ rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {
 
 rt::Value TBBROWSER::USEWITHFS(rt::Args a) {
     rt::Value server = a[0];
-    rt::Value desc = get_if(server, ::names::ui_grid::TBARRAYSERVER::FIELDDESC());
+    rt::Value desc = get_if(server, ui::TBARRAYSERVER::Msg::FIELDDESC());
     auto spec_of = [&](rt::Symbol field) -> rt::Value {
         if (!desc.is_array()) return rt::Value();
         for (const rt::Value& row : desc.array_value()) {
@@ -263,9 +258,8 @@ rt::Value TBBROWSER::USEWITHFS(rt::Args a) {
                 // The label names the column; its caption stays the field spec's.
                 if (!col->hyperlabel.is_object()) col->hyperlabel = gui::make_hyperlabel(field, field.name());
             } else {
-                col->INIT({rt::Value(this), server, row.get(2),
-                           rt::Value(::names::platform_dbf::ORDERSPEC::EXPRESSION()), row.get(5), row.get(6),
-                           row.get(7), row.get(8)});
+                col->INIT({rt::Value(this), server, row.get(2), rt::Value(ORDERSPEC::Msg::EXPRESSION()), row.get(5),
+                           row.get(6), row.get(7), row.get(8)});
                 if (!col->hyperlabel.is_object()) {
                     std::string cap = rt::string_or_text(row.get(1));
                     rt::assign(cv, gui::msg::HYPERLABEL(),
@@ -307,8 +301,8 @@ rt::Value TBBROWSER::USEWITHFS(rt::Args a) {
 
 rt::Value TBBROWSER::ADDVIRTUALCOLUMN(rt::Args a) {
     rt::Ref<TBDATACOLUMN> col(new TBDATACOLUMN);
-    col->INIT({rt::Value(this), server_object(), a[0], rt::Value(::names::platform_dbf::ORDERSPEC::EXPRESSION()), a[5],
-               a[6], a[7], a[8]});
+    col->INIT(
+        {rt::Value(this), server_object(), a[0], rt::Value(ORDERSPEC::Msg::EXPRESSION()), a[5], a[6], a[7], a[8]});
     rt::Value cv(col);
     FORMATCOLUMN({cv, a[1], a[3], a[4]});
     ADDCOLUMN({cv});
@@ -346,12 +340,11 @@ rt::Value TBBROWSER::FORMATVIEW(rt::Args a) {
     auto pick = [&](const rt::Value& given, rt::Symbol field) {
         return given.is_nil() ? rt::access(current, field) : given;
     };
-    *slot =
-        rt::Value(rt::create(::names::platform_gui::cls::BVIEWSTYLE(),
-                             {pick(a[2], ::names::ui_grid::TBCOLORCONDITION::FOREGROUND()),
-                              pick(a[3], ::names::ui_grid::TBCOLORCONDITION::BACKGROUND()),
-                              pick(a[4], ::names::platform_gui::BDATACOLUMN::ALIGNMENT()), pick(a[5], gui::msg::FONT()),
-                              pick(a[6], ::names::platform_gui::BVIEWSTYLE::GRID())}));
+    *slot = rt::Value(
+        rt::create(::names::platform_gui::cls::BVIEWSTYLE(),
+                   {pick(a[2], ui::TBCOLORCONDITION::Msg::FOREGROUND()),
+                    pick(a[3], ui::TBCOLORCONDITION::Msg::BACKGROUND()), pick(a[4], gui::BDATACOLUMN::Msg::ALIGNMENT()),
+                    pick(a[5], gui::msg::FONT()), pick(a[6], gui::BVIEWSTYLE::Msg::GRID())}));
     changed(gui::kChangeLook);
     return rt::Value(true);
 }
@@ -618,22 +611,22 @@ const rt::Class& TBBROWSER::static_class() {
                         return rt::Value(width);
                     }))
             .method("TBBROWSERSEARCH", Method<B>([](B& b, rt::Args) {
-                        if (has_method(b.owner(), ::names::ui_grid::TBBROWSER::TBSEARCH()))
-                            rt::send(b.owner(), ::names::ui_grid::TBBROWSER::TBSEARCH());
+                        if (has_method(b.owner(), ui::TBBROWSER::Msg::TBSEARCH()))
+                            rt::send(b.owner(), ui::TBBROWSER::Msg::TBSEARCH());
                         else
                             b.TBSEARCH({});
                         return rt::Value(true);
                     }))
             .method("TBBROWSERORDER", Method<B>([](B& b, rt::Args) {
-                        if (has_method(b.owner(), ::names::ui_grid::TBBROWSER::TBORDER()))
-                            rt::send(b.owner(), ::names::ui_grid::TBBROWSER::TBORDER());
+                        if (has_method(b.owner(), ui::TBBROWSER::Msg::TBORDER()))
+                            rt::send(b.owner(), ui::TBBROWSER::Msg::TBORDER());
                         else
                             b.TBORDER({});
                         return rt::Value(true);
                     }))
             .method("TBBROWSERFILTER", Method<B>([](B& b, rt::Args) {
-                        if (has_method(b.owner(), ::names::ui_grid::TBBROWSER::TBFILTER()))
-                            rt::send(b.owner(), ::names::ui_grid::TBBROWSER::TBFILTER());
+                        if (has_method(b.owner(), ui::TBBROWSER::Msg::TBFILTER()))
+                            rt::send(b.owner(), ui::TBBROWSER::Msg::TBFILTER());
                         else
                             b.TBFILTER({});
                         return rt::Value(true);

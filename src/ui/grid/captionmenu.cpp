@@ -1,8 +1,8 @@
 // The grid's right-click menu: Filter, Order, Find, Set Columns and Set
 // Columns (Default), each sending the grid the command of its name.
-#include "names/ui_controls/TBBUTTONSLE.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
+#include "ui/controls/buttonedit.names.h"
 #include "ui/framework/menudecl.h"
 #include "ui/grid/browser.h"
 
@@ -24,7 +24,7 @@ class BROWSERCAPTIONMENU : public gui::MENU {
     RT_CLASS(BROWSERCAPTIONMENU)
 public:
     rt::Value INIT(rt::Args) override {
-        rt::send(*this, names::ui_controls::TBBUTTONSLE::PREINIT());
+        rt::send(*this, ui::TBBUTTONSLE::Msg::PREINIT());
         gui::MENU::INIT({rt::Value(BROWSERCAPTIONMENU_decl::kMenu.resource)});
         register_menu_items(*this, BROWSERCAPTIONMENU_decl::kMenu);
         rt::send(*this, gui::msg::POSTINIT());

@@ -2,13 +2,13 @@
 // saved under the given name and opened with the desktop's handler.
 #include <cstdlib>
 
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/platform_gui/Element.h"
-#include "names/platform_gui/cls.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/gridserver.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/ole/sheet.h"
 #include "platform/os/codepage.h"
@@ -87,8 +87,8 @@ void write_cell(ole::Workbook& book, int row, int col, Value v, const std::strin
 
 // The owner window's pointer while the rows are written.
 void set_pointer(const Value& w, int kind) {
-    if (w.is_object() && rt::is_access(*w.object_value(), names::platform_gui::Element::POINTER()))
-        rt::assign(w, names::platform_gui::Element::POINTER(),
+    if (w.is_object() && rt::is_access(*w.object_value(), gui::Element::Msg::POINTER()))
+        rt::assign(w, gui::Element::Msg::POINTER(),
                    Value(rt::create(names::platform_gui::cls::POINTER(), {Value(kind)})));
 }
 
@@ -131,10 +131,9 @@ rt::Value TBBROWSER::BBEXPORTXL(rt::Args a) {
             if (data) {
                 for (size_t i = 0; i < cols.size(); ++i) {
                     const Value& spec = cols[i]->fieldspec;
-                    gridexcel::write_cell(book, r - 1, static_cast<int>(i), column_value(*cols[i]),
-                                          spec.is_object() ? rt::string_or_empty(rt::access(
-                                                                 spec, names::platform_dbf::FIELDSPEC::VALTYPE()))
-                                                           : "");
+                    gridexcel::write_cell(
+                        book, r - 1, static_cast<int>(i), column_value(*cols[i]),
+                        spec.is_object() ? rt::string_or_empty(rt::access(spec, FIELDSPEC::Msg::VALTYPE())) : "");
                 }
             } else {
                 std::string t = rt::string_or_text(rt::eval(other, {server_value, w}));

@@ -4,34 +4,32 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/core/cls.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/FONT.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/value.h"
-#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
-#include "names/ui_grid/BROWSERSEARCHWINDOW.h"
-#include "names/ui_grid/MRWLBARRAYSERVER.h"
-#include "names/ui_grid/TBARRAYSERVER.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/control.h"
-#include "names/ui_window/SEARCHCOLUMN.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.value.h"
 #include "platform/gui/values.h"
+#include "platform/gui/values.names.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/compiler.h"
-#include "platform/runtime/stored.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/dialogs/paramwin.names.h"
+#include "ui/grid/arrays.names.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/griddialogs.names.h"
+#include "ui/grid/names.control.h"
+#include "ui/window/table.names.h"
 #include "util/words.h"
 
 namespace ui {
@@ -55,8 +53,8 @@ bool usable_name(const std::string& n) { return rt::is_plain_name(n); }
 // The name a table's own work area knows the column's field by: a table
 // class may give its fields symbols other than their stored names.
 std::string stored_name(const rt::Value& server, const std::string& name) {
-    if (!has_access(server, ::names::ui_grid::TBARRAYSERVER::FIELDDESC())) return name;
-    rt::Value desc = rt::access(server, ::names::ui_grid::TBARRAYSERVER::FIELDDESC());
+    if (!has_access(server, ui::TBARRAYSERVER::Msg::FIELDDESC())) return name;
+    rt::Value desc = rt::access(server, ui::TBARRAYSERVER::Msg::FIELDDESC());
     if (!desc.is_array()) return name;
     for (const rt::Value& r : desc.array_value()) {
         if (!r.is_array() || r.array_value().size() < 2) continue;
@@ -67,10 +65,10 @@ std::string stored_name(const rt::Value& server, const std::string& name) {
 }
 
 rt::Value param(rt::Object& w, rt::Symbol name) {
-    return rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETPARAMVALUE(), {rt::Value(name)});
+    return rt::send(w, ui::PARAMETERDATAWINDOW::Msg::GETPARAMVALUE(), {rt::Value(name)});
 }
 rt::Value param_control(rt::Object& w, rt::Symbol name) {
-    return rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::GETCONTROL(), {rt::Value(name)});
+    return rt::send(w, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {rt::Value(name)});
 }
 
 rt::Value logic_spec(const char* name) {
@@ -78,7 +76,7 @@ rt::Value logic_spec(const char* name) {
 }
 
 void draw(rt::Object& w, const char* title) {
-    rt::send(w, ::names::ui_dialogs::PARAMETERDATAWINDOW::DRAWPARAM(),
+    rt::send(w, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
              {rt::Value(title), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(), rt::Value(),
               rt::Value(true)});
 }
@@ -128,7 +126,7 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
     if (!col) return rt::Value();
     PARAMETERWINDOW::INIT({a[0], a[1]});
     const std::string c = CAPTIONASTEXT(*col);
-    rt::Value spec = rt::send(*g, ::names::ui_grid::TBBROWSER::FIELDSPECOFTHECOLUMN());
+    rt::Value spec = rt::send(*g, ui::TBBROWSER::Msg::FIELDSPECOFTHECOLUMN());
     const int l = griddlg::spec_length(spec);
     const int w = std::max(48, static_cast<int>(c.size()) + 2 + std::min(l, 70));
     using core::ParamKind;
@@ -181,7 +179,7 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
         text->set_style(griddlg::kCentredText, true);
         rt::Value font(
             rt::create(::names::platform_gui::cls::FONT(), {rt::Value(), rt::Value(10), rt::Value("MS Sans Serif")}));
-        rt::assign(font, ::names::platform_gui::FONT::BOLD(), rt::Value(true));
+        rt::assign(font, gui::FONT::Msg::BOLD(), rt::Value(true));
         rt::assign(rt::Value(text), gui::msg::FONT(), font);
         rt::send(*text, gui::msg::HIDE());
     }
@@ -189,7 +187,7 @@ rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
 }
 
 rt::Value BROWSERSEARCHWINDOW::SETVALUE(rt::Args a) {
-    rt::Value edit = griddlg::param_control(*this, ::names::ui_window::SEARCHCOLUMN::UVALUE());
+    rt::Value edit = griddlg::param_control(*this, ui::SEARCHCOLUMN::Msg::UVALUE());
     if (edit.is_object()) rt::assign(edit, gui::msg::VALUE(), a[0]);
     const char* boxes[] = {"LSENSITIVE", "LEXACT", "LGOTOP"};
     for (size_t i = 0; i < 3; ++i) {
@@ -206,12 +204,12 @@ rt::Value BROWSERSEARCHWINDOW::UPDATEPARAM(rt::Args) {
     gui::BDATACOLUMN* col = griddlg::current_column_of(g);
     auto* text = as<gui::Element>(griddlg::param_control(*this, ::names::ui_grid::control::CTEXT()));
     if (!col || !text) return rt::Value(true);
-    rt::Value value = griddlg::param(*this, ::names::ui_window::SEARCHCOLUMN::UVALUE());
+    rt::Value value = griddlg::param(*this, ui::SEARCHCOLUMN::Msg::UVALUE());
     if (value.is_empty()) return rt::Value(false);
     const std::string status = rt::alltrim(text->caption());
     if (!status.empty() && status != griddlg::kNextValue) return rt::Value(true);
     const bool match_case = rt::is_true(griddlg::param(*this, ::names::ui_grid::control::LSENSITIVE()));
-    const bool exact = rt::is_true(griddlg::param(*this, ::names::ui_window::SEARCHCOLUMN::LEXACT()));
+    const bool exact = rt::is_true(griddlg::param(*this, ui::SEARCHCOLUMN::Msg::LEXACT()));
     const bool numeric = value.is_string() && ISDIGITALL(value);
     rt::Value server = g->server_object();
     const rt::Value start = prop(server, dbf::msg::RECNO());
@@ -219,15 +217,15 @@ rt::Value BROWSERSEARCHWINDOW::UPDATEPARAM(rt::Args) {
     if (status.empty()) {
         if (rt::is_true(griddlg::param(*this, ::names::ui_grid::control::LGOTOP())))
             rt::send(server, dbf::msg::GOTOP());
-        for (rt::Symbol s : {::names::ui_window::SEARCHCOLUMN::UVALUE(), ::names::ui_grid::control::LSENSITIVE(),
-                             ::names::ui_window::SEARCHCOLUMN::LEXACT(), ::names::ui_grid::control::LGOTOP()})
+        for (rt::Symbol s : {ui::SEARCHCOLUMN::Msg::UVALUE(), ::names::ui_grid::control::LSENSITIVE(),
+                             ui::SEARCHCOLUMN::Msg::LEXACT(), ::names::ui_grid::control::LGOTOP()})
             send_if(griddlg::param_control(*this, s), gui::msg::DISABLE());
         rt::send(*text, gui::msg::SHOW());
     } else {
         rt::send(server, dbf::msg::SKIP(), {rt::Value(1)});
     }
     const bool found = rt::is_true(
-        rt::send(*g, ::names::ui_grid::TBBROWSER::SEEKCOLVALUE(),
+        rt::send(*g, ui::TBBROWSER::Msg::SEEKCOLVALUE(),
                  {value, rt::Value(), rt::Value(true), rt::Value(match_case), rt::Value(exact), rt::Value(numeric)}));
     if (found) {
         text->set_caption(griddlg::kNextValue);
@@ -246,7 +244,7 @@ rt::Value BROWSERSEARCHWINDOW::UPDATEPARAM(rt::Args) {
 rt::Value BROWSERSEARCHWINDOW::PUSHOKBUTTON(rt::Args) {
     rt::Ref<BROWSERSEARCHWINDOW> keep(this);
     rt::Value self(this);
-    if (rt::is_true(rt::send(self, ::names::ui_grid::BROWSERSEARCHWINDOW::UPDATEPARAM(), {self}))) {
+    if (rt::is_true(rt::send(self, ui::BROWSERSEARCHWINDOW::Msg::UPDATEPARAM(), {self}))) {
         RETURNVAL = true;
         if (alive()) rt::send(self, gui::msg::DESTROY());
     }
@@ -288,9 +286,8 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
     };
 
     rt::Array rows;
-    if (has_method(server, ::names::ui_grid::MRWLBARRAYSERVER::INDEXLISTARRAY())) {
-        rt::Value list =
-            rt::send(server, ::names::ui_grid::MRWLBARRAYSERVER::INDEXLISTARRAY(), {rt::Value(), rt::Value(true)});
+    if (has_method(server, ui::MRWLBARRAYSERVER::Msg::INDEXLISTARRAY())) {
+        rt::Value list = rt::send(server, ui::MRWLBARRAYSERVER::Msg::INDEXLISTARRAY(), {rt::Value(), rt::Value(true)});
         if (list.is_array()) rows = list.array_value().clone();
     }
     const int n = static_cast<int>(rows.size());
@@ -308,8 +305,9 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
     }
     int p = int_of(prop(server, dbf::msg::INDEXORD()));
     if (p > n) {
-        p = griddlg::position_of(rows, rt::upper(rt::alltrim(rt::string_or_name(rt::send(
-                                           server, ::names::platform_dbf::DBSERVER::ORDERINFO(), {rt::Value(5)})))));
+        p = griddlg::position_of(
+            rows,
+            rt::upper(rt::alltrim(rt::string_or_name(rt::send(server, DBSERVER::Msg::ORDERINFO(), {rt::Value(5)})))));
         if (p == 0 && !dflt.empty()) p = griddlg::position_of(rows, rt::upper(dflt));
     }
     if (rows.size() == 0) return give_up(false);
@@ -382,8 +380,7 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
             try {
                 rt::Value cond[11];
                 cond[10] = rt::Value(true);
-                if (descending)
-                    rt::send(server, ::names::platform_dbf::DBSERVER::SETORDERCONDITION(), rt::Args(cond, 11));
+                if (descending) rt::send(server, DBSERVER::Msg::SETORDERCONDITION(), rt::Args(cond, 11));
                 // The key reads the field and nothing else.
                 rt::CompileOptions key_options;
                 key_options.stored = rt::stored_origin("the order of the column " + field, rt::StoredUse::Key);
@@ -397,7 +394,7 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
                 rt::Value cond[11];
                 cond[10] = rt::Value(false);
                 try {
-                    rt::send(server, ::names::platform_dbf::DBSERVER::SETORDERCONDITION(), rt::Args(cond, 11));
+                    rt::send(server, DBSERVER::Msg::SETORDERCONDITION(), rt::Args(cond, 11));
                 } catch (rt::Error&) {
                 }
             }
@@ -434,7 +431,7 @@ rt::Value BROWSERFILTERWINDOW::INIT(rt::Args a) {
         return rt::Value();
     }
     const std::string c = CAPTIONASTEXT(*col);
-    rt::Value spec = rt::send(*g, ::names::ui_grid::TBBROWSER::FIELDSPECOFTHECOLUMN());
+    rt::Value spec = rt::send(*g, ui::TBBROWSER::Msg::FIELDSPECOFTHECOLUMN());
     const int l = griddlg::spec_length(spec);
     const int w = std::max(32, static_cast<int>(c.size()) + 5 + std::min(l, 70));
     const int cw = static_cast<int>(c.size()) + 3;
@@ -511,13 +508,12 @@ rt::Value BROWSERFILTERWINDOW::PUSHOKBUTTON(rt::Args) {
     rt::Value server = g->server_object();
     const bool array_server = is_a(server, ::names::platform_gui::cls::BARRAYSERVER());
     rt::Value spec = prop(griddlg::param_control(*this, ::names::ui_grid::control::UVALUE1()), dbf::msg::FIELDSPEC());
-    if (!spec.is_object()) spec = rt::send(*g, ::names::ui_grid::TBBROWSER::FIELDSPECOFTHECOLUMN());
-    const rt::Value type(spec.is_object() ? rt::string_or_name(prop(spec, ::names::platform_dbf::FIELDSPEC::VALTYPE()))
-                                          : std::string());
+    if (!spec.is_object()) spec = rt::send(*g, ui::TBBROWSER::Msg::FIELDSPECOFTHECOLUMN());
+    const rt::Value type(spec.is_object() ? rt::string_or_name(prop(spec, FIELDSPEC::Msg::VALTYPE())) : std::string());
     const rt::Value from = griddlg::param(*this, ::names::ui_grid::control::UVALUE1()),
                     to = griddlg::param(*this, ::names::ui_grid::control::UVALUE2());
     const bool match_case = rt::is_true(griddlg::param(*this, ::names::ui_grid::control::LSENSITIVE()));
-    const bool exact = !to.is_empty() || rt::is_true(griddlg::param(*this, ::names::ui_window::SEARCHCOLUMN::LEXACT()));
+    const bool exact = !to.is_empty() || rt::is_true(griddlg::param(*this, ui::SEARCHCOLUMN::Msg::LEXACT()));
     const std::string caption = CAPTIONASTEXT(*col);
     std::string name = griddlg::column_name(*col);
     if (!array_server) name = griddlg::stored_name(server, name);

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "names/settings/INIFILESPEC.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_grid/TBBROWSER.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "settings/inifile.h"
+#include "settings/inifile.names.h"
 #include "ui/classdef.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
 
 namespace ui {
 
@@ -41,14 +41,13 @@ std::string blanks(size_t n) { return std::string(n, ' '); }
 // The INI file's key (blanks of the default's length when there is no file).
 std::string read(const std::string& section, const std::string& key, size_t width) {
     if (!GOINIFILE.is_object()) return blanks(width);
-    return rt::string_or_empty(rt::send(GOINIFILE, names::settings::INIFILESPEC::GETSTRING(),
+    return rt::string_or_empty(rt::send(GOINIFILE, INIFILESPEC::Msg::GETSTRING(),
                                         {rt::Value(section), rt::Value(key), rt::Value(blanks(width))}));
 }
 
 void write(const std::string& section, const std::string& key, const std::string& value) {
     if (GOINIFILE.is_object())
-        rt::send(GOINIFILE, names::settings::INIFILESPEC::WRITESTRING(),
-                 {rt::Value(section), rt::Value(key), rt::Value(value)});
+        rt::send(GOINIFILE, INIFILESPEC::Msg::WRITESTRING(), {rt::Value(section), rt::Value(key), rt::Value(value)});
 }
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
@@ -103,8 +102,7 @@ std::string TBBROWSER::INISECTIONNAME() {
 
 bool TBBROWSER::ISCOLUMNPOSSAVED() {
     if (!blank(read(CSECTIONNAME(), key_of(1), 31))) return true;
-    return !blank(
-        read(rt::string_or_text(rt::access(*this, names::ui_grid::TBBROWSER::INISECTIONNAME())), key_of(1), 31));
+    return !blank(read(rt::string_or_text(rt::access(*this, ui::TBBROWSER::Msg::INISECTIONNAME())), key_of(1), 31));
 }
 
 rt::Value TBBROWSER::COLUMNPOSWIDTHSAVE(rt::Args a) {

@@ -2,21 +2,20 @@
 #include <cstdlib>
 #include <functional>
 
-#include "names/platform_dbf/cls.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
-#include "names/ui_window/SEARCHCOLUMN.h"
-#include "names/ui_window/TBTABLE.h"
-#include "names/ui_window/cls.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/ops.h"
 #include "ui/classdef.h"
+#include "ui/framework/form.names.h"
+#include "ui/framework/names.cls.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/arraysle.names.h"
+#include "ui/window/names.cls.h"
+#include "ui/window/table.names.h"
 #include "util/words.h"
 
 namespace ui {
@@ -113,14 +112,14 @@ rt::Value TBBROWSER::SEEKCOLVALUE(rt::Args a) {
     bool numeric = flag(a[5], false);
     rt::Value value = a[0];
     if (is_a(value, ::names::ui_window::cls::SEARCHCOLUMN())) {
-        gui::BDATACOLUMN* col = open_column(rt::access(value, ::names::ui_window::SEARCHCOLUMN::SYMCOLUMN()));
-        rt::Value v = rt::access(value, ::names::ui_window::SEARCHCOLUMN::UVALUE());
+        gui::BDATACOLUMN* col = open_column(rt::access(value, ui::SEARCHCOLUMN::Msg::SYMCOLUMN()));
+        rt::Value v = rt::access(value, ui::SEARCHCOLUMN::Msg::UVALUE());
         if (!col) {
-            col = open_column(rt::access(value, ::names::ui_window::SEARCHCOLUMN::OPTSYMCOLUMN()));
+            col = open_column(rt::access(value, ui::SEARCHCOLUMN::Msg::OPTSYMCOLUMN()));
             if (!col) col = open_column(rt::Value(1));
-            v = rt::access(value, ::names::ui_window::SEARCHCOLUMN::OPTUVALUE());
+            v = rt::access(value, ui::SEARCHCOLUMN::Msg::OPTUVALUE());
         }
-        bool exact = flag(rt::access(value, ::names::ui_window::SEARCHCOLUMN::LEXACT()), true);
+        bool exact = flag(rt::access(value, ui::SEARCHCOLUMN::Msg::LEXACT()), true);
         send_if(server_object(), dbf::msg::GOTOP());
         return rt::Value(seek_value(v, col, true, flag(a[3], true), exact, numeric));
     }
@@ -156,7 +155,7 @@ namespace gridseek {
 bool detail_grid_of_form(TBBROWSER& g) {
     rt::Value o = g.owner();
     if (!is_a(o, ::names::ui_framework::cls::TBFORM())) return false;
-    gui::Element* detail = as<gui::Element>(get_if(o, ::names::ui_framework::TBFORM::TBDETAILBROWSER()));
+    gui::Element* detail = as<gui::Element>(get_if(o, ui::TBFORM::Msg::TBDETAILBROWSER()));
     return detail && detail->name_symbol() == g.name_symbol();
 }
 
@@ -172,8 +171,7 @@ rt::Value TBBROWSER::TBSEARCH(rt::Args) {
 rt::Value TBBROWSER::TBORDER(rt::Args) {
     if (gridseek::detail_grid_of_form(*this)) return rt::Value(false);
     rt::Value o = owner();
-    if (is_a(o, ::names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE()) &&
-        get_if(o, ::names::ui_window::TBTABLE::FOREIGNSLE()).is_object())
+    if (is_a(o, ui::TBTABLEBARRAYSLE::Msg::TBTABLE()) && get_if(o, ui::TBTABLE::Msg::FOREIGNSLE()).is_object())
         return rt::Value(true);
     rt::Value s = server_object();
     if (has_access(s, dbf::msg::ORDERBOTTOMSCOPE()) &&

@@ -5,23 +5,23 @@
 #include <vector>
 
 #include "core/context.h"
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/ui_grid/FILTERARRAYSERVER.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_lookups/setting.h"
-#include "names/ui_lookups/upper.h"
-#include "names/ui_window/FILTERARRAYBROWSER.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
+#include "settings/names.setting.h"
 #include "ui/classdef.h"
+#include "ui/grid/arrays.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/lookups/lookupclasses.h"
+#include "ui/lookups/names.field.h"
+#include "ui/lookups/names.setting.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/window/table.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 
 namespace ui {
@@ -146,7 +146,7 @@ EUNITCODENEWSLE::EUNITCODENEWSLE() : CatalogueLookup(find_lookup_row("EUNITCODEN
 
 rt::Value EUNITCODENEWSLE::CREATETABLE(rt::Args a) {
     CatalogueLookup::CREATETABLE(a);
-    UNITTBL = get_if(OTABLE, names::ui_window::FILTERARRAYBROWSER::ODBFSERVER());
+    UNITTBL = get_if(OTABLE, ui::FILTERARRAYBROWSER::Msg::ODBFSERVER());
     if (!is_a(UNITTBL, names::ui_lookups::upper::C_UNIT()))
         throw rt::Error::make(rt::EG_ARG, "CREATETABLE", "The unit lookup's list must hold the unit table C_UNIT");
     return rt::Value(true);
@@ -157,7 +157,7 @@ rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
         throw rt::Error::make(rt::EG_ARG, "FILLUNITS", "The unit lookup's list must show a FILTERARRAYSERVER");
     std::vector<std::string> seen;
     rt::send(UNITTBL, dbf::msg::SUSPENDNOTIFICATION());
-    rt::send(OSERVER, names::ui_grid::FILTERARRAYSERVER::CLEAR());
+    rt::send(OSERVER, ui::FILTERARRAYSERVER::Msg::CLEAR());
     try {
         for (rt::send(UNITTBL, dbf::msg::GOTOP()); !truthy(prop(UNITTBL, dbf::msg::EOF_()));
              rt::send(UNITTBL, dbf::msg::SKIP(), {rt::Value(1)})) {
@@ -165,7 +165,7 @@ rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
                 std::string name = field_of(UNITTBL, f);
                 if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
                 seen.push_back(name);
-                rt::send(OSERVER, names::ui_grid::FILTERARRAYSERVER::ADDREC());
+                rt::send(OSERVER, ui::FILTERARRAYSERVER::Msg::ADDREC());
             }
         }
     } catch (...) {
@@ -173,7 +173,7 @@ rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
         throw;
     }
     rt::send(UNITTBL, dbf::msg::RESETNOTIFICATION());
-    rt::send(OSERVER, names::ui_grid::FILTERARRAYSERVER::USEREC());
+    rt::send(OSERVER, ui::FILTERARRAYSERVER::Msg::USEREC());
     return rt::Value(true);
 }
 

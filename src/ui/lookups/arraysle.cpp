@@ -2,13 +2,7 @@
 #include "ui/lookups/arraysle.h"
 
 #include "core/ui.h"
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_framework/TBDATAWINDOW.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
-#include "names/ui_lookups/cls.h"
-#include "names/ui_window/TBTABLE.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/backend.h"
@@ -23,13 +17,19 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/framework/datawin.names.h"
+#include "ui/framework/names.cls.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/arraysle.names.h"
 #include "ui/lookups/arraytable.h"
 #include "ui/lookups/catalogue.h"
 #include "ui/lookups/codeamount.h"
 #include "ui/lookups/grouplist.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/narrationedit.h"
 #include "ui/lookups/tablesle.h"
+#include "ui/window/table.names.h"
 #include "util/words.h"
 
 namespace ui {
@@ -71,7 +71,7 @@ rt::Value TBTABLEBARRAYSLE::INIT(rt::Args a) {
     // The drop button at the right end of the edit.
     trailing_button = 2;
     rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value("     "));
-    rt::send(*this, names::ui_lookups::TBTABLEBARRAYSLE::PREINIT(), a);
+    rt::send(*this, ui::TBTABLEBARRAYSLE::Msg::PREINIT(), a);
     rt::send(*this, gui::msg::POSTINIT(), a);
     bind_handlers();
     return rt::Value();
@@ -127,7 +127,7 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
     PERFORMVALIDATION = true;
     if (!is_a(rt::access(self, dbf::msg::FIELDSPEC()), dbf::msg::FIELDSPEC()))
         core::ui().error_box(owner(), "FieldSpec Required");
-    send_if(self, names::ui_lookups::TBTABLEBARRAYSLE::POSTCREATETABLE());
+    send_if(self, ui::TBTABLEBARRAYSLE::Msg::POSTCREATETABLE());
     return rt::Value(true);
 }
 
@@ -140,7 +140,7 @@ void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) {
     rt::Value w = owner();
     if (is_a(spec, dbf::msg::FIELDSPEC()) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
         rt::Ref<TBTABLEBARRAYSLE> edit(this);
-        rt::send(spec, names::platform_dbf::FIELDSPEC::SETVALIDATION(),
+        rt::send(spec, FIELDSPEC::Msg::SETVALIDATION(),
                  {rt::Value(rt::make_block(
                      [edit](rt::Args) { return rt::Value(edit->alive() ? edit->SLEVALIDATION() : true); },
                      "{|u| oControl:SLEValidation() }", 1))});
@@ -150,8 +150,7 @@ void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) {
 
 void TBTABLEBARRAYSLE::on_detach() {
     // The rule given to a dialog's field spec holds the edit: let it go.
-    if (validating_spec_.is_object())
-        rt::send(validating_spec_, names::platform_dbf::FIELDSPEC::SETVALIDATION(), {rt::Value()});
+    if (validating_spec_.is_object()) rt::send(validating_spec_, FIELDSPEC::Msg::SETVALIDATION(), {rt::Value()});
     validating_spec_ = rt::Value();
     // The edit leaves (destroyed, or its window closed): its list ends with
     // it, leaving the edit's server alone.
@@ -160,7 +159,7 @@ void TBTABLEBARRAYSLE::on_detach() {
     if (TBTABLEBARRAY* t = as<TBTABLEBARRAY>(list)) {
         t->FOREIGNSLE = rt::Value();
         t->AUTOCLOSESERVER = false;
-        if (t->alive()) rt::send(list, names::ui_window::TBTABLE::TBEXIT());
+        if (t->alive()) rt::send(list, ui::TBTABLE::Msg::TBEXIT());
     }
     TBSINGLELINEEDIT::on_detach();
 }
@@ -228,7 +227,7 @@ bool TBTABLEBARRAYSLE::TBSEEK() {
     } else if (at_end() || !same()) {
         // Sought without its trailing blanks, so that a key held shorter
         // than the edit's width is found; the test below is exact.
-        rt::send(self, names::ui_lookups::TBTABLEBARRAYSLE::SERVERSEEK(),
+        rt::send(self, ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(),
                  {rt::Value(lookup_upper(CTAG + lookup_rtrim(v))), rt::Value(false)});
         if (!ALLOWNEW) ok = !at_end() && same();
     }
@@ -244,7 +243,7 @@ rt::Value TBTABLEBARRAYSLE::seek_and_read(const rt::Value& v, const rt::Value& s
     rt::Value old = server_order();
     if (!seek_order.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {seek_order});
     rt::Value key = raw ? v : rt::Value(lookup_upper(rt::string_or_text(v)));
-    rt::send(rt::Value(this), names::ui_lookups::TBTABLEBARRAYSLE::SERVERSEEK(), {key, rt::Value(false)});
+    rt::send(rt::Value(this), ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(), {key, rt::Value(false)});
     if (!read_order.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {read_order});
     rt::Value k = ORDERKEYVAL();
     rt::send(OSERVER, dbf::msg::SETORDER(), {old});
@@ -293,8 +292,7 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
     send_if(w, gui::msg::SETFOCUS());
     if (ALLOWNEW) post(gui::EM_SETSEL, static_cast<uintptr_t>(caret_at), caret_at);
     PERFORMVALIDATION = true;
-    rt::send(self, names::ui_lookups::TBTABLEBARRAYSLE::GETDATA(),
-             {rt::access(self, gui::msg::VALUE()), rt::Value(true)});
+    rt::send(self, ui::TBTABLEBARRAYSLE::Msg::GETDATA(), {rt::access(self, gui::msg::VALUE()), rt::Value(true)});
     TBTABLEBARRAY* t = table();
     if (!t || !alive()) return rt::Value();
     if (!TBSEEK() || force) {
@@ -305,8 +303,8 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
                 rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), rt::access(self, dbf::msg::FIELDSPEC()));
         }
         NSAVEDORDER = TBINDEXORD.is_nil() ? server_order() : rt::send(self, dbf::msg::SETORDER(), {TBINDEXORD});
-        if (is_entry_form(w) && !truthy(get_if(w, names::ui_framework::TBDATAWINDOW::LASTCONTROLOK())) &&
-            !names_this(get_if(w, names::ui_framework::TBDATAWINDOW::LASTINVALIDCONTROL())))
+        if (is_entry_form(w) && !truthy(get_if(w, ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) &&
+            !names_this(get_if(w, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL())))
             return rt::Value();
         rt::Ref<TBTABLEBARRAY> list(t);
         show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);
@@ -328,7 +326,7 @@ rt::Value TBTABLEBARRAYSLE::OPENINDIRECT(rt::Args) {
 }
 
 rt::Value TBTABLEBARRAYSLE::GETDATA(rt::Args a) {
-    if (table()) rt::send(OTABLE, names::ui_lookups::TBTABLEBARRAYSLE::GETDATA(), {a[0], a[1]});
+    if (table()) rt::send(OTABLE, ui::TBTABLEBARRAYSLE::Msg::GETDATA(), {a[0], a[1]});
     return rt::Value(true);
 }
 
@@ -352,7 +350,7 @@ bool TBTABLEBARRAYSLE::SLEVALIDATION() {
     gui::Element* we = as<gui::Element>(w);
     bool ok = true;
     if (PERFORMVALIDATION && !in_modal_list_ && we && we->visible() && visible() &&
-        !truthy(get_if(w, names::ui_framework::TBDATAWINDOW::EDITFOCUSCHANGEISDISABLE()))) {
+        !truthy(get_if(w, ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()))) {
         if (TBSEEK()) {
             PERFORMVALIDATION = false;
             if (LHASVALIDATION) {
@@ -451,8 +449,8 @@ rt::Value TBTABLEBARRAYSLE::DISPATCH(gui::EVENT* e) {
                 m.set_focus(this);
                 rt::Value w = owner_window();
                 if (!alive()) return handled(0);
-                if (!is_entry_form(w) || truthy(get_if(w, names::ui_framework::TBDATAWINDOW::LASTCONTROLOK())) ||
-                    names_this(get_if(w, names::ui_framework::TBDATAWINDOW::LASTINVALIDCONTROL()))) {
+                if (!is_entry_form(w) || truthy(get_if(w, ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) ||
+                    names_this(get_if(w, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL()))) {
                     send(kOpenList, 1, 0);
                     return handled(0);
                 }

@@ -3,9 +3,7 @@
 
 #include <cctype>
 
-#include "names/core/DBFSERVER.h"
-#include "names/ui_lookups/TBTABLEBARRAY.h"
-#include "names/ui_lookups/cls.h"
+#include "core/dbfserver.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/messages.h"
@@ -14,6 +12,8 @@
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
+#include "ui/lookups/arraytable.names.h"
+#include "ui/lookups/names.cls.h"
 
 namespace ui {
 
@@ -84,8 +84,7 @@ bool TBTABLEBARRAY::edit_loads_rows() {
 
 rt::Value TBTABLEBARRAY::TBWINDOWSERVER(rt::Args) {
     if (ODBF.is_object() && truthy(get_if(ODBF, gui::msg::READONLY()))) {
-        OTBWINDOWSERVER =
-            rt::send(ODBF, ::names::core::DBFSERVER::OPENNEW(), {rt::Value(), rt::Value(), rt::Value(false)});
+        OTBWINDOWSERVER = rt::send(ODBF, DBFSERVER::Msg::OPENNEW(), {rt::Value(), rt::Value(), rt::Value(false)});
         return OTBWINDOWSERVER;
     }
     return ODBF;
@@ -117,12 +116,12 @@ void TBTABLEBARRAY::start_search() {
 }
 
 void TBTABLEBARRAY::load_rows(const std::string& key) {
-    if (popup()) rt::send(*this, ::names::ui_lookups::TBTABLEBARRAY::GETDATA(), {rt::Value(key), rt::Value(true)});
+    if (popup()) rt::send(*this, ui::TBTABLEBARRAY::Msg::GETDATA(), {rt::Value(key), rt::Value(true)});
 }
 
 rt::Value TBTABLEBARRAY::GETDATA(rt::Args a) {
     // An edit that does not load rows would hand the request straight back.
-    if (popup() && edit_loads_rows()) rt::send(FOREIGNSLE, ::names::ui_lookups::TBTABLEBARRAY::GETDATA(), {a[0], a[1]});
+    if (popup() && edit_loads_rows()) rt::send(FOREIGNSLE, ui::TBTABLEBARRAY::Msg::GETDATA(), {a[0], a[1]});
     return rt::Value(true);
 }
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/context.h"
-#include "names/ui_core/setting.h"
-#include "names/ui_lookups/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
+#include "ui/core/names.setting.h"
 #include "ui/lookups/lookupclasses.h"
+#include "ui/lookups/names.field.h"
 #include "util/context.h"
 
 namespace ui {

@@ -6,19 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "names/platform_gui/BBROWSER.h"
-#include "names/platform_gui/cls.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_lookups/EDITCODEAMTARRAY.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_lookups/upper.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
@@ -28,8 +21,15 @@
 #include "ui/classdef.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/codeamount.names.h"
+#include "ui/lookups/names.field.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 
 namespace ui {
 
@@ -88,7 +88,7 @@ size_t find_code(const std::vector<rt::Value>& codes, const rt::Value& code) {
 using namespace codeamount_detail;
 
 TBBROWSER* EDITCODEAMTARRAY::grid() {
-    return as<TBBROWSER>(ui::control(*this, names::ui_lookups::EDITCODEAMTARRAY::control::ODCMPOSTINGBROWSER()));
+    return as<TBBROWSER>(ui::control(*this, ui::EDITCODEAMTARRAY::Ctl::ODCMPOSTINGBROWSER()));
 }
 
 rt::Value EDITCODEAMTARRAY::INIT(rt::Args a) {
@@ -125,7 +125,7 @@ rt::Value EDITCODEAMTARRAY::PBF10(rt::Args) {
     rt::send(s, dbf::msg::GOTO(), {rt::Value(2)});
     if (TBBROWSER* g = grid()) {
         rt::send(*g, gui::msg::SETCURRENTCOLUMN(), {rt::Value(3)});
-        rt::send(*g, names::platform_gui::BBROWSER::SETCURRENTROW(), {rt::Value(2), rt::Value(2)});
+        rt::send(*g, gui::BBROWSER::Msg::SETCURRENTROW(), {rt::Value(2), rt::Value(2)});
         g->REFRESH({});
     }
     return rt::Value(true);
@@ -167,8 +167,7 @@ rt::Value EDITCODEAMTARRAY::CELLEDIT(rt::Args a) {
     TBBROWSER* g = grid();
     auto* cell = as<gui::BCELL>(ev->EDITCELL);
     if (!g || !cell) return rt::Value(false);
-    auto* col =
-        as<gui::BDATACOLUMN>(rt::send(*g, names::platform_gui::BBROWSER::GETOPENCOLUMN(), {rt::Value(cell->COLUMN)}));
+    auto* col = as<gui::BDATACOLUMN>(rt::send(*g, gui::BBROWSER::Msg::GETOPENCOLUMN(), {rt::Value(cell->COLUMN)}));
     return rt::Value(col && col->field == names::ui_lookups::field::PAMOUNT() && cell->ROW > 1);
 }
 
@@ -251,11 +250,11 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
         rt::Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(structure), rt::Value(rows)}));
     if (TBBROWSER* g = grid()) {
         use_columns(rt::Value(g), CODEAMTSERVER, EDITCODEAMTARRAY_decl::kColumns);
-        rt::send(*g, names::ui_grid::TBBROWSER::SETCOLUMNWIDTHTOFIT(), {rt::Value(true)});
+        rt::send(*g, ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT(), {rt::Value(true)});
         g->auto_close = false;
         g->editable = true;
     }
-    send_if(ui::control(*this, names::ui_lookups::EDITCODEAMTARRAY::control::OCCPBOK()), gui::msg::SETFOCUS());
+    send_if(ui::control(*this, ui::EDITCODEAMTARRAY::Ctl::OCCPBOK()), gui::msg::SETFOCUS());
     TBDIALOGWINDOW::SHOW({rt::Value(3)});
 
     if (RTNVAL) {

@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_lookups/fn.h"
-#include "names/ui_lookups/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -20,6 +16,10 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/lookups/names.field.h"
+#include "ui/lookups/names.fn.h"
+#include "ui/lookups/names.upper.h"
 #include "util/ui.h"
 
 namespace ui {

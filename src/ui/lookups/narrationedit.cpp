@@ -1,12 +1,5 @@
 #include "ui/lookups/narrationedit.h"
 
-#include "names/ui_framework/TBDATAWINDOW.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_lookups/TBNARRATIONEDIT.h"
-#include "names/ui_lookups/TBTABLEBARRAY.h"
-#include "names/ui_lookups/msg.h"
-#include "names/ui_lookups/upper.h"
-#include "names/ui_window/TBTABLE.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/event.h"
@@ -15,7 +8,14 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/object.h"
 #include "ui/classdef.h"
+#include "ui/framework/datawin.names.h"
+#include "ui/framework/names.cls.h"
 #include "ui/lookups/arraysle.h"
+#include "ui/lookups/arraytable.names.h"
+#include "ui/lookups/names.msg.h"
+#include "ui/lookups/names.upper.h"
+#include "ui/lookups/narrationedit.names.h"
+#include "ui/window/table.names.h"
 
 namespace ui {
 
@@ -26,7 +26,7 @@ rt::Value TBNARRATIONEDIT::INIT(rt::Args a) {
     // Enter moves on instead of breaking the line.
     set_style(gui::ES_WANTRETURN, false);
     focus_select = 3;
-    rt::send(*this, names::ui_lookups::TBNARRATIONEDIT::DRAWBUTTON());
+    rt::send(*this, ui::TBNARRATIONEDIT::Msg::DRAWBUTTON());
     return rt::Value(this);
 }
 
@@ -46,10 +46,10 @@ rt::Value TBNARRATIONEDIT::OPENTABLE(rt::Args) {
     rt::Ref<TBNARRATIONEDIT> keep(this);
     // A list that has ended since is made again for this opening.
     if (auto* e = as<gui::Element>(ONARRATIONBROWSER); e && !e->alive()) ONARRATIONBROWSER = rt::Value();
-    rt::send(*this, names::ui_lookups::TBNARRATIONEDIT::CREATETABLE());
+    rt::send(*this, ui::TBNARRATIONEDIT::Msg::CREATETABLE());
     if (!ONARRATIONBROWSER.is_object()) return rt::Value(true);
     rt::send(ONARRATIONBROWSER, gui::msg::SHOW());
-    rt::Value grid = get_if(ONARRATIONBROWSER, names::ui_lookups::TBTABLEBARRAY::control::ODCBROWSER());
+    rt::Value grid = get_if(ONARRATIONBROWSER, ui::TBTABLEBARRAY::Ctl::ODCBROWSER());
     if (grid.is_object()) rt::send(grid, gui::msg::SETFOCUS());
     return rt::Value(true);
 }
@@ -87,9 +87,9 @@ rt::Value TBNARRATIONEDIT::DISPATCH(gui::EVENT* e) {
         case gui::WM_NCLBUTTONDOWN:
             if ((e->wparam & 0xFFFF) == gui::HT_EDITBUTTON) {
                 rt::Value o = owner();
-                rt::Value bad = get_if(o, names::ui_framework::TBDATAWINDOW::LASTINVALIDCONTROL());
+                rt::Value bad = get_if(o, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL());
                 if (!is_a(o, names::ui_framework::cls::TBFORM()) ||
-                    truthy(get_if(o, names::ui_framework::TBDATAWINDOW::LASTCONTROLOK())) ||
+                    truthy(get_if(o, ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) ||
                     (bad.is_symbol() && bad.symbol_value() == name_symbol())) {
                     rt::Ref<TBNARRATIONEDIT> keep(this);
                     send(kOpenList, 1, 0);
@@ -113,7 +113,7 @@ rt::Value TBNARRATIONEDIT::DISPATCH(gui::EVENT* e) {
             break;
         case kOpenList: {
             rt::Ref<TBNARRATIONEDIT> keep(this);
-            rt::send(*this, names::ui_lookups::TBNARRATIONEDIT::OPENTABLE(), {rt::Value(e->wparam == 1)});
+            rt::send(*this, ui::TBNARRATIONEDIT::Msg::OPENTABLE(), {rt::Value(e->wparam == 1)});
             return answer(0);
         }
         default:
@@ -127,7 +127,7 @@ rt::Value TBNARRATIONEDIT::DESTROY(rt::Args a) {
         if (auto* e = as<gui::Element>(ONARRATIONBROWSER); e && e->alive()) {
             if (rt::is_assign(*ONARRATIONBROWSER.object_value(), names::ui_lookups::msg::OMLE()))
                 rt::assign(ONARRATIONBROWSER, names::ui_lookups::msg::OMLE(), rt::Value());
-            send_if(ONARRATIONBROWSER, names::ui_window::TBTABLE::TBEXIT());
+            send_if(ONARRATIONBROWSER, ui::TBTABLE::Msg::TBEXIT());
         }
         ONARRATIONBROWSER = rt::Value();
     }

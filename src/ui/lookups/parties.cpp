@@ -2,21 +2,21 @@
 #include <cstdio>
 
 #include "core/context.h"
-#include "names/core/DBFSERVER.h"
-#include "names/settings/setting.h"
-#include "names/ui_lookups/ECUSTOMERNAMESLE.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_lookups/setting.h"
-#include "names/util/setting.h"
+#include "core/dbfserver.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
+#include "settings/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/lookupclasses.h"
+#include "ui/lookups/lookupclasses.names.h"
+#include "ui/lookups/names.field.h"
+#include "ui/lookups/names.setting.h"
 #include "ui/window/table.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 namespace ui {
 
@@ -39,7 +39,7 @@ void principal_filter(TBTABLESLE& e) {
     if (!core::flag(GOSYSCONST, names::util::setting::MULTIPCOMP()) ||
         !core::flag(GOSYSCONST, names::ui_lookups::setting::ENABLEPCUST()))
         return;
-    std::string pcomp = setting_text(GOKNCONST, names::core::DBFSERVER::PCOMP());
+    std::string pcomp = setting_text(GOKNCONST, DBFSERVER::Msg::PCOMP());
     e.set_TBFILTER(rt::Value("Empty(CUPCODE) .or. '1' $ CUPCODE .or. '" + pcomp + "' $ CUPCODE"));
 }
 
@@ -74,12 +74,12 @@ bool ECUSTOMERNAMESLE::TBSEEK() { return ISCASH() || CatalogueLookup::TBSEEK(); 
 
 std::string ECUSTOMERNAMESLE::CUCODE() {
     if (ISCASH()) return CASHACISNO();
-    return rt::string_or_text(FIELDGET({rt::Value(names::ui_lookups::ECUSTOMERNAMESLE::CUCODE())}));
+    return rt::string_or_text(FIELDGET({rt::Value(ui::ECUSTOMERNAMESLE::Msg::CUCODE())}));
 }
 
 std::string ECUSTOMERNAMESLE::CUNAME() {
     if (ISCASH()) return CASHACNAME();
-    return rt::string_or_text(FIELDGET({rt::Value(names::ui_lookups::ECUSTOMERNAMESLE::CUNAME())}));
+    return rt::string_or_text(FIELDGET({rt::Value(ui::ECUSTOMERNAMESLE::Msg::CUNAME())}));
 }
 
 rt::Value ECUSTOMERNAMESLE::POSTCREATETABLE(rt::Args a) {
@@ -119,8 +119,8 @@ rt::Value EREPCUSTSCHEDULENAMESLE::POSTCREATETABLE(rt::Args a) {
 EMESSAGESLE::EMESSAGESLE() : CatalogueLookup(find_lookup_row("EMESSAGESLE"), nullptr) {}
 
 rt::Value EMESSAGESLE::POSTCREATETABLE(rt::Args a) {
-    set_TBFILTER(rt::Value(" 'ZZ' $ MSGSR .or. '" + setting_text(GOKNCONST, names::core::DBFSERVER::PCOMP()) + MMSR +
-                           "' $ MSGSR"));
+    set_TBFILTER(
+        rt::Value(" 'ZZ' $ MSGSR .or. '" + setting_text(GOKNCONST, DBFSERVER::Msg::PCOMP()) + MMSR + "' $ MSGSR"));
     return CatalogueLookup::POSTCREATETABLE(a);
 }
 

@@ -4,22 +4,22 @@
 #include <string>
 
 #include "core/context.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/settings/setting.h"
-#include "names/ui_framework/TBDATAWINDOW.h"
-#include "names/ui_lookups/EDITCODEAMTARRAY.h"
-#include "names/ui_lookups/EPRODUCTNAMESLE.h"
-#include "names/ui_lookups/TBTABLESLE.h"
-#include "names/ui_lookups/control.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_lookups/setting.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
+#include "settings/names.setting.h"
 #include "ui/classdef.h"
+#include "ui/framework/datawin.names.h"
 #include "ui/framework/formcodes.h"
+#include "ui/lookups/codeamount.names.h"
 #include "ui/lookups/lookupclasses.h"
+#include "ui/lookups/lookupclasses.names.h"
+#include "ui/lookups/names.control.h"
+#include "ui/lookups/names.field.h"
+#include "ui/lookups/names.setting.h"
+#include "ui/lookups/tablesle.names.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -68,9 +68,9 @@ bool EPRODUCTNAMESLE::KEYF4(rt::Args a) {
     bool alt = truthy(a[0]), shift = truthy(a[1]), ctrl = truthy(a[2]);
     if (alt || ctrl) return false;
     if (shift && is_order(TBINDEXORD, "PD1_NM1"))
-        rt::send(*this, names::ui_lookups::EPRODUCTNAMESLE::SETALLPRODUCTS());
+        rt::send(*this, ui::EPRODUCTNAMESLE::Msg::SETALLPRODUCTS());
     else if (!shift && is_order(TBINDEXORD, "PD_NM"))
-        rt::send(*this, names::ui_lookups::EPRODUCTNAMESLE::SETMASTERPRODUCTS());
+        rt::send(*this, ui::EPRODUCTNAMESLE::Msg::SETMASTERPRODUCTS());
     return true;
 }
 
@@ -99,8 +99,8 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
     rt::Value self(this);
     rt::Value sought = a[0];
     std::string t = rt::string_or_text(sought);
-    std::string key = lookup_upper(
-        lookup_trim(rt::string_or_text(rt::send(OSERVER, names::platform_dbf::DBSERVER::INDEXKEY(), {rt::Value(0)}))));
+    std::string key =
+        lookup_upper(lookup_trim(rt::string_or_text(rt::send(OSERVER, DBSERVER::Msg::INDEXKEY(), {rt::Value(0)}))));
     if (key != "UPPER(PDNAME)" || lookup_trim(t).empty() || !ISDIGITALL(rt::Value(t))) {
         clear_lot();
         ALLOWNEW = false;
@@ -202,7 +202,7 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
             // order) clears the lot state that the batch number then sets.
             rt::Value code = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHPDCODE())});
             rt::Value batch = rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::BHNO())});
-            rt::assign(self, names::ui_lookups::TBTABLESLE::RETURNVALUE(), code);
+            rt::assign(self, ui::TBTABLESLE::Msg::RETURNVALUE(), code);
             MBHNOOFLOT = rt::string_or_text(batch);
             ok = true;
         } else {
@@ -225,9 +225,9 @@ bool EPRODUCTNAMESLE::CHECKNEXTBARCODE(const rt::Value& check, const rt::Value& 
     rt::Value self(this);
     rt::Value form = owner();
     rt::Value kept = rt::access(self, gui::msg::VALUE());
-    rt::assign(form, names::ui_framework::TBDATAWINDOW::LASTCONTROLOK(), rt::Value(true));
-    rt::send(form, names::ui_lookups::EDITCODEAMTARRAY::TBOK());
-    set_if(form, names::ui_framework::TBDATAWINDOW::ONEXTCONTROL(), self);
+    rt::assign(form, ui::TBDATAWINDOW::Msg::LASTCONTROLOK(), rt::Value(true));
+    rt::send(form, ui::EDITCODEAMTARRAY::Msg::TBOK());
+    set_if(form, ui::TBDATAWINDOW::Msg::ONEXTCONTROL(), self);
     if (alive()) rt::assign(self, gui::msg::VALUE(), kept);
     return true;
 }

@@ -6,13 +6,7 @@
 #include "core/context.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_framework/TBDATAWINDOW.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_lookups/TBTABLESLE.h"
-#include "names/ui_window/TBTABLE.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/datawindow.h"
@@ -25,9 +19,15 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/framework/datawin.names.h"
+#include "ui/framework/form.names.h"
+#include "ui/framework/names.cls.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
+#include "ui/lookups/tablesle.names.h"
 #include "ui/window/table.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -143,13 +143,13 @@ rt::Value TBTABLESLE::INIT(rt::Args a) {
     // The drop button at the right end of the edit.
     trailing_button = 2;
     rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value("     "));
-    rt::send(*this, ::names::ui_lookups::TBTABLESLE::PREINIT());
+    rt::send(*this, ui::TBTABLESLE::Msg::PREINIT());
     rt::send(*this, gui::msg::POSTINIT());
     bind_handlers();
     return rt::Value(this);
 }
 
-rt::Value TBTABLESLE::PREINIT(rt::Args) { return rt::send(*this, ::names::ui_lookups::TBTABLESLE::CREATETABLE()); }
+rt::Value TBTABLESLE::PREINIT(rt::Args) { return rt::send(*this, ui::TBTABLESLE::Msg::CREATETABLE()); }
 
 rt::Value TBTABLESLE::POSTINIT(rt::Args) { return rt::Value(); }
 
@@ -163,7 +163,7 @@ void TBTABLESLE::release_list(const rt::Value& list, bool destroy) {
     // Only the list's own binding to this edit goes; a list that serves
     // another edit of the window by now keeps it.
     if (as<TBTABLESLE>(t->FOREIGNSLE) == this) t->FOREIGNSLE = rt::Value();
-    if (t->alive()) rt::send(list, destroy ? gui::msg::DESTROY() : ::names::ui_window::TBTABLE::TBEXIT());
+    if (t->alive()) rt::send(list, destroy ? gui::msg::DESTROY() : ui::TBTABLE::Msg::TBEXIT());
 }
 
 rt::Value TBTABLESLE::CREATETABLE(rt::Args a) {
@@ -196,7 +196,7 @@ rt::Value TBTABLESLE::CREATETABLE(rt::Args a) {
     PERFORMVALIDATION = true;
     if (!is_a(rt::access(self, dbf::msg::FIELDSPEC()), dbf::msg::FIELDSPEC()))
         core::ui().error_box(owner(), "FieldSpec Required");
-    rt::send(self, ::names::ui_lookups::TBTABLESLE::POSTCREATETABLE());
+    rt::send(self, ui::TBTABLESLE::Msg::POSTCREATETABLE());
     return rt::Value(true);
 }
 
@@ -208,7 +208,7 @@ void TBTABLESLE::set_fieldspec(const rt::Value& spec) {
     rt::Value w = owner();
     if (is_a(spec, dbf::msg::FIELDSPEC()) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
         rt::Ref<TBTABLESLE> edit(this);
-        rt::send(spec, ::names::platform_dbf::FIELDSPEC::SETVALIDATION(),
+        rt::send(spec, FIELDSPEC::Msg::SETVALIDATION(),
                  {rt::Value(rt::make_block(
                      [edit](rt::Args) { return rt::Value(edit->alive() ? edit->SLEVALIDATION() : true); },
                      "{|u| oControl:SLEValidation() }", 1))});
@@ -218,8 +218,7 @@ void TBTABLESLE::set_fieldspec(const rt::Value& spec) {
 
 void TBTABLESLE::on_detach() {
     // The rule given to a dialog's field spec holds the edit: let it go.
-    if (validating_spec_.is_object())
-        rt::send(validating_spec_, ::names::platform_dbf::FIELDSPEC::SETVALIDATION(), {rt::Value()});
+    if (validating_spec_.is_object()) rt::send(validating_spec_, FIELDSPEC::Msg::SETVALIDATION(), {rt::Value()});
     validating_spec_ = rt::Value();
     // The edit leaves (destroyed, or its window closed): its list ends
     // with it, shared or not.
@@ -227,7 +226,7 @@ void TBTABLESLE::on_detach() {
     OTABLE = OSERVER = rt::Value();
     if (TBTABLE* t = as<TBTABLE>(list)) {
         t->FOREIGNSLE = rt::Value();
-        if (t->alive()) rt::send(list, ::names::ui_window::TBTABLE::TBEXIT());
+        if (t->alive()) rt::send(list, ui::TBTABLE::Msg::TBEXIT());
     }
     TBSINGLELINEEDIT::on_detach();
 }
@@ -263,7 +262,7 @@ std::string TBTABLESLE::key_text() { return rt::string_or_text(rt::access(rt::Va
 rt::Value TBTABLESLE::set_order(const rt::Value& order) { return rt::send(*this, dbf::msg::SETORDER(), {order}); }
 
 rt::Value TBTABLESLE::server_seek(const rt::Value& key, const rt::Value& soft, const rt::Value& last) {
-    return rt::send(*this, ::names::ui_lookups::TBTABLESLE::SERVERSEEK(), {key, soft, last});
+    return rt::send(*this, ui::TBTABLESLE::Msg::SERVERSEEK(), {key, soft, last});
 }
 
 rt::Value TBTABLESLE::SETORDER(rt::Args a) {
@@ -379,7 +378,7 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
     PERFORMVALIDATION = true;
     TBTABLE* t = table();
     if (!t || !alive()) return rt::Value(0);
-    bool found = truthy(rt::send(self, ::names::ui_lookups::TBTABLESLE::TBSEEK()));
+    bool found = truthy(rt::send(self, ui::TBTABLESLE::Msg::TBSEEK()));
     if (found && !force) return rt::Value(0);
     PERFORMVALIDATION = false;
     if (as<TBTABLESLE>(t->FOREIGNSLE) != this) {
@@ -389,12 +388,12 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
             rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), rt::access(self, dbf::msg::FIELDSPEC()));
     }
     NSAVEDORDER = set_order(TBINDEXORD);
-    if (hosted_by_form(w) && !truthy(get_if(w, ::names::ui_framework::TBDATAWINDOW::LASTCONTROLOK())) &&
-        !names_this(get_if(w, ::names::ui_framework::TBDATAWINDOW::LASTINVALIDCONTROL())))
+    if (hosted_by_form(w) && !truthy(get_if(w, ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) &&
+        !names_this(get_if(w, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL())))
         return rt::Value(0);
     rt::Ref<TBTABLE> list(t);
     show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);
-    if (list->alive() && core::flag(GOGLOBALCONST, ::names::ui_framework::TBFORM::LSETRESOLUTION()))
+    if (list->alive() && core::flag(GOGLOBALCONST, ui::TBFORM::Msg::LSETRESOLUTION()))
         MYWINDOWSIZE(rt::Value(list.get()));
     return rt::Value(0);
 }
@@ -430,8 +429,8 @@ bool TBTABLESLE::SLEVALIDATION() {
     gui::Element* we = as<gui::Element>(w);
     bool ok = true;
     if (PERFORMVALIDATION && !in_modal_list_ && we && we->visible() && visible() &&
-        !truthy(get_if(w, ::names::ui_framework::TBDATAWINDOW::EDITFOCUSCHANGEISDISABLE()))) {
-        if (truthy(rt::send(self, ::names::ui_lookups::TBTABLESLE::TBSEEK()))) {
+        !truthy(get_if(w, ui::TBDATAWINDOW::Msg::EDITFOCUSCHANGEISDISABLE()))) {
+        if (truthy(rt::send(self, ui::TBTABLESLE::Msg::TBSEEK()))) {
             PERFORMVALIDATION = false;
             if (LHASVALIDATION) {
                 try {
@@ -456,7 +455,7 @@ bool TBTABLESLE::SLEVALIDATION() {
                 if (!open_posted_) post(kOpenList, 0, 0);
                 open_posted_ = true;
             } else {
-                rt::send(self, ::names::ui_lookups::TBTABLESLE::OPENTABLE(), {rt::Value(false)});
+                rt::send(self, ui::TBTABLESLE::Msg::OPENTABLE(), {rt::Value(false)});
             }
             ok = false;
         }
@@ -500,7 +499,7 @@ rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
             break;
         case gui::WM_KEYDOWN:
             if (e->wparam == gui::VK_F4 &&
-                truthy(rt::send(self, ::names::ui_lookups::TBTABLESLE::KEYF4(),
+                truthy(rt::send(self, ui::TBTABLESLE::Msg::KEYF4(),
                                 {rt::Value(m.key_down(gui::VK_MENU)), rt::Value(m.key_down(gui::VK_SHIFT)),
                                  rt::Value(m.key_down(gui::VK_CONTROL))}))) {
                 send(kOpenList, 1, 0);
@@ -532,8 +531,8 @@ rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
                 m.set_focus(this);
                 rt::Value w = owner_window();
                 if (!alive()) return handled(0);
-                if (!hosted_by_form(w) || truthy(get_if(w, ::names::ui_framework::TBDATAWINDOW::LASTCONTROLOK())) ||
-                    names_this(get_if(w, ::names::ui_framework::TBDATAWINDOW::LASTINVALIDCONTROL()))) {
+                if (!hosted_by_form(w) || truthy(get_if(w, ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) ||
+                    names_this(get_if(w, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL()))) {
                     send(kOpenList, 1, 0);
                     return handled(0);
                 }
@@ -543,7 +542,7 @@ rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
         case kOpenList:
             open_posted_ = false;
             // A list the edit cannot have (no class, no table) opens nothing.
-            if (table()) rt::send(self, ::names::ui_lookups::TBTABLESLE::OPENTABLE(), {rt::Value(e->wparam == 1)});
+            if (table()) rt::send(self, ui::TBTABLESLE::Msg::OPENTABLE(), {rt::Value(e->wparam == 1)});
             return handled(0);
         default:
             break;

@@ -4,38 +4,36 @@
 
 #include <algorithm>
 
+#include "core/names.setting.h"
 #include "core/serverhelp.h"
-#include "names/core/setting.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/APPWINDOW.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/value.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_core/value.h"
-#include "names/ui_dialogs/PARAMETERCONTROL.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/TBCOLORCONDITION.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_grid/value.h"
-#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
-#include "names/ui_window/TBTABLE.h"
-#include "names/ui_window/control.h"
-#include "names/ui_window/msg.h"
-#include "names/ui_window/var.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.value.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
+#include "ui/controls/names.cls.h"
+#include "ui/core/names.value.h"
+#include "ui/dialogs/paramrow.names.h"
+#include "ui/framework/form.names.h"
+#include "ui/framework/names.cls.h"
 #include "ui/framework/pictures.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
+#include "ui/grid/names.value.h"
+#include "ui/lookups/arraysle.names.h"
+#include "ui/window/names.control.h"
+#include "ui/window/names.msg.h"
+#include "ui/window/names.var.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 
 namespace ui {
@@ -64,12 +62,10 @@ bool allowed(const rt::Value& v) { return v.is_nil() || truthy(v); }
 
 using namespace tablewin;
 
-TBBROWSER* TBTABLE::grid() {
-    return as<TBBROWSER>(ui::control(*this, names::ui_window::TBTABLE::control::ODCBROWSER()));
-}
+TBBROWSER* TBTABLE::grid() { return as<TBBROWSER>(ui::control(*this, ui::TBTABLE::Ctl::ODCBROWSER())); }
 
 gui::Element* TBTABLE::search_edit() {
-    return as<gui::Element>(ui::control(*this, names::ui_window::TBTABLE::control::ODCSELECTIONSLE()));
+    return as<gui::Element>(ui::control(*this, ui::TBTABLE::Ctl::ODCSELECTIONSLE()));
 }
 
 rt::Value TBTABLE::server() {
@@ -80,24 +76,24 @@ rt::Value TBTABLE::server() {
 // ---- creation -------------------------------------------------------------------------------
 
 rt::Value TBTABLE::INIT(rt::Args a) {
-    build(a, TBTABLE_decl::kWindow, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE());
+    build(a, TBTABLE_decl::kWindow, ui::TBTABLEBARRAYSLE::Msg::TBTABLE());
     return rt::Value();
 }
 
 void TBTABLE::build(rt::Args a, const WindowDecl& w, rt::Symbol label) {
     rt::Value self(this);
-    rt::send(self, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1], a[2], a[3]});
+    rt::send(self, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1], a[2], a[3]});
     TBDATAWINDOW::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
     if (TBBROWSER* g = grid()) {
-        g->view_logic_as = names::ui_dialogs::PARAMETERCONTROL::CHECKBOX();
+        g->view_logic_as = ui::PARAMETERCONTROL::Msg::CHECKBOX();
         if (SYMBROWSERMODE.is_nil()) SYMBROWSERMODE = rt::Value(g->current_mode);
     }
     if (gui::Element* e = search_edit()) {
         rt::Value ev(e);
         rt::assign(ev, gui::msg::HYPERLABEL(), gui::make_hyperlabel(names::ui_window::control::SELECTIONSLE(), ""));
         rt::assign(
-            ev, names::ui_grid::TBCOLORCONDITION::BACKGROUND(),
+            ev, ui::TBCOLORCONDITION::Msg::BACKGROUND(),
             rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {gui::make_color(gui::rgb(255, 255, 255))})));
         rt::assign(ev, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 0)));
         e->set_visible(false);
@@ -125,8 +121,7 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
     TBBROWSER* g = grid();
     rt::Value p5 = a[4], p6 = a[5], p7 = a[6], p8 = a[7], p9 = a[8];
     send_if(rt::Value(g), names::ui_window::msg::ENABLESELECTOR(), {rt::Value(true)});
-    if (p8.is_nil())
-        p8 = SYMBROWSERMODE.is_nil() ? rt::Value(names::ui_dialogs::PARAMETERCONTROL::ROW()) : SYMBROWSERMODE;
+    if (p8.is_nil()) p8 = SYMBROWSERMODE.is_nil() ? rt::Value(ui::PARAMETERCONTROL::Msg::ROW()) : SYMBROWSERMODE;
     bool reports = reports_only();
     LADDALLOWED = allowed(a[9]) && !reports && !ASDIALOG;
     LMODIFYALLOWED = allowed(a[10]) && !reports && !ASDIALOG;
@@ -161,10 +156,10 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
     gui::Element* edit = search_edit();
     if (SELECTABLE && g) {
         if (SELECTBYENTER && popup()) {
-            rt::send(self, names::platform_gui::APPWINDOW::ENABLESYSTEMMENU(), {rt::Value(false)});
-            rt::send(self, names::platform_gui::APPWINDOW::ENABLEBORDER(), {rt::Value(0)});
-            rt::send(self, names::platform_gui::APPWINDOW::ENABLEMINBOX(), {rt::Value(false)});
-            rt::send(self, names::platform_gui::APPWINDOW::ENABLEMAXBOX(), {rt::Value(false)});
+            rt::send(self, ::gui::APPWINDOW::Msg::ENABLESYSTEMMENU(), {rt::Value(false)});
+            rt::send(self, ::gui::APPWINDOW::Msg::ENABLEBORDER(), {rt::Value(0)});
+            rt::send(self, ::gui::APPWINDOW::Msg::ENABLEMINBOX(), {rt::Value(false)});
+            rt::send(self, ::gui::APPWINDOW::Msg::ENABLEMAXBOX(), {rt::Value(false)});
         }
         if (p9.is_nil()) p9 = rt::Value(1);
         int col = int_of(p9, 1);
@@ -175,8 +170,7 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
             rt::Value ev(edit);
             if (!popup()) {
                 edit->set_visible(true);
-                rt::assign(ev, dbf::msg::FIELDSPEC(),
-                           rt::send(*g, names::ui_grid::TBBROWSER::FIELDSPECOFTHECOLUMN(), {p9}));
+                rt::assign(ev, dbf::msg::FIELDSPEC(), rt::send(*g, ui::TBBROWSER::Msg::FIELDSPECOFTHECOLUMN(), {p9}));
             } else {
                 rt::assign(ev, dbf::msg::FIELDSPEC(), get_if(FOREIGNSLE, dbf::msg::FIELDSPEC()));
             }
@@ -227,20 +221,20 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
     ODEFAULTSIZE = gui::make_dimension({width, height});
     rt::assign(self, gui::msg::SIZE(), ODEFAULTSIZE);
     if (g) {
-        if (!p7.is_nil()) rt::assign(rt::Value(g), names::platform_gui::BBROWSER::FREEZE(), rt::Value(int_of(p7)));
+        if (!p7.is_nil()) rt::assign(rt::Value(g), ::gui::BBROWSER::Msg::FREEZE(), rt::Value(int_of(p7)));
         rt::Value gv(g);
         rt::Value caption_font(rt::create(names::platform_gui::cls::FONT(),
                                           {rt::Value(), rt::Value(8), rt::Value("Microsoft Sans Sarif")}));
         rt::Value data_font(rt::create(names::platform_gui::cls::FONT(),
                                        {rt::Value(), rt::Value(9), rt::Value("Microsoft Sans Sarif")}));
-        rt::send(gv, names::ui_grid::TBBROWSER::FORMATVIEW(),
+        rt::send(gv, ui::TBBROWSER::Msg::FORMATVIEW(),
                  {rt::Value(1), rt::Value(), rt::Value(), rt::Value(), rt::Value(), caption_font});
-        rt::send(gv, names::ui_grid::TBBROWSER::FORMATVIEW(),
+        rt::send(gv, ui::TBBROWSER::Msg::FORMATVIEW(),
                  {rt::Value(2), rt::Value(), rt::Value(), rt::Value(), rt::Value(), data_font});
         for (int part : {8, 1, 2, 4})
-            send_if(gv, names::platform_gui::BBROWSER::ENABLETHEMEPART(), {rt::Value(part), rt::Value(false)});
+            send_if(gv, ::gui::BBROWSER::Msg::ENABLETHEMEPART(), {rt::Value(part), rt::Value(false)});
         SYMBROWSERMODE = p8;
-        g->current_mode = p8.is_symbol() ? p8.symbol_value() : names::ui_dialogs::PARAMETERCONTROL::ROW();
+        g->current_mode = p8.is_symbol() ? p8.symbol_value() : ui::PARAMETERCONTROL::Msg::ROW();
         g->vertical_scrollbar_mode = rt::Value(names::ui_grid::value::ALWAYS());
         g->SETINFO({rt::Value(3), rt::Value(LADDALLOWED ? "No Records! Click <Add> for New Record" : "No Records!")});
     }
@@ -287,41 +281,38 @@ rt::Value TBTABLE::ADDTOOLBAR(rt::Args) {
     };
     auto menu = [&](const char* word) { send_if(OTBENTRY, rt::Symbol(word)); };
     if (LADDALLOWED)
-        add("&Add", names::ui_window::TBTABLE::TBADD(), "Alt+A => Add New Record",
-            names::ui_framework::cls::BMPTBADD());
+        add("&Add", ui::TBTABLE::Msg::TBADD(), "Alt+A => Add New Record", names::ui_framework::cls::BMPTBADD());
     else
         menu("DISABLEADDBUTTON");
     if (LMODIFYALLOWED)
-        add("&Modify", names::ui_window::TBTABLE::TBMODIFY(), "Alt+M => Edit This Record",
+        add("&Modify", ui::TBTABLE::Msg::TBMODIFY(), "Alt+M => Edit This Record",
             names::ui_framework::cls::BMPTBMODIFY());
     else
         menu("DISABLEMODIFYBUTTON");
     if (LREMOVEALLOWED)
-        add("&Remove", names::ui_window::TBTABLE::TBREMOVE(), "Alt+R => Delete This Record",
+        add("&Remove", ui::TBTABLE::Msg::TBREMOVE(), "Alt+R => Delete This Record",
             names::ui_framework::cls::BMPTBREMOVE());
     else
         menu("DISABLEREMOVEBUTTON");
     if (LADDALLOWED || LMODIFYALLOWED || LREMOVEALLOWED)
-        add("&View", names::ui_window::TBTABLE::TBVIEW(), "Alt+V => View this Record",
-            names::ui_framework::cls::BMPTBVIEW());
+        add("&View", ui::TBTABLE::Msg::TBVIEW(), "Alt+V => View this Record", names::ui_framework::cls::BMPTBVIEW());
     if (LPRINTALLOWED)
-        add("&Print", names::ui_window::TBTABLE::TBPRINT(), "Alt+P => Print", names::ui_framework::cls::BMPTBPRINT());
+        add("&Print", ui::TBTABLE::Msg::TBPRINT(), "Alt+P => Print", names::ui_framework::cls::BMPTBPRINT());
     else
         menu("DISABLEPRINTBUTTON");
-    add("E&xit", names::ui_window::TBTABLE::TBEXIT(), "Alt+X => Exit from this Window",
-        names::ui_framework::cls::BMPTBEXIT());
+    add("E&xit", ui::TBTABLE::Msg::TBEXIT(), "Alt+X => Exit from this Window", names::ui_framework::cls::BMPTBEXIT());
     TBTOOLBARADDGAP({});
     if (!popup() && !scoped)
-        add("&Index", names::ui_window::TBTABLE::TBORDER(), "Alt+I => Change Index Order",
+        add("&Index", ui::TBTABLE::Msg::TBORDER(), "Alt+I => Change Index Order",
             names::ui_framework::cls::BMPTBORDER());
     if (!ASDIALOG)
-        add("&Find", names::ui_window::TBTABLE::TBSEARCH(), "Alt+F => Find Particular Record",
+        add("&Find", ui::TBTABLE::Msg::TBSEARCH(), "Alt+F => Find Particular Record",
             names::ui_framework::cls::BMPTBSEARCH());
     if (popup() || SELECTBYENTER)
-        add("&Select", names::ui_window::TBTABLE::TBSELECT(), "Alt+S => Select This Record",
+        add("&Select", ui::TBTABLE::Msg::TBSELECT(), "Alt+S => Select This Record",
             names::ui_framework::cls::BMPTBSELECT());
     if (LF2EDITALLOWED)
-        add("F2", names::ui_window::TBTABLE::TBF2EDIT(), "F2 => Edit Current Cell", names::ui_framework::cls::NF2());
+        add("F2", ui::TBTABLE::Msg::TBF2EDIT(), "F2 => Edit Current Cell", names::ui_framework::cls::NF2());
     else
         menu("DISABLEF2EDITBUTTON");
     menu(LPRINTDEFAULTALLOWED ? "ENABLEPRINTDEFAULTBUTTON" : "DISABLEPRINTDEFAULTBUTTON");
@@ -337,13 +328,13 @@ rt::Value TBTABLE::SHOW(rt::Args a) {
     if (popup()) return show_popup(true);
     ADDTOOLBAR({});
     if (!TBWINDOW.is_object()) SHOWINCENTER({});
-    if (TBDIRECTADDFLAG && command_active(names::ui_window::TBTABLE::TBADD()) && !TBWINDOW.is_object()) {
+    if (TBDIRECTADDFLAG && command_active(ui::TBTABLE::Msg::TBADD()) && !TBWINDOW.is_object()) {
         TBDIRECTADDFLAG = false;
-        run(names::ui_window::TBTABLE::TBADD());
+        run(ui::TBTABLE::Msg::TBADD());
         if (TBWINDOW.is_object()) return rt::Value(true);
     }
-    if (ODTLSEARCHCOLUMN.is_object() && command_active(names::ui_window::TBTABLE::TBVIEW()) && !TBWINDOW.is_object()) {
-        run(names::ui_window::TBTABLE::TBVIEW());
+    if (ODTLSEARCHCOLUMN.is_object() && command_active(ui::TBTABLE::Msg::TBVIEW()) && !TBWINDOW.is_object()) {
+        run(ui::TBTABLE::Msg::TBVIEW());
         if (TBWINDOW.is_object()) return rt::Value(true);
     }
     if (SELECTABLE) set_search_value(search_value());
@@ -358,9 +349,9 @@ rt::Value TBTABLE::SHOWOO(rt::Args a) {
     if (!TBWINDOW.is_object()) SHOWINCENTER({});
     ADDTOOLBAR({});
     if (ASDIALOG) TBDATAWINDOW::SHOW({});
-    if (TBDIRECTADDFLAG && command_active(names::ui_window::TBTABLE::TBADD()) && !TBWINDOW.is_object()) {
+    if (TBDIRECTADDFLAG && command_active(ui::TBTABLE::Msg::TBADD()) && !TBWINDOW.is_object()) {
         TBDIRECTADDFLAG = false;
-        run(names::ui_window::TBTABLE::TBADD());
+        run(ui::TBTABLE::Msg::TBADD());
     }
     return rt::Value(true);
 }
@@ -373,7 +364,7 @@ void TBTABLE::set_menu(const rt::Value&) {
 rt::Value TBTABLE::ACTIVATE(gui::EVENT* e) {
     gui::Element* form = as<gui::Element>(TBWINDOW);
     if (DBLIBSTYLE && form && form->alive() && form->visible()) {
-        rt::send(TBWINDOW, names::platform_gui::WINDOW::TOTOP());
+        rt::send(TBWINDOW, ::gui::WINDOW::Msg::TOTOP());
         return rt::Value();
     }
     if (TBBROWSER* g = grid()) g->REFRESH({});
@@ -397,9 +388,9 @@ rt::Value TBTABLE::EDITFOCUSCHANGE(gui::EVENT* e) {
 rt::Value TBTABLE::CELLSELECT(rt::Args) {
     TBBROWSER* g = grid();
     if (!g) return rt::Value(true);
-    int now = int_of(rt::access(rt::Value(g), names::platform_gui::BBROWSER::CURRENTRECNO()));
+    int now = int_of(rt::access(rt::Value(g), ::gui::BBROWSER::Msg::CURRENTRECNO()));
     if (now != g->PREVRECNO) {
-        rt::send(*this, names::ui_window::TBTABLE::TBSHOW());
+        rt::send(*this, ui::TBTABLE::Msg::TBSHOW());
         g->PREVRECNO = now;
     }
     return rt::Value(true);
@@ -407,19 +398,19 @@ rt::Value TBTABLE::CELLSELECT(rt::Args) {
 
 rt::Value TBTABLE::QUERYCLOSE(gui::EVENT* e) {
     TBDATAWINDOW::QUERYCLOSE(e);
-    return run(names::ui_window::TBTABLE::TBEXIT());
+    return run(ui::TBTABLE::Msg::TBEXIT());
 }
 
 rt::Value TBTABLE::TBEXIT(rt::Args) {
     rt::Ref<TBTABLE> keep(this);
     if (gui::Element* form = as<gui::Element>(TBWINDOW); form && form->alive()) {
         if (truthy(rt::send(TBWINDOW, gui::msg::ISVISIBLE()))) return rt::Value(false);
-        if (truthy(get_if(TBWINDOW, names::ui_framework::TBFORM::ISDETAIL()))) {
-            rt::Value detail = get_if(TBWINDOW, names::ui_framework::TBFORM::TBDETAILWINDOW());
-            if (detail.is_object() && truthy(get_if(TBWINDOW, names::ui_framework::TBFORM::TBDETAILVISIBLE())))
+        if (truthy(get_if(TBWINDOW, ui::TBFORM::Msg::ISDETAIL()))) {
+            rt::Value detail = get_if(TBWINDOW, ui::TBFORM::Msg::TBDETAILWINDOW());
+            if (detail.is_object() && truthy(get_if(TBWINDOW, ui::TBFORM::Msg::TBDETAILVISIBLE())))
                 return rt::Value(false);
-            send_if(TBWINDOW, names::ui_framework::TBFORM::TBDETAILDESTROY());
-            rt::Value dgrid = get_if(TBWINDOW, names::ui_framework::TBFORM::TBDETAILBROWSER());
+            send_if(TBWINDOW, ui::TBFORM::Msg::TBDETAILDESTROY());
+            rt::Value dgrid = get_if(TBWINDOW, ui::TBFORM::Msg::TBDETAILBROWSER());
             rt::Value dserver = get_if(dgrid, gui::msg::SERVER());
             if (AUTOCLOSESERVER && dserver.is_object() && truthy(get_if(dserver, dbf::msg::USED(), rt::Value(true))))
                 rt::send(dserver, dbf::msg::CLOSE());

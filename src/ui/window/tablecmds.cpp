@@ -2,30 +2,30 @@
 // F2 cell editing, print, order, search, the log, and the button switches.
 #include <algorithm>
 
+#include "core/dbfserver.names.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
-#include "names/core/DBFSERVER.h"
-#include "names/platform_gui/BCELL.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/platform_gui/value.h"
-#include "names/ui_core/cls.h"
-#include "names/ui_core/value.h"
-#include "names/ui_dialogs/PARAMETERCONTROL.h"
-#include "names/ui_grid/MRWLBARRAYSERVER.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_window/TBTABLE.h"
-#include "names/ui_window/msg.h"
-#include "names/ui_window/var.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.value.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/error.h"
 #include "ui/classdef.h"
+#include "ui/core/names.cls.h"
+#include "ui/core/names.value.h"
+#include "ui/dialogs/paramrow.names.h"
+#include "ui/grid/arrays.names.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
+#include "ui/window/names.msg.h"
+#include "ui/window/names.var.h"
 #include "ui/window/table.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 
 namespace ui {
@@ -50,7 +50,7 @@ rt::Value TBTABLE::TBADD(rt::Args) {
     // back when the list takes control again (at once when there is no
     // form to open).
     rt::Value s = server();
-    PFILTER = get_if(s, names::ui_grid::MRWLBARRAYSERVER::FILTERUSUAL());
+    PFILTER = get_if(s, ui::MRWLBARRAYSERVER::Msg::FILTERUSUAL());
     if (!PFILTER.is_empty()) send_if(s, dbf::msg::CLEARFILTER());
     if (!list_reports_only())
         TBWINDOWDISPLAY({rt::Value(true), rt::Value(false)});
@@ -110,18 +110,18 @@ rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
         if (!f || !f->alive()) {
             TBWINDOW = rt::Value();
         } else {
-            fresh = truthy(get_if(GOGLOBALCONST, names::ui_window::TBTABLE::LSETRESOLUTION()));
+            fresh = truthy(get_if(GOGLOBALCONST, ui::TBTABLE::Msg::LSETRESOLUTION()));
         }
     }
     if (!TBWINDOW.is_object()) {
         TBDISPLAY({});
         return rt::Value();
     }
-    rt::send(TBWINDOW, names::ui_window::TBTABLE::TBDISPLAY(),
+    rt::send(TBWINDOW, ui::TBTABLE::Msg::TBDISPLAY(),
              {rt::Value(append), rt::Value(remove), prop(s, dbf::msg::RECNO()), rt::Value(view)});
     // A form laid over the list's top is sized and placed on the list, not
     // scaled for the screen and centred.
-    const bool on_list = DBLIBSTYLE && truthy(get_if(rt::Value(this), names::ui_window::TBTABLE::TBWINDOWATTOP()));
+    const bool on_list = DBLIBSTYLE && truthy(get_if(rt::Value(this), ui::TBTABLE::Msg::TBWINDOWATTOP()));
     if (fresh && LSETRESOLUTION && fits_resolution_ && TBWINDOW.is_object() && !on_list) {
         MYWINDOWSIZE(TBWINDOW);
         send_if(TBWINDOW, gui::msg::SHOWINCENTER());
@@ -135,7 +135,7 @@ rt::Value TBTABLE::TBWINDOWSERVER(rt::Args) {
     auto* d = dynamic_cast<DBSERVER*>(s.object_value());
     const bool readonly = (d && d->area() && d->area()->readonly()) || truthy(get_if(s, gui::msg::READONLY()));
     if (readonly) {
-        OTBWINDOWSERVER = rt::send(s, names::core::DBFSERVER::OPENNEW(), {rt::Value(), rt::Value(), rt::Value(false)});
+        OTBWINDOWSERVER = rt::send(s, DBFSERVER::Msg::OPENNEW(), {rt::Value(), rt::Value(), rt::Value(false)});
         return OTBWINDOWSERVER;
     }
     return s;
@@ -175,7 +175,7 @@ rt::Value TBTABLE::TBF2EDIT(rt::Args) {
     gui::BDATACOLUMN* c = g->open_column(rt::Value(g->current_column()));
     if (f2_column(c)) {
         g->editable = true;
-        rt::send(*g, names::ui_grid::TBBROWSER::EDIT());
+        rt::send(*g, ui::TBBROWSER::Msg::EDIT());
     } else {
         core::ui().info_box(owner(), "Information", "This Column is Not Editable");
     }
@@ -188,7 +188,7 @@ rt::Value TBTABLE::CELLEDIT(rt::Args a) {
     if (!g || !ev) return rt::Value();
     int mode = ev->EDITMODE;
     if (mode == 1 || mode == 2) {
-        rt::Value col = get_if(ev->EDITCELL, names::platform_gui::BCELL::COLUMN());
+        rt::Value col = get_if(ev->EDITCELL, gui::BCELL::Msg::COLUMN());
         if (f2_column(g->open_column(col)) && LF2EDITALLOWED) {
             g->current_mode = names::platform_gui::value::CELL();
             return rt::Value(true);
@@ -196,8 +196,7 @@ rt::Value TBTABLE::CELLEDIT(rt::Args a) {
         return rt::Value(false);
     }
     if (mode == 7 || mode == 3 || mode == 4) {
-        g->current_mode =
-            SYMBROWSERMODE.is_symbol() ? SYMBROWSERMODE.symbol_value() : names::ui_dialogs::PARAMETERCONTROL::ROW();
+        g->current_mode = SYMBROWSERMODE.is_symbol() ? SYMBROWSERMODE.symbol_value() : ui::PARAMETERCONTROL::Msg::ROW();
         g->editable = false;
         return rt::Value(true);
     }
@@ -211,11 +210,11 @@ rt::Value TBTABLE::TBPRINT(rt::Args) {
 }
 
 rt::Value TBTABLE::SETFOCUSTOPREVIEWWINDOW(rt::Args) {
-    rt::Value report = send_if(rt::Value(this), names::ui_window::TBTABLE::OPRINTINGREPORT());
-    if (!report.is_object()) report = get_if(rt::Value(this), names::ui_window::TBTABLE::OPRINTINGREPORT());
+    rt::Value report = send_if(rt::Value(this), ui::TBTABLE::Msg::OPRINTINGREPORT());
+    if (!report.is_object()) report = get_if(rt::Value(this), ui::TBTABLE::Msg::OPRINTINGREPORT());
     rt::Value preview = get_if(report, names::ui_window::msg::OPREVIEWWINDOW());
     if (gui::Element* p = as<gui::Element>(preview); p && p->alive() && p->visible()) {
-        rt::send(preview, names::platform_gui::WINDOW::TOTOP());
+        rt::send(preview, gui::WINDOW::Msg::TOTOP());
         rt::send(preview, gui::msg::SETFOCUS());
     }
     return rt::Value(true);

@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <cctype>
 
-#include "names/core/setting.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/ui_controls/TBBUTTONSLE.h"
-#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
-#include "names/ui_window/TBTABLE.h"
-#include "names/ui_window/msg.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/ops.h"
 #include "ui/classdef.h"
+#include "ui/controls/buttonedit.names.h"
 #include "ui/controls/mixin.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/arraysle.names.h"
+#include "ui/window/names.msg.h"
 #include "ui/window/table.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 
 namespace ui {
@@ -48,24 +48,23 @@ using namespace tablekeys;
 // ---- the search text -------------------------------------------------------------------
 
 rt::Value TBTABLE::TAG() {
-    return popup() ? get_if(FOREIGNSLE, names::ui_window::TBTABLE::TAG(), rt::Value("")) : rt::Value("");
+    return popup() ? get_if(FOREIGNSLE, ui::TBTABLE::Msg::TAG(), rt::Value("")) : rt::Value("");
 }
 
-bool TBTABLE::ALLOWNEW() { return popup() && truthy(get_if(FOREIGNSLE, names::ui_window::TBTABLE::ALLOWNEW())); }
+bool TBTABLE::ALLOWNEW() { return popup() && truthy(get_if(FOREIGNSLE, ui::TBTABLE::Msg::ALLOWNEW())); }
 
 bool TBTABLE::LKEYDOWN() { return !popup() || truthy(get_if(FOREIGNSLE, names::ui_window::msg::KEYDOWNONSELECTION())); }
 
 std::string TBTABLE::search_value() {
     if (popup())
-        return rt::string_or_text(
-            get_if(FOREIGNSLE, names::ui_lookups::TBTABLEBARRAYSLE::USEARCHVALUE(), rt::Value("")));
+        return rt::string_or_text(get_if(FOREIGNSLE, ui::TBTABLEBARRAYSLE::Msg::USEARCHVALUE(), rt::Value("")));
     return CSEARCHVALUE;
 }
 
 void TBTABLE::set_search_value(const std::string& text) {
     rt::Value shown(text + "_");
     if (popup()) {
-        set_if(FOREIGNSLE, names::ui_lookups::TBTABLEBARRAYSLE::USEARCHVALUE(), rt::Value(text));
+        set_if(FOREIGNSLE, ui::TBTABLEBARRAYSLE::Msg::USEARCHVALUE(), rt::Value(text));
         if (auto* e = as<gui::EDIT>(FOREIGNSLE))
             e->set_text_value(text + "_");
         else
@@ -107,46 +106,44 @@ rt::Value TBTABLE::KEYDOWN(gui::KEYEVENT* e) {
         return rt::Value(0);
     };
     if (popup() && wp == gui::VK_F4)
-        send_if(FOREIGNSLE, names::ui_lookups::TBTABLEBARRAYSLE::KEYF4(),
-                {rt::Value(alt), rt::Value(shift), rt::Value(ctrl)});
+        send_if(FOREIGNSLE, ui::TBTABLEBARRAYSLE::Msg::KEYF4(), {rt::Value(alt), rt::Value(shift), rt::Value(ctrl)});
     char c = static_cast<char>(std::toupper(k & 0xFF));
     if (alt && !ctrl && !shift) {
-        if (c == 'A' && LADDALLOWED && command_active(names::ui_window::TBTABLE::TBADD()))
-            return used(names::ui_window::TBTABLE::TBADD());
-        if (c == 'M' && LMODIFYALLOWED && command_active(names::ui_window::TBTABLE::TBMODIFY()))
-            return used(names::ui_window::TBTABLE::TBMODIFY());
-        if (c == 'V' && wp != 118 && command_active(names::ui_window::TBTABLE::TBVIEW()))
-            return used(names::ui_window::TBTABLE::TBVIEW());
-        if (c == 'R' && wp != 114 && LREMOVEALLOWED && command_active(names::ui_window::TBTABLE::TBREMOVE()))
-            return used(names::ui_window::TBTABLE::TBREMOVE());
-        if (c == 'P' && LPRINTALLOWED && command_active(names::ui_window::TBTABLE::TBPRINT()))
-            return used(names::ui_window::TBTABLE::TBPRINT());
-        if ((c == 'X' || c == 'C') && wp != 120) return used(names::ui_window::TBTABLE::TBEXIT());
-        if (c == 'F') return used(names::ui_window::TBTABLE::TBSEARCH());
-        if (c == 'I') return used(names::ui_window::TBTABLE::TBORDER());
-        if (c == 'S' && wp != 115) return used(names::ui_window::TBTABLE::TBSELECT());
+        if (c == 'A' && LADDALLOWED && command_active(ui::TBTABLE::Msg::TBADD()))
+            return used(ui::TBTABLE::Msg::TBADD());
+        if (c == 'M' && LMODIFYALLOWED && command_active(ui::TBTABLE::Msg::TBMODIFY()))
+            return used(ui::TBTABLE::Msg::TBMODIFY());
+        if (c == 'V' && wp != 118 && command_active(ui::TBTABLE::Msg::TBVIEW()))
+            return used(ui::TBTABLE::Msg::TBVIEW());
+        if (c == 'R' && wp != 114 && LREMOVEALLOWED && command_active(ui::TBTABLE::Msg::TBREMOVE()))
+            return used(ui::TBTABLE::Msg::TBREMOVE());
+        if (c == 'P' && LPRINTALLOWED && command_active(ui::TBTABLE::Msg::TBPRINT()))
+            return used(ui::TBTABLE::Msg::TBPRINT());
+        if ((c == 'X' || c == 'C') && wp != 120) return used(ui::TBTABLE::Msg::TBEXIT());
+        if (c == 'F') return used(ui::TBTABLE::Msg::TBSEARCH());
+        if (c == 'I') return used(ui::TBTABLE::Msg::TBORDER());
+        if (c == 'S' && wp != 115) return used(ui::TBTABLE::Msg::TBSELECT());
     }
-    if (!alt && !ctrl && !shift && wp == gui::VK_F2 && LF2EDITALLOWED &&
-        command_active(names::ui_window::TBTABLE::TBF2EDIT()))
-        return used(names::ui_window::TBTABLE::TBF2EDIT());
-    if (ctrl && !alt && !shift && c == 'W' && LVIEWLOGALLOWED && command_active(names::ui_window::TBTABLE::TBADD()))
-        return used(names::ui_window::TBTABLE::TBVIEWLOG());
+    if (!alt && !ctrl && !shift && wp == gui::VK_F2 && LF2EDITALLOWED && command_active(ui::TBTABLE::Msg::TBF2EDIT()))
+        return used(ui::TBTABLE::Msg::TBF2EDIT());
+    if (ctrl && !alt && !shift && c == 'W' && LVIEWLOGALLOWED && command_active(ui::TBTABLE::Msg::TBADD()))
+        return used(ui::TBTABLE::Msg::TBVIEWLOG());
     TBBROWSER* g = grid();
     if (DBLIBSTYLE && !alt && !ctrl && g && g->alive() && m.focus() == g) {
-        if (k == gui::VK_DELETE && LREMOVEALLOWED && command_active(names::ui_window::TBTABLE::TBREMOVE()) && !ISEOF())
-            return used(names::ui_window::TBTABLE::TBREMOVE());
+        if (k == gui::VK_DELETE && LREMOVEALLOWED && command_active(ui::TBTABLE::Msg::TBREMOVE()) && !ISEOF())
+            return used(ui::TBTABLE::Msg::TBREMOVE());
         rt::Value s = server();
-        if (k == gui::VK_DOWN && LADDALLOWED && command_active(names::ui_window::TBTABLE::TBADD()) &&
+        if (k == gui::VK_DOWN && LADDALLOWED && command_active(ui::TBTABLE::Msg::TBADD()) &&
             (int_of(prop(s, dbf::msg::RECNO())) == g->bottom_recno() || truthy(prop(s, dbf::msg::EOF_()))))
-            return used(names::ui_window::TBTABLE::TBADD());
-        if (k == gui::VK_RETURN && LMODIFYALLOWED && command_active(names::ui_window::TBTABLE::TBMODIFY()) && !ISEOF())
-            return used(names::ui_window::TBTABLE::TBMODIFY());
+            return used(ui::TBTABLE::Msg::TBADD());
+        if (k == gui::VK_RETURN && LMODIFYALLOWED && command_active(ui::TBTABLE::Msg::TBMODIFY()) && !ISEOF())
+            return used(ui::TBTABLE::Msg::TBMODIFY());
     }
     if (k == gui::VK_TAB) tab_held_at_open = false;
     if (k == gui::VK_RETURN) LSELECTED = true;
     // Enter on a row of the grid picks it, as the Select button does.
     if (k == gui::VK_RETURN && SELECTBYENTER && !alt && !ctrl && g && g->alive() && m.focus() == g && !ISEOF())
-        return used(names::ui_window::TBTABLE::TBSELECT());
+        return used(ui::TBTABLE::Msg::TBSELECT());
     if (k == gui::VK_DELETE) KEYCHAR(e);
     page_key(k);
     return TBDATAWINDOW::KEYDOWN(e);
@@ -167,7 +164,7 @@ rt::Value TBTABLE::KEYUP(gui::KEYEVENT* e) {
     if (!e) return TBDATAWINDOW::KEYUP(e);
     gui::Model& m = gui::model();
     if (e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
-        run(names::ui_window::TBTABLE::TBEXIT());
+        run(ui::TBTABLE::Msg::TBEXIT());
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -313,10 +310,10 @@ rt::Value TBTABLE::TBSELECT(rt::Args) {
     if (popup()) {
         if (TBBROWSER* g = grid()) rt::send(*g, gui::msg::SETFOCUS());
         LSELECTED = true;
-        send_if(FOREIGNSLE, names::ui_window::TBTABLE::CELLDOUBLECLICK());
+        send_if(FOREIGNSLE, ui::TBTABLE::Msg::CELLDOUBLECLICK());
         if (!truthy(prop(server(), dbf::msg::EOF_()))) set_search_value(rt::string_or_text(ORDERKEYVAL()));
     }
-    run(names::ui_window::TBTABLE::TBEXIT());
+    run(ui::TBTABLE::Msg::TBEXIT());
     return rt::Value(true);
 }
 
@@ -358,7 +355,7 @@ rt::Value TBTABLE::show_popup(bool focus_grid) {
     std::string v = key_rtrim(rt::string_or_text(get_if(FOREIGNSLE, gui::msg::VALUE(), rt::Value(""))));
     if (!v.empty() && v.back() == '_') v.pop_back();
     set_search_value(v);
-    send_if(FOREIGNSLE, names::ui_lookups::TBTABLEBARRAYSLE::SERVERSEEK(),
+    send_if(FOREIGNSLE, ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(),
             {rt::Value(key_upper(rt::string_or_text(TAG()) + v)), rt::Value(true)});
     rt::Value s = server();
     if (truthy(prop(s, dbf::msg::EOF_()))) rt::send(s, dbf::msg::GOBOTTOM());
@@ -373,7 +370,7 @@ void TBTABLE::hide_popup() {
     rt::Ref<TBTABLE> keep(this);
     rt::send(*this, gui::msg::HIDE());
     rt::Value edit = FOREIGNSLE;
-    send_if(get_if(edit, gui::msg::OWNER()), names::platform_gui::WINDOW::TOTOP());
+    send_if(get_if(edit, gui::msg::OWNER()), gui::WINDOW::Msg::TOTOP());
     rt::send(edit, gui::msg::SETFOCUS());
     std::string value = search_value();
     rt::assign(edit, gui::msg::VALUE(), rt::Value(value));
@@ -382,7 +379,7 @@ void TBTABLE::hide_popup() {
         if (e) e->post(gui::WM_KEYDOWN, gui::VK_RETURN, 0);
     };
     bool picked = rt::exact_equal(get_if(edit, gui::msg::VALUE()), ORDERKEYVAL());
-    send_if(edit, names::ui_controls::TBBUTTONSLE::CLOSETABLE());
+    send_if(edit, ui::TBBUTTONSLE::Msg::CLOSETABLE());
     bool enter = LSELECTED && truthy(get_if(edit, names::ui_window::msg::LOSTFOCUSONDOUBLECLICK())) && LKEYDOWN();
     if (picked || ALLOWNEW()) {
         if (enter) post_enter();
@@ -421,8 +418,7 @@ const rt::Class& TBTABLE::static_class() {
                         t.set_caption(text);
                         return rt::Value(text);
                     }))
-            .method("ABNORMALDESTROY",
-                    Method<T>([](T& t, rt::Args) { return t.run(names::ui_window::TBTABLE::TBEXIT()); }))
+            .method("ABNORMALDESTROY", Method<T>([](T& t, rt::Args) { return t.run(ui::TBTABLE::Msg::TBEXIT()); }))
             .access("AUTOCLOSESERVER", Getter<T>([](T& t) { return rt::Value(t.AUTOCLOSESERVER); }))
             .access("SELECTABLE", Getter<T>([](T& t) { return rt::Value(t.SELECTABLE); }))
             .assign("SELECTABLE", Setter<T>([](T& t, const rt::Value& v) {
@@ -448,7 +444,7 @@ const rt::Class& TBTABLE::static_class() {
                         return v;
                     }))
             .method("CELLDOUBLECLICK",
-                    Method<T>([](T& t, rt::Args) { return rt::send(t, names::ui_window::TBTABLE::TBSELECT()); }));
+                    Method<T>([](T& t, rt::Args) { return rt::send(t, ui::TBTABLE::Msg::TBSELECT()); }));
         struct Switch {
             const char* word;
             const char* command;
