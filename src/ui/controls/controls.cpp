@@ -602,12 +602,12 @@ rt::Value TBSINGLELINEEDIT::SET_BADFIELDSPEC(const rt::Value& spec) {
     // Numbers with decimals carry the type letter "F" in this runtime.
     const std::string letter = valtype();
     const std::string type = letter == "F" ? "N" : letter;
-    const auto number = [&](const char* name) {
-        const rt::Value v = fieldspec.is_object() ? get_if(fieldspec, rt::Symbol(name)) : rt::Value();
+    const auto number = [&](const rt::Symbol& name) {
+        const rt::Value v = fieldspec.is_object() ? get_if(fieldspec, name) : rt::Value();
         return v.is_number() ? static_cast<int>(v.number_value()) : 0;
     };
-    const int length = std::min(number("LENGTH"), 4096);
-    const int decimals = number("DECIMALS");
+    const int length = std::min(number(dbf::msg::LENGTH()), 4096);
+    const int decimals = number(dbf::msg::DECIMALS());
     std::string made;
     if (type == "C") {
         made.assign(std::max(length, 0), 'X');

@@ -152,7 +152,7 @@ rt::Value SELECTCOMPANY::INIT(rt::Args a) {
                                          .col = 2,
                                          .caption = "Company",
                                          .caption_width = 9,
-                                         .field = "MCOISNO",
+                                         .field = ui::SELECTCOMPANY::Msg::MCOISNO(),
                                          .field_width = 50,
                                          .value = MCOISNO,
                                          .spec = spec,

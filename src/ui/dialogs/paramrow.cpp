@@ -18,6 +18,7 @@
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramrow.names.h"
 #include "ui/dialogs/paramwin.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/lookups/arraysle.names.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -29,8 +30,16 @@ namespace {
 constexpr double kColumn = 7.5;          // pixels per character column
 constexpr uint32_t kClientEdge = 0x200;  // WS_EX_CLIENTEDGE
 
-const char* const kKinds[] = {"TBSINGLELINEEDIT", "TBCOMBOBOX", "TBCHECKBOX",  "TBRADIOBUTTON", "TBRADIOBUTTONGROUP",
-                              "TBPUSHBUTTON",     "TBGROUPBOX", "TBFIXEDTEXT", "TBBROWSER"};
+// The nine kinds a parameter row may be.
+bool known_kind(const rt::Value& k) {
+    for (const rt::Symbol& name : {names::ui_controls::cls::TBSINGLELINEEDIT(), names::ui_controls::cls::TBCOMBOBOX(),
+                                   names::ui_controls::cls::TBCHECKBOX(), names::ui_controls::cls::TBRADIOBUTTON(),
+                                   names::ui_controls::cls::TBRADIOBUTTONGROUP(),
+                                   names::ui_controls::cls::TBPUSHBUTTON(), names::ui_controls::cls::TBGROUPBOX(),
+                                   names::ui_controls::cls::TBFIXEDTEXT(), names::ui_grid::cls::TBBROWSER()})
+        if (k.is_symbol() && k.symbol_value() == name) return true;
+    return false;
+}
 
 // The radio buttons drawn and not yet claimed by a group.
 std::vector<rt::Value>& pending_radios() {
@@ -42,7 +51,7 @@ double number(const rt::Value& v, double dflt) { return v.is_number() ? v.number
 
 int32_t whole(double d) { return static_cast<int32_t>(std::trunc(d)); }
 
-bool is_kind(const rt::Value& k, const char* name) { return k.is_symbol() && k.symbol_value() == rt::Symbol(name); }
+bool is_kind(const rt::Value& k, const rt::Symbol& name) { return k.is_symbol() && k.symbol_value() == name; }
 
 std::string padl_zero(long n, int width) {
     char buf[32];
@@ -125,32 +134,32 @@ rt::Value PARAMETERCONTROL::INIT(rt::Args a) {
     rt::Value extra = a[10];
     LINEHEIGHT = line_height;
     // 2. Adjustments of the kinds.
-    if (is_kind(kind, "TBCOMBOBOX") && extra.is_nil())
+    if (is_kind(kind, names::ui_controls::cls::TBCOMBOBOX()) && extra.is_nil())
         extra = rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("Yes"), rt::Value("Y")}),
                                     rt::Value(rt::Array{rt::Value("No"), rt::Value("N")})});
-    if (is_kind(kind, "TBCHECKBOX")) {
+    if (is_kind(kind, names::ui_controls::cls::TBCHECKBOX())) {
         field_width = 3;
         if (!extra.is_logical()) extra = rt::Value(false);
     }
-    if (is_kind(kind, "TBRADIOBUTTON") || is_kind(kind, "TBPUSHBUTTON")) field_width = 0;
+    if (is_kind(kind, names::ui_controls::cls::TBRADIOBUTTON()) ||
+        is_kind(kind, names::ui_controls::cls::TBPUSHBUTTON()))
+        field_width = 0;
     // 3. Only the nine kinds.
-    bool known = false;
-    for (const char* k : kKinds) known = known || is_kind(kind, k);
-    if (!known) {
+    if (!known_kind(kind)) {
         util::ui().error_box(GOMAINWINDOW,
                              "Only SingleLineEdit, TbComboBox, TbCheckBox, TbRadioButton, TbRadioButtonGroup, "
                              "TbPushButton, TbGroupBox, TbFixedText, TbBrowser Controls are Allowed");
         return rt::Value();
     }
     // 4.
-    if (is_kind(kind, "TBSINGLELINEEDIT") && extra.is_nil()) extra = rt::Value(true);
+    if (is_kind(kind, names::ui_controls::cls::TBSINGLELINEEDIT()) && extra.is_nil()) extra = rt::Value(true);
     // 5. Extra height in pixels.
     double extra_px;
     size_t entries = extra.is_array() ? extra.array_value().size() : 0;
     if (extra_lines == 0) {
-        if (is_kind(kind, "TBCOMBOBOX"))
+        if (is_kind(kind, names::ui_controls::cls::TBCOMBOBOX()))
             extra_px = static_cast<double>(std::max<size_t>(10, std::min<size_t>(entries, 20)) * LINEHEIGHT);
-        else if (is_kind(kind, "TBRADIOBUTTONGROUP"))
+        else if (is_kind(kind, names::ui_controls::cls::TBRADIOBUTTONGROUP()))
             extra_px = static_cast<double>(entries * LINEHEIGHT);
         else
             extra_px = 0;
@@ -180,7 +189,7 @@ rt::Value PARAMETERCONTROL::INIT(rt::Args a) {
     SYMACTUALCLASS = actual;
     CHELPCONTEXT = help;
     NEXTRALINES = whole(extra_px);
-    LASTROW = whole(row * pitch + (is_kind(kind, "TBCOMBOBOX") ? 0 : extra_px));
+    LASTROW = whole(row * pitch + (is_kind(kind, names::ui_controls::cls::TBCOMBOBOX()) ? 0 : extra_px));
     LASTCOL = whole((col + cap_width + field_width) * kColumn + 10);
     return rt::Value();
 }
@@ -317,7 +326,7 @@ rt::Value PARAMETERCONTROL::BBROWSER(rt::Args a) {
 rt::Value PARAMETERCONTROL::RADIOBUTTONANDGROUP(rt::Args a) {
     int n = int_of(a[0]);
     Place p = place_of(*this);
-    if (is_kind(SYMCLASS, "TBRADIOBUTTON")) {
+    if (is_kind(SYMCLASS, names::ui_controls::cls::TBRADIOBUTTON())) {
         rt::Value b =
             make(names::ui_controls::cls::TBRADIOBUTTON(),
                  {OWNER, rt::Value(n), gui::make_point({COL + 7, p.y + 7 - NEXTRALINES}),

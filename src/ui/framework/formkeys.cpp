@@ -227,19 +227,19 @@ const rt::Class& TBFORM::static_class() {
             .access("F2EDITABLECONTROLS", Getter<F>([](F&) { return rt::Value(rt::Array()); }));
         struct Switch {
             const char* name;
-            const char* command;
+            const rt::Symbol& (*command)();
             bool detail;
         };
-        static const Switch switches[] = {{"OK", "TBOK", false},
-                                          {"CANCEL", "TBCANCEL", false},
-                                          {"ADD", "TBADD", true},
-                                          {"MODIFY", "TBMODIFY", true},
-                                          {"REMOVE", "TBREMOVE", true}};
+        static const Switch switches[] = {{"OK", &F::Msg::TBOK, false},
+                                          {"CANCEL", &F::Msg::TBCANCEL, false},
+                                          {"ADD", &F::Msg::TBADD, true},
+                                          {"MODIFY", &F::Msg::TBMODIFY, true},
+                                          {"REMOVE", &F::Msg::TBREMOVE, true}};
         for (const Switch& s : switches)
             for (bool on : {true, false}) {
                 std::string method = std::string(on ? "ENABLE" : "DISABLE") + s.name + "BUTTON";
                 d.method(method, Method<F>([s, on, method](F& f, rt::Args) {
-                             f.switch_button(rt::Symbol(s.command), method.c_str(), on, s.detail);
+                             f.switch_button(s.command(), method.c_str(), on, s.detail);
                              return rt::Value(true);
                          }));
             }

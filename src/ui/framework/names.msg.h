@@ -26,5 +26,12 @@ inline const rt::Symbol& KEYCTRLF9() { return "KEYCTRLF9"_sym; }
 inline const rt::Symbol& KEYDUPLICATENO() { return "KEYDUPLICATENO"_sym; }
 inline const rt::Symbol& KEYMISSINGNO() { return "KEYMISSINGNO"_sym; }
 inline const rt::Symbol& KEYSHIFTF9() { return "KEYSHIFTF9"_sym; }
+inline const rt::Symbol& DISABLEADDBUTTON() { return "DISABLEADDBUTTON"_sym; }
+inline const rt::Symbol& DISABLEMODIFYBUTTON() { return "DISABLEMODIFYBUTTON"_sym; }
+inline const rt::Symbol& DISABLEREMOVEBUTTON() { return "DISABLEREMOVEBUTTON"_sym; }
+inline const rt::Symbol& DISABLEPRINTBUTTON() { return "DISABLEPRINTBUTTON"_sym; }
+inline const rt::Symbol& DISABLEF2EDITBUTTON() { return "DISABLEF2EDITBUTTON"_sym; }
+inline const rt::Symbol& ENABLEPRINTDEFAULTBUTTON() { return "ENABLEPRINTDEFAULTBUTTON"_sym; }
+inline const rt::Symbol& DISABLEPRINTDEFAULTBUTTON() { return "DISABLEPRINTDEFAULTBUTTON"_sym; }
 
 }  // namespace names::ui_framework::msg

@@ -12,6 +12,7 @@
 #include "ui/grid/browser.h"
 #include "ui/lookups/lookupclasses.h"
 #include "ui/lookups/lookupclasses.names.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "ui/lookups/names.setting.h"
 #include "ui/window/table.h"
@@ -232,8 +233,8 @@ rt::Value CHEQUEISSUESLE::SETFILTER(rt::Args) {
 
 namespace parties_detail {
 
-const rt::Class& base_of(const char* name) {
-    const rt::Class* c = rt::find_class(rt::Symbol(name));
+const rt::Class& base_of(const rt::Symbol& name) {
+    const rt::Class* c = rt::find_class(name);
     return c ? *c : EMPTYTBTABLESLE::static_class();
 }
 
@@ -261,16 +262,18 @@ const rt::Class& ECUSTOMERDLSLE::static_class() {
 }
 
 const rt::Class& EREPCUSTSCHEDULENAMESLE::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<EREPCUSTSCHEDULENAMESLE>("EREPCUSTSCHEDULENAMESLE", base_of("ESCHEDULENAMESLE"))
-            .creatable()
-            .build();
+    static const rt::Class& c = rt::ClassDef<EREPCUSTSCHEDULENAMESLE>(
+                                    "EREPCUSTSCHEDULENAMESLE", base_of(names::ui_lookups::cls::ESCHEDULENAMESLE()))
+                                    .creatable()
+                                    .build();
     return c;
 }
 
 const rt::Class& EREPSUPSCHEDULENAMESLE::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<EREPSUPSCHEDULENAMESLE>("EREPSUPSCHEDULENAMESLE", base_of("ESCHEDULENAMESLE")).creatable().build();
+    static const rt::Class& c = rt::ClassDef<EREPSUPSCHEDULENAMESLE>(
+                                    "EREPSUPSCHEDULENAMESLE", base_of(names::ui_lookups::cls::ESCHEDULENAMESLE()))
+                                    .creatable()
+                                    .build();
     return c;
 }
 

@@ -24,6 +24,7 @@
 #include "ui/dialogs/paramrow.names.h"
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.cls.h"
+#include "ui/framework/names.msg.h"
 #include "ui/framework/pictures.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
@@ -279,27 +280,27 @@ rt::Value TBTABLE::ADDTOOLBAR(rt::Args) {
         TBTOOLBARADD(
             {rt::Value(caption), rt::Value(cmd), rt::Value(tip), make_picture(picture), tab_stop, rt::Value(false)});
     };
-    auto menu = [&](const char* word) { send_if(OTBENTRY, rt::Symbol(word)); };
+    auto menu = [&](const rt::Symbol& word) { send_if(OTBENTRY, word); };
     if (LADDALLOWED)
         add("&Add", ui::TBTABLE::Msg::TBADD(), "Alt+A => Add New Record", names::ui_framework::cls::BMPTBADD());
     else
-        menu("DISABLEADDBUTTON");
+        menu(names::ui_framework::msg::DISABLEADDBUTTON());
     if (LMODIFYALLOWED)
         add("&Modify", ui::TBTABLE::Msg::TBMODIFY(), "Alt+M => Edit This Record",
             names::ui_framework::cls::BMPTBMODIFY());
     else
-        menu("DISABLEMODIFYBUTTON");
+        menu(names::ui_framework::msg::DISABLEMODIFYBUTTON());
     if (LREMOVEALLOWED)
         add("&Remove", ui::TBTABLE::Msg::TBREMOVE(), "Alt+R => Delete This Record",
             names::ui_framework::cls::BMPTBREMOVE());
     else
-        menu("DISABLEREMOVEBUTTON");
+        menu(names::ui_framework::msg::DISABLEREMOVEBUTTON());
     if (LADDALLOWED || LMODIFYALLOWED || LREMOVEALLOWED)
         add("&View", ui::TBTABLE::Msg::TBVIEW(), "Alt+V => View this Record", names::ui_framework::cls::BMPTBVIEW());
     if (LPRINTALLOWED)
         add("&Print", ui::TBTABLE::Msg::TBPRINT(), "Alt+P => Print", names::ui_framework::cls::BMPTBPRINT());
     else
-        menu("DISABLEPRINTBUTTON");
+        menu(names::ui_framework::msg::DISABLEPRINTBUTTON());
     add("E&xit", ui::TBTABLE::Msg::TBEXIT(), "Alt+X => Exit from this Window", names::ui_framework::cls::BMPTBEXIT());
     TBTOOLBARADDGAP({});
     if (!popup() && !scoped)
@@ -314,8 +315,9 @@ rt::Value TBTABLE::ADDTOOLBAR(rt::Args) {
     if (LF2EDITALLOWED)
         add("F2", ui::TBTABLE::Msg::TBF2EDIT(), "F2 => Edit Current Cell", names::ui_framework::cls::NF2());
     else
-        menu("DISABLEF2EDITBUTTON");
-    menu(LPRINTDEFAULTALLOWED ? "ENABLEPRINTDEFAULTBUTTON" : "DISABLEPRINTDEFAULTBUTTON");
+        menu(names::ui_framework::msg::DISABLEF2EDITBUTTON());
+    menu(LPRINTDEFAULTALLOWED ? names::ui_framework::msg::ENABLEPRINTDEFAULTBUTTON()
+                              : names::ui_framework::msg::DISABLEPRINTDEFAULTBUTTON());
     TBTOOLBARSHOW({});
     return rt::Value(true);
 }
