@@ -3,35 +3,37 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/core/msg.h"
-#include "names/platform_gui/msg.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_kn_masters/SCHMAS.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
-#include "names/trade_inquiryqx/field.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_picklists/cls.h"
-#include "names/ui_picklists/field.h"
-#include "names/ui_picklists/setting.h"
-#include "names/ui_picklists/var.h"
-#include "names/ui_window/TBTABLE.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/names.cls.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-masters/scheme.names.h"
+#include "tables/names.setting.h"
+#include "tables/qx-masters/names.cls.h"
+#include "trade/inquiryqx/names.field.h"
 #include "trade/mrpamounts.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
 #include "ui/classdef.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/lookups/names.field.h"
+#include "ui/picklists/batchlist.names.h"
+#include "ui/picklists/names.cls.h"
+#include "ui/picklists/names.field.h"
+#include "ui/picklists/names.setting.h"
+#include "ui/picklists/names.var.h"
+#include "ui/window/table.names.h"
 #include "util/helpers.h"
 
 namespace ui {
@@ -51,13 +53,13 @@ double bnum(const rt::Value& v) { return v.is_number() ? v.number_value() : 0; }
 double advdiv(double a, double b) { return bnum(ADVDIV(rt::Value(a), rt::Value(b))); }
 
 // A page's edit by field name, and its value as a number.
-rt::Value page_control(const rt::Value& page, const char* name) {
-    return rt::send(page, names::trade::msg::GETCONTROL(), {rt::Value(rt::Symbol(name))});
+rt::Value page_control(const rt::Value& page, const rt::Symbol& name) {
+    return rt::send(page, names::trade::msg::GETCONTROL(), {rt::Value(name)});
 }
-double page_number(const rt::Value& page, const char* name) {
-    return bnum(rt::send(page, names::trade::msg::GETPARAMVALUE(), {rt::Value(rt::Symbol(name))}));
+double page_number(const rt::Value& page, const rt::Symbol& name) {
+    return bnum(rt::send(page, names::trade::msg::GETPARAMVALUE(), {rt::Value(name)}));
 }
-void set_page_number(const rt::Value& page, const char* name, double v) {
+void set_page_number(const rt::Value& page, const rt::Symbol& name, double v) {
     rt::Value c = page_control(page, name);
     if (c.is_object()) rt::assign(c, gui::msg::VALUE(), rt::Value(v));
 }
@@ -164,7 +166,7 @@ rt::Value CBATCHARRAYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 
 rt::Value CBATCHARRAYBROWSER::INITALIZEVALUES(rt::Args a) {
     const rt::Value tag = TAG();
-    rt::Value schemes = rt::send(SMTBL, names::tables_kn_masters::SCHMAS::GETTOTSCHEMES(), {tag, a[0]});
+    rt::Value schemes = rt::send(SMTBL, SCHMAS::Msg::GETTOTSCHEMES(), {tag, a[0]});
     SCHARR = schemes.is_array() ? schemes.array_value() : rt::Array();
     const std::string batch = rt::string_or_empty(field("BHNO"));
     const bool other_lot =
@@ -174,8 +176,8 @@ rt::Value CBATCHARRAYBROWSER::INITALIZEVALUES(rt::Args a) {
     if (!SCHARR.empty() && other_lot && schemes_table && schemes_table->seek(tag, true) &&
         rt::rtrim(rt::string_or_empty(schemes_table->get(names::ui_picklists::field::PDCD()))) ==
             rt::rtrim(rt::string_or_empty(tag))) {
-        TLOTQTY = static_cast<int32_t>(bnum(schemes_table->get(names::tables_exchange::CNDTLLP::field::BASEQTY())));
-        TLOTFRQTY = static_cast<int32_t>(bnum(schemes_table->get(names::tables_exchange::CNDTLLP::field::FREEQTY())));
+        TLOTQTY = static_cast<int32_t>(bnum(schemes_table->get(CNDTLLP::Fld::BASEQTY())));
+        TLOTFRQTY = static_cast<int32_t>(bnum(schemes_table->get(CNDTLLP::Fld::FREEQTY())));
     } else {
         TLOTQTY = static_cast<int32_t>(bnum(form_value(names::ui_picklists::var::LOTQTY())));
         TLOTFRQTY = static_cast<int32_t>(bnum(form_value(names::ui_picklists::var::LOTFRQTY())));
@@ -190,7 +192,7 @@ bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
     if (!ODCENTRYDATE.is_object()) return true;
     INITALIZEVALUES({rt::access(ODCENTRYDATE, gui::msg::VALUE())});
     rt::Value page(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {rt::Value(this)}));
-    auto spec = [](const char* cls) { return rt::Value(rt::create(rt::Symbol(cls))); };
+    auto spec = [](const rt::Symbol& cls) { return rt::Value(rt::create(cls)); };
     const int n = static_cast<int>(SCHARR.size());
     // The schemes, each row named by its text ("Sch1" ...).
     for (int i = 1; i <= n; ++i) {
@@ -209,42 +211,42 @@ bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
           .col = 2,
           .caption = "Current Rate",
           .caption_width = 10,
-          .field = "CRATE",
+          .field = ui::CBATCHARRAYBROWSER::Msg::CRATE(),
           .field_width = 15,
           .value = rt::Value(CRATE),
-          .spec = spec("RATEFS")},
+          .spec = spec(names::core::cls::RATEFS())},
          {.row = n + 3,
           .col = 2,
           .caption = "Free Scheme ",
           .caption_width = 10,
-          .field = "LOTQTY",
+          .field = names::ui_picklists::var::LOTQTY(),
           .field_width = 5,
           .value = rt::Value(TLOTQTY),
-          .spec = spec("NUMERIC3")},
+          .spec = spec(names::core::cls::NUMERIC3())},
          {.row = n + 3,
           .col = 20,
           .caption = "+           ",
           .caption_width = 2,
-          .field = "LOTFRQTY",
+          .field = names::ui_picklists::var::LOTFRQTY(),
           .field_width = 5,
           .value = rt::Value(TLOTFRQTY),
-          .spec = spec("NUMERIC2")},
+          .spec = spec(names::core::cls::NUMERIC2())},
          {.row = n + 4,
           .col = 2,
           .caption = "Lot Rate    ",
           .caption_width = 10,
-          .field = "MRATE",
+          .field = ui::CBATCHARRAYBROWSER::Msg::MRATE(),
           .field_width = 15,
           .value = rt::Value(MRATE),
-          .spec = spec("RATEFS")},
+          .spec = spec(names::core::cls::RATEFS())},
          {.row = n + 5,
           .col = 2,
           .caption = "Scheme %",
           .caption_width = 10,
-          .field = "MPSCHEME",
+          .field = ui::CBATCHARRAYBROWSER::Msg::MPSCHEME(),
           .field_width = 15,
           .value = rt::Value(MPSCHEME),
-          .spec = spec("RATEFS")}});
+          .spec = spec(names::core::cls::RATEFS())}});
     rt::send(page, names::core::msg::DRAWPARAM(),
              {rt::Value("Select Lot Rate for Product : " + rt::string_or_empty(TAG())), rt::Value(), rt::Value(this),
               rt::Value(), rt::Value("Lot")});
@@ -252,11 +254,12 @@ bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
 }
 
 void CBATCHARRAYBROWSER::lot_rate(const rt::Value& page, bool with_promo) {
-    const double rate = page_number(page, "CRATE"), paid = page_number(page, "LOTQTY"),
-                 free = page_number(page, "LOTFRQTY");
+    const double rate = page_number(page, ui::CBATCHARRAYBROWSER::Msg::CRATE()),
+                 paid = page_number(page, names::ui_picklists::var::LOTQTY()),
+                 free = page_number(page, names::ui_picklists::var::LOTFRQTY());
     if (with_promo && paid == 0) {
-        set_page_number(page, "MRATE", rate);
-        set_page_number(page, "MPSCHEME", 0);
+        set_page_number(page, ui::CBATCHARRAYBROWSER::Msg::MRATE(), rate);
+        set_page_number(page, ui::CBATCHARRAYBROWSER::Msg::MPSCHEME(), 0);
         return;
     }
     double lot = rt::round_half_away(advdiv(rate * paid, paid + free), 2);
@@ -274,13 +277,14 @@ void CBATCHARRAYBROWSER::lot_rate(const rt::Value& page, bool with_promo) {
         tables::close_table(batches);
         lot += advdiv(promo, paid + free);
     }
-    set_page_number(page, "MRATE", lot);
-    set_page_number(page, "MPSCHEME", advdiv(free, free + paid) * 100);
+    set_page_number(page, ui::CBATCHARRAYBROWSER::Msg::MRATE(), lot);
+    set_page_number(page, ui::CBATCHARRAYBROWSER::Msg::MPSCHEME(), advdiv(free, free + paid) * 100);
 }
 
 rt::Value CBATCHARRAYBROWSER::LOTPOSTINIT(rt::Args a) {
     const rt::Value page = a[0];
-    for (const char* name : {"MRATE", "MPSCHEME"}) send_if(page_control(page, name), gui::msg::DISABLE());
+    for (const rt::Symbol& name : {ui::CBATCHARRAYBROWSER::Msg::MRATE(), ui::CBATCHARRAYBROWSER::Msg::MPSCHEME()})
+        send_if(page_control(page, name), gui::msg::DISABLE());
     lot_rate(page, false);
     return rt::Value(true);
 }
@@ -297,11 +301,11 @@ rt::Value CBATCHARRAYBROWSER::LOTEDITFOCUSCHANGE(rt::Args a) {
 rt::Value CBATCHARRAYBROWSER::LOTUPDATEPARAM(rt::Args a) {
     rt::Ref<CBATCHARRAYBROWSER> keep(this);
     const rt::Value page = a[0];
-    CRATE = page_number(page, "CRATE");
-    MRATE = page_number(page, "MRATE");
-    TLOTQTY = static_cast<int32_t>(page_number(page, "LOTQTY"));
-    TLOTFRQTY = static_cast<int32_t>(page_number(page, "LOTFRQTY"));
-    MPSCHEME = page_number(page, "MPSCHEME");
+    CRATE = page_number(page, ui::CBATCHARRAYBROWSER::Msg::CRATE());
+    MRATE = page_number(page, ui::CBATCHARRAYBROWSER::Msg::MRATE());
+    TLOTQTY = static_cast<int32_t>(page_number(page, names::ui_picklists::var::LOTQTY()));
+    TLOTFRQTY = static_cast<int32_t>(page_number(page, names::ui_picklists::var::LOTFRQTY()));
+    MPSCHEME = page_number(page, ui::CBATCHARRAYBROWSER::Msg::MPSCHEME());
     if (TLOTQTY <= 0) {
         TLOTQTY = 1;
         TLOTFRQTY = 0;
@@ -318,7 +322,7 @@ rt::Value CBATCHARRAYBROWSER::LOTUPDATEPARAM(rt::Args a) {
     }
     rt::Value edit = FOREIGNSLE;
     rt::assign(edit, gui::msg::VALUE(), batch);
-    rt::send(*this, names::ui_window::TBTABLE::CELLDOUBLECLICK());
+    rt::send(*this, ui::TBTABLE::Msg::CELLDOUBLECLICK());
     rt::Value form = get_if(edit, gui::msg::OWNER());
     rt::Symbol valid("TBSLEValid_" + rt::string_or_text(get_if(edit, names::platform_gui::msg::NAME())));
     if (has_method(form, valid)) {

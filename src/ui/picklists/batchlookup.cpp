@@ -2,31 +2,31 @@
 
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
-#include "names/core/cls.h"
-#include "names/platform_gui/cls.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_picklists/EBATCHARRPXSLE.h"
-#include "names/ui_picklists/cls.h"
-#include "names/ui_picklists/setting.h"
-#include "names/ui_window/FILTERARRAYBROWSER.h"
-#include "names/util/setting.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/common/batch.h"
+#include "tables/common/batch.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/settings.h"
+#include "tables/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/grid/arrays.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.field.h"
+#include "ui/picklists/batchlookup.names.h"
+#include "ui/picklists/names.cls.h"
+#include "ui/picklists/names.setting.h"
 #include "ui/window/table.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 namespace ui {
 
@@ -34,8 +34,7 @@ namespace batchlookup {
 
 // Whether one batch row of the table goes into the list.
 bool listed(BATCH& b, const std::string& given, const std::string& mode, const rt::Value& date, double q1, double q2) {
-    if (!given.empty() && rt::alltrim(rt::string_or_empty(b.get(names::tables_common::BATCH::field::BHNO()))) == given)
-        return true;
+    if (!given.empty() && rt::alltrim(rt::string_or_empty(b.get(BATCH::Fld::BHNO()))) == given) return true;
     const std::string control = rt::alltrim(tables::sys_text(names::ui_picklists::setting::CONTROLSTOCK()));
     const bool negative = tables::sys_flag(names::ui_picklists::setting::NEGQTYBATCH());
     auto stock_ok = [&] { return negative || b.HAVINGQTY(rt::Value(false)); };
@@ -48,8 +47,8 @@ bool listed(BATCH& b, const std::string& given, const std::string& mode, const r
     if (mode == "E") {
         if (!tables::sys_flag(names::tables::setting::USEEXPIRY())) return true;
         if (control == "1" && !stock_ok()) return false;
-        return b.get(names::tables_common::BATCH::field::BHEXPIRY()).is_empty() ||
-               b.EXPIREDBATCH(date, rt::Value(false)) || b.NEAREXPIREDBATCH(date, rt::Value(false));
+        return b.get(BATCH::Fld::BHEXPIRY()).is_empty() || b.EXPIREDBATCH(date, rt::Value(false)) ||
+               b.NEAREXPIREDBATCH(date, rt::Value(false));
     }
     return true;
 }
@@ -110,16 +109,14 @@ rt::Value EBATCHARRPXSLE::FILLBATCHES(rt::Args a) {
     TBTABLE* list = table();
     if (!rows) return rt::Value(true);
     rows->CLEAR();
-    BATCH* batches =
-        list ? as<BATCH>(get_if(rt::Value(list), names::ui_window::FILTERARRAYBROWSER::ODBFSERVER())) : nullptr;
+    BATCH* batches = list ? as<BATCH>(get_if(rt::Value(list), ui::FILTERARRAYBROWSER::Msg::ODBFSERVER())) : nullptr;
     if (batches && batches->used() && !rt::alltrim(code).empty()) {
         // The fill walks an order whose key begins with the product code.
         if (int_of(rt::send(*batches, dbf::msg::INDEXORD())) == 0) batches->SETORDER(rt::Value("BH_PX"), rt::Value());
         rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
         batches->seek(rt::Value(code), true);
         const std::string want = rt::alltrim(code);
-        while (!batches->eof() &&
-               rt::alltrim(rt::string_or_empty(batches->get(names::tables_common::BATCH::field::BHPDCODE()))) == want) {
+        while (!batches->eof() && rt::alltrim(rt::string_or_empty(batches->get(BATCH::Fld::BHPDCODE()))) == want) {
             if (listed(*batches, given, mode, date, qty(a[4]), qty(a[5]))) rows->ADDREC();
             batches->skip(1);
         }
@@ -143,8 +140,8 @@ bool EBATCHARRPXSLE::TBSEEK() {
         rows->go_to(rows->last_rec() + 1);
         ok = true;
     } else {
-        ok = truthy(rt::send(*this, names::ui_picklists::EBATCHARRPXSLE::SERVERSEEK(),
-                             {rt::Value(CTAG + typed), rt::Value(false)})) ||
+        ok = truthy(
+                 rt::send(*this, ui::EBATCHARRPXSLE::Msg::SERVERSEEK(), {rt::Value(CTAG + typed), rt::Value(false)})) ||
              ALLOWNEW;
     }
     rt::settings().softseek = soft;

@@ -2,20 +2,20 @@
 
 #include "core/browsecolumn.h"
 #include "core/filesystem.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "core/serverhelp.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/ui_core/value.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_picklists/cls.h"
-#include "names/ui_picklists/field.h"
-#include "names/ui_picklists/fn.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/core/names.value.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
+#include "ui/picklists/names.cls.h"
+#include "ui/picklists/names.field.h"
+#include "ui/picklists/names.fn.h"
 
 namespace ui {
 

@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "names/core/cls.h"
-#include "names/ui_picklists/INFORMATIONWINDOW.h"
-#include "names/ui_picklists/TAXDETAILWINDOW.h"
-#include "names/ui_picklists/cls.h"
-#include "names/ui_picklists/msg.h"
+#include "core/names.cls.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
 #include "ui/classdef.h"
+#include "ui/picklists/infowin.names.h"
+#include "ui/picklists/names.cls.h"
+#include "ui/picklists/names.msg.h"
 #include "ui/windecl.h"
 #include "util/windowhooks.h"
 
@@ -98,11 +97,10 @@ std::pair<std::string, int> arrange_string(const std::string& text, int width) {
 
 rt::Value INFORMATIONWINDOW::INIT(rt::Args a) {
     begin(INFORMATIONWINDOW_decl::kWindow, a);
-    rt::assign(ui::control(*this, names::ui_picklists::INFORMATIONWINDOW::control::ODCMLEINFORMATION()),
-               gui::msg::FONT(), font_of("Courier New", 8, false));
+    rt::assign(ui::control(*this, ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::FONT(),
+               font_of("Courier New", 8, false));
     rt::Value bold = font_of("Microsoft Sans Serif", 8, true);
-    for (rt::Symbol m : {names::ui_picklists::INFORMATIONWINDOW::control::OCCPBOK(),
-                         names::ui_picklists::INFORMATIONWINDOW::control::OCCPBCANCEL()})
+    for (rt::Symbol m : {ui::INFORMATIONWINDOW::Ctl::OCCPBOK(), ui::INFORMATIONWINDOW::Ctl::OCCPBCANCEL()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
     finish(INFORMATIONWINDOW_decl::kWindow, a);
     return rt::Value();
@@ -111,15 +109,14 @@ rt::Value INFORMATIONWINDOW::INIT(rt::Args a) {
 rt::Value INFORMATIONWINDOW::SETDOSFONT(rt::Args) {
     rt::Value f(
         rt::create(names::core::cls::TBFONT(), {rt::Value(), rt::Value(12), rt::Value("Courier New"), rt::Value(255)}));
-    rt::assign(ui::control(*this, names::ui_picklists::INFORMATIONWINDOW::control::ODCMLEINFORMATION()),
-               gui::msg::FONT(), f);
+    rt::assign(ui::control(*this, ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::FONT(), f);
     return rt::Value();
 }
 
 rt::Value INFORMATIONWINDOW::SHOW(rt::Args a) {
     SETDOSFONT({});
-    rt::assign(ui::control(*this, names::ui_picklists::INFORMATIONWINDOW::control::ODCMLEINFORMATION()),
-               gui::msg::TEXTVALUE(), rt::Value(rt::string_or_empty(a[1])));
+    rt::assign(ui::control(*this, ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE(),
+               rt::Value(rt::string_or_empty(a[1])));
     OWNERWINDOW = owner();
     rt::assign(*this, gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[2])));
     return TBDATADIALOG::SHOW({a[0]});
@@ -128,8 +125,7 @@ rt::Value INFORMATIONWINDOW::SHOW(rt::Args a) {
 rt::Value INFORMATIONWINDOW::PBOK(rt::Args) {
     rt::Ref<INFORMATIONWINDOW> keep(this);
     rt::Value text =
-        rt::access(ui::control(*this, names::ui_picklists::INFORMATIONWINDOW::control::ODCMLEINFORMATION()),
-                   gui::msg::TEXTVALUE());
+        rt::access(ui::control(*this, ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE());
     rt::Value caption(this->caption());
     rt::Value owner = OWNERWINDOW;
     rt::send(*this, gui::msg::ENDWINDOW());
@@ -149,12 +145,10 @@ rt::Value INFORMATIONWINDOW::set_NEWSIZE(const rt::Value& d) {
     const double fy = static_cast<double>(want.height - 70) / (now.height - 70);
     const double fx = static_cast<double>(want.width - 60) / (now.width - 60);
     rt::assign(*this, gui::msg::SIZE(), gui::make_dimension(want));
-    for (rt::Symbol m : {names::ui_picklists::INFORMATIONWINDOW::control::ODCMLEINFORMATION(),
-                         names::ui_picklists::INFORMATIONWINDOW::control::ODCGRPINFO()})
+    for (rt::Symbol m : {ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION(), ui::INFORMATIONWINDOW::Ctl::ODCGRPINFO()})
         if (gui::Element* e = element(*this, m))
             resize_to(e, {scaled(e->size().width, fx), scaled(e->size().height, fy)});
-    for (rt::Symbol m : {names::ui_picklists::INFORMATIONWINDOW::control::OCCPBOK(),
-                         names::ui_picklists::INFORMATIONWINDOW::control::OCCPBCANCEL()})
+    for (rt::Symbol m : {ui::INFORMATIONWINDOW::Ctl::OCCPBOK(), ui::INFORMATIONWINDOW::Ctl::OCCPBCANCEL()})
         if (gui::Element* e = element(*this, m)) move_to(e, {scaled(e->origin().x, fx), e->origin().y});
     return d;
 }
@@ -163,7 +157,7 @@ rt::Value INFORMATIONWINDOW::set_NEWSIZE(const rt::Value& d) {
 
 rt::Value TAXDETAILWINDOW::INIT(rt::Args a) {
     begin(TAXDETAILWINDOW_decl::kWindow, a, true);
-    rt::assign(ui::control(*this, names::ui_picklists::TAXDETAILWINDOW::control::ODCTAXTYPEDESC()), gui::msg::FONT(),
+    rt::assign(ui::control(*this, ui::TAXDETAILWINDOW::Ctl::ODCTAXTYPEDESC()), gui::msg::FONT(),
                font_of("Arial", 7, true));
     finish(TAXDETAILWINDOW_decl::kWindow, a);
     return rt::Value();
@@ -177,7 +171,7 @@ rt::Value TAXDETAILWINDOW::SHOW(rt::Args a) {
             text += lines + "\r\n";
             NOOFLINES += pieces + 1;
         }
-    rt::Value desc = ui::control(*this, names::ui_picklists::TAXDETAILWINDOW::control::ODCTAXTYPEDESC());
+    rt::Value desc = ui::control(*this, ui::TAXDETAILWINDOW::Ctl::ODCTAXTYPEDESC());
     rt::assign(desc, gui::msg::CAPTION(), rt::Value(text));
     const int ht = NOOFLINES * 11;
     const int area = std::max(ht, 80);

@@ -3,13 +3,13 @@
 #include <iterator>
 #include <string_view>
 
-#include "names/ui_picklists/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
+#include "ui/picklists/names.setting.h"
 
 namespace ui {
 

@@ -14,5 +14,9 @@ inline const rt::Symbol& DIRECTPTLIST() { return "DIRECTPTLIST"_sym; }
 inline const rt::Symbol& USECASHREGNO() { return "USECASHREGNO"_sym; }
 inline const rt::Symbol& PTPRMPT() { return "PTPRMPT"_sym; }
 inline const rt::Symbol& HIDEMENUWINDOW() { return "HIDEMENUWINDOW"_sym; }
+inline const rt::Symbol& GENERICPRMPT() { return "GENERICPRMPT"_sym; }
+inline const rt::Symbol& UDF1PRMPT() { return "UDF1PRMPT"_sym; }
+inline const rt::Symbol& UDF2PRMPT() { return "UDF2PRMPT"_sym; }
+inline const rt::Symbol& SCHEDULEDPRMPT() { return "SCHEDULEDPRMPT"_sym; }
 
 }  // namespace names::ui_picklists::setting

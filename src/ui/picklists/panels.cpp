@@ -3,25 +3,24 @@
 #include "core/context.h"
 #include "core/serverhelp.h"
 #include "core/ui.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/platform_gui/BUTTON.h"
-#include "names/platform_gui/SHELLWINDOW.h"
-#include "names/platform_gui/msg.h"
-#include "names/tables/setting.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_picklists/CMAINOPTIONWINDOW.h"
-#include "names/ui_picklists/MAINOPTIONWINDOW.h"
-#include "names/ui_picklists/msg.h"
-#include "names/ui_picklists/setting.h"
+#include "platform/dbf/classes.names.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/dispatch.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.msg.h"
+#include "platform/gui/shell.names.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
+#include "tables/names.setting.h"
 #include "ui/classdef.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/picklists/names.msg.h"
+#include "ui/picklists/names.setting.h"
+#include "ui/picklists/panels.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -716,7 +715,7 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
     const bool qx = second_edition();
     rt::assign(self, gui::msg::CAPTION(), rt::Value("MENU"));
     rt::Value hl = gui::make_hyperlabel(rt::Symbol(qx ? "CMAINOPTIONWINDOW" : "MAINOPTIONWINDOW"), "MENU");
-    rt::assign(hl, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), rt::Value("Main Option Window"));
+    rt::assign(hl, HYPERLABEL::Msg::HELPCONTEXT(), rt::Value("Main Option Window"));
     rt::assign(self, gui::msg::HYPERLABEL(), hl);
     // The buttons' help contexts and tooltips (their descriptions).
     for (const ControlDecl& c : decl_of(qx).controls) {
@@ -725,7 +724,7 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
         const char* help =
             qx ? lookup(CMAINOPTIONWINDOW_decl::kHelp, c.member) : lookup(MAINOPTIONWINDOW_decl::kHelp, c.member);
         rt::Value bhl = get_if(b, gui::msg::HYPERLABEL());
-        if (help && bhl.is_object()) rt::assign(bhl, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), rt::Value(help));
+        if (help && bhl.is_object()) rt::assign(bhl, HYPERLABEL::Msg::HELPCONTEXT(), rt::Value(help));
         if (c.description) set_if(b, gui::msg::TOOLTIPTEXT(), rt::Value(c.description));
     }
     if (rt::Value* slot = g_slots[qx ? 1 : 0]) *slot = self;
@@ -733,19 +732,15 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
     if (menu.is_object()) set_if(owner(), gui::msg::MENU(), menu);
     if (qx) {
         if (!tables::sys_flag(names::tables::setting::USEEXPIRY())) {
-            send_if(ui::control(*this, names::ui_picklists::CMAINOPTIONWINDOW::control::OCCEXPIRYREPOWIN_COMPPDWISE()),
-                    gui::msg::DISABLE());
-            send_if(ui::control(*this, names::ui_picklists::MAINOPTIONWINDOW::control::ODCLABEL109()),
-                    gui::msg::DISABLE());
+            send_if(ui::control(*this, ui::CMAINOPTIONWINDOW::Ctl::OCCEXPIRYREPOWIN_COMPPDWISE()), gui::msg::DISABLE());
+            send_if(ui::control(*this, ui::MAINOPTIONWINDOW::Ctl::ODCLABEL109()), gui::msg::DISABLE());
         }
-        rt::assign(ui::control(*this, names::ui_picklists::MAINOPTIONWINDOW::control::ODCLABEL115()),
-                   gui::msg::CAPTION(),
+        rt::assign(ui::control(*this, ui::MAINOPTIONWINDOW::Ctl::ODCLABEL115()), gui::msg::CAPTION(),
                    rt::Value(rt::alltrim(tables::sys_text(names::ui_picklists::setting::PTPRMPT())) + " Query"));
     }
-    rt::assign(
-        ui::control(*this, names::ui_picklists::MAINOPTIONWINDOW::control::OCCCHANGECOMPANY()), gui::msg::CAPTION(),
-        rt::Value(
-            shown_name(rt::string_or_text(get_if(GOCURCOMPANY, names::platform_gui::msg::NAME(), rt::Value(""))))));
+    rt::assign(ui::control(*this, ui::MAINOPTIONWINDOW::Ctl::OCCCHANGECOMPANY()), gui::msg::CAPTION(),
+               rt::Value(shown_name(
+                   rt::string_or_text(get_if(GOCURCOMPANY, names::platform_gui::msg::NAME(), rt::Value(""))))));
     ADDIMAGES({});
     return r;
 }
@@ -757,7 +752,7 @@ rt::Value MAINOPTIONWINDOW::ADDIMAGES(rt::Args) {
                              : lookup(MAINOPTIONWINDOW_decl::kPictures, c.member);
         if (!pic || !rt::is_class(rt::Symbol(pic))) continue;
         if (rt::Ref<rt::Object> bmp = rt::try_create(rt::Symbol(pic)))
-            set_if(ui::control(*this, rt::Symbol(c.member)), names::platform_gui::BUTTON::IMAGE(), rt::Value(bmp));
+            set_if(ui::control(*this, rt::Symbol(c.member)), ::gui::BUTTON::Msg::IMAGE(), rt::Value(bmp));
     }
     return rt::Value(true);
 }
@@ -801,7 +796,7 @@ bool MAINOPTIONWINDOW::PBEXIT() {
     if (rt::is_true(rt::send(*box, gui::msg::SHOW()))) {
         rt::Value main = owner();
         rt::send(*this, gui::msg::DESTROY());
-        send_if(main, names::platform_gui::SHELLWINDOW::CLOSEALLCHILDREN());
+        send_if(main, ::gui::SHELLWINDOW::Msg::CLOSEALLCHILDREN());
         send_if(main, gui::msg::ENDWINDOW());
     }
     return false;
@@ -830,7 +825,7 @@ rt::Value MAINOPTIONWINDOW::STRUCTUREVERIFY(rt::Args) {
 bool MAINOPTIONWINDOW::command(rt::Symbol name) {
     rt::Ref<MAINOPTIONWINDOW> keep(this);
     // Exit and Destroy go straight to their methods, without the minimising.
-    if (name.is_null() || name == names::ui_picklists::MAINOPTIONWINDOW::PBEXIT() || name == gui::msg::DESTROY())
+    if (name.is_null() || name == ui::MAINOPTIONWINDOW::Msg::PBEXIT() || name == gui::msg::DESTROY())
         return gui::run_command(*this, name);
     if (!minimised()) rt::send(*this, gui::msg::SHOW(), {rt::Value(static_cast<int>(gui::kShowMinimized))});
     bool done = gui::run_command(*this, name);

@@ -3,34 +3,6 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/INTCRDR.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/STOCKDETAILSERVER.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_second_edition_sales/C_CNHDR.h"
-#include "names/tables_second_edition_sales/C_SRHDR.h"
-#include "names/tables_second_edition_sales/RETURNHDRSERVER.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/trade/field.h"
-#include "names/trade_inquiryqx/field.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_picklists/CFILTERCHLNDTLSERVER.h"
-#include "names/ui_picklists/CFILTERCRDRDTLSERVER.h"
-#include "names/ui_picklists/CPENDCRDRDTLARRAYBROWSER.h"
-#include "names/ui_picklists/EBATCHARRPXSLE.h"
-#include "names/ui_picklists/PINVPENDCHLNARRAYBROWSER.h"
-#include "names/ui_picklists/PURCHORDERARRAYBROWSER.h"
-#include "names/ui_picklists/cls.h"
-#include "names/ui_picklists/control.h"
-#include "names/ui_picklists/field.h"
-#include "names/ui_picklists/var.h"
-#include "names/ui_window/TBTABLE.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -39,13 +11,36 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/views/stockviews.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "trade/inquiryqx/names.field.h"
+#include "trade/names.field.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.field.h"
+#include "ui/picklists/batchlookup.names.h"
+#include "ui/picklists/names.cls.h"
+#include "ui/picklists/names.control.h"
+#include "ui/picklists/names.field.h"
+#include "ui/picklists/names.var.h"
+#include "ui/picklists/pendinglists.names.h"
+#include "ui/window/table.names.h"
 #include "util/words.h"
 
 namespace ui {
@@ -64,8 +59,8 @@ std::string six_of(const rt::Value& v) {
     return tables::six_digits(rt::Value(rt::alltrim(rt::string_or_text(v))));
 }
 
-rt::Ref<DBFSERVER> open_ordered(const char* cls, const char* order, bool readonly = false) {
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol(cls), {rt::Value(), rt::Value(), rt::Value(readonly)});
+rt::Ref<DBFSERVER> open_ordered(const rt::Symbol& cls, const char* order, bool readonly = false) {
+    rt::Ref<rt::Object> o = rt::create(cls, {rt::Value(), rt::Value(), rt::Value(readonly)});
     auto t = rt::ref_cast<DBFSERVER>(o);
     if (t && t->used() && order) t->SETORDER(rt::Value(order), rt::Value());
     return t;
@@ -95,20 +90,20 @@ rt::Value CFILTERCHLNDTLSERVER::CLOSE() {
 }
 
 rt::Value CFILTERCHLNDTLSERVER::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, field(field_index(names::ui_picklists::EBATCHARRPXSLE::PDCD())),
+    return tables::attached_field(PD1MSTTBL, field(field_index(ui::EBATCHARRPXSLE::Msg::PDCD())),
                                   names::ui_lookups::field::PDNAME());
 }
 
 rt::Value CFILTERCHLNDTLSERVER::PACKING() {
-    return tables::attached_field(PD1MSTTBL, field(field_index(names::ui_picklists::EBATCHARRPXSLE::PDCD())),
-                                  names::tables_common::PRODUCT::field::PDPACKING());
+    return tables::attached_field(PD1MSTTBL, field(field_index(ui::EBATCHARRPXSLE::Msg::PDCD())),
+                                  PRODUCT::Fld::PDPACKING());
 }
 
 // ---- CFILTERCRDRDTLSERVER -------------------------------------------------------------------
 
 rt::Value CFILTERCRDRDTLSERVER::INIT(rt::Args a) {
-    PD1MSTTBL = rt::Value(open_ordered("PRODUCT", "PD_CD"));
-    CDTBL = rt::Value(open_ordered("C_CNDTL", "CD_NO"));
+    PD1MSTTBL = rt::Value(open_ordered(names::tables_common::cls::PRODUCT(), "PD_CD"));
+    CDTBL = rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO"));
     return FILTERARRAYSERVER::INIT({a[0]});
 }
 
@@ -143,8 +138,7 @@ bool CFILTERCRDRDTLSERVER::product() {
 
 std::string CFILTERCRDRDTLSERVER::CDPRMPT() {
     DBFSERVER* notes = tables::table_of(CDTBL);
-    if (note_line() && rt::string_or_empty(notes->get(names::tables_exchange::CNDTLLP::field::CDRTTYPE())) == "M")
-        return "ToRepl";
+    if (note_line() && rt::string_or_empty(notes->get(CNDTLLP::Fld::CDRTTYPE())) == "M") return "ToRepl";
     return "ToAdj ";
 }
 
@@ -158,7 +152,7 @@ std::string CFILTERCRDRDTLSERVER::PDNAME() {
 
 rt::Value CFILTERCRDRDTLSERVER::PACKING() {
     if (!product()) return rt::Value("");
-    return tables::table_of(PD1MSTTBL)->get(names::tables_common::PRODUCT::field::PDPACKING());
+    return tables::table_of(PD1MSTTBL)->get(PRODUCT::Fld::PDPACKING());
 }
 
 std::string CFILTERCRDRDTLSERVER::STRIPTABQTY() {
@@ -168,7 +162,7 @@ std::string CFILTERCRDRDTLSERVER::STRIPTABQTY() {
 
 double CFILTERCRDRDTLSERVER::CDABSAMOUNT() {
     if (!note_line()) return 0;
-    rt::Value v = tables::table_of(CDTBL)->get(names::tables_common::STOCKDETAILSERVER::AMOUNT());
+    rt::Value v = tables::table_of(CDTBL)->get(STOCKDETAILSERVER::Msg::AMOUNT());
     return v.is_number() ? std::fabs(v.number_value()) : 0;
 }
 
@@ -216,22 +210,23 @@ rt::Value PendingArrayList::KEYDOWN(gui::KEYEVENT* e) {
 int CPENDCRDRDTLARRAYBROWSER::gui_f5() { return gui::VK_F5; }
 
 rt::Array CPENDCRDRDTLARRAYBROWSER::BROWSERCOLS() {
-    return rt::Array{pcol("Type", names::ui_picklists::CFILTERCRDRDTLSERVER::CDPRMPT(), 8),
-                     pcol("Seq No.", names::ui_picklists::CFILTERCRDRDTLSERVER::CDPRNSEQNO(), 9),
-                     pcol("Date", names::ui_picklists::CFILTERCRDRDTLSERVER::CDDATEYY(), 9),
+    return rt::Array{pcol("Type", ui::CFILTERCRDRDTLSERVER::Msg::CDPRMPT(), 8),
+                     pcol("Seq No.", ui::CFILTERCRDRDTLSERVER::Msg::CDPRNSEQNO(), 9),
+                     pcol("Date", ui::CFILTERCRDRDTLSERVER::Msg::CDDATEYY(), 9),
                      pcol("Product Name", names::trade_inquiryqx::field::PDNAME(), 22),
-                     pcol("Packing", names::ui_picklists::CFILTERCHLNDTLSERVER::PACKING(), 8),
+                     pcol("Packing", ui::CFILTERCHLNDTLSERVER::Msg::PACKING(), 8),
                      pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
-                     pcol("Qty", names::ui_picklists::CFILTERCRDRDTLSERVER::STRIPTABQTY(), 11),
-                     pcol("Amount", names::ui_picklists::CFILTERCRDRDTLSERVER::CDABSAMOUNT(), 9),
-                     pcol("Scheme", names::ui_picklists::CFILTERCRDRDTLSERVER::CDSCHEME(), 9)};
+                     pcol("Qty", ui::CFILTERCRDRDTLSERVER::Msg::STRIPTABQTY(), 11),
+                     pcol("Amount", ui::CFILTERCRDRDTLSERVER::Msg::CDABSAMOUNT(), 9),
+                     pcol("Scheme", ui::CFILTERCRDRDTLSERVER::Msg::CDSCHEME(), 9)};
 }
 
 rt::Value CPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
-    CHTBL = PURCHASEFLAG ? rt::Value(open_ordered("C_CNHDR", "CN_NO", true))
-                         : rt::Value(open_ordered("C_RETHDR", "RET_NO", true));
+    CHTBL = PURCHASEFLAG ? rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNHDR(), "CN_NO", true))
+                         : rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_RETHDR(), "RET_NO", true));
     rt::Value lines(rt::create(names::tables_common::cls::STOCKDETAILSERVER()));
-    rt::assign(lines, names::ui_picklists::CFILTERCRDRDTLSERVER::CDTBL(), rt::Value(open_ordered("C_CNDTL", "CD_NO")));
+    rt::assign(lines, ui::CFILTERCRDRDTLSERVER::Msg::CDTBL(),
+               rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO")));
     ODBFSERVER = lines;
     OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CFILTERCRDRDTLSERVER(), {ODBFSERVER}));
     ABROWSERCOL = rt::Value(BROWSERCOLS());
@@ -240,7 +235,7 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
         if (TBBROWSER* g = grid())
             g->ADDCRDRDTLBROWSERCOLORS({get_if(get_if(FOREIGNSLE, names::ui_picklists::var::METHODOWNER()),
                                                names::ui_picklists::var::MRETSR()),
-                                        rt::Value(names::ui_picklists::CFILTERCRDRDTLSERVER::STRIPTABQTY())});
+                                        rt::Value(ui::CFILTERCRDRDTLSERVER::Msg::STRIPTABQTY())});
     ADDCONTROLS({});
     return r;
 }
@@ -268,26 +263,21 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::TBSHOW(rt::Args a) {
                                 rt::string_or_text(row(names::ui_picklists::field::STSEQSR())) +
                                 six_of(row(names::ui_picklists::field::STSEQNO()))),
                       false);
-        rt::assign(
-            ODCTXTCRDRAMT, gui::msg::CAPTION(),
-            rt::Value("Cr/Dr Amt =" +
-                      rt::transform(headers->get(names::tables_accounts::INTCRDR::field::NETAMT()), "9999999.99")));
-        rt::assign(
-            ODCTXTREPLAMT, gui::msg::CAPTION(),
-            rt::Value("Repl.Bal. =" +
-                      rt::transform(headers->get(names::tables_second_edition_sales::C_CNHDR::field::REPLBALAMT()),
-                                    "9999999.99")));
+        rt::assign(ODCTXTCRDRAMT, gui::msg::CAPTION(),
+                   rt::Value("Cr/Dr Amt =" + rt::transform(headers->get(INTCRDR::Fld::NETAMT()), "9999999.99")));
+        rt::assign(ODCTXTREPLAMT, gui::msg::CAPTION(),
+                   rt::Value("Repl.Bal. =" + rt::transform(headers->get(C_CNHDR::Fld::REPLBALAMT()), "9999999.99")));
     }
-    return send_if(rt::Value(this), names::ui_window::TBTABLE::TBDISPLAY(), a);
+    return send_if(rt::Value(this), ui::TBTABLE::Msg::TBDISPLAY(), a);
 }
 
 rt::Value CPENDCRDRDTLARRAYBROWSER::KEYF6CLEARALLCRDRDTL(rt::Args) {
     rt::Ref<CPENDCRDRDTLARRAYBROWSER> keep(this);
     rt::Value edit = FOREIGNSLE, owner = edit_owner();
-    send_if(method_owner(), names::ui_picklists::CPENDCRDRDTLARRAYBROWSER::KEYF6CLEARALLCRDRDTL(),
+    send_if(method_owner(), ui::CPENDCRDRDTLARRAYBROWSER::Msg::KEYF6CLEARALLCRDRDTL(),
             {row(names::ui_picklists::field::STSR()), row(names::ui_picklists::field::STSEQSR()),
              row(names::ui_picklists::field::STSEQNO()), edit});
-    send_if(owner, names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
+    send_if(owner, ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
     return rt::Value(true);
 }
 
@@ -314,7 +304,9 @@ PendingArrayList::ClearKey ChallanList::clear_key() const {
 
 rt::Value ChallanList::build(rt::Args a, bool purchase) {
     purchase_ = purchase;
-    ODBFSERVER = rt::Value(open_ordered(purchase ? "C_PKDTL" : "C_SPKDTL", purchase ? "LD_SUP" : "PK_CU"));
+    ODBFSERVER = rt::Value(open_ordered(purchase ? names::tables_second_edition_stock::cls::C_PKDTL()
+                                                 : names::tables_second_edition_stock::cls::C_SPKDTL(),
+                                        purchase ? "LD_SUP" : "PK_CU"));
     OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CFILTERCHLNDTLSERVER(),
                                         {ODBFSERVER, rt::Value(rt::create(names::tables_common::cls::PRODUCT()))}));
     // The purchase challans' lines name their fields LD..., the sales challans' PK....
@@ -325,7 +317,7 @@ rt::Value ChallanList::build(rt::Args a, bool purchase) {
     ABROWSERCOL = rt::Value(rt::Array{
         pcol("Chln No.", names::ui_picklists::field::CHALANNO(), 10), pcol("Date", date, 11),
         pcol("Product Name", names::trade_inquiryqx::field::PDNAME(), 25),
-        pcol("Packing", names::ui_picklists::CFILTERCHLNDTLSERVER::PACKING(), 8),
+        pcol("Packing", ui::CFILTERCHLNDTLSERVER::Msg::PACKING(), 8),
         pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
         pcol("Tot.Qty1", names::trade::field::TOTQTY1(), 10), pcol("Tot.Qty2", names::trade::field::TOTQTY2(), 10),
         pcol("Due Qty1", names::ui_picklists::field::PENDQTY1(), 10),
@@ -337,8 +329,7 @@ rt::Value ChallanList::build(rt::Args a, bool purchase) {
 rt::Value ChallanList::CLEARALLCHLN(rt::Args) {
     const rt::Symbol& sr = purchase_ ? names::ui_picklists::field::LDSSR() : names::ui_picklists::field::PKSSR();
     const rt::Symbol& no = purchase_ ? names::ui_picklists::field::LDSEQNO() : names::ui_picklists::field::PKSEQNO();
-    send_if(edit_owner(), names::ui_picklists::PINVPENDCHLNARRAYBROWSER::CLEARALLCHLN(),
-            {row(sr), rt::Value(six_of(row(no)))});
+    send_if(edit_owner(), ui::PINVPENDCHLNARRAYBROWSER::Msg::CLEARALLCHLN(), {row(sr), rt::Value(six_of(row(no)))});
     return rt::Value(true);
 }
 
@@ -351,20 +342,20 @@ PendingArrayList::ClearKey PURCHORDERARRAYBROWSER::clear_key() const {
 rt::Value PURCHORDERARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(), rt::Value("Purchase Order"));
     rt::Value lines(rt::create(names::tables_common::cls::C_FDDTL()));
-    rt::assign(lines, names::ui_picklists::CFILTERCHLNDTLSERVER::PD1MSTTBL(),
-               rt::Value(open_ordered("PRODUCT", "PD_CD")));
+    rt::assign(lines, ui::CFILTERCHLNDTLSERVER::Msg::PD1MSTTBL(),
+               rt::Value(open_ordered(names::tables_common::cls::PRODUCT(), "PD_CD")));
     ODBFSERVER = lines;
-    ABROWSERCOL = rt::send(lines, names::tables_common::C_FDDTL::PURCHORDERBROWSERCOLS());
+    ABROWSERCOL = rt::send(lines, C_FDDTL::Msg::PURCHORDERBROWSERCOLS());
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
 rt::Value PURCHORDERARRAYBROWSER::KEYF12CLEARALLPORDER(rt::Args) {
     rt::Ref<PURCHORDERARRAYBROWSER> keep(this);
     rt::Value edit = FOREIGNSLE, owner = edit_owner();
-    send_if(method_owner(), names::ui_picklists::PURCHORDERARRAYBROWSER::KEYF12CLEARALLPORDER(),
+    send_if(method_owner(), ui::PURCHORDERARRAYBROWSER::Msg::KEYF12CLEARALLPORDER(),
             {row(names::ui_picklists::field::FDSSR()), rt::Value(six_of(row(names::ui_picklists::field::FDSEQNO()))),
              edit});
-    send_if(owner, names::ui_dialogs::PARAMETERDATAWINDOW::PUSHEXITBUTTON());
+    send_if(owner, ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
     return rt::Value(true);
 }
 
@@ -373,7 +364,7 @@ rt::Value PURRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(),
                rt::Value(option == 1 ? "Purchase Return Entry No. to Adjust" : "Replacement Note to Adjust"));
     ODBFSERVER = rt::Value(rt::create(names::tables_second_edition_sales::cls::C_CNHDR()));
-    ABROWSERCOL = rt::send(ODBFSERVER, names::tables_second_edition_sales::RETURNHDRSERVER::GETBROWSERCOLS(),
+    ABROWSERCOL = rt::send(ODBFSERVER, RETURNHDRSERVER::Msg::GETBROWSERCOLS(),
                            {rt::Value(option), rt::Value(true), rt::Value(false)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
@@ -383,7 +374,7 @@ rt::Value WINVRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(),
                rt::Value(option == 1 ? "Sales Return Entry No. to Adjust" : "Replacement Note to Adjust"));
     ODBFSERVER = rt::Value(rt::create(names::tables_second_edition_sales::cls::C_RETHDR()));
-    ABROWSERCOL = rt::send(ODBFSERVER, names::tables_second_edition_sales::RETURNHDRSERVER::GETBROWSERCOLS(),
+    ABROWSERCOL = rt::send(ODBFSERVER, RETURNHDRSERVER::Msg::GETBROWSERCOLS(),
                            {rt::Value(option), rt::Value(false), rt::Value(false)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
@@ -391,14 +382,14 @@ rt::Value WINVRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
 rt::Value SRETARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(), rt::Value("Sale Return Entry No. to Adjust"));
     ODBFSERVER = rt::Value(rt::create(names::tables_second_edition_sales::cls::C_SRHDR()));
-    ABROWSERCOL = rt::send(ODBFSERVER, names::tables_second_edition_sales::C_SRHDR::SRETBROWSERCOLS());
+    ABROWSERCOL = rt::send(ODBFSERVER, C_SRHDR::Msg::SRETBROWSERCOLS());
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
 rt::Value SUPPLIERARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(), rt::Value("Supplier List"));
     ODBFSERVER = rt::Value(rt::create(names::tables_common::cls::SUPPLIER()));
-    ABROWSERCOL = rt::send(ODBFSERVER, names::tables_common::SUPPLIER::PARTYBROWSERCOLS(), {rt::Value(true)});
+    ABROWSERCOL = rt::send(ODBFSERVER, SUPPLIER::Msg::PARTYBROWSERCOLS(), {rt::Value(true)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 

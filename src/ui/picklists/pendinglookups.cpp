@@ -3,30 +3,31 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "admin/names.field.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
-#include "names/admin/field.h"
-#include "names/core/cls.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/DXIHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_documents/FORMHDR.h"
-#include "names/tables_second_edition_sales/C_NCHDR.h"
-#include "names/tables_second_edition_sales/C_RCDTL.h"
-#include "names/tables_second_edition_sales/C_SRHDR.h"
-#include "names/tables_second_edition_stock/C_FHHDR.h"
-#include "names/ui_picklists/cls.h"
-#include "names/ui_picklists/field.h"
-#include "names/ui_window/FILTERARRAYBROWSER.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/vatform.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/formreg.names.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/receipt.names.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-stock/smallstock.names.h"
+#include "trade/names.field.h"
 #include "ui/classdef.h"
 #include "ui/grid/arrays.h"
+#include "ui/picklists/names.cls.h"
+#include "ui/picklists/names.field.h"
 #include "ui/window/table.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 
 namespace ui {
@@ -282,7 +283,7 @@ rt::Value PendingLookup::rows() { return OSERVER; }
 
 rt::Value PendingLookup::list_table() {
     TBTABLE* t = table();
-    return t ? get_if(rt::Value(t), names::ui_window::FILTERARRAYBROWSER::ODBFSERVER()) : rt::Value();
+    return t ? get_if(rt::Value(t), ui::FILTERARRAYBROWSER::Msg::ODBFSERVER()) : rt::Value();
 }
 
 rt::Value PendingLookup::SETORDER(rt::Args) { return rt::Value(kind_->setorder); }
@@ -389,10 +390,9 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
                 const std::string sr = rt::string_or_text(field_of(h, "RETSERIES")),
                                   ssr = rt::string_or_text(field_of(h, "RETSSR")), no = six(field_of(h, "RETSEQNO"));
                 lines->seek(rt::Value(sr + ssr + no), false);
-                while (!lines->eof() &&
-                       rt::string_or_text(lines->get(names::tables_exchange::EXSTOCK::field::STSR())) == sr &&
-                       rt::string_or_text(lines->get(names::tables_exchange::EXSTOCK::field::STSEQSR())) == ssr &&
-                       six(lines->get(names::tables_exchange::EXSTOCK::field::STSEQNO())) == no) {
+                while (!lines->eof() && rt::string_or_text(lines->get(EXSTOCK::Fld::STSR())) == sr &&
+                       rt::string_or_text(lines->get(EXSTOCK::Fld::STSEQSR())) == ssr &&
+                       six(lines->get(EXSTOCK::Fld::STSEQNO())) == no) {
                     if (lines->get(names::ui_picklists::field::CDINVSSR()).is_empty() &&
                         lines->get(names::ui_picklists::field::CDINVNO()).is_empty()) {
                         arr->ADDREC();
@@ -434,19 +434,16 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
         lines->SETORDER(rt::Value("FD_NO"), rt::Value());
         const std::string supplier = rt::string_or_text(a[0]);
         headers->seek(rt::Value(supplier), true);
-        while (!headers->eof() && same_code(headers->get(names::tables_common::C_FDDTL::field::SUPCD()), supplier)) {
-            if (rt::string_or_text(headers->get(names::tables_kn_documents::FORMHDR::field::FHSR())) == "E") {
-                const std::string sr = rt::string_or_text(
-                                      headers->get(names::tables_kn_documents::FORMHDR::field::FHSR())),
-                                  ssr = rt::string_or_text(
-                                      headers->get(names::tables_second_edition_stock::C_FHHDR::field::FHSSR())),
-                                  no = six(headers->get(names::tables_kn_documents::FORMHDR::field::FHSEQNO()));
+        while (!headers->eof() && same_code(headers->get(C_FDDTL::Fld::SUPCD()), supplier)) {
+            if (rt::string_or_text(headers->get(FORMHDR::Fld::FHSR())) == "E") {
+                const std::string sr = rt::string_or_text(headers->get(FORMHDR::Fld::FHSR())),
+                                  ssr = rt::string_or_text(headers->get(C_FHHDR::Fld::FHSSR())),
+                                  no = six(headers->get(FORMHDR::Fld::FHSEQNO()));
                 lines->seek(rt::Value(sr + ssr + no), true);
-                while (!lines->eof() &&
-                       rt::string_or_text(lines->get(names::tables_common::C_FDDTL::field::FDSR())) == sr &&
-                       rt::string_or_text(lines->get(names::tables_common::C_FDDTL::field::FDSSR())) == ssr &&
-                       six(lines->get(names::tables_common::C_FDDTL::field::FDSEQNO())) == no) {
-                    if (!truthy(lines->get(names::tables_common::C_FDDTL::field::SUPPLIED()))) arr->ADDREC();
+                while (!lines->eof() && rt::string_or_text(lines->get(C_FDDTL::Fld::FDSR())) == sr &&
+                       rt::string_or_text(lines->get(C_FDDTL::Fld::FDSSR())) == ssr &&
+                       six(lines->get(C_FDDTL::Fld::FDSEQNO())) == no) {
+                    if (!truthy(lines->get(C_FDDTL::Fld::SUPPLIED()))) arr->ADDREC();
                     lines->skip(1);
                 }
             }
@@ -505,14 +502,11 @@ rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
         returns->seek(rt::Value(patient), true);
         while (!returns->eof() && same_code(returns->get(names::ui_picklists::field::PATIENT()), patient)) {
             if (rt::string_or_text(returns->get(names::admin::field::SRSERIES())) == "R") {
-                const bool pending =
-                    returns->get(names::ui_picklists::field::SHINVNO()).is_empty() &&
-                    returns->get(names::tables_second_edition_sales::C_RCDTL::field::RCNO()).is_empty() &&
-                    rt::string_or_text(returns->get(names::tables_second_edition_sales::C_SRHDR::field::POSTFLAG())) ==
-                        "I";
-                const bool kept = six(returns->get(names::tables_common::DXIHDR::field::SRNO())) == number &&
-                                  rt::string_or_text(
-                                      returns->get(names::tables_second_edition_sales::C_NCHDR::field::SRSSR())) == ssr;
+                const bool pending = returns->get(names::ui_picklists::field::SHINVNO()).is_empty() &&
+                                     returns->get(C_RCDTL::Fld::RCNO()).is_empty() &&
+                                     rt::string_or_text(returns->get(C_SRHDR::Fld::POSTFLAG())) == "I";
+                const bool kept = six(returns->get(DXIHDR::Fld::SRNO())) == number &&
+                                  rt::string_or_text(returns->get(C_NCHDR::Fld::SRSSR())) == ssr;
                 if (pending || kept) arr->ADDREC();
             }
             returns->skip(1);

@@ -1,37 +1,37 @@
 #include "ui/picklists/productbrowser.h"
 
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/dbfserver.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/trade/setting.h"
-#include "names/trade_inquiryqx/field.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
-#include "names/ui_lookups/cls.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_picklists/EBATCHARRPXSLE.h"
-#include "names/ui_picklists/PD_GPGENBARRAY.h"
-#include "names/ui_picklists/cls.h"
-#include "names/ui_picklists/field.h"
-#include "names/ui_picklists/msg.h"
-#include "names/ui_picklists/setting.h"
-#include "names/ui_picklists/upper.h"
-#include "names/ui_window/TBTABLE.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
+#include "tables/qx-masters/names.cls.h"
+#include "trade/inquiryqx/names.field.h"
+#include "trade/names.setting.h"
 #include "ui/classdef.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/arraysle.names.h"
+#include "ui/lookups/names.cls.h"
+#include "ui/lookups/names.field.h"
+#include "ui/picklists/batchlookup.names.h"
+#include "ui/picklists/names.cls.h"
+#include "ui/picklists/names.field.h"
+#include "ui/picklists/names.msg.h"
+#include "ui/picklists/names.setting.h"
+#include "ui/picklists/names.upper.h"
 #include "ui/picklists/servers.h"
+#include "ui/picklists/servers.names.h"
+#include "ui/window/table.names.h"
 
 namespace ui {
 
@@ -41,7 +41,7 @@ rt::Value col(const std::string& caption, const rt::Symbol& field, int width) {
     return rt::Value(rt::Array{rt::Value(caption), rt::Value(field), rt::Value(width)});
 }
 
-std::string prompt(const char* name) { return rt::alltrim(tables::sys_text(rt::Symbol(name))); }
+std::string prompt(const rt::Symbol& name) { return rt::alltrim(tables::sys_text(name)); }
 
 // Whether the order element asks for the name-wise list (texts compared exactly).
 bool name_wise(const rt::Value& order) {
@@ -84,7 +84,7 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
     OPD_GPGENBARRAY = a[2];
     rt::Value categories(rt::create(names::admin::upper::CATMST(), {rt::Value(), rt::Value(), rt::Value(true)}));
     rt::send(categories, dbf::msg::SETORDER(), {rt::Value("CT_CD")});
-    rt::assign(OPD_GPGENBARRAY, names::ui_picklists::PD_GPGENBARRAY::PDTYPETBL(), categories);
+    rt::assign(OPD_GPGENBARRAY, ui::PD_GPGENBARRAY::Msg::PDTYPETBL(), categories);
     PDDTLTBL = rt::Value(rt::create(names::tables_qx_masters::cls::C_PDDTL()));
 
     const rt::Array o = extra.array_value();
@@ -101,29 +101,30 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
         cols.add(col("Code", names::ui_picklists::field::PDCODE(), 8));
         cols.add(col("Name", names::trade_inquiryqx::field::PDNAME(), 30));
     }
-    const std::string generic = prompt("GENERICPRMPT");
+    const std::string generic = prompt(names::ui_picklists::setting::GENERICPRMPT());
     const std::string lt = tables::sys_text(names::ui_picklists::setting::LTABRV());
-    for (const rt::Value& c : {col("Packing", names::ui_picklists::field::PDPACKING(), 10),
-                               col("Category", names::admin::field::PDCATCD(), 10),
-                               col("Cur Stock", names::ui_picklists::field::CURQTY(), 10),
-                               col("Shelf-Id", names::ui_picklists::field::PDSHELFID(), 15),
-                               col("Company", names::ui_picklists::field::PDGPCODE(), 10),
-                               col("Company Name", names::ui_picklists::field::PDGPNAME(), 25),
-                               col(generic, names::ui_picklists::field::PDGENCODE(), 10),
-                               col(generic + " Name", names::ui_picklists::field::PDGENNAME(), 30),
-                               col("Unit", names::ui_lookups::field::UNITCD(), 10),
-                               col("Packed", names::ui_picklists::field::UNITPUR(), 12),
-                               col("Conv.Factor", names::ui_picklists::field::PDLOWUNIT(), 10),
-                               col("S.Tax", names::ui_picklists::field::PDSTXSEQNO(), 10),
-                               col("P.Tax", names::ui_picklists::field::PDPTXSEQNO(), 10),
-                               col(prompt("UDF1PRMPT"), names::ui_picklists::field::UDF1(), 20),
-                               col(prompt("UDF2PRMPT"), names::ui_picklists::field::UDF2(), 20),
-                               col(lt, names::ui_picklists::field::LT(), 5),
-                               col(lt + "Rt.", names::ui_picklists::field::LTRT(), 10),
-                               col(prompt("SCHEDULEDPRMPT"), names::tables_accounts::cls::SCHEDULE(), 10),
-                               col("Op.Stock", names::ui_picklists::field::PDOPQTY1(), 10),
-                               col("Min.Level", names::ui_picklists::field::PDMINSTOCK(), 10),
-                               col("Max.Level", names::ui_picklists::field::PDMAXSTOCK(), 10)})
+    for (const rt::Value& c :
+         {col("Packing", names::ui_picklists::field::PDPACKING(), 10),
+          col("Category", names::admin::field::PDCATCD(), 10),
+          col("Cur Stock", names::ui_picklists::field::CURQTY(), 10),
+          col("Shelf-Id", names::ui_picklists::field::PDSHELFID(), 15),
+          col("Company", names::ui_picklists::field::PDGPCODE(), 10),
+          col("Company Name", names::ui_picklists::field::PDGPNAME(), 25),
+          col(generic, names::ui_picklists::field::PDGENCODE(), 10),
+          col(generic + " Name", names::ui_picklists::field::PDGENNAME(), 30),
+          col("Unit", names::ui_lookups::field::UNITCD(), 10),
+          col("Packed", names::ui_picklists::field::UNITPUR(), 12),
+          col("Conv.Factor", names::ui_picklists::field::PDLOWUNIT(), 10),
+          col("S.Tax", names::ui_picklists::field::PDSTXSEQNO(), 10),
+          col("P.Tax", names::ui_picklists::field::PDPTXSEQNO(), 10),
+          col(prompt(names::ui_picklists::setting::UDF1PRMPT()), names::ui_picklists::field::UDF1(), 20),
+          col(prompt(names::ui_picklists::setting::UDF2PRMPT()), names::ui_picklists::field::UDF2(), 20),
+          col(lt, names::ui_picklists::field::LT(), 5),
+          col(lt + "Rt.", names::ui_picklists::field::LTRT(), 10),
+          col(prompt(names::ui_picklists::setting::SCHEDULEDPRMPT()), names::tables_accounts::cls::SCHEDULE(), 10),
+          col("Op.Stock", names::ui_picklists::field::PDOPQTY1(), 10),
+          col("Min.Level", names::ui_picklists::field::PDMINSTOCK(), 10),
+          col("Max.Level", names::ui_picklists::field::PDMAXSTOCK(), 10)})
         cols.add(c);
     if (tables::sys_flag(names::trade::setting::ITEMBYLOTNO()))
         cols.add(col("Lot.No", names::ui_lookups::field::LOTNO(), 15));
@@ -135,8 +136,7 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
     // Rows take the colour of their category (a category table that could
     // not be opened colours nothing).
     if (truthy(get_if(categories, dbf::msg::USED(), rt::Value(true)))) {
-        rt::send(OPD_GPGENBARRAY, names::ui_picklists::PD_GPGENBARRAY::SETRELATION(),
-                 {categories, rt::Value("PDCATCD")});
+        rt::send(OPD_GPGENBARRAY, ui::PD_GPGENBARRAY::Msg::SETRELATION(), {categories, rt::Value("PDCATCD")});
         if (g) {
             rt::Value cond(
                 rt::create(names::ui_picklists::cls::RELATEDCOLORCONDITION(), {rt::Value("PDCATCOLOR"), categories}));
@@ -154,14 +154,14 @@ rt::Value PRODUCTBARRAYBROWSER::name_lookup() {
 rt::Value PRODUCTBARRAYBROWSER::SHOW(rt::Args a) {
     rt::Value edit = name_lookup();
     if (edit.is_object()) {
-        if (int_of(rt::access(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORD())) != 2) {
-            rt::assign(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORD(), rt::Value(2));
+        if (int_of(rt::access(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD())) != 2) {
+            rt::assign(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), rt::Value(2));
             rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
-            std::string key = rt::upper(rt::string_or_empty(rt::send(*this, names::ui_window::TBTABLE::TAG())) +
+            std::string key = rt::upper(rt::string_or_empty(rt::send(*this, ui::TBTABLE::Msg::TAG())) +
                                         rt::string_or_empty(rt::access(edit, gui::msg::VALUE())));
-            rt::send(edit, names::ui_picklists::EBATCHARRPXSLE::SERVERSEEK(), {rt::Value(key), rt::Value(true)});
+            rt::send(edit, ui::EBATCHARRPXSLE::Msg::SERVERSEEK(), {rt::Value(key), rt::Value(true)});
         }
-        rt::assign(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORD(), rt::Value(2));
+        rt::assign(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), rt::Value(2));
         rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
     }
     (void)a;
@@ -231,8 +231,8 @@ rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
         while (!batches->eof() &&
                rt::rtrim(rt::string_or_empty(batches->get(names::ui_lookups::field::BHPDCODE()))) == want) {
             if (batches->RECLOCK(rt::Value())) {
-                batches->put(names::tables_common::BATCH::field::LT(), lt);
-                batches->put(names::tables_common::BATCH::field::LTRT(), ltrt);
+                batches->put(BATCH::Fld::LT(), lt);
+                batches->put(BATCH::Fld::LTRT(), ltrt);
                 batches->COMMITANDUNLOCK();
             }
             batches->skip(1);
@@ -253,8 +253,8 @@ rt::Value PRODUCTBARRAYBROWSER::DESTROY(rt::Args a) {
         send_if(OPD_GPGENBARRAY, dbf::msg::CLOSE());
         send_if(PDDTLTBL, dbf::msg::CLOSE());
     } else if (rt::Value edit = name_lookup();
-               edit.is_object() && int_of(rt::access(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORD())) != 2) {
-        rt::assign(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBINDEXORD(), rt::Value(2));
+               edit.is_object() && int_of(rt::access(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD())) != 2) {
+        rt::assign(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), rt::Value(2));
         rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
     }
     return TBTABLEBARRAY::DESTROY(a);

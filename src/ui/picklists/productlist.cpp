@@ -7,31 +7,33 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "core/ui.h"
-#include "names/platform_gui/BARRAYSERVER.h"
-#include "names/platform_gui/cls.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/PDLINK.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/trade_inquiryqx/field.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_picklists/PRODUCTLISTBROWSER.h"
-#include "names/ui_picklists/field.h"
-#include "names/ui_picklists/upper.h"
-#include "names/ui_picklists/var.h"
-#include "names/ui_window/TBTABLE.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/arrayserver.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "trade/inquiryqx/names.field.h"
 #include "ui/classdef.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
+#include "ui/picklists/names.field.h"
+#include "ui/picklists/names.upper.h"
+#include "ui/picklists/names.var.h"
+#include "ui/picklists/productlist.names.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 
 namespace ui {
@@ -66,9 +68,8 @@ size_t map_pos(const rt::Value& map, const char* name) {
 
 // A table by class opened in an order (read-only when asked); null when it
 // did not open.
-rt::Ref<DBFSERVER> open_in(const char* cls, const char* order, bool readonly = false) {
-    return tables::open_table(rt::Symbol(cls),
-                              {rt::Value(), rt::Value(), rt::Value(readonly), rt::Value(), rt::Value(order)});
+rt::Ref<DBFSERVER> open_in(const rt::Symbol& cls, const char* order, bool readonly = false) {
+    return tables::open_table(cls, {rt::Value(), rt::Value(), rt::Value(readonly), rt::Value(), rt::Value(order)});
 }
 
 // A seek for the whole key made of the given fields: each value padded to
@@ -97,18 +98,18 @@ rt::Value PRODUCTLISTBROWSER::POSTINIT(rt::Args a) {
     DBLIBSTYLE = true;
     rt::Value r = TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(), rt::Value(300), rt::Value(), rt::Value(),
                                      rt::Value(), rt::Value(false), rt::Value(true), rt::Value(false)});
-    PDLINKTBL = rt::Value(open_in("PDLINK", "PDL_SP"));
-    PD1MSTTBL = rt::Value(open_in("PRODUCT", "PD_CD", true));
+    PDLINKTBL = rt::Value(open_in(names::tables_common::cls::PDLINK(), "PDL_SP"));
+    PD1MSTTBL = rt::Value(open_in(names::tables_common::cls::PRODUCT(), "PD_CD", true));
     return r;
 }
 
 rt::Value PRODUCTLISTBROWSER::ADDTOOLBAR(rt::Args a) {
     if (NTBBUTTONS > 0) return rt::Value(true);
     TBTABLE::ADDTOOLBAR(a);
-    if (int slot = toolbar_slot(names::ui_picklists::PRODUCTLISTBROWSER::TBEXIT()))
+    if (int slot = toolbar_slot(ui::PRODUCTLISTBROWSER::Msg::TBEXIT()))
         rt::assign(ATBBUTTONS.get(static_cast<size_t>(slot)), gui::msg::CAPTION(), rt::Value("&Ok"));
-    TBTOOLBARADD({rt::Value("Exit"), rt::Value(names::ui_picklists::PRODUCTLISTBROWSER::CLOSEWIN()), rt::Value("Exit"),
-                  rt::Value(), rt::Value(true), rt::Value(false)});
+    TBTOOLBARADD({rt::Value("Exit"), rt::Value(ui::PRODUCTLISTBROWSER::Msg::CLOSEWIN()), rt::Value("Exit"), rt::Value(),
+                  rt::Value(true), rt::Value(false)});
     TBTOOLBARSHOW({});
     return rt::Value(true);
 }
@@ -154,30 +155,26 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     auto found = [&](const char* how) {
         return rt::Array{products->get(names::ui_picklists::field::PDCODE()),
                          products->get(names::trade_inquiryqx::field::PDNAME()),
-                         products->get(names::tables_common::PRODUCT::field::PDPACKING()), rt::Value(how)};
+                         products->get(PRODUCT::Fld::PDPACKING()), rt::Value(how)};
     };
     const rt::Array none{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("")};
     if (!products) return none;
-    if (links && seek_whole(*links, {{names::tables_common::PDLINK::field::PDLSUPCODE(), supplier},
-                                     {names::tables_common::PDLINK::field::PDLSPDCODE(), code}})) {
-        const std::string linked = rt::string_or_empty(links->get(names::tables_common::PDLINK::field::PDLMPDCODE()));
-        if (!rt::alltrim(linked).empty() &&
-            seek_whole(*products, {{names::tables_common::CRDRARRAY::PDCODE(), linked}}))
+    if (links && seek_whole(*links, {{PDLINK::Fld::PDLSUPCODE(), supplier}, {PDLINK::Fld::PDLSPDCODE(), code}})) {
+        const std::string linked = rt::string_or_empty(links->get(PDLINK::Fld::PDLMPDCODE()));
+        if (!rt::alltrim(linked).empty() && seek_whole(*products, {{CRDRARRAY::Msg::PDCODE(), linked}}))
             return found("L");
         return rt::Array{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("L")};
     }
-    if (!rt::alltrim(code).empty() && seek_whole(*products, {{names::tables_common::CRDRARRAY::PDCODE(), code}}))
-        return found("C");
+    if (!rt::alltrim(code).empty() && seek_whole(*products, {{CRDRARRAY::Msg::PDCODE(), code}})) return found("C");
     rt::Array out = none;
     const std::string want_name = rt::upper(rt::alltrim(name)), want_packing = rt::upper(packing);
     products->SETORDER(rt::Value("PD_NM"), rt::Value());
     if (!want_name.empty()) {
         products->seek(rt::Value(rt::upper(name)), true);
         while (!products->eof() && upper_trim(products->get(names::trade_inquiryqx::field::PDNAME())) == want_name) {
-            if (rt::upper(rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDPACKING()))) ==
-                    want_packing ||
-                rt::upper(rt::rtrim(rt::string_or_empty(
-                    products->get(names::tables_common::PRODUCT::field::PDPACKING())))) == rt::rtrim(want_packing)) {
+            if (rt::upper(rt::string_or_empty(products->get(PRODUCT::Fld::PDPACKING()))) == want_packing ||
+                rt::upper(rt::rtrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDPACKING())))) ==
+                    rt::rtrim(want_packing)) {
                 out = found("N");
                 break;
             }
@@ -266,9 +263,8 @@ bool PRODUCTLISTBROWSER::CHANGEPDCODECSV() {
 rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
     rt::Ref<PRODUCTLISTBROWSER> keep(this);
     rt::Value s = server();
-    const rt::Array rows =
-        s.is_object() ? rt::access(s, names::platform_gui::BARRAYSERVER::DATA()).array_value() : MPDARRAY;
-    set_if(OINVHDRBROWSER, names::ui_picklists::PRODUCTLISTBROWSER::MPDARRAY(), rt::Value(rows));
+    const rt::Array rows = s.is_object() ? rt::access(s, gui::BARRAYSERVER::Msg::DATA()).array_value() : MPDARRAY;
+    set_if(OINVHDRBROWSER, ui::PRODUCTLISTBROWSER::Msg::MPDARRAY(), rt::Value(rows));
     for (const rt::Value& r : rows)
         if (r.is_array() && rt::alltrim(rt::string_or_empty(r.array_value().get(4))).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Specify Branch Product Code for All Products");
@@ -278,16 +274,15 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
         for (const rt::Value& rv : rows) {
             if (!rv.is_array()) continue;
             const rt::Array& r = rv.array_value();
-            if (!seek_whole(*links,
-                            {{names::tables_common::PDLINK::field::PDLSUPCODE(), rt::string_or_empty(r.get(7))},
-                             {names::tables_common::PDLINK::field::PDLSPDCODE(), rt::string_or_empty(r.get(1))}})) {
+            if (!seek_whole(*links, {{PDLINK::Fld::PDLSUPCODE(), rt::string_or_empty(r.get(7))},
+                                     {PDLINK::Fld::PDLSPDCODE(), rt::string_or_empty(r.get(1))}})) {
                 if (!links->APPEND(rt::Value())) continue;
-                links->put(names::tables_common::PDLINK::field::PDLSUPCODE(), r.get(7));
-                links->put(names::tables_common::PDLINK::field::PDLSPDCODE(), r.get(1));
+                links->put(PDLINK::Fld::PDLSUPCODE(), r.get(7));
+                links->put(PDLINK::Fld::PDLSPDCODE(), r.get(1));
             }
             if (links->RECLOCK(rt::Value())) {
-                links->put(names::tables_common::PDLINK::field::SUPPDNAME(), r.get(2));
-                links->put(names::tables_common::PDLINK::field::PDLMPDCODE(), r.get(4));
+                links->put(PDLINK::Fld::SUPPDNAME(), r.get(2));
+                links->put(PDLINK::Fld::PDLMPDCODE(), r.get(4));
                 links->COMMITANDUNLOCK();
             }
         }
@@ -296,7 +291,7 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
         rt::Value inv = OINVHDRBROWSER;
         rt::assign(inv, names::ui_picklists::var::IMPORTFLAG(), rt::Value(true));
         rt::send(inv, gui::msg::ENABLE());
-        rt::send(inv, names::ui_window::TBTABLE::TBADD());
+        rt::send(inv, ui::TBTABLE::Msg::TBADD());
         rt::assign(inv, names::ui_picklists::var::IMPORTFLAG(), rt::Value(false));
         // The invoice list stays open on what its import brought in (or
         // said it could not): leaving it is the user's.
@@ -320,14 +315,14 @@ rt::Value PRODUCTLISTBROWSER::DESTROY(rt::Args a) {
 }
 
 bool update_lot(const rt::Array& rows) {
-    rt::Ref<DBFSERVER> batches = open_in("BATCH", "BH_PB");
-    rt::Ref<DBFSERVER> stock = open_in("C_STOCK", "ST_PB");
+    rt::Ref<DBFSERVER> batches = open_in(names::tables_common::cls::BATCH(), "BH_PB");
+    rt::Ref<DBFSERVER> stock = open_in(names::tables_second_edition_stock::cls::C_STOCK(), "ST_PB");
     if (!batches) {
         tables::close_table(stock);
         return true;
     }
     // Lot numbers already on another product's batch are refused.
-    rt::Ref<DBFSERVER> lots = open_in("BATCH", "BH_LN");
+    rt::Ref<DBFSERVER> lots = open_in(names::tables_common::cls::BATCH(), "BH_LN");
     for (const rt::Value& rv : rows) {
         if (!rv.is_array()) continue;
         const rt::Array& r = rv.array_value();
@@ -336,10 +331,8 @@ bool update_lot(const rt::Array& rows) {
         if (lots) {
             bool taken = false;
             lots->seek(lot, true);
-            while (!lots->eof() &&
-                   lots->get(names::tables_common::BATCH::field::LOTNO()).number_value() == lot.number_value()) {
-                if (rt::rtrim(rt::string_or_empty(lots->get(names::tables_common::BATCH::field::BHPDCODE()))) !=
-                    rt::rtrim(product)) {
+            while (!lots->eof() && lots->get(BATCH::Fld::LOTNO()).number_value() == lot.number_value()) {
+                if (rt::rtrim(rt::string_or_empty(lots->get(BATCH::Fld::BHPDCODE()))) != rt::rtrim(product)) {
                     taken = true;
                     break;
                 }
@@ -351,20 +344,18 @@ bool update_lot(const rt::Array& rows) {
             }
         }
         if (!batches->seek(rt::Value(tables::batch_key(rt::padr(product, 12), batch)), false)) continue;
-        if (batches->get(names::tables_common::BATCH::field::LOTNO()).number_value() == lot.number_value()) continue;
+        if (batches->get(BATCH::Fld::LOTNO()).number_value() == lot.number_value()) continue;
         if (batches->RECLOCK(rt::Value())) {
-            batches->put(names::tables_common::BATCH::field::LOTNO(), lot);
+            batches->put(BATCH::Fld::LOTNO(), lot);
             batches->COMMITANDUNLOCK();
         }
         if (!stock) continue;
         const std::string p12 = rt::padr(product, 12), b = rt::string_or_empty(batch);
         stock->seek(rt::Value(p12 + b), true);
-        while (!stock->eof() &&
-               rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::PDCD())) == p12 &&
-               rt::rtrim(rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::BHNO()))) ==
-                   rt::rtrim(b)) {
+        while (!stock->eof() && rt::string_or_empty(stock->get(C_STOCK::Fld::PDCD())) == p12 &&
+               rt::rtrim(rt::string_or_empty(stock->get(C_STOCK::Fld::BHNO()))) == rt::rtrim(b)) {
             if (stock->RECLOCK(rt::Value())) {
-                stock->put(names::tables_second_edition_stock::C_STOCK::field::LOTNO(), lot);
+                stock->put(C_STOCK::Fld::LOTNO(), lot);
                 stock->COMMITANDUNLOCK();
             }
             stock->skip(1);

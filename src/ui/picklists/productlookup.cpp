@@ -3,25 +3,29 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
-#include "names/core/cls.h"
-#include "names/trade_inquiryqx/field.h"
-#include "names/ui_framework/TBDATAWINDOW.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_lookups/control.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_picklists/EPRODUCTNAMEBARRAYSLE.h"
-#include "names/ui_picklists/PDSERVER.h"
-#include "names/ui_picklists/cls.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
+#include "trade/inquiryqx/names.field.h"
 #include "ui/classdef.h"
+#include "ui/framework/datawin.names.h"
+#include "ui/framework/form.names.h"
 #include "ui/framework/formcodes.h"
+#include "ui/lookups/names.control.h"
+#include "ui/lookups/names.field.h"
+#include "ui/picklists/names.cls.h"
+#include "ui/picklists/names.field.h"
+#include "ui/picklists/productlookup.names.h"
+#include "ui/picklists/servers.names.h"
 #include "util/words.h"
 
 namespace ui {
@@ -94,34 +98,46 @@ rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
     int added = 0;
     while (!products->eof()) {
         ++rows_read_;
-        const std::string name =
-            rt::upper(rt::alltrim(rt::string_or_empty(products->get(names::trade_inquiryqx::field::PDNAME()))));
+        const std::string name = rt::upper(rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME()))));
         if (prefix && name.substr(0, upper_want.size()) != upper_want) break;
         if (added >= NARRAYROWS) break;
-        auto field = [&](const char* f) { return products->get(rt::Symbol(f)); };
+        auto field = [&](const rt::Symbol& f) { return products->get(f); };
         rt::Value group_name, generic_name;
         if (GROUPTBL.is_object()) {
-            rt::send(GROUPTBL, dbf::msg::SEEK(), {field("PDGPCODE")});
+            rt::send(GROUPTBL, dbf::msg::SEEK(), {field(PRODUCT::Fld::PDGPCODE())});
             group_name = rt::send(GROUPTBL, dbf::msg::FIELDGET(), {rt::Value("GPNAME")});
         }
         if (GENMSTTBL.is_object()) {
-            rt::send(GENMSTTBL, dbf::msg::SEEK(), {field("PDGENCODE")});
+            rt::send(GENMSTTBL, dbf::msg::SEEK(), {field(PRODUCT::Fld::PDGENCODE())});
             generic_name = rt::send(GENMSTTBL, dbf::msg::FIELDGET(), {rt::Value("GENNAME")});
         }
-        rt::send(OPDARRSERVER, names::ui_picklists::PDSERVER::UPDATEDATA(),
-                 {rt::Value(true),     field("PDNAME"),
-                  field("PDCODE"),     field("PDPACKING"),
-                  field("PDCATCD"),    rt::Value(pair_qty(field("PDCURQTY"), field("PDCURQTY2"))),
-                  field("PDGPCODE"),   group_name,
-                  field("PDSHELFID"),  field("PDGENCODE"),
-                  generic_name,        field("UNITCD"),
-                  field("UNITPUR"),    field("PDLOWUNIT"),
-                  field("PDSTXSEQNO"), field("PDPTXSEQNO"),
-                  field("UDF1"),       field("UDF2"),
-                  field("LT"),         field("LTRT"),
-                  field("SCHEDULE"),   rt::Value(pair_qty(field("PDOPQTY"), field("PDOPQTY2"))),
-                  field("PDMINSTOCK"), field("PDMAXSTOCK"),
-                  field("LOTNO"),      field("UPC")});
+        rt::send(OPDARRSERVER, ui::PDSERVER::Msg::UPDATEDATA(),
+                 {rt::Value(true),
+                  field(PRODUCT::Fld::PDNAME()),
+                  field(PRODUCT::Fld::PDCODE()),
+                  field(PRODUCT::Fld::PDPACKING()),
+                  field(PRODUCT::Fld::PDCATCD()),
+                  rt::Value(pair_qty(field(PRODUCT::Fld::PDCURQTY()), field(PRODUCT::Fld::PDCURQTY2()))),
+                  field(PRODUCT::Fld::PDGPCODE()),
+                  group_name,
+                  field(PRODUCT::Fld::PDSHELFID()),
+                  field(PRODUCT::Fld::PDGENCODE()),
+                  generic_name,
+                  field(PRODUCT::Fld::UNITCD()),
+                  field(PRODUCT::Fld::UNITPUR()),
+                  field(PRODUCT::Fld::PDLOWUNIT()),
+                  field(PRODUCT::Fld::PDSTXSEQNO()),
+                  field(PRODUCT::Fld::PDPTXSEQNO()),
+                  field(PRODUCT::Fld::UDF1()),
+                  field(PRODUCT::Fld::UDF2()),
+                  field(PRODUCT::Fld::LT()),
+                  field(PRODUCT::Fld::LTRT()),
+                  field(PRODUCT::Fld::SCHEDULE()),
+                  rt::Value(pair_qty(field(PRODUCT::Fld::PDOPQTY()), field(PRODUCT::Fld::PDOPQTY2()))),
+                  field(PRODUCT::Fld::PDMINSTOCK()),
+                  field(PRODUCT::Fld::PDMAXSTOCK()),
+                  field(PRODUCT::Fld::LOTNO()),
+                  field(PRODUCT::Fld::UPC())});
         ++added;
         products->skip(1);
     }
@@ -164,8 +180,7 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     bool found = false;
     if (row && same_lot()) {
         if (products) products->seek(batches->get(names::ui_lookups::field::BHPDCODE()), false);
-        MPDNAMELOT =
-            products ? rt::string_or_empty(products->get(names::trade_inquiryqx::field::PDNAME())) : std::string();
+        MPDNAMELOT = products ? rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME())) : std::string();
         GETDATA({rt::Value(MPDNAMELOT), rt::Value(false)});
         MBHNOOFLOT = rt::string_or_empty(batches->get(names::ui_lookups::field::BHNO()));
         found = true;
@@ -238,7 +253,7 @@ bool EPRODUCTNAMEBARRAYSLE::validate() {
         if (!v.empty() && ISDIGITALL(rt::Value(v))) {
             const rt::Value old =
                 TBINDEXORD.is_nil() ? rt::Value() : rt::send(*this, dbf::msg::SETORDER(), {TBINDEXORD});
-            rt::send(*this, names::ui_picklists::EPRODUCTNAMEBARRAYSLE::SERVERSEEK(),
+            rt::send(*this, ui::EPRODUCTNAMEBARRAYSLE::Msg::SERVERSEEK(),
                      {rt::Value(rt::upper(CTAG + v)), rt::Value(false)});
             if (!old.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {old});
         }
@@ -279,9 +294,9 @@ bool EPRODUCTNAMEBARRAYSLE::CHECKNEXTBARCODE(const rt::Value& on, const rt::Valu
     rt::Ref<EPRODUCTNAMEBARRAYSLE> keep(this);
     rt::Value form = owner();
     rt::Value kept = rt::access(*this, gui::msg::VALUE());
-    rt::assign(form, names::ui_framework::TBDATAWINDOW::LASTCONTROLOK(), rt::Value(true));
-    rt::send(form, names::ui_framework::TBFORM::TBOK());
-    rt::assign(form, names::ui_framework::TBDATAWINDOW::ONEXTCONTROL(), rt::Value(this));
+    rt::assign(form, ui::TBDATAWINDOW::Msg::LASTCONTROLOK(), rt::Value(true));
+    rt::send(form, ui::TBFORM::Msg::TBOK());
+    rt::assign(form, ui::TBDATAWINDOW::Msg::ONEXTCONTROL(), rt::Value(this));
     rt::assign(*this, gui::msg::VALUE(), kept);
     return true;
 }

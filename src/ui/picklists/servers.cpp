@@ -1,13 +1,13 @@
 #include "ui/picklists/servers.h"
 
 #include "core/globalconst.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/ui_picklists/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "ui/classdef.h"
+#include "ui/picklists/names.field.h"
 
 namespace ui {
 
@@ -151,18 +151,18 @@ rt::Value STOCKQRYDETAIL::UPDATEDATA(rt::Args a) {
     const bool boxes = field_index(::names::ui_picklists::field::STCQTY()) != 0;
     const char* const* qty = boxes ? kBoxQty : kNumQty;
     put_column(*this, ::names::ui_picklists::field::PKTYPE(), a[0]);
-    put_column(*this, ::names::tables_exchange::EXSTOCK::field::STSR(), a[2]);
-    put_column(*this, ::names::tables_kn_stock::STOCK::STTRNTYPE(), a[3]);
-    put_column(*this, ::names::tables_exchange::EXSTOCK::field::STSEQNO(), a[4]);
-    put_column(*this, ::names::tables_exchange::EXSTOCK::field::STDATE(), a[5]);
+    put_column(*this, EXSTOCK::Fld::STSR(), a[2]);
+    put_column(*this, STOCK::Msg::STTRNTYPE(), a[3]);
+    put_column(*this, EXSTOCK::Fld::STSEQNO(), a[4]);
+    put_column(*this, EXSTOCK::Fld::STDATE(), a[5]);
     put_column(*this, ::names::ui_picklists::field::STOCKISTNAME(), a[6]);
-    put_column(*this, ::names::tables_kn_stock::STOCK::field::STBHNO(), a[7]);
+    put_column(*this, STOCK::Fld::STBHNO(), a[7]);
     for (size_t i = 0; i < 4; ++i) put_column(*this, rt::Symbol(qty[i]), a[8 + i]);
     put_column(*this, ::names::ui_picklists::field::SSTRATE(), a[12]);
-    put_column(*this, ::names::tables_kn_stock::STOCK::field::STDISCOUNT(), a[13]);
+    put_column(*this, STOCK::Fld::STDISCOUNT(), a[13]);
     put_column(*this, ::names::ui_picklists::field::SSTAMT(), a[14]);
-    put_column(*this, ::names::tables_kn_stock::STOCK::field::STPDCODE(), a[15]);
-    put_column(*this, ::names::tables_exchange::EXSTOCK::field::STSEQSR(), a[16]);
+    put_column(*this, STOCK::Fld::STPDCODE(), a[15]);
+    put_column(*this, EXSTOCK::Fld::STSEQSR(), a[16]);
     put_column(*this, ::names::ui_picklists::field::SCHEMEQTY(), a[17]);
     return rt::Value();
 }

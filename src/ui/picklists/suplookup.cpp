@@ -1,23 +1,23 @@
 #include "ui/picklists/suplookup.h"
 
 #include "core/dbfserver.h"
-#include "names/core/cls.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/ui_picklists/EPREFEREDSUPARRSLE.h"
-#include "names/ui_picklists/cls.h"
-#include "names/ui_picklists/field.h"
-#include "names/ui_window/FILTERARRAYBROWSER.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/common/orderbook.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
+#include "tables/qx-masters/names.cls.h"
 #include "ui/classdef.h"
 #include "ui/grid/arrays.h"
+#include "ui/picklists/names.cls.h"
+#include "ui/picklists/names.field.h"
+#include "ui/picklists/suplookup.names.h"
 #include "ui/window/table.h"
+#include "ui/window/table.names.h"
 
 namespace ui {
 
@@ -81,8 +81,7 @@ bool EPREFEREDSUPARRSLE::TBSEEK() {
         rows->go_to(rows->last_rec() + 1);
         ok = true;
     } else {
-        ok = truthy(rt::send(*this, names::ui_picklists::EPREFEREDSUPARRSLE::SERVERSEEK(),
-                             {rt::Value(typed), rt::Value(false)})) ||
+        ok = truthy(rt::send(*this, ui::EPREFEREDSUPARRSLE::Msg::SERVERSEEK(), {rt::Value(typed), rt::Value(false)})) ||
              ALLOWNEW;
     }
     rt::settings().softseek = soft;
@@ -112,7 +111,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
     auto* rows = as<FILTERARRAYSERVER>(OSERVER);
     TBTABLE* list = table();
     DBFSERVER* suppliers =
-        list ? tables::table_of(get_if(rt::Value(list), names::ui_window::FILTERARRAYBROWSER::ODBFSERVER())) : nullptr;
+        list ? tables::table_of(get_if(rt::Value(list), ui::FILTERARRAYBROWSER::Msg::ODBFSERVER())) : nullptr;
     DBFSERVER* discounts = tables::table_of(DISCMSTTBL);
     if (!rows || !suppliers) return rt::Value(true);
     const rt::Value order = rt::send(*suppliers, dbf::msg::INDEXORD());
@@ -127,7 +126,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
         discounts->seek(rt::Value(group), true);
         while (!discounts->eof() &&
                rt::rtrim(rt::string_or_empty(discounts->get(names::ui_picklists::field::GPCD()))) == rt::rtrim(group)) {
-            const std::string code = rt::string_or_empty(discounts->get(names::tables_common::C_FDDTL::field::SUPCD()));
+            const std::string code = rt::string_or_empty(discounts->get(C_FDDTL::Fld::SUPCD()));
             if (!rt::alltrim(code).empty()) {
                 take(code);
                 if (rt::rtrim(code) == rt::rtrim(first)) first.clear();
