@@ -1,7 +1,7 @@
 #include "designer/windows/listkit.h"
 
 #include "core/dbfserver.h"
-#include "names/designer_windows/fn.h"
+#include "designer/windows/names.fn.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/functions.h"

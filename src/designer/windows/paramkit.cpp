@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "designer/lists.h"
-#include "names/core/DBFSERVER.h"
-#include "names/designer_windows/fn.h"
-#include "names/designer_windows_query/PARAMDETAILWIN.h"
-#include "names/platform_gui/LISTBOX.h"
-#include "names/ui_lookups/cls.h"
+#include "designer/windows/names.fn.h"
+#include "designer/windows/query/queryparam.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -20,6 +19,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "ui/window/table.h"
 #include "util/context.h"
@@ -149,8 +149,7 @@ void fill(rt::Object& w, const char* member, const rt::Array& rows) {
 }
 
 bool multi_selection(rt::Object& w) {
-    return rt::alltrim(ui::control_value_text(
-               w, names::designer_windows_query::PARAMDETAILWIN::control::ODCVARTYPE())) == kMultiSelection;
+    return rt::alltrim(ui::control_value_text(w, PARAMDETAILWIN::Ctl::ODCVARTYPE())) == kMultiSelection;
 }
 
 rt::Array sorted_rows(rt::Array rows) {
@@ -165,15 +164,14 @@ rt::Array sorted_rows(rt::Array rows) {
 rt::Array index_list(rt::Object& w, std::string& listed, bool sorted) {
     rt::Array fields;
     rt::Array tags;
-    const std::string name =
-        rt::alltrim(ui::control_value_text(w, names::designer_windows_query::PARAMDETAILWIN::control::ODCFILENAME()));
+    const std::string name = rt::alltrim(ui::control_value_text(w, PARAMDETAILWIN::Ctl::ODCFILENAME()));
     listed = name;
     if (table_class(name)) {
         for (const designer::FieldInfo& f : designer::field_list(name)) fields.add(Value(rt::Array{Value(f.name)}));
         // The table opened shared and read-only, closed again with its object.
         Value t(rt::create(rt::Symbol(name),
                            {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
-        for (const Value& tag : rt::send(t, names::core::DBFSERVER::LISTALLINDEX()).array_value())
+        for (const Value& tag : rt::send(t, DBFSERVER::Msg::LISTALLINDEX()).array_value())
             tags.add(Value(
                 rt::Array{Value(rt::alltrim(rt::string_or_empty(tag.is_array() ? tag.array_value().get(1) : tag)))}));
         if (auto* s = dynamic_cast<DBFSERVER*>(t.object_value())) s->CLOSE();
@@ -186,12 +184,11 @@ rt::Array index_list(rt::Object& w, std::string& listed, bool sorted) {
 
 void first_choices(rt::Object& w) {
     for (const char* m : {"ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD"})
-        rt::assign(ctl(w, m), names::platform_gui::LISTBOX::CURRENTITEMNO(), Value(1));
+        rt::assign(ctl(w, m), gui::LISTBOX::Msg::CURRENTITEMNO(), Value(1));
 }
 
 std::optional<rt::Array> file_validated(rt::Object& w, std::string& listed, bool sorted) {
-    const std::string name =
-        rt::alltrim(ui::control_value_text(w, names::designer_windows_query::PARAMDETAILWIN::control::ODCFILENAME()));
+    const std::string name = rt::alltrim(ui::control_value_text(w, PARAMDETAILWIN::Ctl::ODCFILENAME()));
     if (name == listed) return std::nullopt;
     rt::Array fields = index_list(w, listed, sorted);
     first_choices(w);
@@ -214,8 +211,7 @@ rt::Array unpack_selection(rt::Object& w, const std::string& extra, std::string&
         const Value v = items.get(i + 1);
         put(w, kSelection[i], Value(v.is_string() ? rt::alltrim(rt::string_or_empty(v)) : std::string()));
     }
-    listed =
-        rt::alltrim(ui::control_value_text(w, names::designer_windows_query::PARAMDETAILWIN::control::ODCFILENAME()));
+    listed = rt::alltrim(ui::control_value_text(w, PARAMDETAILWIN::Ctl::ODCFILENAME()));
     return fields;
 }
 

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "designer/report/script.h"
+#include "designer/windows/names.control.h"
+#include "designer/windows/names.msg.h"
 #include "designer/windows/paramkit.h"
-#include "names/core/msg.h"
-#include "names/designer_windows/control.h"
-#include "names/designer_windows/msg.h"
-#include "names/designer_windows_query/QRY_PRINT.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/trade/msg.h"
+#include "designer/windows/query/queryprint.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -19,7 +16,10 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
 #include "reports/paramkind.h"
+#include "trade/names.msg.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -145,17 +145,17 @@ Value QRY_PRINT::DRAWWINDOW(const Value& right_in) {
                  e.get(9), cls, e.get(10), e.get(14), Value(), e.get(11), Value()});
     }
     add({Value(max_row + 3), Value(right - 8), Value("Show Details"), Value(10),
-         Value(names::designer_windows_query::QRY_PRINT::PBSHOWDETAILS()), Value(0), Value(), Value(),
+         Value(::QRY_PRINT::Msg::PBSHOWDETAILS()), Value(0), Value(), Value(),
          reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
     add({Value(max_row + 4), Value(1), Value(""), Value(0), Value(names::designer_windows::control::MBROWSER()),
          Value(right), Value(), Value(), reports::param_kind(core::ParamKind::Browser), Value(), Value(10), Value(),
          Value(), Value()});
-    add({Value(max_row + 14), Value(right - 18), Value("Print"), Value(10),
-         Value(names::designer_windows_query::QRY_PRINT::PBPRINT()), Value(0), Value(), Value(),
-         reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
-    add({Value(max_row + 14), Value(right - 8), Value("Exit"), Value(10),
-         Value(names::designer_windows_query::QRY_PRINT::PBEXIT()), Value(0), Value(), Value(),
-         reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(), Value()});
+    add({Value(max_row + 14), Value(right - 18), Value("Print"), Value(10), Value(::QRY_PRINT::Msg::PBPRINT()),
+         Value(0), Value(), Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(),
+         Value(), Value()});
+    add({Value(max_row + 14), Value(right - 8), Value("Exit"), Value(10), Value(::QRY_PRINT::Msg::PBEXIT()), Value(0),
+         Value(), Value(), reports::param_kind(core::ParamKind::PushButton), Value(), Value(), Value(), Value(),
+         Value()});
     return Value();
 }
 
@@ -234,8 +234,7 @@ Value QRY_PRINT::PBSHOWDETAILS() {
     auto texts = designer::definition_scope("query", MQRYCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    Value button = rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(),
-                            {Value(names::designer_windows_query::QRY_PRINT::PBSHOWDETAILS())});
+    Value button = rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(::QRY_PRINT::Msg::PBSHOWDETAILS())});
     const std::string caption =
         button.is_object() ? rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) : std::string();
     std::string next;
@@ -284,7 +283,7 @@ void add_query_commands(const rt::Class& main_window) {
         if (!rt::is_class(runner_class)) return Value(&m);
         Value previous = queryprint_cpp::kept_runner();
         queryprint_cpp::kept_runner() = Value();
-        if (previous.is_object()) rt::send(previous, names::designer_windows_query::QRY_PRINT::PBEXIT());
+        if (previous.is_object()) rt::send(previous, ::QRY_PRINT::Msg::PBEXIT());
         Value runner(rt::create(runner_class, {Value(&m), Value(false), Value(false)}));
         queryprint_cpp::kept_runner() = runner;
         return rt::send(runner, gui::msg::SHOW(), {Value(), Value(&m), a[0]});

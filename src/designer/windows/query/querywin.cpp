@@ -4,32 +4,31 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
+#include "core/globaltable.names.h"
 #include "designer/lists.h"
+#include "designer/query/names.cls.h"
 #include "designer/query/tables.h"
+#include "designer/query/tables.names.h"
 #include "designer/windows/listkit.h"
+#include "designer/windows/names.fn.h"
 #include "designer/windows/query/formkit.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/designer_query/QRYDTL.h"
-#include "names/designer_query/QRYFILES.h"
-#include "names/designer_query/cls.h"
-#include "names/designer_windows/fn.h"
-#include "names/designer_windows_query/QRYPARAMBROWSER.h"
-#include "names/designer_windows_query/cls.h"
-#include "names/designer_windows_query/field.h"
-#include "names/designer_windows_report/INFOWINDOW.h"
-#include "names/designer_windows_report/cls.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/platform_gui/LISTBOX.h"
-#include "names/reports/msg.h"
-#include "names/tables_common/msg.h"
+#include "designer/windows/query/names.cls.h"
+#include "designer/windows/query/names.field.h"
+#include "designer/windows/query/queryparam.names.h"
+#include "designer/windows/report/infowindow.names.h"
+#include "designer/windows/report/names.cls.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/common/names.msg.h"
 #include "ui/classdef.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -150,7 +149,7 @@ std::string three(double n) { return rt::padl(std::to_string(static_cast<long>(n
 // The machine registry of the program, NIL when the program has none open.
 bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+    return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                                 {Value(f.MACHINEID), append, Value("QRYCD"), code, control}));
 }
 
@@ -170,8 +169,7 @@ Value QUERYMASTBROWSER::TBPRINT_(rt::Args) {
     const Value owner = listkit::print_owner(*this, ::names::designer_windows_query::cls::QRY_PRINT());
     if (owner.is_nil()) return Value(true);
     return rt::send(owner, ::names::designer_windows_query::cls::QRY_PRINT(),
-                    {rt::send(server(), dbf::msg::FIELDGET(),
-                              {Value(::names::designer_windows_query::QRYPARAMBROWSER::QRYCODE())})});
+                    {rt::send(server(), dbf::msg::FIELDGET(), {Value(QRYPARAMBROWSER::Msg::QRYCODE())})});
 }
 
 // ---- QUERYWIN ---------------------------------------------------------------------
@@ -219,8 +217,7 @@ Value QUERYWIN::SETSCOPE(rt::Args) {
         if (!table) continue;
         // The block holds the table by pointer: the table keeps its filter.
         Value filter(rt::make_block([table, wanted](rt::Args) {
-            return Value(rt::string_or_empty(table->get(::names::designer_windows_query::QRYPARAMBROWSER::QRYCODE())) ==
-                         wanted);
+            return Value(rt::string_or_empty(table->get(QRYPARAMBROWSER::Msg::QRYCODE())) == wanted);
         }));
         rt::send(s, dbf::msg::SETFILTER(), {filter, Value()});
         rt::send(ctl(*this, g), gui::msg::REFRESH());
@@ -305,7 +302,7 @@ Value QUERYWIN::TBREAD(rt::Args a) {
     files->seek(Value(code()), true);
     while (!files->eof() &&
            rt::alltrim(rt::string_or_empty(files->get(::names::designer_windows_query::field::QRYCODE()))) == mine) {
-        add_fields(rt::string_or_empty(files->get(::names::designer_query::QRYFILES::field::FILENAME())));
+        add_fields(rt::string_or_empty(files->get(QRYFILES::Fld::FILENAME())));
         files->skip(1);
     }
     files->CLOSE();
@@ -346,9 +343,8 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
         auto s = rt::ref_cast<DBFSERVER>(grid_server(*this, g).as_object());
         s->go_top();
         while (!s->eof()) {
-            if (columns && rt::string_or_empty(s->get(::names::designer_query::QRYDTL::field::TYPE())) == "C")
-                note->UPDATENOTE({Value(code()), Value("C"), s->get(::names::designer_query::QRYDTL::field::COLUMNNO()),
-                                  Value(""), Value()});
+            if (columns && rt::string_or_empty(s->get(QRYDTL::Fld::TYPE())) == "C")
+                note->UPDATENOTE({Value(code()), Value("C"), s->get(QRYDTL::Fld::COLUMNNO()), Value(""), Value()});
             if (s->RECLOCK(Value())) {
                 s->delete_record();
                 s->COMMITANDUNLOCK();
@@ -406,7 +402,7 @@ bool QUERYWIN::TBVALID_QRYCODE(const Value& value, const Value& control) {
 
 Value QUERYWIN::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("QRYCD"), Value(code()), a[0], Value("T")});
 }
 
@@ -423,9 +419,8 @@ Value QUERYWIN::INFOWINDOWSHOW(const Value& kind) {
     const std::string k = rt::string_or_empty(kind);
     std::string text = k == "V" ? MVARIABLES : k == "C" ? COLUMNBLOCK : CLICKEVENTBLOCK;
     const char* caption = k == "V" ? "Variables" : k == "C" ? "Column Block" : "Click Event Block";
-    if (rt::is_method(*editor.object_value(), ::names::designer_windows_report::INFOWINDOW::NEWSIZE()))
-        rt::send(editor, ::names::designer_windows_report::INFOWINDOW::NEWSIZE(),
-                 {rt::access(*this, gui::msg::SIZE())});
+    if (rt::is_method(*editor.object_value(), INFOWINDOW::Msg::NEWSIZE()))
+        rt::send(editor, INFOWINDOW::Msg::NEWSIZE(), {rt::access(*this, gui::msg::SIZE())});
     return rt::send(editor, gui::msg::SHOW(), {Value(), Value(text), Value(caption)});
 }
 
@@ -501,7 +496,7 @@ bool QRYFILESDETAILWINDOW::INDEXLIST() {
     Value t(
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
     rt::Array items;
-    for (const Value& tag : rt::send(t, ::names::core::DBFSERVER::LISTALLINDEX()).array_value())
+    for (const Value& tag : rt::send(t, DBFSERVER::Msg::LISTALLINDEX()).array_value())
         items.add(
             Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(tag.is_array() ? tag.array_value().get(1) : tag)))}));
     rt::send(box, gui::msg::FILLUSING(), {Value(items)});
@@ -510,7 +505,7 @@ bool QRYFILESDETAILWINDOW::INDEXLIST() {
 
 bool QRYFILESDETAILWINDOW::TBSLEVALID_FILENAME() {
     INDEXLIST();
-    rt::assign(ctl(*this, "ODCINDEXORDER"), ::names::platform_gui::LISTBOX::CURRENTITEMNO(), Value(1));
+    rt::assign(ctl(*this, "ODCINDEXORDER"), ::gui::LISTBOX::Msg::CURRENTITEMNO(), Value(1));
     return true;
 }
 
@@ -573,7 +568,7 @@ Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
     const std::string mine = rt::alltrim(m->code());
     while (!dtl->eof() &&
            rt::alltrim(rt::string_or_empty(dtl->get(::names::designer_windows_query::field::QRYCODE()))) == mine) {
-        const std::string f = rt::string_or_empty(dtl->get(::names::platform_dbf::DBSERVER::FIELDNAME()));
+        const std::string f = rt::string_or_empty(dtl->get(DBSERVER::Msg::FIELDNAME()));
         used |= designer::is_qualified(f) && rt::alltrim(designer::table_part(f)) == file;
         dtl->skip(1);
     }

@@ -1,15 +1,15 @@
 #include "designer/windows/report/browsegrid.h"
 
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/core/msg.h"
-#include "names/designer_windows/control.h"
-#include "names/designer_windows/msg.h"
-#include "names/designer_windows_report/REPBROWSEGRID.h"
-#include "names/trade/msg.h"
+#include "designer/windows/names.control.h"
+#include "designer/windows/names.msg.h"
+#include "designer/windows/report/browsegrid.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "reports/paramkind.h"
+#include "trade/names.msg.h"
 
 using rt::Value;
 
@@ -25,13 +25,11 @@ Value REPBROWSEGRID::show(const designer::BrowseGrid& g) {
              {Value(1), Value(1), Value(""), Value(0), Value(names::designer_windows::control::MBROWSER()), Value(100),
               Value(), Value(), reports::param_kind(core::ParamKind::Browser), Value(), Value(21)});
     rt::send(window, names::core::msg::ADDPARAM(),
-             {Value(21), Value(82), Value("Print"), Value(10),
-              Value(names::designer_windows_report::REPBROWSEGRID::PBPRINT()), Value(), Value(), Value(),
-              reports::param_kind(core::ParamKind::PushButton)});
-    rt::send(
-        window, names::core::msg::ADDPARAM(),
-        {Value(21), Value(92), Value("Exit"), Value(10), Value(names::designer_windows_report::REPBROWSEGRID::PBEXIT()),
-         Value(), Value(), Value(), reports::param_kind(core::ParamKind::PushButton)});
+             {Value(21), Value(82), Value("Print"), Value(10), Value(REPBROWSEGRID::Msg::PBPRINT()), Value(), Value(),
+              Value(), reports::param_kind(core::ParamKind::PushButton)});
+    rt::send(window, names::core::msg::ADDPARAM(),
+             {Value(21), Value(92), Value("Exit"), Value(10), Value(REPBROWSEGRID::Msg::PBEXIT()), Value(), Value(),
+              Value(), reports::param_kind(core::ParamKind::PushButton)});
     rt::send(window, names::core::msg::DRAWPARAM(),
              {Value(g.caption), gui::make_point({0, 0}), Value(target), Value(false)});
     Value grid =

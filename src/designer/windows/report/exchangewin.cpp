@@ -2,9 +2,8 @@
 
 #include "designer/report/exchange.h"
 #include "designer/report/runcommands.h"
-#include "names/designer_windows/msg.h"
-#include "names/designer_windows_report/IMPORTWINDOW.h"
-#include "names/ui_framework/TBDATAWINDOW.h"
+#include "designer/windows/names.msg.h"
+#include "designer/windows/report/exchangewin.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -12,6 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/fonts.h"
+#include "ui/framework/datawin.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -127,7 +127,7 @@ Value IMPORTWINDOW::INIT(rt::Args a) {
 
 Value IMPORTWINDOW::SHOW(rt::Args a) {
     Value r = ui::TBDATAWINDOW::SHOW(a);
-    rt::try_send(Value(this), names::ui_framework::TBDATAWINDOW::STARTEDITCHANGE());
+    rt::try_send(Value(this), ui::TBDATAWINDOW::Msg::STARTEDITCHANGE());
     return r;
 }
 
@@ -149,8 +149,7 @@ Value IMPORTWINDOW::TBSLEVALID_IMPORTPATH(rt::Args a) {
         return Value(false);
     }
     TMREPTBL = Value(folder);
-    rt::assign(ui::control(*this, names::designer_windows_report::IMPORTWINDOW::control::ODCREPCLCODE()),
-               gui::msg::TEXTVALUE(), Value(client));
+    rt::assign(ui::control(*this, IMPORTWINDOW::Ctl::ODCREPCLCODE()), gui::msg::TEXTVALUE(), Value(client));
     return Value(true);
 }
 

@@ -1,17 +1,17 @@
 #include "designer/windows/report/fieldsdetail.h"
 
 #include "designer/lists.h"
+#include "designer/query/tables.names.h"
 #include "designer/report/tables.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/reportwin.h"
-#include "names/designer_query/QRYDTL.h"
-#include "names/reports/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
 #include "ui/classdef.h"
 #include "ui/windecl.h"
 
@@ -162,8 +162,7 @@ Value FIELDSDETAILWINDOW::TBINIT(rt::Args) {
             dynamic_cast<DBFSERVER*>(rt::access(ctl(*m, "ODCREPFIELDSBROWSER"), gui::msg::SERVER()).object_value());
         if (s != nullptr && s->used()) {
             const long at = s->recno();
-            for (s->go_top(); !s->eof(); s->skip(1))
-                next = std::max(next, whole(s->get(names::designer_query::QRYDTL::field::COLUMNNO())) + 1);
+            for (s->go_top(); !s->eof(); s->skip(1)) next = std::max(next, whole(s->get(QRYDTL::Fld::COLUMNNO())) + 1);
             s->go_to(at);
         }
         m->COLUMNBLOCK.clear();

@@ -1,23 +1,23 @@
 #include "designer/windows/report/filesdetail.h"
 
+#include "core/dbfserver.names.h"
 #include "designer/lists.h"
+#include "designer/report/names.cls.h"
 #include "designer/report/tables.h"
 #include "designer/windows/query/formkit.h"
+#include "designer/windows/report/names.field.h"
 #include "designer/windows/report/reportwin.h"
-#include "names/core/DBFSERVER.h"
-#include "names/designer_report/cls.h"
-#include "names/designer_windows_report/field.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/platform_gui/LISTBOX.h"
-#include "names/reports/msg.h"
-#include "names/tables_common/msg.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/common/names.msg.h"
 #include "ui/classdef.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -143,7 +143,7 @@ bool FILESDETAILWINDOW::INDEXLIST() {
     Value t(
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
     std::vector<std::string> tags;
-    for (const Value& tag : rt::send(t, names::core::DBFSERVER::LISTALLINDEX()).array_value())
+    for (const Value& tag : rt::send(t, DBFSERVER::Msg::LISTALLINDEX()).array_value())
         tags.push_back(rt::alltrim(rt::string_or_empty(tag.is_array() ? tag.array_value().get(1) : tag)));
     rt::send(t, dbf::msg::CLOSE());
     std::sort(tags.begin(), tags.end());
@@ -155,7 +155,7 @@ bool FILESDETAILWINDOW::INDEXLIST() {
 
 bool FILESDETAILWINDOW::TBSLEVALID_FILENAME() {
     INDEXLIST();
-    rt::assign(ctl(*this, "ODCINDEXORDER"), names::platform_gui::LISTBOX::CURRENTITEMNO(), Value(1));
+    rt::assign(ctl(*this, "ODCINDEXORDER"), ::gui::LISTBOX::Msg::CURRENTITEMNO(), Value(1));
     if (rt::is_true(get(*this, "ODCISLOOP"))) preset_conditions();
     return true;
 }
@@ -277,7 +277,7 @@ Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
            rt::alltrim(rt::string_or_empty(dtl->get(names::designer_windows_report::field::REPCODE()))) == rep &&
            rt::alltrim(rt::string_or_empty(dtl->get(names::designer_windows_report::field::REPCLCODE()))) == client;
          dtl->skip(1)) {
-        const std::string f = rt::string_or_empty(dtl->get(names::platform_dbf::DBSERVER::FIELDNAME()));
+        const std::string f = rt::string_or_empty(dtl->get(DBSERVER::Msg::FIELDNAME()));
         used |= designer::is_qualified(f) && designer::table_part(f) == file;
     }
     dtl->CLOSE();

@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
+#include "core/names.msg.h"
 #include "core/paramrows.h"
+#include "designer/names.var.h"
 #include "designer/report/runcommands.h"
 #include "designer/report/runcore.h"
+#include "designer/windows/names.msg.h"
 #include "designer/windows/paramkit.h"
+#include "designer/windows/report/gridrep.names.h"
 #include "designer/windows/report/runparams.h"
-#include "names/core/msg.h"
-#include "names/designer/var.h"
-#include "names/designer_windows/msg.h"
-#include "names/designer_windows_report/GRIDREP_PRINT.h"
-#include "names/reports/var.h"
-#include "names/trade/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/stored.h"
+#include "reports/names.var.h"
 #include "reports/paramkind.h"
+#include "trade/names.msg.h"
 #include "util/windowhooks.h"
 
 using rt::Value;
@@ -99,9 +99,8 @@ Value GRIDREP_PRINT::DRAWWINDOW(int width) {
     };
     button(last + 1, w - 8, "Show Details", "PBSHOWDETAILS");
     rt::send(OPARAMWINDOW, names::core::msg::ADDPARAM(),
-             {Value(last + 2), Value(1), Value(""), Value(0),
-              Value(names::designer_windows_report::GRIDREP_PRINT::MBROWSER()), Value(w), Value(), Value(),
-              reports::param_kind(core::ParamKind::Browser), Value(), Value(10)});
+             {Value(last + 2), Value(1), Value(""), Value(0), Value(::GRIDREP_PRINT::Msg::MBROWSER()), Value(w),
+              Value(), Value(), reports::param_kind(core::ParamKind::Browser), Value(), Value(10)});
     button(last + 12, w - 18, "Print", "PBPRINT");
     button(last + 12, w - 8, "Exit", "PBEXIT");
     return Value();

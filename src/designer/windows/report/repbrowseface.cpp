@@ -1,18 +1,17 @@
 #include "designer/windows/report/repbrowseface.h"
 
+#include "designer/names.var.h"
 #include "designer/report/runcommands.h"
 #include "designer/report/runcore.h"
 #include "designer/windows/paramkit.h"
+#include "designer/windows/report/names.cls.h"
+#include "designer/windows/report/repbrowseface.names.h"
 #include "designer/windows/report/runparams.h"
-#include "names/designer/var.h"
-#include "names/designer_windows_report/REP_PRINTBROWSE.h"
-#include "names/designer_windows_report/cls.h"
-#include "names/reports/TBREPORT.h"
-#include "names/reports/var.h"
-#include "names/reports_pages/TBREPORTTEXTLINE.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/dynvars.h"
+#include "reports/names.var.h"
+#include "reports/pages/pageblocks.names.h"
 
 using rt::Value;
 namespace rc = designer::runcore;
@@ -22,11 +21,11 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
     if (!read_definition(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]))) return Value();
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    frame.declare(names::reports_pages::TBREPORTTEXTLINE::OFONT(), FONT);
+    frame.declare(TBREPORTTEXTLINE::Msg::OFONT(), FONT);
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     bool drawn = false;
     rt::recover([&] {
-        rt::send(*this, names::designer_windows_report::REP_PRINTBROWSE::DRAWWINDOW());
+        rt::send(*this, ::REP_PRINTBROWSE::Msg::DRAWWINDOW());
         drawn = true;
         return Value();
     });

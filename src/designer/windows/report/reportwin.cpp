@@ -3,30 +3,29 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "designer/lists.h"
+#include "designer/query/tables.names.h"
+#include "designer/report/names.cls.h"
 #include "designer/report/tables.h"
+#include "designer/report/tables.names.h"
 #include "designer/windows/listkit.h"
+#include "designer/windows/names.fn.h"
 #include "designer/windows/query/formkit.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/core/cls.h"
-#include "names/designer_query/QRYDTL.h"
-#include "names/designer_query/QRYFILES.h"
-#include "names/designer_report/REPFILES.h"
-#include "names/designer_report/cls.h"
-#include "names/designer_windows/fn.h"
-#include "names/designer_windows_report/INFOWINDOW.h"
-#include "names/designer_windows_report/cls.h"
-#include "names/designer_windows_report/field.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/trade/var.h"
+#include "designer/windows/report/infowindow.names.h"
+#include "designer/windows/report/names.cls.h"
+#include "designer/windows/report/names.field.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "trade/names.var.h"
 #include "ui/classdef.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -132,7 +131,7 @@ constexpr const char* kColumns = "ODCREPFIELDSBROWSER";
 // The registry of entries in progress, when the program has one open.
 bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
     if (!GOGLOBALTABLE.is_object()) return true;
-    return rt::is_true(rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
+    return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                                 {Value(f.MACHINEID), append, Value("REPCD"), code, control}));
 }
 
@@ -242,7 +241,7 @@ Value REPORTWINDOW::POSTINIT(rt::Args a) {
     dtl->SETORDER(Value("Rep_Cd"), Value());
     Value grid = ctl(*this, kColumns);
     TOTWIDTH = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
-    rt::assign(grid, ::names::platform_gui::BBROWSER::FOOTERHEIGHT(), Value(18));
+    rt::assign(grid, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(18));
     Value r = ui::TBFORM::POSTINIT(a);
     SETSCOPE({});
     return r;
@@ -367,7 +366,7 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     };
     files->seek(Value(client_code() + report_code()), true);
     for (; !files->eof() && ours(*files); files->skip(1))
-        add_fields(rt::alltrim(rt::string_or_empty(files->get(::names::designer_query::QRYFILES::field::FILENAME()))));
+        add_fields(rt::alltrim(rt::string_or_empty(files->get(QRYFILES::Fld::FILENAME()))));
     dtl->seek(Value(client_code() + report_code()), true);
     for (; !dtl->eof() && ours(*dtl); dtl->skip(1)) {
         const Value w = dtl->get(::names::designer_windows_report::field::WIDTH());
@@ -421,15 +420,13 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     };
     auto cols = rt::ref_cast<DBFSERVER>(grid_server(*this, kColumns).as_object());
     for (cols->go_top(); !cols->eof(); cols->skip(1)) {
-        if (rt::string_or_empty(cols->get(::names::designer_query::QRYDTL::field::TYPE())) == "C")
-            blank("C", cols->get(::names::designer_query::QRYDTL::field::COLUMNNO()));
+        if (rt::string_or_empty(cols->get(QRYDTL::Fld::TYPE())) == "C") blank("C", cols->get(QRYDTL::Fld::COLUMNNO()));
         delete_current(*cols);
     }
     auto files = rt::ref_cast<DBFSERVER>(grid_server(*this, kFiles).as_object());
     for (files->go_top(); !files->eof(); files->skip(1)) {
-        if (rt::is_true(files->get(::names::designer_report::REPFILES::field::ISLOOP())))
-            for (const char* code : {"L", "S", "R"})
-                blank(code, files->get(::names::designer_query::QRYFILES::field::LOOPLEVEL()));
+        if (rt::is_true(files->get(REPFILES::Fld::ISLOOP())))
+            for (const char* code : {"L", "S", "R"}) blank(code, files->get(QRYFILES::Fld::LOOPLEVEL()));
         delete_current(*files);
     }
     auto params = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_report::cls::REPPARAM()));
@@ -485,7 +482,7 @@ bool REPORTWINDOW::TBVALID_REPCODE(const Value& value, const Value& control) {
 
 Value REPORTWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
-    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value("REPCD"), Value(report_code()), a[0], Value("T")});
 }
 
@@ -530,8 +527,7 @@ Value REPORTWINDOW::INFOWINDOWSHOW(const Value& kind) {
     const gui::Size mine = size();
     auto* ed = dynamic_cast<gui::Element*>(editor.object_value());
     const int height = ed ? ed->size().height : 0;
-    rt::send(editor, ::names::designer_windows_report::INFOWINDOW::NEWSIZE(),
-             {gui::make_dimension({mine.width, height})});
+    rt::send(editor, INFOWINDOW::Msg::NEWSIZE(), {gui::make_dimension({mine.width, height})});
     rt::send(editor, gui::msg::SHOW(), {Value(), Value(this->*chosen->text), Value(chosen->caption)});
     return Value();
 }

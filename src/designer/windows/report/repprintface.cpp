@@ -1,27 +1,27 @@
 #include "designer/windows/report/repprintface.h"
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "designer/lists.h"
+#include "designer/names.msg.h"
+#include "designer/report/names.cls.h"
 #include "designer/report/runcore.h"
 #include "designer/report/script.h"
+#include "designer/report/tables.names.h"
 #include "designer/windows/paramkit.h"
-#include "names/core/cls.h"
-#include "names/designer/msg.h"
-#include "names/designer_report/REPPARAM.h"
-#include "names/designer_report/cls.h"
-#include "names/designer_windows_report/cls.h"
-#include "names/platform_dbf/cls.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/msg.h"
-#include "names/reports/var.h"
-#include "names/trade/msg.h"
-#include "names/util/setting.h"
+#include "designer/windows/report/names.cls.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
+#include "reports/tbwinreport.names.h"
 #include "tables/kit/values.h"
+#include "trade/names.msg.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -60,16 +60,12 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
         params->seek(Value(key(MREPCLCODE, MREPCODE)), false);
         int buttons = 0;
         while (same_definition(*params, MREPCODE, MREPCLCODE) && CONTINUED) {
-            const std::string type_text =
-                tables::field_text(*params, names::designer_report::REPPARAM::field::VARTYPE());
+            const std::string type_text = tables::field_text(*params, REPPARAM::Fld::VARTYPE());
             const std::string type = rt::alltrim(type_text);
-            const std::string spec =
-                rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::FIELDSPC()));
-            const std::string extra = tables::field_text(*params, names::designer_report::REPPARAM::field::UEXTRA());
-            const std::string act =
-                rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::ACTCLASS()));
-            std::string name =
-                rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::VARNAME()));
+            const std::string spec = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::FIELDSPC()));
+            const std::string extra = tables::field_text(*params, REPPARAM::Fld::UEXTRA());
+            const std::string act = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::ACTCLASS()));
+            std::string name = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::VARNAME()));
             if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
             Value initial;
             if (spec == "DATEFS")
@@ -84,22 +80,21 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
             if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
                 choices = evaluate(rt::alltrim(extra));
             const bool lookup = type == "TBSingleLineEdit" && !act.empty() && paramkit::lookup_edit(act);
-            rt::Array entry{
-                Value(whole_of(params->get(names::designer_report::REPPARAM::field::ROW()))),
-                Value(whole_of(params->get(names::designer_report::REPPARAM::field::COLUMN()))),
-                Value(rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::CAPTION()))),
-                Value(name),
-                Value(rt::Symbol(name)),
-                Value(type_text),
-                Value(number(*params, names::designer_report::REPPARAM::field::WIDTH())),
-                initial,
-                fs,
-                choices,
-                lookup ? Value(rt::Symbol(act)) : Value(),
-                Value(extra),
-                lookup ? params->get(names::designer_report::REPPARAM::field::LRETVAL()) : Value(),
-                (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? Value(1.2) : Value(),
-                Value(number(*params, names::designer_report::REPPARAM::field::CAPWIDTH()))};
+            rt::Array entry{Value(whole_of(params->get(REPPARAM::Fld::ROW()))),
+                            Value(whole_of(params->get(REPPARAM::Fld::COLUMN()))),
+                            Value(rt::alltrim(tables::field_text(*params, REPPARAM::Fld::CAPTION()))),
+                            Value(name),
+                            Value(rt::Symbol(name)),
+                            Value(type_text),
+                            Value(number(*params, REPPARAM::Fld::WIDTH())),
+                            initial,
+                            fs,
+                            choices,
+                            lookup ? Value(rt::Symbol(act)) : Value(),
+                            Value(extra),
+                            lookup ? params->get(REPPARAM::Fld::LRETVAL()) : Value(),
+                            (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? Value(1.2) : Value(),
+                            Value(number(*params, REPPARAM::Fld::CAPWIDTH()))};
             PARAMARRAY.add(Value(entry));
             if (owns_value(type)) set_variable(rt::Symbol(name), initial);
             params->skip(1);
@@ -109,7 +104,7 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
     for (const Value& e : PARAMARRAY) {
         const rt::Array p = e.array_value();
         rt::send(
-            *this, names::reports::TBWINREPORT::ADDPARAM(),
+            *this, TBWINREPORT::Msg::ADDPARAM(),
             {p.get(1), p.get(2), p.get(3), p.get(15), p.get(5), p.get(7), p.get(8), p.get(9),
              Value(rt::Symbol(rt::alltrim(rt::string_or_empty(p.get(6))))), p.get(10), p.get(14), Value(), p.get(11)});
     }
@@ -120,7 +115,7 @@ Value REP_PRINT::POSTINIT(rt::Args a) {
     for (const Value& e : PARAMARRAY) {
         const rt::Array p = e.array_value();
         if (p.get(11).is_nil() || rt::alltrim(rt::string_or_empty(p.get(6))) != "TBSingleLineEdit") continue;
-        Value control = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {p.get(5)});
+        Value control = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {p.get(5)});
         if (control.is_object()) rt::try_send(control, names::reports::msg::CREATETABLE());
     }
     return TBWINREPORT::POSTINIT(a);
@@ -144,9 +139,9 @@ Value REP_PRINT::UPDATEPARAM(rt::Args a) {
         }
         if (!owns_value(type)) continue;
         q.values.emplace_back(rt::string_or_empty(p.get(4)),
-                              rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(), {p.get(5)}));
+                              rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {p.get(5)}));
         if (on(p.get(13))) {
-            Value control = rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {p.get(5)});
+            Value control = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {p.get(5)});
             q.values.emplace_back(
                 rt::string_or_empty(p.get(4)) + "Ret",
                 control.is_object() ? rt::access(control, names::reports::var::RETURNVALUE()) : Value());

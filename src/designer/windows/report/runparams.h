@@ -14,8 +14,8 @@
 #include "core/dbfserver.h"
 #include "designer/lists.h"
 #include "designer/report/runcore.h"
+#include "designer/report/tables.names.h"
 #include "designer/windows/paramkit.h"
-#include "names/designer_report/REPPARAM.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -49,14 +49,12 @@ void parameter_rows(R& r, const std::string& client) {
         return t != "TBPushButton" && t != "TBRadioButtonGroup" && t != "TBGroupBox";
     };
     while (same_definition(*params, r.MREPCODE, client)) {
-        const std::string type_text = tables::field_text(*params, names::designer_report::REPPARAM::field::VARTYPE());
+        const std::string type_text = tables::field_text(*params, REPPARAM::Fld::VARTYPE());
         const std::string type = rt::alltrim(type_text);
-        const std::string spec =
-            rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::FIELDSPC()));
-        const std::string extra = tables::field_text(*params, names::designer_report::REPPARAM::field::UEXTRA());
-        const std::string act =
-            rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::ACTCLASS()));
-        std::string name = rt::alltrim(tables::field_text(*params, names::designer_report::REPPARAM::field::VARNAME()));
+        const std::string spec = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::FIELDSPC()));
+        const std::string extra = tables::field_text(*params, REPPARAM::Fld::UEXTRA());
+        const std::string act = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::ACTCLASS()));
+        std::string name = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::VARNAME()));
         if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
         rt::Value initial;
         if (spec == "DATEFS")
@@ -71,21 +69,21 @@ void parameter_rows(R& r, const std::string& client) {
         if ((type == "TBComboBox" || type == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
             choices = evaluate(rt::alltrim(extra));
         const bool lookup = type == "TBSingleLineEdit" && !act.empty() && paramkit::lookup_edit(act);
-        rt::Array entry{rt::Value(whole(params->get(names::designer_report::REPPARAM::field::ROW()))),
-                        rt::Value(whole(params->get(names::designer_report::REPPARAM::field::COLUMN()))),
+        rt::Array entry{rt::Value(whole(params->get(REPPARAM::Fld::ROW()))),
+                        rt::Value(whole(params->get(REPPARAM::Fld::COLUMN()))),
                         rt::Value(rt::alltrim(tables::field_text(*params, gui::msg::CAPTION()))),
                         rt::Value(name),
                         rt::Value(rt::Symbol(name)),
                         rt::Value(type_text),
-                        rt::Value(number(*params, names::designer_report::REPPARAM::field::WIDTH())),
+                        rt::Value(number(*params, REPPARAM::Fld::WIDTH())),
                         initial,
                         fs,
                         choices,
                         lookup ? rt::Value(rt::Symbol(act)) : rt::Value(),
                         rt::Value(extra),
-                        lookup ? params->get(names::designer_report::REPPARAM::field::LRETVAL()) : rt::Value(),
+                        lookup ? params->get(REPPARAM::Fld::LRETVAL()) : rt::Value(),
                         (type == "TBRadioButtonGroup" || type == "TBGroupBox") ? rt::Value(1.2) : rt::Value(),
-                        rt::Value(number(*params, names::designer_report::REPPARAM::field::CAPWIDTH()))};
+                        rt::Value(number(*params, REPPARAM::Fld::CAPWIDTH()))};
         r.PARAMARRAY.add(rt::Value(entry));
         if (owns_value(type)) rt::assign(r, rt::Symbol(name), initial);
         params->skip(1);
