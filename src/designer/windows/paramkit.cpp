@@ -1,10 +1,12 @@
 #include "designer/windows/paramkit.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/names.cls.h"
 #include "designer/lists.h"
 #include "designer/windows/names.fn.h"
 #include "designer/windows/query/queryparam.names.h"
@@ -41,9 +43,11 @@ const ControlType kControlTypes[8] = {
 };
 
 namespace {
-Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-Value get(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
-void put(rt::Object& w, const char* member, const Value& v) { rt::assign(ctl(w, member), gui::msg::VALUE(), v); }
+// The row controls are named by the query's parameter-row form; the
+// report's form declares the same controls under the same names.
+Value ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
+Value get(rt::Object& w, const rt::Symbol& member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
+void put(rt::Object& w, const rt::Symbol& member, const Value& v) { rt::assign(ctl(w, member), gui::msg::VALUE(), v); }
 // Only a table class is opened for its lists: another class named there
 // is not created.
 bool table_class(const std::string& name) {
@@ -52,8 +56,14 @@ bool table_class(const std::string& name) {
         if (c == &DBFSERVER::static_class()) return true;
     return false;
 }
-constexpr const char* kSelection[] = {"ODCFILENAME", "ODCINDEXORDER", "ODCARRAYNAME", "ODCDISPLAYFIELD",
-                                      "ODCRETURNFIELD"};
+// The controls of the five settings of a multi-selection row, in the order
+// they are stored.
+const std::array<rt::Symbol, 5>& selection_controls() {
+    static const std::array<rt::Symbol, 5> controls{
+        PARAMDETAILWIN::Ctl::ODCFILENAME(), PARAMDETAILWIN::Ctl::ODCINDEXORDER(), PARAMDETAILWIN::Ctl::ODCARRAYNAME(),
+        PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), PARAMDETAILWIN::Ctl::ODCRETURNFIELD()};
+    return controls;
+}
 constexpr ui::ColumnDecl kColumns[] = {
     {"Row", "ROW", 7, 0},
     {"Column", "COLUMN", 7, 0},
@@ -103,31 +113,39 @@ Value close_rows(ui::TBTABLE& list, rt::Args a, const Value& form) {
 
 void row_specs(rt::Object& w) {
     const struct {
-        const char* member;
-        const char* spec;
-    } specs[] = {{"ODCROW", "NUMERIC5_2"},        {"ODCCOLUMN", "NUMERIC5_2"}, {"ODCCAPTION", "CHARACTER30"},
-                 {"ODCCAPTIONWIDTH", "NUMERIC3"}, {"ODCWIDTH", "NUMERIC3"},    {"ODCUEXTRA", "CHARACTER255"},
-                 {"ODCARRAYNAME", "CHARACTER30"}};
-    for (const auto& s : specs)
-        rt::assign(ctl(w, s.member), dbf::msg::FIELDSPEC(), Value(rt::create(rt::Symbol(s.spec))));
+        rt::Symbol member;
+        rt::Symbol spec;
+    } specs[] = {{PARAMDETAILWIN::Ctl::ODCROW(), names::core::cls::NUMERIC5_2()},
+                 {PARAMDETAILWIN::Ctl::ODCCOLUMN(), names::core::cls::NUMERIC5_2()},
+                 {PARAMDETAILWIN::Ctl::ODCCAPTION(), names::core::cls::CHARACTER30()},
+                 {PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH(), names::core::cls::NUMERIC3()},
+                 {PARAMDETAILWIN::Ctl::ODCWIDTH(), names::core::cls::NUMERIC3()},
+                 {PARAMDETAILWIN::Ctl::ODCUEXTRA(), names::core::cls::CHARACTER255()},
+                 {PARAMDETAILWIN::Ctl::ODCARRAYNAME(), names::core::cls::CHARACTER30()}};
+    for (const auto& s : specs) rt::assign(ctl(w, s.member), dbf::msg::FIELDSPEC(), Value(rt::create(s.spec)));
 }
 
 void blank_row(rt::Object& w) {
-    for (const char* m : {"ODCROW", "ODCCOLUMN", "ODCWIDTH", "ODCCAPTIONWIDTH"}) put(w, m, Value(0));
-    put(w, "ODCRETVAL", Value(false));
+    for (const rt::Symbol& m : {PARAMDETAILWIN::Ctl::ODCROW(), PARAMDETAILWIN::Ctl::ODCCOLUMN(),
+                                PARAMDETAILWIN::Ctl::ODCWIDTH(), PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH()})
+        put(w, m, Value(0));
+    put(w, PARAMDETAILWIN::Ctl::ODCRETVAL(), Value(false));
     const struct {
-        const char* member;
+        rt::Symbol member;
         size_t width;
-    } blanks[] = {{"ODCCAPTION", 30},   {"ODCVARTYPE", 20},      {"ODCVARNAME", 30},    {"ODCFIELDSPC", 1},
-                  {"ODCUEXTRA", 40},    {"ODCACTCLASS", 40},     {"ODCFILENAME", 8},    {"ODCINDEXORDER", 10},
-                  {"ODCARRAYNAME", 30}, {"ODCDISPLAYFIELD", 10}, {"ODCRETURNFIELD", 10}};
+    } blanks[] = {{PARAMDETAILWIN::Ctl::ODCCAPTION(), 30},    {PARAMDETAILWIN::Ctl::ODCVARTYPE(), 20},
+                  {PARAMDETAILWIN::Ctl::ODCVARNAME(), 30},    {PARAMDETAILWIN::Ctl::ODCFIELDSPC(), 1},
+                  {PARAMDETAILWIN::Ctl::ODCUEXTRA(), 40},     {PARAMDETAILWIN::Ctl::ODCACTCLASS(), 40},
+                  {PARAMDETAILWIN::Ctl::ODCFILENAME(), 8},    {PARAMDETAILWIN::Ctl::ODCINDEXORDER(), 10},
+                  {PARAMDETAILWIN::Ctl::ODCARRAYNAME(), 30},  {PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), 10},
+                  {PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), 10}};
     for (const auto& b : blanks) put(w, b.member, Value(std::string(b.width, ' ')));
 }
 
 bool type_chosen(rt::Object& w, gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     return ce != nullptr && ce->control.is_object() &&
-           ce->control.object_value() == ctl(w, "ODCVARTYPE").object_value();
+           ce->control.object_value() == ctl(w, PARAMDETAILWIN::Ctl::ODCVARTYPE()).object_value();
 }
 
 bool blank(const Value& v) {
@@ -135,16 +153,16 @@ bool blank(const Value& v) {
            (v.is_number() && v.number_value() == 0);
 }
 
-void shown(rt::Object& w, const char* member, bool on) {
+void shown(rt::Object& w, const rt::Symbol& member, bool on) {
     rt::send(ctl(w, member), on ? gui::msg::SHOW() : gui::msg::HIDE());
     rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
-void caption(rt::Object& w, const char* member, const char* text) {
+void caption(rt::Object& w, const rt::Symbol& member, const char* text) {
     rt::assign(ctl(w, member), gui::msg::CAPTION(), Value(text));
 }
 
-void fill(rt::Object& w, const char* member, const rt::Array& rows) {
+void fill(rt::Object& w, const rt::Symbol& member, const rt::Array& rows) {
     rt::send(ctl(w, member), gui::msg::FILLUSING(), {Value(rows)});
 }
 
@@ -176,14 +194,15 @@ rt::Array index_list(rt::Object& w, std::string& listed, bool sorted) {
                 rt::Array{Value(rt::alltrim(rt::string_or_empty(tag.is_array() ? tag.array_value().get(1) : tag)))}));
         if (auto* s = dynamic_cast<DBFSERVER*>(t.object_value())) s->CLOSE();
     }
-    fill(w, "ODCINDEXORDER", sorted ? sorted_rows(tags) : tags);
-    fill(w, "ODCDISPLAYFIELD", sorted ? sorted_rows(fields) : fields);
-    fill(w, "ODCRETURNFIELD", sorted ? sorted_rows(fields) : fields);
+    fill(w, PARAMDETAILWIN::Ctl::ODCINDEXORDER(), sorted ? sorted_rows(tags) : tags);
+    fill(w, PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), sorted ? sorted_rows(fields) : fields);
+    fill(w, PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), sorted ? sorted_rows(fields) : fields);
     return fields;
 }
 
 void first_choices(rt::Object& w) {
-    for (const char* m : {"ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD"})
+    for (const rt::Symbol& m : {PARAMDETAILWIN::Ctl::ODCINDEXORDER(), PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(),
+                                PARAMDETAILWIN::Ctl::ODCRETURNFIELD()})
         rt::assign(ctl(w, m), gui::LISTBOX::Msg::CURRENTITEMNO(), Value(1));
 }
 
@@ -197,19 +216,19 @@ std::optional<rt::Array> file_validated(rt::Object& w, std::string& listed, bool
 
 std::string packed_selection(rt::Object& w) {
     std::string packed;
-    for (const char* m : kSelection)
-        packed += (m == kSelection[0] ? "" : ",") + rt::alltrim(ui::control_value_text(w, rt::Symbol(m)));
+    for (const rt::Symbol& m : selection_controls())
+        packed += (m == selection_controls()[0] ? "" : ",") + rt::alltrim(ui::control_value_text(w, m));
     return rt::alltrim(packed);
 }
 
 rt::Array unpack_selection(rt::Object& w, const std::string& extra, std::string& listed, bool sorted) {
     const size_t comma = extra.find(',');
-    put(w, "ODCFILENAME", Value(extra.substr(0, comma)));
+    put(w, PARAMDETAILWIN::Ctl::ODCFILENAME(), Value(extra.substr(0, comma)));
     rt::Array fields = index_list(w, listed, sorted);
     const rt::Array items = designer::str_extract(extra);
-    for (size_t i = 0; i < std::size(kSelection); ++i) {
+    for (size_t i = 0; i < selection_controls().size(); ++i) {
         const Value v = items.get(i + 1);
-        put(w, kSelection[i], Value(v.is_string() ? rt::alltrim(rt::string_or_empty(v)) : std::string()));
+        put(w, selection_controls()[i], Value(v.is_string() ? rt::alltrim(rt::string_or_empty(v)) : std::string()));
     }
     listed = rt::alltrim(ui::control_value_text(w, PARAMDETAILWIN::Ctl::ODCFILENAME()));
     return fields;
@@ -222,46 +241,49 @@ bool lookup_edit(const std::string& name) {
 }
 
 Value check_row(rt::Object& w) {
-    auto refuse = [&w](const char* member, const char* text) {
+    auto refuse = [&w](const rt::Symbol& member, const char* text) {
         rt::send(ctl(w, member), gui::msg::SETFOCUS());
         return Value(text);
     };
     if (multi_selection(w)) {
         const struct {
-            const char* member;
+            rt::Symbol member;
             const char* text;
-        } checks[] = {{"ODCFILENAME", "Blank File Name"},
-                      {"ODCINDEXORDER", "Blank Index Order"},
-                      {"ODCARRAYNAME", "Blank Array Name"},
-                      {"ODCDISPLAYFIELD", "Blank Display Field"},
-                      {"ODCRETURNFIELD", "Blank Return Field"}};
+        } checks[] = {{PARAMDETAILWIN::Ctl::ODCFILENAME(), "Blank File Name"},
+                      {PARAMDETAILWIN::Ctl::ODCINDEXORDER(), "Blank Index Order"},
+                      {PARAMDETAILWIN::Ctl::ODCARRAYNAME(), "Blank Array Name"},
+                      {PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), "Blank Display Field"},
+                      {PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), "Blank Return Field"}};
         for (const auto& c : checks)
             if (blank(get(w, c.member))) return refuse(c.member, c.text);
-    } else if (blank(get(w, "ODCVARNAME"))) {
-        return refuse("ODCVARNAME", "Blank Variable Name");
+    } else if (blank(get(w, PARAMDETAILWIN::Ctl::ODCVARNAME()))) {
+        return refuse(PARAMDETAILWIN::Ctl::ODCVARNAME(), "Blank Variable Name");
     }
-    if (blank(get(w, "ODCVARTYPE"))) return refuse("ODCVARTYPE", "Variable Type not Given");
-    if (blank(get(w, "ODCROW"))) return refuse("ODCROW", "Blank Row No.");
-    if (blank(get(w, "ODCCOLUMN"))) return refuse("ODCCOLUMN", "Blank Column No.");
+    if (blank(get(w, PARAMDETAILWIN::Ctl::ODCVARTYPE())))
+        return refuse(PARAMDETAILWIN::Ctl::ODCVARTYPE(), "Variable Type not Given");
+    if (blank(get(w, PARAMDETAILWIN::Ctl::ODCROW()))) return refuse(PARAMDETAILWIN::Ctl::ODCROW(), "Blank Row No.");
+    if (blank(get(w, PARAMDETAILWIN::Ctl::ODCCOLUMN())))
+        return refuse(PARAMDETAILWIN::Ctl::ODCCOLUMN(), "Blank Column No.");
     return Value("");
 }
 
 void Places::take(rt::Object& w, std::span<const ui::ControlDecl> controls) {
     if (!homes_.empty()) return;
     for (const ui::ControlDecl& c : controls)
-        if (auto* e = dynamic_cast<gui::Element*>(ctl(w, c.member).object_value())) homes_[c.member] = e->rect();
+        if (auto* e = dynamic_cast<gui::Element*>(ctl(w, rt::Symbol(c.member)).object_value()))
+            homes_[c.member] = e->rect();
 }
 
-gui::Rect Places::home(const std::string& member) const {
-    auto it = homes_.find(member);
+gui::Rect Places::home(const rt::Symbol& member) const {
+    auto it = homes_.find(member.name());
     return it == homes_.end() ? gui::Rect{} : it->second;
 }
 
 void Places::restore(rt::Object& w) const {
-    for (const auto& [member, r] : homes_) place(w, member.c_str(), r);
+    for (const auto& [member, r] : homes_) place(w, rt::Symbol(member), r);
 }
 
-void Places::place(rt::Object& w, const char* member, const gui::Rect& r) {
+void Places::place(rt::Object& w, const rt::Symbol& member, const gui::Rect& r) {
     auto* e = dynamic_cast<gui::Element*>(ctl(w, member).object_value());
     if (e == nullptr) return;
     e->set_rect(r);

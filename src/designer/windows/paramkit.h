@@ -35,9 +35,9 @@ extern const ControlType kControlTypes[8];
 inline constexpr const char* kMultiSelection = "TBPushButton";
 
 bool blank(const rt::Value& v);
-void shown(rt::Object& w, const char* member, bool on);
-void caption(rt::Object& w, const char* member, const char* text);
-void fill(rt::Object& w, const char* member, const rt::Array& rows);
+void shown(rt::Object& w, const rt::Symbol& member, bool on);
+void caption(rt::Object& w, const rt::Symbol& member, const char* text);
+void fill(rt::Object& w, const rt::Symbol& member, const rt::Array& rows);
 // One-element or {shown, stored} rows in the alphabetical order of what
 // they show.
 rt::Array sorted_rows(rt::Array rows);
@@ -104,10 +104,10 @@ rt::Value check_row(rt::Object& w);
 class Places {
 public:
     void take(rt::Object& w, std::span<const ui::ControlDecl> controls);
-    gui::Rect home(const std::string& member) const;
+    gui::Rect home(const rt::Symbol& member) const;
     // Every field back at its home.
     void restore(rt::Object& w) const;
-    static void place(rt::Object& w, const char* member, const gui::Rect& r);
+    static void place(rt::Object& w, const rt::Symbol& member, const gui::Rect& r);
     bool empty() const { return homes_.empty(); }
 
 private:

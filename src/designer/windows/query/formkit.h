@@ -1,5 +1,5 @@
-// The designers' forms reach their controls by member name and their
-// servers' fields by field name.
+// The designers' forms reach their controls by their members' symbols and
+// their servers' fields by the fields' symbols.
 #pragma once
 
 #include <string>
@@ -12,47 +12,48 @@
 
 namespace queryforms {
 
-inline rt::Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
-inline rt::Value get(rt::Object& w, const char* member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
-inline void put(rt::Object& w, const char* member, const rt::Value& v) {
+inline rt::Value ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
+inline rt::Value get(rt::Object& w, const rt::Symbol& member) { return rt::access(ctl(w, member), gui::msg::VALUE()); }
+inline void put(rt::Object& w, const rt::Symbol& member, const rt::Value& v) {
     rt::assign(ctl(w, member), gui::msg::VALUE(), v);
 }
-inline void spec(rt::Object& w, const char* member, const char* cls) {
-    rt::assign(ctl(w, member), dbf::msg::FIELDSPEC(), rt::Value(rt::create(rt::Symbol(cls))));
+inline void spec(rt::Object& w, const rt::Symbol& member, const rt::Symbol& cls) {
+    rt::assign(ctl(w, member), dbf::msg::FIELDSPEC(), rt::Value(rt::create(cls)));
 }
-inline void focus(rt::Object& w, const char* member) { rt::send(ctl(w, member), gui::msg::SETFOCUS()); }
-inline void enable(rt::Object& w, const char* member, bool on) {
+inline void focus(rt::Object& w, const rt::Symbol& member) { rt::send(ctl(w, member), gui::msg::SETFOCUS()); }
+inline void enable(rt::Object& w, const rt::Symbol& member, bool on) {
     rt::send(ctl(w, member), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
-inline rt::Value field(const rt::Value& server, const char* f) {
-    return rt::send(server, dbf::msg::FIELDGET(), {rt::Value(rt::Symbol(f))});
+inline rt::Value field(const rt::Value& server, const rt::Symbol& f) {
+    return rt::send(server, dbf::msg::FIELDGET(), {rt::Value(f)});
 }
-inline void write(const rt::Value& server, const char* f, const rt::Value& v) {
-    rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(rt::Symbol(f)), v});
+inline void write(const rt::Value& server, const rt::Symbol& f, const rt::Value& v) {
+    rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(f), v});
 }
 // The server of a grid control.
-inline rt::Value grid_server(rt::Object& w, const char* member) {
+inline rt::Value grid_server(rt::Object& w, const rt::Symbol& member) {
     return rt::access(ctl(w, member), gui::msg::SERVER());
 }
 // A number as a whole number, 0 for anything else.
 inline int whole(const rt::Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
 // The list filled with a one-element row for each value.
-inline void fill_single(rt::Object& w, const char* member, const rt::Array& values) {
+inline void fill_single(rt::Object& w, const rt::Symbol& member, const rt::Array& values) {
     rt::Array rows;
     for (const rt::Value& v : values) rows.add(rt::Value(rt::Array{v}));
     rt::send(ctl(w, member), gui::msg::FILLUSING(), {rt::Value(rows)});
 }
 // The caption, type, width and decimals of the field `chosen` put from its
 // row {name, caption, type, width, decimals} of `details`; false when no
-// row names it.
-inline bool take_field_detail(rt::Object& w, const rt::Array& details, const std::string& chosen) {
+// row names it. F is the fields detail form, whose controls these are.
+template <class F>
+bool take_field_detail(F& w, const rt::Array& details, const std::string& chosen) {
     for (const rt::Value& d : details) {
         const rt::Array row = d.array_value();
         if (rt::string_or_empty(row.get(1)) != chosen) continue;
-        put(w, "ODCCAPTION", row.get(2));
-        put(w, "ODCFIELDTYPE", row.get(3));
-        put(w, "ODCWIDTH", row.get(4));
-        put(w, "ODCDECIMALS", row.get(5));
+        put(w, F::Ctl::ODCCAPTION(), row.get(2));
+        put(w, F::Ctl::ODCFIELDTYPE(), row.get(3));
+        put(w, F::Ctl::ODCWIDTH(), row.get(4));
+        put(w, F::Ctl::ODCDECIMALS(), row.get(5));
         return true;
     }
     return false;

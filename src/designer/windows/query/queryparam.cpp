@@ -3,6 +3,7 @@
 #include "designer/lists.h"
 #include "designer/windows/paramkit.h"
 #include "designer/windows/query/formkit.h"
+#include "designer/windows/query/queryparam.names.h"
 #include "designer/windows/query/querywin.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
@@ -75,9 +76,9 @@ using paramkit::shown;
 
 // The places of the fields as the layout has them, which the push-button
 // mode takes for its own fields.
-gui::Rect place_of(const char* member) {
+gui::Rect place_of(const rt::Symbol& member) {
     for (const ui::ControlDecl& c : PARAMDETAILWIN_decl::kControls)
-        if (std::string(c.member) == member) return c.place;
+        if (c.member == member.name()) return c.place;
     return {};
 }
 
@@ -110,12 +111,12 @@ Value PARAMDETAILWIN::INIT(rt::Args a) {
     for (const char* c : {"TBFixedText", "TBComboBox", "TBSingleLineEdit", "TBPushButton", "TBRadioButton",
                           "TBCheckBox", "TBRadioButtonGroup", "TBGroupBox"})
         classes.add(Value(rt::Array{Value(c)}));
-    fill(*this, "ODCVARTYPE", classes);
-    fill(*this, "ODCPARAMTYPE",
+    fill(*this, ::PARAMDETAILWIN::Ctl::ODCVARTYPE(), classes);
+    fill(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE(),
          rt::Array{Value(rt::Array{Value("Single Value"), Value("S")}), Value(rt::Array{Value("Range"), Value("R")})});
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
     for (const ui::ControlDecl& c : PARAMDETAILWIN_decl::kControls)
-        if (c.id >= 116) rt::assign(ctl(*this, c.member), gui::msg::FONT(), bold);
+        if (c.id >= 116) rt::assign(ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
     finish(PARAMDETAILWIN_decl::kWindow, a);
     return Value();
 }
@@ -129,17 +130,17 @@ Value PARAMDETAILWIN::POSTINIT(rt::Args a) {
     ASYMCLASS = designer::list_of_class("EmptyTbTableSLE");
     QRYPARAMBROWSER* l = list();
     auto* form = l ? dynamic_cast<QUERYWIN*>(l->OWIN.object_value()) : nullptr;
-    fill_single(*this, "ODCVARNAME", form ? form->AFIELDS : rt::Array());
-    fill(*this, "ODCFIELDSPC", AFIELDSPC);
-    fill(*this, "ODCACTCLASS", ASYMCLASS);
-    rt::send(ctl(*this, "ODCFILENAME"), names::reports::msg::CREATETABLE(), {Value()});
+    fill_single(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME(), form ? form->AFIELDS : rt::Array());
+    fill(*this, ::PARAMDETAILWIN::Ctl::ODCFIELDSPC(), AFIELDSPC);
+    fill(*this, ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), ASYMCLASS);
+    rt::send(ctl(*this, ::PARAMDETAILWIN::Ctl::ODCFILENAME()), names::reports::msg::CREATETABLE(), {Value()});
     HIDESHOWCONTROL();
     return r;
 }
 
 Value PARAMDETAILWIN::TBINIT(rt::Args a) {
     paramkit::blank_row(*this);
-    put(*this, "ODCPARAMTYPE", Value(" "));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE(), Value(" "));
     INDEXLIST();  // a new row starts with empty lists
     HIDESHOWCONTROL();
     return ui::TBFORM::TBINIT(a);
@@ -148,18 +149,18 @@ Value PARAMDETAILWIN::TBINIT(rt::Args a) {
 Value PARAMDETAILWIN::TBREAD(rt::Args a) {
     const Value s = server_value();
     auto f = [&s](const char* name) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))}); };
-    put(*this, "ODCROW", f("ROW"));
-    put(*this, "ODCCOLUMN", f("COLUMN"));
-    put(*this, "ODCCAPTION", f("CAPTION"));
-    put(*this, "ODCCAPTIONWIDTH", f("CAPWIDTH"));
-    put(*this, "ODCVARTYPE", Value(rt::alltrim(rt::string_or_empty(f("VARTYPE")))));
-    put(*this, "ODCWIDTH", f("WIDTH"));
-    put(*this, "ODCFIELDSPC", Value(rt::alltrim(rt::string_or_empty(f("FIELDSPC")))));
-    put(*this, "ODCVARNAME", Value(rt::alltrim(rt::string_or_empty(f("VARNAME")))));
-    put(*this, "ODCPARAMTYPE", f("PARAMTYPE"));
-    put(*this, "ODCACTCLASS", Value(rt::alltrim(rt::string_or_empty(f("ACTCLASS")))));
-    put(*this, "ODCUEXTRA", f("UEXTRA"));
-    put(*this, "ODCRETVAL", Value(rt::is_true(f("LRETVAL"))));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCROW(), f("ROW"));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCCOLUMN(), f("COLUMN"));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTION(), f("CAPTION"));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH(), f("CAPWIDTH"));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCVARTYPE(), Value(rt::alltrim(rt::string_or_empty(f("VARTYPE")))));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCWIDTH(), f("WIDTH"));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCFIELDSPC(), Value(rt::alltrim(rt::string_or_empty(f("FIELDSPC")))));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME(), Value(rt::alltrim(rt::string_or_empty(f("VARNAME")))));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE(), f("PARAMTYPE"));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), Value(rt::alltrim(rt::string_or_empty(f("ACTCLASS")))));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCUEXTRA(), f("UEXTRA"));
+    put(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL(), Value(rt::is_true(f("LRETVAL"))));
     if (rt::alltrim(rt::string_or_empty(f("VARTYPE"))) == paramkit::kMultiSelection) {
         AFIELDS = paramkit::unpack_selection(*this, rt::string_or_empty(f("UEXTRA")), LISTEDFILE);
     }
@@ -177,33 +178,33 @@ Value PARAMDETAILWIN::TBUPDATE(rt::Args a) {
         rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(name)), v});
     };
     w("QRYCODE", Value(l ? l->QRYCODE : std::string()));
-    w("ROW", get(*this, "ODCROW"));
-    w("COLUMN", get(*this, "ODCCOLUMN"));
-    w("CAPTION", get(*this, "ODCCAPTION"));
-    w("CAPWIDTH", get(*this, "ODCCAPTIONWIDTH"));
-    w("VARTYPE", Value(rt::string_or_empty(get(*this, "ODCVARTYPE"))));
-    w("VARNAME", Value(rt::string_or_empty(get(*this, "ODCVARNAME"))));
-    w("PARAMTYPE", Value(rt::string_or_empty(get(*this, "ODCPARAMTYPE"))));
-    w("FIELDSPC", Value(rt::string_or_empty(get(*this, "ODCFIELDSPC"))));
-    w("WIDTH", get(*this, "ODCWIDTH"));
-    w("ACTCLASS", Value(rt::string_or_empty(get(*this, "ODCACTCLASS"))));
-    w("LRETVAL", Value(rt::is_true(get(*this, "ODCRETVAL"))));
-    const std::string var = rt::string_or_empty(get(*this, "ODCVARNAME"));
+    w("ROW", get(*this, ::PARAMDETAILWIN::Ctl::ODCROW()));
+    w("COLUMN", get(*this, ::PARAMDETAILWIN::Ctl::ODCCOLUMN()));
+    w("CAPTION", get(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTION()));
+    w("CAPWIDTH", get(*this, ::PARAMDETAILWIN::Ctl::ODCCAPTIONWIDTH()));
+    w("VARTYPE", Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARTYPE()))));
+    w("VARNAME", Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME()))));
+    w("PARAMTYPE", Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE()))));
+    w("FIELDSPC", Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCFIELDSPC()))));
+    w("WIDTH", get(*this, ::PARAMDETAILWIN::Ctl::ODCWIDTH()));
+    w("ACTCLASS", Value(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCACTCLASS()))));
+    w("LRETVAL", Value(rt::is_true(get(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL()))));
+    const std::string var = rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARNAME()));
     const std::string field = designer::is_qualified(var) ? rt::rtrim(designer::field_part(var))
                                                           : (var.empty() ? std::string() : var.substr(1));
-    const bool range = rt::string_or_empty(get(*this, "ODCPARAMTYPE")) == "R";
+    const bool range = rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCPARAMTYPE())) == "R";
     auto declare = [form](const std::string& name) {
         if (form != nullptr) form->CHECKVARIABLE(Value(rt::upper(name)));
     };
     if (!paramkit::multi_selection(*this)) {
-        w("UEXTRA", get(*this, "ODCUEXTRA"));
+        w("UEXTRA", get(*this, ::PARAMDETAILWIN::Ctl::ODCUEXTRA()));
         declare("l" + field);
         if (range) declare("g" + field);
     } else {
         w("UEXTRA", Value(paramkit::packed_selection(*this)));
-        declare(rt::alltrim(rt::string_or_empty(get(*this, "ODCARRAYNAME"))));
+        declare(rt::alltrim(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCARRAYNAME()))));
     }
-    if (rt::is_true(get(*this, "ODCRETVAL"))) {
+    if (rt::is_true(get(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL()))) {
         declare("l" + field + "Ret");
         if (range) declare("g" + field + "Ret");
     }
@@ -224,74 +225,86 @@ bool PARAMDETAILWIN::TBSLEVALID_FILENAME() {
 void PARAMDETAILWIN::INDEXLIST() { AFIELDS = paramkit::index_list(*this, LISTEDFILE); }
 
 void PARAMDETAILWIN::HIDESHOWCONTROL() {
-    const std::string type = rt::alltrim(rt::string_or_empty(get(*this, "ODCVARTYPE")));
+    const std::string type = rt::alltrim(rt::string_or_empty(get(*this, ::PARAMDETAILWIN::Ctl::ODCVARTYPE())));
     // Every field's place as the layout made it (pixels), taken once.
     places_.take(*this, PARAMDETAILWIN_decl::kControls);
-    auto home = [this](const char* member) { return places_.home(member); };
+    auto home = [this](const rt::Symbol& member) { return places_.home(member); };
     // Dialog units across, as the layout scaled them.
-    const double sx = place_of("ODCCAPTION").width > 0
-                          ? static_cast<double>(home("ODCCAPTION").width) / place_of("ODCCAPTION").width
+    const double sx = place_of(::PARAMDETAILWIN::Ctl::ODCCAPTION()).width > 0
+                          ? static_cast<double>(home(::PARAMDETAILWIN::Ctl::ODCCAPTION()).width) /
+                                place_of(::PARAMDETAILWIN::Ctl::ODCCAPTION()).width
                           : 1.5;
-    auto place = [this](const char* member, const gui::Rect& px) { paramkit::Places::place(*this, member, px); };
+    auto place = [this](const rt::Symbol& member, const gui::Rect& px) { paramkit::Places::place(*this, member, px); };
     // The place of `like` moved right by dx and widened by dw dialog units,
     // with the member's own height.
-    auto at = [&](const char* member, const char* like, int dx, int dw) {
+    auto at = [&](const rt::Symbol& member, const rt::Symbol& like, int dx, int dw) {
         const gui::Rect r = home(like);
         return gui::Rect{r.x + static_cast<int>(dx * sx), r.y, r.width + static_cast<int>(dw * sx),
                          home(member).height};
     };
-    auto over = [&](const char* label, const gui::Rect& field) {
+    auto over = [&](const rt::Symbol& label, const gui::Rect& field) {
         const int h = home(label).height;
         return gui::Rect{field.x, field.y - h - 2, field.width, h};
     };
     places_.restore(*this);
     const bool button = type == paramkit::kMultiSelection;
-    for (const char* m : {"ODCVARNAME", "ODCFIELDSPC", "ODCWIDTH"}) paramkit::shown(*this, m, !button);
-    for (const char* m :
-         {"ODCARRAYNAME", "ODCFILENAME", "ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD", "ODCTXTRETURNFIELD"})
+    for (const rt::Symbol& m :
+         {::PARAMDETAILWIN::Ctl::ODCVARNAME(), ::PARAMDETAILWIN::Ctl::ODCFIELDSPC(), ::PARAMDETAILWIN::Ctl::ODCWIDTH()})
+        paramkit::shown(*this, m, !button);
+    for (const rt::Symbol& m : {::PARAMDETAILWIN::Ctl::ODCARRAYNAME(), ::PARAMDETAILWIN::Ctl::ODCFILENAME(),
+                                ::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), ::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(),
+                                ::PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), ::PARAMDETAILWIN::Ctl::ODCTXTRETURNFIELD()})
         paramkit::shown(*this, m, button);
     if (!button) {
-        paramkit::caption(*this, "ODCTXTVARNAME", "Variable Name");
-        paramkit::caption(*this, "ODCTXTFIELDSPEC", "Field Spec");
-        paramkit::caption(*this, "ODCTXTWIDTH", "Width");
-        paramkit::caption(*this, "ODCTXTEXTRA", "Extra");
+        paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTVARNAME(), "Variable Name");
+        paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTFIELDSPEC(), "Field Spec");
+        paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTWIDTH(), "Width");
+        paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), "Extra");
         const bool edit = type == "TBSingleLineEdit";
-        paramkit::shown(*this, "ODCACTCLASS", edit);
-        paramkit::shown(*this, "ODCRETVAL", edit);
-        paramkit::shown(*this, "ODCUEXTRA", !edit);
-        paramkit::shown(*this, "ODCTXTEXTRA", !edit);
+        paramkit::shown(*this, ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), edit);
+        paramkit::shown(*this, ::PARAMDETAILWIN::Ctl::ODCRETVAL(), edit);
+        paramkit::shown(*this, ::PARAMDETAILWIN::Ctl::ODCUEXTRA(), !edit);
+        paramkit::shown(*this, ::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), !edit);
         // Any other class: Extra where the lookup class and the return-value
         // box are, as wide as both and 3 more, its label over it.
         if (!edit) {
-            const gui::Rect extra = at("ODCUEXTRA", "ODCACTCLASS", 0,
-                                       place_of("ODCRETVAL").width + 3 + place_of("ODCRETVAL").x -
-                                           place_of("ODCACTCLASS").x - place_of("ODCACTCLASS").width);
+            const gui::Rect extra = at(::PARAMDETAILWIN::Ctl::ODCUEXTRA(), ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), 0,
+                                       place_of(::PARAMDETAILWIN::Ctl::ODCRETVAL()).width + 3 +
+                                           place_of(::PARAMDETAILWIN::Ctl::ODCRETVAL()).x -
+                                           place_of(::PARAMDETAILWIN::Ctl::ODCACTCLASS()).x -
+                                           place_of(::PARAMDETAILWIN::Ctl::ODCACTCLASS()).width);
             gui::Rect wide = extra;
-            wide.width = home("ODCRETVAL").x + home("ODCRETVAL").width - extra.x + static_cast<int>(3 * sx);
-            place("ODCUEXTRA", wide);
-            place("ODCTXTEXTRA", over("ODCTXTEXTRA", wide));
+            wide.width = home(::PARAMDETAILWIN::Ctl::ODCRETVAL()).x + home(::PARAMDETAILWIN::Ctl::ODCRETVAL()).width -
+                         extra.x + static_cast<int>(3 * sx);
+            place(::PARAMDETAILWIN::Ctl::ODCUEXTRA(), wide);
+            place(::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), over(::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), wide));
         }
         return;
     }
-    for (const char* m : {"ODCUEXTRA", "ODCACTCLASS", "ODCRETVAL"}) paramkit::shown(*this, m, false);
-    paramkit::shown(*this, "ODCTXTEXTRA", true);
-    paramkit::caption(*this, "ODCTXTVARNAME", "Array Name");
-    paramkit::caption(*this, "ODCTXTWIDTH", "File Name");
-    paramkit::caption(*this, "ODCTXTFIELDSPEC", "Index Order");
-    paramkit::caption(*this, "ODCTXTEXTRA", "Display Field");
+    for (const rt::Symbol& m :
+         {::PARAMDETAILWIN::Ctl::ODCUEXTRA(), ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), ::PARAMDETAILWIN::Ctl::ODCRETVAL()})
+        paramkit::shown(*this, m, false);
+    paramkit::shown(*this, ::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), true);
+    paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTVARNAME(), "Array Name");
+    paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTWIDTH(), "File Name");
+    paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTFIELDSPEC(), "Index Order");
+    paramkit::caption(*this, ::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), "Display Field");
     // The five settings in the places of the hidden fields, their labels
     // over them.
-    place("ODCARRAYNAME", at("ODCARRAYNAME", "ODCVARNAME", 0, 0));
-    place("ODCFILENAME", at("ODCFILENAME", "ODCWIDTH", 0, 60));
-    const gui::Rect index = at("ODCINDEXORDER", "ODCFIELDSPC", 60, -40);
-    const gui::Rect display = at("ODCDISPLAYFIELD", "ODCACTCLASS", 20, -100);
-    const gui::Rect ret = at("ODCRETURNFIELD", "ODCACTCLASS", 160, -100);
-    place("ODCINDEXORDER", index);
-    place("ODCDISPLAYFIELD", display);
-    place("ODCRETURNFIELD", ret);
-    place("ODCTXTFIELDSPEC", over("ODCTXTFIELDSPEC", index));
-    place("ODCTXTEXTRA", over("ODCTXTEXTRA", display));
-    place("ODCTXTRETURNFIELD", over("ODCTXTRETURNFIELD", ret));
+    place(::PARAMDETAILWIN::Ctl::ODCARRAYNAME(),
+          at(::PARAMDETAILWIN::Ctl::ODCARRAYNAME(), ::PARAMDETAILWIN::Ctl::ODCVARNAME(), 0, 0));
+    place(::PARAMDETAILWIN::Ctl::ODCFILENAME(),
+          at(::PARAMDETAILWIN::Ctl::ODCFILENAME(), ::PARAMDETAILWIN::Ctl::ODCWIDTH(), 0, 60));
+    const gui::Rect index = at(::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), ::PARAMDETAILWIN::Ctl::ODCFIELDSPC(), 60, -40);
+    const gui::Rect display =
+        at(::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), 20, -100);
+    const gui::Rect ret = at(::PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), ::PARAMDETAILWIN::Ctl::ODCACTCLASS(), 160, -100);
+    place(::PARAMDETAILWIN::Ctl::ODCINDEXORDER(), index);
+    place(::PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), display);
+    place(::PARAMDETAILWIN::Ctl::ODCRETURNFIELD(), ret);
+    place(::PARAMDETAILWIN::Ctl::ODCTXTFIELDSPEC(), over(::PARAMDETAILWIN::Ctl::ODCTXTFIELDSPEC(), index));
+    place(::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), over(::PARAMDETAILWIN::Ctl::ODCTXTEXTRA(), display));
+    place(::PARAMDETAILWIN::Ctl::ODCTXTRETURNFIELD(), over(::PARAMDETAILWIN::Ctl::ODCTXTRETURNFIELD(), ret));
 }
 
 const rt::Class& QRYPARAMBROWSER::static_class() {

@@ -6,6 +6,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "designer/lists.h"
 #include "designer/query/names.cls.h"
 #include "designer/query/tables.h"
@@ -14,10 +15,11 @@
 #include "designer/windows/names.fn.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/query/names.cls.h"
-#include "designer/windows/query/names.field.h"
 #include "designer/windows/query/queryparam.names.h"
+#include "designer/windows/query/querywin.names.h"
 #include "designer/windows/report/infowindow.names.h"
 #include "designer/windows/report/names.cls.h"
+#include "designer/windows/report/names.field.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -28,6 +30,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "reports/windows/names.menu.h"
 #include "tables/common/names.msg.h"
 #include "ui/classdef.h"
 #include "ui/formdecl.h"
@@ -176,20 +179,20 @@ Value QUERYMASTBROWSER::TBPRINT_(rt::Args) {
 
 Value QUERYWIN::INIT(rt::Args a) {
     begin(QUERYWIN_decl::kWindow, a);
-    spec(*this, "ODCQRYCODE", "CHARACTER6");
-    spec(*this, "ODCQRYNAME", "CHARACTER30");
+    spec(*this, ::QUERYWIN::Ctl::ODCQRYCODE(), ::names::core::cls::CHARACTER6());
+    spec(*this, ::QUERYWIN::Ctl::ODCQRYNAME(), ::names::core::cls::CHARACTER30());
     finish(QUERYWIN_decl::kWindow, a);
     return Value();
 }
 
-std::string QUERYWIN::code() { return rt::padr(rt::string_or_empty(get(*this, "ODCQRYCODE")), 6); }
+std::string QUERYWIN::code() { return rt::padr(rt::string_or_empty(get(*this, ::QUERYWIN::Ctl::ODCQRYCODE())), 6); }
 
 Value QUERYWIN::POSTINIT(rt::Args a) {
     if (rt::is_function(::names::designer_windows::fn::GETMAINMENU()))
         set_menu(rt::call_function(::names::designer_windows::fn::GETMAINMENU(), {}));
     ISDETAIL = true;
-    put(*this, "ODCQRYCODE", Value(std::string(6, ' ')));
-    TBDETAILBROWSER = ctl(*this, "ODCQRYFILESBROWSER");
+    put(*this, ::QUERYWIN::Ctl::ODCQRYCODE(), Value(std::string(6, ' ')));
+    TBDETAILBROWSER = ctl(*this, ::QUERYWIN::Ctl::ODCQRYFILESBROWSER());
     TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFILESDETAILWINDOW());
     ISFILEBROWSER = true;
     auto note = rt::ref_cast<QRYNOTE>(rt::create(::names::designer_query::cls::QRYNOTE()));
@@ -200,8 +203,8 @@ Value QUERYWIN::POSTINIT(rt::Args a) {
     Value dtl(rt::create(::names::designer_query::cls::QRYDTL()));
     rt::send(files, dbf::msg::SETORDER(), {Value("Qry_Cd")});
     rt::send(dtl, dbf::msg::SETORDER(), {Value("Qry_Cd")});
-    ui::use_columns(ctl(*this, "ODCQRYFILESBROWSER"), files, QUERYWIN_decl::kFileColumns);
-    ui::use_columns(ctl(*this, "ODCQRYFIELDSBROWSER"), dtl, QUERYWIN_decl::kFieldColumns);
+    ui::use_columns(ctl(*this, ::QUERYWIN::Ctl::ODCQRYFILESBROWSER()), files, QUERYWIN_decl::kFileColumns);
+    ui::use_columns(ctl(*this, ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER()), dtl, QUERYWIN_decl::kFieldColumns);
     Value r = ui::TBFORM::POSTINIT(a);
     SETSCOPE({});
     return r;
@@ -211,7 +214,7 @@ Value QUERYWIN::SETSCOPE(rt::Args) {
     // The code is compared as a value, never put into the text of an
     // expression: a code holding a quote cannot change the filter.
     const std::string wanted = code();
-    for (const char* g : {"ODCQRYFILESBROWSER", "ODCQRYFIELDSBROWSER"}) {
+    for (const rt::Symbol& g : {::QUERYWIN::Ctl::ODCQRYFILESBROWSER(), ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER()}) {
         Value s = grid_server(*this, g);
         auto* table = s.is_object() ? dynamic_cast<DBFSERVER*>(s.object_value()) : nullptr;
         if (!table) continue;
@@ -237,13 +240,13 @@ bool QUERYWIN::CHANGEBROWSER(const Value& which) {
         if (ISFILEBROWSER) return true;
         if (ODCFIELDWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFIELDWINDOW = TBDETAILWINDOW;
         ISFILEBROWSER = true;
-        TBDETAILBROWSER = ctl(*this, "ODCQRYFILESBROWSER");
+        TBDETAILBROWSER = ctl(*this, ::QUERYWIN::Ctl::ODCQRYFILESBROWSER());
         TBDETAILWINDOW = ODCFILEWINDOW;
         TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFILESDETAILWINDOW());
     } else if (ISFILEBROWSER) {
         if (ODCFILEWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFILEWINDOW = TBDETAILWINDOW;
         ISFILEBROWSER = false;
-        TBDETAILBROWSER = ctl(*this, "ODCQRYFIELDSBROWSER");
+        TBDETAILBROWSER = ctl(*this, ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER());
         TBDETAILWINDOW = ODCFIELDWINDOW;
         TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFIELDSDETAILWINDOW());
     }
@@ -252,9 +255,9 @@ bool QUERYWIN::CHANGEBROWSER(const Value& which) {
 
 Value QUERYWIN::CONTROLFOCUSCHANGE(gui::EVENT* e) {
     if (auto* fe = dynamic_cast<gui::CONTROLFOCUSCHANGEEVENT*>(e); fe && fe->gotfocus) {
-        if (same(fe->control, ctl(*this, "ODCQRYFILESBROWSER")))
+        if (same(fe->control, ctl(*this, ::QUERYWIN::Ctl::ODCQRYFILESBROWSER())))
             CHANGEBROWSER(Value("I"));
-        else if (same(fe->control, ctl(*this, "ODCQRYFIELDSBROWSER")))
+        else if (same(fe->control, ctl(*this, ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER())))
             CHANGEBROWSER(Value("E"));
     }
     return ui::TBFORM::CONTROLFOCUSCHANGE(e);
@@ -264,11 +267,11 @@ Value QUERYWIN::TBINIT(rt::Args a) {
     MVARIABLES.clear();
     CLICKEVENTBLOCK.clear();
     AFIELDS = rt::Array();
-    put(*this, "ODCQRYCODE", Value(std::string(6, ' ')));
-    put(*this, "ODCQRYNAME", Value(std::string(30, ' ')));
-    enable(*this, "ODCQRYCODE", true);
-    focus(*this, "ODCQRYCODE");
-    for (const char* g : {"ODCQRYFILESBROWSER", "ODCQRYFIELDSBROWSER"}) {
+    put(*this, ::QUERYWIN::Ctl::ODCQRYCODE(), Value(std::string(6, ' ')));
+    put(*this, ::QUERYWIN::Ctl::ODCQRYNAME(), Value(std::string(30, ' ')));
+    enable(*this, ::QUERYWIN::Ctl::ODCQRYCODE(), true);
+    focus(*this, ::QUERYWIN::Ctl::ODCQRYCODE());
+    for (const rt::Symbol& g : {::QUERYWIN::Ctl::ODCQRYFILESBROWSER(), ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER()}) {
         rt::send(grid_server(*this, g), dbf::msg::SETFILTER(), {Value(), Value("1=2")});
         rt::send(ctl(*this, g), gui::msg::REFRESH());
     }
@@ -288,10 +291,10 @@ void QUERYWIN::add_fields(const std::string& table) {
 
 Value QUERYWIN::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put(*this, "ODCQRYCODE", field(s, "QRYCODE"));
-    put(*this, "ODCQRYNAME", field(s, "QRYNAME"));
-    enable(*this, "ODCQRYCODE", false);
-    focus(*this, "ODCQRYNAME");
+    put(*this, ::QUERYWIN::Ctl::ODCQRYCODE(), field(s, QRYMAST::Fld::QRYCODE()));
+    put(*this, ::QUERYWIN::Ctl::ODCQRYNAME(), field(s, QRYMAST::Fld::QRYNAME()));
+    enable(*this, ::QUERYWIN::Ctl::ODCQRYCODE(), false);
+    focus(*this, ::QUERYWIN::Ctl::ODCQRYNAME());
     auto* note = dynamic_cast<QRYNOTE*>(NOTETBL.object_value());
     const std::string mine = rt::alltrim(code());
     MVARIABLES = rt::rtrim(note->GETNOTE(Value(mine), Value("V"), Value(0)));
@@ -300,8 +303,7 @@ Value QUERYWIN::TBREAD(rt::Args a) {
     auto files = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYFILES()));
     files->SETORDER(Value("Qry_Cd"), Value());
     files->seek(Value(code()), true);
-    while (!files->eof() &&
-           rt::alltrim(rt::string_or_empty(files->get(::names::designer_windows_query::field::QRYCODE()))) == mine) {
+    while (!files->eof() && rt::alltrim(rt::string_or_empty(files->get(QRYFILES::Fld::QRYCODE()))) == mine) {
         add_fields(rt::string_or_empty(files->get(QRYFILES::Fld::FILENAME())));
         files->skip(1);
     }
@@ -311,11 +313,11 @@ Value QUERYWIN::TBREAD(rt::Args a) {
 
 Value QUERYWIN::TBVALIDATERECORD(rt::Args) {
     if (rt::alltrim(code()).empty()) {
-        focus(*this, "ODCQRYCODE");
+        focus(*this, ::QUERYWIN::Ctl::ODCQRYCODE());
         return Value("Blank Code");
     }
-    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCQRYNAME"))).empty()) {
-        focus(*this, "ODCQRYNAME");
+    if (rt::alltrim(rt::string_or_empty(get(*this, ::QUERYWIN::Ctl::ODCQRYNAME()))).empty()) {
+        focus(*this, ::QUERYWIN::Ctl::ODCQRYNAME());
         return Value("Blank Name");
     }
     return Value("");
@@ -323,8 +325,8 @@ Value QUERYWIN::TBVALIDATERECORD(rt::Args) {
 
 Value QUERYWIN::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    write(s, "QRYCODE", Value(code()));
-    write(s, "QRYNAME", get(*this, "ODCQRYNAME"));
+    write(s, QRYMAST::Fld::QRYCODE(), Value(code()));
+    write(s, QRYMAST::Fld::QRYNAME(), get(*this, ::QUERYWIN::Ctl::ODCQRYNAME()));
     auto* note = dynamic_cast<QRYNOTE*>(NOTETBL.object_value());
     note->UPDATENOTE({Value(code()), Value("V"), Value(0), Value(MVARIABLES), Value()});
     note->UPDATENOTE({Value(code()), Value("B"), Value(0), Value(CLICKEVENTBLOCK), Value()});
@@ -338,8 +340,8 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
     CLICKEVENTBLOCK.clear();
     auto* note = dynamic_cast<QRYNOTE*>(NOTETBL.object_value());
     // The column rows (and their scripts) and the file rows of the query.
-    for (const char* g : {"ODCQRYFIELDSBROWSER", "ODCQRYFILESBROWSER"}) {
-        const bool columns = std::string(g) == "ODCQRYFIELDSBROWSER";
+    for (const rt::Symbol& g : {::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER(), ::QUERYWIN::Ctl::ODCQRYFILESBROWSER()}) {
+        const bool columns = g == ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER();
         auto s = rt::ref_cast<DBFSERVER>(grid_server(*this, g).as_object());
         s->go_top();
         while (!s->eof()) {
@@ -355,8 +357,7 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
     auto params = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYPARAM()));
     params->SETORDER(Value("Qry_Cd"), Value());
     params->seek(Value(code()), false);
-    while (!params->eof() &&
-           rt::string_or_empty(params->get(::names::designer_windows_query::field::QRYCODE())) == code()) {
+    while (!params->eof() && rt::string_or_empty(params->get(QRYPARAM::Fld::QRYCODE())) == code()) {
         if (params->RECLOCK(Value())) {
             params->delete_record();
             params->COMMITANDUNLOCK();
@@ -380,19 +381,20 @@ Value QUERYWIN::DESTROY(rt::Args a) {
 }
 
 Value QUERYWIN::TBSETFOCUS(rt::Args) {
-    focus(*this, LAPPENDMODE ? "ODCQRYCODE" : "ODCQRYNAME");
+    focus(*this, LAPPENDMODE ? ::QUERYWIN::Ctl::ODCQRYCODE() : ::QUERYWIN::Ctl::ODCQRYNAME());
     return Value(true);
 }
 
 int32_t QUERYWIN::DETAILCOUNT_() {
-    auto* s = dynamic_cast<DBFSERVER*>(
-        grid_server(*this, ISFILEBROWSER ? "ODCQRYFILESBROWSER" : "ODCQRYFIELDSBROWSER").object_value());
+    auto* s = dynamic_cast<DBFSERVER*>(grid_server(*this, ISFILEBROWSER ? ::QUERYWIN::Ctl::ODCQRYFILESBROWSER()
+                                                                        : ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER())
+                                           .object_value());
     return listkit::row_count(s);
 }
 
 Value QUERYWIN::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    return Value(registry_add(*this, Value(false), Value(code()), ctl(*this, "ODCQRYCODE")));
+    return Value(registry_add(*this, Value(false), Value(code()), ctl(*this, ::QUERYWIN::Ctl::ODCQRYCODE())));
 }
 
 bool QUERYWIN::TBVALID_QRYCODE(const Value& value, const Value& control) {
@@ -449,8 +451,8 @@ Value QUERYWIN::PBPARAMETERS() {
 
 Value QRYFILESDETAILWINDOW::INIT(rt::Args a) {
     begin(QRYFILESDETAILWINDOW_decl::kWindow, a);
-    spec(*this, "ODCRELATIONSTRING", "CHARACTER255");
-    spec(*this, "ODCFILELEVEL", "NUMERIC3");
+    spec(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), ::names::core::cls::CHARACTER255());
+    spec(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL(), ::names::core::cls::NUMERIC3());
     finish(QRYFILESDETAILWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -459,39 +461,42 @@ QUERYWIN* QRYFILESDETAILWINDOW::master() { return dynamic_cast<QUERYWIN*>(TBMAST
 
 Value QRYFILESDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    rt::send(ctl(*this, "ODCFILENAME"), ::names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
-    rt::send(ctl(*this, "ODCRELATEDFILE"), ::names::reports::msg::CREATETABLE(), {Value()});
+    rt::send(ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()), ::names::reports::msg::CREATETABLE(),
+             {Value(), Value(), Value(true)});
+    rt::send(ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()), ::names::reports::msg::CREATETABLE(),
+             {Value()});
     return r;
 }
 
 Value QRYFILESDETAILWINDOW::TBINIT(rt::Args a) {
-    put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
-    rt::send(ctl(*this, "ODCINDEXORDER"), ::names::tables_common::msg::CLEAR());
-    put(*this, "ODCFILELEVEL", Value(0));
+    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME(), Value(std::string(8, ' ')));
+    rt::send(ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER()), ::names::tables_common::msg::CLEAR());
+    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL(), Value(0));
     PLEVEL = 0;
-    put(*this, "ODCRELATEDFILE", Value(std::string(8, ' ')));
-    put(*this, "ODCRELATIONSTRING", Value(std::string(255, ' ')));
+    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE(), Value(std::string(8, ' ')));
+    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), Value(std::string(255, ' ')));
     ENDISCONTROL();
     return ui::TBFORM::TBINIT(a);
 }
 
 Value QRYFILESDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put(*this, "ODCFILENAME", field(s, "FILENAME"));
+    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME(), field(s, QRYFILES::Fld::FILENAME()));
     INDEXLIST();
-    put(*this, "ODCINDEXORDER", Value(rt::alltrim(rt::string_or_empty(field(s, "INDEXORDER")))));
-    put(*this, "ODCFILELEVEL", field(s, "FILELEVEL"));
-    put(*this, "ODCRELATEDFILE", field(s, "RELATION"));
-    put(*this, "ODCRELATIONSTRING", field(s, "CBRELATION"));
-    PLEVEL = static_cast<int32_t>(num(field(s, "FILELEVEL")));
+    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER(),
+        Value(rt::alltrim(rt::string_or_empty(field(s, QRYFILES::Fld::INDEXORDER())))));
+    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL(), field(s, QRYFILES::Fld::LOOPLEVEL()));
+    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE(), field(s, QRYFILES::Fld::RELATION()));
+    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), field(s, QRYFILES::Fld::CBRELATION()));
+    PLEVEL = static_cast<int32_t>(num(field(s, QRYFILES::Fld::LOOPLEVEL())));
     ENDISCONTROL();
     return ui::TBFORM::TBREAD(a);
 }
 
 bool QRYFILESDETAILWINDOW::INDEXLIST() {
-    Value box = ctl(*this, "ODCINDEXORDER");
+    Value box = ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER());
     rt::send(box, ::names::tables_common::msg::CLEAR());
-    const std::string name = rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME")));
+    const std::string name = rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME())));
     if (name.empty() || !rt::is_class(rt::Symbol(name))) return true;
     Value t(
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
@@ -505,20 +510,21 @@ bool QRYFILESDETAILWINDOW::INDEXLIST() {
 
 bool QRYFILESDETAILWINDOW::TBSLEVALID_FILENAME() {
     INDEXLIST();
-    rt::assign(ctl(*this, "ODCINDEXORDER"), ::gui::LISTBOX::Msg::CURRENTITEMNO(), Value(1));
+    rt::assign(ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER()), ::gui::LISTBOX::Msg::CURRENTITEMNO(),
+               Value(1));
     return true;
 }
 
 void QRYFILESDETAILWINDOW::ENDISCONTROL() {
-    const bool related = num(get(*this, "ODCFILELEVEL")) > 1;
-    enable(*this, "ODCRELATEDFILE", related);
-    enable(*this, "ODCRELATIONSTRING", related);
+    const bool related = num(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL())) > 1;
+    enable(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE(), related);
+    enable(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), related);
 }
 
 Value QRYFILESDETAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBFORM::EDITFOCUSCHANGE(e);
     if (auto* fe = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-        fe && !fe->gotfocus && same(fe->control, ctl(*this, "ODCFILELEVEL")))
+        fe && !fe->gotfocus && same(fe->control, ctl(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL())))
         ENDISCONTROL();
     return r;
 }
@@ -531,13 +537,13 @@ bool QRYFILESDETAILWINDOW::TBVALID_FILELEVEL(const Value& value, const Value& co
 }
 
 Value QRYFILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME"))).empty()) {
-        focus(*this, "ODCFILENAME");
+    if (rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()))).empty()) {
+        focus(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME());
         return Value("Blank File Name");
     }
-    if (!rt::alltrim(rt::string_or_empty(get(*this, "ODCRELATEDFILE"))).empty() &&
-        rt::alltrim(rt::string_or_empty(get(*this, "ODCRELATIONSTRING"))).empty()) {
-        focus(*this, "ODCRELATIONSTRING");
+    if (!rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()))).empty() &&
+        rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING()))).empty()) {
+        focus(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING());
         return Value("Blank Relation String");
     }
     return Value("");
@@ -546,28 +552,30 @@ Value QRYFILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
 Value QRYFILESDETAILWINDOW::TBUPDATE(rt::Args a) {
     QUERYWIN* m = master();
     const Value s = server_value();
-    write(s, "QRYCODE", Value(m->code()));
-    write(s, "FILENAME", get(*this, "ODCFILENAME"));
-    write(s, "INDEXORDER", Value(rt::string_or_empty(get(*this, "ODCINDEXORDER"))));
-    write(s, "FILELEVEL", get(*this, "ODCFILELEVEL"));
-    write(s, "RELATION", get(*this, "ODCRELATEDFILE"));
-    write(s, "CBRELATION", get(*this, "ODCRELATIONSTRING"));
-    m->CHECKVARIABLE(Value(rt::upper(rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME"))))));
-    m->CHECKVARIABLE(Value(rt::upper(rt::alltrim(rt::string_or_empty(get(*this, "ODCRELATEDFILE"))))));
-    m->add_fields(rt::string_or_empty(get(*this, "ODCFILENAME")));
+    write(s, QRYFILES::Fld::QRYCODE(), Value(m->code()));
+    write(s, QRYFILES::Fld::FILENAME(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()));
+    write(s, QRYFILES::Fld::INDEXORDER(),
+          Value(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER()))));
+    write(s, QRYFILES::Fld::LOOPLEVEL(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL()));
+    write(s, QRYFILES::Fld::RELATION(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()));
+    write(s, QRYFILES::Fld::CBRELATION(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING()));
+    m->CHECKVARIABLE(
+        Value(rt::upper(rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()))))));
+    m->CHECKVARIABLE(
+        Value(rt::upper(rt::alltrim(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()))))));
+    m->add_fields(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME())));
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
     QUERYWIN* m = master();
-    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), "FILENAME")));
+    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), QRYFILES::Fld::FILENAME())));
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYDTL()));
     dtl->SETORDER(Value("Qry_Cd"), Value());
     dtl->seek(Value(m->code()), true);
     bool used = false;
     const std::string mine = rt::alltrim(m->code());
-    while (!dtl->eof() &&
-           rt::alltrim(rt::string_or_empty(dtl->get(::names::designer_windows_query::field::QRYCODE()))) == mine) {
+    while (!dtl->eof() && rt::alltrim(rt::string_or_empty(dtl->get(QRYDTL::Fld::QRYCODE()))) == mine) {
         const std::string f = rt::string_or_empty(dtl->get(DBSERVER::Msg::FIELDNAME()));
         used |= designer::is_qualified(f) && rt::alltrim(designer::table_part(f)) == file;
         dtl->skip(1);
@@ -588,14 +596,14 @@ Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
 
 Value QRYFIELDSDETAILWINDOW::INIT(rt::Args a) {
     begin(QRYFIELDSDETAILWINDOW_decl::kWindow, a);
-    spec(*this, "ODCSNO", "NUMERIC3");
-    spec(*this, "ODCCAPTION", "CHARACTER30");
-    spec(*this, "ODCWIDTH", "NUMERIC3");
-    spec(*this, "ODCDECIMALS", "NUMERIC2");
-    rt::send(ctl(*this, "ODCTYPE"), gui::msg::FILLUSING(),
+    spec(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO(), ::names::core::cls::NUMERIC3());
+    spec(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCCAPTION(), ::names::core::cls::CHARACTER30());
+    spec(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), ::names::core::cls::NUMERIC3());
+    spec(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), ::names::core::cls::NUMERIC2());
+    rt::send(ctl(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Field Name"), Value("F")}),
                               Value(rt::Array{Value("Code Block"), Value("C")})})});
-    rt::send(ctl(*this, "ODCFIELDTYPE"), gui::msg::FILLUSING(),
+    rt::send(ctl(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()), gui::msg::FILLUSING(),
              {Value(rt::Array{
                  Value(rt::Array{Value("Character"), Value("C")}), Value(rt::Array{Value("Date"), Value("D")}),
                  Value(rt::Array{Value("Numeric"), Value("N")}), Value(rt::Array{Value("Logical"), Value("L")})})});
@@ -607,7 +615,7 @@ QUERYWIN* QRYFIELDSDETAILWINDOW::master() { return dynamic_cast<QUERYWIN*>(TBMAS
 
 void QRYFIELDSDETAILWINDOW::fill_fields() {
     QUERYWIN* m = master();
-    fill_single(*this, "ODCFIELDNAME", m ? m->AFIELDS : rt::Array());
+    fill_single(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), m ? m->AFIELDS : rt::Array());
 }
 
 Value QRYFIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
@@ -618,14 +626,14 @@ Value QRYFIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
 
 Value QRYFIELDSDETAILWINDOW::TBINIT(rt::Args a) {
     QUERYWIN* m = master();
-    put(*this, "ODCSNO", Value(m ? m->DETAILCOUNT_() + 1 : 1));
-    put(*this, "ODCTYPE", Value("F"));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO(), Value(m ? m->DETAILCOUNT_() + 1 : 1));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE(), Value("F"));
     if (m) m->COLUMNBLOCK.clear();
-    put(*this, "ODCCAPTION", Value(std::string(30, ' ')));
-    put(*this, "ODCFIELDTYPE", Value(" "));
-    put(*this, "ODCWIDTH", Value(0));
-    put(*this, "ODCDECIMALS", Value(0));
-    put(*this, "ODCPRINT", Value("{||.t.}"));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCCAPTION(), Value(std::string(30, ' ')));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE(), Value(" "));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), Value(0));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCPRINT(), Value("{||.t.}"));
     PSNO = 0;
     fill_fields();
     ENABLEDISABLECONTROL();
@@ -637,48 +645,50 @@ Value QRYFIELDSDETAILWINDOW::TBREAD(rt::Args a) {
     QUERYWIN* m = master();
     const Value s = server_value();
     fill_fields();
-    put(*this, "ODCSNO", field(s, "COLUMNNO"));
-    PSNO = static_cast<int32_t>(num(field(s, "COLUMNNO")));
-    put(*this, "ODCTYPE", field(s, "TYPE"));
-    put(*this, "ODCFIELDNAME", Value(rt::rtrim(rt::string_or_empty(field(s, "FIELDNAME")))));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO(), field(s, QRYDTL::Fld::COLUMNNO()));
+    PSNO = static_cast<int32_t>(num(field(s, QRYDTL::Fld::COLUMNNO())));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE(), field(s, QRYDTL::Fld::TYPE()));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(),
+        Value(rt::rtrim(rt::string_or_empty(field(s, QRYDTL::Fld::FIELDNAME())))));
     auto* note = dynamic_cast<QRYNOTE*>(m->NOTETBL.object_value());
     m->COLUMNBLOCK = rt::rtrim(note->GETNOTE(Value(m->code()), Value("C"), Value(PSNO)));
-    put(*this, "ODCCAPTION", field(s, "CAPTION"));
-    put(*this, "ODCFIELDTYPE", field(s, "FIELDTYPE"));
-    put(*this, "ODCWIDTH", field(s, "WIDTH"));
-    put(*this, "ODCDECIMALS", field(s, "DECIMALS"));
-    put(*this, "ODCPRINT", Value(rt::rtrim(rt::string_or_empty(field(s, "PRINT")))));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCCAPTION(), field(s, QRYDTL::Fld::CAPTION()));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE(), field(s, QRYDTL::Fld::FIELDTYPE()));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), field(s, QRYDTL::Fld::WIDTH()));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), field(s, QRYDTL::Fld::DECIMALS()));
+    put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCPRINT(),
+        Value(rt::rtrim(rt::string_or_empty(field(s, QRYDTL::Fld::PRNIT())))));
     ENABLEDISABLECONTROL();
     ENDISCONTROL();
     return ui::TBFORM::TBREAD(a);
 }
 
 void QRYFIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
-    if (rt::string_or_empty(get(*this, "ODCTYPE")) == "C") {
-        put(*this, "ODCFIELDNAME", Value(std::string(10, ' ')));
-        enable(*this, "ODCFIELDNAME", false);
-        enable(*this, "OCCPBCODEBLOCK", true);
+    if (rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C") {
+        put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), Value(std::string(10, ' ')));
+        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), false);
+        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), true);
     } else {
         if (QUERYWIN* m = master()) m->COLUMNBLOCK.clear();
-        enable(*this, "ODCFIELDNAME", true);
-        enable(*this, "OCCPBCODEBLOCK", false);
+        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), true);
+        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), false);
     }
 }
 
 void QRYFIELDSDETAILWINDOW::ENDISCONTROL() {
-    const std::string t = rt::string_or_empty(get(*this, "ODCFIELDTYPE"));
+    const std::string t = rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()));
     if (t == "C") {
-        put(*this, "ODCDECIMALS", Value(0));
-        enable(*this, "ODCDECIMALS", false);
-        enable(*this, "ODCWIDTH", true);
+        put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
+        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), false);
+        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), true);
     } else if (t == "D" || t == "L") {
-        put(*this, "ODCWIDTH", Value(t == "D" ? 8 : 1));
-        put(*this, "ODCDECIMALS", Value(0));
-        enable(*this, "ODCWIDTH", false);
-        enable(*this, "ODCDECIMALS", false);
+        put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), Value(t == "D" ? 8 : 1));
+        put(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
+        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), false);
+        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), false);
     } else {
-        enable(*this, "ODCWIDTH", true);
-        enable(*this, "ODCDECIMALS", true);
+        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH(), true);
+        enable(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), true);
     }
 }
 
@@ -686,13 +696,14 @@ Value QRYFIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce == nullptr) return r;
-    if (same(ce->control, ctl(*this, "ODCTYPE"))) {
+    if (same(ce->control, ctl(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE()))) {
         ENABLEDISABLECONTROL();
-    } else if (same(ce->control, ctl(*this, "ODCFIELDNAME"))) {
-        const std::string chosen = rt::rtrim(rt::string_or_empty(get(*this, "ODCFIELDNAME")));
+    } else if (same(ce->control, ctl(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))) {
+        const std::string chosen =
+            rt::rtrim(rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME())));
         if (QUERYWIN* m = master())
             if (take_field_detail(*this, m->FIELDSDETAIL, chosen)) ENDISCONTROL();
-    } else if (same(ce->control, ctl(*this, "ODCFIELDTYPE"))) {
+    } else if (same(ce->control, ctl(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()))) {
         ENDISCONTROL();
     }
     return r;
@@ -701,9 +712,9 @@ Value QRYFIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
 Value QRYFIELDSDETAILWINDOW::PBCODEBLOCK() { return master()->INFOWINDOWSHOW(Value("C")); }
 
 Value QRYFIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCFIELDNAME"))).empty() &&
+    if (rt::alltrim(rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))).empty() &&
         rt::alltrim(master()->COLUMNBLOCK).empty()) {
-        focus(*this, "ODCFIELDNAME");
+        focus(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME());
         return Value("Blank Field");
     }
     return Value("");
@@ -712,25 +723,27 @@ Value QRYFIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
 Value QRYFIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
     QUERYWIN* m = master();
     const Value s = server_value();
-    const std::string type = rt::string_or_empty(get(*this, "ODCTYPE"));
-    const std::string name = rt::rtrim(rt::string_or_empty(get(*this, "ODCFIELDNAME")));
-    write(s, "QRYCODE", Value(m->code()));
-    write(s, "TYPE", Value(type));
-    write(s, "COLUMNNO", get(*this, "ODCSNO"));
-    write(s, "FIELDNAME", Value(name));
+    const std::string type = rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE()));
+    const std::string name = rt::rtrim(rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDNAME())));
+    write(s, QRYDTL::Fld::QRYCODE(), Value(m->code()));
+    write(s, QRYDTL::Fld::TYPE(), Value(type));
+    write(s, QRYDTL::Fld::COLUMNNO(), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO()));
+    write(s, QRYDTL::Fld::FIELDNAME(), Value(name));
     if (type == "F") {
-        write(s, "CDBLOCK",
+        write(s, QRYDTL::Fld::CDBLOCK(),
               Value("{||oTBR:" + rt::alltrim(designer::table_part(name)) + ":Fieldget('" +
                     rt::alltrim(designer::field_part(name)) + "')}"));
     } else {
         auto* note = dynamic_cast<QRYNOTE*>(m->NOTETBL.object_value());
-        note->UPDATENOTE({Value(m->code()), Value("C"), get(*this, "ODCSNO"), Value(m->COLUMNBLOCK), Value(PSNO)});
+        note->UPDATENOTE({Value(m->code()), Value("C"), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO()),
+                          Value(m->COLUMNBLOCK), Value(PSNO)});
     }
-    write(s, "CAPTION", get(*this, "ODCCAPTION"));
-    write(s, "FIELDTYPE", Value(rt::string_or_empty(get(*this, "ODCFIELDTYPE"))));
-    write(s, "WIDTH", get(*this, "ODCWIDTH"));
-    write(s, "DECIMALS", get(*this, "ODCDECIMALS"));
-    write(s, "PRINT", get(*this, "ODCPRINT"));
+    write(s, QRYDTL::Fld::CAPTION(), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCCAPTION()));
+    write(s, QRYDTL::Fld::FIELDTYPE(),
+          Value(rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()))));
+    write(s, QRYDTL::Fld::WIDTH(), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCWIDTH()));
+    write(s, QRYDTL::Fld::DECIMALS(), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCDECIMALS()));
+    write(s, QRYDTL::Fld::PRNIT(), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCPRINT()));
     m->COLUMNBLOCK.clear();
     return ui::TBFORM::TBUPDATE(a);
 }
@@ -738,9 +751,10 @@ Value QRYFIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
 Value QRYFIELDSDETAILWINDOW::TBDELETE(rt::Args a) {
     QUERYWIN* m = master();
     m->COLUMNBLOCK.clear();
-    if (rt::string_or_empty(get(*this, "ODCTYPE")) == "C") {
+    if (rt::string_or_empty(get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C") {
         auto* note = dynamic_cast<QRYNOTE*>(m->NOTETBL.object_value());
-        note->UPDATENOTE({Value(m->code()), Value("C"), get(*this, "ODCSNO"), Value(""), Value(PSNO)});
+        note->UPDATENOTE(
+            {Value(m->code()), Value("C"), get(*this, ::QRYFIELDSDETAILWINDOW::Ctl::ODCSNO()), Value(""), Value(PSNO)});
     }
     return ui::TBFORM::TBDELETE(a);
 }

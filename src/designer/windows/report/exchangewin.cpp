@@ -51,7 +51,8 @@ namespace exchangewin_cpp {
 // The labels and buttons in bold, as the exchange windows show them.
 void bold_labels(ui::TBDATAWINDOW& w) {
     const Value font = ui::bold_font(8, "Microsoft Sans Serif");
-    for (const char* name : {"OCCPBOK", "OCCPBCANCEL", "OCCPBREPCODE"}) {
+    for (const rt::Symbol& name :
+         {EXPORTWINDOW::Ctl::OCCPBOK(), EXPORTWINDOW::Ctl::OCCPBCANCEL(), EXPORTWINDOW::Ctl::OCCPBREPCODE()}) {
         Value c = ui::control(w, rt::Symbol(name));
         if (c.is_object()) rt::assign(c, gui::msg::FONT(), font);
     }

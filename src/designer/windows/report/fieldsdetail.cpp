@@ -1,10 +1,15 @@
 #include "designer/windows/report/fieldsdetail.h"
 
+#include "core/names.cls.h"
 #include "designer/lists.h"
 #include "designer/query/tables.names.h"
 #include "designer/report/tables.h"
+#include "designer/report/tables.names.h"
 #include "designer/windows/query/formkit.h"
+#include "designer/windows/report/fieldsdetail.names.h"
+#include "designer/windows/report/names.field.h"
 #include "designer/windows/report/reportwin.h"
+#include "designer/windows/report/reportwin.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -12,6 +17,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "reports/names.value.h"
+#include "reports/windows/names.menu.h"
 #include "ui/classdef.h"
 #include "ui/windecl.h"
 
@@ -73,18 +80,19 @@ using namespace fieldsdetail_cpp;
 
 Value FIELDSDETAILWINDOW::INIT(rt::Args a) {
     begin(FIELDSDETAILWINDOW_decl::kWindow, a);
-    spec(*this, "ODCSNO", "NUMERIC3");
-    spec(*this, "ODCTYPE", "CHARACTER1");
-    spec(*this, "ODCCAPTION", "CHARACTER30");
-    spec(*this, "ODCWIDTH", "NUMERIC3");
-    spec(*this, "ODCDECIMALS", "NUMERIC2");
-    spec(*this, "ODCEXTRASPACE", "NUMERIC2");
-    rt::send(ctl(*this, "ODCTYPE"), gui::msg::FILLUSING(), {pairs({{"Field Name", "F"}, {"Code Block", "C"}})});
-    rt::send(ctl(*this, "ODCFIELDTYPE"), gui::msg::FILLUSING(),
+    spec(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSNO(), names::core::cls::NUMERIC3());
+    spec(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE(), names::core::cls::CHARACTER1());
+    spec(*this, ::FIELDSDETAILWINDOW::Ctl::ODCCAPTION(), names::core::cls::CHARACTER30());
+    spec(*this, ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), names::core::cls::NUMERIC3());
+    spec(*this, ::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), names::core::cls::NUMERIC2());
+    spec(*this, ::FIELDSDETAILWINDOW::Ctl::ODCEXTRASPACE(), names::core::cls::NUMERIC2());
+    rt::send(ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE()), gui::msg::FILLUSING(),
+             {pairs({{"Field Name", "F"}, {"Code Block", "C"}})});
+    rt::send(ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()), gui::msg::FILLUSING(),
              {pairs({{"Character", "C"}, {"Date", "D"}, {"Numeric", "N"}, {"Logical", "L"}})});
-    rt::send(ctl(*this, "ODCALIGNMENT"), gui::msg::FILLUSING(),
+    rt::send(ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCALIGNMENT()), gui::msg::FILLUSING(),
              {pairs({{"Right", "R"}, {"LEFT", "L"}, {"CENTER", "C"}})});
-    rt::send(ctl(*this, "ODCSHOWINGR"), gui::msg::FILLUSING(),
+    rt::send(ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSHOWINGR()), gui::msg::FILLUSING(),
              {pairs({{"Caption", "CAP"}, {"Column", "COL"}, {"Value", "VAL"}, {"No", "NO"}})});
     gui::FontSpec f;
     f.face = "Microsoft Sans Serif";
@@ -94,7 +102,7 @@ Value FIELDSDETAILWINDOW::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : FIELDSDETAILWINDOW_decl::kControls)
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::CheckBox ||
             c.kind == gui::ControlKind::PushButton)
-            if (Value v = ctl(*this, c.member); v.is_object()) rt::assign(v, gui::msg::FONT(), bold);
+            if (Value v = ctl(*this, rt::Symbol(c.member)); v.is_object()) rt::assign(v, gui::msg::FONT(), bold);
     finish(FIELDSDETAILWINDOW_decl::kWindow, a);
     return Value();
 }
@@ -103,52 +111,52 @@ REPORTWINDOW* FIELDSDETAILWINDOW::master() { return dynamic_cast<REPORTWINDOW*>(
 
 void FIELDSDETAILWINDOW::fill_fields() {
     REPORTWINDOW* m = master();
-    fill_single(*this, "ODCFIELDNAME", m ? m->AFIELDS : rt::Array());
+    fill_single(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), m ? m->AFIELDS : rt::Array());
 }
 
 Value FIELDSDETAILWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     fill_fields();
-    rt::send(ctl(*this, "ODCSYMTBCOL"), names::reports::msg::CREATETABLE(), {Value()});
+    rt::send(ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL()), names::reports::msg::CREATETABLE(), {Value()});
     return r;
 }
 
 void FIELDSDETAILWINDOW::ENABLEDISABLECONTROL() {
-    if (rt::string_or_empty(get(*this, "ODCTYPE")) == "C") {
-        put(*this, "ODCFIELDNAME", Value(std::string(10, ' ')));
-        enable(*this, "ODCFIELDNAME", false);
-        enable(*this, "OCCPBCODEBLOCK", true);
+    if (rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C") {
+        put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), Value(std::string(10, ' ')));
+        enable(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), false);
+        enable(*this, ::FIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), true);
     } else {
         if (REPORTWINDOW* m = master()) m->COLUMNBLOCK.clear();
-        enable(*this, "ODCFIELDNAME", true);
-        enable(*this, "OCCPBCODEBLOCK", false);
+        enable(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(), true);
+        enable(*this, ::FIELDSDETAILWINDOW::Ctl::OCCPBCODEBLOCK(), false);
     }
 }
 
 void FIELDSDETAILWINDOW::ENDISCONTROL() {
-    const std::string t = rt::string_or_empty(get(*this, "ODCFIELDTYPE"));
+    const std::string t = rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()));
     const bool fixed = t == "D" || t == "L";
     if (t == "C" || fixed) {
-        if (fixed) put(*this, "ODCWIDTH", Value(t == "D" ? 8 : 1));
-        put(*this, "ODCDECIMALS", Value(0));
-        put(*this, "ODCPRINTTOTAL", Value(false));
+        if (fixed) put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), Value(t == "D" ? 8 : 1));
+        put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
+        put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), Value(false));
     }
-    enable(*this, "ODCWIDTH", !fixed);
-    enable(*this, "ODCDECIMALS", !(t == "C" || fixed));
-    enable(*this, "ODCPRINTTOTAL", !(t == "C" || fixed));
+    enable(*this, ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), !fixed);
+    enable(*this, ::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), !(t == "C" || fixed));
+    enable(*this, ::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), !(t == "C" || fixed));
 }
 
 Value FIELDSDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce == nullptr) return r;
-    if (same(ce->control, ctl(*this, "ODCTYPE"))) {
+    if (same(ce->control, ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE()))) {
         ENABLEDISABLECONTROL();
-    } else if (same(ce->control, ctl(*this, "ODCFIELDNAME"))) {
-        const std::string chosen = rt::string_or_empty(get(*this, "ODCFIELDNAME"));
+    } else if (same(ce->control, ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))) {
+        const std::string chosen = rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()));
         if (REPORTWINDOW* m = master())
             if (take_field_detail(*this, m->FIELDSDETAIL, chosen)) ENDISCONTROL();
-    } else if (same(ce->control, ctl(*this, "ODCFIELDTYPE"))) {
+    } else if (same(ce->control, ctl(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()))) {
         ENDISCONTROL();
     }
     return r;
@@ -158,8 +166,8 @@ Value FIELDSDETAILWINDOW::TBINIT(rt::Args) {
     REPORTWINDOW* m = master();
     int next = 1;
     if (m != nullptr) {
-        auto* s =
-            dynamic_cast<DBFSERVER*>(rt::access(ctl(*m, "ODCREPFIELDSBROWSER"), gui::msg::SERVER()).object_value());
+        auto* s = dynamic_cast<DBFSERVER*>(
+            rt::access(ctl(*m, REPORTWINDOW::Ctl::ODCREPFIELDSBROWSER()), gui::msg::SERVER()).object_value());
         if (s != nullptr && s->used()) {
             const long at = s->recno();
             for (s->go_top(); !s->eof(); s->skip(1)) next = std::max(next, whole(s->get(QRYDTL::Fld::COLUMNNO())) + 1);
@@ -167,22 +175,22 @@ Value FIELDSDETAILWINDOW::TBINIT(rt::Args) {
         }
         m->COLUMNBLOCK.clear();
     }
-    put(*this, "ODCSNO", Value(next));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSNO(), Value(next));
     PSNO = 0;
-    put(*this, "ODCTYPE", Value("F"));
-    put(*this, "ODCCAPTION", Value(std::string(30, ' ')));
-    put(*this, "ODCFIELDTYPE", Value(std::string(10, ' ')));
-    put(*this, "ODCWIDTH", Value(0));
-    put(*this, "ODCDECIMALS", Value(0));
-    put(*this, "ODCEXTRASPACE", Value(1));
-    put(*this, "ODCALIGNMENT", Value("L"));
-    put(*this, "ODCPRINT", Value("{||.t.}"));
-    put(*this, "ODCPRINTTOTAL", Value(false));
-    put(*this, "ODCDRAWBAR", Value(false));
-    put(*this, "ODCSYMTBCOL", Value(""));
-    put(*this, "ODCPICTBLOCK", Value(""));
-    put(*this, "ODCVALBLOCK", Value(""));
-    put(*this, "ODCSHOWINGR", Value("COL"));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE(), Value("F"));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCCAPTION(), Value(std::string(30, ' ')));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE(), Value(std::string(10, ' ')));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH(), Value(0));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS(), Value(0));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCEXTRASPACE(), Value(1));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCALIGNMENT(), Value("L"));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCPRINT(), Value("{||.t.}"));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), Value(false));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCDRAWBAR(), Value(false));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL(), Value(""));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCPICTBLOCK(), Value(""));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCVALBLOCK(), Value(""));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSHOWINGR(), Value("COL"));
     fill_fields();
     ENABLEDISABLECONTROL();
     return Value(true);
@@ -192,19 +200,31 @@ Value FIELDSDETAILWINDOW::TBREAD(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
     fill_fields();
-    put(*this, "ODCSNO", field(s, "COLUMNNO"));
-    PSNO = whole(field(s, "COLUMNNO"));
-    put(*this, "ODCTYPE", Value(rt::rtrim(rt::string_or_empty(field(s, "TYPE")))));
-    put(*this, "ODCFIELDNAME", Value(rt::rtrim(rt::string_or_empty(field(s, "FIELDNAME")))));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSNO(), field(s, REPDTL::Fld::COLUMNNO()));
+    PSNO = whole(field(s, REPDTL::Fld::COLUMNNO()));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE(),
+        Value(rt::rtrim(rt::string_or_empty(field(s, REPDTL::Fld::TYPE())))));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME(),
+        Value(rt::rtrim(rt::string_or_empty(field(s, REPDTL::Fld::FIELDNAME())))));
     m->COLUMNBLOCK = rt::string_or_empty(
         m->notes()->GETNOTE(Value(m->report_code()), Value(m->client_code()), Value("C"), Value(PSNO)));
-    put(*this, "ODCCAPTION", field(s, "CAPTION"));
-    put(*this, "ODCFIELDTYPE", Value(rt::rtrim(rt::string_or_empty(field(s, "FIELDTYPE")))));
-    for (const char* f : {"WIDTH", "DECIMALS", "EXTRASPACE"}) put(*this, (std::string("ODC") + f).c_str(), field(s, f));
-    for (const char* f : {"ALIGNMENT", "PRINT", "SYMTBCOL", "PICTBLOCK", "VALBLOCK", "SHOWINGR"})
-        put(*this, (std::string("ODC") + f).c_str(), Value(rt::rtrim(rt::string_or_empty(field(s, f)))));
-    put(*this, "ODCPRINTTOTAL", Value(rt::is_true(field(s, "PRINTTOTAL"))));
-    put(*this, "ODCDRAWBAR", Value(rt::is_true(field(s, "DRAWBAR"))));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCCAPTION(), field(s, REPDTL::Fld::CAPTION()));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE(),
+        Value(rt::rtrim(rt::string_or_empty(field(s, REPDTL::Fld::FIELDTYPE())))));
+    // Each field and the control that shows it.
+    for (const auto& [f, c] : {std::pair{REPDTL::Fld::WIDTH(), ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH()},
+                               std::pair{REPDTL::Fld::DECIMALS(), ::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS()},
+                               std::pair{REPDTL::Fld::EXTRASPACE(), ::FIELDSDETAILWINDOW::Ctl::ODCEXTRASPACE()}})
+        put(*this, c, field(s, f));
+    for (const auto& [f, c] : {std::pair{REPDTL::Fld::ALIGNMENT(), ::FIELDSDETAILWINDOW::Ctl::ODCALIGNMENT()},
+                               std::pair{REPDTL::Fld::PRINT(), ::FIELDSDETAILWINDOW::Ctl::ODCPRINT()},
+                               std::pair{REPDTL::Fld::SYMTBCOL(), ::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL()},
+                               std::pair{REPDTL::Fld::PICTBLOCK(), ::FIELDSDETAILWINDOW::Ctl::ODCPICTBLOCK()},
+                               std::pair{REPDTL::Fld::VALBLOCK(), ::FIELDSDETAILWINDOW::Ctl::ODCVALBLOCK()},
+                               std::pair{REPDTL::Fld::SHOWINGR(), ::FIELDSDETAILWINDOW::Ctl::ODCSHOWINGR()}})
+        put(*this, c, Value(rt::rtrim(rt::string_or_empty(field(s, f)))));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL(), Value(rt::is_true(field(s, REPDTL::Fld::PRINTTOTAL()))));
+    put(*this, ::FIELDSDETAILWINDOW::Ctl::ODCDRAWBAR(), Value(rt::is_true(field(s, REPDTL::Fld::DRAWBAR()))));
     ENABLEDISABLECONTROL();
     ENDISCONTROL();
     return ui::TBFORM::TBREAD(a);
@@ -213,9 +233,9 @@ Value FIELDSDETAILWINDOW::TBREAD(rt::Args a) {
 Value FIELDSDETAILWINDOW::PBCODEBLOCK() { return master()->INFOWINDOWSHOW(Value("C")); }
 
 Value FIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (rt::alltrim(rt::string_or_empty(get(*this, "ODCFIELDNAME"))).empty() &&
+    if (rt::alltrim(rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME()))).empty() &&
         rt::alltrim(master()->COLUMNBLOCK).empty()) {
-        focus(*this, "ODCFIELDNAME");
+        focus(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME());
         return Value("Blank Field");
     }
     return Value("");
@@ -224,25 +244,37 @@ Value FIELDSDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
 Value FIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
-    m->MTOTWIDTH += whole(get(*this, "ODCWIDTH")) - whole(field(s, "WIDTH"));
+    m->MTOTWIDTH += whole(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH())) - whole(field(s, REPDTL::Fld::WIDTH()));
     m->UPDATEFOOTER(Value(m->MTOTWIDTH));
-    write(s, "REPCODE", Value(m->report_code()));
-    write(s, "REPCLCODE", Value(m->client_code()));
-    const std::string type = rt::string_or_empty(get(*this, "ODCTYPE"));
-    const std::string name = rt::rtrim(rt::string_or_empty(get(*this, "ODCFIELDNAME")));
-    write(s, "TYPE", Value(type));
-    write(s, "COLUMNNO", get(*this, "ODCSNO"));
-    write(s, "FIELDNAME", Value(name));
+    write(s, REPDTL::Fld::REPCODE(), Value(m->report_code()));
+    write(s, REPDTL::Fld::REPCLCODE(), Value(m->client_code()));
+    const std::string type = rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE()));
+    const std::string name = rt::rtrim(rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCFIELDNAME())));
+    write(s, REPDTL::Fld::TYPE(), Value(type));
+    write(s, REPDTL::Fld::COLUMNNO(), get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSNO()));
+    write(s, REPDTL::Fld::FIELDNAME(), Value(name));
     if (type == "F") {
-        write(s, "CDBLOCK",
+        write(s, REPDTL::Fld::CDBLOCK(),
               Value("{||oTBR:" + designer::table_part(name) + ":Fieldget('" + designer::field_part(name) + "')}"));
     } else {
-        m->notes()->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"), get(*this, "ODCSNO"),
-                                Value(rt::alltrim(m->COLUMNBLOCK)), Value(PSNO)});
+        m->notes()->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"),
+                                get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSNO()), Value(rt::alltrim(m->COLUMNBLOCK)),
+                                Value(PSNO)});
     }
-    for (const char* f : {"CAPTION", "FIELDTYPE", "WIDTH", "DECIMALS", "EXTRASPACE", "ALIGNMENT", "PRINT", "PRINTTOTAL",
-                          "DRAWBAR", "SYMTBCOL", "PICTBLOCK", "VALBLOCK", "SHOWINGR"}) {
-        Value v = get(*this, (std::string("ODC") + f).c_str());
+    for (const auto& [f, c] : {std::pair{REPDTL::Fld::CAPTION(), ::FIELDSDETAILWINDOW::Ctl::ODCCAPTION()},
+                               std::pair{REPDTL::Fld::FIELDTYPE(), ::FIELDSDETAILWINDOW::Ctl::ODCFIELDTYPE()},
+                               std::pair{REPDTL::Fld::WIDTH(), ::FIELDSDETAILWINDOW::Ctl::ODCWIDTH()},
+                               std::pair{REPDTL::Fld::DECIMALS(), ::FIELDSDETAILWINDOW::Ctl::ODCDECIMALS()},
+                               std::pair{REPDTL::Fld::EXTRASPACE(), ::FIELDSDETAILWINDOW::Ctl::ODCEXTRASPACE()},
+                               std::pair{REPDTL::Fld::ALIGNMENT(), ::FIELDSDETAILWINDOW::Ctl::ODCALIGNMENT()},
+                               std::pair{REPDTL::Fld::PRINT(), ::FIELDSDETAILWINDOW::Ctl::ODCPRINT()},
+                               std::pair{REPDTL::Fld::PRINTTOTAL(), ::FIELDSDETAILWINDOW::Ctl::ODCPRINTTOTAL()},
+                               std::pair{REPDTL::Fld::DRAWBAR(), ::FIELDSDETAILWINDOW::Ctl::ODCDRAWBAR()},
+                               std::pair{REPDTL::Fld::SYMTBCOL(), ::FIELDSDETAILWINDOW::Ctl::ODCSYMTBCOL()},
+                               std::pair{REPDTL::Fld::PICTBLOCK(), ::FIELDSDETAILWINDOW::Ctl::ODCPICTBLOCK()},
+                               std::pair{REPDTL::Fld::VALBLOCK(), ::FIELDSDETAILWINDOW::Ctl::ODCVALBLOCK()},
+                               std::pair{REPDTL::Fld::SHOWINGR(), ::FIELDSDETAILWINDOW::Ctl::ODCSHOWINGR()}}) {
+        Value v = get(*this, c);
         if (v.is_nil()) v = Value("");
         write(s, f, v);
     }
@@ -253,10 +285,10 @@ Value FIELDSDETAILWINDOW::TBUPDATE(rt::Args a) {
 Value FIELDSDETAILWINDOW::TBDELETE(rt::Args a) {
     REPORTWINDOW* m = master();
     m->COLUMNBLOCK.clear();
-    if (rt::string_or_empty(get(*this, "ODCTYPE")) == "C")
-        m->notes()->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"), get(*this, "ODCSNO"),
-                                Value(""), Value(PSNO)});
-    m->MTOTWIDTH -= whole(field(server_value(), "WIDTH"));
+    if (rt::string_or_empty(get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCTYPE())) == "C")
+        m->notes()->UPDATENOTE({Value(m->report_code()), Value(m->client_code()), Value("C"),
+                                get(*this, ::FIELDSDETAILWINDOW::Ctl::ODCSNO()), Value(""), Value(PSNO)});
+    m->MTOTWIDTH -= whole(field(server_value(), REPDTL::Fld::WIDTH()));
     return ui::TBFORM::TBDELETE(a);
 }
 

@@ -1,10 +1,13 @@
 #include "designer/windows/report/filesdetail.h"
 
 #include "core/dbfserver.names.h"
+#include "core/names.cls.h"
 #include "designer/lists.h"
 #include "designer/report/names.cls.h"
 #include "designer/report/tables.h"
+#include "designer/report/tables.names.h"
 #include "designer/windows/query/formkit.h"
+#include "designer/windows/report/filesdetail.names.h"
 #include "designer/windows/report/names.field.h"
 #include "designer/windows/report/reportwin.h"
 #include "platform/dbf/classes.names.h"
@@ -66,48 +69,62 @@ using namespace queryforms;
 
 Value FILESDETAILWINDOW::INIT(rt::Args a) {
     begin(FILESDETAILWINDOW_decl::kWindow, a);
-    spec(*this, "ODCLOOPCRITERIA", "CHARACTER1");
-    spec(*this, "ODCISLOOP", "LOGICALFS");
-    spec(*this, "ODCLOOPLEVEL", "NUMERIC3");
-    rt::send(ctl(*this, "ODCLOOPCRITERIA"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{ctl(*this, "ODCFILE"), Value("F")}),
-                              Value(rt::Array{ctl(*this, "ODCCONDITION"), Value("C")})})});
+    spec(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), names::core::cls::CHARACTER1());
+    spec(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP(), names::core::cls::LOGICALFS());
+    spec(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), names::core::cls::NUMERIC3());
+    rt::send(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCFILE()), Value("F")}),
+                              Value(rt::Array{ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCCONDITION()), Value("C")})})});
     gui::FontSpec f;
     f.face = "Microsoft Sans Serif";
     f.point_size = 8;
     f.bold = true;
     const Value bold = gui::make_font(f);
-    for (const char* m : {"ODCFILE", "ODCCONDITION", "ODCISLOOP", "OCCPBRECORDBLOCK", "OCCPBLOOPBLOCK",
-                          "OCCPBLOOPSKIPBLOCK", "ODCTXTMASTERFILE", "ODCFIXEDTEXT2", "ODCFIXEDTEXT6"})
+    for (const rt::Symbol& m :
+         {::FILESDETAILWINDOW::Ctl::ODCFILE(), ::FILESDETAILWINDOW::Ctl::ODCCONDITION(),
+          ::FILESDETAILWINDOW::Ctl::ODCISLOOP(), ::FILESDETAILWINDOW::Ctl::OCCPBRECORDBLOCK(),
+          ::FILESDETAILWINDOW::Ctl::OCCPBLOOPBLOCK(), ::FILESDETAILWINDOW::Ctl::OCCPBLOOPSKIPBLOCK(),
+          ::FILESDETAILWINDOW::Ctl::ODCTXTMASTERFILE(), ::FILESDETAILWINDOW::Ctl::ODCFIXEDTEXT2(),
+          ::FILESDETAILWINDOW::Ctl::ODCFIXEDTEXT6()})
         if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     finish(FILESDETAILWINDOW_decl::kWindow, a);
     return Value();
 }
 
 REPORTWINDOW* FILESDETAILWINDOW::master() { return dynamic_cast<REPORTWINDOW*>(TBMASTERWINDOW.object_value()); }
-bool FILESDETAILWINDOW::condition() { return rt::string_or_empty(get(*this, "ODCLOOPCRITERIA")) == "C"; }
-bool FILESDETAILWINDOW::looping() { return condition() || rt::is_true(get(*this, "ODCISLOOP")); }
+bool FILESDETAILWINDOW::condition() {
+    return rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA())) == "C";
+}
+bool FILESDETAILWINDOW::looping() {
+    return condition() || rt::is_true(get(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP()));
+}
 
 void FILESDETAILWINDOW::loop_box(bool on) {
-    for (const char* m : {"ODCLOOPGROUP", "OCCPBRECORDBLOCK", "OCCPBLOOPBLOCK", "OCCPBLOOPSKIPBLOCK", "ODCLOOPLEVEL"})
+    for (const rt::Symbol& m :
+         {::FILESDETAILWINDOW::Ctl::ODCLOOPGROUP(), ::FILESDETAILWINDOW::Ctl::OCCPBRECORDBLOCK(),
+          ::FILESDETAILWINDOW::Ctl::OCCPBLOOPBLOCK(), ::FILESDETAILWINDOW::Ctl::OCCPBLOOPSKIPBLOCK(),
+          ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL()})
         enable(*this, m, on);
 }
 void FILESDETAILWINDOW::file_box(bool on) {
-    for (const char* m : {"ODCFILEGROUP", "ODCFILENAME", "ODCINDEXORDER", "ODCISLOOP"}) enable(*this, m, on);
+    for (const rt::Symbol& m : {::FILESDETAILWINDOW::Ctl::ODCFILEGROUP(), ::FILESDETAILWINDOW::Ctl::ODCFILENAME(),
+                                ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER(), ::FILESDETAILWINDOW::Ctl::ODCISLOOP()})
+        enable(*this, m, on);
 }
 
 void FILESDETAILWINDOW::preset_conditions() {
     REPORTWINDOW* m = master();
     if (m == nullptr) return;
-    const std::string file = rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME")));
+    const std::string file = rt::alltrim(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME())));
     m->LOOPBLOCK = "{||!oTbr:" + file + ":EOF" + "}";
     m->LOOPSKIPBLOCK = "{||oTbr:" + file + ":Skip()" + "}";
 }
 
 Value FILESDETAILWINDOW::POSTINIT(rt::Args a) {
     ui::TBFORM::POSTINIT(a);
-    put(*this, "ODCLOOPCRITERIA", Value("F"));
-    rt::send(ctl(*this, "ODCFILENAME"), names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
+    put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("F"));
+    rt::send(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME()), names::reports::msg::CREATETABLE(),
+             {Value(), Value(), Value(true)});
     return Value(true);
 }
 
@@ -116,19 +133,19 @@ Value FILESDETAILWINDOW::BUTTONCLICK(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (ce == nullptr) return Value(true);
     REPORTWINDOW* m = master();
-    if (same(ce->control, ctl(*this, "ODCFILE"))) {
+    if (same(ce->control, ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCFILE()))) {
         file_box(true);
         loop_box(false);
-    } else if (same(ce->control, ctl(*this, "ODCCONDITION"))) {
+    } else if (same(ce->control, ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCCONDITION()))) {
         file_box(false);
         loop_box(true);
-    } else if (same(ce->control, ctl(*this, "ODCISLOOP"))) {
-        if (rt::is_true(get(*this, "ODCISLOOP"))) {
+    } else if (same(ce->control, ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP()))) {
+        if (rt::is_true(get(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP()))) {
             loop_box(true);
             preset_conditions();
         } else {
             if (m) m->LOOPBLOCK = m->LOOPSKIPBLOCK = m->RECORDBLOCK = " ";
-            put(*this, "ODCLOOPLEVEL", Value(0));
+            put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), Value(0));
             loop_box(false);
         }
     }
@@ -136,9 +153,9 @@ Value FILESDETAILWINDOW::BUTTONCLICK(gui::EVENT* e) {
 }
 
 bool FILESDETAILWINDOW::INDEXLIST() {
-    Value box = ctl(*this, "ODCINDEXORDER");
+    Value box = ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER());
     rt::send(box, names::tables_common::msg::CLEAR());
-    const std::string name = rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME")));
+    const std::string name = rt::alltrim(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME())));
     if (name.empty() || !rt::is_class(rt::Symbol(name))) return true;
     Value t(
         rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
@@ -155,8 +172,8 @@ bool FILESDETAILWINDOW::INDEXLIST() {
 
 bool FILESDETAILWINDOW::TBSLEVALID_FILENAME() {
     INDEXLIST();
-    rt::assign(ctl(*this, "ODCINDEXORDER"), ::gui::LISTBOX::Msg::CURRENTITEMNO(), Value(1));
-    if (rt::is_true(get(*this, "ODCISLOOP"))) preset_conditions();
+    rt::assign(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()), ::gui::LISTBOX::Msg::CURRENTITEMNO(), Value(1));
+    if (rt::is_true(get(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP()))) preset_conditions();
     return true;
 }
 
@@ -166,41 +183,42 @@ Value FILESDETAILWINDOW::PBLOOPSKIPBLOCK() { return master()->INFOWINDOWSHOW(Val
 
 Value FILESDETAILWINDOW::TBINIT(rt::Args a) {
     REPORTWINDOW* m = master();
-    put(*this, "ODCLOOPCRITERIA", Value("F"));
-    put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
-    rt::send(ctl(*this, "ODCINDEXORDER"), names::tables_common::msg::CLEAR());
-    put(*this, "ODCISLOOP", Value(false));
+    put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("F"));
+    put(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME(), Value(std::string(8, ' ')));
+    rt::send(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()), names::tables_common::msg::CLEAR());
+    put(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP(), Value(false));
     if (m) m->RECORDBLOCK = m->LOOPBLOCK = m->LOOPSKIPBLOCK = " ";
-    put(*this, "ODCLOOPLEVEL", Value(0));
+    put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), Value(0));
     PLEVEL = 0;
     file_box(true);
     loop_box(false);
-    focus(*this, "ODCFILENAME");
+    focus(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
-    const std::string file = rt::alltrim(rt::string_or_empty(field(s, "FILENAME")));
+    const std::string file = rt::alltrim(rt::string_or_empty(field(s, REPFILES::Fld::FILENAME())));
     if (file.empty()) {
-        put(*this, "ODCLOOPCRITERIA", Value("C"));
-        put(*this, "ODCFILENAME", Value(std::string(8, ' ')));
-        rt::send(ctl(*this, "ODCINDEXORDER"), names::tables_common::msg::CLEAR());
-        put(*this, "ODCISLOOP", Value(true));
+        put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("C"));
+        put(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME(), Value(std::string(8, ' ')));
+        rt::send(ctl(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()), names::tables_common::msg::CLEAR());
+        put(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP(), Value(true));
         file_box(false);
     } else {
-        put(*this, "ODCLOOPCRITERIA", Value("F"));
-        put(*this, "ODCFILENAME", field(s, "FILENAME"));
+        put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPCRITERIA(), Value("F"));
+        put(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME(), field(s, REPFILES::Fld::FILENAME()));
         INDEXLIST();
-        put(*this, "ODCINDEXORDER", Value(rt::alltrim(rt::string_or_empty(field(s, "INDEXORDER")))));
-        put(*this, "ODCISLOOP", Value(rt::is_true(field(s, "ISLOOP"))));
+        put(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER(),
+            Value(rt::alltrim(rt::string_or_empty(field(s, REPFILES::Fld::INDEXORDER())))));
+        put(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP(), Value(rt::is_true(field(s, REPFILES::Fld::ISLOOP()))));
         file_box(true);
     }
-    put(*this, "ODCLOOPLEVEL", field(s, "LOOPLEVEL"));
-    PLEVEL = whole(field(s, "LOOPLEVEL"));
+    put(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL(), field(s, REPFILES::Fld::LOOPLEVEL()));
+    PLEVEL = whole(field(s, REPFILES::Fld::LOOPLEVEL()));
     if (m) m->RECORDBLOCK = m->LOOPBLOCK = m->LOOPSKIPBLOCK = " ";
-    const bool loop = rt::is_true(get(*this, "ODCISLOOP"));
+    const bool loop = rt::is_true(get(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP()));
     loop_box(loop);
     if (loop && m) {
         const Value rep(m->report_code()), client(m->client_code()), level(PLEVEL);
@@ -212,16 +230,17 @@ Value FILESDETAILWINDOW::TBREAD(rt::Args a) {
 }
 
 Value FILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {
-    if (!condition() && rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME"))).empty()) {
-        focus(*this, "ODCFILENAME");
+    if (!condition() && rt::alltrim(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME()))).empty()) {
+        focus(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME());
         return Value("Blank File Name");
     }
-    if (!condition() && rt::alltrim(rt::string_or_empty(get(*this, "ODCINDEXORDER"))).empty()) {
-        focus(*this, "ODCFILENAME");
+    if (!condition() &&
+        rt::alltrim(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()))).empty()) {
+        focus(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME());
         return Value("Blank Index Order");
     }
-    if (looping() && whole(get(*this, "ODCLOOPLEVEL")) == 0) {
-        focus(*this, "ODCLOOPLEVEL");
+    if (looping() && whole(get(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL())) == 0) {
+        focus(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL());
         return Value("Please Enter Loop Level");
     }
     return Value("");
@@ -237,22 +256,24 @@ bool FILESDETAILWINDOW::TBVALID_LOOPLEVEL(const Value& value, const Value& contr
 Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
     REPORTWINDOW* m = master();
     const Value s = server_value();
-    write(s, "REPCODE", Value(m->report_code()));
-    write(s, "REPCLCODE", Value(m->client_code()));
-    const std::string file = rt::alltrim(rt::string_or_empty(get(*this, "ODCFILENAME")));
+    write(s, REPFILES::Fld::REPCODE(), Value(m->report_code()));
+    write(s, REPFILES::Fld::REPCLCODE(), Value(m->client_code()));
+    const std::string file = rt::alltrim(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCFILENAME())));
     if (condition()) {
-        write(s, "FILENAME", Value(std::string(8, ' ')));
-        write(s, "INDEXORDER", Value(std::string(10, ' ')));
-        write(s, "ISLOOP", Value(true));
+        write(s, REPFILES::Fld::FILENAME(), Value(std::string(8, ' ')));
+        write(s, REPFILES::Fld::INDEXORDER(), Value(std::string(10, ' ')));
+        write(s, REPFILES::Fld::ISLOOP(), Value(true));
     } else {
-        write(s, "FILENAME", Value(file));
-        write(s, "INDEXORDER", Value(rt::string_or_empty(get(*this, "ODCINDEXORDER"))));
-        write(s, "ISLOOP", Value(rt::is_true(get(*this, "ODCISLOOP"))));
+        write(s, REPFILES::Fld::FILENAME(), Value(file));
+        write(s, REPFILES::Fld::INDEXORDER(),
+              Value(rt::string_or_empty(get(*this, ::FILESDETAILWINDOW::Ctl::ODCINDEXORDER()))));
+        write(s, REPFILES::Fld::ISLOOP(), Value(rt::is_true(get(*this, ::FILESDETAILWINDOW::Ctl::ODCISLOOP()))));
         m->CHECKVARIABLE(Value(rt::upper(file)));
     }
-    write(s, "LOOPLEVEL", get(*this, "ODCLOOPLEVEL"));
+    write(s, REPFILES::Fld::LOOPLEVEL(), get(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL()));
     if (looping()) {
-        const Value rep(m->report_code()), client(m->client_code()), level = get(*this, "ODCLOOPLEVEL");
+        const Value rep(m->report_code()), client(m->client_code()),
+            level = get(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL());
         const std::pair<const char*, std::string*> blocks[] = {
             {"R", &m->RECORDBLOCK}, {"L", &m->LOOPBLOCK}, {"S", &m->LOOPSKIPBLOCK}};
         for (const auto& [code, text] : blocks)
@@ -267,7 +288,7 @@ Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
 
 Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
     REPORTWINDOW* m = master();
-    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), "FILENAME")));
+    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), REPFILES::Fld::FILENAME())));
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create(names::designer_report::cls::REPDTL()));
     dtl->SETORDER(Value("Rep_Cd"), Value());
     dtl->seek(Value(m->client_code() + m->report_code()), true);
@@ -293,10 +314,11 @@ Value FILESDETAILWINDOW::TBDELETE(rt::Args a) {
     m->RECORDBLOCK.clear();
     m->LOOPBLOCK.clear();
     m->LOOPSKIPBLOCK.clear();
-    const Value rep(m->report_code()), client(m->client_code()), level = get(*this, "ODCLOOPLEVEL");
+    const Value rep(m->report_code()), client(m->client_code()),
+        level = get(*this, ::FILESDETAILWINDOW::Ctl::ODCLOOPLEVEL());
     for (const char* code : {"R", "L", "S"})
         m->notes()->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
-    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), "FILENAME")));
+    const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), REPFILES::Fld::FILENAME())));
     rt::Array kept;
     for (const Value& v : m->AFIELDS)
         if (designer::table_part(rt::string_or_empty(v)) != file) kept.add(v);

@@ -1,6 +1,9 @@
 #include "designer/windows/report/paramdetail.h"
 
+#include "core/names.cls.h"
+#include "designer/report/tables.names.h"
 #include "designer/windows/query/formkit.h"
+#include "designer/windows/report/paramdetail.names.h"
 #include "designer/windows/report/reportwin.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -82,13 +85,15 @@ Value PARAMBROWSER::TBEXIT_(rt::Args a) { return paramkit::close_rows(*this, a, 
 Value PARAMDETAILWINDOW::INIT(rt::Args a) {
     begin(PARAMDETAILWINDOW_decl::kWindow, a);
     paramkit::row_specs(*this);
-    spec(*this, "ODCVARNAME", "CHARACTER15");
-    spec(*this, "ODCFILENAME", "CHARACTER8");
+    spec(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), names::core::cls::CHARACTER15());
+    spec(*this, ::PARAMDETAILWINDOW::Ctl::ODCFILENAME(), names::core::cls::CHARACTER8());
     const Value bold = ui::bold_font(8, "MS Sans Serif");
     for (const ui::ControlDecl& c : PARAMDETAILWINDOW_decl::kControls)
-        if (c.id >= 116 || c.id == 109) rt::assign(ctl(*this, c.member), gui::msg::FONT(), bold);
-    for (const char* m : {"ODCARRAYNAME", "ODCFILENAME", "ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCUEXTRA",
-                          "ODCRETURNFIELD", "ODCTXTRETURNFIELD"})
+        if (c.id >= 116 || c.id == 109) rt::assign(ctl(*this, rt::Symbol(c.member)), gui::msg::FONT(), bold);
+    for (const rt::Symbol& m : {::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME(), ::PARAMDETAILWINDOW::Ctl::ODCFILENAME(),
+                                ::PARAMDETAILWINDOW::Ctl::ODCINDEXORDER(), ::PARAMDETAILWINDOW::Ctl::ODCDISPLAYFIELD(),
+                                ::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(), ::PARAMDETAILWINDOW::Ctl::ODCRETURNFIELD(),
+                                ::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD()})
         paramkit::shown(*this, m, false);
     finish(PARAMDETAILWINDOW_decl::kWindow, a);
     return Value();
@@ -102,10 +107,11 @@ Value PARAMDETAILWINDOW::POSTINIT(rt::Args a) {
     rt::Array types;
     for (const paramkit::ControlType& t : paramkit::kControlTypes)
         types.add(Value(rt::Array{Value(t.label), Value(t.cls)}));
-    paramkit::fill(*this, "ODCVARTYPE", paramkit::sorted_rows(types));
-    rt::send(ctl(*this, "ODCFIELDSPC"), names::reports::msg::CREATETABLE(), {Value()});
-    rt::send(ctl(*this, "ODCACTCLASS"), names::reports::msg::CREATETABLE(), {Value()});
-    rt::send(ctl(*this, "ODCFILENAME"), names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
+    paramkit::fill(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARTYPE(), paramkit::sorted_rows(types));
+    rt::send(ctl(*this, ::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC()), names::reports::msg::CREATETABLE(), {Value()});
+    rt::send(ctl(*this, ::PARAMDETAILWINDOW::Ctl::ODCACTCLASS()), names::reports::msg::CREATETABLE(), {Value()});
+    rt::send(ctl(*this, ::PARAMDETAILWINDOW::Ctl::ODCFILENAME()), names::reports::msg::CREATETABLE(),
+             {Value(), Value(), Value(true)});
     places_.take(*this, PARAMDETAILWINDOW_decl::kControls);
     HIDESHOWCONTROL();
     return r;
@@ -120,20 +126,22 @@ Value PARAMDETAILWINDOW::TBINIT(rt::Args a) {
 
 Value PARAMDETAILWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    auto f = [&s](const char* name) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(name))}); };
-    put(*this, "ODCROW", f("ROW"));
-    put(*this, "ODCCOLUMN", f("COLUMN"));
-    put(*this, "ODCCAPTION", f("CAPTION"));
-    put(*this, "ODCCAPTIONWIDTH", f("CAPWIDTH"));
-    put(*this, "ODCVARTYPE", Value(rt::alltrim(rt::string_or_empty(f("VARTYPE")))));
-    put(*this, "ODCWIDTH", f("WIDTH"));
-    put(*this, "ODCFIELDSPC", f("FIELDSPC"));
-    put(*this, "ODCVARNAME", f("VARNAME"));
-    put(*this, "ODCACTCLASS", f("ACTCLASS"));
-    put(*this, "ODCUEXTRA", f("UEXTRA"));
-    put(*this, "ODCRETVAL", Value(rt::is_true(f("LRETVAL"))));
-    if (rt::alltrim(rt::string_or_empty(f("VARTYPE"))) == paramkit::kMultiSelection) {
-        AFIELDS = paramkit::unpack_selection(*this, rt::alltrim(rt::string_or_empty(f("UEXTRA"))), LISTEDFILE, true);
+    auto f = [&s](const rt::Symbol& name) { return rt::send(s, dbf::msg::FIELDGET(), {Value(name)}); };
+    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCROW(), f(REPPARAM::Fld::ROW()));
+    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCCOLUMN(), f(REPPARAM::Fld::COLUMN()));
+    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCCAPTION(), f(REPPARAM::Fld::CAPTION()));
+    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCCAPTIONWIDTH(), f(REPPARAM::Fld::CAPWIDTH()));
+    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARTYPE(),
+        Value(rt::alltrim(rt::string_or_empty(f(REPPARAM::Fld::VARTYPE())))));
+    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCWIDTH(), f(REPPARAM::Fld::WIDTH()));
+    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(), f(REPPARAM::Fld::FIELDSPC()));
+    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), f(REPPARAM::Fld::VARNAME()));
+    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), f(REPPARAM::Fld::ACTCLASS()));
+    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(), f(REPPARAM::Fld::UEXTRA()));
+    put(*this, ::PARAMDETAILWINDOW::Ctl::ODCRETVAL(), Value(rt::is_true(f(REPPARAM::Fld::LRETVAL()))));
+    if (rt::alltrim(rt::string_or_empty(f(REPPARAM::Fld::VARTYPE()))) == paramkit::kMultiSelection) {
+        AFIELDS = paramkit::unpack_selection(*this, rt::alltrim(rt::string_or_empty(f(REPPARAM::Fld::UEXTRA()))),
+                                             LISTEDFILE, true);
     }
     HIDESHOWCONTROL();
     return ui::TBFORM::TBREAD(a);
@@ -145,33 +153,31 @@ Value PARAMDETAILWINDOW::TBUPDATE(rt::Args a) {
     PARAMBROWSER* l = list();
     REPORTWINDOW* form = designer_form(l);
     const Value s = server_value();
-    auto w = [&s](const char* name, const Value& v) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(name)), v});
-    };
-    w("REPCODE", Value(l ? l->REPCODE : std::string()));
-    w("REPCLCODE", Value(l ? l->REPCLCODE : std::string()));
-    w("ROW", get(*this, "ODCROW"));
-    w("COLUMN", get(*this, "ODCCOLUMN"));
-    w("CAPTION", get(*this, "ODCCAPTION"));
-    w("CAPWIDTH", get(*this, "ODCCAPTIONWIDTH"));
-    w("VARTYPE", Value(rt::string_or_empty(get(*this, "ODCVARTYPE"))));
-    w("VARNAME", Value(rt::string_or_empty(get(*this, "ODCVARNAME"))));
-    w("FIELDSPC", Value(rt::string_or_empty(get(*this, "ODCFIELDSPC"))));
-    w("WIDTH", get(*this, "ODCWIDTH"));
-    w("ACTCLASS", Value(rt::string_or_empty(get(*this, "ODCACTCLASS"))));
-    w("LRETVAL", Value(rt::is_true(get(*this, "ODCRETVAL"))));
+    auto w = [&s](const rt::Symbol& name, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(name), v}); };
+    w(REPPARAM::Fld::REPCODE(), Value(l ? l->REPCODE : std::string()));
+    w(REPPARAM::Fld::REPCLCODE(), Value(l ? l->REPCLCODE : std::string()));
+    w(REPPARAM::Fld::ROW(), get(*this, ::PARAMDETAILWINDOW::Ctl::ODCROW()));
+    w(REPPARAM::Fld::COLUMN(), get(*this, ::PARAMDETAILWINDOW::Ctl::ODCCOLUMN()));
+    w(REPPARAM::Fld::CAPTION(), get(*this, ::PARAMDETAILWINDOW::Ctl::ODCCAPTION()));
+    w(REPPARAM::Fld::CAPWIDTH(), get(*this, ::PARAMDETAILWINDOW::Ctl::ODCCAPTIONWIDTH()));
+    w(REPPARAM::Fld::VARTYPE(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARTYPE()))));
+    w(REPPARAM::Fld::VARNAME(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARNAME()))));
+    w(REPPARAM::Fld::FIELDSPC(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC()))));
+    w(REPPARAM::Fld::WIDTH(), get(*this, ::PARAMDETAILWINDOW::Ctl::ODCWIDTH()));
+    w(REPPARAM::Fld::ACTCLASS(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCACTCLASS()))));
+    w(REPPARAM::Fld::LRETVAL(), Value(rt::is_true(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCRETVAL()))));
     auto declare = [form](const std::string& name) {
         if (form != nullptr) form->CHECKVARIABLE(Value(rt::upper(rt::alltrim(name))));
     };
-    const std::string var = rt::alltrim(rt::string_or_empty(get(*this, "ODCVARNAME")));
+    const std::string var = rt::alltrim(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARNAME())));
     if (paramkit::multi_selection(*this)) {
-        w("UEXTRA", Value(paramkit::packed_selection(*this)));
-        declare(rt::string_or_empty(get(*this, "ODCARRAYNAME")));
+        w(REPPARAM::Fld::UEXTRA(), Value(paramkit::packed_selection(*this)));
+        declare(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME())));
     } else {
-        w("UEXTRA", Value(rt::string_or_empty(get(*this, "ODCUEXTRA"))));
+        w(REPPARAM::Fld::UEXTRA(), Value(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCUEXTRA()))));
         declare(var);
     }
-    if (rt::is_true(get(*this, "ODCRETVAL"))) declare(var + "Ret");
+    if (rt::is_true(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCRETVAL()))) declare(var + "Ret");
     return ui::TBFORM::TBUPDATE(a);
 }
 
@@ -193,64 +199,73 @@ void PARAMDETAILWINDOW::HIDESHOWCONTROL() {
     using paramkit::shown;
     places_.take(*this, PARAMDETAILWINDOW_decl::kControls);
     places_.restore(*this);
-    auto home = [this](const char* member) { return places_.home(member); };
-    auto place = [this](const char* member, const gui::Rect& r) { paramkit::Places::place(*this, member, r); };
+    auto home = [this](const rt::Symbol& member) { return places_.home(member); };
+    auto place = [this](const rt::Symbol& member, const gui::Rect& r) { paramkit::Places::place(*this, member, r); };
     // The place of `like` shifted right by dx and widened by dw pixels; a
     // drop-down list's height is that of its opened list.
-    auto at = [&](const char* like, int dx, int dw, int dh) {
+    auto at = [&](const rt::Symbol& like, int dx, int dw, int dh) {
         const gui::Rect r = home(like);
         return gui::Rect{r.x + dx, r.y, r.width + dw, r.height + dh};
     };
     // A label moved to the left edge of a field, on the given row.
-    auto label_at = [&](const char* label, const gui::Rect& field, int y) {
+    auto label_at = [&](const rt::Symbol& label, const gui::Rect& field, int y) {
         const gui::Rect r = home(label);
         place(label, gui::Rect{field.x, y, r.width, r.height});
     };
-    const std::string type = rt::alltrim(rt::string_or_empty(get(*this, "ODCVARTYPE")));
+    const std::string type = rt::alltrim(rt::string_or_empty(get(*this, ::PARAMDETAILWINDOW::Ctl::ODCVARTYPE())));
     if (type == paramkit::kMultiSelection) {
-        for (const char* m : {"ODCVARNAME", "ODCWIDTH", "ODCFIELDSPC", "ODCUEXTRA", "ODCACTCLASS", "ODCRETVAL"})
+        for (const rt::Symbol& m : {::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), ::PARAMDETAILWINDOW::Ctl::ODCWIDTH(),
+                                    ::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(), ::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(),
+                                    ::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), ::PARAMDETAILWINDOW::Ctl::ODCRETVAL()})
             shown(*this, m, false);
-        for (const char* m :
-             {"ODCARRAYNAME", "ODCFILENAME", "ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD", "ODCTXTRETURNFIELD"})
+        for (const rt::Symbol& m :
+             {::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME(), ::PARAMDETAILWINDOW::Ctl::ODCFILENAME(),
+              ::PARAMDETAILWINDOW::Ctl::ODCINDEXORDER(), ::PARAMDETAILWINDOW::Ctl::ODCDISPLAYFIELD(),
+              ::PARAMDETAILWINDOW::Ctl::ODCRETURNFIELD(), ::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD()})
             shown(*this, m, true);
-        place("ODCARRAYNAME", home("ODCVARNAME"));
-        place("ODCFILENAME", at("ODCWIDTH", 0, 60, 0));
-        const gui::Rect index = at("ODCFIELDSPC", 60, -40, 70);
-        const gui::Rect display = at("ODCACTCLASS", 20, -100, 100);
-        const gui::Rect ret = at("ODCACTCLASS", 170, -85, 100);
-        place("ODCINDEXORDER", index);
-        place("ODCDISPLAYFIELD", display);
-        place("ODCRETURNFIELD", ret);
-        caption(*this, "ODCTXTVARNAME", "Array Name");
-        caption(*this, "ODCTXTWIDTH", "File Name");
-        caption(*this, "ODCTXTFIELDSPEC", "Index Order");
-        caption(*this, "ODCTXTEXTRA", "Display Field");
-        const int row = home("ODCTXTFIELDSPEC").y;
-        label_at("ODCTXTFIELDSPEC", index, row);
-        label_at("ODCTXTEXTRA", display, row);
-        label_at("ODCTXTRETURNFIELD", ret, row);
+        place(::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME(), home(::PARAMDETAILWINDOW::Ctl::ODCVARNAME()));
+        place(::PARAMDETAILWINDOW::Ctl::ODCFILENAME(), at(::PARAMDETAILWINDOW::Ctl::ODCWIDTH(), 0, 60, 0));
+        const gui::Rect index = at(::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(), 60, -40, 70);
+        const gui::Rect display = at(::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), 20, -100, 100);
+        const gui::Rect ret = at(::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), 170, -85, 100);
+        place(::PARAMDETAILWINDOW::Ctl::ODCINDEXORDER(), index);
+        place(::PARAMDETAILWINDOW::Ctl::ODCDISPLAYFIELD(), display);
+        place(::PARAMDETAILWINDOW::Ctl::ODCRETURNFIELD(), ret);
+        caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTVARNAME(), "Array Name");
+        caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTWIDTH(), "File Name");
+        caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), "Index Order");
+        caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), "Display Field");
+        const int row = home(::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC()).y;
+        label_at(::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), index, row);
+        label_at(::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), display, row);
+        label_at(::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD(), ret, row);
         return;
     }
-    for (const char* m : {"ODCVARNAME", "ODCFIELDSPC", "ODCWIDTH"}) shown(*this, m, true);
-    for (const char* m :
-         {"ODCARRAYNAME", "ODCFILENAME", "ODCINDEXORDER", "ODCDISPLAYFIELD", "ODCRETURNFIELD", "ODCTXTRETURNFIELD"})
+    for (const rt::Symbol& m : {::PARAMDETAILWINDOW::Ctl::ODCVARNAME(), ::PARAMDETAILWINDOW::Ctl::ODCFIELDSPC(),
+                                ::PARAMDETAILWINDOW::Ctl::ODCWIDTH()})
+        shown(*this, m, true);
+    for (const rt::Symbol& m :
+         {::PARAMDETAILWINDOW::Ctl::ODCARRAYNAME(), ::PARAMDETAILWINDOW::Ctl::ODCFILENAME(),
+          ::PARAMDETAILWINDOW::Ctl::ODCINDEXORDER(), ::PARAMDETAILWINDOW::Ctl::ODCDISPLAYFIELD(),
+          ::PARAMDETAILWINDOW::Ctl::ODCRETURNFIELD(), ::PARAMDETAILWINDOW::Ctl::ODCTXTRETURNFIELD()})
         shown(*this, m, false);
-    caption(*this, "ODCTXTVARNAME", "Variable Name");
-    caption(*this, "ODCTXTFIELDSPEC", "Data Type");
-    caption(*this, "ODCTXTWIDTH", "Width");
-    caption(*this, "ODCTXTEXTRA", "Extra");
-    const gui::Rect spec = home("ODCTXTFIELDSPEC");
-    place("ODCTXTFIELDSPEC", gui::Rect{240, spec.y, spec.width, spec.height});
+    caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTVARNAME(), "Variable Name");
+    caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), "Data Type");
+    caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTWIDTH(), "Width");
+    caption(*this, ::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), "Extra");
+    const gui::Rect spec = home(::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC());
+    place(::PARAMDETAILWINDOW::Ctl::ODCTXTFIELDSPEC(), gui::Rect{240, spec.y, spec.width, spec.height});
     const bool text_box = type == "TBSingleLineEdit";
-    shown(*this, "ODCACTCLASS", text_box);
-    shown(*this, "ODCRETVAL", text_box);
-    shown(*this, "ODCUEXTRA", !text_box);
+    shown(*this, ::PARAMDETAILWINDOW::Ctl::ODCACTCLASS(), text_box);
+    shown(*this, ::PARAMDETAILWINDOW::Ctl::ODCRETVAL(), text_box);
+    shown(*this, ::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(), !text_box);
     if (!text_box) {
-        const gui::Rect act = home("ODCACTCLASS");
-        const gui::Rect ret = home("ODCRETVAL");
-        place("ODCUEXTRA", gui::Rect{act.x, act.y, act.width + ret.width + 3, act.height});
+        const gui::Rect act = home(::PARAMDETAILWINDOW::Ctl::ODCACTCLASS());
+        const gui::Rect ret = home(::PARAMDETAILWINDOW::Ctl::ODCRETVAL());
+        place(::PARAMDETAILWINDOW::Ctl::ODCUEXTRA(), gui::Rect{act.x, act.y, act.width + ret.width + 3, act.height});
     }
-    label_at("ODCTXTEXTRA", home("ODCACTCLASS"), home("ODCTXTEXTRA").y);
+    label_at(::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA(), home(::PARAMDETAILWINDOW::Ctl::ODCACTCLASS()),
+             home(::PARAMDETAILWINDOW::Ctl::ODCTXTEXTRA()).y);
 }
 
 // ---- Classes ------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "designer/lists.h"
 #include "designer/query/tables.names.h"
 #include "designer/report/names.cls.h"
+#include "designer/report/names.field.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
 #include "designer/windows/listkit.h"
@@ -16,7 +17,9 @@
 #include "designer/windows/report/infowindow.names.h"
 #include "designer/windows/report/names.cls.h"
 #include "designer/windows/report/names.field.h"
+#include "designer/windows/report/reportwin.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
@@ -125,8 +128,9 @@ namespace reportwin_cpp {
 
 using namespace queryforms;
 
-constexpr const char* kFiles = "ODCREPFILESBROWSER";
-constexpr const char* kColumns = "ODCREPFIELDSBROWSER";
+// The two grids of the form.
+const rt::Symbol& files_grid() { return REPORTWINDOW::Ctl::ODCREPFILESBROWSER(); }
+const rt::Symbol& columns_grid() { return REPORTWINDOW::Ctl::ODCREPFIELDSBROWSER(); }
 
 // The registry of entries in progress, when the program has one open.
 bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const Value& control) {
@@ -140,8 +144,10 @@ bool registry_add(ui::TBFORM& f, const Value& append, const Value& code, const V
 Value definition_filter(rt::Object* server, const std::string& client, const std::string& report) {
     return Value(rt::make_block([server, client, report](rt::Args) {
         const Value s(server);
-        return Value(rt::padr(rt::string_or_empty(field(s, "REPCLCODE")), 6) == client &&
-                     rt::padr(rt::string_or_empty(field(s, "REPCODE")), 6) == report);
+        return Value(rt::padr(rt::string_or_empty(field(s, ::names::designer_windows_report::field::REPCLCODE())), 6) ==
+                         client &&
+                     rt::padr(rt::string_or_empty(field(s, ::names::designer_windows_report::field::REPCODE())), 6) ==
+                         report);
     }));
 }
 
@@ -168,7 +174,7 @@ Value REPMASTBROWSER::TBPRINT_(rt::Args) {
     const Value owner = listkit::print_owner(*this, ::names::designer_windows_report::cls::REP_PRINT());
     if (owner.is_nil()) return Value(true);
     return rt::send(owner, ::names::designer_windows_report::cls::REP_PRINT(),
-                    {field(server(), "REPCODE"), field(server(), "REPCLCODE")});
+                    {field(server(), REPMAST::Fld::REPCODE()), field(server(), REPMAST::Fld::REPCLCODE())});
 }
 
 Value REPMASTBROWSER::TBEXIT_(rt::Args a) {
@@ -184,18 +190,18 @@ REPNOTE* REPORTWINDOW::notes() const { return dynamic_cast<REPNOTE*>(NOTETBL.obj
 
 Value REPORTWINDOW::INIT(rt::Args a) {
     begin(REPORTWINDOW_decl::kWindow, a);
-    spec(*this, "ODCREPCLCODE", "CHARACTER6");
-    spec(*this, "ODCREPCODE", "CHARACTER6");
-    spec(*this, "ODCREPNAME", "CHARACTER80");
-    spec(*this, "ODCMODIFYDATE", "DATEFS");
-    spec(*this, "ODCREMARK", "CHARACTER255");
+    spec(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE(), ::names::core::cls::CHARACTER6());
+    spec(*this, ::REPORTWINDOW::Ctl::ODCREPCODE(), ::names::core::cls::CHARACTER6());
+    spec(*this, ::REPORTWINDOW::Ctl::ODCREPNAME(), ::names::core::cls::CHARACTER80());
+    spec(*this, ::REPORTWINDOW::Ctl::ODCMODIFYDATE(), ::names::platform_dbf::cls::DATEFS());
+    spec(*this, ::REPORTWINDOW::Ctl::ODCREMARK(), ::names::core::cls::CHARACTER255());
     // The list shows the fonts sorted by their text.
     std::vector<std::pair<std::string, std::string>> sorted;
     for (const auto& f : REPORTWINDOW_decl::kFonts) sorted.emplace_back(f[0], f[1]);
     std::sort(sorted.begin(), sorted.end());
     rt::Array fonts;
     for (const auto& [text, code] : sorted) fonts.add(Value(rt::Array{Value(text), Value(code)}));
-    rt::send(ctl(*this, "ODCFONTNAME"), gui::msg::FILLUSING(), {Value(fonts)});
+    rt::send(ctl(*this, ::REPORTWINDOW::Ctl::ODCFONTNAME()), gui::msg::FILLUSING(), {Value(fonts)});
     auto font = [](const char* face, bool bold) {
         gui::FontSpec f;
         f.face = face;
@@ -204,27 +210,34 @@ Value REPORTWINDOW::INIT(rt::Args a) {
         return gui::make_font(f);
     };
     const Value bold = font("Microsoft Sans Serif", true);
-    for (const char* m :
-         {"ODCFIXEDTEXT2", "ODCFIXEDTEXT3", "ODCFIXEDTEXT4", "ODCFIXEDTEXT5", "ODCFIXEDTEXT6", "ODCFIXEDTEXT7",
-          "OCCPBVARIABLES", "OCCPBPARAMETERS", "OCCPREREPORTBLOCK", "OCCENDREPORTBLOCK", "ODCCREATEMENU"})
+    for (const rt::Symbol& m : {::REPORTWINDOW::Ctl::ODCFIXEDTEXT2(), ::REPORTWINDOW::Ctl::ODCFIXEDTEXT3(),
+                                ::REPORTWINDOW::Ctl::ODCFIXEDTEXT4(), ::REPORTWINDOW::Ctl::ODCFIXEDTEXT5(),
+                                ::REPORTWINDOW::Ctl::ODCFIXEDTEXT6(), ::REPORTWINDOW::Ctl::ODCFIXEDTEXT7(),
+                                ::REPORTWINDOW::Ctl::OCCPBVARIABLES(), ::REPORTWINDOW::Ctl::OCCPBPARAMETERS(),
+                                ::REPORTWINDOW::Ctl::OCCPREREPORTBLOCK(), ::REPORTWINDOW::Ctl::OCCENDREPORTBLOCK(),
+                                ::REPORTWINDOW::Ctl::ODCCREATEMENU()})
         if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     const Value group = font("MS Sans Serif", true);
-    for (const char* m : {"ODCFILEGROUP", "ODCFIELDGROUP"})
+    for (const rt::Symbol& m : {::REPORTWINDOW::Ctl::ODCFILEGROUP(), ::REPORTWINDOW::Ctl::ODCFIELDGROUP()})
         if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), group);
     finish(REPORTWINDOW_decl::kWindow, a);
     return Value();
 }
 
-std::string REPORTWINDOW::report_code() { return rt::padr(rt::string_or_empty(get(*this, "ODCREPCODE")), 6); }
-std::string REPORTWINDOW::client_code() { return rt::padr(rt::string_or_empty(get(*this, "ODCREPCLCODE")), 6); }
+std::string REPORTWINDOW::report_code() {
+    return rt::padr(rt::string_or_empty(get(*this, ::REPORTWINDOW::Ctl::ODCREPCODE())), 6);
+}
+std::string REPORTWINDOW::client_code() {
+    return rt::padr(rt::string_or_empty(get(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE())), 6);
+}
 
 Value REPORTWINDOW::POSTINIT(rt::Args a) {
     if (rt::is_function(::names::designer_windows::fn::GETMAINMENU()))
         set_menu(rt::call_function(::names::designer_windows::fn::GETMAINMENU(), {}));
     ISDETAIL = true;
-    put(*this, "ODCREPCODE", Value(std::string(6, ' ')));
-    put(*this, "ODCREPCLCODE", Value(std::string(6, ' ')));
-    TBDETAILBROWSER = ctl(*this, kFiles);
+    put(*this, ::REPORTWINDOW::Ctl::ODCREPCODE(), Value(std::string(6, ' ')));
+    put(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE(), Value(std::string(6, ' ')));
+    TBDETAILBROWSER = ctl(*this, files_grid());
     TBDETAILWINDOWSYM = Value(::names::designer_windows_report::cls::FILESDETAILWINDOW());
     ISFILEBROWSER = true;
     auto note = rt::ref_cast<REPNOTE>(rt::create(::names::designer_report::cls::REPNOTE()));
@@ -235,11 +248,11 @@ Value REPORTWINDOW::POSTINIT(rt::Args a) {
     auto dtl = rt::ref_cast<REPDTL>(rt::create(::names::designer_report::cls::REPDTL()));
     files->NOTETBL = NOTETBL;
     dtl->NOTETBL = NOTETBL;
-    ui::use_columns(ctl(*this, kFiles), Value(files), REPORTWINDOW_decl::kFileColumns);
-    ui::use_columns(ctl(*this, kColumns), Value(dtl), REPORTWINDOW_decl::kFieldColumns);
+    ui::use_columns(ctl(*this, files_grid()), Value(files), REPORTWINDOW_decl::kFileColumns);
+    ui::use_columns(ctl(*this, columns_grid()), Value(dtl), REPORTWINDOW_decl::kFieldColumns);
     files->SETORDER(Value("Rep_Cd"), Value());
     dtl->SETORDER(Value("Rep_Cd"), Value());
-    Value grid = ctl(*this, kColumns);
+    Value grid = ctl(*this, columns_grid());
     TOTWIDTH = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
     rt::assign(grid, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(18));
     Value r = ui::TBFORM::POSTINIT(a);
@@ -250,7 +263,7 @@ Value REPORTWINDOW::POSTINIT(rt::Args a) {
 Value REPORTWINDOW::SETSCOPE(rt::Args) {
     const std::string client = client_code();
     const std::string report = report_code();
-    for (const char* g : {kFiles, kColumns}) {
+    for (const rt::Symbol& g : {files_grid(), columns_grid()}) {
         Value s = grid_server(*this, g);
         rt::send(s, dbf::msg::SETFILTER(), {definition_filter(s.object_value(), client, report)});
         rt::send(ctl(*this, g), gui::msg::REFRESH());
@@ -270,13 +283,13 @@ bool REPORTWINDOW::CHANGEBROWSER(const Value& which) {
         if (ISFILEBROWSER) return true;
         if (ODCFIELDWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFIELDWINDOW = TBDETAILWINDOW;
         ISFILEBROWSER = true;
-        TBDETAILBROWSER = ctl(*this, kFiles);
+        TBDETAILBROWSER = ctl(*this, files_grid());
         TBDETAILWINDOW = ODCFILEWINDOW;
         TBDETAILWINDOWSYM = Value(::names::designer_windows_report::cls::FILESDETAILWINDOW());
     } else if (ISFILEBROWSER) {
         if (ODCFILEWINDOW.is_nil() && TBDETAILWINDOW.is_object()) ODCFILEWINDOW = TBDETAILWINDOW;
         ISFILEBROWSER = false;
-        TBDETAILBROWSER = ctl(*this, kColumns);
+        TBDETAILBROWSER = ctl(*this, columns_grid());
         TBDETAILWINDOW = ODCFIELDWINDOW;
         TBDETAILWINDOWSYM = Value(::names::designer_windows_report::cls::FIELDSDETAILWINDOW());
     }
@@ -285,9 +298,9 @@ bool REPORTWINDOW::CHANGEBROWSER(const Value& which) {
 
 Value REPORTWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
     if (auto* fe = dynamic_cast<gui::CONTROLFOCUSCHANGEEVENT*>(e); fe && fe->gotfocus) {
-        if (same(fe->control, ctl(*this, kFiles)))
+        if (same(fe->control, ctl(*this, files_grid())))
             CHANGEBROWSER(Value("I"));
-        else if (same(fe->control, ctl(*this, kColumns)))
+        else if (same(fe->control, ctl(*this, columns_grid())))
             CHANGEBROWSER(Value("E"));
     }
     return ui::TBFORM::CONTROLFOCUSCHANGE(e);
@@ -298,17 +311,17 @@ Value REPORTWINDOW::TBINIT(rt::Args a) {
     AFIELDS = rt::Array();
     FIELDSDETAIL = rt::Array();
     MTOTWIDTH = 0;
-    put(*this, "ODCREPCODE", Value(std::string(6, ' ')));
-    put(*this, "ODCREPCLCODE", Value(std::string(6, ' ')));
-    put(*this, "ODCREPNAME", Value(std::string(80, ' ')));
-    put(*this, "ODCMODIFYDATE", Value::date(util::current_date()));
-    put(*this, "ODCREMARK", Value(std::string(255, ' ')));
-    put(*this, "ODCCREATEMENU", Value(true));
-    put(*this, "ODCFONTNAME", Value("N"));
-    enable(*this, "ODCREPCODE", true);
-    enable(*this, "ODCREPCLCODE", true);
-    focus(*this, "ODCREPCLCODE");
-    for (const char* g : {kFiles, kColumns}) {
+    put(*this, ::REPORTWINDOW::Ctl::ODCREPCODE(), Value(std::string(6, ' ')));
+    put(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE(), Value(std::string(6, ' ')));
+    put(*this, ::REPORTWINDOW::Ctl::ODCREPNAME(), Value(std::string(80, ' ')));
+    put(*this, ::REPORTWINDOW::Ctl::ODCMODIFYDATE(), Value::date(util::current_date()));
+    put(*this, ::REPORTWINDOW::Ctl::ODCREMARK(), Value(std::string(255, ' ')));
+    put(*this, ::REPORTWINDOW::Ctl::ODCCREATEMENU(), Value(true));
+    put(*this, ::REPORTWINDOW::Ctl::ODCFONTNAME(), Value("N"));
+    enable(*this, ::REPORTWINDOW::Ctl::ODCREPCODE(), true);
+    enable(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE(), true);
+    focus(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE());
+    for (const rt::Symbol& g : {files_grid(), columns_grid()}) {
         rt::send(grid_server(*this, g), dbf::msg::SETFILTER(),
                  {Value(rt::make_block([](rt::Args) { return Value(false); }))});
         rt::send(ctl(*this, g), gui::msg::REFRESH());
@@ -339,22 +352,23 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     dtl->go_top();
     PREREPORT = ENDREPORT = MVARIABLES = CBLOCK = " ";
     MTOTWIDTH = 0;
-    put(*this, "ODCREPCLCODE", field(s, "REPCLCODE"));
-    put(*this, "ODCREPCODE", field(s, "REPCODE"));
-    put(*this, "ODCREPNAME", field(s, "REPNAME"));
-    put(*this, "ODCMODIFYDATE", field(s, "MODIFYDATE"));
-    put(*this, "ODCREMARK", field(s, "REMARK"));
-    put(*this, "ODCFONTNAME", Value(rt::alltrim(rt::string_or_empty(field(s, "FONTNAME")))));
-    put(*this, "ODCCREATEMENU", Value(rt::is_true(field(s, "CREATEMENU"))));
+    put(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE(), field(s, REPMAST::Fld::REPCLCODE()));
+    put(*this, ::REPORTWINDOW::Ctl::ODCREPCODE(), field(s, REPMAST::Fld::REPCODE()));
+    put(*this, ::REPORTWINDOW::Ctl::ODCREPNAME(), field(s, REPMAST::Fld::REPNAME()));
+    put(*this, ::REPORTWINDOW::Ctl::ODCMODIFYDATE(), field(s, REPMAST::Fld::MODIFYDATE()));
+    put(*this, ::REPORTWINDOW::Ctl::ODCREMARK(), field(s, REPMAST::Fld::REMARK()));
+    put(*this, ::REPORTWINDOW::Ctl::ODCFONTNAME(),
+        Value(rt::alltrim(rt::string_or_empty(field(s, REPMAST::Fld::FONTNAME())))));
+    put(*this, ::REPORTWINDOW::Ctl::ODCCREATEMENU(), Value(rt::is_true(field(s, REPMAST::Fld::CREATEMENU()))));
     auto* note = notes();
     const Value rep(report_code()), client(client_code());
     PREREPORT = rt::string_or_empty(note->GETNOTE(rep, client, Value("P"), Value(0)));
     ENDREPORT = rt::string_or_empty(note->GETNOTE(rep, client, Value("E"), Value(0)));
     MVARIABLES = rt::string_or_empty(note->GETNOTE(rep, client, Value("V"), Value(0)));
     CBLOCK = rt::string_or_empty(note->GETNOTE(rep, client, Value("B"), Value(0)));
-    enable(*this, "ODCREPCODE", false);
-    enable(*this, "ODCREPCLCODE", false);
-    focus(*this, "ODCREPNAME");
+    enable(*this, ::REPORTWINDOW::Ctl::ODCREPCODE(), false);
+    enable(*this, ::REPORTWINDOW::Ctl::ODCREPCLCODE(), false);
+    focus(*this, ::REPORTWINDOW::Ctl::ODCREPNAME());
     AFIELDS = rt::Array();
     FIELDSDETAIL = rt::Array();
     const std::string mine_rep = rt::alltrim(report_code()), mine_client = rt::alltrim(client_code());
@@ -379,9 +393,11 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
 
 Value REPORTWINDOW::TBVALIDATERECORD(rt::Args) {
     const struct {
-        const char* member;
+        rt::Symbol member;
         const char* message;
-    } checks[] = {{"ODCREPCODE", "Blank Code"}, {"ODCREPCLCODE", "Blank Client Code"}, {"ODCREPNAME", "Blank Name"}};
+    } checks[] = {{::REPORTWINDOW::Ctl::ODCREPCODE(), "Blank Code"},
+                  {::REPORTWINDOW::Ctl::ODCREPCLCODE(), "Blank Client Code"},
+                  {::REPORTWINDOW::Ctl::ODCREPNAME(), "Blank Name"}};
     for (const auto& c : checks)
         if (rt::alltrim(rt::string_or_empty(get(*this, c.member))).empty()) {
             focus(*this, c.member);
@@ -392,13 +408,13 @@ Value REPORTWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value REPORTWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    write(s, "REPCODE", Value(report_code()));
-    write(s, "REPCLCODE", Value(client_code()));
-    write(s, "REPNAME", get(*this, "ODCREPNAME"));
-    write(s, "MODIFYDATE", get(*this, "ODCMODIFYDATE"));
-    write(s, "REMARK", get(*this, "ODCREMARK"));
-    write(s, "FONTNAME", Value(rt::string_or_empty(get(*this, "ODCFONTNAME"))));
-    write(s, "CREATEMENU", Value(rt::is_true(get(*this, "ODCCREATEMENU"))));
+    write(s, REPMAST::Fld::REPCODE(), Value(report_code()));
+    write(s, REPMAST::Fld::REPCLCODE(), Value(client_code()));
+    write(s, REPMAST::Fld::REPNAME(), get(*this, ::REPORTWINDOW::Ctl::ODCREPNAME()));
+    write(s, REPMAST::Fld::MODIFYDATE(), get(*this, ::REPORTWINDOW::Ctl::ODCMODIFYDATE()));
+    write(s, REPMAST::Fld::REMARK(), get(*this, ::REPORTWINDOW::Ctl::ODCREMARK()));
+    write(s, REPMAST::Fld::FONTNAME(), Value(rt::string_or_empty(get(*this, ::REPORTWINDOW::Ctl::ODCFONTNAME()))));
+    write(s, REPMAST::Fld::CREATEMENU(), Value(rt::is_true(get(*this, ::REPORTWINDOW::Ctl::ODCCREATEMENU()))));
     auto* note = notes();
     const Value rep(report_code()), client(client_code());
     const std::pair<const char*, std::string*> blocks[] = {
@@ -418,12 +434,12 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     auto blank = [&](const char* code, const Value& level) {
         note->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
     };
-    auto cols = rt::ref_cast<DBFSERVER>(grid_server(*this, kColumns).as_object());
+    auto cols = rt::ref_cast<DBFSERVER>(grid_server(*this, columns_grid()).as_object());
     for (cols->go_top(); !cols->eof(); cols->skip(1)) {
         if (rt::string_or_empty(cols->get(QRYDTL::Fld::TYPE())) == "C") blank("C", cols->get(QRYDTL::Fld::COLUMNNO()));
         delete_current(*cols);
     }
-    auto files = rt::ref_cast<DBFSERVER>(grid_server(*this, kFiles).as_object());
+    auto files = rt::ref_cast<DBFSERVER>(grid_server(*this, files_grid()).as_object());
     for (files->go_top(); !files->eof(); files->skip(1)) {
         if (rt::is_true(files->get(REPFILES::Fld::ISLOOP())))
             for (const char* code : {"L", "S", "R"}) blank(code, files->get(QRYFILES::Fld::LOOPLEVEL()));
@@ -455,18 +471,20 @@ Value REPORTWINDOW::DESTROY(rt::Args a) {
 }
 
 Value REPORTWINDOW::TBSETFOCUS(rt::Args) {
-    focus(*this, LAPPENDMODE ? "ODCREPCLCODE" : "ODCREPNAME");
+    focus(*this, LAPPENDMODE ? ::REPORTWINDOW::Ctl::ODCREPCLCODE() : ::REPORTWINDOW::Ctl::ODCREPNAME());
     return Value(true);
 }
 
 int32_t REPORTWINDOW::DETAILCOUNT_() {
-    auto* s = dynamic_cast<DBFSERVER*>(grid_server(*this, ISFILEBROWSER ? kFiles : kColumns).object_value());
+    auto* s =
+        dynamic_cast<DBFSERVER*>(grid_server(*this, ISFILEBROWSER ? files_grid() : columns_grid()).object_value());
     return listkit::row_count(s);
 }
 
 Value REPORTWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE) return Value(true);
-    return Value(reportwin_cpp::registry_add(*this, Value(false), Value(report_code()), ctl(*this, "ODCREPCODE")));
+    return Value(reportwin_cpp::registry_add(*this, Value(false), Value(report_code()),
+                                             ctl(*this, ::REPORTWINDOW::Ctl::ODCREPCODE())));
 }
 
 Value REPORTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
@@ -551,11 +569,11 @@ Value REPORTWINDOW::PBCODEBLOCK() { return INFOWINDOWSHOW(Value("B")); }
 
 Value REPORTWINDOW::PBPARAMETERS() {
     const struct {
-        const char* member;
+        rt::Symbol member;
         const char* message;
-    } checks[] = {{"ODCREPCLCODE", "Blank Client Code"},
-                  {"ODCREPCODE", "Blank Report Code"},
-                  {"ODCREPNAME", "Blank Report Name"}};
+    } checks[] = {{::REPORTWINDOW::Ctl::ODCREPCLCODE(), "Blank Client Code"},
+                  {::REPORTWINDOW::Ctl::ODCREPCODE(), "Blank Report Code"},
+                  {::REPORTWINDOW::Ctl::ODCREPNAME(), "Blank Report Name"}};
     for (const auto& c : checks)
         if (rt::alltrim(rt::string_or_empty(get(*this, c.member))).empty()) {
             util::error_box(c.message, Value(this));
