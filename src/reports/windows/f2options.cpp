@@ -5,22 +5,22 @@
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/serverhelp.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/TBFMTREPORT.h"
-#include "names/reports/control.h"
-#include "names/reports/setting.h"
-#include "names/settings/setting.h"
-#include "names/trade/msg.h"
-#include "names/ui_core/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.control.h"
+#include "reports/names.setting.h"
+#include "reports/tbreport.names.h"
+#include "settings/names.setting.h"
+#include "trade/names.msg.h"
+#include "ui/core/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/params.h"
@@ -121,8 +121,8 @@ Value prop(const Value& report, const char* name) {
     if (!report.is_object()) return Value();
     const rt::Symbol sym(name);
     if (rt::is_access(*report.object_value(), sym)) return rt::access(report, sym);
-    if (!rt::is_access(*report.object_value(), names::reports::TBFMTREPORT::IVARARRAY())) return Value();
-    const Value vars = rt::access(report, names::reports::TBFMTREPORT::IVARARRAY());
+    if (!rt::is_access(*report.object_value(), TBFMTREPORT::Msg::IVARARRAY())) return Value();
+    const Value vars = rt::access(report, TBFMTREPORT::Msg::IVARARRAY());
     if (!vars.is_array()) return Value();
     for (const Value& e : vars.as_array())
         if (e.is_array() && e.as_array().get(1).is_symbol() && e.as_array().get(1).symbol_value() == sym)
@@ -132,7 +132,7 @@ Value prop(const Value& report, const char* name) {
 void put(const Value& report, const char* name, const Value& v) {
     if (!report.is_object()) return;
     rt::Object& o = *report.object_value();
-    if (rt::is_assign(o, rt::Symbol(name)) || rt::is_method(o, names::reports::TBFMTREPORT::NOIVARPUT()))
+    if (rt::is_assign(o, rt::Symbol(name)) || rt::is_method(o, TBFMTREPORT::Msg::NOIVARPUT()))
         rt::assign(report, rt::Symbol(name), v);
 }
 bool flag(const Value& v) { return rt::is_true(v); }

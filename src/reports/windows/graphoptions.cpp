@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/platform_dbf/cls.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 
 using rt::Value;
 

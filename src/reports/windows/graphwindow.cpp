@@ -8,29 +8,29 @@
 #include <functional>
 
 #include "core/context.h"
-#include "names/core/var.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/BUTTON.h"
-#include "names/platform_gui/Element.h"
-#include "names/platform_gui/PRINTER.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/value.h"
-#include "names/reports_windows/GRAPHWINDOW.h"
-#include "names/reports_windows/cls.h"
-#include "names/ui_controls/cls.h"
-#include "names/ui_framework/cls.h"
+#include "core/names.var.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/datawindow.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.msg.h"
+#include "platform/gui/printer.names.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.value.h"
+#include "reports/windows/graphwindow.names.h"
+#include "reports/windows/names.cls.h"
+#include "ui/controls/names.cls.h"
+#include "ui/framework/names.cls.h"
 #include "ui/framework/pictures.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -68,7 +68,7 @@ Value make_button(GRAPHWINDOW& w, const char* name, const char* caption, const c
     Value b(rt::create(::names::reports_windows::cls::GRAPHPUSHBUTTON(),
                        {Value(&w), Value(kButtonId), gui::make_point({0, 0}), gui::make_dimension({25, 20}),
                         Value("Exit"), Value(static_cast<int64_t>(gui::WS_CHILD | gui::BS_FLAT))}));
-    rt::assign(b, ::names::platform_gui::BUTTON::IMAGE(), ui::make_picture(picture));
+    rt::assign(b, gui::BUTTON::Msg::IMAGE(), ui::make_picture(picture));
     rt::assign(b, gui::msg::CAPTION(), Value(""));
     rt::assign(b, gui::msg::HYPERLABEL(),
                Value(rt::create(::names::platform_dbf::cls::HYPERLABEL(),
@@ -109,8 +109,7 @@ Value GRAPHPUSHBUTTON::DISPATCH(gui::EVENT* e) {
 Value GRAPHWINDOW::INIT(rt::Args a) {
     begin(GRAPHWINDOW_decl::kWindow, rt::Args{a[0]});
     Value self(this);
-    const rt::Symbol type =
-        a[4].is_symbol() ? a[4].symbol_value() : ::names::reports_windows::GRAPHWINDOW::DRAWCOLUMN();
+    const rt::Symbol type = a[4].is_symbol() ? a[4].symbol_value() : ::GRAPHWINDOW::Msg::DRAWCOLUMN();
     LSHOWALLCAPTION1 = a[10].is_logical() ? rt::is_true(a[10]) : false;
     LSHOWALLCAPTION2 = a[11].is_logical() ? rt::is_true(a[11]) : true;
     LPRINTCOMANY = a[12].is_logical() ? rt::is_true(a[12]) : true;
@@ -121,7 +120,7 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
     NCOLORCOUNT = NSERIESCOUNT;
     OAXISPEN = Value(rt::create(::names::platform_gui::cls::PEN(), {gui::make_color(0)}));
     font10 = gui::FontSpec{"Arial", 10};
-    rt::assign(self, ::names::platform_gui::Element::BACKGROUND(),
+    rt::assign(self, gui::Element::Msg::BACKGROUND(),
                Value(rt::create(::names::platform_gui::cls::BRUSH(), {Value(static_cast<int>(gui::kBrushWhite))})));
     LFITSWINDOW = true;
     COMPANY = trimmed_company(::names::platform_gui::msg::NAME());
@@ -132,13 +131,13 @@ Value GRAPHWINDOW::INIT(rt::Args a) {
         make_button(*this, "PBPRINT", "&Print", "Print Graph", ::names::ui_framework::cls::BMPTBPRINT(), "Print Graph");
     const Value icon = ui::program_icon();
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, ::names::platform_gui::WINDOW::ICONSM(), icon);
+    rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);
     // The tip box: a bordered light-yellow text, hidden until a tip shows.
     OTOOLTIP =
         Value(rt::create(::names::ui_controls::cls::TBFIXEDTEXT(),
                          {self, Value(kTipId), gui::make_point({10, 27}), gui::make_dimension({70, 16}), Value(" ")}));
     if (auto* tip = as<gui::CONTROL>(OTOOLTIP)) tip->set_style(gui::WS_BORDER, true);
-    rt::assign(OTOOLTIP, ::names::platform_gui::Element::BACKGROUND(), color_brush(gui::rgb(255, 255, 220)));
+    rt::assign(OTOOLTIP, gui::Element::Msg::BACKGROUND(), color_brush(gui::rgb(255, 255, 220)));
     rt::send(OTOOLTIP, gui::msg::HIDE());
     // The window's scroll bars, shown when a chart is larger than it.
     OSCROLLBAR = Value(rt::create(::names::platform_gui::cls::HORIZONTALSCROLLBAR(),
@@ -433,8 +432,7 @@ Value GRAPHWINDOW::PBPRINT(rt::Args) {
     // nothing is printed.
     rt::Ref<rt::Object> printer =
         rt::create(::names::reports_windows::cls::GRAPHPRINTER(), {Value("Graph"), Value(), Value(this)});
-    if (gui::model().backend().printers().empty() ||
-        !rt::is_true(rt::send(*printer, ::names::platform_gui::PRINTER::PRINT())))
+    if (gui::model().backend().printers().empty() || !rt::is_true(rt::send(*printer, gui::PRINTER::Msg::PRINT())))
         util::ui().error_box(GOMAINWINDOW, "Printer not ready.");
     rt::send(*printer, gui::msg::DESTROY());
     // The page's drawing left its tip list in page coordinates: the window's

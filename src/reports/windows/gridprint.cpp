@@ -3,18 +3,8 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
-#include "names/core/cls.h"
-#include "names/reports/TBREPORTCOL.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/value.h"
-#include "names/reports_windows/GRAPHWINDOW.h"
-#include "names/reports_windows/TBBROWSERPRINT.h"
-#include "names/reports_windows/cls.h"
-#include "names/reports_windows/value.h"
-#include "names/trade/var.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_grid/control.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/gridserver.h"
@@ -23,7 +13,17 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.value.h"
+#include "reports/reportcol.names.h"
+#include "reports/tbwinreport.names.h"
+#include "reports/windows/graphwindow.names.h"
+#include "reports/windows/gridprint.names.h"
+#include "reports/windows/names.cls.h"
+#include "reports/windows/names.value.h"
+#include "trade/names.var.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.control.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -105,7 +105,7 @@ Value TBBROWSERPRINT::DRAWWINDOW_(rt::Args a) {
 }
 
 Value TBBROWSERPRINT::UPDATEPARAM_(rt::Args a) {
-    LPRINTSNO = rt::is_true(TBWINREPORT::GETPARAMVALUE({Value(names::reports_windows::TBBROWSERPRINT::LPRINTSNO())}));
+    LPRINTSNO = rt::is_true(TBWINREPORT::GETPARAMVALUE({Value(::TBBROWSERPRINT::Msg::LPRINTSNO())}));
     LGOTOP = rt::is_true(TBWINREPORT::GETPARAMVALUE({Value(names::ui_grid::control::LGOTOP())}));
     return TBWINREPORT::UPDATEPARAM(a);
 }
@@ -142,7 +142,7 @@ Value TBBROWSERPRINT::SETCONDITIONS(const Value& param_window) {
 bool TBBROWSERPRINT::DEFINECOLUMNS_() {
     ACOLS = rt::Array();
     ACOLS.add(rt::send(
-        *this, names::reports::TBWINREPORT::ADDCOLUMN(),
+        *this, TBWINREPORT::Msg::ADDCOLUMN(),
         {Value("SNoCol000"_sym), Value("S.No."), Value(rt::create(names::core::cls::NUMERICFS(), {Value(5), Value(0)})),
          Value(), Value(2), Value(names::reports::value::FONTNORMAL()), Value(), Value(LPRINTSNO), Value(false)}));
     gui::BBROWSER* g = grid_of(OTBBROWSER);
@@ -170,7 +170,7 @@ bool TBBROWSERPRINT::DEFINECOLUMNS_() {
         }
         const std::string name = rt::alltrim(rt::left(c->namesym.is_null() ? std::string() : c->namesym.name(), 10));
         ACOLS.add(rt::send(
-            *this, names::reports::TBWINREPORT::ADDCOLUMN(),
+            *this, TBWINREPORT::Msg::ADDCOLUMN(),
             {Value(rt::Symbol(name)), e.get(1), spec, Value(), Value(align), Value(names::reports::value::FONTNORMAL()),
              Value(), Value(rt::is_true(e.get(2))), Value(rt::is_true(e.get(8)))}));
     }
@@ -179,9 +179,9 @@ bool TBBROWSERPRINT::DEFINECOLUMNS_() {
 }
 
 bool TBBROWSERPRINT::SETFONT() {
-    rt::assign(*this, names::reports::TBWINREPORT::COLCOMPRESS(), Value(false));
-    rt::assign(*this, names::reports::TBWINREPORT::COLELITE(), Value(false));
-    const int w = static_cast<int>(rt::send(*this, names::reports::TBWINREPORT::COLSDATAWIDTH()).number_value());
+    rt::assign(*this, TBWINREPORT::Msg::COLCOMPRESS(), Value(false));
+    rt::assign(*this, TBWINREPORT::Msg::COLELITE(), Value(false));
+    const int w = static_cast<int>(rt::send(*this, TBWINREPORT::Msg::COLSDATAWIDTH()).number_value());
     bool compress = false, elite = false;
     rt::Symbol font;
     if (w < 80) {
@@ -207,13 +207,13 @@ bool TBBROWSERPRINT::SETFONT() {
         compress = elite = true;
         font = names::reports_windows::value::FONTVERYSMALL();
     }
-    rt::assign(*this, names::reports::TBWINREPORT::COLCOMPRESS(), Value(compress));
-    rt::assign(*this, names::reports::TBWINREPORT::COLELITE(), Value(elite));
+    rt::assign(*this, TBWINREPORT::Msg::COLCOMPRESS(), Value(compress));
+    rt::assign(*this, TBWINREPORT::Msg::COLELITE(), Value(elite));
     if (!font.is_null())
         for (size_t i = 1; i <= ACOLS.size() && i <= static_cast<size_t>(NCOLS) + 1; ++i)
-            rt::assign(ACOLS.get(i), names::reports::TBREPORTCOL::FONTNAME(), Value(font));
-    rt::send(*this, names::reports::TBWINREPORT::COLSPRNWIDTHRESET());
-    rt::send(*this, names::reports::TBWINREPORT::RESETCAPTIONS());
+            rt::assign(ACOLS.get(i), TBREPORTCOL::Msg::FONTNAME(), Value(font));
+    rt::send(*this, TBWINREPORT::Msg::COLSPRNWIDTHRESET());
+    rt::send(*this, TBWINREPORT::Msg::RESETCAPTIONS());
     return true;
 }
 
@@ -278,7 +278,7 @@ Value TBBROWSERPRINT::PRINTHEADLINE_() {
     for (const Value& l : ACONDLINES) {
         const std::string line = rt::string_or_empty(l);
         const int width = std::max<int>(PAGEWIDTH, static_cast<int>(line.size()));
-        rt::send(*this, names::reports::TBWINREPORT::QOUTROW(),
+        rt::send(*this, TBWINREPORT::Msg::QOUTROW(),
                  {Value(rt::padc(line, width)), Value(width), Value(3), Value(names::reports::value::FONTNORMAL())});
     }
     return Value(TBWINREPORT::PRINTHEADLINE());
@@ -289,9 +289,7 @@ bool TBBROWSERPRINT::START_() {
     gui::GridServer* s = g ? g->server() : nullptr;
     rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Generating Report ..."), Value(1)});
     if (!s)
-        return rt::is_true(
-                   rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(true), Value(), Value(false)})) ||
-               true;
+        return rt::is_true(rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(true), Value(), Value(false)})) || true;
     const int keep = s->recno();
     rt::send(*g, dbf::msg::SUSPENDNOTIFICATION());
     if (LGOTOP) s->go_top();
@@ -300,36 +298,35 @@ bool TBBROWSERPRINT::START_() {
     std::vector<gui::BDATACOLUMN*> open = g->open_columns();
     while (!s->eof() && s->recno() != last) {
         if (CHECKCONDITION()) {
-            if (serial == 1) rt::send(*this, names::reports::TBWINREPORT::PRINTHEADING());
+            if (serial == 1) rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
             rt::assign(ACOLS.get(1), gui::msg::VALUE(), Value(serial));
             for (size_t j = 1; j <= open.size() && j + 1 <= ACOLS.size(); ++j)
                 rt::assign(ACOLS.get(j + 1), gui::msg::VALUE(), g->cell_value(*open[j - 1]));
-            rt::send(*this, names::reports::TBWINREPORT::QOUTCOLS(),
-                     {Value(names::reports_windows::GRAPHWINDOW::DATA())});
+            rt::send(*this, TBWINREPORT::Msg::QOUTCOLS(), {Value(GRAPHWINDOW::Msg::DATA())});
             ++serial;
         }
         last = s->recno();
         s->skip(1);
     }
     if (LTOTAL) {
-        rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
+        rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
         if (ACOLS.size() >= 2) rt::assign(ACOLS.get(2), names::trade::var::FOOTER(), Value("Total"));
-        rt::send(*this, names::reports::TBWINREPORT::PRINTTOTALS(),
+        rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(),
                  {Value(1), Value(true), Value(names::reports::value::NONE()), Value(names::reports::value::NONE())});
     } else if (g->footer_height > 0 && LGOTOP) {
-        rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
+        rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
         rt::assign(ACOLS.get(1), gui::msg::VALUE(), Value());
         for (size_t j = 1; j <= open.size() && j + 1 <= ACOLS.size(); ++j) {
             const Value f = open[j - 1]->footer;
             rt::assign(ACOLS.get(j + 1), gui::msg::VALUE(), f.is_nil() ? Value() : Value(g->footer_text(*open[j - 1])));
         }
-        rt::send(*this, names::reports::TBWINREPORT::QOUTCOLS(), {Value(names::reports_windows::GRAPHWINDOW::DATA())});
+        rt::send(*this, TBWINREPORT::Msg::QOUTCOLS(), {Value(GRAPHWINDOW::Msg::DATA())});
     }
-    rt::send(*this, names::reports::TBWINREPORT::QOUTHZLINE());
+    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
     rt::send(*g, dbf::msg::RESETNOTIFICATION());
     s->go_to(keep);
     rt::send(*this, gui::msg::STATUSMESSAGE(), {Value(""), Value(1)});
-    rt::send(*this, names::reports::TBWINREPORT::PRINTOFF(), {Value(true), Value(), Value(false)});
+    rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(true), Value(), Value(false)});
     return true;
 }
 

@@ -5,27 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/appid.names.h"
 #include "core/context.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/BARRAYSERVER.h"
-#include "names/reports/TBARRAY.h"
-#include "names/reports/TBREPORTCOL.h"
-#include "names/reports/TBWINFMTREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/cls.h"
-#include "names/reports_windows/GRIDWINDOW.h"
-#include "names/reports_windows/PREVIEWWINDOW.h"
-#include "names/reports_windows/SELECTCOLUMN.h"
-#include "names/reports_windows/cls.h"
-#include "names/trade/msg.h"
-#include "names/ui_core/cls.h"
-#include "names/ui_dialogs/INPUTBOX.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_grid/cls.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
+#include "platform/gui/arrayserver.names.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -40,8 +26,22 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/fmtreport.names.h"
+#include "reports/names.cls.h"
+#include "reports/reportcol.names.h"
+#include "reports/tbarray.names.h"
 #include "reports/tbwinreport.h"
+#include "reports/tbwinreport.names.h"
+#include "reports/windows/gridwindow.names.h"
+#include "reports/windows/names.cls.h"
 #include "reports/windows/preview.h"
+#include "reports/windows/preview.names.h"
+#include "reports/windows/selectcolumn.names.h"
+#include "trade/names.msg.h"
+#include "ui/core/names.cls.h"
+#include "ui/dialogs/inputbox.names.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
@@ -87,8 +87,8 @@ namespace {
 // The items of a report list (a TBARRAY, or a plain array).
 rt::Array items(const Value& list) {
     if (list.is_array()) return list.array_value();
-    if (list.is_object() && rt::is_access(*list.object_value(), names::reports::TBARRAY::LIST())) {
-        Value v = rt::access(list, names::reports::TBARRAY::LIST());
+    if (list.is_object() && rt::is_access(*list.object_value(), TBARRAY::Msg::LIST())) {
+        Value v = rt::access(list, TBARRAY::Msg::LIST());
         if (v.is_array()) return v.array_value();
     }
     return rt::Array();
@@ -128,7 +128,7 @@ gui::BARRAYSERVER* array_server(TBGRIDBROWSER* g) {
 }
 
 std::string marker_of(gui::BARRAYSERVER& s) {
-    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::reports::TBWINREPORT::SPECIALROW())}));
+    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(TBWINREPORT::Msg::SPECIALROW())}));
 }
 
 // The report's property entry of a row (by its number).
@@ -177,17 +177,17 @@ Value TBGRIDBROWSER::COLUMNRESIZE(rt::Args a) {
 std::string TBGRIDBROWSER::INISECTIONNAME_() {
     std::string s = ui::TBBROWSER::INISECTIONNAME();
     Value w = owner();
-    Value rep = w.is_object() && rt::is_access(*w.object_value(), names::reports_windows::GRIDWINDOW::OTBWINREPORT())
-                    ? rt::access(w, names::reports_windows::GRIDWINDOW::OTBWINREPORT())
+    Value rep = w.is_object() && rt::is_access(*w.object_value(), ::GRIDWINDOW::Msg::OTBWINREPORT())
+                    ? rt::access(w, ::GRIDWINDOW::Msg::OTBWINREPORT())
                     : Value();
     if (!rep.is_object()) return s;
     std::string name = rep.object_value()->class_name().name();
-    return name + "_" + rt::alltrim(rt::string_or_empty(rt::access(rep, names::reports::TBWINREPORT::REPONAME()))) + s;
+    return name + "_" + rt::alltrim(rt::string_or_empty(rt::access(rep, TBWINREPORT::Msg::REPONAME()))) + s;
 }
 
 Value TBGRIDBROWSER::TBBROWSERSETCOLUMNS(rt::Args) {
     Value w = owner();
-    return w.is_object() ? rt::send(w, names::reports_windows::GRIDWINDOW::PBCOLUMN()) : Value();
+    return w.is_object() ? rt::send(w, ::GRIDWINDOW::Msg::PBCOLUMN()) : Value();
 }
 
 Value TBGRIDBROWSER::ROWBANDTEXT() {
@@ -200,8 +200,8 @@ Value TBGRIDBROWSER::ROWBANDTEXT() {
         return Value(cols.empty() ? std::string() : rt::rtrim(cell_text(*cols.front())));
     }
     Value w = owner();
-    return w.is_object() && rt::is_method(*w.object_value(), names::reports_windows::GRIDWINDOW::GETROWVALUE())
-               ? rt::send(w, names::reports_windows::GRIDWINDOW::GETROWVALUE())
+    return w.is_object() && rt::is_method(*w.object_value(), ::GRIDWINDOW::Msg::GETROWVALUE())
+               ? rt::send(w, ::GRIDWINDOW::Msg::GETROWVALUE())
                : Value(std::string());
 }
 
@@ -269,7 +269,7 @@ const rt::Class& TBGRIDBROWSER::static_class() {
 // ---- the window ---------------------------------------------------------------------
 
 TBGRIDBROWSER* GRIDWINDOW::grid() {
-    Value g = ui::control(*this, names::reports_windows::GRIDWINDOW::control::ODCGRIDBROWSER());
+    Value g = ui::control(*this, ::GRIDWINDOW::Ctl::ODCGRIDBROWSER());
     return g.is_object() ? dynamic_cast<TBGRIDBROWSER*>(g.object_value()) : nullptr;
 }
 
@@ -282,8 +282,7 @@ Value GRIDWINDOW::INIT(rt::Args a) {
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    rt::assign(ui::control(*this, names::reports_windows::GRIDWINDOW::control::ODCGRIDBROWSER()), gui::msg::FONT(),
-               gui::make_font(courier));
+    rt::assign(ui::control(*this, ::GRIDWINDOW::Ctl::ODCGRIDBROWSER()), gui::msg::FONT(), gui::make_font(courier));
     Value bold_font = gui::make_font(bold);
     for (const char* b : kButtons) rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold_font);
     finish(GRIDWINDOW_decl::kWindow, a);
@@ -320,8 +319,8 @@ bool GRIDWINDOW::CREATEGRIDBROWSER() {
     }
     Value server(rt::create(names::reports_windows::cls::GRIDBROWSERARRAYSERVER(), {Value(structure)}));
     g->USEWITHFS({server, Value(), Value(), Value(), Value(entries)});
-    Value conditions = rt::is_access(*rep, names::reports::TBWINREPORT::COLORCONDITIONLIST())
-                           ? rt::access(*rep, names::reports::TBWINREPORT::COLORCONDITIONLIST())
+    Value conditions = rt::is_access(*rep, TBWINREPORT::Msg::COLORCONDITIONLIST())
+                           ? rt::access(*rep, TBWINREPORT::Msg::COLORCONDITIONLIST())
                            : Value();
     rt::Array condition_items = items(conditions);
     if (auto* l = dynamic_cast<gui::BCOLORCONDITIONLIST*>(conditions.is_object() ? conditions.object_value() : nullptr))
@@ -332,7 +331,7 @@ bool GRIDWINDOW::CREATEGRIDBROWSER() {
             g->color_conditions->items.add(c);
         }
     }
-    g->CLOSECOLUMN({Value(names::reports::TBWINREPORT::SPECIALROW())});
+    g->CLOSECOLUMN({Value(TBWINREPORT::Msg::SPECIALROW())});
     const bool saved = g->ISCOLUMNPOSSAVED();
     ACOLSELECT = rt::Array();
     for (size_t i = 2; i <= cols.size(); ++i) {
@@ -388,9 +387,8 @@ Value GRIDWINDOW::SHOW(rt::Args a) {
 
 Value GRIDWINDOW::PBSEARCH(rt::Args) {
     if (!rt::is_class(names::ui_grid::cls::BROWSERSEARCHWINDOW())) return Value();
-    Value w(rt::create(
-        names::ui_grid::cls::BROWSERSEARCHWINDOW(),
-        {owner(), Value(), ui::control(*this, names::reports_windows::GRIDWINDOW::control::ODCGRIDBROWSER())}));
+    Value w(rt::create(names::ui_grid::cls::BROWSERSEARCHWINDOW(),
+                       {owner(), Value(), ui::control(*this, ::GRIDWINDOW::Ctl::ODCGRIDBROWSER())}));
     return rt::send(w, gui::msg::SHOW());
 }
 
@@ -438,7 +436,7 @@ Value GRIDWINDOW::PBFREEZECOL(rt::Args) {
     Value answer = rt::send(box, gui::msg::SHOW(),
                             {Value(), Value("Enter No. of Columns To Freeze"), spec, Value(g->NFCOLS), Value(true)});
     g->NFCOLS = answer.is_number() ? static_cast<int32_t>(answer.number_value()) : 0;
-    if (rt::is_true(rt::access(box, names::ui_dialogs::INPUTBOX::OKPRESSED()))) {
+    if (rt::is_true(rt::access(box, ui::INPUTBOX::Msg::OKPRESSED()))) {
         for (const Value& row : ACOLSELECT)
             if (rt::is_true(row.array_value().get(2))) g->OPENCOLUMN({row.array_value().get(1)});
         g->frozen = g->NFCOLS;
@@ -454,7 +452,7 @@ Value GRIDWINDOW::PBSHOWGRAPH(rt::Args) {
         if (!w) return Value(this);
         OSELCOLUMNWIN = Value(w);
     }
-    Value browser = rt::access(OSELCOLUMNWIN, names::reports_windows::SELECTCOLUMN::control::ODCCOLBROWSER());
+    Value browser = rt::access(OSELCOLUMNWIN, SELECTCOLUMN::Ctl::ODCCOLBROWSER());
     if (browser.is_object()) rt::send(browser, gui::msg::SETFOCUS());
     rt::send(OSELCOLUMNWIN, gui::msg::SHOW());
     return Value(this);
@@ -477,21 +475,21 @@ Value GRIDWINDOW::DESTROY(rt::Args a) {
         rt::try_send(OSELCOLUMNWIN, gui::msg::DESTROY());
         OSELCOLUMNWIN = Value();
     }
-    if (keep_report.is_object()) rt::try_send(keep_report, names::reports_windows::PREVIEWWINDOW::PREVIEWDESTROY());
+    if (keep_report.is_object()) rt::try_send(keep_report, PREVIEWWINDOW::Msg::PREVIEWDESTROY());
     return Value(true);
 }
 
 Value GRIDWINDOW::CELLDOUBLECLICK(rt::Args) {
     gui::BARRAYSERVER* s = array_server(grid());
     if (s && !s->eof() && marker_of(*s) == "D" && OTBWINREPORT.is_object())
-        rt::try_send(OTBWINREPORT, names::reports::TBWINREPORT::GRIDCELLDOUBLECLICK(), {grid()->server_object()});
+        rt::try_send(OTBWINREPORT, TBWINREPORT::Msg::GRIDCELLDOUBLECLICK(), {grid()->server_object()});
     return Value(true);
 }
 
 // ---- printing through the redirection report ---------------------------------------
 
 std::vector<rt::Symbol> GRIDWINDOW::apply_grid_order() {
-    std::vector<rt::Symbol> order{names::reports::TBWINREPORT::SPECIALROW()};
+    std::vector<rt::Symbol> order{TBWINREPORT::Msg::SPECIALROW()};
     TBGRIDBROWSER* g = grid();
     TBWINREPORT* rep = report_of(OTBWINREPORT);
     if (!g || !rep) return order;
@@ -503,9 +501,9 @@ std::vector<rt::Symbol> GRIDWINDOW::apply_grid_order() {
         for (size_t p = 1; p <= cols.size(); ++p) {
             Value col = cols.get(p);
             if (sym_of(col) != order[i - 1]) continue;
-            rt::assign(col, names::reports::TBREPORTCOL::PPRINTORDER(), Value(static_cast<int32_t>(i)));
+            rt::assign(col, TBREPORTCOL::Msg::PPRINTORDER(), Value(static_cast<int32_t>(i)));
             if (p >= 2 && p - 1 <= ACOLSELECT.size())
-                rt::assign(col, names::reports::TBREPORTCOL::LPRINTABLE(), ACOLSELECT.get(p - 1).array_value().get(2));
+                rt::assign(col, TBREPORTCOL::Msg::LPRINTABLE(), ACOLSELECT.get(p - 1).array_value().get(2));
             break;
         }
     }
@@ -516,9 +514,9 @@ void GRIDWINDOW::restore_natural_order() {
     TBWINREPORT* rep = report_of(OTBWINREPORT);
     if (!rep) return;
     for (const Value& col : items(rep->COLUMNLIST))
-        rt::assign(col, names::reports::TBREPORTCOL::PPRINTORDER(), attr(col, "NPRINTORDER"));
+        rt::assign(col, TBREPORTCOL::Msg::PPRINTORDER(), attr(col, "NPRINTORDER"));
     if (rep->COLUMNLIST.is_object())
-        rt::try_send(rep->COLUMNLIST, names::reports::TBARRAY::SORT(),
+        rt::try_send(rep->COLUMNLIST, TBARRAY::Msg::SORT(),
                      {Value(), Value(), Value(rt::make_block([](rt::Args b) {
                           return Value(int_attr(b[0], "NPRINTORDER") < int_attr(b[1], "NPRINTORDER"));
                       }))});
@@ -532,7 +530,7 @@ Value GRIDWINDOW::REDIRECTDATA(rt::Args a) {
     if (!red || !rep) return Value(std::string());
     rt::send(*red, gui::msg::EXPOSE(),
              {Value(rep->REPONAME), Value(this), Value("GridReportPrinting"), a[0], a[1], Value(false), a[2]});
-    return Value(rt::string_or_empty(rt::access(*red, names::reports::TBWINREPORT::OUTPUTFILE())));
+    return Value(rt::string_or_empty(rt::access(*red, TBWINREPORT::Msg::OUTPUTFILE())));
 }
 
 Value GRIDWINDOW::PRINTREPORT(rt::Args) {
@@ -551,24 +549,22 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
     Value list = rep->COLUMNLIST;
     if (list.is_object()) {
         rt::Ref<rt::Object> copy = rt::clone(*list.object_value());
-        rt::assign(red, names::reports::TBWINREPORT::COLUMNLIST(), Value(copy));
+        rt::assign(red, TBWINREPORT::Msg::COLUMNLIST(), Value(copy));
     } else {
-        rt::assign(red, names::reports::TBWINREPORT::COLUMNLIST(), list);
+        rt::assign(red, TBWINREPORT::Msg::COLUMNLIST(), list);
     }
     apply_grid_order();
-    rt::assign(red, names::reports::TBWINREPORT::REPONAME(), Value(rep->REPONAME));
-    rt::assign(red, names::reports::TBREPORTCOL::COLCOMPRESS(),
-               rt::access(*rep, names::reports::TBWINREPORT::COLCOMPRESS()));
-    rt::assign(red, names::reports::TBREPORTCOL::COLELITE(), rt::access(*rep, names::reports::TBWINREPORT::COLELITE()));
-    rt::send(red, names::reports::TBWINFMTREPORT::COLSPRNWIDTHRESET());
+    rt::assign(red, TBWINREPORT::Msg::REPONAME(), Value(rep->REPONAME));
+    rt::assign(red, TBREPORTCOL::Msg::COLCOMPRESS(), rt::access(*rep, TBWINREPORT::Msg::COLCOMPRESS()));
+    rt::assign(red, TBREPORTCOL::Msg::COLELITE(), rt::access(*rep, TBWINREPORT::Msg::COLELITE()));
+    rt::send(red, TBWINFMTREPORT::Msg::COLSPRNWIDTHRESET());
     const int option = int_attr(red, "PRINTOPT");
     if (!rt::is_true(attr(red, "DOSBASED"))) {
         Value printer = attr(red, "OPRINTER");
-        rt::send(red, names::reports::TBWINFMTREPORT::SETPLOTTER(),
-                 {printer, option == 2 ? printer : attr(red, "OSCREEN")});
+        rt::send(red, TBWINFMTREPORT::Msg::SETPLOTTER(), {printer, option == 2 ? printer : attr(red, "OSCREEN")});
     }
     if (list.is_object())
-        rt::try_send(list, names::reports::TBARRAY::SORT(),
+        rt::try_send(list, TBARRAY::Msg::SORT(),
                      {Value(), Value(), Value(rt::make_block([](rt::Args b) {
                           return Value(int_attr(b[0], "PPRINTORDER") < int_attr(b[1], "PPRINTORDER"));
                       }))});
@@ -585,7 +581,7 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
                 Value col = cols.get(i);
                 rt::assign(col, gui::msg::TEXTVALUE(), s->field(int_attr(col, "NPRINTORDER") + 1));
             }
-            rt::send(red, names::reports::TBWINREPORT::QOUTCOLS(), {Value(names::platform_gui::BARRAYSERVER::DATA())});
+            rt::send(red, TBWINREPORT::Msg::QOUTCOLS(), {Value(::gui::BARRAYSERVER::Msg::DATA())});
         } else {
             Value entry = property_row(*rep, s->recno());
             rt::Array pieces = entry.is_array() ? entry.array_value() : rt::Array();
@@ -594,7 +590,7 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
                 Value flag = option == 3 ? Value(true) : line.get(2);
                 Value third = line.get(3).is_nil() ? Value(1) : line.get(3);
                 Value start = line.get(4).is_nil() ? Value(0) : scaled(line.get(4));
-                rt::send(red, names::reports::TBWINFMTREPORT::QOUTHZLINE(), {scaled(line.get(1)), flag, third, start});
+                rt::send(red, TBWINFMTREPORT::Msg::QOUTHZLINE(), {scaled(line.get(1)), flag, third, start});
             } else {
                 rt::send(red, names::trade::msg::QOUTROW());
                 for (const Value& p : pieces) {
@@ -617,8 +613,8 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
 
 std::string GRIDWINDOW::choose_file(const char* pattern, const char* list, const char* name) {
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
-    Value folder = app.is_object() ? rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value("MRWLTEMP")})
-                                   : Value(std::string());
+    Value folder =
+        app.is_object() ? rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value("MRWLTEMP")}) : Value(std::string());
     if (!rt::is_class(names::ui_core::cls::FILESAVEDIALOG())) return {};
     Value dlg(rt::create(names::ui_core::cls::FILESAVEDIALOG(), {Value(this), Value(pattern)}));
     return rt::string_or_empty(rt::send(dlg, gui::msg::SHOW(),
@@ -655,11 +651,10 @@ Value GRIDWINDOW::PBEXPORTTOEXCEL(rt::Args) {
     if (!g) return Value(false);
     Value self(this);
     Value test(rt::make_block([](rt::Args b) {
-        Value m = rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::reports::TBWINREPORT::SPECIALROW())});
+        Value m = rt::send(b[0], dbf::msg::FIELDGET(), {Value(TBWINREPORT::Msg::SPECIALROW())});
         return Value(pad(rt::string_or_empty(m), 1)[0] != 'R');
     }));
-    Value other(
-        rt::make_block([self](rt::Args) { return rt::send(self, names::reports_windows::GRIDWINDOW::GETROWVALUE()); }));
+    Value other(rt::make_block([self](rt::Args) { return rt::send(self, ::GRIDWINDOW::Msg::GETROWVALUE()); }));
     if (!rt::is_true(g->BBEXPORTXL({Value(file), test, other, Value(false)}))) return Value(false);
     if (util::ui().yes_no_box(main_window(), "Export To Excel", "Email " + file)) EMAILFILE({Value(file)});
     return Value(true);

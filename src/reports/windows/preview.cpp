@@ -4,9 +4,6 @@
 
 #include "core/context.h"
 #include "core/serverhelp.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports_windows/PREVIEWWINDOW.h"
-#include "names/reports_windows/upper.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -18,6 +15,9 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.names.h"
+#include "reports/windows/names.upper.h"
+#include "reports/windows/preview.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -41,9 +41,7 @@ constexpr ui::WindowDecl kWindow{"PreviewWindow", {0, 0, 400, 260}, "Preview Win
 
 namespace preview_cpp {
 
-Value text_control(PREVIEWWINDOW& w) {
-    return ui::control(w, names::reports_windows::PREVIEWWINDOW::control::ODCCTEXT());
-}
+Value text_control(PREVIEWWINDOW& w) { return ui::control(w, ::PREVIEWWINDOW::Ctl::ODCCTEXT()); }
 
 // An Up and a Down to the text: the caret on the first line, in view.
 void caret_to_top(const Value& text, bool post) {
@@ -90,13 +88,13 @@ Value PREVIEWWINDOW::CREATE(rt::Args a) {
         TBTOOLBARADD({Value(caption), Value(cmd), Value(tip), Value(), Value(true), Value(no_validation)});
     };
     if (LEDITABLE) {
-        add("&Ok", names::reports_windows::PREVIEWWINDOW::EDITSAVE(), "Save && Exit", false);
-        add("E&xit", names::reports_windows::PREVIEWWINDOW::EDITQUIT(), "Exit Without Save", true);
+        add("&Ok", ::PREVIEWWINDOW::Msg::EDITSAVE(), "Save && Exit", false);
+        add("E&xit", ::PREVIEWWINDOW::Msg::EDITQUIT(), "Exit Without Save", true);
     } else {
-        if (graph) add("&Graph", names::reports_windows::PREVIEWWINDOW::PREVIEWGRAPH(), "Show Graph", false);
-        add("&Print", names::reports_windows::PREVIEWWINDOW::PREVIEWPRINT(), "Print on Printer", false);
-        add("&Email", names::reports_windows::PREVIEWWINDOW::PREVIEWEMAIL(), "Email Report", false);
-        add("E&xit", names::reports_windows::PREVIEWWINDOW::PREVIEWDESTROY(), "Exit from Preview", true);
+        if (graph) add("&Graph", ::PREVIEWWINDOW::Msg::PREVIEWGRAPH(), "Show Graph", false);
+        add("&Print", ::PREVIEWWINDOW::Msg::PREVIEWPRINT(), "Print on Printer", false);
+        add("&Email", ::PREVIEWWINDOW::Msg::PREVIEWEMAIL(), "Email Report", false);
+        add("E&xit", ::PREVIEWWINDOW::Msg::PREVIEWDESTROY(), "Exit from Preview", true);
     }
     rt::assign(text, gui::msg::READONLY(), Value(!LEDITABLE));
     if (!a[2].is_nil()) ATTACHEDCLASS = a[2];
@@ -146,28 +144,25 @@ Value PREVIEWWINDOW::QUERYCLOSE(gui::EVENT* e) {
     ui::TBDATAWINDOW::QUERYCLOSE(e);
     if (!closed_) {
         closed_ = true;
-        if (LEDITABLE && ATTACHEDCLASS.is_object())
-            rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::EDITQUIT());
-        if (ATTACHEDCLASS.is_object())
-            rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::PREVIEWDESTROY());
+        if (LEDITABLE && ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::EDITQUIT());
+        if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::PREVIEWDESTROY());
     }
     return Value(true);
 }
 
 std::string PREVIEWWINDOW::PORTNAME() {
-    std::string port =
-        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, names::reports::TBWINREPORT::PRINTERPORT())));
+    std::string port = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, TBWINREPORT::Msg::PRINTERPORT())));
     return port.empty() ? "PRN" : port;
 }
 
 Value PREVIEWWINDOW::PREVIEWGRAPH(rt::Args) {
-    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::PREVIEWGRAPH());
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::PREVIEWGRAPH());
     return Value(true);
 }
 
 Value PREVIEWWINDOW::PREVIEWPRINT(rt::Args) {
     if (ATTACHEDCLASS.is_object()) {
-        rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::PREVIEWPRINT());
+        rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::PREVIEWPRINT());
         return Value();
     }
     const std::string error =
@@ -187,7 +182,7 @@ Value PREVIEWWINDOW::PREVIEWDESTROY(rt::Args) {
     rt::Ref<PREVIEWWINDOW> keep(this);
     if (closed_) return Value();
     closed_ = true;
-    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::PREVIEWDESTROY());
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::PREVIEWDESTROY());
     rt::send(*this, gui::msg::ENDWINDOW());
     return Value();
 }
@@ -204,7 +199,7 @@ Value PREVIEWWINDOW::EDITSAVE(rt::Args) {
     }
     closed_ = true;
     rt::send(*this, gui::msg::ENDWINDOW());
-    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::EDITSAVE());
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::EDITSAVE());
     return Value(true);
 }
 
@@ -213,7 +208,7 @@ Value PREVIEWWINDOW::EDITQUIT(rt::Args) {
     if (closed_) return Value();
     closed_ = true;
     rt::send(*this, gui::msg::ENDWINDOW());
-    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, names::reports_windows::PREVIEWWINDOW::EDITQUIT());
+    if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::EDITQUIT());
     return Value(true);
 }
 

@@ -2,13 +2,13 @@
 // (reports/runwindows.h).
 #include "reports/runwindows.h"
 
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports_windows/cls.h"
-#include "names/ui_lookups/cls.h"
 #include "platform/runtime/object.h"
+#include "reports/tbwinreport.names.h"
 #include "reports/windows/graphoptions.h"
 #include "reports/windows/kn/groupkind.h"
+#include "reports/windows/names.cls.h"
 #include "reports/windows/register.h"
+#include "ui/lookups/names.cls.h"
 
 using rt::Value;
 
@@ -23,7 +23,7 @@ Value made(rt::Symbol cls, rt::Args args) {
 
 Value text_preview(const Value& owner) { return made(names::reports_windows::cls::PREVIEWWINDOW(), {owner}); }
 Value grid_window(const Value& owner, const Value& report) {
-    return made(names::reports::TBWINREPORT::GRIDWINDOW(), {owner, Value(), Value(), report});
+    return made(TBWINREPORT::Msg::GRIDWINDOW(), {owner, Value(), Value(), report});
 }
 Value page_preview(const Value& report) { return made(names::reports_windows::cls::TBSCREEN(), {report}); }
 bool is_page_preview(const Value& device) {

@@ -2,17 +2,8 @@
 
 #include <cstdlib>
 
-#include "names/core/DBFSERVER.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/reports/TBGRAPH.h"
-#include "names/reports/TBREPORTCOL.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/cls.h"
-#include "names/reports_windows/GRIDWINDOW.h"
-#include "names/reports_windows/SELECTCOLUMN.h"
-#include "names/reports_windows/value.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
+#include "core/dbfserver.names.h"
+#include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -24,8 +15,17 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.cls.h"
+#include "reports/reportcol.names.h"
+#include "reports/tbgraph.names.h"
 #include "reports/tbwinreport.h"
+#include "reports/tbwinreport.names.h"
+#include "reports/windows/gridwindow.names.h"
+#include "reports/windows/names.value.h"
+#include "reports/windows/selectcolumn.names.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/ui.h"
 
@@ -114,23 +114,20 @@ Value SELECTCOLUMN::POSTINIT(rt::Args a) {
     Value self(this);
     if (OGRIDWINDOW.is_object()) rt::assign(self, gui::msg::ORIGIN(), rt::access(OGRIDWINDOW, gui::msg::ORIGIN()));
     rt::assign(self, gui::msg::CAPTION(), Value("Select Columns For Graph"));
-    Value report =
-        OGRIDWINDOW.is_object() ? rt::access(OGRIDWINDOW, names::reports_windows::GRIDWINDOW::OTBWINREPORT()) : Value();
+    Value report = OGRIDWINDOW.is_object() ? rt::access(OGRIDWINDOW, GRIDWINDOW::Msg::OTBWINREPORT()) : Value();
     if (!report.is_object()) return r;
-    rt::assign(ui::control(*this, names::reports_windows::SELECTCOLUMN::control::ODCMUNIT()), gui::msg::VALUE(),
-               rt::access(report, names::reports::TBWINREPORT::UNITFORGRAPH()));
-    Value list = rt::access(report, names::reports::TBWINREPORT::COLUMNLIST());
-    const int32_t n = list.is_object()
-                          ? static_cast<int32_t>(rt::access(list, names::core::DBFSERVER::COUNT()).number_value())
-                          : static_cast<int32_t>(list.is_array() ? list.array_value().size() : 0);
+    rt::assign(ui::control(*this, ::SELECTCOLUMN::Ctl::ODCMUNIT()), gui::msg::VALUE(),
+               rt::access(report, TBWINREPORT::Msg::UNITFORGRAPH()));
+    Value list = rt::access(report, TBWINREPORT::Msg::COLUMNLIST());
+    const int32_t n = list.is_object() ? static_cast<int32_t>(rt::access(list, DBFSERVER::Msg::COUNT()).number_value())
+                                       : static_cast<int32_t>(list.is_array() ? list.array_value().size() : 0);
     rows_ = rt::Array();
     for (int32_t i = 1; i <= n; ++i) {
         Value col = rt::send(report, gui::msg::GETCOLUMN(), {Value(i)});
-        Value role = rt::access(col, names::reports::TBREPORTCOL::SHOWINGRAPH());
-        Value sym = rt::access(col, names::reports::TBREPORTCOL::SYMNAME());
-        rows_.add(
-            Value(rt::Array{Value(rt::string_or_name(role)), rt::access(col, names::reports::TBREPORTCOL::CAPTIONSL()),
-                            Value(rt::string_or_name(sym)), rt::access(col, names::reports::TBREPORTCOL::VALBLOCK())}));
+        Value role = rt::access(col, TBREPORTCOL::Msg::SHOWINGRAPH());
+        Value sym = rt::access(col, TBREPORTCOL::Msg::SYMNAME());
+        rows_.add(Value(rt::Array{Value(rt::string_or_name(role)), rt::access(col, TBREPORTCOL::Msg::CAPTIONSL()),
+                                  Value(rt::string_or_name(sym)), rt::access(col, TBREPORTCOL::Msg::VALBLOCK())}));
     }
     rt::Array structure{Value(rt::Array{Value("FLAG"), Value("C"), Value(3), Value(0)}),
                         Value(rt::Array{Value("ColName"), Value("C"), Value(30), Value(0)}),
@@ -140,8 +137,8 @@ Value SELECTCOLUMN::POSTINIT(rt::Args a) {
         Value s(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows_)}));
         std::string m = mark;
         as_server(s)->set_filter(Value(rt::make_block([m](rt::Args b) {
-            return Value(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(),
-                                                      {Value(names::core::GLOBALTABLE::field::FLAG())})) == m);
+            return Value(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(GLOBALTABLE::Fld::FLAG())})) ==
+                         m);
         })));
         as_server(s)->go_top();
         return s;
@@ -150,7 +147,7 @@ Value SELECTCOLUMN::POSTINIT(rt::Args a) {
     OVALSERVER = server("VAL");
     OCAPSERVER = server("CAP");
     auto bind = [&](const char* grid, const Value& s, const char* title) {
-        rt::send(ui::control(*this, rt::Symbol(grid)), names::ui_grid::TBBROWSER::USEWITHFS(),
+        rt::send(ui::control(*this, rt::Symbol(grid)), ui::TBBROWSER::Msg::USEWITHFS(),
                  {s, Value(), Value(), Value(),
                   Value(rt::Array{
                       Value(rt::Array{Value(title), Value(names::reports_windows::value::COLNAME()), Value(30)})})});
@@ -321,19 +318,19 @@ Value SELECTCOLUMN::PBOK(rt::Args) {
         val_syms.add(Value(rt::Symbol(rt::alltrim(rt::string_or_empty(val->field(3))))));
         blocks.add(val->field(4));
     }
-    const std::string unit = rt::alltrim(rt::string_or_text(
-        rt::access(ui::control(*this, names::reports_windows::SELECTCOLUMN::control::ODCMUNIT()), gui::msg::VALUE())));
+    const std::string unit = rt::alltrim(
+        rt::string_or_text(rt::access(ui::control(*this, ::SELECTCOLUMN::Ctl::ODCMUNIT()), gui::msg::VALUE())));
     graph_ = Value(rt::create(names::reports::cls::TBGRAPH(), {owner(), rt::access(OGRIDWINDOW, gui::msg::CAPTION()),
                                                                Value(values), Value(cap_names), Value(unit)}));
-    Value grid = rt::access(OGRIDWINDOW, names::reports_windows::GRIDWINDOW::control::ODCGRIDBROWSER());
+    Value grid = rt::access(OGRIDWINDOW, GRIDWINDOW::Ctl::ODCGRIDBROWSER());
     auto* g = grid.is_object() ? dynamic_cast<gui::BBROWSER*>(grid.object_value()) : nullptr;
     gui::BARRAYSERVER* rows = g ? as_server(g->server_object()) : nullptr;
     if (rows) {
         const int keep = rows->recno();
         rt::send(*rows, dbf::msg::SUSPENDNOTIFICATION());
         for (rows->go_top(); !rows->eof(); rows->skip(1)) {
-            if (rt::string_or_empty(
-                    rt::send(*rows, dbf::msg::FIELDGET(), {Value(names::reports::TBWINREPORT::SPECIALROW())})) != "D")
+            if (rt::string_or_empty(rt::send(*rows, dbf::msg::FIELDGET(), {Value(TBWINREPORT::Msg::SPECIALROW())})) !=
+                "D")
                 continue;
             rt::Array captions, numbers;
             for (const Value& s : cap_syms) captions.add(rt::send(*rows, dbf::msg::FIELDGET(), {s}));
@@ -342,7 +339,7 @@ Value SELECTCOLUMN::PBOK(rt::Args) {
                 if (blocks.get(i).is_block()) v = rt::eval(blocks.get(i), {v});
                 numbers.add(number_of(v));
             }
-            rt::send(graph_, names::reports::TBGRAPH::ADDDATAINGRAPH(), {Value(captions), Value(numbers)});
+            rt::send(graph_, TBGRAPH::Msg::ADDDATAINGRAPH(), {Value(captions), Value(numbers)});
         }
         rows->go_to(keep);
         rt::send(*rows, dbf::msg::RESETNOTIFICATION());

@@ -1,16 +1,16 @@
 #include "reports/windows/setcondition.h"
 
-#include "names/core/cls.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/tables_common/msg.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.msg.h"
 #include "ui/windecl.h"
 
 using rt::Value;

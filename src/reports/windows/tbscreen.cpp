@@ -4,41 +4,39 @@
 #include <cmath>
 
 #include "core/fieldtypes.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/platform_dbf/cls.h"
-#include "names/platform_gui/MENU.h"
-#include "names/platform_gui/PRINTINGDEVICE.h"
-#include "names/platform_gui/TOOLBAR.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/platform_gui/value.h"
-#include "names/reports/TBREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/reports/cls.h"
-#include "names/reports_pages/TBREPORTHZLINE.h"
-#include "names/reports_pages/TBREPORTONEPAGE.h"
-#include "names/reports_pages/TBREPORTPAGESET.h"
-#include "names/reports_windows/GRAPHPRINTER.h"
-#include "names/reports_windows/PREVIEWWINDOW.h"
-#include "names/reports_windows/cls.h"
-#include "names/reports_windows/value.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/drawing.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event.h"
+#include "platform/gui/menu.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.msg.h"
+#include "platform/gui/names.value.h"
+#include "platform/gui/printer.names.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
+#include "reports/names.cls.h"
+#include "reports/pages/pageblocks.names.h"
+#include "reports/pages/pageset.names.h"
+#include "reports/tbreport.names.h"
+#include "reports/tbwinreport.names.h"
+#include "reports/windows/graphwindow.names.h"
+#include "reports/windows/names.cls.h"
+#include "reports/windows/names.value.h"
 #include "reports/windows/preview.h"
+#include "reports/windows/preview.names.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/framework/menudecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -118,7 +116,7 @@ Value report_field(const Value& report, rt::Symbol name) {
 }
 
 // The report's page set (nil without one).
-Value page_set(const Value& report) { return report_field(report, names::reports::TBWINREPORT::OPAGE()); }
+Value page_set(const Value& report) { return report_field(report, TBWINREPORT::Msg::OPAGE()); }
 
 }  // namespace tbscreen_cpp
 
@@ -131,14 +129,14 @@ using tbscreen_cpp::report_field;
 
 Value TBSCREENMENU::INIT(rt::Args) {
     using namespace TBSCREEN_decl;
-    rt::try_send(Value(this), names::platform_gui::WINDOW::PREINIT());
+    rt::try_send(Value(this), ::gui::WINDOW::Msg::PREINIT());
     gui::MENU::INIT({Value(kMenu.resource)});
     ui::register_menu_items(*this, kMenu);
     rt::Ref<rt::Object> tb = rt::create(names::platform_gui::cls::TOOLBAR());
     if (auto* t = dynamic_cast<gui::TOOLBAR*>(tb.get())) {
         t->button_style = 1;
         for (const Tool& b : kTools)
-            rt::send(*tb, names::platform_gui::TOOLBAR::APPENDITEM(), {Value(b.image), Value(b.item), Value(b.tip)});
+            rt::send(*tb, ::gui::TOOLBAR::Msg::APPENDITEM(), {Value(b.image), Value(b.item), Value(b.tip)});
     }
     toolbar = Value(tb);
     rt::try_send(Value(this), gui::msg::POSTINIT());
@@ -157,27 +155,27 @@ const rt::Class& TBSCREENMENU::static_class() {
 
 int TBSCREEN::current_page() {
     const Value ps = page_set(OREPORT);
-    return ps.is_object() ? number(rt::access(ps, names::reports_pages::TBREPORTPAGESET::CURRENTPAGENO())) : 0;
+    return ps.is_object() ? number(rt::access(ps, TBREPORTPAGESET::Msg::CURRENTPAGENO())) : 0;
 }
 
 int TBSCREEN::total_pages() {
     const Value ps = page_set(OREPORT);
-    return ps.is_object() ? number(rt::access(ps, names::reports_pages::TBREPORTPAGESET::TOTALPAGE())) : 0;
+    return ps.is_object() ? number(rt::access(ps, TBREPORTPAGESET::Msg::TOTALPAGE())) : 0;
 }
 
 void TBSCREEN::select_page(int n) {
     const Value ps = page_set(OREPORT);
-    if (ps.is_object()) rt::assign(ps, names::reports_pages::TBREPORTPAGESET::CURRENTPAGENO(), Value(n));
+    if (ps.is_object()) rt::assign(ps, TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(n));
     rt::send(*this, names::core::msg::REPAINT());
 }
 
 Value TBSCREEN::INIT(rt::Args a) {
     using namespace TBSCREEN_decl;
     OREPORT = a[0];
-    const std::string caption = rt::string_or_empty(report_field(OREPORT, names::reports::TBWINREPORT::REPONAME()));
+    const std::string caption = rt::string_or_empty(report_field(OREPORT, TBWINREPORT::Msg::REPONAME()));
     // The owner: the first window up the report's owner chain that is not
     // a data window.
-    Value owner = report_field(OREPORT, names::reports_windows::GRAPHPRINTER::OOWNER());
+    Value owner = report_field(OREPORT, GRAPHPRINTER::Msg::OOWNER());
     while (auto* d = owner.is_object() ? dynamic_cast<gui::DATAWINDOW*>(owner.object_value()) : nullptr) {
         gui::WINDOW* up = d->owner_window();
         owner = up ? Value(up) : Value();
@@ -185,21 +183,19 @@ Value TBSCREEN::INIT(rt::Args a) {
     bool landscape = false;
     {
         const Value device = report_field(OREPORT, names::trade::msg::OPRINTINGDEVICE());
-        if (device.is_object() &&
-            rt::is_access(*device.object_value(), names::platform_gui::PRINTINGDEVICE::ORIENTATION()))
-            landscape = number(rt::access(device, names::platform_gui::PRINTINGDEVICE::ORIENTATION())) == 2;
+        if (device.is_object() && rt::is_access(*device.object_value(), ::gui::PRINTINGDEVICE::Msg::ORIENTATION()))
+            landscape = number(rt::access(device, ::gui::PRINTINGDEVICE::Msg::ORIENTATION())) == 2;
     }
     const ui::WindowDecl& form = landscape ? kLandscape : kPortrait;
     begin(form, {owner});
     if (!alive()) {
-        util::ui().error_box(report_field(OREPORT, names::reports_windows::GRAPHPRINTER::OOWNER()),
-                             "Cannot initialise output device");
+        util::ui().error_box(report_field(OREPORT, GRAPHPRINTER::Msg::OOWNER()), "Cannot initialise output device");
         rt::break_with(Value());
     }
     Value self(this);
     Value menu(rt::create(names::reports_windows::cls::TBSCREENMENU()));
     rt::assign(self, gui::msg::CONTEXTMENU(), menu);
-    rt::assign(self, names::platform_gui::MENU::TOOLBAR(), rt::access(menu, names::platform_gui::MENU::TOOLBAR()));
+    rt::assign(self, ::gui::MENU::Msg::TOOLBAR(), rt::access(menu, ::gui::MENU::Msg::TOOLBAR()));
     rt::assign(self, gui::msg::CAPTION(), Value(caption));
     rt::assign(self, gui::msg::HYPERLABEL(),
                Value(rt::create(names::platform_dbf::cls::HYPERLABEL(), {Value(names::reports_windows::cls::TBSCREEN()),
@@ -279,17 +275,17 @@ Value TBSCREEN::PRINT(rt::Args) {
 }
 
 Value TBSCREEN::PRINTSETUP(rt::Args) {
-    if (OREPORT.is_object()) rt::send(OREPORT, names::reports::TBREPORT::PRINTINGDEVICESETUP());
+    if (OREPORT.is_object()) rt::send(OREPORT, TBREPORT::Msg::PRINTINGDEVICESETUP());
     return Value(this);
 }
 
 Value TBSCREEN::EMAILREP(rt::Args) {
     if (!OREPORT.is_object()) return Value();
-    const Value name = rt::access(OREPORT, names::reports::TBWINREPORT::REPONAME());
+    const Value name = rt::access(OREPORT, TBWINREPORT::Msg::REPONAME());
     rt::Ref<rt::Object> r =
         rt::create(names::reports::cls::TBREPORTREDIRECTION(), {GOMAINWINDOW, Value(true), Value(true), Value(false)});
     rt::send(*r, gui::msg::EXPOSE(), {name, Value(this), Value("QoutRepData"), Value(3), Value(true), Value(false)});
-    const std::string file = rt::string_or_empty(rt::access(*r, names::reports::TBWINREPORT::OUTPUTFILE()));
+    const std::string file = rt::string_or_empty(rt::access(*r, TBWINREPORT::Msg::OUTPUTFILE()));
     if (!file.empty()) reports::EMAILFILE(name, name, Value(file));
     return Value();
 }
@@ -300,13 +296,12 @@ Value TBSCREEN::QOUTREPDATASTART(rt::Args a) {
     if (!ps.is_object()) return Value(this);
     const int total = total_pages();
     for (int n = 1; n <= total; ++n) {
-        rt::assign(ps, names::reports_pages::TBREPORTPAGESET::CURRENTPAGENO(), Value(n));
-        const Value page = rt::access(ps, names::reports_pages::TBREPORTPAGESET::OCURRENTPAGE());
+        rt::assign(ps, TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(n));
+        const Value page = rt::access(ps, TBREPORTPAGESET::Msg::OCURRENTPAGE());
         if (page.is_object()) {
-            const Value lines = rt::access(page, names::reports_pages::TBREPORTONEPAGE::ALINES());
+            const Value lines = rt::access(page, TBREPORTONEPAGE::Msg::ALINES());
             if (lines.is_array())
-                for (const Value& e : lines.array_value())
-                    rt::send(e, names::reports_pages::TBREPORTHZLINE::DRAWDOSDATA(), {redirect});
+                for (const Value& e : lines.array_value()) rt::send(e, TBREPORTHZLINE::Msg::DRAWDOSDATA(), {redirect});
         }
         rt::send(redirect, names::trade::msg::SKIPPAGE());
     }
@@ -330,7 +325,7 @@ Value TBSCREEN::UPDATESCROLLPOS(rt::Args a) {
 
 Value TBSCREEN::EXPOSE(gui::EVENT* e) {
     const int page = current_page();
-    const std::string name = rt::string_or_empty(report_field(OREPORT, names::reports::TBWINREPORT::REPONAME()));
+    const std::string name = rt::string_or_empty(report_field(OREPORT, TBWINREPORT::Msg::REPONAME()));
     rt::assign(Value(this), gui::msg::CAPTION(),
                Value(name + std::string(20, ' ') + " Page No." + std::to_string(page) + " Of " +
                      std::to_string(total_pages())));
@@ -360,7 +355,7 @@ Value TBSCREEN::EXPOSE(gui::EVENT* e) {
         gui::Canvas* s;
         ~Restore() { p = s; }
     } restore{painting_, saved};
-    rt::try_send(OREPORT, names::reports::TBWINREPORT::__PRINTPAGE(), {Value(this), Value(page)});
+    rt::try_send(OREPORT, TBWINREPORT::Msg::__PRINTPAGE(), {Value(this), Value(page)});
     return Value();
 }
 
@@ -432,9 +427,9 @@ Value TBSCREEN::DESTROY(rt::Args a) {
     rt::Ref<TBSCREEN> keep(this);
     const Value r = ui::TBDATAWINDOW::DESTROY(a);
     if (OREPORT.is_object()) {
-        const Value printer = report_field(OREPORT, names::reports::TBWINREPORT::OPRINTER());
+        const Value printer = report_field(OREPORT, TBWINREPORT::Msg::OPRINTER());
         if (printer.is_object()) rt::send(printer, gui::msg::DESTROY());
-        rt::try_send(OREPORT, names::reports_windows::PREVIEWWINDOW::PREVIEWDESTROY());
+        rt::try_send(OREPORT, PREVIEWWINDOW::Msg::PREVIEWDESTROY());
     }
     return r;
 }
@@ -519,16 +514,16 @@ Value PRINTOPTWIN::PBPRINT(rt::Args) {
     const Value report = screen ? screen->OREPORT : Value();
     if (report.is_object()) {
         if (choice == "S") {
-            rt::send(report, names::reports::TBWINREPORT::__PRINTTOPRINTER(),
+            rt::send(report, TBWINREPORT::Msg::__PRINTTOPRINTER(),
                      {Value(), rt::access(option_control(*this, "ODCMFROM"), gui::msg::VALUE()),
                       rt::access(option_control(*this, "ODCMUPTO"), gui::msg::VALUE())});
             screen->FIRSTPAGE({});
         } else if (choice == "A") {
-            rt::send(report, names::reports::TBWINREPORT::__PRINTTOPRINTER());
+            rt::send(report, TBWINREPORT::Msg::__PRINTTOPRINTER());
             screen->FIRSTPAGE({});
         } else if (choice == "C") {
             const int page = screen->current_page();
-            rt::send(report, names::reports::TBWINREPORT::__PRINTTOPRINTER(), {Value(), Value(page), Value(page)});
+            rt::send(report, TBWINREPORT::Msg::__PRINTTOPRINTER(), {Value(), Value(page), Value(page)});
             screen->select_page(page);
         }
     }

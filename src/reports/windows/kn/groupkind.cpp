@@ -1,14 +1,14 @@
 #include "reports/windows/kn/groupkind.h"
 
 #include "core/fieldtypes.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/core/msg.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 
 using rt::Value;
 

@@ -1,7 +1,7 @@
 #include "reports/windows/kn/reportparawin.h"
 
-#include "names/reports_windows_kn/REPORTPARAWIN.h"
 #include "platform/gui/messages.h"
+#include "reports/windows/kn/reportparawin.names.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 
@@ -32,12 +32,10 @@ constexpr ui::WindowDecl kWindow{
 Value REPORTPARAWIN::INIT(rt::Args a) {
     begin(REPORTPARAWIN_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (rt::Symbol m : {names::reports_windows_kn::REPORTPARAWIN::control::ODCMINVCHLNQTY(),
-                         names::reports_windows_kn::REPORTPARAWIN::control::OCCPBDEFAULT(),
-                         names::reports_windows_kn::REPORTPARAWIN::control::OCCPBOK(),
-                         names::reports_windows_kn::REPORTPARAWIN::control::OCCPBCANCEL()})
+    for (rt::Symbol m : {REPORTPARAWIN::Ctl::ODCMINVCHLNQTY(), REPORTPARAWIN::Ctl::OCCPBDEFAULT(),
+                         REPORTPARAWIN::Ctl::OCCPBOK(), REPORTPARAWIN::Ctl::OCCPBCANCEL()})
         rt::assign(ui::control(*this, m), gui::msg::FONT(), bold);
-    rt::send(ui::control(*this, names::reports_windows_kn::REPORTPARAWIN::control::OCCPBDEFAULT()), gui::msg::HIDE());
+    rt::send(ui::control(*this, REPORTPARAWIN::Ctl::OCCPBDEFAULT()), gui::msg::HIDE());
     finish(REPORTPARAWIN_decl::kWindow, a);
     return Value();
 }
