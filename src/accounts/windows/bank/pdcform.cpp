@@ -18,13 +18,19 @@
 #include "names/accounts_windows_bank/cls.h"
 #include "names/accounts_windows_bank/field.h"
 #include "names/accounts_windows_masters/cls.h"
+#include "names/admin/field.h"
 #include "names/core/GLOBALTABLE.h"
+#include "names/core/cls.h"
+#include "names/core/var.h"
+#include "names/platform_dbf/cls.h"
 #include "names/reports/msg.h"
 #include "names/reports/var.h"
 #include "names/tables_accounts/PDCDTL.h"
 #include "names/tables_accounts/PDCHDR.h"
 #include "names/tables_accounts/cls.h"
+#include "names/trade/field.h"
 #include "names/trade/var.h"
+#include "names/trade_inquiryqx/field.h"
 #include "names/ui_lookups/upper.h"
 #include "names/util/setting.h"
 #include "platform/dbf/messages.h"
@@ -36,7 +42,10 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
@@ -180,46 +189,44 @@ constexpr ui::WindowDecl kWindow{
 
 namespace pdcform_cpp {
 
-Value ctl(rt::Object& w, const char* m) { return ui::control(w, rt::Symbol(m)); }
-Value val(rt::Object& w, const char* m) {
+Value ctl(rt::Object& w, const rt::Symbol& m) { return ui::control(w, m); }
+Value val(rt::Object& w, const rt::Symbol& m) {
     const Value c = ctl(w, m);
     return c.is_object() ? rt::access(c, gui::msg::VALUE()) : Value();
 }
-void put(rt::Object& w, const char* m, const Value& v) {
+void put(rt::Object& w, const rt::Symbol& m, const Value& v) {
     const Value c = ctl(w, m);
     if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
 }
-double num(rt::Object& w, const char* m) {
+double num(rt::Object& w, const rt::Symbol& m) {
     const Value v = val(w, m);
     return v.is_number() ? v.number_value() : 0.0;
 }
-std::string str(rt::Object& w, const char* m) {
+std::string str(rt::Object& w, const rt::Symbol& m) {
     const Value v = val(w, m);
     return v.is_string() ? rt::string_or_empty(v) : std::string();
 }
-void enable(rt::Object& w, const char* m, bool on) {
+void enable(rt::Object& w, const rt::Symbol& m, bool on) {
     const Value c = ctl(w, m);
     if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
-void show(rt::Object& w, const char* m, bool on) {
+void show(rt::Object& w, const rt::Symbol& m, bool on) {
     const Value c = ctl(w, m);
     if (c.is_object()) rt::send(c, on ? gui::msg::SHOW() : gui::msg::HIDE());
 }
-void focus(rt::Object& w, const char* m) {
+void focus(rt::Object& w, const rt::Symbol& m) {
     const Value c = ctl(w, m);
     if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
 }
-Value spec(const char* s) { return Value(rt::create(rt::Symbol(s))); }
+Value spec(const rt::Symbol& s) { return Value(rt::create(s)); }
 double round2(double v) { return std::round(v * 100.0) / 100.0; }
 bool is_receipt(const std::string& series) { return rt::alltrim(series) == "Rp"; }
-Value fget(const Value& s, const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); }
-double fnum(const Value& s, const char* f) {
+Value fget(const Value& s, const rt::Symbol& f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(f)}); }
+double fnum(const Value& s, const rt::Symbol& f) {
     const Value v = fget(s, f);
     return v.is_number() ? v.number_value() : 0.0;
 }
-void fput(const Value& s, const char* f, const Value& v) {
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
-}
+void fput(const Value& s, const rt::Symbol& f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); }
 // A property of a server, whether it answers it as an access or a method.
 Value prop(const Value& s, rt::Symbol name) {
     return rt::is_access(*s.object_value(), name) ? rt::access(s, name) : rt::send(s, name);
@@ -240,12 +247,16 @@ Value PDCHDRWINDOW::INIT(rt::Args a) {
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    rt::assign(ctl(*this, "ODCPDCPRESENT"), gui::msg::FONT(), gui::make_font(bold));
-    rt::send(ctl(*this, "ODCPDCTYPE"), gui::msg::FILLUSING(),
+    rt::assign(ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCPRESENT()), gui::msg::FONT(),
+               gui::make_font(bold));
+    rt::send(ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("Bill by Bill"), Value("B")}),
                               Value(rt::Array{Value("Others"), Value("O")})})});
     ui::give_field_specs(*this, PDCHDRWINDOW_decl::kFields);
-    for (const char* hidden : {"ODCPDCSEQNO1", "ODCPDCSEQNO2", "ODCPDCSEQNO3", "ODCPDCSEQNO4"})
+    for (const rt::Symbol& hidden : {names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO1(),
+                                     names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO2(),
+                                     names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO3(),
+                                     names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO4()})
         show(*this, hidden, false);
     finish(PDCHDRWINDOW_decl::kWindow, a);
     return Value();
@@ -256,7 +267,7 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
     TBTBWIDTH = 52;
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(names::accounts_windows_bank::cls::PDCDTLWINDOW());
-    TBDETAILBROWSER = ctl(*this, "ODCPDCBROWSER");
+    TBDETAILBROWSER = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER());
     const Value list = a[3].is_object() ? a[3] : TBMASTERBROWSER;
     if (list.is_object()) {
         rt::Object& l = *list.object_value();
@@ -272,7 +283,7 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
     // The pending-bill pick list shows no discount column from now on.
     if (GOGLOBALCONST.is_object())
         rt::assign(GOGLOBALCONST, names::accounts_windows::setting::SHOWDISCRCPT(), Value(false));
-    Value grid = ctl(*this, "ODCPDCBROWSER");
+    Value grid = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER());
     if (auto* g = ui::as<ui::TBBROWSER>(grid)) {
         rt::Ref<BILLARRAYSERVER> rows =
             rt::ref_cast<BILLARRAYSERVER>(rt::create(names::accounts_windows_bank::cls::BILLARRAYSERVER()));
@@ -298,13 +309,14 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
     ABILLARRAY = rt::Array();
     // The lookups' lists, when the program has their classes: the name
     // lookup shares the code lookup's list.
-    const Value code = ctl(*this, "ODCPDCACISNO"), name = ctl(*this, "ODCPDCACNAME");
+    const Value code = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO()),
+                name = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME());
     if (rt::is_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
         rt::send(code, names::reports::msg::CREATETABLE());
         auto* code_edit = ui::as<ui::TBTABLESLE>(code);
         rt::send(name, names::reports::msg::CREATETABLE(), {code_edit ? code_edit->OTABLE : Value()});
     }
-    const Value cheques = ctl(*this, "ODCMCHEQUELIST");
+    const Value cheques = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST());
     if (rt::is_class(names::accounts_windows::upper::CHEQUEBROWSER()))
         rt::send(cheques, names::reports::msg::CREATETABLE());
     MFACTOR = is_receipt(MPDCSR) ? 1 : -1;
@@ -315,10 +327,12 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
 
 std::string PDCHDRWINDOW::GLOBALSR() { return "PDC" + MPDCSR; }
 
-double PDCHDRWINDOW::amount() { return num(*this, "ODCPDCAMTRECD"); }
+double PDCHDRWINDOW::amount() {
+    return num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD());
+}
 
 Value PDCHDRWINDOW::bills() {
-    const Value grid = ctl(*this, "ODCPDCBROWSER");
+    const Value grid = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER());
     return grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
 }
 
@@ -328,24 +342,30 @@ Value PDCHDRWINDOW::TBINIT(rt::Args a) {
             rt::send(b[0], dbf::msg::FIELDGET(), {Value(names::tables_accounts::PDCHDR::field::PDCSEQNO())});
         return Value(n.is_number() ? n.number_value() + 1 : 1.0);
     }));
-    put(*this, "ODCPDCSEQNO", GENSEQNO(server_value(), next, Value("PDC_NO"), Value()));
-    put(*this, "ODCPDCDATE", core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::empty_date()));
-    put(*this, "ODCPDCACISNO", Value(std::string(7, ' ')));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO(),
+        GENSEQNO(server_value(), next, Value("PDC_NO"), Value()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE(),
+        core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE(), Value::empty_date()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO(), Value(std::string(7, ' ')));
     MACISNO = std::string(7, ' ');
-    put(*this, "ODCPDCACNAME", Value(""));
-    put(*this, "ODCPDCAMTRECD", Value(0.0));
-    put(*this, "ODCPDCCHQNO", Value(""));
-    put(*this, "ODCPDCCHQDT", Value::empty_date());
-    put(*this, "ODCPDCBANK", Value(""));
-    put(*this, "ODCPDCTYPE", Value("B"));
-    put(*this, "ODCPDCREBATE", Value(0.0));
-    put(*this, "ODCPDCINTR", Value(0.0));
-    put(*this, "ODCPDCAMTCR", Value(0.0));
-    put(*this, "ODCPDCPRESENT", Value(false));
-    for (const char* m : {"ODCPDCSEQNO", "ODCPDCACISNO", "ODCPDCACNAME", "ODCPDCAMTRECD"}) enable(*this, m, true);
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME(), Value(""));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD(), Value(0.0));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO(), Value(""));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT(), Value::empty_date());
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK(), Value(""));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE(), Value("B"));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE(), Value(0.0));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR(), Value(0.0));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTCR(), Value(0.0));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCPRESENT(), Value(false));
+    for (const rt::Symbol& m : {names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO(),
+                                names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO(),
+                                names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME(),
+                                names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD()})
+        enable(*this, m, true);
     if (MFACTOR < 0) {
-        enable(*this, "ODCMCHEQUELIST", true);
-        put(*this, "ODCMCHEQUELIST", Value(std::string(10, ' ')));
+        enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST(), true);
+        put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST(), Value(std::string(10, ' ')));
     }
     rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
     NDETAILCOUNT = 0;
@@ -354,92 +374,108 @@ Value PDCHDRWINDOW::TBINIT(rt::Args a) {
 
 Value PDCHDRWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put(*this, "ODCPDCSEQNO", fget(s, "PDCSEQNO"));
-    put(*this, "ODCPDCDATE", fget(s, "PDCDATE"));
-    MACISNO = rt::string_or_empty(fget(s, "PDCACISNO"));
-    put(*this, "ODCPDCACISNO", Value(MACISNO));
-    put(*this, "ODCPDCACNAME", Value(ACCOUNTNAME(Value(MACISNO))));
-    put(*this, "ODCPDCAMTRECD", fget(s, "PDCAMTRECD"));
-    put(*this, "ODCPDCCHQNO", fget(s, "PDCCHQNO"));
-    put(*this, "ODCPDCCHQDT", fget(s, "PDCCHQDT"));
-    put(*this, "ODCPDCBANK", fget(s, "PDCBANK"));
-    put(*this, "ODCPDCTYPE", fget(s, "PDCTYPE"));
-    put(*this, "ODCPDCREBATE", fget(s, "PDCREBATE"));
-    put(*this, "ODCPDCINTR", fget(s, "PDCINTR"));
-    put(*this, "ODCPDCPRESENT", fget(s, "PDCPRESENT"));
-    put(*this, "ODCPDCAMTCR", Value(round2(fnum(s, "PDCAMTRECD") - fnum(s, "PDCINTR") + fnum(s, "PDCREBATE"))));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO(), fget(s, PDCHDR::Fld::PDCSEQNO()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE(), fget(s, PDCHDR::Fld::PDCDATE()));
+    MACISNO = rt::string_or_empty(fget(s, PDCHDR::Fld::PDCACISNO()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO(), Value(MACISNO));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME(), Value(ACCOUNTNAME(Value(MACISNO))));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD(),
+        fget(s, PDCHDR::Fld::PDCAMTRECD()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO(), fget(s, PDCHDR::Fld::PDCCHQNO()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT(), fget(s, PDCHDR::Fld::PDCCHQDT()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK(), fget(s, PDCHDR::Fld::PDCBANK()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE(), fget(s, PDCHDR::Fld::PDCTYPE()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE(), fget(s, PDCHDR::Fld::PDCREBATE()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR(), fget(s, PDCHDR::Fld::PDCINTR()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCPRESENT(),
+        fget(s, PDCHDR::Fld::PDCPRESENT()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTCR(),
+        Value(round2(fnum(s, PDCHDR::Fld::PDCAMTRECD()) - fnum(s, PDCHDR::Fld::PDCINTR()) +
+                     fnum(s, PDCHDR::Fld::PDCREBATE()))));
     if (MFACTOR < 0) {
-        put(*this, "ODCMCHEQUELIST", fget(s, "PDCCHQNO"));
-        enable(*this, "ODCMCHEQUELIST", false);
+        put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST(),
+            fget(s, PDCHDR::Fld::PDCCHQNO()));
+        enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST(), false);
     }
-    for (const char* m : {"ODCPDCSEQNO", "ODCPDCACISNO", "ODCPDCACNAME", "ODCPDCAMTRECD"}) enable(*this, m, false);
+    for (const rt::Symbol& m : {names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO(),
+                                names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO(),
+                                names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME(),
+                                names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD()})
+        enable(*this, m, false);
     rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
     return ui::TBFORM::TBREAD(a);
 }
 
 Value PDCHDRWINDOW::TBFORMAT(rt::Args a) {
-    focus(*this, "ODCPDCDATE");
+    focus(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE());
     LPREPBLARRAY = true;
     HIDESHOW();
     PACISNO = MACISNO;
-    enable(*this, "ODCPDCTYPE", !saved() || LALLOWMODIFY);
-    if (saved() && !LALLOWMODIFY && rt::alltrim(str(*this, "ODCPDCTYPE")) != "O") FILLPDCBROWSER();
-    enable(*this, "ODCPDCBANK", MFACTOR > 0);
+    enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE(), !saved() || LALLOWMODIFY);
+    if (saved() && !LALLOWMODIFY &&
+        rt::alltrim(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE())) != "O")
+        FILLPDCBROWSER();
+    enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK(), MFACTOR > 0);
     CALCPD2TOTAL();
     UPDATEFOOTER(0, 0, 0, 0, 0);
     return ui::TBFORM::TBFORMAT(a);
 }
 
 void PDCHDRWINDOW::HIDESHOW() {
-    enable(*this, "ODCPDCREBATE", false);
-    enable(*this, "ODCPDCINTR", false);
-    if (rt::alltrim(str(*this, "ODCPDCTYPE")) == "O") {
+    enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE(), false);
+    enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR(), false);
+    if (rt::alltrim(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE())) == "O") {
         LISDETAILOPTIONAL = true;
         rt::try_send(Value(this), names::accounts_windows::msg::DISABLEADDBUTTON());
-        enable(*this, "ODCPDCBROWSER", false);
+        enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER(), false);
         rt::send(bills(), gui::msg::USE(), {Value(rt::Array())});
         NDETAILCOUNT = 0;
     } else {
         LISDETAILOPTIONAL = false;
         rt::try_send(Value(this), !saved() || LALLOWMODIFY ? names::accounts_windows::msg::ENABLEADDBUTTON()
                                                            : names::accounts_windows::msg::DISABLEADDBUTTON());
-        enable(*this, "ODCPDCBROWSER", true);
+        enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER(), true);
     }
-    show(*this, "ODCPDCCHQNO", MFACTOR > 0);
-    show(*this, "ODCMCHEQUELIST", MFACTOR < 0);
+    show(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO(), MFACTOR > 0);
+    show(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST(), MFACTOR < 0);
     rt::try_send(Value(this), names::accounts_windows::msg::DISABLEMODIFYBUTTON());
     rt::try_send(Value(this), names::accounts_windows::msg::DISABLEREMOVEBUTTON());
-    if (const Value grid = ctl(*this, "ODCPDCBROWSER"); grid.is_object()) rt::send(grid, gui::msg::REFRESH());
+    if (const Value grid = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER());
+        grid.is_object())
+        rt::send(grid, gui::msg::REFRESH());
 }
 
 Value PDCHDRWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBFORM::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && rt::equal(ctl(*this, "ODCPDCTYPE"), ce->control)) HIDESHOW();
+    if (ce && rt::equal(ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE()), ce->control))
+        HIDESHOW();
     return r;
 }
 
 bool PDCHDRWINDOW::TBVALID_MACISNO() {
-    MACISNO = rt::padr(str(*this, "ODCPDCACISNO"), 7);
+    MACISNO = rt::padr(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO()), 7);
     if (rt::alltrim(MACISNO).empty()) return false;
     if (MACISNO != PACISNO) LPREPBLARRAY = true;
-    enable(*this, "ODCPDCAMTRECD", true);
+    enable(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD(), true);
     return true;
 }
 
 bool PDCHDRWINDOW::TBSLEVALID_PDCACISNO(rt::Args) {
-    const std::string code = str(*this, "ODCPDCACISNO");
+    const std::string code = str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO());
     if (rt::alltrim(code).empty()) {
-        put(*this, "ODCPDCACNAME", Value(""));
+        put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME(), Value(""));
         return true;
     }
-    put(*this, "ODCPDCACNAME", Value(ACCOUNTNAME(Value(code))));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME(), Value(ACCOUNTNAME(Value(code))));
     return TBVALID_MACISNO();
 }
 
 bool PDCHDRWINDOW::TBSLEVALID_PDCACNAME(rt::Args) {
-    const Value code = rt::access(ctl(*this, "ODCPDCACNAME"), names::reports::var::RETURNVALUE());
-    put(*this, "ODCPDCACISNO", Value(rt::padr(rt::string_or_empty(code), 7)));
+    const Value code = rt::access(ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME()),
+                                  names::reports::var::RETURNVALUE());
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO(),
+        Value(rt::padr(rt::string_or_empty(code), 7)));
     return TBVALID_MACISNO();
 }
 
@@ -450,23 +486,31 @@ bool PDCHDRWINDOW::TBVALID_PDCAMTRECD(rt::Args a) {
         core::ui().info_box(Value(this), "PDC Entry", "Empty Amount Received Not Allowed");
         return false;
     }
-    put(*this, "ODCPDCAMTCR", Value(amt - num(*this, "ODCPDCINTR") + num(*this, "ODCPDCREBATE")));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTCR(),
+        Value(amt - num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR()) +
+              num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE())));
     return true;
 }
 
 bool PDCHDRWINDOW::TBVALID_PDCINTR(rt::Args) {
-    put(*this, "ODCPDCAMTCR", Value(round2(amount() - num(*this, "ODCPDCINTR") + num(*this, "ODCPDCREBATE"))));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTCR(),
+        Value(round2(amount() - num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR()) +
+                     num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE()))));
     return true;
 }
 
 bool PDCHDRWINDOW::TBVALID_PDCREBATE(rt::Args a) { return TBVALID_PDCINTR(a); }
 
 bool PDCHDRWINDOW::TBSLEVALID_MCHEQUELIST(rt::Args) {
-    const Value cheques = rt::access(ctl(*this, "ODCMCHEQUELIST"), names::accounts::var::TBSERVER());
+    const Value cheques = rt::access(ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCMCHEQUELIST()),
+                                     names::accounts::var::TBSERVER());
     if (!cheques.is_object()) return true;
-    put(*this, "ODCPDCCHQDT", fget(cheques, "CHQDATE"));
-    put(*this, "ODCPDCBANK", Value(ACCOUNTNAME(fget(cheques, "CHQBACISNO"))));
-    put(*this, "ODCPDCCHQNO", fget(cheques, "CHQNO"));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT(),
+        fget(cheques, CHQISSUE::Fld::CHQDATE()));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK(),
+        Value(ACCOUNTNAME(fget(cheques, CHQISSUE::Fld::CHQBACISNO()))));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO(),
+        fget(cheques, CHQISSUE::Fld::CHQNO()));
     return true;
 }
 
@@ -494,8 +538,9 @@ void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {
                                                             {Value(), Value(), Value(true), Value(), Value("GL_AC")}));
     rt::Array rows;
     if (ledger) {
-        ledger->PREPBILLARRAY(
-            {Value(rows), series, Value(MACISNO), Value(str(*this, "ODCPDCACNAME")), Value(), Value(), Value(false)});
+        ledger->PREPBILLARRAY({Value(rows), series, Value(MACISNO),
+                               Value(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME())),
+                               Value(), Value(), Value(false)});
         ledger->CLOSE();
     }
     ABILLARRAY = rows;
@@ -508,9 +553,9 @@ void PDCHDRWINDOW::PREPBILLARRAYBYPDCDTL() {
     auto ledger = rt::ref_cast<GRLEDGER>(tables::open_table(names::ui_lookups::upper::GRLEDGER(),
                                                             {Value(), Value(), Value(true), Value(), Value("GL_SR")}));
     if (!lines || !ledger) return;
-    const double entry = num(*this, "ODCPDCSEQNO");
+    const double entry = num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO());
     const std::string key = MPDCSR + six_digits(entry);
-    const std::string name = str(*this, "ODCPDCACNAME");
+    const std::string name = str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACNAME());
     for (lines->seek(Value(key), true); !lines->eof(); lines->skip(1)) {
         if (tables::num(lines->get(names::tables_accounts::PDCDTL::field::PD2SEQNO())) != entry ||
             rt::alltrim(rt::string_or_empty(lines->get(names::tables_accounts::PDCDTL::field::PD2SR()))) !=
@@ -545,7 +590,9 @@ void PDCHDRWINDOW::FILLPDCBROWSER() {
     NDETAILCOUNT = 0;
     PREPBLARRAY(Value());
     rt::send(bills(), gui::msg::USE(), {Value(ABILLARRAY)});
-    if (const Value grid = ctl(*this, "ODCPDCBROWSER"); grid.is_object()) rt::send(grid, gui::msg::REFRESH());
+    if (const Value grid = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER());
+        grid.is_object())
+        rt::send(grid, gui::msg::REFRESH());
 }
 
 void PDCHDRWINDOW::CALCPD2TOTAL() {
@@ -555,11 +602,11 @@ void PDCHDRWINDOW::CALCPD2TOTAL() {
     const Value at = prop(s, dbf::msg::RECNO());
     rt::send(s, dbf::msg::SUSPENDNOTIFICATION());
     for (rt::send(s, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(s); rt::send(s, dbf::msg::SKIP())) {
-        TOTBILLAMT += std::fabs(fnum(s, "AMOUNT"));
-        TOTDUEAMT += fnum(s, "DUEAMT");
-        TOTRECDAMT += fnum(s, "AMTRECD");
-        TOTREBATE += fnum(s, "REBATE");
-        TOTINTR += fnum(s, "INTR");
+        TOTBILLAMT += std::fabs(fnum(s, names::trade_inquiryqx::field::AMOUNT()));
+        TOTDUEAMT += fnum(s, INTCRDR::Fld::DUEAMT());
+        TOTRECDAMT += fnum(s, names::accounts_windows_bank::field::AMTRECD());
+        TOTREBATE += fnum(s, names::accounts_windows_bank::field::REBATE());
+        TOTINTR += fnum(s, names::accounts_windows_bank::field::INTR());
     }
     rt::send(s, dbf::msg::GOTO(), {at});
     rt::send(s, dbf::msg::RESETNOTIFICATION());
@@ -577,9 +624,10 @@ void PDCHDRWINDOW::UPDATEFOOTER(double bill, double due, double recd, double reb
     foot(TOTRECDAMTCOL, TOTRECDAMT, "99999999.99");
     foot(TOTREBATECOL, TOTREBATE, "999999.99");
     foot(TOTINTRCOL, TOTINTR, "999999.99");
-    put(*this, "ODCPDCREBATE", Value(round2(TOTREBATE)));
-    put(*this, "ODCPDCINTR", Value(round2(TOTINTR)));
-    if (const Value grid = ctl(*this, "ODCPDCBROWSER"); grid.is_object())
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE(), Value(round2(TOTREBATE)));
+    put(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR(), Value(round2(TOTINTR)));
+    if (const Value grid = ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBROWSER());
+        grid.is_object())
         rt::try_send(grid, names::accounts_windows::msg::REDRAW());
 }
 
@@ -596,19 +644,27 @@ Value PDCHDRWINDOW::TBREMOVE(rt::Args a) {
 }
 
 Value PDCHDRWINDOW::TBVALIDATERECORD(rt::Args) {
-    auto refuse = [&](const char* at, const char* message) {
+    auto refuse = [&](const rt::Symbol& at, const char* message) {
         focus(*this, at);
         return Value(message);
     };
-    if (!val(*this, "ODCPDCDATE").is_date() || val(*this, "ODCPDCDATE").date_value() == 0)
-        return refuse("ODCPDCDATE", "Empty Date");
-    if (rt::alltrim(str(*this, "ODCPDCACISNO")).empty()) return refuse("ODCPDCACISNO", "Empty Account");
-    if (MFACTOR > 0 && std::fabs(amount()) < 0.005) return refuse("ODCPDCAMTRECD", "Empty Amount Received");
-    if (rt::alltrim(str(*this, "ODCPDCCHQNO")).empty()) return refuse("ODCPDCCHQNO", "Empty Cheque No.");
-    if (!val(*this, "ODCPDCCHQDT").is_date() || val(*this, "ODCPDCCHQDT").date_value() == 0)
-        return refuse("ODCPDCCHQDT", "Empty Cheque Date");
-    if (rt::alltrim(str(*this, "ODCPDCBANK")).empty()) return refuse("ODCPDCBANK", "Empty Bank Name");
-    if (num(*this, "ODCPDCAMTCR") < 0) return refuse("ODCPDCAMTRECD", "Amount Credited can't be negative");
+    if (!val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE()).is_date() ||
+        val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE()).date_value() == 0)
+        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE(), "Empty Date");
+    if (rt::alltrim(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO())).empty())
+        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO(), "Empty Account");
+    if (MFACTOR > 0 && std::fabs(amount()) < 0.005)
+        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD(), "Empty Amount Received");
+    if (rt::alltrim(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO())).empty())
+        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO(), "Empty Cheque No.");
+    if (!val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT()).is_date() ||
+        val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT()).date_value() == 0)
+        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT(), "Empty Cheque Date");
+    if (rt::alltrim(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK())).empty())
+        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK(), "Empty Bank Name");
+    if (num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTCR()) < 0)
+        return refuse(names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCAMTRECD(),
+                      "Amount Credited can't be negative");
     return Value("");
 }
 
@@ -616,26 +672,28 @@ Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
     const bool commit = a[0].is_nil() || rt::is_true(a[0]);
     accounts::bank::Cheque c;
     c.series = MPDCSR;
-    c.number = num(*this, "ODCPDCSEQNO");
-    c.date = date_or_empty(val(*this, "ODCPDCDATE"));
-    c.account = rt::padr(str(*this, "ODCPDCACISNO"), 7);
+    c.number = num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO());
+    c.date = date_or_empty(val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE()));
+    c.account = rt::padr(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCACISNO()), 7);
     c.amount = amount();
-    c.cheque_no = str(*this, "ODCPDCCHQNO");
-    c.cheque_date = date_or_empty(val(*this, "ODCPDCCHQDT"));
-    c.bank = str(*this, "ODCPDCBANK");
-    c.type = rt::alltrim(str(*this, "ODCPDCTYPE")).empty() ? "B" : str(*this, "ODCPDCTYPE");
-    c.rebate = num(*this, "ODCPDCREBATE");
-    c.interest = num(*this, "ODCPDCINTR");
-    c.presented = rt::is_true(val(*this, "ODCPDCPRESENT"));
+    c.cheque_no = str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQNO());
+    c.cheque_date = date_or_empty(val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCCHQDT()));
+    c.bank = str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCBANK());
+    c.type = rt::alltrim(str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE())).empty()
+                 ? "B"
+                 : str(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCTYPE());
+    c.rebate = num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCREBATE());
+    c.interest = num(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCINTR());
+    c.presented = rt::is_true(val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCPRESENT()));
     const Value s = server_value();
     if (!commit) {
         // The header appended before its first bill: its fields only.
-        fput(s, "PDCSR", Value(c.series));
-        fput(s, "PDCSEQNO", Value(c.number));
-        fput(s, "PDCDATE", c.date);
-        fput(s, "PDCACISNO", Value(c.account));
-        fput(s, "PDCAMTRECD", Value(c.amount));
-        fput(s, "PDCTYPE", Value(c.type));
+        fput(s, PDCHDR::Fld::PDCSR(), Value(c.series));
+        fput(s, PDCHDR::Fld::PDCSEQNO(), Value(c.number));
+        fput(s, PDCHDR::Fld::PDCDATE(), c.date);
+        fput(s, PDCHDR::Fld::PDCACISNO(), Value(c.account));
+        fput(s, PDCHDR::Fld::PDCAMTRECD(), Value(c.amount));
+        fput(s, PDCHDR::Fld::PDCTYPE(), Value(c.type));
         return ui::TBFORM::TBUPDATE({Value(false)});
     }
     if (rt::alltrim(c.type) != "O") {
@@ -648,19 +706,19 @@ Value PDCHDRWINDOW::TBUPDATE(rt::Args a) {
     const Value b = bills();
     if (with_bills && b.is_object()) {
         for (rt::send(b, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(b); rt::send(b, dbf::msg::SKIP())) {
-            if (!rt::is_true(fget(b, "SELECTED"))) continue;
+            if (!rt::is_true(fget(b, names::accounts_windows::field::SELECTED()))) continue;
             accounts::bank::ChequeBill r;
-            r.series = rt::string_or_empty(fget(b, "VTSERIES"));
-            r.voucher = rt::string_or_empty(fget(b, "VHNO"));
-            r.item = rt::string_or_empty(fget(b, "ISNO"));
-            r.date = date_or_empty(fget(b, "VHDATE"));
-            r.due = fnum(b, "DUEAMT");
-            r.amount = fnum(b, "AMOUNT");
-            r.ref = rt::string_or_empty(fget(b, "REFVNO"));
-            r.bill_no = fnum(b, "BILLNO");
-            r.received = fnum(b, "AMTRECD");
-            r.rebate = fnum(b, "REBATE");
-            r.interest = fnum(b, "INTR");
+            r.series = rt::string_or_empty(fget(b, names::admin::field::VTSERIES()));
+            r.voucher = rt::string_or_empty(fget(b, VHEADER::Fld::VHNO()));
+            r.item = rt::string_or_empty(fget(b, names::core::var::ISNO()));
+            r.date = date_or_empty(fget(b, names::accounts_windows_bank::field::VHDATE()));
+            r.due = fnum(b, INTCRDR::Fld::DUEAMT());
+            r.amount = fnum(b, names::trade_inquiryqx::field::AMOUNT());
+            r.ref = rt::string_or_empty(fget(b, names::accounts_windows::field::REFVNO()));
+            r.bill_no = fnum(b, names::trade::field::BILLNO());
+            r.received = fnum(b, names::accounts_windows_bank::field::AMTRECD());
+            r.rebate = fnum(b, names::accounts_windows_bank::field::REBATE());
+            r.interest = fnum(b, names::accounts_windows_bank::field::INTR());
             rows.push_back(r);
         }
     }
@@ -687,23 +745,26 @@ Value PDCHDRWINDOW::TBDELETE(rt::Args) {
 Value PDCHDRWINDOW::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::GENERATENO(),
-                        {Value(MACHINEID), ctl(*this, "ODCPDCSEQNO"), Value(GLOBALSR())});
-    return rt::send(
-        GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
-        {Value(MACHINEID), Value(false), Value(GLOBALSR()), val(*this, "ODCPDCSEQNO"), ctl(*this, "ODCPDCSEQNO")});
+        return rt::send(
+            GOGLOBALTABLE, names::core::GLOBALTABLE::GENERATENO(),
+            {Value(MACHINEID), ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO()),
+             Value(GLOBALSR())});
+    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+                    {Value(MACHINEID), Value(false), Value(GLOBALSR()),
+                     val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO()),
+                     ctl(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO())});
 }
 
 Value PDCHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(
-            GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
-            {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), val(*this, "ODCPDCSEQNO"), a[0], Value("T")});
+        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()),
+                  val(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCSEQNO()), a[0], Value("T")});
     return Value(true);
 }
 
 Value PDCHDRWINDOW::TBSETFOCUS(rt::Args) {
-    focus(*this, "ODCPDCDATE");
+    focus(*this, names::accounts_windows_bank::PDCHDRWINDOW::control::ODCPDCDATE());
     return Value(true);
 }
 
@@ -730,7 +791,7 @@ const rt::Class& PDCHDRWINDOW::static_class() {
 
 Value BILLNOARRAYSLE::PREINIT(rt::Args a) {
     TBTABLESYM = Value(names::accounts_windows_bank::cls::BILLARRAYBROWSER());
-    rt::assign(Value(this), dbf::msg::FIELDSPEC(), spec("CHARACTER6"));
+    rt::assign(Value(this), dbf::msg::FIELDSPEC(), spec(names::core::cls::CHARACTER6()));
     TBINDEXORD = Value(1);
     CALLWINDOW = true;
     return ui::EMPTYTBTABLESLE::PREINIT(a);
@@ -761,14 +822,14 @@ bool BILLNOARRAYSLE::SETFILTER(const Value& on) {
 
 Value BILLNOARRAYSLE::ORDERKEYVAL() {
     if (!OSERVER.is_object() || pdcform_cpp::rows_end(OSERVER)) return Value("");
-    return Value(six_digits(fnum(OSERVER, "BILLNO")));
+    return Value(six_digits(fnum(OSERVER, names::trade::field::BILLNO())));
 }
 
 Value BILLNOARRAYSLE::SERVERSEEK(rt::Args a) {
     if (!OSERVER.is_object()) return Value(false);
     const double wanted = std::strtod(rt::alltrim(rt::string_or_empty(a[0])).c_str(), nullptr);
     for (rt::send(OSERVER, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(OSERVER); rt::send(OSERVER, dbf::msg::SKIP()))
-        if (fnum(OSERVER, "BILLNO") == wanted) return Value(true);
+        if (fnum(OSERVER, names::trade::field::BILLNO()) == wanted) return Value(true);
     rt::send(OSERVER, dbf::msg::GOTOP());
     return Value(false);
 }
@@ -780,9 +841,11 @@ bool BILLNOARRAYSLE::CHANGESELECTED(const Value& series, const Value& voucher, c
     rt::send(OSERVER, dbf::msg::SUSPENDNOTIFICATION());
     bool any = false;
     for (rt::send(OSERVER, dbf::msg::GOTOP()); !pdcform_cpp::rows_end(OSERVER); rt::send(OSERVER, dbf::msg::SKIP())) {
-        if (rt::exact_equal(fget(OSERVER, "VTSERIES"), series) && rt::exact_equal(fget(OSERVER, "VHNO"), voucher) &&
-            rt::exact_equal(fget(OSERVER, "ISNO"), item)) {
-            fput(OSERVER, "SELECTED", Value(!rt::is_true(fget(OSERVER, "SELECTED"))));
+        if (rt::exact_equal(fget(OSERVER, names::admin::field::VTSERIES()), series) &&
+            rt::exact_equal(fget(OSERVER, VHEADER::Fld::VHNO()), voucher) &&
+            rt::exact_equal(fget(OSERVER, names::core::var::ISNO()), item)) {
+            fput(OSERVER, names::accounts_windows::field::SELECTED(),
+                 Value(!rt::is_true(fget(OSERVER, names::accounts_windows::field::SELECTED()))));
             rt::send(OSERVER, dbf::msg::COMMIT());
             any = true;
         }
@@ -810,30 +873,51 @@ Value PDCDTLWINDOW::INIT(rt::Args a) {
     bold.face = "Microsoft Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    for (const char* t : {"ODCSC_PD2BILLNO", "ODCSC_PD2DUEAMT", "ODCSC_PD2AMTRECD", "ODCSC_PD2REBATE", "ODCSC_PD2INTR",
-                          "ODCTXTBILLDATE", "ODCTXTBILLAMT", "ODCSC_PD2AMTRECDLEFT"})
+    for (const rt::Symbol& t : {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCSC_PD2BILLNO(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCSC_PD2DUEAMT(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCSC_PD2AMTRECD(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCSC_PD2REBATE(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCSC_PD2INTR(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCTXTBILLDATE(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCTXTBILLAMT(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCSC_PD2AMTRECDLEFT()})
         if (const Value c = ctl(*this, t); c.is_object()) rt::assign(c, gui::msg::FONT(), gui::make_font(bold));
-    const std::pair<const char*, const char*> specs[] = {
-        {"ODCPD2BILLSR", "CHARACTER3"},       {"ODCMDATE", "DATEFS"},
-        {"ODCBILLAMT", "NUMERIC10_2"},        {"ODCPD2DUEAMTDISP", "CHARACTER14"},
-        {"ODCPD2AMTRECDDISP", "NUMERIC10_2"}, {"ODCPD2DUEAMT", "NUMERIC14_2"},
-        {"ODCPD2AMTRECD", "NUMERIC14_2"},     {"ODCPD2REBATE", "NUMERIC8_2"},
-        {"ODCPD2INTR", "NUMERIC8_2"},         {"ODCPD2AMTRECDLEFT", "NUMERIC10_2"},
-        {"ODCPD2GLVHNO", "CHARACTER6"},       {"ODCPD2GLISNO", "CHARACTER2"},
-        {"ODCPD2GLREFVNO", "CHARACTER12"},
+    const std::pair<rt::Symbol, rt::Symbol> specs[] = {
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLSR(), names::core::cls::CHARACTER3()},
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCMDATE(), names::platform_dbf::cls::DATEFS()},
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCBILLAMT(), names::core::cls::NUMERIC10_2()},
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMTDISP(), names::core::cls::CHARACTER14()},
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP(), names::core::cls::NUMERIC10_2()},
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT(), names::core::cls::NUMERIC14_2()},
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(), names::core::cls::NUMERIC14_2()},
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE(), names::core::cls::NUMERIC8_2()},
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR(), names::core::cls::NUMERIC8_2()},
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDLEFT(), names::core::cls::NUMERIC10_2()},
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLVHNO(), names::core::cls::CHARACTER6()},
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLISNO(), names::core::cls::CHARACTER2()},
+        {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLREFVNO(), names::core::cls::CHARACTER12()},
     };
     for (const auto& [m, s] : specs)
         if (const Value c = ctl(*this, m); c.is_object()) rt::assign(c, dbf::msg::FIELDSPEC(), spec(s));
-    for (const char* h : {"ODCPD2DUEAMT", "ODCPD2AMTRECD", "ODCPD2GLVHNO", "ODCPD2GLISNO", "ODCPD2GLREFVNO"})
+    for (const rt::Symbol& h : {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLVHNO(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLISNO(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLREFVNO()})
         show(*this, h, false);
-    for (const char* d : {"ODCPD2BILLSR", "ODCMDATE", "ODCBILLAMT", "ODCPD2DUEAMTDISP", "ODCPD2AMTRECDLEFT"})
+    for (const rt::Symbol& d : {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLSR(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCMDATE(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCBILLAMT(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMTDISP(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDLEFT()})
         enable(*this, d, false);
     finish(PDCDTLWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value PDCDTLWINDOW::POSTINIT(rt::Args a) {
-    if (const Value edit = ctl(*this, "ODCPD2BILLNO"); edit.is_object())
+    if (const Value edit = ctl(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO());
+        edit.is_object())
         rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
     OHDR = TBMASTERWINDOW;
     return ui::TBFORM::POSTINIT(a);
@@ -852,117 +936,163 @@ double PDCDTLWINDOW::left() {
 
 Value PDCDTLWINDOW::TBINIT(rt::Args a) {
     if (PDCHDRWINDOW* h = header()) MPDCSR = h->MPDCSR;
-    for (const char* m : {"ODCPD2BILLSR", "ODCPD2GLVHNO", "ODCPD2GLISNO", "ODCPD2GLREFVNO", "ODCPD2BILLNO"})
+    for (const rt::Symbol& m : {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLSR(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLVHNO(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLISNO(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLREFVNO(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO()})
         put(*this, m, Value(""));
-    for (const char* m :
-         {"ODCBILLAMT", "ODCPD2DUEAMT", "ODCPD2AMTRECD", "ODCPD2AMTRECDDISP", "ODCPD2REBATE", "ODCPD2INTR"})
+    for (const rt::Symbol& m : {names::accounts_windows_bank::PDCDTLWINDOW::control::ODCBILLAMT(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE(),
+                                names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR()})
         put(*this, m, Value(0.0));
-    put(*this, "ODCMDATE", Value::empty_date());
-    put(*this, "ODCPD2DUEAMTDISP", Value(ACTTRANS(Value(0.0), Value("9999999.99"))));
-    put(*this, "ODCPD2AMTRECDLEFT", Value(left()));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCMDATE(), Value::empty_date());
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMTDISP(),
+        Value(ACTTRANS(Value(0.0), Value("9999999.99"))));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDLEFT(), Value(left()));
     if (PDCHDRWINDOW* h = header()) {
         h->PREPBLARRAY(Value());
-        if (auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, "ODCPD2BILLNO"))) {
+        if (auto* edit = ui::as<BILLNOARRAYSLE>(
+                ctl(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO()))) {
             edit->ABILLARRAY = h->ABILLARRAY;
             edit->FILLARRAYSERVER();
         }
     }
-    focus(*this, "ODCPD2BILLNO");
+    focus(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO());
     return ui::TBFORM::TBINIT(a);
 }
 
 Value PDCDTLWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put(*this, "ODCPD2BILLSR", fget(s, "VTSERIES"));
-    put(*this, "ODCPD2BILLNO", Value(six_digits(fnum(s, "BILLNO"))));
-    put(*this, "ODCMDATE", date_or_empty(fget(s, "VHDATE")));
-    put(*this, "ODCBILLAMT", Value(fnum(s, "AMOUNT")));
-    put(*this, "ODCPD2DUEAMT", Value(fnum(s, "DUEAMT")));
-    put(*this, "ODCPD2AMTRECDDISP", Value(std::fabs(fnum(s, "AMTRECD"))));
-    put(*this, "ODCPD2DUEAMTDISP", Value(ACTTRANS(fget(s, "DUEAMT"), Value("9999999.99"))));
-    put(*this, "ODCPD2AMTRECD", Value(fnum(s, "AMTRECD")));
-    put(*this, "ODCPD2REBATE", Value(fnum(s, "REBATE")));
-    put(*this, "ODCPD2INTR", Value(fnum(s, "INTR")));
-    put(*this, "ODCPD2GLVHNO", fget(s, "VHNO"));
-    put(*this, "ODCPD2GLISNO", fget(s, "ISNO"));
-    put(*this, "ODCPD2GLREFVNO", fget(s, "REFVNO"));
-    put(*this, "ODCPD2AMTRECDLEFT", Value(left()));
-    focus(*this, "ODCPD2BILLNO");
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLSR(),
+        fget(s, names::admin::field::VTSERIES()));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO(),
+        Value(six_digits(fnum(s, names::trade::field::BILLNO()))));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCMDATE(),
+        date_or_empty(fget(s, names::accounts_windows_bank::field::VHDATE())));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCBILLAMT(),
+        Value(fnum(s, names::trade_inquiryqx::field::AMOUNT())));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT(),
+        Value(fnum(s, INTCRDR::Fld::DUEAMT())));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP(),
+        Value(std::fabs(fnum(s, names::accounts_windows_bank::field::AMTRECD()))));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMTDISP(),
+        Value(ACTTRANS(fget(s, INTCRDR::Fld::DUEAMT()), Value("9999999.99"))));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(),
+        Value(fnum(s, names::accounts_windows_bank::field::AMTRECD())));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE(),
+        Value(fnum(s, names::accounts_windows_bank::field::REBATE())));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR(),
+        Value(fnum(s, names::accounts_windows_bank::field::INTR())));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLVHNO(), fget(s, VHEADER::Fld::VHNO()));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLISNO(), fget(s, names::core::var::ISNO()));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLREFVNO(),
+        fget(s, names::accounts_windows::field::REFVNO()));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDLEFT(), Value(left()));
+    focus(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO());
     return ui::TBFORM::TBREAD(a);
 }
 
 bool PDCDTLWINDOW::TBSLEVALID_PD2BILLNO(rt::Args) {
-    auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, "ODCPD2BILLNO"));
+    auto* edit =
+        ui::as<BILLNOARRAYSLE>(ctl(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO()));
     const Value pick = edit ? edit->OSERVER : Value();
     if (!pick.is_object() || pdcform_cpp::rows_end(pick)) return true;
-    put(*this, "ODCPD2BILLSR", fget(pick, "VTSERIES"));
-    put(*this, "ODCMDATE", date_or_empty(fget(pick, "VHDATE")));
-    put(*this, "ODCBILLAMT", Value(std::fabs(fnum(pick, "AMOUNT"))));
-    const double due = fnum(pick, "DUEAMT"), have = left();
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLSR(),
+        fget(pick, names::admin::field::VTSERIES()));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCMDATE(),
+        date_or_empty(fget(pick, names::accounts_windows_bank::field::VHDATE())));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCBILLAMT(),
+        Value(std::fabs(fnum(pick, names::trade_inquiryqx::field::AMOUNT()))));
+    const double due = fnum(pick, INTCRDR::Fld::DUEAMT()), have = left();
     double proposed;
     if (receipt()) {
-        put(*this, "ODCPD2DUEAMT", Value(due));
+        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT(), Value(due));
         proposed = due < 0 ? std::min(have, std::fabs(due)) : due;
     } else {
-        put(*this, "ODCPD2DUEAMT", Value(std::fabs(due)));
+        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT(), Value(std::fabs(due)));
         proposed = std::fabs(std::min(have, std::fabs(due)));
     }
-    put(*this, "ODCPD2DUEAMTDISP", Value(ACTTRANS(Value(due), Value("9999999.99"))));
-    put(*this, "ODCPD2AMTRECD", Value(proposed));
-    put(*this, "ODCPD2GLVHNO", fget(pick, "VHNO"));
-    put(*this, "ODCPD2GLISNO", fget(pick, "ISNO"));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMTDISP(),
+        Value(ACTTRANS(Value(due), Value("9999999.99"))));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(), Value(proposed));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLVHNO(), fget(pick, VHEADER::Fld::VHNO()));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLISNO(),
+        fget(pick, names::core::var::ISNO()));
     // The reference goes with the bill, so that the row shows its number.
-    put(*this, "ODCPD2GLREFVNO", fget(pick, "REFVNO"));
-    put(*this, "ODCPD2INTR", Value(0.0));
-    put(*this, "ODCPD2REBATE", Value(0.0));
-    put(*this, "ODCPD2AMTRECDDISP", Value(std::fabs(proposed)));
-    const double hidden_due = num(*this, "ODCPD2DUEAMT");
-    focus(*this, proposed < hidden_due || std::fabs(proposed - have) < 0.005 ? "ODCPD2REBATE" : "ODCPD2AMTRECDDISP");
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLREFVNO(),
+        fget(pick, names::accounts_windows::field::REFVNO()));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR(), Value(0.0));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE(), Value(0.0));
+    put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP(), Value(std::fabs(proposed)));
+    const double hidden_due = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT());
+    focus(*this, proposed < hidden_due || std::fabs(proposed - have) < 0.005 ? names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE()
+                                                                         : names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP());
     return true;
 }
 
 bool PDCDTLWINDOW::TBVALID_PD2AMTRECDDISP(rt::Args a) {
-    const double typed = a[0].is_number() ? a[0].number_value() : num(*this, "ODCPD2AMTRECDDISP");
+    const double typed = a[0].is_number()
+                             ? a[0].number_value()
+                             : num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP());
     if (receipt()) {
-        put(*this, "ODCPD2AMTRECD", Value(num(*this, "ODCPD2DUEAMT") < 0 ? -typed : typed));
+        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(),
+            Value(num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT()) < 0 ? -typed
+                                                                                                      : typed));
         if (round2(left()) >= round2(typed)) {
-            put(*this, "ODCPD2REBATE", Value(0.0));
-            put(*this, "ODCPD2INTR", Value(0.0));
+            put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE(), Value(0.0));
+            put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR(), Value(0.0));
         }
     } else {
         // An amount changed by hand is the amount paid.
-        put(*this, "ODCPD2AMTRECD", Value(typed));
-        put(*this, "ODCPD2REBATE", Value(0.0));
-        put(*this, "ODCPD2INTR", Value(0.0));
+        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(), Value(typed));
+        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE(), Value(0.0));
+        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR(), Value(0.0));
     }
     return true;
 }
 
 bool PDCDTLWINDOW::TBVALID_PD2INTR(rt::Args a) {
-    const double intr = a[0].is_number() ? a[0].number_value() : num(*this, "ODCPD2INTR");
-    const double rebate = num(*this, "ODCPD2REBATE");
+    const double intr = a[0].is_number()
+                            ? a[0].number_value()
+                            : num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR());
+    const double rebate = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE());
     if (receipt()) {
-        const double typed = num(*this, "ODCPD2AMTRECDDISP");
-        put(*this, "ODCPD2AMTRECD", Value(num(*this, "ODCPD2DUEAMT") < 0 ? -typed : typed));
+        const double typed = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP());
+        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(),
+            Value(num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT()) < 0 ? -typed
+                                                                                                      : typed));
     }
-    const double due = num(*this, "ODCPD2DUEAMT"), recd = num(*this, "ODCPD2AMTRECD");
+    const double due = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT()),
+                 recd = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD());
     if (!receipt()) return round2(due - recd + intr - rebate) >= 0;
     return round2(std::fabs(due) - recd + intr - rebate) >= 0 || round2(due - recd + intr - rebate) >= 0;
 }
 
 bool PDCDTLWINDOW::TBVALID_PD2REBATE(rt::Args a) {
-    const double rebate = a[0].is_number() ? a[0].number_value() : num(*this, "ODCPD2REBATE");
+    const double rebate = a[0].is_number()
+                              ? a[0].number_value()
+                              : num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE());
     if (receipt()) {
-        const double typed = num(*this, "ODCPD2AMTRECDDISP");
-        put(*this, "ODCPD2AMTRECD", Value(num(*this, "ODCPD2DUEAMT") < 0 ? -typed : typed));
+        const double typed = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP());
+        put(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD(),
+            Value(num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT()) < 0 ? -typed
+                                                                                                      : typed));
         return true;
     }
-    const double due = num(*this, "ODCPD2DUEAMT"), recd = num(*this, "ODCPD2AMTRECD");
-    return round2(due - recd + num(*this, "ODCPD2INTR") - rebate) >= 0;
+    const double due = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT()),
+                 recd = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD());
+    return round2(due - recd + num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR()) -
+                  rebate) >= 0;
 }
 
 Value PDCDTLWINDOW::TBVALIDATERECORD(rt::Args) {
-    return Value(rt::alltrim(str(*this, "ODCPD2BILLNO")).empty() ? "Invalid Bill No." : "");
+    return Value(rt::alltrim(str(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO())).empty()
+                     ? "Invalid Bill No."
+                     : "");
 }
 
 Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
@@ -970,37 +1100,53 @@ Value PDCDTLWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     PDCHDRWINDOW* h = header();
     if (commit && !LAPPENDMODE && h)
-        h->UPDATEFOOTER(-fnum(s, "AMOUNT"), -fnum(s, "DUEAMT"), -fnum(s, "AMTRECD"), -fnum(s, "REBATE"),
-                        -fnum(s, "INTR"));
-    const double due = num(*this, "ODCPD2DUEAMT");
-    fput(s, "VTSERIES", val(*this, "ODCPD2BILLSR"));
-    fput(s, "VHNO", val(*this, "ODCPD2GLVHNO"));
-    fput(s, "ISNO", val(*this, "ODCPD2GLISNO"));
-    fput(s, "VHDATE", date_or_empty(val(*this, "ODCMDATE")));
-    fput(s, "AMOUNT", Value(std::fabs(num(*this, "ODCBILLAMT"))));
-    fput(s, "DUEAMT", Value(receipt() ? std::fabs(due) : due));
-    fput(s, "REFVNO", val(*this, "ODCPD2GLREFVNO"));
-    fput(s, "BILLNO", Value(std::strtod(rt::alltrim(str(*this, "ODCPD2BILLNO")).c_str(), nullptr)));
-    const double shown = num(*this, "ODCPD2AMTRECDDISP"), rebate = num(*this, "ODCPD2REBATE");
+        h->UPDATEFOOTER(-fnum(s, names::trade_inquiryqx::field::AMOUNT()), -fnum(s, INTCRDR::Fld::DUEAMT()),
+                        -fnum(s, names::accounts_windows_bank::field::AMTRECD()),
+                        -fnum(s, names::accounts_windows_bank::field::REBATE()),
+                        -fnum(s, names::accounts_windows_bank::field::INTR()));
+    const double due = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2DUEAMT());
+    fput(s, names::admin::field::VTSERIES(),
+         val(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLSR()));
+    fput(s, VHEADER::Fld::VHNO(), val(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLVHNO()));
+    fput(s, names::core::var::ISNO(), val(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLISNO()));
+    fput(s, names::accounts_windows_bank::field::VHDATE(),
+         date_or_empty(val(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCMDATE())));
+    fput(s, names::trade_inquiryqx::field::AMOUNT(),
+         Value(std::fabs(num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCBILLAMT()))));
+    fput(s, INTCRDR::Fld::DUEAMT(), Value(receipt() ? std::fabs(due) : due));
+    fput(s, names::accounts_windows::field::REFVNO(),
+         val(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2GLREFVNO()));
+    fput(s, names::trade::field::BILLNO(),
+         Value(std::strtod(
+             rt::alltrim(str(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO())).c_str(),
+             nullptr)));
+    const double shown = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECDDISP()),
+                 rebate = num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2REBATE());
     if (!receipt()) {
-        fput(s, "AMTRECD", Value(num(*this, "ODCPD2AMTRECD")));
-        fput(s, "REBATE", Value(rebate));
+        fput(s, names::accounts_windows_bank::field::AMTRECD(),
+             Value(num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2AMTRECD())));
+        fput(s, names::accounts_windows_bank::field::REBATE(), Value(rebate));
     } else if (due < 0) {
-        fput(s, "AMTRECD", Value(shown));
-        fput(s, "REBATE", Value(rebate));
+        fput(s, names::accounts_windows_bank::field::AMTRECD(), Value(shown));
+        fput(s, names::accounts_windows_bank::field::REBATE(), Value(rebate));
     } else {
-        fput(s, "AMTRECD", Value(-shown));
-        fput(s, "REBATE", Value(-rebate));
+        fput(s, names::accounts_windows_bank::field::AMTRECD(), Value(-shown));
+        fput(s, names::accounts_windows_bank::field::REBATE(), Value(-rebate));
     }
-    fput(s, "INTR", Value(num(*this, "ODCPD2INTR")));
-    fput(s, "SELECTED", Value(true));
+    fput(s, names::accounts_windows_bank::field::INTR(),
+         Value(num(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2INTR())));
+    fput(s, names::accounts_windows::field::SELECTED(), Value(true));
     rt::send(s, dbf::msg::COMMIT());
     if (commit && h) {
-        h->UPDATEFOOTER(fnum(s, "AMOUNT"), fnum(s, "DUEAMT"), fnum(s, "AMTRECD"), fnum(s, "REBATE"), fnum(s, "INTR"));
-        auto* edit = ui::as<BILLNOARRAYSLE>(ctl(*this, "ODCPD2BILLNO"));
+        h->UPDATEFOOTER(fnum(s, names::trade_inquiryqx::field::AMOUNT()), fnum(s, INTCRDR::Fld::DUEAMT()),
+                        fnum(s, names::accounts_windows_bank::field::AMTRECD()),
+                        fnum(s, names::accounts_windows_bank::field::REBATE()),
+                        fnum(s, names::accounts_windows_bank::field::INTR()));
+        auto* edit =
+            ui::as<BILLNOARRAYSLE>(ctl(*this, names::accounts_windows_bank::PDCDTLWINDOW::control::ODCPD2BILLNO()));
         const Value pick = edit ? edit->OSERVER : Value();
         if (pick.is_object() && !pdcform_cpp::rows_end(pick)) {
-            fput(pick, "SELECTED", Value(true));
+            fput(pick, names::accounts_windows::field::SELECTED(), Value(true));
             rt::send(pick, dbf::msg::COMMIT());
             rt::send(pick, dbf::msg::GOTOP());
         }
