@@ -11,5 +11,7 @@ inline const rt::Symbol& CMPOSTWSALE() { return "CMPOSTWSALE"_sym; }
 inline const rt::Symbol& WHREPOST() { return "WHREPOST"_sym; }
 inline const rt::Symbol& UPDATEPDC() { return "UPDATEPDC"_sym; }
 inline const rt::Symbol& BAL_VALID() { return "BAL_VALID"_sym; }
+inline const rt::Symbol& UPDATERCDTL2() { return "UPDATERCDTL2"_sym; }
+inline const rt::Symbol& UPDATELINK() { return "UPDATELINK"_sym; }
 
 }  // namespace names::accounts::msg

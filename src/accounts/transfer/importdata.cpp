@@ -9,7 +9,9 @@
 #include "core/silentrepairs.h"
 #include "core/ui.h"
 #include "names/accounts/msg.h"
+#include "names/admin/COMPANY.h"
 #include "names/admin/field.h"
+#include "names/admin/upper.h"
 #include "names/core/APPLICATIONID.h"
 #include "names/core/setting.h"
 #include "names/core/upper.h"
@@ -33,13 +35,20 @@
 #include "names/tables_accounts/VNTYPE.h"
 #include "names/tables_accounts/cls.h"
 #include "names/tables_qx_masters/CARDMAS.h"
+#include "names/util/field.h"
 #include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "trade/vatwork.h"
@@ -56,8 +65,8 @@ namespace importdata_cpp {
 
 const std::string kWait = "P l e a s e   W a i t . . . ";
 
-std::string im_text(DBFSERVER& t, const char* f) { return tables::field_text(t, rt::Symbol(f)); }
-double im_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+std::string im_text(DBFSERVER& t, const rt::Symbol& f) { return tables::field_text(t, f); }
+double im_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 int32_t im_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 bool im_blank(const std::string& s) { return rt::alltrim(s).empty(); }
 
@@ -88,22 +97,22 @@ struct OpenTables {
         return t.get();
     }
     // A table of the current company, shared.
-    DBFSERVER* current(const char* cls, const char* order) {
-        return keep(rt::ref_cast<DBFSERVER>(rt::create(
-            rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)})));
+    DBFSERVER* current(const rt::Symbol& cls, const char* order) {
+        return keep(rt::ref_cast<DBFSERVER>(
+            rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)})));
     }
     // A table of the current company held for this station alone.
-    DBFSERVER* exclusive(const char* cls, const char* order) {
-        return keep(rt::ref_cast<DBFSERVER>(rt::create(
-            rt::Symbol(cls),
-            {Value(), Value(false), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)})));
+    DBFSERVER* exclusive(const rt::Symbol& cls, const char* order) {
+        return keep(
+            rt::ref_cast<DBFSERVER>(rt::create(cls, {Value(), Value(false), Value(), Value(),
+                                                     order ? Value(order) : Value(), Value(), Value(), Value(true)})));
     }
     // A table of the source company: shared and read-only, in its folder,
     // so that stations working in that company go on undisturbed.
-    DBFSERVER* source(const Value& folder, const char* cls, const char* order) {
-        return keep(rt::ref_cast<DBFSERVER>(rt::create(
-            rt::Symbol(cls), {Value(), Value(true), Value(true), Value(), order ? Value(order) : Value(), Value(),
-                              Value(), Value(true), Value(with_backslash(rt::string_or_empty(folder)))})));
+    DBFSERVER* source(const Value& folder, const rt::Symbol& cls, const char* order) {
+        return keep(rt::ref_cast<DBFSERVER>(
+            rt::create(cls, {Value(), Value(true), Value(true), Value(), order ? Value(order) : Value(), Value(),
+                             Value(), Value(true), Value(with_backslash(rt::string_or_empty(folder)))})));
     }
     ~OpenTables() {
         for (auto& t : all)
@@ -142,10 +151,19 @@ private:
     long rows_ = 0;
 };
 
+// A field named by a value: its symbol, or its name as text when that is a
+// plain name (a layout row or a caller may give either); the null symbol for
+// any other text.
+rt::Symbol field_named(const Value& name) {
+    if (name.is_symbol()) return name.symbol_value();
+    const std::string text = rt::string_or_empty(name);
+    return rt::is_plain_name(text) ? rt::Symbol(text) : rt::Symbol();
+}
+
 // Copies the fields from the source row into the current row (appended and
 // locked by the caller).
-void copy_fields(Writer& w, DBFSERVER& to, DBFSERVER& from, std::initializer_list<const char*> fields) {
-    for (const char* f : fields) w.put(to, rt::Symbol(f), from.get(rt::Symbol(f)));
+void copy_fields(Writer& w, DBFSERVER& to, DBFSERVER& from, std::initializer_list<rt::Symbol> fields) {
+    for (const rt::Symbol& f : fields) w.put(to, f, from.get(f));
 }
 
 // Appends a copy of the source row with every field of the current layout
@@ -154,16 +172,16 @@ void copy_row(Writer& w, DBFSERVER& to, DBFSERVER& from) {
     w.append(to);
     for (const Value& row : to.FIELDCOPYARRAY()) {
         const Value name = row.array_value().get(1);
-        const rt::Symbol f = name.is_symbol() ? name.symbol_value() : rt::Symbol(rt::string_or_empty(name));
-        if (from.ISFIELDEXIST(Value(f))) w.put(to, f, from.get(f));
+        const rt::Symbol f = field_named(name);
+        if (f && from.ISFIELDEXIST(Value(f))) w.put(to, f, from.get(f));
     }
 }
 
 // Whether the current row holds other values than the source row in any
 // of the fields (texts compared without trailing blanks).
-bool differs(DBFSERVER& a, DBFSERVER& b, std::initializer_list<const char*> fields) {
-    for (const char* f : fields) {
-        const Value x = a.get(rt::Symbol(f)), y = b.get(rt::Symbol(f));
+bool differs(DBFSERVER& a, DBFSERVER& b, std::initializer_list<rt::Symbol> fields) {
+    for (const rt::Symbol& f : fields) {
+        const Value x = a.get(f), y = b.get(f);
         if (x.is_string() || y.is_string()) {
             if (rt::rtrim(rt::string_or_empty(x)) != rt::rtrim(rt::string_or_empty(y))) return true;
         } else if (x.is_number() || y.is_number()) {
@@ -195,17 +213,16 @@ void put_narration(Writer& w, DBFSERVER& parts, const Value& series, const Value
 std::string narration_of(DBFSERVER& parts, const std::string& key) {
     std::string out;
     for (parts.seek(Value(key), true); !parts.eof(); parts.skip(1)) {
-        const std::string k = im_text(parts, "GPVTSERIES") + im_text(parts, "GPVHNO") + im_text(parts, "GPISNO");
+        const std::string k = im_text(parts, GLPART::Fld::GPVTSERIES()) + im_text(parts, GLPART::Fld::GPVHNO()) +
+                              im_text(parts, GLPART::Fld::GPISNO());
         if (k != key) break;
-        out += rt::padr(im_text(parts, "GPPART"), 40);
+        out += rt::padr(im_text(parts, GLPART::Fld::GPPART()), 40);
     }
     return rt::rtrim(out);
 }
 
-Value setting(const char* name) { return util::setting_of(GOGLOBALCONST, rt::Symbol(name), Value()); }
-Value company(const char* name) {
-    return GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, rt::Symbol(name)) : Value();
-}
+Value setting(const rt::Symbol& name) { return util::setting_of(GOGLOBALCONST, name, Value()); }
+Value company(const rt::Symbol& name) { return GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, name) : Value(); }
 
 }  // namespace importdata_cpp
 
@@ -235,11 +252,11 @@ std::string company_folder(const std::string& code, std::string* found_code) {
     if (table && table->used()) {
         table->lib_setorder(Value("CO_SR"));
         if (table->seek(Value(rt::alltrim(code)), false)) {
-            const std::string dir = rt::alltrim(im_text(*table, "CODIR"));
+            const std::string dir = rt::alltrim(im_text(*table, names::admin::COMPANY::field::CODIR()));
             folder = app.is_object()
                          ? rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}))
                          : dir;
-            if (found_code) *found_code = im_text(*table, "COISNO");
+            if (found_code) *found_code = im_text(*table, names::admin::COMPANY::field::COISNO());
         }
         table->CLOSE();
     }
@@ -399,9 +416,9 @@ namespace accounts::transfer {
 bool import_accounts(ImportRequest& r) {
     r.clashes.clear();
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, "ACCOUNT", "AC_SR");
-    DBFSERVER* cur = t.current("ACCOUNT", "AC_SR");
-    DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
+    DBFSERVER* src = t.source(r.folder, names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* cur = t.current(names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
     if (t.missing) {
         tables_missing();
         return true;
@@ -409,16 +426,20 @@ bool import_accounts(ImportRequest& r) {
     const long schedule = static_cast<long>(tables::num(r.schedule));
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            if (schedule != 0 && static_cast<long>(im_num(*src, "ACSCISNO")) != schedule) continue;
+            if (schedule != 0 && static_cast<long>(im_num(*src, names::admin::field::ACSCISNO())) != schedule) continue;
             if (cur->seek(src->get(names::admin::field::ACISNO()), false)) {
-                if (differs(*cur, *src, {"ACNAME", "ACSCISNO"}))
-                    r.clashes.push_back(rt::rtrim(im_text(*src, "ACISNO")) + " " + rt::rtrim(im_text(*src, "ACNAME")));
+                if (differs(*cur, *src, {names::util::field::ACNAME(), names::admin::field::ACSCISNO()}))
+                    r.clashes.push_back(rt::rtrim(im_text(*src, names::admin::field::ACISNO())) + " " +
+                                        rt::rtrim(im_text(*src, names::util::field::ACNAME())));
                 continue;
             }
             if (!sc->seek(src->get(names::admin::field::ACSCISNO()), false)) continue;
-            say(r, kWait + " Importing " + im_text(*src, "ACNAME"));
+            say(r, kWait + " Importing " + im_text(*src, names::util::field::ACNAME()));
             w.append(*cur);
-            copy_fields(w, *cur, *src, {"ACISNO", "ACNAME", "ACPNAME", "ACSTATION", "ACCREDITDY", "ACSCISNO"});
+            copy_fields(
+                w, *cur, *src,
+                {names::admin::field::ACISNO(), names::util::field::ACNAME(), names::admin::field::ACPNAME(),
+                 names::util::field::ACSTATION(), names::admin::field::ACCREDITDY(), names::admin::field::ACSCISNO()});
             w.done(*cur);
         }
     });
@@ -429,8 +450,8 @@ bool import_accounts(ImportRequest& r) {
 bool import_schedules(ImportRequest& r) {
     r.clashes.clear();
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, "SCHEDULE", "SC_SR");
-    DBFSERVER* cur = t.current("SCHEDULE", "SC_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::SCHEDULE(), "SC_SR");
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
     if (t.missing) {
         tables_missing();
         return true;
@@ -438,20 +459,22 @@ bool import_schedules(ImportRequest& r) {
     const long master = static_cast<long>(tables::num(r.schedule));
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            const long parent = static_cast<long>(im_num(*src, "SCMISNO"));
+            const long parent = static_cast<long>(im_num(*src, SCHEDULE::Fld::SCMISNO()));
             if (master != 0 && parent != master) continue;
             if (cur->seek(src->get(names::tables_accounts::SCHEDULE::field::SCISNO()), false)) {
-                if (differs(*cur, *src, {"SCNAME", "SCCODE", "SCMISNO"}))
+                if (differs(*cur, *src, {SCHEDULE::Fld::SCNAME(), SCHEDULE::Fld::SCCODE(), SCHEDULE::Fld::SCMISNO()}))
                     r.clashes.push_back(
                         rt::alltrim(rt::str(src->get(names::tables_accounts::SCHEDULE::field::SCISNO()))) + " " +
-                        rt::rtrim(im_text(*src, "SCNAME")));
+                        rt::rtrim(im_text(*src, SCHEDULE::Fld::SCNAME())));
                 continue;
             }
             if (parent != 0 && !cur->seek(src->get(names::tables_accounts::SCHEDULE::field::SCMISNO()), false))
                 continue;
-            say(r, kWait + " Importing " + im_text(*src, "SCNAME"));
+            say(r, kWait + " Importing " + im_text(*src, SCHEDULE::Fld::SCNAME()));
             w.append(*cur);
-            copy_fields(w, *cur, *src, {"SCISNO", "SCNAME", "SCCODE", "SCGLFLAG", "SCSDFLAG", "SCMISNO"});
+            copy_fields(w, *cur, *src,
+                        {SCHEDULE::Fld::SCISNO(), SCHEDULE::Fld::SCNAME(), SCHEDULE::Fld::SCCODE(),
+                         SCHEDULE::Fld::SCGLFLAG(), SCHEDULE::Fld::SCSDFLAG(), SCHEDULE::Fld::SCMISNO()});
             w.done(*cur);
         }
     });
@@ -462,9 +485,9 @@ bool import_schedules(ImportRequest& r) {
 bool import_voucher_types(ImportRequest& r) {
     r.clashes.clear();
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, "VNTYPE", "VT_SR");
-    DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
-    DBFSERVER* cur = t.current("VNTYPE", "VT_SR");
+    DBFSERVER* src = t.source(r.folder, names::admin::upper::VNTYPE(), "VT_SR");
+    DBFSERVER* ac = t.current(names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* cur = t.current(names::admin::upper::VNTYPE(), "VT_SR");
     if (t.missing) {
         tables_missing();
         return true;
@@ -474,19 +497,23 @@ bool import_voucher_types(ImportRequest& r) {
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
             if (cur->seek(src->get(names::admin::field::VTSERIES()), false)) {
-                if (differs(*cur, *src, {"VTNAME", "VTACISNO"}))
-                    r.clashes.push_back(im_text(*src, "VTSERIES") + " " + rt::rtrim(im_text(*src, "VTNAME")));
+                if (differs(*cur, *src, {names::admin::field::VTNAME(), VNTYPE::Fld::VTACISNO()}))
+                    r.clashes.push_back(im_text(*src, names::admin::field::VTSERIES()) + " " +
+                                        rt::rtrim(im_text(*src, names::admin::field::VTNAME())));
                 continue;
             }
-            if (!im_blank(im_text(*src, "VTACISNO")) &&
+            if (!im_blank(im_text(*src, VNTYPE::Fld::VTACISNO())) &&
                 !ac->seek(src->get(names::tables_accounts::VNTYPE::field::VTACISNO()), false))
                 continue;
-            say(r, kWait + " Importing " + im_text(*src, "VTNAME"));
+            say(r, kWait + " Importing " + im_text(*src, names::admin::field::VTNAME()));
             w.append(*cur);
             // Both standard narrations are carried, each into its own field.
-            copy_fields(w, *cur, *src,
-                        {"VTSERIES", "VTNAME", "VTSTDPART", "VTSTDEPART", "VTACISNO", "VTACDRCRFL", "VTACEDITFL",
-                         "VTPARTCONT", "VTPRNPART", "VTPRNEPART", "VTCREDITDY", "VTWBLOCK"});
+            copy_fields(
+                w, *cur, *src,
+                {names::admin::field::VTSERIES(), names::admin::field::VTNAME(), VNTYPE::Fld::VTSTDPART(),
+                 VNTYPE::Fld::VTSTDEPART(), VNTYPE::Fld::VTACISNO(), names::admin::field::VTACDRCRFL(),
+                 names::admin::field::VTACEDITFL(), names::admin::field::VTPARTCONT(), names::admin::field::VTPRNPART(),
+                 VNTYPE::Fld::VTPRNEPART(), VNTYPE::Fld::VTCREDITDY(), names::admin::field::VTWBLOCK()});
             if (tally)
                 w.put(*cur, names::tables_accounts::VNTYPE::field::VTTALLYID(),
                       src->get(names::admin::field::VTTALLYID()));
@@ -499,10 +526,10 @@ bool import_voucher_types(ImportRequest& r) {
 
 bool import_narrations(ImportRequest& r) {
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, "STDPART", "SP_VAP");
-    DBFSERVER* vt = t.current("VNTYPE", "VT_SR");
-    DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
-    DBFSERVER* cur = t.current("STDPART", "SP_VAP");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::STDPART(), "SP_VAP");
+    DBFSERVER* vt = t.current(names::admin::upper::VNTYPE(), "VT_SR");
+    DBFSERVER* ac = t.current(names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::STDPART(), "SP_VAP");
     if (t.missing) {
         tables_missing();
         return true;
@@ -510,15 +537,15 @@ bool import_narrations(ImportRequest& r) {
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
             if (cur->seek(src->get(names::tables_accounts::STDPART::field::SPPART()), false)) continue;
-            if (!im_blank(im_text(*src, "SPACISNO")) &&
+            if (!im_blank(im_text(*src, STDPART::Fld::SPACISNO())) &&
                 !ac->seek(src->get(names::tables_accounts::STDPART::field::SPACISNO()), false))
                 continue;
-            if (!im_blank(im_text(*src, "SPVTSERIES")) &&
+            if (!im_blank(im_text(*src, STDPART::Fld::SPVTSERIES())) &&
                 !vt->seek(src->get(names::tables_accounts::STDPART::field::SPVTSERIES()), false))
                 continue;
-            say(r, kWait + " Importing " + im_text(*src, "SPPART"));
+            say(r, kWait + " Importing " + im_text(*src, STDPART::Fld::SPPART()));
             w.append(*cur);
-            copy_fields(w, *cur, *src, {"SPVTSERIES", "SPACISNO", "SPPART"});
+            copy_fields(w, *cur, *src, {STDPART::Fld::SPVTSERIES(), STDPART::Fld::SPACISNO(), STDPART::Fld::SPPART()});
             w.done(*cur);
         }
     });
@@ -528,13 +555,19 @@ bool import_narrations(ImportRequest& r) {
 
 bool import_named_rows(ImportRequest& r, const Value& cls, const Value& tag, const Value& key_field) {
     say(r, kWait);
+    // The table comes by message, as its symbol or its name: a name that is
+    // no plain name is no table's, and is never made a symbol.
     const std::string name = cls.is_symbol() ? cls.symbol_value().name() : rt::string_or_empty(cls);
+    if (!rt::is_plain_name(name)) {
+        tables_missing();
+        return true;
+    }
+    const rt::Symbol table = cls.is_symbol() ? cls.symbol_value() : rt::Symbol(name);
     const std::string order = rt::string_or_empty(tag);
-    const rt::Symbol key =
-        key_field.is_symbol() ? key_field.symbol_value() : rt::Symbol(rt::string_or_empty(key_field));
+    const rt::Symbol key = field_named(key_field);
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, name.c_str(), order.c_str());
-    DBFSERVER* cur = t.current(name.c_str(), order.c_str());
+    DBFSERVER* src = t.source(r.folder, table, order.c_str());
+    DBFSERVER* cur = t.current(table, order.c_str());
     if (t.missing) {
         tables_missing();
         return true;
@@ -555,50 +588,56 @@ bool import_named_rows(ImportRequest& r, const Value& cls, const Value& tag, con
 bool import_day_books(ImportRequest& r) {
     r.clashes.clear();
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, "BKTYPE", "BK_SR");
-    DBFSERVER* src_cols = t.source(r.folder, "BKDETAIL", "BD_SR");
-    DBFSERVER* vt = t.current("VNTYPE", "VT_SR");
-    DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
-    DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
-    DBFSERVER* cur = t.current("BKTYPE", "BK_SR");
-    DBFSERVER* cols = t.current("BKDETAIL", "BD_SR");
+    DBFSERVER* src = t.source(r.folder, names::admin::upper::BKTYPE(), "BK_SR");
+    DBFSERVER* src_cols = t.source(r.folder, names::admin::upper::BKDETAIL(), "BD_SR");
+    DBFSERVER* vt = t.current(names::admin::upper::VNTYPE(), "VT_SR");
+    DBFSERVER* ac = t.current(names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
+    DBFSERVER* cur = t.current(names::admin::upper::BKTYPE(), "BK_SR");
+    DBFSERVER* cols = t.current(names::admin::upper::BKDETAIL(), "BD_SR");
     if (t.missing) {
         tables_missing();
         return true;
     }
     logged([&](Writer& w) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
-            const std::string code = im_text(*src, "BKISNO"), type = rt::alltrim(im_text(*src, "BKTYPE"));
+            const std::string code = im_text(*src, BKTYPE::Fld::BKISNO()),
+                              type = rt::alltrim(im_text(*src, BKTYPE::Fld::BKTYPE()));
             if (cur->seek(Value(code), false)) {
-                if (differs(*cur, *src, {"BKNAME", "BKTYPE"}))
-                    r.clashes.push_back(code + " " + rt::rtrim(im_text(*src, "BKNAME")));
+                if (differs(*cur, *src, {names::admin::field::BKNAME(), names::admin::upper::BKTYPE()}))
+                    r.clashes.push_back(code + " " + rt::rtrim(im_text(*src, names::admin::field::BKNAME())));
                 continue;
             }
             if (type == "A") {
                 if (!ac->seek(src->get(names::tables_accounts::BKTYPE::field::BKACISNO()), false)) continue;
-            } else if (!im_blank(im_text(*src, "BKVTSERIES")) &&
-                       !vt->seek(Value(rt::rtrim(im_text(*src, "BKVTSERIES"))), false)) {
+            } else if (!im_blank(im_text(*src, BKTYPE::Fld::BKVTSERIES())) &&
+                       !vt->seek(Value(rt::rtrim(im_text(*src, BKTYPE::Fld::BKVTSERIES()))), false)) {
                 continue;
             }
-            say(r, kWait + " Importing " + im_text(*src, "BKNAME"));
+            say(r, kWait + " Importing " + im_text(*src, names::admin::field::BKNAME()));
             w.append(*cur);
-            copy_fields(w, *cur, *src,
-                        {"BKISNO", "BKNAME", "BKTYPE", "BKACISNO", "BKVTSERIES", "BKDRAMT", "BKCRAMT", "BKPAGESKIP",
-                         "BKWBLOCK", "BKPRNDATE", "BKPRNVNO", "BKPRNREFNO", "BKPRNACNM", "BKPRNACST", "BKPRNPART",
-                         "BKPRNNET", "BKPRNNETFL", "BKPRNNETCW", "BKNETCD"});
+            copy_fields(
+                w, *cur, *src,
+                {BKTYPE::Fld::BKISNO(), names::admin::field::BKNAME(), names::admin::upper::BKTYPE(),
+                 BKTYPE::Fld::BKACISNO(), BKTYPE::Fld::BKVTSERIES(), BKTYPE::Fld::BKDRAMT(), BKTYPE::Fld::BKCRAMT(),
+                 BKTYPE::Fld::BKPAGESKIP(), BKTYPE::Fld::BKWBLOCK(), BKTYPE::Fld::BKPRNDATE(), BKTYPE::Fld::BKPRNVNO(),
+                 BKTYPE::Fld::BKPRNREFNO(), BKTYPE::Fld::BKPRNACNM(), BKTYPE::Fld::BKPRNACST(),
+                 BKTYPE::Fld::BKPRNPART(), BKTYPE::Fld::BKPRNNET(), BKTYPE::Fld::BKPRNNETFL(),
+                 BKTYPE::Fld::BKPRNNETCW(), BKTYPE::Fld::BKNETCD()});
             w.done(*cur);
             if (type != "M") continue;
-            for (src_cols->seek(Value(code), true); !src_cols->eof() && im_text(*src_cols, "BDBKISNO") == code;
-                 src_cols->skip(1)) {
-                if (cols->seek(Value(code + im_text(*src_cols, "BDISNO")), false)) continue;
-                const bool by_account = rt::alltrim(im_text(*src_cols, "BDTYPE")) == "A";
+            for (src_cols->seek(Value(code), true);
+                 !src_cols->eof() && im_text(*src_cols, BKDETAIL::Fld::BDBKISNO()) == code; src_cols->skip(1)) {
+                if (cols->seek(Value(code + im_text(*src_cols, BKDETAIL::Fld::BDISNO())), false)) continue;
+                const bool by_account = rt::alltrim(im_text(*src_cols, BKDETAIL::Fld::BDTYPE())) == "A";
                 if (by_account ? !ac->seek(src_cols->get(names::tables_accounts::BKDETAIL::field::BDACISNO()), false)
                                : !sc->seek(src_cols->get(names::tables_accounts::BKDETAIL::field::BDSCISNO()), false))
                     continue;
                 w.append(*cols);
                 copy_fields(w, *cols, *src_cols,
-                            {"BDBKISNO", "BDISNO", "BDTYPE", "BDACISNO", "BDSCISNO", "BDDRFLAG", "BDCRFLAG",
-                             "BDCOLDESC", "BDCOLWIDTH"});
+                            {BKDETAIL::Fld::BDBKISNO(), BKDETAIL::Fld::BDISNO(), BKDETAIL::Fld::BDTYPE(),
+                             BKDETAIL::Fld::BDACISNO(), BKDETAIL::Fld::BDSCISNO(), BKDETAIL::Fld::BDDRFLAG(),
+                             BKDETAIL::Fld::BDCRFLAG(), BKDETAIL::Fld::BDCOLDESC(), BKDETAIL::Fld::BDCOLWIDTH()});
                 w.done(*cols);
             }
         }
@@ -611,8 +650,8 @@ bool import_day_books(ImportRequest& r) {
 
 bool import_vat_credit(ImportRequest& r) {
     OpenTables t;
-    DBFSERVER* cur = t.exclusive("VATSUM", nullptr);
-    DBFSERVER* src = t.source(r.folder, "VATSUM", nullptr);
+    DBFSERVER* cur = t.exclusive(names::tables_accounts::cls::VATSUM(), nullptr);
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::VATSUM(), nullptr);
     if (t.missing) {
         tables_missing();
         return true;
@@ -640,8 +679,8 @@ bool import_vat_credit(ImportRequest& r) {
 
 bool import_bank_lines(ImportRequest& r) {
     OpenTables t;
-    DBFSERVER* cur = t.exclusive("BLEDGER", "BGL_SR");
-    DBFSERVER* src = t.source(r.folder, "BLEDGER", nullptr);
+    DBFSERVER* cur = t.exclusive(names::tables_accounts::cls::BLEDGER(), "BGL_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::BLEDGER(), nullptr);
     if (t.missing) {
         tables_missing();
         return true;
@@ -653,7 +692,7 @@ bool import_bank_lines(ImportRequest& r) {
         cur->lib_setorder(Value(0));
         for (cur->go_top(); !cur->eof(); cur->skip(1)) {
             if (im_day(cur->get(names::tables_accounts::BLEDGER::field::GLDATE())) > closing) continue;
-            if (rt::rtrim(im_text(*cur, "GLVTSERIES")) == generated) continue;
+            if (rt::rtrim(im_text(*cur, names::tables_accounts::BLEDGER::field::GLVTSERIES())) == generated) continue;
             w.lock(*cur);
             w.remove(*cur);
             w.done(*cur);
@@ -674,25 +713,27 @@ bool import_bank_lines(ImportRequest& r) {
 
 bool import_opening_balances(ImportRequest& r) {
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, "ACCOUNT", "AC_SR");
-    DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
-    DBFSERVER* cur = t.current("ACCOUNT", "AC_SR");
+    DBFSERVER* src = t.source(r.folder, names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
+    DBFSERVER* cur = t.current(names::util::upper::ACCOUNT(), "AC_SR");
     if (t.missing) {
         tables_missing();
         return true;
     }
     bool any_balance = false;
-    for (src->go_top(); !src->eof() && !any_balance; src->skip(1)) any_balance = im_num(*src, "ACCURBAL") != 0;
+    for (src->go_top(); !src->eof() && !any_balance; src->skip(1))
+        any_balance = im_num(*src, ACCOUNT::Fld::ACCURBAL()) != 0;
     const bool done = logged([&](Writer& w) {
         if (any_balance) {
             // Every opening balance zeroed; the current balance loses it.
             cur->lib_setorder(Value(0));
             for (cur->go_top(); !cur->eof(); cur->skip(1)) {
-                const double opening = im_num(*cur, "ACOPBAL");
+                const double opening = im_num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL());
                 if (opening == 0) continue;
                 w.lock(*cur);
                 w.put(*cur, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
-                      Value(tables::accounts::round2(im_num(*cur, "ACCURBAL") - opening)));
+                      Value(tables::accounts::round2(im_num(*cur, names::tables_accounts::ACCOUNT::field::ACCURBAL()) -
+                                                     opening)));
                 w.put(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(0.0));
                 w.done(*cur);
             }
@@ -701,13 +742,15 @@ bool import_opening_balances(ImportRequest& r) {
         for (src->go_top(); !src->eof(); src->skip(1)) {
             if (!cur->seek(src->get(names::admin::field::ACISNO()), false)) continue;
             if (!sc->seek(cur->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()), false) ||
-                rt::alltrim(im_text(*sc, "SCCODE")) != "B")
+                rt::alltrim(im_text(*sc, names::tables_accounts::SCHEDULE::field::SCCODE())) != "B")
                 continue;
-            say(r, kWait + " Replacing " + im_text(*cur, "ACNAME"));
-            const double closing = im_num(*src, "ACCURBAL");
+            say(r, kWait + " Replacing " + im_text(*cur, names::tables_accounts::ACCOUNT::field::ACNAME()));
+            const double closing = im_num(*src, ACCOUNT::Fld::ACCURBAL());
             w.lock(*cur);
             w.put(*cur, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
-                  Value(tables::accounts::round2(im_num(*cur, "ACCURBAL") + closing - im_num(*cur, "ACOPBAL"))));
+                  Value(tables::accounts::round2(im_num(*cur, names::tables_accounts::ACCOUNT::field::ACCURBAL()) +
+                                                 closing -
+                                                 im_num(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL()))));
             w.put(*cur, names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(closing));
             w.done(*cur);
         }
@@ -728,14 +771,15 @@ namespace importdata_cpp {
 // The amount of a source line settled by post-dated cheques: received
 // ("Rp") less issued ("Ip").
 double cheque_linked(DBFSERVER& links, DBFSERVER& line) {
-    const std::string key = im_text(line, "GLVTSERIES") + im_text(line, "GLVHNO") + im_text(line, "GLISNO");
+    const std::string key = im_text(line, GRLEDGER::Fld::GLVTSERIES()) + im_text(line, GRLEDGER::Fld::GLVHNO()) +
+                            im_text(line, GRLEDGER::Fld::GLISNO());
     double sum = 0;
     for (links.seek(Value(key), true); !links.eof(); links.skip(1)) {
-        const std::string k =
-            im_text(links, "LINKEDGLSR") + im_text(links, "LINKEDGLVN") + im_text(links, "LINKEDGLIS");
+        const std::string k = im_text(links, LINK::Fld::LINKEDGLSR()) + im_text(links, LINK::Fld::LINKEDGLVN()) +
+                              im_text(links, LINK::Fld::LINKEDGLIS());
         if (k != key) break;
-        const std::string by = rt::alltrim(im_text(links, "LINKGLSR"));
-        const double a = std::abs(im_num(links, "LINKAMOUNT"));
+        const std::string by = rt::alltrim(im_text(links, LINK::Fld::LINKGLSR()));
+        const double a = std::abs(im_num(links, LINK::Fld::LINKAMOUNT()));
         if (by == "Rp") sum += a;
         if (by == "Ip") sum -= a;
     }
@@ -748,44 +792,48 @@ namespace accounts::transfer {
 
 bool import_pending_bills(ImportRequest& r) {
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, "GRLEDGER", "GL_SR");
-    DBFSERVER* links = t.source(r.folder, "LINK", "LINKD_SR");
-    DBFSERVER* src_parts = t.source(r.folder, "GLPART", "GP_SR");
-    DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
-    DBFSERVER* cur = t.current("GRLEDGER", "GL_SR");
-    DBFSERVER* parts = t.current("GLPART", "GP_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    DBFSERVER* links = t.source(r.folder, names::tables_accounts::cls::LINK(), "LINKD_SR");
+    DBFSERVER* src_parts = t.source(r.folder, names::tables_accounts::cls::GLPART(), "GP_SR");
+    DBFSERVER* ac = t.current(names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), "GP_SR");
     if (t.missing) {
         tables_missing();
         return true;
     }
     const std::string series = rt::padr(rt::string_or_empty(r.series), 3);
-    const int32_t from = im_day(r.from), upto = im_day(r.upto), start = im_day(setting("SDATE"));
+    const int32_t from = im_day(r.from), upto = im_day(r.upto), start = im_day(setting(names::core::setting::SDATE()));
     const double eps = tables::accounts::epsilon();
     const std::string blank_item(2, static_cast<char>(127));
     const bool done = logged([&](Writer& w) {
-        for (src->seek(Value(series), true); !src->eof() && im_text(*src, "GLVTSERIES") == series; src->skip(1)) {
+        for (src->seek(Value(series), true); !src->eof() && im_text(*src, GRLEDGER::Fld::GLVTSERIES()) == series;
+             src->skip(1)) {
             const int32_t day = im_day(src->get(names::tables_accounts::BLEDGER::field::GLDATE()));
             if (day < from || day > upto || (start && day >= start)) continue;
-            const double amount = im_num(*src, "GLAMOUNT"), linked = im_num(*src, "GLLINKED");
+            const double amount = im_num(*src, GRLEDGER::Fld::GLAMOUNT()),
+                         linked = im_num(*src, GRLEDGER::Fld::GLLINKED());
             if (std::abs(amount + linked) < eps) continue;
-            const double pending =
-                tables::accounts::round2(amount + im_num(*src, "GLLINK") + linked - cheque_linked(*links, *src));
+            const double pending = tables::accounts::round2(amount + im_num(*src, GRLEDGER::Fld::GLLINK()) + linked -
+                                                            cheque_linked(*links, *src));
             if (std::abs(pending) <= eps) continue;
             if (!ac->seek(src->get(names::tables_accounts::BLEDGER::field::GLACISNO()), false) ||
-                im_num(*ac, "ACCREDITDY") <= 0)
+                im_num(*ac, names::tables_accounts::ACCOUNT::field::ACCREDITDY()) <= 0)
                 continue;
             const std::string number = NEWVHNOTOIMPORT(src->get(names::tables_accounts::BLEDGER::field::GLVHNO()));
-            const std::string item =
-                imported_item(src->get(names::tables_accounts::BLEDGER::field::GLDATE()), im_text(*src, "GLISNO"));
+            const std::string item = imported_item(src->get(names::tables_accounts::BLEDGER::field::GLDATE()),
+                                                   im_text(*src, GRLEDGER::Fld::GLISNO()));
             if (cur->seek(Value(series + number + item), false)) continue;
             say(r, kWait + " Importing " + series);
-            const std::string narration =
-                narration_of(*src_parts, series + im_text(*src, "GLVHNO") + im_text(*src, "GLISNO"));
+            const std::string narration = narration_of(
+                *src_parts, series + im_text(*src, GRLEDGER::Fld::GLVHNO()) + im_text(*src, GRLEDGER::Fld::GLISNO()));
             w.append(*cur);
             w.put(*cur, names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(series));
             w.put(*cur, names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(number));
             w.put(*cur, names::tables_accounts::GRLEDGER::field::GLISNO(), Value(item));
-            copy_fields(w, *cur, *src, {"GLREFVNO", "GLDATE", "GLDUEDATE", "GLACISNO"});
+            copy_fields(w, *cur, *src,
+                        {GRLEDGER::Fld::GLREFVNO(), GRLEDGER::Fld::GLDATE(), GRLEDGER::Fld::GLDUEDATE(),
+                         GRLEDGER::Fld::GLACISNO()});
             w.put(*cur, names::tables_accounts::GRLEDGER::field::GLAMOUNT(), Value(pending));
             w.put(*cur, names::tables_accounts::GRLEDGER::field::GLLINK(), Value(0.0));
             w.put(*cur, names::tables_accounts::GRLEDGER::field::GLLINKED(), Value(0.0));
@@ -798,9 +846,9 @@ bool import_pending_bills(ImportRequest& r) {
             // The link repairs run as part of the import: its own closing
             // box speaks for them.
             const core::SilentRepairs silent;
-            for (const char* repair : {"UPDATERCDTL2", "UPDATELINK"})
-                if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), rt::Symbol(repair)))
-                    rt::send(GOMAINWINDOW, rt::Symbol(repair));
+            for (const rt::Symbol& repair : {names::accounts::msg::UPDATERCDTL2(), names::accounts::msg::UPDATELINK()})
+                if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), repair))
+                    rt::send(GOMAINWINDOW, repair);
         }
         // Opening lines of the series left by older imports: those with a
         // generated item number and those without one are removed, a
@@ -808,11 +856,15 @@ bool import_pending_bills(ImportRequest& r) {
         // imported without one.
         logged([&](Writer& w) {
             auto key_of = [&](DBFSERVER& l) {
-                return im_text(l, "GLVTSERIES") + im_text(l, "GLVHNO") + im_text(l, "GLISNO");
+                return im_text(l, GRLEDGER::Fld::GLVTSERIES()) + im_text(l, GRLEDGER::Fld::GLVHNO()) +
+                       im_text(l, GRLEDGER::Fld::GLISNO());
             };
             auto drop_narration = [&](const std::string& key) {
                 for (parts->seek(Value(key), true); !parts->eof();) {
-                    if (im_text(*parts, "GPVTSERIES") + im_text(*parts, "GPVHNO") + im_text(*parts, "GPISNO") != key)
+                    if (im_text(*parts, names::tables_accounts::GLPART::field::GPVTSERIES()) +
+                            im_text(*parts, names::tables_accounts::GLPART::field::GPVHNO()) +
+                            im_text(*parts, names::tables_accounts::GLPART::field::GPISNO()) !=
+                        key)
                         break;
                     w.lock(*parts);
                     w.remove(*parts);
@@ -823,8 +875,9 @@ bool import_pending_bills(ImportRequest& r) {
             for (int pass = 1; pass <= 3; ++pass) {
                 cur->lib_setorder(Value(0));
                 for (cur->go_top(); !cur->eof(); cur->skip(1)) {
-                    if (im_text(*cur, "GLVTSERIES") != series) continue;
-                    const std::string no = im_text(*cur, "GLVHNO"), it = im_text(*cur, "GLISNO");
+                    if (im_text(*cur, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) != series) continue;
+                    const std::string no = im_text(*cur, names::tables_accounts::GRLEDGER::field::GLVHNO()),
+                                      it = im_text(*cur, names::tables_accounts::GRLEDGER::field::GLISNO());
                     const bool item_blank = im_blank(it);
                     const bool hit = pass == 1   ? (!no.empty() && no[0] == ' ' && !it.empty() &&
                                                   static_cast<unsigned char>(it[0]) >= 128)
@@ -875,13 +928,13 @@ bool last_line_of(DBFSERVER& gl, const std::string& code) {
         rt::send(gl, dbf::msg::GOBOTTOM());
     else
         gl.skip(-1);
-    return !gl.eof() && !gl.bof() && im_text(gl, "GLACISNO") == code;
+    return !gl.eof() && !gl.bof() && im_text(gl, GRLEDGER::Fld::GLACISNO()) == code;
 }
 
 bool step_back(DBFSERVER& gl, const std::string& code) {
     const long at = gl.recno();
     gl.skip(-1);
-    return !gl.bof() && gl.recno() != at && im_text(gl, "GLACISNO") == code;
+    return !gl.bof() && gl.recno() != at && im_text(gl, GRLEDGER::Fld::GLACISNO()) == code;
 }
 
 }  // namespace importdata_cpp
@@ -894,7 +947,7 @@ bool carry_outstanding(ImportRequest& r) {
                                "time.\r\nDo you want to Continue",
                                false))
         return false;
-    const int32_t start = im_day(company("STARTDT")), last = start ? start - 1 : 0;
+    const int32_t start = im_day(company(names::core::var::STARTDT())), last = start ? start - 1 : 0;
     std::string chosen;
     rt::Array rows;
     trade::VoucherSeriesPicker picker;
@@ -904,14 +957,14 @@ bool carry_outstanding(ImportRequest& r) {
     std::vector<std::string> series;
     for (size_t at = 0; at + 3 <= chosen.size(); at += 4) series.push_back(chosen.substr(at, 3));
     OpenTables t;
-    DBFSERVER* sc = t.current("SCHEDULE", "SC_SR");
-    DBFSERVER* parts = t.current("GLPART", "GP_SR");
-    DBFSERVER* gl = t.current("GRLEDGER", "GL_SR");
-    DBFSERVER* ac = t.current("ACCOUNT", "AC_SR");
-    DBFSERVER* src_parts = t.source(r.folder, "GLPART", "GP_SR");
-    DBFSERVER* src_gl = t.source(r.folder, "GRLEDGER", "GL_AC");
-    DBFSERVER* src_ac = t.source(r.folder, "ACCOUNT", "AC_SR");
-    DBFSERVER* src_links = t.source(r.folder, "LINK", "LINKD_SR");
+    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
+    DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), "GP_SR");
+    DBFSERVER* gl = t.current(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    DBFSERVER* ac = t.current(names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* src_parts = t.source(r.folder, names::tables_accounts::cls::GLPART(), "GP_SR");
+    DBFSERVER* src_gl = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), "GL_AC");
+    DBFSERVER* src_ac = t.source(r.folder, names::util::upper::ACCOUNT(), "AC_SR");
+    DBFSERVER* src_links = t.source(r.folder, names::tables_accounts::cls::LINK(), "LINKD_SR");
     if (t.missing) {
         tables_missing();
         return false;
@@ -920,8 +973,9 @@ bool carry_outstanding(ImportRequest& r) {
     auto carried_in = [&](const std::string& sr) {
         gl->seek(Value(sr + " "), true);
         if (gl->eof()) return false;
-        const std::string no = im_text(*gl, "GLVHNO");
-        return !no.empty() && no[0] == ' ' && !im_blank(im_text(*gl, "GLVTSERIES")) &&
+        const std::string no = im_text(*gl, names::tables_accounts::GRLEDGER::field::GLVHNO());
+        return !no.empty() && no[0] == ' ' &&
+               !im_blank(im_text(*gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES())) &&
                std::atol(rt::alltrim(no).c_str()) > 0;
     };
     bool already = false;
@@ -940,24 +994,26 @@ bool carry_outstanding(ImportRequest& r) {
         int balancing = 0;
         for (ac->go_top(); !ac->eof(); ac->skip(1)) {
             if (!sc->seek(ac->get(names::tables_accounts::ACCOUNT::field::ACSCISNO()), false) ||
-                rt::alltrim(im_text(*sc, "SCCODE")) != "B")
+                rt::alltrim(im_text(*sc, names::tables_accounts::SCHEDULE::field::SCCODE())) != "B")
                 continue;
             if (!src_ac->seek(ac->get(names::tables_accounts::ACCOUNT::field::ACISNO()), false)) continue;
-            const std::string code = im_text(*ac, "ACISNO");
-            const double closing = im_num(*src_ac, "ACCURBAL");
-            say(r, kWait + " Importing " + im_text(*src_ac, "ACNAME"));
+            const std::string code = im_text(*ac, names::tables_accounts::ACCOUNT::field::ACISNO());
+            const double closing = im_num(*src_ac, ACCOUNT::Fld::ACCURBAL());
+            say(r, kWait + " Importing " + im_text(*src_ac, names::util::field::ACNAME()));
             w.lock(*ac);
             w.put(*ac, names::tables_accounts::ACCOUNT::field::ACCURBAL(),
-                  Value(tables::accounts::round2(im_num(*ac, "ACCURBAL") - im_num(*ac, "ACOPBAL") + closing)));
+                  Value(tables::accounts::round2(im_num(*ac, names::tables_accounts::ACCOUNT::field::ACCURBAL()) -
+                                                 im_num(*ac, names::tables_accounts::ACCOUNT::field::ACOPBAL()) +
+                                                 closing)));
             w.put(*ac, names::tables_accounts::ACCOUNT::field::ACOPBAL(), Value(closing));
             w.done(*ac);
-            if (im_num(*ac, "ACCREDITDY") > 0) {
+            if (im_num(*ac, names::tables_accounts::ACCOUNT::field::ACCREDITDY()) > 0) {
                 // The opening bills of an earlier run.
                 gl->lib_setorder(Value("GL_AC"));
                 for (gl->seek(Value(code), true);
-                     !gl->eof() && im_text(*gl, "GLACISNO") == code &&
+                     !gl->eof() && im_text(*gl, names::tables_accounts::GRLEDGER::field::GLACISNO()) == code &&
                      im_day(gl->get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= start;) {
-                    const std::string no = im_text(*gl, "GLVHNO");
+                    const std::string no = im_text(*gl, names::tables_accounts::GRLEDGER::field::GLVHNO());
                     if (!no.empty() && no[0] == ' ') {
                         w.lock(*gl);
                         w.remove(*gl);
@@ -970,7 +1026,7 @@ bool carry_outstanding(ImportRequest& r) {
             double balance = closing;
             bool have = last_line_of(*src_gl, code);
             while (have && im_day(src_gl->get(names::tables_accounts::BLEDGER::field::GLDATE())) > last) {
-                balance -= im_num(*src_gl, "GLAMOUNT");
+                balance -= im_num(*src_gl, GRLEDGER::Fld::GLAMOUNT());
                 have = step_back(*src_gl, code);
             }
             balance = tables::accounts::round2(balance);
@@ -978,24 +1034,28 @@ bool carry_outstanding(ImportRequest& r) {
             double last_cheque = 0;
             while (have && std::abs(balance) > eps) {
                 const double cheque = cheque_linked(*src_links, *src_gl);
-                const double pending = tables::accounts::round2(
-                    im_num(*src_gl, "GLAMOUNT") + im_num(*src_gl, "GLLINK") + im_num(*src_gl, "GLLINKED") - cheque);
+                const double pending = tables::accounts::round2(im_num(*src_gl, GRLEDGER::Fld::GLAMOUNT()) +
+                                                                im_num(*src_gl, GRLEDGER::Fld::GLLINK()) +
+                                                                im_num(*src_gl, GRLEDGER::Fld::GLLINKED()) - cheque);
                 last_cheque = cheque;
-                const std::string sr = im_text(*src_gl, "GLVTSERIES");
+                const std::string sr = im_text(*src_gl, GRLEDGER::Fld::GLVTSERIES());
                 if (chosen_series(sr) && std::abs(pending) > eps) {
                     const double least = std::min(std::abs(balance), std::abs(pending));
                     const double amount = balance < 0 && pending < 0       ? -least
                                           : (balance < 0) != (pending < 0) ? pending
                                                                            : least;
                     balance = tables::accounts::round2(balance - amount - cheque);
-                    const std::string no = im_text(*src_gl, "GLVHNO");
+                    const std::string no = im_text(*src_gl, GRLEDGER::Fld::GLVHNO());
                     const long p = rt::at(" ", no);
                     const std::string new_no = rt::space(p + 1) + rt::right(no, 5 - p);
-                    const std::string text = narration_of(*src_parts, sr + no + im_text(*src_gl, "GLISNO"));
+                    const std::string text =
+                        narration_of(*src_parts, sr + no + im_text(*src_gl, GRLEDGER::Fld::GLISNO()));
                     w.append(*gl);
                     w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(sr));
                     w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(new_no));
-                    copy_fields(w, *gl, *src_gl, {"GLISNO", "GLDATE", "GLREFVNO", "GLDUEDATE", "GLACISNO"});
+                    copy_fields(w, *gl, *src_gl,
+                                {GRLEDGER::Fld::GLISNO(), GRLEDGER::Fld::GLDATE(), GRLEDGER::Fld::GLREFVNO(),
+                                 GRLEDGER::Fld::GLDUEDATE(), GRLEDGER::Fld::GLACISNO()});
                     w.put(*gl, names::tables_accounts::GRLEDGER::field::GLAMOUNT(), Value(amount));
                     w.put(*gl, names::tables_accounts::GRLEDGER::field::GLLINKED(), Value(cheque));
                     w.done(*gl);
@@ -1039,8 +1099,8 @@ std::string entry_key(long n) { return rt::padl(std::to_string(n), 6, '0'); }
 void copy_all(Writer& w, DBFSERVER& to, DBFSERVER& from) {
     for (const Value& row : to.FIELDCOPYARRAY()) {
         const Value name = row.array_value().get(1);
-        const rt::Symbol f = name.is_symbol() ? name.symbol_value() : rt::Symbol(rt::string_or_empty(name));
-        if (from.ISFIELDEXIST(Value(f))) w.put(to, f, from.get(f));
+        const rt::Symbol f = field_named(name);
+        if (f && from.ISFIELDEXIST(Value(f))) w.put(to, f, from.get(f));
     }
 }
 
@@ -1050,15 +1110,15 @@ namespace accounts::transfer {
 
 bool import_cheques(ImportRequest& r) {
     OpenTables t;
-    DBFSERVER* src_gl = t.source(r.folder, "GRLEDGER", "GL_SR");
-    DBFSERVER* src_links = t.source(r.folder, "LINK", "LINK_SR");
-    DBFSERVER* src_hdr = t.source(r.folder, "PDCHDR", "PDC_NO");
-    DBFSERVER* src_dtl = t.source(r.folder, "PDCDTL", "PD2_NO");
-    DBFSERVER* src_settled = t.source(r.folder, "LINK", "LINKD_SR");
-    DBFSERVER* gl = t.current("GRLEDGER", "GL_SR");
-    DBFSERVER* links = t.current("LINK", "LINK_SR");
-    DBFSERVER* hdr = t.current("PDCHDR", "PDC_NO");
-    DBFSERVER* dtl = t.current("PDCDTL", "PD2_NO");
+    DBFSERVER* src_gl = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    DBFSERVER* src_links = t.source(r.folder, names::tables_accounts::cls::LINK(), "LINK_SR");
+    DBFSERVER* src_hdr = t.source(r.folder, names::tables_accounts::cls::PDCHDR(), "PDC_NO");
+    DBFSERVER* src_dtl = t.source(r.folder, names::tables_accounts::cls::PDCDTL(), "PD2_NO");
+    DBFSERVER* src_settled = t.source(r.folder, names::tables_accounts::cls::LINK(), "LINKD_SR");
+    DBFSERVER* gl = t.current(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    DBFSERVER* links = t.current(names::tables_accounts::cls::LINK(), "LINK_SR");
+    DBFSERVER* hdr = t.current(names::tables_accounts::cls::PDCHDR(), "PDC_NO");
+    DBFSERVER* dtl = t.current(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
     if (t.missing) {
         tables_missing();
         return true;
@@ -1070,14 +1130,15 @@ bool import_cheques(ImportRequest& r) {
     const bool done = logged([&](Writer& w) {
         for (src_hdr->go_top(); !src_hdr->eof(); src_hdr->skip(1)) {
             if (rt::is_true(src_hdr->get(names::tables_accounts::PDCHDR::field::PDCPRESENT())) ||
-                rt::alltrim(im_text(*src_hdr, "PDCACISNO")) == "CANCL")
+                rt::alltrim(im_text(*src_hdr, PDCHDR::Fld::PDCACISNO())) == "CANCL")
                 continue;
-            const std::string s = im_text(*src_hdr, "PDCSR");
-            const long n = static_cast<long>(im_num(*src_hdr, "PDCSEQNO")), m = -n;
+            const std::string s = im_text(*src_hdr, PDCHDR::Fld::PDCSR());
+            const long n = static_cast<long>(im_num(*src_hdr, PDCHDR::Fld::PDCSEQNO())), m = -n;
             // The header: an earlier import's bill lines go first.
             if (hdr->seek(Value(s + entry_key(m)), false)) {
                 for (dtl->seek(Value(s + entry_key(m)), true);
-                     !dtl->eof() && im_text(*dtl, "PD2SR") == s && static_cast<long>(im_num(*dtl, "PD2SEQNO")) == m;) {
+                     !dtl->eof() && im_text(*dtl, names::tables_accounts::PDCDTL::field::PD2SR()) == s &&
+                     static_cast<long>(im_num(*dtl, names::tables_accounts::PDCDTL::field::PD2SEQNO())) == m;) {
                     w.lock(*dtl);
                     w.remove(*dtl);
                     w.done(*dtl);
@@ -1093,11 +1154,13 @@ bool import_cheques(ImportRequest& r) {
             w.done(*hdr);
             // Its bills, each with its ledger line.
             std::string line_no = NEXTISNO(Value("  "));
-            for (src_dtl->seek(Value(s + entry_key(n)), true); !src_dtl->eof() && im_text(*src_dtl, "PD2SR") == s &&
-                                                               static_cast<long>(im_num(*src_dtl, "PD2SEQNO")) == n;
+            for (src_dtl->seek(Value(s + entry_key(n)), true);
+                 !src_dtl->eof() && im_text(*src_dtl, PDCDTL::Fld::PD2SR()) == s &&
+                 static_cast<long>(im_num(*src_dtl, PDCDTL::Fld::PD2SEQNO())) == n;
                  src_dtl->skip(1)) {
-                const std::string b = im_text(*src_dtl, "PD2BILLSR"), v = im_text(*src_dtl, "PD2GLVHNO"),
-                                  i = im_text(*src_dtl, "PD2GLISNO");
+                const std::string b = im_text(*src_dtl, PDCDTL::Fld::PD2BILLSR()),
+                                  v = im_text(*src_dtl, PDCDTL::Fld::PD2GLVHNO()),
+                                  i = im_text(*src_dtl, PDCDTL::Fld::PD2GLISNO());
                 const std::string v2 = NEWVHNOTOIMPORT(Value(v));
                 w.append(*dtl);
                 copy_all(w, *dtl, *src_dtl);
@@ -1110,12 +1173,14 @@ bool import_cheques(ImportRequest& r) {
                         imported_item(src_gl->get(names::tables_accounts::BLEDGER::field::GLDATE()), i);
                     double others = 0;
                     for (src_settled->seek(Value(b + v + i), true); !src_settled->eof(); src_settled->skip(1)) {
-                        if (im_text(*src_settled, "LINKEDGLSR") + im_text(*src_settled, "LINKEDGLVN") +
-                                im_text(*src_settled, "LINKEDGLIS") !=
+                        if (im_text(*src_settled, LINK::Fld::LINKEDGLSR()) +
+                                im_text(*src_settled, LINK::Fld::LINKEDGLVN()) +
+                                im_text(*src_settled, LINK::Fld::LINKEDGLIS()) !=
                             b + v + i)
                             break;
-                        const std::string by = im_text(*src_settled, "LINKGLSR");
-                        if (by != "Rp " && by != "Ip ") others += std::abs(im_num(*src_settled, "LINKAMOUNT"));
+                        const std::string by = im_text(*src_settled, LINK::Fld::LINKGLSR());
+                        if (by != "Rp " && by != "Ip ")
+                            others += std::abs(im_num(*src_settled, LINK::Fld::LINKAMOUNT()));
                     }
                     if (gl->seek(Value(b + v2 + i2), false))
                         w.lock(*gl);
@@ -1123,9 +1188,9 @@ bool import_cheques(ImportRequest& r) {
                         w.append(*gl);
                     copy_all(w, *gl, *src_gl);
                     w.put(*gl, names::tables_accounts::GRLEDGER::field::GLLINKED(),
-                          Value(tables::accounts::round2(im_num(*src_gl, "GLLINKED") - others)));
+                          Value(tables::accounts::round2(im_num(*src_gl, GRLEDGER::Fld::GLLINKED()) - others)));
                     w.put(*gl, names::tables_accounts::GRLEDGER::field::GLAMOUNT(),
-                          Value(tables::accounts::round2(im_num(*src_gl, "GLAMOUNT") + others)));
+                          Value(tables::accounts::round2(im_num(*src_gl, GRLEDGER::Fld::GLAMOUNT()) + others)));
                     w.put(*gl, names::tables_accounts::GRLEDGER::field::GLVHNO(), Value(v2));
                     w.put(*gl, names::tables_accounts::GRLEDGER::field::GLISNO(), Value(i2));
                     w.done(*gl);
@@ -1137,20 +1202,25 @@ bool import_cheques(ImportRequest& r) {
             // Its settlement links.
             const std::string wno = m < 0 ? "-" + rt::padl(std::to_string(-m), 5, '0') : entry_key(m);
             for (src_links->seek(Value(s + entry_key(n)), true);
-                 !src_links->eof() && im_text(*src_links, "LINKGLSR") == s &&
-                 im_text(*src_links, "LINKGLVN") == entry_key(n);
+                 !src_links->eof() && im_text(*src_links, LINK::Fld::LINKGLSR()) == s &&
+                 im_text(*src_links, LINK::Fld::LINKGLVN()) == entry_key(n);
                  src_links->skip(1)) {
-                const std::string b = im_text(*src_links, "LINKEDGLSR"), v = im_text(*src_links, "LINKEDGLVN"),
-                                  i = im_text(*src_links, "LINKEDGLIS"), own = im_text(*src_links, "LINKGLIS");
+                const std::string b = im_text(*src_links, LINK::Fld::LINKEDGLSR()),
+                                  v = im_text(*src_links, LINK::Fld::LINKEDGLVN()),
+                                  i = im_text(*src_links, LINK::Fld::LINKEDGLIS()),
+                                  own = im_text(*src_links, LINK::Fld::LINKGLIS());
                 const std::string v2 = NEWVHNOTOIMPORT(Value(v));
                 const std::string i2 = imported_item(gl_day(b + v + i), i);
                 bool found = false;
                 for (links->seek(Value(s + wno + own), true); !links->eof(); links->skip(1)) {
-                    if (im_text(*links, "LINKGLSR") + im_text(*links, "LINKGLVN") + im_text(*links, "LINKGLIS") !=
+                    if (im_text(*links, names::tables_accounts::LINK::field::LINKGLSR()) +
+                            im_text(*links, names::tables_accounts::LINK::field::LINKGLVN()) +
+                            im_text(*links, names::tables_accounts::LINK::field::LINKGLIS()) !=
                         s + wno + own)
                         break;
-                    if (im_text(*links, "LINKEDGLSR") == b && im_text(*links, "LINKEDGLVN") == v2 &&
-                        im_text(*links, "LINKEDGLIS") == i2) {
+                    if (im_text(*links, names::tables_accounts::LINK::field::LINKEDGLSR()) == b &&
+                        im_text(*links, names::tables_accounts::LINK::field::LINKEDGLVN()) == v2 &&
+                        im_text(*links, names::tables_accounts::LINK::field::LINKEDGLIS()) == i2) {
                         found = true;
                         break;
                     }

@@ -92,6 +92,25 @@ TEST_F(CompanyImport, NamedListsAndNarrationsSkipWhatIsHereInAnyCase) {
     EXPECT_EQ(rows_of("AREA", {"ARNAME"}), "DELHI;Agra");
 }
 
+TEST_F(CompanyImport, ANamedListGivenAsTextIsImportedOnlyUnderAPlainName) {
+    current_rows("AREA", {{{"ARNAME", Value("DELHI")}}});
+    source_rows("AREA", {{{"ARNAME", Value("Agra")}}});
+    // A table named by text is taken as the symbol would be ...
+    EXPECT_TRUE(accounts::transfer::import_named_rows(req, Value("area"), Value("AR_NM"), Value("ARNAME")));
+    EXPECT_EQ(rows_of("AREA", {"ARNAME"}), "DELHI;Agra");
+    EXPECT_TRUE(boxes().empty());
+
+    // ... but a text that is no plain name opens nothing and says so.
+    source_rows("AREA", {{{"ARNAME", Value("Bhopal")}}});
+    for (const char* hostile : {"AREA;QUIT", "AREA()", " AREA", ""}) {
+        SCOPED_TRACE(hostile);
+        EXPECT_TRUE(accounts::transfer::import_named_rows(req, Value(hostile), Value("AR_NM"), Value("ARNAME")));
+        EXPECT_EQ(boxes(), (std::vector<std::string>{"Error: The tables of the source or the current company could "
+                                                     "not be opened: nothing was imported."}));
+    }
+    EXPECT_EQ(rows_of("AREA", {"ARNAME"}), "DELHI;Agra");
+}
+
 TEST_F(CompanyImport, OpeningBalancesAreLastYearsClosingOfBalanceSheetAccounts) {
     current_rows("SCHEDULE", {schedule(1, "SUNDRY DEBTORS", "B", 0), schedule(5, "EXPENSES", "P", 0)});
     current_rows("ACCOUNT", {account_row("A1", "Anand Medicals", 1, -200), account_row("RENT", "Rent", 5, -300),
