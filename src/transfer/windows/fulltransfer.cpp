@@ -8,6 +8,7 @@
 #include "names/tables_windows/cls.h"
 #include "names/trade/msg.h"
 #include "names/transfer_windows/TRANSFERFILESVRQ.h"
+#include "names/transfer_windows/control.h"
 #include "names/transfer_windows/var.h"
 #include "names/ui_controls/cls.h"
 #include "names/ui_dialogs/cls.h"
@@ -62,15 +63,16 @@ Value TRANSFERFILESVRQ::SHOW(rt::Args a) {
         {{.row = 1,
           .caption = "Enter Month/Year for Data Transfer",
           .caption_width = 23,
-          .field = "MTRANDATE",
+          .field = names::transfer_windows::TRANSFERFILESVRQ::MTRANDATE(),
           .field_width = 8,
           .value = MTRANDATE,
           .kind = ParamKind::Edit,
-          .actual = rt::is_class(names::tables_windows::cls::TBEXPIRYSLE()) ? "TBEXPIRYSLE" : "TBDATESLE"},
+          .actual = rt::is_class(names::tables_windows::cls::TBEXPIRYSLE()) ? names::tables_windows::cls::TBEXPIRYSLE()
+                                                                            : names::ui_controls::cls::TBDATESLE()},
          {.row = 2,
           .caption = "Export To",
           .caption_width = 15,
-          .field = "DRIVEL",
+          .field = names::transfer_windows::TRANSFERFILESVRQ::DRIVEL(),
           .field_width = 10,
           .value = Value(DRIVEL),
           .spec = DBFSERVER::spec("CHARACTER6"),
@@ -79,7 +81,7 @@ Value TRANSFERFILESVRQ::SHOW(rt::Args a) {
          {.row = 3,
           .caption = "Specify Path",
           .caption_width = 15,
-          .field = "PATH",
+          .field = names::transfer_windows::TRANSFERFILESVRQ::PATH(),
           .field_width = 30,
           .value = Value(PATH),
           .spec = DBFSERVER::spec("CHARACTER40"),
@@ -90,7 +92,7 @@ Value TRANSFERFILESVRQ::SHOW(rt::Args a) {
           .col = 1,
           .caption = "",
           .caption_width = 1,
-          .field = "EMPTYLINE",
+          .field = names::transfer_windows::control::EMPTYLINE(),
           .field_width = 1,
           .kind = ParamKind::Text}});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),

@@ -61,7 +61,7 @@ core::ParamRow hw_path_row(double row, const std::string& path) {
     return {.row = row,
             .caption = "Specify Path",
             .caption_width = 15,
-            .field = "PATH",
+            .field = ::names::transfer_windows::HESTRELEXPORTTXTMASTER::PATH(),
             .field_width = 30,
             .value = Value(path),
             .spec = DBFSERVER::spec("CHARACTER40"),

@@ -6,6 +6,7 @@
 #include "core/paramrows.h"
 #include "names/transfer/cls.h"
 #include "names/transfer_windows/VRQMRPPTREXPORTSEP.h"
+#include "names/transfer_windows/control.h"
 #include "names/ui_core/control.h"
 #include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
 #include "names/util/msg.h"
@@ -42,7 +43,7 @@ core::ParamRow mrpptr_empty_line(double row) {
             .col = 1,
             .caption = "",
             .caption_width = 1,
-            .field = "EMPTYLINE",
+            .field = ::names::transfer_windows::control::EMPTYLINE(),
             .field_width = 1,
             .kind = core::ParamKind::Text};
 }
@@ -76,7 +77,7 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
     core::add_param_rows(self, {{.row = 1.7,
                                  .caption = "From:",
                                  .caption_width = 5,
-                                 .field = "DATEFROM",
+                                 .field = ::names::transfer_windows::VRQMRPPTREXPORTSEP::DATEFROM(),
                                  .field_width = 15,
                                  .value = DATEFROM,
                                  .spec = DBFSERVER::spec("DATEFS"),
@@ -87,7 +88,7 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
                                  .col = 24,
                                  .caption = "UpTo:",
                                  .caption_width = 5,
-                                 .field = "DATEUPTO",
+                                 .field = ::names::transfer_windows::VRQMRPPTREXPORTSEP::DATEUPTO(),
                                  .field_width = 15,
                                  .value = DATEUPTO,
                                  .spec = DBFSERVER::spec("DATEFS"),
@@ -98,7 +99,7 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
                                  .col = 1,
                                  .caption = "Enter Date Range",
                                  .caption_width = 28,
-                                 .field = "MDATERANGE",
+                                 .field = ::names::transfer_windows::control::MDATERANGE(),
                                  .field_width = 17,
                                  .kind = ParamKind::GroupBox,
                                  .extra_lines = 1.1,

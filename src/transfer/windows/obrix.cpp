@@ -6,6 +6,7 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "names/transfer_windows/OBRIXEXPORTTXTSALESSEP.h"
+#include "names/transfer_windows/control.h"
 #include "names/ui_controls/cls.h"
 #include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
 #include "names/ui_lookups/field.h"
@@ -115,34 +116,34 @@ void OBRIXEXPORTTXTSALESSEP::add_entry_rows(bool with_help) {
         core::add_param_rows(self, {{.row = 3,
                                      .caption = "Group List...",
                                      .caption_width = 15,
-                                     .field = "PBGROUPLIST",
+                                     .field = ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(),
                                      .kind = ParamKind::PushButton},
                                     {.row = 4,
                                      .caption = "Send Through Ombrel",
                                      .caption_width = 15,
-                                     .field = "LSENDOMBREL",
+                                     .field = ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::LSENDOMBREL(),
                                      .field_width = 1,
                                      .value = Value(LSENDOMBREL),
                                      .spec = DBFSERVER::spec("LOGICALFS"),
                                      .kind = ParamKind::CheckBox,
                                      .help = with_help ? Value("Report Parameters, Send Ombrel") : Value()}});
-    core::add_param_rows(
-        self,
-        {{.row = 5,
-          .caption = "Specify Path",
-          .caption_width = 15,
-          .field = "PATH",
-          .field_width = 30,
-          .value = Value(PATH),
-          .spec = DBFSERVER::spec("CHARACTER40"),
-          .kind = ParamKind::Edit,
-          .extra = Value(false),
-          .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr}});
+    core::add_param_rows(self, {{.row = 5,
+                                 .caption = "Specify Path",
+                                 .caption_width = 15,
+                                 .field = ::names::transfer_windows::OBRIXEXPORTTXTSALESSEP::PATH(),
+                                 .field_width = 30,
+                                 .value = Value(PATH),
+                                 .spec = DBFSERVER::spec("CHARACTER40"),
+                                 .kind = ParamKind::Edit,
+                                 .extra = Value(false),
+                                 .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE())
+                                               ? ::names::ui_controls::cls::TBFOLDERDIALOGSLE()
+                                               : core::ParamName()}});
     if (LRURAL)
         core::add_param_rows(self, {{.row = 6,
                                      .caption = "Exporting Invoices, Item wise Detail",
                                      .caption_width = 30,
-                                     .field = "MCAPTION",
+                                     .field = ::names::transfer_windows::control::MCAPTION(),
                                      .kind = ParamKind::Text,
                                      .help = with_help ? Value("Report PARAMETERS, Casption") : Value()}});
 }

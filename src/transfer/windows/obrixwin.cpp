@@ -124,7 +124,7 @@ Value VIEWOBRIXRURALFILESSEP::SHOW(rt::Args) {
         {{.row = 1,
           .caption = "Specify Path",
           .caption_width = 15,
-          .field = "PATH",
+          .field = names::transfer_windows::VIEWOBRIXRURALFILESSEP::PATH(),
           .field_width = 30,
           .value = Value(PATH),
           .spec = DBFSERVER::spec("CHARACTER80"),

@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.h"
 #include "names/transfer_windows/control.h"
+#include "names/ui_controls/cls.h"
 #include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
 #include "names/ui_lookups/upper.h"
 #include "platform/runtime/date.h"
@@ -41,7 +42,7 @@ std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value
                            .spec = DBFSERVER::spec("VALIDREPORTDATE"),
                            .kind = ParamKind::Edit,
                            .position = layout.numbered ? 1 : 0,
-                           .actual = "TBDATESLE",
+                           .actual = names::ui_controls::cls::TBDATESLE(),
                            .help = help},
             core::ParamRow{.row = 1.7,
                            .col = layout.upto_col,
@@ -53,7 +54,7 @@ std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value
                            .spec = DBFSERVER::spec("VALIDREPORTDATE"),
                            .kind = ParamKind::Edit,
                            .position = layout.numbered ? 2 : 0,
-                           .actual = "TBDATESLE",
+                           .actual = names::ui_controls::cls::TBDATESLE(),
                            .help = help},
             core::ParamRow{.row = layout.group_row,
                            .col = layout.group_col,

@@ -6,6 +6,8 @@
 #include "names/core/msg.h"
 #include "names/tables_windows/cls.h"
 #include "names/trade/msg.h"
+#include "names/transfer_windows/TRANSFERFILESSEP.h"
+#include "names/transfer_windows/control.h"
 #include "names/transfer_windows/upper.h"
 #include "names/transfer_windows/var.h"
 #include "names/ui_controls/cls.h"
@@ -131,16 +133,18 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
         {{.row = 1,
           .caption = "Enter Month/Year for Data Transfer",
           .caption_width = 24,
-          .field = "MTRANDATE",
+          .field = names::transfer_windows::TRANSFERFILESSEP::MTRANDATE(),
           .field_width = 8,
           .value = MTRANDATE,
           .spec = transfer::month_spec("CHARACTER7"),
           .kind = ParamKind::Edit,
-          .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE()) ? "TBEXPIRYSLE" : "TBDATESLE"},
+          .actual = rt::is_class(::names::tables_windows::cls::TBEXPIRYSLE())
+                        ? names::tables_windows::cls::TBEXPIRYSLE()
+                        : names::ui_controls::cls::TBDATESLE()},
          {.row = 2,
           .caption = "Export To",
           .caption_width = 24,
-          .field = "DRIVEL",
+          .field = names::transfer_windows::TRANSFERFILESSEP::DRIVEL(),
           .field_width = 10,
           .value = DRIVEL,
           .kind = ParamKind::ComboBox,
@@ -148,7 +152,7 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
          {.row = 3,
           .caption = "Specify Path",
           .caption_width = 24,
-          .field = "PATH",
+          .field = names::transfer_windows::TRANSFERFILESSEP::PATH(),
           .field_width = 30,
           .value = PATH,
           .spec = DBFSERVER::spec("CHARACTER40"),
@@ -159,7 +163,7 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
           .col = 1,
           .caption = "",
           .caption_width = 1,
-          .field = "EMPTYLINE",
+          .field = names::transfer_windows::control::EMPTYLINE(),
           .field_width = 1,
           .kind = ParamKind::Text}});
     const char* caption = rt::is_true(LSALEFLAG) ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ";
