@@ -21,5 +21,7 @@ inline const rt::Symbol& MVTRVTYPEN() { return "MVTRVTYPEN"_sym; }
 inline const rt::Symbol& MNMONTH() { return "MNMONTH"_sym; }
 inline const rt::Symbol& MINVNO() { return "MINVNO"_sym; }
 inline const rt::Symbol& ZZDATEFROM() { return "ZZDATEFROM"_sym; }
+inline const rt::Symbol& ZZDATEUPTO() { return "ZZDATEUPTO"_sym; }
+inline const rt::Symbol& ZZDATERANGE() { return "ZZDATERANGE"_sym; }
 
 }  // namespace names::accounts_windows::control

@@ -5,6 +5,7 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/accounts_windows/POSTINGRANGEWINDOW.h"
 #include "names/admin/setting.h"
 #include "names/core/msg.h"
 #include "names/trade/msg.h"
@@ -70,7 +71,7 @@ rt::Array POSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value&
                                   .col = 2,
                                   .caption = "&Series...",
                                   .caption_width = 11,
-                                  .field = "PBSERIES",
+                                  .field = names::accounts_windows::POSTINGRANGEWINDOW::PBSERIES(),
                                   .kind = core::ParamKind::PushButton,
                                   .help = ", Series"}});
     const Value at = position.is_nil() ? gui::make_point({0, 428}) : position;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "names/accounts/setting.h"
 #include "names/core/msg.h"
 #include "names/core/setting.h"
 #include "names/trade/msg.h"
@@ -24,7 +25,7 @@ Value show_year_range(YearRange r, rt::Object& self, const Value& owner, const c
                                      .col = 1,
                                      .caption = "Date From ",
                                      .caption_width = 10,
-                                     .field = "IDATE",
+                                     .field = names::accounts::setting::IDATE(),
                                      .field_width = 10,
                                      .value = r.from,
                                      .spec = spec},
@@ -32,7 +33,7 @@ Value show_year_range(YearRange r, rt::Object& self, const Value& owner, const c
                                      .col = 23,
                                      .caption = "UpTo      ",
                                      .caption_width = 5,
-                                     .field = "LDATE",
+                                     .field = names::trade::setting::LDATE(),
                                      .field_width = 10,
                                      .value = r.upto,
                                      .spec = spec}});

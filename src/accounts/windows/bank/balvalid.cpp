@@ -92,7 +92,7 @@ Value BAL_VALID::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = Value("Validate Current Balances in Accounts    "),
                                       .caption_width = 28,
-                                      .field = "UPDATEBAL",
+                                      .field = names::accounts_windows_bank::BAL_VALID::UPDATEBAL(),
                                       .field_width = 1,
                                       .value = Value(false),
                                       .spec = DBFSERVER::spec("LOGICALFS"),

@@ -18,7 +18,7 @@ Value PDCREPOST::SHOW(const Value& owner) {
                                                .col = 2,
                                                .caption = "          ",
                                                .caption_width = 30,
-                                               .field = "REPOST",
+                                               .field = names::accounts_windows::control::REPOST(),
                                                .field_width = 0,
                                                .kind = core::ParamKind::Text}});
 }

@@ -25,6 +25,8 @@
 #include "names/tables_accounts/VNTYPE.h"
 #include "names/trade/msg.h"
 #include "names/ui_dialogs/cls.h"
+#include "names/ui_framework/TBFORM.h"
+#include "names/ui_lookups/cls.h"
 #include "names/ui_lookups/field.h"
 #include "names/ui_window/cls.h"
 #include "names/util/setting.h"
@@ -108,7 +110,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Bank Deposit Date"),
                     .caption_width = 15,
-                    .field = "VPDCDATE",
+                    .field = names::accounts_windows_bank::PDCVOUCHER::VPDCDATE(),
                     .field_width = 10,
                     .value = date,
                     .spec = date_spec});
@@ -116,7 +118,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("PDC DATE"),
                     .caption_width = 15,
-                    .field = "PDCDATE",
+                    .field = names::accounts_windows_bank::PDCVOUCHER::PDCDATE(),
                     .field_width = 10,
                     .value = date,
                     .spec = date_spec});
@@ -124,7 +126,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Show All PDC"),
                     .caption_width = 10,
-                    .field = "SHOWALL",
+                    .field = names::accounts_windows_bank::PDCVOUCHER::SHOWALL(),
                     .field_width = 1,
                     .value = Value(SHOWALL),
                     .spec = core::make_field_spec("LOGICFS"),
@@ -133,61 +135,61 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 20,
                     .caption = Value("Select Cheques"),
                     .caption_width = 12,
-                    .field = "PDCLIST",
+                    .field = names::accounts_windows_bank::PDCVOUCHER::PDCLIST(),
                     .kind = core::ParamKind::PushButton});
     if (!deposit())
         rows.push_back({.row = 4,
                         .col = 2,
                         .caption = Value("(Press F2 Key On Chq. Amt. Col. For Edit Cheque Amt When Select Cheques)"),
                         .caption_width = 50,
-                        .field = "F2EDIT",
+                        .field = names::ui_framework::TBFORM::F2EDIT(),
                         .kind = core::ParamKind::Text});
     else
         rows.push_back({.row = 4,
                         .col = 2,
                         .caption = Value("Bank A/c"),
                         .caption_width = 15,
-                        .field = "BANKNAME",
+                        .field = names::accounts_windows_bank::PDCVOUCHER::BANKNAME(),
                         .field_width = 27,
                         .value = Value(BANKNAME),
                         .spec = core::make_field_spec("CHARACTER40"),
                         .kind = core::ParamKind::Edit,
-                        .actual = "EACCOUNTNAMESLE"});
+                        .actual = names::ui_lookups::cls::EACCOUNTNAMESLE()});
     rows.push_back({.row = 5,
                     .col = 2,
                     .caption = Value("Rebate A/c"),
                     .caption_width = 15,
-                    .field = "REBATEACNAME",
+                    .field = names::accounts_windows_bank::PDCVOUCHER::REBATEACNAME(),
                     .field_width = 27,
                     .value = Value(REBATEACNAME),
                     .spec = core::make_field_spec("CHARACTER40"),
                     .kind = core::ParamKind::Edit,
-                    .actual = "EACCOUNTNAMESLE"});
+                    .actual = names::ui_lookups::cls::EACCOUNTNAMESLE()});
     rows.push_back({.row = 6,
                     .col = 2,
                     .caption = Value("Interest A/c"),
                     .caption_width = 15,
-                    .field = "INTRACNAME",
+                    .field = names::accounts_windows_bank::PDCVOUCHER::INTRACNAME(),
                     .field_width = 27,
                     .value = Value(INTRACNAME),
                     .spec = core::make_field_spec("CHARACTER40"),
                     .kind = core::ParamKind::Edit,
-                    .actual = "EACCOUNTNAMESLE"});
+                    .actual = names::ui_lookups::cls::EACCOUNTNAMESLE()});
     rows.push_back({.row = 7,
                     .col = 2,
                     .caption = Value("Voucher Type"),
                     .caption_width = 15,
-                    .field = "VTSERIES",
+                    .field = names::admin::field::VTSERIES(),
                     .field_width = 6,
                     .value = Value(VTSERIES),
                     .spec = core::make_field_spec("CHARACTER20"),
                     .kind = core::ParamKind::Edit,
-                    .actual = "EVNTYPECODESLE"});
+                    .actual = names::ui_lookups::cls::EVNTYPECODESLE()});
     rows.push_back({.row = 7,
                     .col = 25,
                     .caption = Value("-"),
                     .caption_width = 1,
-                    .field = "VHNO",
+                    .field = names::accounts_windows_bank::PDCVOUCHER::VHNO(),
                     .field_width = 7,
                     .value = Value(VHNO),
                     .spec = core::make_field_spec("NUMERIC6"),
@@ -196,7 +198,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 35,
                     .caption = Value("Print Report"),
                     .caption_width = 7,
-                    .field = "PRINTPDC",
+                    .field = names::accounts_windows_bank::PDCVOUCHER::PRINTPDC(),
                     .field_width = 1,
                     .value = Value(PRINTPDC),
                     .spec = core::make_field_spec("LOGICFS"),
@@ -206,7 +208,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                         .col = 2,
                         .caption = Value("Modify PDC"),
                         .caption_width = 10,
-                        .field = "LMODIFY",
+                        .field = names::accounts_windows_bank::PDCVOUCHER::LMODIFY(),
                         .field_width = 1,
                         .value = Value(LMODIFY),
                         .spec = core::make_field_spec("LOGICFS"),

@@ -8,6 +8,7 @@
 #include "names/accounts/var.h"
 #include "names/accounts_daybooks/ACJBOOKREPORT.h"
 #include "names/accounts_windows_bank/cls.h"
+#include "names/accounts_windows_bank/control.h"
 #include "names/admin/field.h"
 #include "names/reports/TBWINREPORT.h"
 #include "names/reports/msg.h"
@@ -45,7 +46,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                         .col = 2,
                         .caption = Value("A/c Name :"),
                         .caption_width = 8,
-                        .field = "MACISNO",
+                        .field = names::accounts::control::MACISNO(),
                         .field_width = 10,
                         .value = Value(CACCOUNT),
                         .spec = core::make_field_spec("CHARACTER7"),
@@ -56,7 +57,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                         .col = 22,
                         .caption = Value("-"),
                         .caption_width = 1,
-                        .field = "MACNAME",
+                        .field = names::accounts_daybooks::ACJBOOKREPORT::MACNAME(),
                         .field_width = 25,
                         .value = Value(""),
                         .spec = core::make_field_spec("CHARACTER40"),
@@ -68,7 +69,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                     .col = 2,
                     .caption = Value("Bank Reconciliation"),
                     .caption_width = 16,
-                    .field = "MSUMMARYBANK",
+                    .field = names::accounts_windows_bank::control::MSUMMARYBANK(),
                     .field_width = 2,
                     .value = Value(true),
                     .spec = core::make_field_spec("LOGICFS"),
@@ -78,7 +79,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                     .col = 18,
                     .caption = Value("Bank Statement"),
                     .caption_width = 14,
-                    .field = "MDETAILED",
+                    .field = names::accounts_windows_bank::control::MDETAILED(),
                     .field_width = 2,
                     .value = Value(false),
                     .spec = core::make_field_spec("LOGICFS"),
@@ -88,7 +89,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
                     .col = 2,
                     .caption = Value("Select Type"),
                     .caption_width = 10,
-                    .field = "MSELECT",
+                    .field = names::accounts::control::MSELECT(),
                     .field_width = 22,
                     .value = Value(NREPTYPE),
                     .spec = core::make_field_spec("NUMERIC1"),

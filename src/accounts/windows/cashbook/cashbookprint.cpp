@@ -10,7 +10,7 @@ std::vector<core::ParamRow> CASHBOOKPRINT::request_rows() {
              .col = 2,
              .caption = Value("Each Date on seperate Page "),
              .caption_width = 20,
-             .field = "PGSKIP",
+             .field = names::accounts_cashbook::CASHBOOKREPORT::PGSKIP(),
              .field_width = 1,
              .value = Value(PGSKIP),
              .spec = core::make_field_spec("LOGICFS"),

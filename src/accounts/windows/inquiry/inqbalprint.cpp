@@ -3,6 +3,8 @@
 #include "accounts/inquiry/balanceprint.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "names/accounts_windows_inquiry/INQBALPRINT.h"
+#include "names/accounts_windows_inquiry/upper.h"
 #include "names/ui_dialogs/PARAMETERDATAWINDOW.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -18,7 +20,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Balances"),
                                  .caption_width = 10,
-                                 .field = "BAL",
+                                 .field = ::names::accounts_windows_inquiry::INQBALPRINT::BAL(),
                                  .field_width = 1,
                                  .value = Value(true),
                                  .spec = core::make_field_spec("LOGICFS"),
@@ -27,7 +29,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .col = 15,
                                  .caption = Value("Statement"),
                                  .caption_width = 10,
-                                 .field = "STMNT",
+                                 .field = ::names::accounts_windows_inquiry::INQBALPRINT::STMNT(),
                                  .field_width = 1,
                                  .value = Value(false),
                                  .spec = core::make_field_spec("LOGICFS"),
@@ -36,7 +38,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .col = 28,
                                  .caption = Value("Ledger"),
                                  .caption_width = 8,
-                                 .field = "LEDGER",
+                                 .field = ::names::accounts_windows_inquiry::upper::LEDGER(),
                                  .field_width = 1,
                                  .value = Value(false),
                                  .spec = core::make_field_spec("LOGICFS"),
@@ -45,7 +47,7 @@ Value INQBALPRINT::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value(" "),
                                  .caption_width = 1,
-                                 .field = "REPTYPE",
+                                 .field = ::names::accounts_windows_inquiry::INQBALPRINT::REPTYPE(),
                                  .field_width = 35,
                                  .value = Value("B"),
                                  .spec = core::make_field_spec("CHARACTER1"),

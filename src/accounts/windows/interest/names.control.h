@@ -7,5 +7,7 @@
 namespace names::accounts_windows_interest::control {
 
 inline const rt::Symbol& PGWIDTH() { return "PGWIDTH"_sym; }
+inline const rt::Symbol& MCOL1() { return "MCOL1"_sym; }
+inline const rt::Symbol& MCOL2() { return "MCOL2"_sym; }
 
 }  // namespace names::accounts_windows_interest::control

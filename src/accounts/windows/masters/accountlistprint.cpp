@@ -3,6 +3,7 @@
 #include "core/dbfserver.h"
 #include "names/accounts_masters/ACLISTREPORT.h"
 #include "names/accounts_windows_masters/control.h"
+#include "names/core/var.h"
 #include "names/platform_gui/msg.h"
 #include "names/reports/msg.h"
 #include "names/reports/var.h"
@@ -22,7 +23,7 @@ std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
              .col = 2,
              .caption = "Name Wise",
              .caption_width = 10,
-             .field = "MNAME",
+             .field = names::core::var::MNAME(),
              .field_width = 1,
              .value = Value(true),
              .spec = logic,
@@ -31,7 +32,7 @@ std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
              .col = 14,
              .caption = "Code Wise",
              .caption_width = 10,
-             .field = "MCODE",
+             .field = names::accounts_windows_masters::control::MCODE(),
              .field_width = 1,
              .value = Value(false),
              .spec = logic,
@@ -40,7 +41,7 @@ std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
              .col = 26,
              .caption = "Scheduled",
              .caption_width = 10,
-             .field = "MSCHEDULED",
+             .field = names::accounts_windows_masters::control::MSCHEDULED(),
              .field_width = 1,
              .value = Value(false),
              .spec = logic,
@@ -49,7 +50,7 @@ std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
              .col = 1,
              .caption = "         ",
              .caption_width = 1,
-             .field = "SCNO",
+             .field = names::accounts_windows_masters::control::SCNO(),
              .field_width = 38,
              .value = Value(1),
              .spec = DBFSERVER::spec("NUMERIC1"),
@@ -60,7 +61,7 @@ std::vector<core::ParamRow> ACLISTPRINT::request_rows() {
              .col = 2,
              .caption = "Schedule Name",
              .caption_width = 12,
-             .field = "MSCNAME",
+             .field = names::accounts_masters::ACLISTREPORT::MSCNAME(),
              .field_width = 25,
              .value = Value(std::string(40, ' ')),
              .spec = DBFSERVER::spec("CHARACTER40"),

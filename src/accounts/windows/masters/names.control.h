@@ -7,5 +7,7 @@
 namespace names::accounts_windows_masters::control {
 
 inline const rt::Symbol& SCNO() { return "SCNO"_sym; }
+inline const rt::Symbol& MCODE() { return "MCODE"_sym; }
+inline const rt::Symbol& MSCHEDULED() { return "MSCHEDULED"_sym; }
 
 }  // namespace names::accounts_windows_masters::control

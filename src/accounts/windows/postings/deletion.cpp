@@ -7,6 +7,7 @@
 #include "core/ui.h"
 #include "names/accounts_windows_postings/DELETEPOSTING.h"
 #include "names/admin/setting.h"
+#include "names/core/control.h"
 #include "names/core/msg.h"
 #include "names/core/setting.h"
 #include "names/trade/msg.h"
@@ -33,14 +34,14 @@ Value DELETEPOSTING::SHOW() {
                                       .col = 2,
                                       .caption = "Date From :",
                                       .caption_width = 8,
-                                      .field = "MDATEFROM",
+                                      .field = names::core::control::MDATEFROM(),
                                       .field_width = 10,
                                       .value = today},
                                      {.row = 1,
                                       .col = 23,
                                       .caption = "UpTo :",
                                       .caption_width = 5,
-                                      .field = "MDATEUPTO",
+                                      .field = names::core::control::MDATEUPTO(),
                                       .field_width = 10,
                                       .value = today}});
     const rt::Array kinds{
@@ -51,7 +52,7 @@ Value DELETEPOSTING::SHOW() {
                                       .col = 2,
                                       .caption = "Series :",
                                       .caption_width = 8,
-                                      .field = "MSR",
+                                      .field = names::accounts_windows_postings::DELETEPOSTING::MSR(),
                                       .field_width = 20,
                                       .value = Value(MSR),
                                       .kind = core::ParamKind::ComboBox,

@@ -35,9 +35,12 @@ Value CRDRREPOSTING::SHOW(const Value& letter) {
     LDATE = util::setting_of(GOGLOBALCONST, names::core::setting::ENDFY(), IDATE);
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     accounts_windows::add_period_rows(OPARAMWIN, IDATE, LDATE);
-    core::add_param_rows(
-        OPARAMWIN,
-        {{.row = 3, .col = 2, .caption = " ", .caption_width = 30, .field = "REPOST", .kind = core::ParamKind::Text}});
+    core::add_param_rows(OPARAMWIN, {{.row = 3,
+                                      .col = 2,
+                                      .caption = " ",
+                                      .caption_width = 30,
+                                      .field = names::accounts_windows::control::REPOST(),
+                                      .kind = core::ParamKind::Text}});
     const std::string name = MSR == "o" ? "Cr/Dr Note" : MSR == "m" ? "Replacement Note" : "Return";
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Repost " + name), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());

@@ -1,7 +1,11 @@
 #include "accounts/windows/postings/periodrows.h"
 
 #include "core/paramrows.h"
+#include "names/accounts/setting.h"
+#include "names/accounts_windows_postings/CRDRREPOSTING.h"
+#include "names/accounts_windows_postings/PIPOST.h"
 #include "names/admin/setting.h"
+#include "names/trade/setting.h"
 #include "tables/kit/settings.h"
 
 using rt::Value;
@@ -13,14 +17,14 @@ void add_period_rows(const Value& window, const Value& from, const Value& upto, 
                                    .col = 2,
                                    .caption = "Date From ",
                                    .caption_width = 10,
-                                   .field = "IDATE",
+                                   .field = names::accounts::setting::IDATE(),
                                    .field_width = 10,
                                    .value = from},
                                   {.row = 1,
                                    .col = upto_column,
                                    .caption = "UpTo      ",
                                    .caption_width = 5,
-                                   .field = "LDATE",
+                                   .field = names::trade::setting::LDATE(),
                                    .field_width = 10,
                                    .value = upto}});
     if (tables::sys_flag(names::admin::setting::MULTISERIES()))
@@ -28,7 +32,7 @@ void add_period_rows(const Value& window, const Value& from, const Value& upto, 
                                        .col = 2,
                                        .caption = "&Series...",
                                        .caption_width = 11,
-                                       .field = "PBSERIES",
+                                       .field = names::accounts_windows_postings::CRDRREPOSTING::PBSERIES(),
                                        .kind = core::ParamKind::PushButton}});
 }
 
@@ -37,21 +41,21 @@ void add_invoice_range_rows(const Value& window, const Value& series, const Valu
                                    .col = 2,
                                    .caption = "Inv.Sr.:",
                                    .caption_width = 7,
-                                   .field = "MINVSSR",
+                                   .field = names::accounts_windows_postings::PIPOST::MINVSSR(),
                                    .field_width = 5,
                                    .value = series},
                                   {.row = 2,
                                    .col = 2,
                                    .caption = "From :",
                                    .caption_width = 7,
-                                   .field = "MFINV",
+                                   .field = names::accounts_windows_postings::PIPOST::MFINV(),
                                    .field_width = 8,
                                    .value = first},
                                   {.row = 2,
                                    .col = 20,
                                    .caption = "To :",
                                    .caption_width = 5,
-                                   .field = "MLINV",
+                                   .field = names::accounts_windows_postings::PIPOST::MLINV(),
                                    .field_width = 8,
                                    .value = last}});
 }

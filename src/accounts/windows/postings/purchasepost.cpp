@@ -5,6 +5,7 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/accounts_windows_postings/PIPOST.h"
 #include "names/core/msg.h"
 #include "names/tables_exchange/EXPIHDR.h"
 #include "names/tables_second_edition_sales/cls.h"
@@ -37,7 +38,7 @@ Value PIPOST::SHOW(const Value& owner) {
                                       .col = 2,
                                       .caption = "Recalculate Tax And Post",
                                       .caption_width = 35,
-                                      .field = "LRECALC",
+                                      .field = names::accounts_windows_postings::PIPOST::LRECALC(),
                                       .value = Value(LRECALC),
                                       .kind = core::ParamKind::CheckBox}});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Repost Purchase in A/c"), Value(), Value(this)});

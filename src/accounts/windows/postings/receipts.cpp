@@ -4,6 +4,7 @@
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/accounts_windows_postings/REPOSTINACC.h"
 #include "names/core/msg.h"
 #include "names/tables_second_edition_sales/C_RCDTL.h"
 #include "names/tables_second_edition_sales/cls.h"
@@ -25,14 +26,14 @@ Value REPOSTINACC::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = "From :",
                                       .caption_width = 7,
-                                      .field = "MFINV",
+                                      .field = names::accounts_windows_postings::REPOSTINACC::MFINV(),
                                       .field_width = 5,
                                       .value = Value(MFINV)},
                                      {.row = 1,
                                       .col = 16,
                                       .caption = "To :",
                                       .caption_width = 5,
-                                      .field = "MLINV",
+                                      .field = names::accounts_windows_postings::REPOSTINACC::MLINV(),
                                       .field_width = 5,
                                       .value = Value(MLINV)}});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value(MTITLE), Value(), Value(this)});

@@ -71,7 +71,7 @@ std::vector<core::ParamRow> FORMTDS16A::request_rows() {
              .col = 2,
              .caption = Value("Schedule"),
              .caption_width = 8,
-             .field = "MSCNAME",
+             .field = ::names::accounts_windows_tds::FORMTDS16A::MSCNAME(),
              .field_width = 30,
              .value = Value(MSCNAME),
              .spec = core::make_field_spec("CHARACTER40"),
@@ -82,7 +82,7 @@ std::vector<core::ParamRow> FORMTDS16A::request_rows() {
              .col = 2,
              .caption = Value("&Account List..."),
              .caption_width = 13,
-             .field = "PBACLIST",
+             .field = ::names::accounts_windows_tds::FORMTDS16A::PBACLIST(),
              .field_width = 0,
              .kind = core::ParamKind::PushButton,
              .help = Value("Report Parameters, Customer List")}};

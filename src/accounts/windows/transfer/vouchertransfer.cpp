@@ -2,6 +2,7 @@
 
 #include "core/paramrows.h"
 #include "core/ui.h"
+#include "names/accounts/setting.h"
 #include "names/accounts_windows_transfer/FASTIMPORT.h"
 #include "names/accounts_windows_transfer/cls.h"
 #include "names/admin/upper.h"
@@ -71,7 +72,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
                    .col = 2,
                    .caption = Value("Series :"),
                    .caption_width = 7,
-                   .field = "MVTSERIES",
+                   .field = names::accounts_windows_transfer::FASTIMPORT::MVTSERIES(),
                    .field_width = 25,
                    .value = MVTSERIES,
                    .kind = core::ParamKind::ComboBox},
@@ -79,21 +80,22 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
                    .col = 2,
                    .caption = Value("From:"),
                    .caption_width = 7,
-                   .field = "IDATE",
+                   .field = names::accounts::setting::IDATE(),
                    .field_width = 9,
                    .value = IDATE},
                   {.row = 2,
                    .col = 20,
                    .caption = Value("UpTo:"),
                    .caption_width = 6,
-                   .field = "LDATE",
+                   .field = names::trade::setting::LDATE(),
                    .field_width = 9,
                    .value = LDATE},
                   {.row = 3,
                    .col = 2,
                    .caption = Value(import ? "Include Already Imported Vouchers" : "Include Already Exported Vouchers"),
                    .caption_width = 25,
-                   .field = import ? "MIMPORTED" : "MEXPORTED",
+                   .field = import ? names::accounts_windows_transfer::FASTIMPORT::MIMPORTED()
+                                   : names::accounts_windows_transfer::FASTIMPORT::MEXPORTED(),
                    .field_width = 1,
                    .value = Value(false),
                    .kind = core::ParamKind::CheckBox},
@@ -101,7 +103,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
                    .col = 2,
                    .caption = Value("Export Path"),
                    .caption_width = 12,
-                   .field = "MFILENAME",
+                   .field = names::accounts_windows_transfer::FASTIMPORT::MFILENAME(),
                    .field_width = 35,
                    .value = Value(rt::padr(rt::string_or_empty(MFILENAME), 50)),
                    .kind = core::ParamKind::Edit,
@@ -110,7 +112,7 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
                    .col = 2,
                    .caption = Value(" "),
                    .caption_width = 35,
-                   .field = "CCAPTION",
+                   .field = names::accounts_windows_transfer::FASTIMPORT::CCAPTION(),
                    .field_width = 35,
                    .value = Value(""),
                    .kind = core::ParamKind::Text}},

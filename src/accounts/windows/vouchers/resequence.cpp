@@ -13,6 +13,7 @@
 #include "names/reports/var.h"
 #include "names/trade/msg.h"
 #include "names/ui_dialogs/cls.h"
+#include "names/ui_lookups/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/ui.h"
@@ -29,12 +30,13 @@ Value RESEQUENCEVOUCHERNO::SHOW(const Value& owner) {
                                       .col = 2,
                                       .caption = Value("Enter Voucher Series to Sequence Vouchers according date "),
                                       .caption_width = 40,
-                                      .field = "MSERIES",
+                                      .field = names::accounts_windows_vouchers::RESEQUENCEVOUCHERNO::MSERIES(),
                                       .field_width = 7,
                                       .value = MSERIES,
                                       .spec = Value(rt::create(names::core::cls::CHARACTER3())),
                                       .kind = core::ParamKind::Edit,
-                                      .actual = lookup ? core::ParamName("EVNTYPECODESLE") : core::ParamName()}});
+                                      .actual = lookup ? core::ParamName(names::ui_lookups::cls::EVNTYPECODESLE())
+                                                       : core::ParamName()}});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("ReSequence Voucher No."), Value(), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
