@@ -13,6 +13,7 @@
 #include "names/core/setting.h"
 #include "names/exchange_windows/APPCONSOLE.h"
 #include "names/exchange_windows/cls.h"
+#include "names/exchange_windows/control.h"
 #include "names/exchange_windows/field.h"
 #include "names/reports/TBWINREPORT.h"
 #include "names/reports/cls.h"
@@ -75,7 +76,7 @@ Value APPCONSOLE::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Generate Account Details"),
                                  .caption_width = 20,
-                                 .field = "GENACCOUNT",
+                                 .field = names::exchange_windows::APPCONSOLE::GENACCOUNT(),
                                  .field_width = 1,
                                  .value = Value(GENACCOUNT),
                                  .spec = core::make_field_spec("LOGICFS"),
@@ -85,7 +86,7 @@ Value APPCONSOLE::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Generate Tax Details"),
                                  .caption_width = 20,
-                                 .field = "GENTAX",
+                                 .field = names::exchange_windows::APPCONSOLE::GENTAX(),
                                  .field_width = 1,
                                  .value = Value(GENTAX),
                                  .spec = core::make_field_spec("LOGICFS"),
@@ -95,7 +96,7 @@ Value APPCONSOLE::SHOW(rt::Args a) {
                                  .col = 5,
                                  .caption = Value("Location List..."),
                                  .caption_width = 12,
-                                 .field = "PBLOCATIONLIST",
+                                 .field = names::exchange_windows::APPCONSOLE::PBLOCATIONLIST(),
                                  .field_width = 0,
                                  .kind = ParamKind::PushButton,
                                  .help = Value("Report Parameters, Location List")},
@@ -103,7 +104,7 @@ Value APPCONSOLE::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Press Ok To Create Files For Consolidation"),
                                  .caption_width = 35,
-                                 .field = "CONSOLIDATION",
+                                 .field = names::exchange_windows::control::CONSOLIDATION(),
                                  .field_width = 0,
                                  .kind = ParamKind::Text,
                                  .help = Value("Report Parameters")}});

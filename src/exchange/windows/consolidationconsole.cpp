@@ -9,6 +9,8 @@
 #include "names/core/control.h"
 #include "names/core/setting.h"
 #include "names/exchange_windows/VELMORACONSOLE.h"
+#include "names/exchange_windows/control.h"
+#include "names/ui_controls/cls.h"
 #include "names/ui_core/control.h"
 #include "names/util/setting.h"
 #include "platform/gui/messages.h"
@@ -76,28 +78,28 @@ Value VELMORACONSOLE::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Enter Date :"),
                                  .caption_width = 16,
-                                 .field = "MDATEFROM",
+                                 .field = names::core::control::MDATEFROM(),
                                  .field_width = 11,
                                  .value = MDATEFROM,
                                  .spec = core::make_field_spec("DATEFS"),
                                  .kind = ParamKind::Edit,
-                                 .actual = "TBDATESLE"},
+                                 .actual = names::ui_controls::cls::TBDATESLE()},
                                 {.row = 2,
                                  .col = 2,
                                  .caption = Value("Enter Date Upto :"),
                                  .caption_width = 16,
-                                 .field = "MDATEUPTO",
+                                 .field = names::core::control::MDATEUPTO(),
                                  .field_width = 11,
                                  .value = working_date(),
                                  .spec = core::make_field_spec("DATEFS"),
                                  .kind = ParamKind::Edit,
-                                 .actual = "TBDATESLE"}});
+                                 .actual = names::ui_controls::cls::TBDATESLE()}});
     if (!accounts_user())
         core::add_param_rows(self, {{.row = 4,
                                      .col = 2,
                                      .caption = Value("Collect Adjustment Data"),
                                      .caption_width = 20,
-                                     .field = "COLLECTADJ",
+                                     .field = names::exchange_windows::VELMORACONSOLE::COLLECTADJ(),
                                      .field_width = 1,
                                      .value = Value(COLLECTADJ),
                                      .spec = core::make_field_spec("LOGICFS"),
@@ -107,7 +109,7 @@ Value VELMORACONSOLE::SHOW(rt::Args a) {
                                  .col = 2,
                                  .caption = Value("Press Ok To Create Files For Consolidation"),
                                  .caption_width = 35,
-                                 .field = "CONSOLIDATION",
+                                 .field = names::exchange_windows::control::CONSOLIDATION(),
                                  .field_width = 0,
                                  .kind = ParamKind::Text,
                                  .help = Value("Report Parameters")}});

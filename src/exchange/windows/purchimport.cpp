@@ -155,27 +155,64 @@ std::string pi_text(const Value& v) {
 std::vector<core::ParamRow> pi_rows(const Value& date, const std::string& supplier, const std::string& series,
                                     const std::string* path, const std::string& number, const std::string& caption) {
     std::vector<core::ParamRow> rows;
-    rows.push_back({.row = 1, .col = 2, .caption = Value("Current Date:"), .caption_width = 12, .field = "MDATE",
-                    .field_width = 9, .value = date, .spec = DBFSERVER::spec("DATEFS"), .kind = core::ParamKind::Edit});
-    rows.push_back({.row = 2, .col = 2, .caption = Value("Supplier :"), .caption_width = 12, .field = "MPARTYCD",
-                    .field_width = 30, .value = Value(supplier), .spec = DBFSERVER::spec("CHARACTER7"),
+    rows.push_back({.row = 1,
+                    .col = 2,
+                    .caption = Value("Current Date:"),
+                    .caption_width = 12,
+                    .field = ::names::exchange_windows::CIMPORTPURCHASE::MDATE(),
+                    .field_width = 9,
+                    .value = date,
+                    .spec = DBFSERVER::spec("DATEFS"),
+                    .kind = core::ParamKind::Edit});
+    rows.push_back({.row = 2,
+                    .col = 2,
+                    .caption = Value("Supplier :"),
+                    .caption_width = 12,
+                    .field = ::names::exchange_windows::CIMPORTPURCHASE::MPARTYCD(),
+                    .field_width = 30,
+                    .value = Value(supplier),
+                    .spec = DBFSERVER::spec("CHARACTER7"),
                     .kind = core::ParamKind::ComboBox});
-    rows.push_back({.row = 3, .col = 2, .caption = Value("Series"), .caption_width = 12, .field = "MSR",
-                    .field_width = 5, .value = Value(series), .spec = DBFSERVER::spec("CHARACTER1"),
+    rows.push_back({.row = 3,
+                    .col = 2,
+                    .caption = Value("Series"),
+                    .caption_width = 12,
+                    .field = ::names::exchange_windows::CIMPORTPURCHASE::MSR(),
+                    .field_width = 5,
+                    .value = Value(series),
+                    .spec = DBFSERVER::spec("CHARACTER1"),
                     .kind = core::ParamKind::Edit});
     double last = 4;
     if (path) {
-        rows.push_back({.row = 4, .col = 2, .caption = Value("Import Path"), .caption_width = 12, .field = "MPATH",
-                        .field_width = 30, .value = Value(*path), .spec = DBFSERVER::spec("CHARACTER80"),
-                        .kind = core::ParamKind::Edit, .editor = core::ParamEditor::Folder});
+        rows.push_back({.row = 4,
+                        .col = 2,
+                        .caption = Value("Import Path"),
+                        .caption_width = 12,
+                        .field = ::names::exchange_windows::CIMPORTPURCHASE::MPATH(),
+                        .field_width = 30,
+                        .value = Value(*path),
+                        .spec = DBFSERVER::spec("CHARACTER80"),
+                        .kind = core::ParamKind::Edit,
+                        .editor = core::ParamEditor::Folder});
         last = 5;
     }
-    rows.push_back({.row = last, .col = 2, .caption = Value(" "), .caption_width = 1, .field = "MINVSEQNO",
-                    .field_width = 5, .value = Value(number), .spec = DBFSERVER::spec("NUMERIC5"),
+    rows.push_back({.row = last,
+                    .col = 2,
+                    .caption = Value(" "),
+                    .caption_width = 1,
+                    .field = ::names::exchange_windows::CIMPORTPURCHASE::MINVSEQNO(),
+                    .field_width = 5,
+                    .value = Value(number),
+                    .spec = DBFSERVER::spec("NUMERIC5"),
                     .kind = core::ParamKind::Edit});
     // The status text after the number, not over it.
-    rows.push_back({.row = last, .col = 10, .caption = Value(" "), .caption_width = 40, .field = "CCAPTION",
-                    .value = Value(caption), .kind = core::ParamKind::Text});
+    rows.push_back({.row = last,
+                    .col = 10,
+                    .caption = Value(" "),
+                    .caption_width = 40,
+                    .field = ::names::exchange_windows::CIMPORTPURCHASE::CCAPTION(),
+                    .value = Value(caption),
+                    .kind = core::ParamKind::Text});
     return rows;
 }
 

@@ -6,6 +6,8 @@
 #include "core/paramrows.h"
 #include "names/core/msg.h"
 #include "names/exchange_mailing/MAILLABELREPORT.h"
+#include "names/exchange_windows/control.h"
+#include "names/exchange_windows_mailing/CSPRINT.h"
 #include "names/platform_gui/msg.h"
 #include "names/reports/TBWINREPORT.h"
 #include "names/tables_kn_masters/NAME.h"
@@ -81,7 +83,7 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .col = 3,
                     .caption = Value("Label"),
                     .caption_width = 10,
-                    .field = "LLABEL",
+                    .field = names::exchange_windows::control::LLABEL(),
                     .field_width = 1,
                     .value = Value(OPT != "M"),
                     .spec = DBFSERVER::spec("LOGICFS"),
@@ -90,7 +92,7 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .col = 19,
                     .caption = Value("Mailing List"),
                     .caption_width = 10,
-                    .field = "LMAILLIST",
+                    .field = names::exchange_windows::control::LMAILLIST(),
                     .field_width = 1,
                     .value = Value(OPT == "M"),
                     .spec = DBFSERVER::spec("LOGICFS"),
@@ -99,7 +101,7 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .col = 2,
                     .caption = Value("Print       "),
                     .caption_width = 6,
-                    .field = "OPT",
+                    .field = names::exchange_mailing::MAILLABELREPORT::OPT(),
                     .field_width = 25,
                     .value = Value(OPT),
                     .spec = DBFSERVER::spec("CHARACTER1"),
@@ -112,7 +114,7 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .col = 2,
                     .caption = Value("Select Label Layout   "),
                     .caption_width = 18,
-                    .field = "LABTYPE",
+                    .field = names::exchange_mailing::MAILLABELREPORT::LABTYPE(),
                     .field_width = 20,
                     .value = Value(LABTYPE),
                     .spec = DBFSERVER::spec("NUMERIC2"),
@@ -128,7 +130,7 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                     .col = 2,
                     .caption = Value("Print Book Post       "),
                     .caption_width = 18,
-                    .field = "PRINTBKPOST",
+                    .field = names::exchange_mailing::MAILLABELREPORT::PRINTBKPOST(),
                     .field_width = 1,
                     .value = Value(PRINTBKPOST),
                     .spec = DBFSERVER::spec("LOGICFS"),
@@ -147,7 +149,7 @@ std::vector<core::ParamRow> CSQRYPRINT::request_rows() {
                         .col = 28,
                         .caption = Value(caption),
                         .caption_width = 10,
-                        .field = "FCHAR",
+                        .field = names::exchange_windows::control::FCHAR(),
                         .kind = ParamKind::Text});
     return rows;
 }
@@ -260,13 +262,13 @@ std::vector<core::ParamRow> CSPRINT::request_rows() {
              .col = 2,
              .caption = Value("Category List..."),
              .caption_width = 15,
-             .field = "PBCATEGORYLIST",
+             .field = names::exchange_windows_mailing::CSPRINT::PBCATEGORYLIST(),
              .kind = core::ParamKind::PushButton},
             {.row = 1,
              .col = 20,
              .caption = Value("Name List..."),
              .caption_width = 15,
-             .field = "PBCSLIST",
+             .field = names::exchange_windows_mailing::CSPRINT::PBCSLIST(),
              .kind = core::ParamKind::PushButton}};
 }
 

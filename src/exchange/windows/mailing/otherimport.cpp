@@ -65,7 +65,7 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
                                       .col = 2,
                                       .caption = Value("Specify Path"),
                                       .caption_width = 20,
-                                      .field = "PATH",
+                                      .field = names::exchange_windows_mailing::IMPORTDATAAC::PATH(),
                                       .field_width = 40,
                                       .value = Value(rt::padr(o.path, 40)),
                                       .spec = DBFSERVER::spec("CHARACTER40"),
@@ -75,18 +75,18 @@ Value show_window(rt::Object& target, OtherCompany o, const Value& owner, bool s
                                       .col = 2,
                                       .caption = Value("Company Name"),
                                       .caption_width = 20,
-                                      .field = "COMPANY",
+                                      .field = names::exchange_windows::upper::COMPANY(),
                                       .field_width = 50,
                                       .value = Value(rt::padr(o.company, 50)),
                                       .spec = DBFSERVER::spec("CHARACTER50"),
                                       .kind = core::ParamKind::Edit,
-                                      .actual = "ECOMPANYNAMESLE"}};
+                                      .actual = names::exchange_windows::upper::ECOMPANYNAMESLE()}};
     if (schedule)
         rows.push_back({.row = 3,
                         .col = 35,
                         .caption = Value("Schedule"),
                         .caption_width = 15,
-                        .field = "PBSCHEDULE",
+                        .field = names::exchange_windows_mailing::IMPORTDATAAC::PBSCHEDULE(),
                         .field_width = 10,
                         .kind = core::ParamKind::PushButton});
     core::add_param_rows(o.window, rows);

@@ -3,6 +3,8 @@
 #include "core/paramrows.h"
 #include "exchange/mailing/imports.h"
 #include "names/core/msg.h"
+#include "names/exchange_windows/control.h"
+#include "names/exchange_windows_mailing/PAIMPORTDATA.h"
 #include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -22,13 +24,13 @@ Value PAIMPORTDATA::SHOW(rt::Args a) {
                                       .col = 2,
                                       .caption = Value("Select Tables"),
                                       .caption_width = 25,
-                                      .field = "PBDBLIST",
+                                      .field = names::exchange_windows_mailing::PAIMPORTDATA::PBDBLIST(),
                                       .kind = core::ParamKind::PushButton},
                                      {.row = 2,
                                       .col = 2,
                                       .caption = Value(" "),
                                       .caption_width = 25,
-                                      .field = "FIXTEXT",
+                                      .field = names::exchange_windows::control::FIXTEXT(),
                                       .kind = core::ParamKind::Text}});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(), {Value("Import Data"), gui::make_point({0, 0}), Value(this)});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
