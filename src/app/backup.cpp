@@ -33,6 +33,7 @@
 #include "names/settings/setting.h"
 #include "names/tables/setting.h"
 #include "names/trade/msg.h"
+#include "names/transfer_windows/control.h"
 #include "names/ui_controls/cls.h"
 #include "names/ui_dialogs/cls.h"
 #include "names/util/setting.h"
@@ -281,7 +282,7 @@ Value BACKUPDATA::SHOW(rt::Args a) {
     if (ASKCOMPANY)
         add({.caption = "Company Name",
              .caption_width = 15,
-             .field = "MCOMPANY",
+             .field = names::app::BACKUPDATA::MCOMPANY(),
              .field_width = 50,
              .value = Value(MCOMPANY),
              .spec = DBFSERVER::spec("CHARACTER50"),
@@ -290,7 +291,7 @@ Value BACKUPDATA::SHOW(rt::Args a) {
     else
         add({.caption = "Company Name",
              .caption_width = 15,
-             .field = "MCOMPANYNAME",
+             .field = names::app::control::MCOMPANYNAME(),
              .field_width = 50,
              .value = Value(company_name),
              .spec = DBFSERVER::spec("CHARACTER50"),
@@ -299,14 +300,14 @@ Value BACKUPDATA::SHOW(rt::Args a) {
     if (BACKUP != 3 && LASKMNTH) {
         add({.caption = "Station",
              .caption_width = 15,
-             .field = "MSTATION",
+             .field = names::core::var::MSTATION(),
              .field_width = 22,
              .value = Value(MSTATION),
              .spec = DBFSERVER::spec("CHARACTER20"),
              .kind = ParamKind::Edit});
         add({.caption = "Backup Month",
              .caption_width = 15,
-             .field = "MMONTH",
+             .field = names::app::BACKUPDATA::MMONTH(),
              .field_width = 12,
              .value = Value(MMONTH),
              .spec = DBFSERVER::spec("DATEFS"),
@@ -316,7 +317,7 @@ Value BACKUPDATA::SHOW(rt::Args a) {
     if (BACKUP != 3) {
         add({.caption = "Drive Letter",
              .caption_width = 15,
-             .field = "DRIVEL",
+             .field = names::app::BACKUPDATA::DRIVEL(),
              .field_width = 5,
              .value = Value(DRIVEL),
              .spec = DBFSERVER::spec("CHARACTER1"),
@@ -324,7 +325,7 @@ Value BACKUPDATA::SHOW(rt::Args a) {
              .extra = Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})});
         add({.caption = "Specify Path",
              .caption_width = 15,
-             .field = "PATH",
+             .field = names::app::BACKUPDATA::PATH(),
              .field_width = 40,
              .value = Value(PATH),
              .spec = DBFSERVER::spec("CHARACTER40"),
@@ -332,7 +333,12 @@ Value BACKUPDATA::SHOW(rt::Args a) {
              .extra = Value(false),
              .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr});
     }
-    add({.col = 1, .caption = "", .caption_width = 1, .field = "EMPTYLINE", .field_width = 1, .kind = ParamKind::Text});
+    add({.col = 1,
+         .caption = "",
+         .caption_width = 1,
+         .field = names::transfer_windows::control::EMPTYLINE(),
+         .field_width = 1,
+         .kind = ParamKind::Text});
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
     bold.point_size = 8;

@@ -11,6 +11,7 @@
 #include "names/app/msg.h"
 #include "names/core/msg.h"
 #include "names/trade/msg.h"
+#include "names/transfer_windows/control.h"
 #include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -61,7 +62,7 @@ Value FORMATREMOVABLE::SHOW(rt::Args a) {
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .caption = Value("Drive Letter"),
                                       .caption_width = 15,
-                                      .field = "DRIVEL",
+                                      .field = names::app::FORMATREMOVABLE::DRIVEL(),
                                       .field_width = 5,
                                       .value = Value(DRIVEL),
                                       .spec = DBFSERVER::spec("CHARACTER1"),
@@ -70,7 +71,7 @@ Value FORMATREMOVABLE::SHOW(rt::Args a) {
                                       .col = 1,
                                       .caption = Value(""),
                                       .caption_width = 1,
-                                      .field = "EMPTYLINE",
+                                      .field = names::transfer_windows::control::EMPTYLINE(),
                                       .field_width = 1,
                                       .kind = ParamKind::Text}});
     gui::FontSpec bold;

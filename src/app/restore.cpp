@@ -13,6 +13,7 @@
 #include "names/admin_closing_windows/CLOSEDATA.h"
 #include "names/admin_dbutil_windows/msg.h"
 #include "names/app/RESTOREDATA.h"
+#include "names/app/control.h"
 #include "names/core/TBFILESYSTEM.h"
 #include "names/core/cls.h"
 #include "names/core/setting.h"
@@ -219,7 +220,7 @@ Value RESTOREDATA::SHOW(rt::Args a) {
                            .col = 2,
                            .caption = "Company Name",
                            .caption_width = 17,
-                           .field = "MCOMPANYNAME",
+                           .field = ::names::app::control::MCOMPANYNAME(),
                            .field_width = 40,
                            .value = core::setting(GOCURCOMPANY, ::names::platform_gui::msg::NAME()),
                            .spec = core::make_field_spec("CHARACTER40"),
@@ -228,7 +229,7 @@ Value RESTOREDATA::SHOW(rt::Args a) {
                            .col = 2,
                            .caption = "Backup Date",
                            .caption_width = 17,
-                           .field = "MDATE",
+                           .field = ::names::app::RESTOREDATA::MDATE(),
                            .field_width = 12,
                            .spec = core::make_field_spec("DATEFS"),
                            .kind = ParamKind::Edit,
@@ -237,18 +238,18 @@ Value RESTOREDATA::SHOW(rt::Args a) {
                            .col = 2,
                            .caption = "Backup File Name",
                            .caption_width = 17,
-                           .field = "MBACKUPFILE",
+                           .field = ::names::app::RESTOREDATA::MBACKUPFILE(),
                            .field_width = 40,
                            .value = Value(""),
                            .spec = core::make_field_spec("CHARACTER40"),
                            .kind = ParamKind::Edit,
                            .extra = Value(false),
-                           .actual = "TBFILEOPENDIALOGSLE"},
+                           .actual = ::names::ui_controls::cls::TBFILEOPENDIALOGSLE()},
                           {.row = 4,
                            .col = 2,
                            .caption = "Select Files to Restore",
                            .caption_width = 20,
-                           .field = "GETFILENAMES",
+                           .field = ::names::app::RESTOREDATA::GETFILENAMES(),
                            .field_width = 10,
                            .kind = ParamKind::PushButton}});
     gui::FontSpec bold;
