@@ -69,7 +69,7 @@ Value CLOSEDATA::SHOW(rt::Args a) {
          .col = 2,
          .caption = Value("Enter Closing Date             "),
          .caption_width = 15,
-         .field = "MCLOSINGDATE",
+         .field = names::admin_closing_windows::CLOSEDATA::MCLOSINGDATE(),
          .field_width = 10,
          .value = MCLOSINGDATE,
          .spec = DBFSERVER::spec("DATEFS"),

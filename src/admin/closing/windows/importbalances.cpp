@@ -134,7 +134,7 @@ core::ParamRow ib_company_row(const char* caption, int width) {
             .col = 2,
             .caption = Value(caption),
             .caption_width = width,
-            .field = "MCOMPANY",
+            .field = names::admin_closing_windows::CIMPPDBAL::MCOMPANY(),
             .field_width = 30,
             .value = Value(""),
             .spec = DBFSERVER::spec("CHARACTER10"),

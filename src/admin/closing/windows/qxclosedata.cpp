@@ -78,7 +78,7 @@ Value CCLOSEDATA::DRAWWINDOW(rt::Args) {
                                          .col = 2,
                                          .caption = Value("Enter Closing Date :"),
                                          .caption_width = 16,
-                                         .field = "MDATE",
+                                         .field = names::admin_closing_windows::CCLOSEDATA::MDATE(),
                                          .field_width = 11,
                                          .value = MDATE,
                                          .spec = DBFSERVER::spec("DATEFS"),
