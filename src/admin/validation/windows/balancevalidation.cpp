@@ -21,6 +21,7 @@
 #include "names/ui_grid/TBBROWSER.h"
 #include "names/ui_grid/cls.h"
 #include "names/ui_lookups/TBTABLEBARRAYSLE.h"
+#include "names/ui_lookups/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -94,12 +95,12 @@ Value BALANCEVALIDATION::SHOW(rt::Args a) {
         {.row = 1,
          .caption = Value("Validation Start From Product Code:"),
          .caption_width = 28,
-         .field = "MSTARTPDCD",
+         .field = names::admin_validation_windows::BALANCEVALIDATION::MSTARTPDCD(),
          .field_width = 25,
          .value = Value(MSTARTPDCD),
          .spec = DBFSERVER::spec("CHARACTER40"),
          .kind = core::ParamKind::Edit,
-         .actual = "EPRODUCTNAMESLE"},
+         .actual = names::ui_lookups::cls::EPRODUCTNAMESLE()},
         {.row = 1.6, .caption = Value(" Empty from Start (All)  "), .caption_width = 20, .kind = core::ParamKind::Text},
         box(3, "Do you want to Check " + word + " in Master?  ", 35,
             names::admin_validation_windows::BALANCEVALIDATION::MCHECKBHNO(), MCHECKBHNO),
