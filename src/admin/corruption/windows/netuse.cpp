@@ -49,7 +49,7 @@ Value NETUSEWIN::SHOW(rt::Args a) {
                                          .col = 2,
                                          .caption = Value("LPT1 Print Queue"),
                                          .caption_width = 15,
-                                         .field = "MQUEUE",
+                                         .field = names::admin_corruption_windows::NETUSEWIN::MQUEUE(),
                                          .field_width = 80,
                                          .value = Value(rt::padr(MQUEUE, 80)),
                                          .spec = DBFSERVER::spec("CHARACTER80"),
