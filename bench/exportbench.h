@@ -37,6 +37,13 @@
 #include "tables/kit/docnumbers.h"
 #include "util/context.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define EXPORTBENCH_CALLGRIND 1
+#else
+#define EXPORTBENCH_CALLGRIND 0
+#endif
+
 namespace exportbench {
 
 using rt::Value;
@@ -53,16 +60,33 @@ inline double cpu_now() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A run's time on the clock and in processor time.
+// A run's time on the clock and in processor time. Under callgrind
+// (bench/callgrind-counts), the instructions of each timed run are written
+// as a profile of their own named `what` ("export LABEL", "walk LABEL"):
+// its summary line is the count the run took, free of the machine's load.
+// The rest of the bench runs uninstrumented.
 struct Took {
     double wall = 0, cpu = 0;
 };
 template <class F>
-Took timed(F&& f) {
+Took timed(F&& f, const std::string& what = {}) {
+#if EXPORTBENCH_CALLGRIND
+    if (RUNNING_ON_VALGRIND && !what.empty()) {
+        CALLGRIND_START_INSTRUMENTATION;
+        CALLGRIND_ZERO_STATS;
+    }
+#endif
     const auto w = Clock::now();
     const double c = cpu_now();
     f();
-    return {seconds_since(w), cpu_now() - c};
+    const Took took{seconds_since(w), cpu_now() - c};
+#if EXPORTBENCH_CALLGRIND
+    if (RUNNING_ON_VALGRIND && !what.empty()) {
+        CALLGRIND_DUMP_STATS_AT(what.c_str());
+        CALLGRIND_STOP_INSTRUMENTATION;
+    }
+#endif
+    return took;
 }
 
 inline double median(std::vector<double> v) {

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         std::vector<double> walls, cpus;
         bool ok = true;
         for (int round = 0; round < opt.rounds && ok; ++round) {
-            const Took t = timed([&] { ok = run(); });
+            const Took t = timed([&] { ok = run(); }, std::string("export ") + label);
             walls.push_back(t.wall);
             cpus.push_back(t.cpu);
         }
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         long lines = 0;
         std::vector<double> walk_walls, walk_cpus;
         for (int round = 0; round < 5; ++round) {
-            const Took w = timed([&] { lines = walk_lines(); });
+            const Took w = timed([&] { lines = walk_lines(); }, std::string("walk ") + label);
             walk_walls.push_back(w.wall);
             walk_cpus.push_back(w.cpu);
         }

@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
         std::vector<double> walls, cpus;
         bool ok = true;
         for (int round = 0; round < opt.rounds && ok; ++round) {
-            const Took t = timed([&] { ok = run(); });
+            const Took t = timed([&] { ok = run(); }, std::string("export ") + label);
             walls.push_back(t.wall);
             cpus.push_back(t.cpu);
         }
@@ -209,12 +209,12 @@ int main(int argc, char** argv) {
         std::vector<double> ww, wc, rw, rc;
         long walked = 0, fetched = 0;
         for (int round = 0; round < 5; ++round) {
-            const Took w = timed([&] { walked = engine_walk(lines); });
+            const Took w = timed([&] { walked = engine_walk(lines); }, std::string("walk ") + label);
             ww.push_back(w.wall);
             wc.push_back(w.cpu);
         }
         for (int round = 0; round < 3 && !statement.empty(); ++round) {
-            const Took r = timed([&] { fetched = record_set_walk(statement); });
+            const Took r = timed([&] { fetched = record_set_walk(statement); }, std::string("record set ") + label);
             rw.push_back(r.wall);
             rc.push_back(r.cpu);
         }
