@@ -27,6 +27,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "transfer/fieldrows.h"
+#include "transfer/monthpack.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
@@ -282,7 +283,7 @@ Value RetailSalesExport::run() {
     const TableRows::Field* stk[] = {&t_stk, &p_stk, &c_stk};
     for (size_t i = 0; i < 3 && !lost; ++i) {
         const Count& c = counts[i];
-        c.rows->text(*stk[i], "9999");
+        c.rows->text(*stk[i], CLOSING_STOCKIST);
         c.rows->text(c.field, rt::padl(std::to_string(c.counted + 1), 10));
         if (!append(*c.rows) || !c.rows->finish()) lost = true;
     }
@@ -402,7 +403,7 @@ Value RetailPurchaseExport::run() {
     }
     for (auto [rows, count] : {std::pair{&t_rows, n_trans}, std::pair{&m_rows, n_master}}) {
         if (lost) break;
-        rows->text(rows == &t_rows ? t_stk : m_stk, "9999");
+        rows->text(rows == &t_rows ? t_stk : m_stk, CLOSING_STOCKIST);
         rows->text(rows == &t_rows ? t_prod : m_prod, rt::padl(std::to_string(count + 1), 12));
         if (!append(*rows) || !rows->finish()) lost = true;
     }

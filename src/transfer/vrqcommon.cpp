@@ -41,6 +41,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "transfer/monthpack.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
@@ -220,7 +221,7 @@ long rows_of_file(const std::string& file, const rt::Symbol& code_field) {
             for (uint32_t i = 0; i < n; ++i) {
                 const char* rec = block.data() + i * length;
                 if (hide_deleted && rec[0] == dbf::Table::kDeleted) continue;
-                if (!code || rt::trim_view(table.raw(rec, code - 1)) != "9999") ++rows;
+                if (!code || !transfer::is_closing_stockist(table.raw(rec, code - 1))) ++rows;
             }
             first += n;
         }
@@ -552,7 +553,7 @@ bool in_groups(const std::vector<std::string>& groups, const std::string& stored
 }
 
 void close_sales_file(transfer::TableRows& t, rt::Symbol count_field, long rows) {
-    t.set(t.field(::names::transfer::VRQPRICE::field::STK_CODE()), Value("9999"));
+    t.set(t.field(::names::transfer::VRQPRICE::field::STK_CODE()), Value(transfer::CLOSING_STOCKIST));
     t.set(t.field(count_field), Value(sales_count_text(rows + 1)));
     if (!t.append()) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
     if (!t.finish()) throw rt::Error::make(rt::EG_WRITE, "COMMIT", "Can not write the closing row");

@@ -19,6 +19,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "transfer/monthpack.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqwork.h"
@@ -104,7 +105,7 @@ public:
 
 private:
     static void close_file(transfer::TableRows& t, long counted) {
-        t.set(t.field(PPD::STKCODE()), Value("9999"));
+        t.set(t.field(PPD::STKCODE()), Value(transfer::CLOSING_STOCKIST));
         t.set(t.field(PPD::PRODCD()), Value(purchase_count_text(counted + 1)));
         if (!t.append()) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
         if (!t.finish()) throw rt::Error::make(rt::EG_WRITE, "COMMIT", "Can not write the closing row");
