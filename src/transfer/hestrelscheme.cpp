@@ -28,6 +28,7 @@
 #include "tables/kn-masters/scheme.h"
 #include "tables/kn-stock/stock.h"
 #include "trade/sales.h"
+#include "transfer/fieldrows.h"
 #include "transfer/hestrelfiles.h"
 #include "transfer/textout.h"
 #include "transfer/vrqnames.h"
@@ -108,6 +109,19 @@ bool HestrelExport::export_scheme() {
         auto* lines = dynamic_cast<STOCK*>(stock.get());
         auto taxes = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxtype)}));
         if (!scheme || !lines || !taxes) throw rt::Error::make(rt::EG_OPEN, "SCHMAS", "Can not Open SCHMAS");
+        // The line's fields, found once and read in place.
+        namespace ST = names::tables_kn_stock::STOCK::field;
+        SourceRow line(*stock);
+        const FieldRef f_sr = line.field(ST::STSR()), f_seqno = line.field(ST::STSEQNO()),
+                       f_series = line.field(ST::STSERIES()), f_pd = line.field(ST::STPDCODE()),
+                       f_qty = line.field(ST::STQTYIN()), f_party = line.field(ST::STSTOCKIST()),
+                       f_date = line.field(ST::STDATE()), f_box = line.field(ST::STBOXSIZE()),
+                       f_bh = line.field(ST::STBHNO()), f_tx = line.field(ST::STTXSEQNO()),
+                       f_dtype = line.field(ST::STDISCTYPE()), f_stype = line.field(ST::STSDISCTYP()),
+                       f_disc = line.field(ST::STDISCOUNT()), f_sdisc = line.field(ST::STSDISCOUN()),
+                       f_dtpr = line.field(ST::STDISCTPR()), f_rate = line.field(ST::STRATE()),
+                       f_free = line.field(ST::STFREEQTY());
+        Access charged_qty(names::tables_common::msg::STCHARGEDQTY(), *stock);
         const std::string from_key = rt::dtos(from);
         for (size_t k = 0; k < std::size(kSchemeKinds); ++k) {
             const SchemeKind& kind = kSchemeKinds[k];
@@ -130,90 +144,67 @@ bool HestrelExport::export_scheme() {
                 const std::string six = tables::six_digits(number);
                 stock->seek(Value(kind.letter + ser + six), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSR()) != kind.letter ||
-                        tables::num(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())) !=
-                            tables::num(number) ||
-                        tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != ser)
+                    if (line.text(f_sr) != kind.letter || line.number(f_seqno) != tables::num(number) ||
+                        line.text(f_series) != ser)
                         break;
                     if (rt::alltrim(party).empty()) continue;
                     // The line's scheme: found for its party, product and date,
                     // then its free quantity and discount for the line's own
-                    // charged quantity (counted in loose units).
-                    const Value pd = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE());
-                    const Value qty = stock->get(names::tables_kn_stock::STOCK::field::STQTYIN());
-                    Value free_product;
-                    const bool found =
-                        scheme->SETSCHPTR(stock->get(names::tables_kn_stock::STOCK::field::STSTOCKIST()), pd, Value(""),
-                                          stock->get(names::tables_kn_stock::STOCK::field::STDATE()),
-                                          stock->get(names::tables_kn_stock::STOCK::field::STDATE()), Value("S"), qty,
-                                          Value(), category, free_product);
-                    if (!found) continue;
-                    const double base = tables::num(scheme->get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()));
-                    std::vector<Value> a = {stock->get(names::tables_kn_stock::STOCK::field::STSTOCKIST()),
-                                            Value("S"),
-                                            pd,
-                                            Value(""),
-                                            Value(""),
-                                            Value(""),
-                                            stock->get(names::tables_kn_stock::STOCK::field::STDATE()),
-                                            Value(0),
-                                            qty,
-                                            Value(-1),
-                                            Value(0),
-                                            Value(0),
-                                            Value(),
-                                            stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE()),
-                                            Value(0),
-                                            Value(""),
-                                            Value(),
-                                            category};
-                    scheme->get_free_qty(a);
-                    const double free =
-                        tables::num(a[10]) *
-                            tables::at_least_one(stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE())) +
-                        tables::num(a[11]);
-                    if (!(free > 0 || tables::num(a[14]) > 0 || base > 0)) continue;
+                    // charged quantity (counted in loose units). The free
+                    // quantity's own search is the same search, so it alone
+                    // tells whether a scheme was found (its discount type set);
+                    // a blank product, for which it searches nothing, is
+                    // searched first on its own.
+                    const Value pd = line.value(f_pd);
+                    const Value qty = line.value(f_qty);
+                    const Value party_code = line.value(f_party);
+                    const Value line_date = line.value(f_date);
+                    const Value box = line.value(f_box);
                     const std::string code = rt::string_or_empty(pd);
-                    const bool bh = batch->seek(
-                        Value(tables::batch_key(code, stock->get(names::tables_kn_stock::STOCK::field::STBHNO()))),
-                        false);
-                    taxtype->seek(stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()), false);
+                    if (code.empty()) {
+                        Value free_product;
+                        if (!scheme->SETSCHPTR(party_code, pd, Value(""), line_date, line_date, Value("S"), qty,
+                                               Value(), category, free_product))
+                            continue;
+                    }
+                    std::vector<Value> a = {party_code, Value("S"), pd,    Value(""), Value(""), Value(""),
+                                            line_date,  Value(0),   qty,   Value(-1), Value(0),  Value(0),
+                                            Value(),    box,        Value(0), Value(), Value(), category};
+                    scheme->get_free_qty(a);
+                    if (!code.empty() && a[15].is_nil()) continue;
+                    const double base = tables::num(scheme->get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()));
+                    const double free = tables::num(a[10]) * tables::at_least_one(box) + tables::num(a[11]);
+                    if (!(free > 0 || tables::num(a[14]) > 0 || base > 0)) continue;
+                    const bool bh = batch->seek(Value(tables::batch_key(code, line.value(f_bh))), false);
+                    const Value tx = line.value(f_tx);
+                    taxtype->seek(tx, false);
                     SaleLineTotals t;
                     const Value extra(0);
-                    taxes->add_line(Value(taxtype), Value(batch),
-                                    stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()),
-                                    Value(lines->SICALCARRAY(Value(1))), &extra, &t);
+                    taxes->add_line(Value(taxtype), Value(batch), tx, Value(lines->SICALCARRAY(Value(1))), &extra, &t);
                     const Value price =
                         bh ? batch->get(names::tables_common::BATCH::field::BHSPRICE()) : Value::number(0, 2);
                     const Value mrp =
                         bh ? batch->get(names::tables_common::BATCH::field::BHMRP()) : Value::number(0, 2);
                     const double gross = tables::num(qty) * tables::num(price);
-                    const std::string dtype =
-                        tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STDISCTYPE());
-                    const std::string stype =
-                        tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSDISCTYP());
-                    const double disc =
-                        dtype == "R" ? tables::num(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT())) : 0;
-                    const double sdisc =
-                        stype == "R" ? tables::num(stock->get(names::tables_kn_stock::STOCK::field::STSDISCOUN())) : 0;
+                    const std::string dtype(line.text(f_dtype));
+                    const std::string stype(line.text(f_stype));
+                    const double disc = dtype == "R" ? line.number(f_disc) : 0;
+                    const double sdisc = stype == "R" ? line.number(f_sdisc) : 0;
                     const double tax = rt::round_half_away(t.tax, 2);
-                    const Value dpct = disc_less_ex ? stock->get(names::tables_kn_stock::STOCK::field::STDISCTPR())
-                                                    : stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT());
+                    const Value dpct = line.value(disc_less_ex ? f_dtpr : f_disc);
                     const bool dpct_on = dtype == "%" || rt::alltrim(dtype).empty();
                     const bool spct_on = stype == "%" || rt::alltrim(stype).empty();
                     const std::string dpct_text = dpct_on ? hsc_stored(dpct) : "0";
                     const std::string spct_text =
-                        spct_on ? hsc_stored(stock->get(names::tables_kn_stock::STOCK::field::STSDISCOUN())) : "0";
-                    const Value rate = stock->get(names::tables_kn_stock::STOCK::field::STRATE());
+                        spct_on ? hsc_stored(line.value(f_sdisc)) : "0";
+                    const Value rate = line.value(f_rate);
                     const double in = tables::num(qty);
                     const std::string charged =
-                        in > 0 ? hsc_text(rt::access(*stock, names::tables_common::msg::STCHARGEDQTY()))
+                        in > 0 ? hsc_text(charged_qty())
                                : std::string("0");
                     const std::string fields[] = {
                         stockist,
-                        field(hestrel::month_text(
-                                  stock->get(names::tables_kn_stock::STOCK::field::STDATE()).date_value()),
-                              6),
+                        field(hestrel::month_text(line_date.date_value()), 6),
                         field(code, 18),
                         field(party, 20),
                         std::string(3, ' '),
@@ -226,7 +217,7 @@ bool HestrelExport::export_scheme() {
                         field(hsc_dash_date(header->get(names::transfer::field::SIORDATE())), 10),
                         field(hsc_dash_date(date), 10),
                         field(charged, 9),
-                        field(hsc_text(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())), 9),
+                        field(hsc_text(line.value(f_free)), 9),
                         field(hsc_text(rate), 9),
                         field(hsc_text(price), 9),
                         field(hsc_text(mrp), 9),
