@@ -210,11 +210,26 @@ bool RuralExport::export_kn() {
                 if (!v.is_number()) return zero;
                 return numbers.fixed(v.number_value(), v.decimals());
             };
+            // The stock line's fields, found once and read in place.
+            namespace ST = names::tables_kn_stock::STOCK::field;
+            SourceRow line(*stock);
+            const FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
+                           l_series = line.field(ST::STSERIES()), l_pd = line.field(ST::STPDCODE()),
+                           l_bh = line.field(ST::STBHNO()), l_tx = line.field(ST::STTXSEQNO()),
+                           l_free = line.field(ST::STFREEQTY()), l_disc = line.field(ST::STDISCOUNT()),
+                           l_rate = line.field(ST::STRATE()), l_qty = line.field(ST::STQTYIN()),
+                           l_box = line.field(ST::STBOXSIZE()), l_extd = line.field(ST::STEXTDON()),
+                           l_dtpr = line.field(ST::STDISCTPR());
+            // Whether the table stands on a line of the document.
+            auto of_document = [&](const char* letter, const Value& number, const std::string& ser) {
+                return line.text(l_sr) == letter && line.number(l_no) == tables::num(number) &&
+                       line.text(l_series) == ser;
+            };
             // Units of a stock line: the charged quantity and the replacements.
             transfer::Access charged(names::tables_kn_stock::STOCK::STCHARGEDQTY(), *stock);
             auto units_of = [&]() -> std::string {
                 const Value repl = stock->get(names::tables_kn_stock::STOCK::STREPLQTY());
-                if (tables::num(stock->get(names::tables_kn_stock::STOCK::field::STQTYIN())) <= 0) return number_text(repl);
+                if (line.number(l_qty) <= 0) return number_text(repl);
                 const Value charged_qty = charged();
                 return numbers.fixed(tables::num(charged_qty) + tables::num(repl),
                                      std::max(charged_qty.decimals(), repl.is_number() ? repl.decimals() : 0));
@@ -242,24 +257,17 @@ bool RuralExport::export_kn() {
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (sales_tax) sales_tax->INITWITHZERO();
                     for (; !stock->eof(); stock->skip(1)) {
-                        if (tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSR()) != k.letter ||
-                            tables::num(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())) !=
-                                tables::num(number) ||
-                            tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != ser)
-                            break;
-                        const Value pd = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
-                                    bh = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
+                        if (!of_document(k.letter, number, ser)) break;
+                        const Value pd = line.value(l_pd), bh = line.value(l_bh);
                         const auto [m, b] = position(pd, bh);
                         SaleLineTotals t;
                         const Value extra(0);
                         if (sales_tax)
-                            sales_tax->add_line(Value(taxtype), Value(batch),
-                                                stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO()),
+                            sales_tax->add_line(Value(taxtype), Value(batch), line.value(l_tx),
                                                 Value(stock->SICALCARRAY(Value(1))), &extra, &t);
                         record(party, pd, *m, date, number_digits, bh, *b, units_of(),
-                               number_text(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())),
-                               number_text(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT())),
-                               number_text(stock->get(names::tables_kn_stock::STOCK::field::STRATE())),
+                               number_text(line.value(l_free)), number_text(line.value(l_disc)),
+                               number_text(line.value(l_rate)),
                                numbers.fixed(rt::round_half_away(t.tax, 2), 2), "S");
                     }
                 }
@@ -288,32 +296,26 @@ bool RuralExport::export_kn() {
                         method.is_object() &&
                         rt::string_or_empty(rt::access(method, names::tables_common::msg::MTDFLAG())) == "A";
                     for (; !stock->eof(); stock->skip(1)) {
-                        if (tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSR()) != k.letter ||
-                            tables::num(stock->get(names::tables_kn_stock::STOCK::field::STSEQNO())) !=
-                                tables::num(number) ||
-                            tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STSERIES()) != ser)
-                            break;
-                        const Value pd = stock->get(names::tables_kn_stock::STOCK::field::STPDCODE()),
-                                    bh = stock->get(names::tables_kn_stock::STOCK::field::STBHNO());
+                        if (!of_document(k.letter, number, ser)) break;
+                        const Value pd = line.value(l_pd), bh = line.value(l_bh);
                         const auto [m, b] = position(pd, bh);
-                        const double box =
-                            tables::at_least_one(stock->get(names::tables_kn_stock::STOCK::field::STBOXSIZE()));
-                        const Value line(stock_t);
-                        const double extd = tables::num(stock->get(names::tables_kn_stock::STOCK::field::STEXTDON()));
+                        const double box = tables::at_least_one(line.value(l_box));
+                        const Value line_v(stock_t);
+                        const double extd = line.number(l_extd);
                         std::vector<Value> a(34);
                         a[0] = Value(taxtype);
                         a[1] = Value(batch);
-                        a[2] = stock->get(names::tables_kn_stock::STOCK::field::STTXSEQNO());
-                        a[3] = stock->get(names::tables_kn_stock::STOCK::field::STQTYIN());
-                        a[4] = stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY());
-                        a[5] = Value(tables::num(stock->get(names::tables_kn_stock::STOCK::field::STRATE())) / box);
+                        a[2] = line.value(l_tx);
+                        a[3] = line.value(l_qty);
+                        a[4] = line.value(l_free);
+                        a[5] = Value(line.number(l_rate) / box);
                         a[6] = Value(by_amount ? extd : extd / box);
-                        a[7] = stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT());
-                        a[8] = Value(trade::GETDISCTYPE(line));
-                        a[9] = Value(trade::GETSCHDISC(line));
-                        a[10] = Value(trade::GETSDISCTYPE(line));
-                        a[11] = Value(trade::GETLOTDISC(line));
-                        a[18] = Value(tables::num(stock->get(names::tables_kn_stock::STOCK::field::STDISCTPR())) / box);
+                        a[7] = line.value(l_disc);
+                        a[8] = Value(trade::GETDISCTYPE(line_v));
+                        a[9] = Value(trade::GETSCHDISC(line_v));
+                        a[10] = Value(trade::GETSDISCTYPE(line_v));
+                        a[11] = Value(trade::GETLOTDISC(line_v));
+                        a[18] = Value(line.number(l_dtpr) / box);
                         a[20] = Value(0);
                         a[28] = pd;
                         a[29] = bh;
@@ -324,9 +326,8 @@ bool RuralExport::export_kn() {
                         if (purchase_tax && purchase_tax->add_line(rt::Args(a.data(), a.size()), &amounts))
                             tax = rt::round_half_away(amounts.tax, 5);
                         record(party, pd, *m, date, number_digits, bh, *b, units_of(),
-                               number_text(stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())),
-                               number_text(stock->get(names::tables_kn_stock::STOCK::field::STDISCOUNT())),
-                               number_text(stock->get(names::tables_kn_stock::STOCK::field::STRATE())),
+                               number_text(line.value(l_free)), number_text(line.value(l_disc)),
+                               number_text(line.value(l_rate)),
                                numbers.fixed(tax, 5), "P");
                     }
                 }
@@ -350,7 +351,7 @@ bool RuralExport::export_kn() {
                     const Value pd = t.get(names::tables_kn_stock::CR2DTL::field::CDPDCODE()),
                                 bh = t.get(names::tables_kn_stock::CR2DTL::field::CDBHNO());
                     const auto [m, b] = position(pd, bh);
-                    const Value line(&t);
+                    const Value note_v(&t);
                     const int option = trade::GETCDOPT(t.get(names::tables_kn_stock::CR2DTL::field::CDSERIES()));
                     const double qty = DECCDQTY(t.get(names::tables_kn_stock::CR2DTL::field::CDQTY()),
                                                 t.get(names::tables_kn_stock::CR2DTL::field::CDLOWUNIT()));
@@ -370,14 +371,14 @@ bool RuralExport::export_kn() {
                         g("CDPRICE"),
                         g("CDLESSBY"),
                         g("CDDISCOUNT"),
-                        Value(trade::GETDISCTYPE(line)),
+                        Value(trade::GETDISCTYPE(note_v)),
                         b->found ? batch->get(names::tables_common::BATCH::field::BHEXDUTY()) : Value(0),
                         g("CDBOXSIZE"),
                         g("CDTXSEQNO"),
                         g("CDTXMETHOD"),
-                        Value(trade::GETSCHDISC(line)),
-                        Value(trade::GETSDISCTYPE(line)),
-                        Value(trade::GETLOTDISC(line)),
+                        Value(trade::GETSCHDISC(note_v)),
+                        Value(trade::GETSDISCTYPE(note_v)),
+                        Value(trade::GETLOTDISC(note_v)),
                         g("CDTAXAC"),
                         g("CDRTTYPE"),
                         g("CDMRP"),
