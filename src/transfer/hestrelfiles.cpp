@@ -3,6 +3,7 @@
 // (sales team, routes, customers).
 #include "transfer/hestrelfiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -66,11 +67,20 @@ int WEEKOFYEAR(int32_t day) {
 namespace hestrel {
 
 std::string field(const std::string& given, size_t width, char fill) {
+    std::string out;
+    append_field(out, given, width, fill);
+    return out;
+}
+
+void append_field(std::string& line, std::string_view given, size_t width, char fill) {
     // A tab or a line break in a name would split its line or shift the
     // fields after it.
-    const std::string text = util::delimited_field(given, "\t");
-    if (text.size() >= width) return text.substr(0, width);
-    return std::string(width - text.size(), fill) + text;
+    const std::string_view text = given.substr(0, std::min(given.size(), width));
+    line.append(width - text.size(), fill);
+    const size_t start = line.size();
+    line += text;
+    for (size_t i = start; i < line.size(); ++i)
+        if (line[i] == '\t' || line[i] == '\r' || line[i] == '\n') line[i] = ' ';
 }
 
 std::string stockist_field(const std::string& code) { return field(rt::upper(rt::alltrim(code)), 10, '0'); }

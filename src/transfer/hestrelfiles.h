@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/value.h"
 
@@ -27,6 +28,8 @@ namespace hestrel {
 // A text right-aligned in the width with the fill in front, or cut to its
 // first characters; its tabs and line breaks written as blanks.
 std::string field(const std::string& text, size_t width, char fill = ' ');
+// The same field added to the end of a line.
+void append_field(std::string& line, std::string_view text, size_t width, char fill = ' ');
 // The stockist-code field: trimmed, upper case, "0" in front to 10, cut to 10.
 std::string stockist_field(const std::string& code);
 // YYYYMM, YYYYMMDD and YYYYMMWW of a date.

@@ -41,14 +41,7 @@ namespace transfer {
 
 namespace hestrelscheme_detail {
 
-using hestrel::field;
 using rt::Value;
-
-std::string hsc_fixed(double v, int width, int decimals) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%*.*f", width, decimals, v);
-    return field(b, static_cast<size_t>(width));
-}
 
 // The value with its decimals, as wide as its column, blanks in front.
 std::string hsc_stored(const Value& v) {
@@ -122,6 +115,7 @@ bool HestrelExport::export_scheme() {
                        f_dtpr = line.field(ST::STDISCTPR()), f_rate = line.field(ST::STRATE()),
                        f_free = line.field(ST::STFREEQTY());
         Access charged_qty(names::tables_common::msg::STCHARGEDQTY(), *stock);
+        std::string line_text;
         const std::string from_key = rt::dtos(from);
         for (size_t k = 0; k < std::size(kSchemeKinds); ++k) {
             const SchemeKind& kind = kSchemeKinds[k];
@@ -202,46 +196,55 @@ bool HestrelExport::export_scheme() {
                     const std::string charged =
                         in > 0 ? hsc_text(charged_qty())
                                : std::string("0");
-                    const std::string fields[] = {
-                        stockist,
-                        field(hestrel::month_text(line_date.date_value()), 6),
-                        field(code, 18),
-                        field(party, 20),
-                        std::string(3, ' '),
-                        std::string(6, ' '),
-                        field(tax_no.substr(0, 6), 6),
-                        std::string(20, ' '),
-                        std::string(20, ' '),
-                        field(tables::field_text(*header, names::transfer::field::SIORDERNO()), 20),
-                        field(kind.letter + ser + "-" + six, 20),
-                        field(hsc_dash_date(header->get(names::transfer::field::SIORDATE())), 10),
-                        field(hsc_dash_date(date), 10),
-                        field(charged, 9),
-                        field(hsc_text(line.value(f_free)), 9),
-                        field(hsc_text(rate), 9),
-                        field(hsc_text(price), 9),
-                        field(hsc_text(mrp), 9),
-                        field(
-                            hsc_text(taxtype->eof() ? Value(0)
-                                                    : taxtype->get(names::tables_common::TAXTYPE::field::TXRSTRATE())),
-                            9),
-                        field(hsc_text(gross, price.is_number() ? price.decimals() : 2), 12),
-                        dpct_text,
-                        hsc_fixed(disc, 10, 2),
-                        field(hsc_text(tax, 2), 9),
-                        spct_text,
-                        hsc_fixed(sdisc, 10, 2),
-                        std::string(9, ' '),
-                        hsc_fixed(disc + sdisc, 9, 2),
-                        hsc_fixed(gross + tax - disc - sdisc, 9, 2),
-                        std::string(9, ' '),
-                    };
-                    std::string l;
-                    for (const std::string& f : fields) {
+                    // The line, its fields joined by tabs.
+                    std::string& l = line_text;
+                    l.clear();
+                    auto put = [&](std::string_view text, size_t width) {
                         if (!l.empty()) l += '\t';
-                        l += f;
-                    }
-                    out.write(l + "\r\n");
+                        hestrel::append_field(l, text, width);
+                    };
+                    auto raw = [&](std::string_view text) {
+                        if (!l.empty()) l += '\t';
+                        l += text;
+                    };
+                    auto fixed = [&](double v, int width) {
+                        char b[64];
+                        std::snprintf(b, sizeof b, "%*.*f", width, 2, v);
+                        put(b, static_cast<size_t>(width));
+                    };
+                    raw(stockist);
+                    put(hestrel::month_text(line_date.date_value()), 6);
+                    put(code, 18);
+                    put(party, 20);
+                    put("", 3);
+                    put("", 6);
+                    put(std::string_view(tax_no).substr(0, 6), 6);
+                    put("", 20);
+                    put("", 20);
+                    put(tables::field_text(*header, names::transfer::field::SIORDERNO()), 20);
+                    put(kind.letter + ser + "-" + six, 20);
+                    put(hsc_dash_date(header->get(names::transfer::field::SIORDATE())), 10);
+                    put(hsc_dash_date(date), 10);
+                    put(charged, 9);
+                    put(hsc_text(line.value(f_free)), 9);
+                    put(hsc_text(rate), 9);
+                    put(hsc_text(price), 9);
+                    put(hsc_text(mrp), 9);
+                    put(hsc_text(taxtype->eof() ? Value(0)
+                                                : taxtype->get(names::tables_common::TAXTYPE::field::TXRSTRATE())),
+                        9);
+                    put(hsc_text(gross, price.is_number() ? price.decimals() : 2), 12);
+                    raw(dpct_text);
+                    fixed(disc, 10);
+                    put(hsc_text(tax, 2), 9);
+                    raw(spct_text);
+                    fixed(sdisc, 10);
+                    put("", 9);
+                    fixed(disc + sdisc, 9);
+                    fixed(gross + tax - disc - sdisc, 9);
+                    put("", 9);
+                    l += "\r\n";
+                    out.write(l);
                     if (!out.ok()) throw rt::Error::make(rt::EG_WRITE, out.name(), out.error());
                 }
             }
