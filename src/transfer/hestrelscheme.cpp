@@ -1,7 +1,10 @@
 // The Hestrel scheme file "OrdSche.TXT": every sale-invoice line of the
 // period to which a scheme of the scheme table applies.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "core/dbfserver.h"
 #include "names/tables/field.h"
@@ -43,12 +46,37 @@ namespace hestrelscheme_detail {
 
 using rt::Value;
 
+// A number printed as "%*.*f" prints it into 64 bytes: its decimals, blanks
+// in front up to the width, at most 63 characters.
+struct Printed {
+    char b[64];
+    size_t n = 0;
+    std::string_view text() const { return {b, n}; }
+};
+Printed hsc_printed(double v, int width, int decimals) {
+    Printed p;
+    char digits[512];
+    const auto r = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc()) {
+        const int n = std::snprintf(p.b, sizeof p.b, "%*.*f", width, decimals, v);
+        p.n = n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof p.b - 1);
+        return p;
+    }
+    const size_t len = static_cast<size_t>(r.ptr - digits);
+    const size_t pad = width > 0 && len < static_cast<size_t>(width) ? static_cast<size_t>(width) - len : 0;
+    const size_t room = sizeof p.b - 1;
+    const size_t blanks = std::min(pad, room);
+    std::memset(p.b, ' ', blanks);
+    const size_t copied = std::min(len, room - blanks);
+    std::memcpy(p.b + blanks, digits, copied);
+    p.n = blanks + copied;
+    return p;
+}
+
 // The value with its decimals, as wide as its column, blanks in front.
 std::string hsc_stored(const Value& v) {
-    const int dec = v.is_number() ? v.decimals() : 0;
-    char b[64];
-    std::snprintf(b, sizeof b, "%*.*f", v.is_number() ? v.width() : 0, dec, tables::num(v));
-    return b;
+    return std::string(
+        hsc_printed(tables::num(v), v.is_number() ? v.width() : 0, v.is_number() ? v.decimals() : 0).text());
 }
 
 // A number as decimal text with the decimals it carries.
@@ -208,9 +236,7 @@ bool HestrelExport::export_scheme() {
                         l += text;
                     };
                     auto fixed = [&](double v, int width) {
-                        char b[64];
-                        std::snprintf(b, sizeof b, "%*.*f", width, 2, v);
-                        put(b, static_cast<size_t>(width));
+                        put(hsc_printed(v, width, 2).text(), static_cast<size_t>(width));
                     };
                     raw(stockist);
                     put(hestrel::month_text(line_date.date_value()), 6);
