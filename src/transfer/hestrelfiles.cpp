@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "core/dbfserver.h"
@@ -20,6 +21,7 @@
 #include "names/tables_common/PRODUCT.h"
 #include "names/tables_common/msg.h"
 #include "names/tables_kn_documents/PORDER.h"
+#include "names/tables_kn_documents/SPMAS.h"
 #include "names/tables_kn_documents/field.h"
 #include "names/tables_kn_stock/STOCK.h"
 #include "platform/os/files.h"
@@ -133,9 +135,9 @@ Num hs_charged(DBFSERVER& st) {
 // The line of tab-separated fields, with or without a TAB at its end.
 class Line {
 public:
-    Line& add(const std::string& text, size_t width, char fill = ' ') {
+    Line& add(std::string_view text, size_t width, char fill = ' ') {
         if (!text_.empty() || count_) text_ += '\t';
-        text_ += field(text, width, fill);
+        hestrel::append_field(text_, text, width, fill);
         ++count_;
         return *this;
     }
@@ -491,20 +493,22 @@ bool HestrelExport::export_master_data() {
         rt::Ref<DBFSERVER> customer = vrq::source("CUSTOMER", "CU_CD");
         rt::Ref<DBFSERVER> station = vrq::source("STATION", "SN_NM");
         const std::string stockist = hestrel::stockist_field(stockist_code());
-        auto up = [](DBFSERVER& t, const char* f) { return rt::upper(tables::field_text(t, rt::Symbol(f))); };
+        auto up = [](DBFSERVER& t, rt::Symbol f) { return rt::upper(tables::field_text(t, f)); };
+        namespace CU = ::names::tables_common::CUSTOMER::field;
 
         TextOut& team = files.add(folder + "\\SalesTeam.TXT");
         progress.step(1, "Please Wait", "Genrating Sales Team Data...");
         for (spmas->go_top(); !spmas->eof(); spmas->skip(1)) {
             Line l;
-            l.add(stockist, 10).add(up(*spmas, "SPCODE"), 20).add(up(*spmas, "SPNAME"), 40).add("D", 6);
+            l.add(stockist, 10).add(up(*spmas, ::names::tables_kn_documents::SPMAS::field::SPCODE()), 20)
+                .add(up(*spmas, ::names::tables_kn_documents::SPMAS::field::SPNAME()), 40).add("D", 6);
             team.write(l.done(false));
             files.check(team);
         }
         TextOut& routes = files.add(folder + "\\Routmast.TXT");
         progress.step(2, "Please Wait", "Genrating Route Data...");
         for (locality->go_top(); !locality->eof(); locality->skip(1)) {
-            const std::string name = up(*locality, "LOCNAME");
+            const std::string name = up(*locality, ::names::tables_accounts::LOCALITY::field::LOCNAME());
             Line l;
             l.add(stockist, 10).add(name, 20).add("D", 6).add("2", 2).add(name, 40);
             routes.write(l.done(false));
@@ -512,23 +516,30 @@ bool HestrelExport::export_master_data() {
         }
         TextOut& custs = files.add(folder + "\\Custmast.TXT");
         progress.step(3, "Please Wait", "Genrating Customer Data...");
+        // Each town's state, sought once.
+        std::unordered_map<std::string, std::string> states;
         for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-            const std::string town =
-                tables::field_text(*customer, ::names::tables_common::CUSTOMER::field::CUSTATION());
-            const std::string state =
-                station->seek(Value(rt::upper(town)), false) ? up(*station, "SNSTATE") : std::string(20, ' ');
+            const std::string town = tables::field_text(*customer, CU::CUSTATION());
+            auto known = states.find(town);
+            if (known == states.end())
+                known = states
+                            .emplace(town, station->seek(Value(rt::upper(town)), false)
+                                               ? up(*station, ::names::tables_accounts::STATION::field::SNSTATE())
+                                               : std::string(20, ' '))
+                            .first;
+            const std::string& state = known->second;
             Line l;
             l.add(stockist, 10)
-                .add(up(*customer, "CUCODE"), 20)
-                .add(up(*customer, "CUNAME"), 40)
+                .add(up(*customer, CU::CUCODE()), 20)
+                .add(up(*customer, CU::CUNAME()), 40)
                 .add("000000", 6)
-                .add(up(*customer, "CULOCALITY"), 20)
+                .add(up(*customer, CU::CULOCALITY()), 20)
                 .add("", 3)
                 .add("N", 1)
                 .add("Y", 1)
-                .add(up(*customer, "CUSTNO"), 30)
+                .add(up(*customer, CU::CUSTNO()), 30)
                 .add("", 1)
-                .add(up(*customer, "CUPINCODE"), 16)
+                .add(up(*customer, CU::CUPINCODE()), 16)
                 .add(rt::upper(town), 18)
                 .add(state, 20);
             custs.write(l.done(false));
