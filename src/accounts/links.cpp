@@ -14,6 +14,7 @@
 #include "names/tables_accounts/GLLINK.h"
 #include "names/tables_accounts/GRLEDGER.h"
 #include "names/tables_accounts/LINK.h"
+#include "names/tables_accounts/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -208,7 +209,7 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
     DBFSERVER* held = tables.links();
     if (!held) return true;
     DBFSERVER& links = *held;
-    tables::accounts::BorrowedTable ledger(ledger_given, "GRLEDGER", "GL_SR");
+    tables::accounts::BorrowedTable ledger(ledger_given, names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     if (!ledger.usable()) return true;
     DBFSERVER& l = *ledger.get();
     const long here = l.recno();

@@ -1,8 +1,8 @@
 #include "tables/existingtable.h"
 
+#include "core/dbfserver.names.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
-#include "names/core/DBFSERVER.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/byname.h"
 
@@ -18,7 +18,7 @@ rt::Ref<DBFSERVER> open_as_it_stands(rt::Symbol cls, const char* order, std::str
     file = s->pcomp_file(rt::string_or_name(s->CNAME));
     if (!core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
     core::QuietSharingScope quiet;
-    rt::send(*s, names::core::DBFSERVER::OPEN(), {order && *order ? Value(order) : Value(), Value(true), Value(false)});
+    rt::send(*s, DBFSERVER::Msg::OPEN(), {order && *order ? Value(order) : Value(), Value(true), Value(false)});
     if (!s->used()) return {};
     return s;
 }

@@ -11,7 +11,5 @@ inline const rt::Symbol& GETLOTDISC() { return "GETLOTDISC"_sym; }
 inline const rt::Symbol& GETPACKSIZE() { return "GETPACKSIZE"_sym; }
 inline const rt::Symbol& GETSCHDISC() { return "GETSCHDISC"_sym; }
 inline const rt::Symbol& GETSDISCTYPE() { return "GETSDISCTYPE"_sym; }
-inline const rt::Symbol& INITVALUES() { return "INITVALUES"_sym; }
-inline const rt::Symbol& UPDATEVALUES() { return "UPDATEVALUES"_sym; }
 
 }  // namespace names::tables::msg

@@ -9,6 +9,7 @@
 #include "names/exchange_windows/PRICESERVER1.h"
 #include "names/exchange_windows/UPDCOMPWIN.h"
 #include "names/exchange_windows/cls.h"
+#include "names/tables_common/cls.h"
 #include "names/ui_grid/TBBROWSER.h"
 #include "names/ui_lookups/upper.h"
 #include "platform/gui/arrayserver.h"
@@ -140,10 +141,10 @@ Value UPDCOMPWIN::INIT(rt::Args a) {
 }
 
 Value UPDCOMPWIN::POSTINIT(rt::Args a) {
-    GROUPTBL = tables::open_held("GROUP", "GP_CD");
-    PRODTBL = tables::open_held("PRODUCT", "PD_GP");
-    CATTBL = tables::open_held("CATMST", "CT_CD");
-    UPCTBL = tables::open_held("UPC", "UPC_SKU");
+    GROUPTBL = tables::open_held(names::tables_common::cls::GROUP(), "GP_CD");
+    PRODTBL = tables::open_held(names::tables_common::cls::PRODUCT(), "PD_GP");
+    CATTBL = tables::open_held(names::tables_common::cls::CATMST(), "CT_CD");
+    UPCTBL = tables::open_held(names::tables_common::cls::UPC(), "UPC_SKU");
     MACARR = Value(rt::Array());
     MACRNGARR = Value(rt::Array());
     GPDRNGARRAY = Value(rt::Array());

@@ -25,6 +25,9 @@
 #include "names/tables_common/C_FDDTL.h"
 #include "names/tables_common/SUPPLIER.h"
 #include "names/tables_common/cls.h"
+#include "names/tables_qx_masters/cls.h"
+#include "names/tables_second_edition_sales/cls.h"
+#include "names/tables_second_edition_stock/cls.h"
 #include "names/ui_grid/TBBROWSER.h"
 #include "names/util/setting.h"
 #include "platform/dbf/messages.h"
@@ -222,15 +225,15 @@ Value UPDORDER::INIT(rt::Args a) {
 }
 
 Value UPDORDER::POSTINIT(rt::Args a) {
-    OFDDTL = tables::open_held("C_FDDTL", "FD_BY");
-    PD1MSTTBL = tables::open_held("PRODUCT", "PD_UPC");
-    PIHDRTBL = tables::open_held("C_PIHDR", "PH_NO");
-    PKHDRTBL = tables::open_held("C_PKHDR", "LH_NO");
-    STOCKTBL = tables::open_held("C_STOCK", "ST_DT");
-    SUPMSTTBL = tables::open_held("SUPPLIER", "SU_EM");
-    DISCMSTTBL = tables::open_held("C_DISMST", "DS_GS");
-    TAXMSTTBL = tables::open_held("TAXTYPE", "TX_NO");
-    BATCHTBL = tables::open_held("BATCH", "BH_PB");
+    OFDDTL = tables::open_held(names::tables_common::cls::C_FDDTL(), "FD_BY");
+    PD1MSTTBL = tables::open_held(names::tables_common::cls::PRODUCT(), "PD_UPC");
+    PIHDRTBL = tables::open_held(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO");
+    PKHDRTBL = tables::open_held(names::tables_second_edition_stock::cls::C_PKHDR(), "LH_NO");
+    STOCKTBL = tables::open_held(names::tables_second_edition_stock::cls::C_STOCK(), "ST_DT");
+    SUPMSTTBL = tables::open_held(names::tables_common::cls::SUPPLIER(), "SU_EM");
+    DISCMSTTBL = tables::open_held(names::tables_qx_masters::cls::C_DISMST(), "DS_GS");
+    TAXMSTTBL = tables::open_held(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    BATCHTBL = tables::open_held(names::tables_common::cls::BATCH(), "BH_PB");
 
     LRELOAD = util::ui().yes_no_box(GOMAINWINDOW, "Reload Orders", "Do You Wish to Reload Pending Orders");
     AOMBRELARRAY = FILLORDER();

@@ -4,20 +4,16 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BKDETAIL.h"
-#include "names/tables_accounts/BKTYPE.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/PDCDTL.h"
-#include "names/tables_accounts/PDCHDR.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/series.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
@@ -231,8 +227,7 @@ Value BKTYPE::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "BKPRNACLEN")) {
         go_top();
         while (!eof()) {
-            if (tables::num(get(::names::tables_accounts::BKTYPE::field::BKPRNACLEN())) == 0)
-                put(::names::tables_accounts::BKTYPE::field::BKPRNACLEN(), Value(40));
+            if (tables::num(get(BKTYPE::Fld::BKPRNACLEN())) == 0) put(BKTYPE::Fld::BKPRNACLEN(), Value(40));
             skip(1);
         }
     }
@@ -245,40 +240,40 @@ Value BKTYPE::POSTCHANGE(rt::Args a) {
 bool BKTYPE::find_book(const Value& code) {
     lib_setorder(Value("BK_SR"));
     seek(code, false);
-    return !eof() && tables::accounts::field_text(*this, ::names::tables_accounts::BKTYPE::field::BKISNO()) ==
-                         rt::string_or_empty(code);
+    return !eof() && tables::accounts::field_text(*this, BKTYPE::Fld::BKISNO()) == rt::string_or_empty(code);
 }
 
 bool BKTYPE::BKTYPEINFO(const Value& code, rt::Array* out) {
     tables::accounts::KeepOrder keep(*this);
     if (!find_book(code)) return false;
-    const std::string kind = tables::accounts::field_text(*this, ::names::tables_accounts::BKTYPE::field::BKTYPE());
+    const std::string kind = tables::accounts::field_text(*this, BKTYPE::Fld::BKTYPE());
     const bool account_book =
         !rt::alltrim(kind).empty() && std::string("AC").find(rt::alltrim(kind)) != std::string::npos;
     if (out) {
-        *out = rt::Array{get(::names::tables_accounts::BKTYPE::field::BKNAME()),
-                         get(::names::tables_accounts::BKTYPE::field::BKTYPE()),
-                         get(account_book ? ::names::tables_accounts::BKTYPE::field::BKACISNO()
-                                          : ::names::tables_accounts::BKTYPE::field::BKVTSERIES()),
-                         get(::names::tables_accounts::BKTYPE::field::BKDRAMT()),
-                         get(::names::tables_accounts::BKTYPE::field::BKCRAMT()),
-                         kind == "C" ? Value(true) : get(::names::tables_accounts::BKTYPE::field::BKPAGESKIP()),
-                         get(::names::tables_accounts::BKTYPE::field::BKWBLOCK())};
+        *out = rt::Array{get(BKTYPE::Fld::BKNAME()),
+                         get(BKTYPE::Fld::BKTYPE()),
+                         get(account_book ? BKTYPE::Fld::BKACISNO() : BKTYPE::Fld::BKVTSERIES()),
+                         get(BKTYPE::Fld::BKDRAMT()),
+                         get(BKTYPE::Fld::BKCRAMT()),
+                         kind == "C" ? Value(true) : get(BKTYPE::Fld::BKPAGESKIP()),
+                         get(BKTYPE::Fld::BKWBLOCK())};
     }
     return true;
 }
 
 bool BKTYPE::BKTYPECOLINFO(const Value& code, rt::Array* out) {
-    static constexpr const char* kLayout[] = {
-        "BKPRNDATE",  "BKPRNVNO",   "BKPRNREFNO", "BKPRNDREF",  "BKDREFCD",  "BKPRNACNM", "BKPRNACST",
-        "BKPRNPART",  "BKPRNNET",   "BKPRNNETFL", "BKPRNNETCW", "BKNETCD",   "BKDTCD",    "BKVNOCD",
-        "BKPRNSTLEN", "BKREFCD",    "BKACCD",     "BKSTCD",     "BKPARTCD",  "BKREFDTCD", "BKPRNREFDT",
-        "BKPARTFL",   "BKWPREBLOC", "BKWENDBLOC", "BKWRECBLOC", "BKPRNACLEN"};
+    using B = BKTYPE::Fld;
+    static const rt::Symbol layout[] = {
+        B::BKPRNDATE(),  B::BKPRNVNO(),  B::BKPRNREFNO(), B::BKPRNDREF(),  B::BKDREFCD(),   B::BKPRNACNM(),
+        B::BKPRNACST(),  B::BKPRNPART(), B::BKPRNNET(),   B::BKPRNNETFL(), B::BKPRNNETCW(), B::BKNETCD(),
+        B::BKDTCD(),     B::BKVNOCD(),   B::BKPRNSTLEN(), B::BKREFCD(),    B::BKACCD(),     B::BKSTCD(),
+        B::BKPARTCD(),   B::BKREFDTCD(), B::BKPRNREFDT(), B::BKPARTFL(),   B::BKWPREBLOC(), B::BKWENDBLOC(),
+        B::BKWRECBLOC(), B::BKPRNACLEN()};
     tables::accounts::KeepOrder keep(*this);
     if (!find_book(code)) return false;
     if (out) {
         out->clear();
-        for (const char* f : kLayout) out->add(get(rt::Symbol(f)));
+        for (const rt::Symbol& f : layout) out->add(get(f));
     }
     return true;
 }
@@ -307,12 +302,10 @@ Value BKTYPE::BKTYPECOLINFO_(rt::Args a) {
 
 bool BKDETAIL::APPENDRECORD(rt::Args a) {
     if (!APPEND(Value())) return true;
-    const rt::Symbol fields[] = {
-        ::names::tables_accounts::BKDETAIL::field::BDBKISNO(),   ::names::tables_accounts::BKDETAIL::field::BDISNO(),
-        ::names::tables_accounts::BKDETAIL::field::BDTYPE(),     ::names::tables_accounts::BKDETAIL::field::BDACISNO(),
-        ::names::tables_accounts::BKDETAIL::field::BDSCISNO(),   ::names::tables_accounts::BKDETAIL::field::BDDRFLAG(),
-        ::names::tables_accounts::BKDETAIL::field::BDCRFLAG(),   ::names::tables_accounts::BKDETAIL::field::BDCOLDESC(),
-        ::names::tables_accounts::BKDETAIL::field::BDCOLWIDTH(), ::names::tables_accounts::BKDETAIL::field::BDWCOND()};
+    const rt::Symbol fields[] = {BKDETAIL::Fld::BDBKISNO(), BKDETAIL::Fld::BDISNO(),    BKDETAIL::Fld::BDTYPE(),
+                                 BKDETAIL::Fld::BDACISNO(), BKDETAIL::Fld::BDSCISNO(),  BKDETAIL::Fld::BDDRFLAG(),
+                                 BKDETAIL::Fld::BDCRFLAG(), BKDETAIL::Fld::BDCOLDESC(), BKDETAIL::Fld::BDCOLWIDTH(),
+                                 BKDETAIL::Fld::BDWCOND()};
     for (size_t k = 0; k < 10; ++k)
         if (!a[k].is_nil()) put(fields[k], a[k]);
     return true;
@@ -335,29 +328,25 @@ const rt::Class& BKDETAIL::static_class() {
 
 // ---- BLEDGER -------------------------------------------------------------------------------
 
-std::string BLEDGER::GLNARRATION() {
-    return tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLPART());
-}
+std::string BLEDGER::GLNARRATION() { return tables::field_text(*this, ::BLEDGER::Fld::GLPART()); }
 
-Value BLEDGER::SET_GLNARRATION(const Value& v) {
-    return FIELDPUT(Value(::names::tables_accounts::BLEDGER::field::GLPART()), v);
-}
+Value BLEDGER::SET_GLNARRATION(const Value& v) { return FIELDPUT(Value(::BLEDGER::Fld::GLPART()), v); }
 
 std::string BLEDGER::VOUCHERNUMBER() {
-    return tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()) +
-           tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVHNO());
+    return tables::field_text(*this, ::BLEDGER::Fld::GLVTSERIES()) +
+           tables::field_text(*this, ::BLEDGER::Fld::GLVHNO());
 }
 
 std::string BLEDGER::VOUCHERNUMBERTOPRINT() {
     const bool own_number = core::flag(GOGLOBALCONST, ::names::settings::setting::PRINTVNO());
-    std::string ref = tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLREFVNO());
-    const std::string series = tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVTSERIES());
-    std::string no = own_number ? tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVHNO()) : ref;
+    std::string ref = tables::field_text(*this, ::BLEDGER::Fld::GLREFVNO());
+    const std::string series = tables::field_text(*this, ::BLEDGER::Fld::GLVTSERIES());
+    std::string no = own_number ? tables::field_text(*this, ::BLEDGER::Fld::GLVHNO()) : ref;
     if (series.size() > 1 && series[1] == 'C') {
-        const Value date = get(::names::tables_accounts::BLEDGER::field::GLDATE());
+        const Value date = get(::BLEDGER::Fld::GLDATE());
         const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         if (!(own_number && no != ymd)) {
-            const std::string part = tables::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLPART());
+            const std::string part = tables::field_text(*this, ::BLEDGER::Fld::GLPART());
             if (part.rfind("Sales Invoice No. C", 0) == 0 ||
                 rt::alltrim(part) == "Sales Invoice Dated " + DTWORDS(date) || part.rfind("Cash Sales", 0) == 0) {
                 if (rt::alltrim(ref).empty()) ref = rt::padr(no, 10);
@@ -370,13 +359,10 @@ std::string BLEDGER::VOUCHERNUMBERTOPRINT() {
     return series + (blank ? " " : "-") + rt::padr(rt::alltrim(no), 6);
 }
 
-std::string BLEDGER::GLDRCRAMOUNT() {
-    return ACTTRANS(get(::names::tables_accounts::BLEDGER::field::GLAMOUNT()), Value("999999999.99"));
-}
+std::string BLEDGER::GLDRCRAMOUNT() { return ACTTRANS(get(::BLEDGER::Fld::GLAMOUNT()), Value("999999999.99")); }
 
 std::string BLEDGER::GLPREFIX(const Value& amount) {
-    double n = amount.is_number() ? amount.number_value()
-                                  : tables::num(get(::names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+    double n = amount.is_number() ? amount.number_value() : tables::num(get(::BLEDGER::Fld::GLAMOUNT()));
     return n < 0 ? "To" : "By";
 }
 
@@ -384,23 +370,21 @@ double BLEDGER::GETREPBAL(const Value& account, const Value& date, const Value& 
     using tables::accounts::field_text;
     const rt::Symbol field = field_given.is_symbol()   ? field_given.symbol_value()
                              : field_given.is_string() ? rt::Symbol(rt::upper(rt::alltrim(field_given.string_value())))
-                                                       : ::names::tables_accounts::BLEDGER::field::GLBDATE();
+                                                       : ::BLEDGER::Fld::GLBDATE();
     const std::string code = rt::string_or_empty(account);
     const int32_t end = date.is_date() ? date.date_value() : 0;
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(account, true);
-    for (; !eof() &&
-           tables::accounts::same(field_text(*this, ::names::tables_accounts::BLEDGER::field::GLACISNO()), code);
-         skip(1)) {
+    for (; !eof() && tables::accounts::same(field_text(*this, ::BLEDGER::Fld::GLACISNO()), code); skip(1)) {
         const Value d = get(field);
         const int32_t day = d.is_date() ? d.date_value() : 0;
         if (day > end) break;
         if (day == 0) continue;
-        const std::string no = field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVHNO());
+        const std::string no = field_text(*this, ::BLEDGER::Fld::GLVHNO());
         if ((!no.empty() && static_cast<unsigned char>(no[0]) > ' ') ||
-            field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()) == "CB ")
-            total += tables::num(get(::names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+            field_text(*this, ::BLEDGER::Fld::GLVTSERIES()) == "CB ")
+            total += tables::num(get(::BLEDGER::Fld::GLAMOUNT()));
     }
     return total;
 }
@@ -410,24 +394,22 @@ bool BLEDGER::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date)
     const int32_t cut = date.is_date() ? date.date_value() : 0;
     const std::string sentinel("\x80\x80");
     for (target->go_top(); !target->eof(); target->skip(1)) {
-        const Value d = target->get(::names::tables_accounts::BLEDGER::field::GLDATE());
+        const Value d = target->get(::BLEDGER::Fld::GLDATE());
         if ((d.is_date() ? d.date_value() : 0) > cut) continue;
-        if (tables::accounts::same(
-                tables::accounts::field_text(*target, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()),
-                sentinel))
+        if (tables::accounts::same(tables::accounts::field_text(*target, ::BLEDGER::Fld::GLVTSERIES()), sentinel))
             continue;
         if (target->RECLOCK(Value())) target->delete_record();
     }
     Value buffer(target->FIELDCOPYARRAY());
     for (go_top(); !eof(); skip(1)) {
-        const Value b = get(::names::tables_accounts::BLEDGER::field::GLBDATE());
+        const Value b = get(::BLEDGER::Fld::GLBDATE());
         const int32_t bank = b.is_date() ? b.date_value() : 0;
         if (bank != 0 && bank <= cut) continue;
         COPYTOFIELDARRAY(buffer);
         if (!target->APPEND(Value(5))) continue;
         target->COPYFROMFIELDARRAY(buffer);
-        const std::string no = tables::accounts::field_text(*this, ::names::tables_accounts::BLEDGER::field::GLVHNO());
-        target->put(::names::tables_accounts::BLEDGER::field::GLVHNO(), Value(" " + rt::right(no, 5)));
+        const std::string no = tables::accounts::field_text(*this, ::BLEDGER::Fld::GLVHNO());
+        target->put(::BLEDGER::Fld::GLVHNO(), Value(" " + rt::right(no, 5)));
     }
     return true;
 }
@@ -452,9 +434,8 @@ const rt::Class& CHQISSUE::static_class() {
 // ---- PDCHDR --------------------------------------------------------------------------------
 
 double PDCHDR::AMTCREDIT() {
-    return tables::num(get(::names::tables_accounts::PDCHDR::field::PDCAMTRECD())) -
-           tables::num(get(::names::tables_accounts::PDCHDR::field::PDCINTR())) +
-           tables::num(get(::names::tables_accounts::PDCHDR::field::PDCREBATE()));
+    return tables::num(get(PDCHDR::Fld::PDCAMTRECD())) - tables::num(get(PDCHDR::Fld::PDCINTR())) +
+           tables::num(get(PDCHDR::Fld::PDCREBATE()));
 }
 
 // Entries of files older than the series field were all cheques received.
@@ -462,7 +443,7 @@ Value PDCHDR::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "PDCSR")) return Value(true);
     tables::open_self_natural(*this);
     while (!eof()) {
-        put(::names::tables_accounts::PDCHDR::field::PDCSR(), Value("Rp"));
+        put(PDCHDR::Fld::PDCSR(), Value("Rp"));
         skip(1);
     }
     tables::close_self(*this);
@@ -479,8 +460,8 @@ const rt::Class& PDCHDR::static_class() {
 // ---- PDCDTL --------------------------------------------------------------------------------
 
 std::string PDCDTL::BILLNO() {
-    return tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2BILLSR()) + "-" +
-           tables::six_digits_of_number(get(::names::tables_accounts::PDCDTL::field::PD2BILLNO()));
+    return tables::field_text(*this, PDCDTL::Fld::PD2BILLSR()) + "-" +
+           tables::six_digits_of_number(get(PDCDTL::Fld::PD2BILLNO()));
 }
 
 namespace PDCDTL_decl {
@@ -514,16 +495,14 @@ void PDCDTL::number_items() {
     OPEN({Value("PD2_NO"), Value(false)});
     entries->go_top();
     while (!entries->eof()) {
-        const std::string sr = tables::field_text(*entries, ::names::tables_accounts::PDCHDR::field::PDCSR());
-        const Value seqno = entries->get(::names::tables_accounts::PDCHDR::field::PDCSEQNO());
+        const std::string sr = tables::field_text(*entries, PDCHDR::Fld::PDCSR());
+        const Value seqno = entries->get(PDCHDR::Fld::PDCSEQNO());
         const std::string key = sr + tables::six_digits_of_number(seqno);
         std::string item = NEXTISNO(Value("  "));
         seek(Value(key), true);
-        while (!eof() &&
-               rt::rtrim(tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2SR())) ==
-                   rt::rtrim(sr) &&
-               tables::num(get(::names::tables_accounts::PDCDTL::field::PD2SEQNO())) == seqno.number_value()) {
-            if (!rt::alltrim(tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2ISNO())).empty()) {
+        while (!eof() && rt::rtrim(tables::field_text(*this, PDCDTL::Fld::PD2SR())) == rt::rtrim(sr) &&
+               tables::num(get(PDCDTL::Fld::PD2SEQNO())) == seqno.number_value()) {
+            if (!rt::alltrim(tables::field_text(*this, PDCDTL::Fld::PD2ISNO())).empty()) {
                 skip(1);
                 continue;
             }
@@ -533,19 +512,16 @@ void PDCDTL::number_items() {
                 skip(1);
                 continue;
             }
-            put(::names::tables_accounts::PDCDTL::field::PD2ISNO(), Value(item));
+            put(PDCDTL::Fld::PD2ISNO(), Value(item));
             COMMITANDUNLOCK();
             seek(Value(key + "  "), true);
             item = NEXTISNO(Value(item));
         }
-        if (!rt::is_true(entries->get(::names::tables_accounts::PDCHDR::field::PDCPRESENT())) && links &&
-            links->used()) {
+        if (!rt::is_true(entries->get(PDCHDR::Fld::PDCPRESENT())) && links && links->used()) {
             const std::string number = tables::six_digits_of_number(seqno);
             links->seek(Value(sr + number), false);
-            while (!links->eof() &&
-                   rt::rtrim(tables::field_text(*links, ::names::tables_accounts::LINK::field::LINKGLSR())) ==
-                       rt::rtrim(sr) &&
-                   rt::rtrim(tables::field_text(*links, ::names::tables_accounts::LINK::field::LINKGLVN())) == number) {
+            while (!links->eof() && rt::rtrim(tables::field_text(*links, LINK::Fld::LINKGLSR())) == rt::rtrim(sr) &&
+                   rt::rtrim(tables::field_text(*links, LINK::Fld::LINKGLVN())) == number) {
                 if (!links->RECLOCK(Value())) break;
                 links->delete_record();
                 links->COMMITANDUNLOCK();
@@ -566,15 +542,13 @@ void PDCDTL::fill_bills() {
     ledger->SETORDER(Value("GL_SR"), Value());
     tables::open_self_natural(*this);
     while (!eof()) {
-        ledger->seek(Value(tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2BILLSR()) +
-                           tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2GLVHNO()) +
-                           tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2GLISNO())),
+        ledger->seek(Value(tables::field_text(*this, PDCDTL::Fld::PD2BILLSR()) +
+                           tables::field_text(*this, PDCDTL::Fld::PD2GLVHNO()) +
+                           tables::field_text(*this, PDCDTL::Fld::PD2GLISNO())),
                      false);
         if (RECLOCK(Value())) {
-            put(::names::tables_accounts::PDCDTL::field::PD2BILLAMT(),
-                Value(std::fabs(tables::num(ledger->get(::names::tables_accounts::GRLEDGER::field::GLAMOUNT())))));
-            put(::names::tables_accounts::PDCDTL::field::PD2BILLDT(),
-                ledger->get(::names::tables_accounts::GRLEDGER::field::GLDATE()));
+            put(PDCDTL::Fld::PD2BILLAMT(), Value(std::fabs(tables::num(ledger->get(GRLEDGER::Fld::GLAMOUNT())))));
+            put(PDCDTL::Fld::PD2BILLDT(), ledger->get(GRLEDGER::Fld::GLDATE()));
             COMMITANDUNLOCK();
         }
         skip(1);
@@ -590,21 +564,18 @@ void PDCDTL::widen_bill_series() {
     const std::string transactions = transaction_list(), returns = return_list();
     tables::open_self_natural(*this);
     while (!eof()) {
-        const std::string series =
-            rt::alltrim(tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2BILLSR()));
+        const std::string series = rt::alltrim(tables::field_text(*this, PDCDTL::Fld::PD2BILLSR()));
         if (series.size() == 2) {
             if (second) {
                 if (in_list(series, transactions)) {
-                    const std::string no =
-                        tables::field_text(*this, ::names::tables_accounts::PDCDTL::field::PD2GLVHNO());
-                    put(::names::tables_accounts::PDCDTL::field::PD2BILLSR(),
-                        Value(series + rt::left(rt::alltrim(no), 1)));
-                    put(::names::tables_accounts::PDCDTL::field::PD2GLVHNO(), Value("0" + rt::substr(no, 2, 5)));
+                    const std::string no = tables::field_text(*this, PDCDTL::Fld::PD2GLVHNO());
+                    put(PDCDTL::Fld::PD2BILLSR(), Value(series + rt::left(rt::alltrim(no), 1)));
+                    put(PDCDTL::Fld::PD2GLVHNO(), Value("0" + rt::substr(no, 2, 5)));
                 }
             } else if (in_list(series, transactions)) {
-                put(::names::tables_accounts::PDCDTL::field::PD2BILLSR(), Value(series + series.substr(1, 1)));
+                put(PDCDTL::Fld::PD2BILLSR(), Value(series + series.substr(1, 1)));
             } else if (in_list(series, returns)) {
-                put(::names::tables_accounts::PDCDTL::field::PD2BILLSR(), Value(series + "A"));
+                put(PDCDTL::Fld::PD2BILLSR(), Value(series + "A"));
             }
         }
         skip(1);
@@ -619,8 +590,8 @@ Value PDCDTL::POSTCHANGE(rt::Args a) {
         tables::open_self_natural(*this);
         while (!eof()) {
             if (previous.go_to(static_cast<uint32_t>(recno()))) {
-                put(::names::tables_accounts::PDCDTL::field::PD2REBATE(), previous.get("PD2IREBATE"));
-                put(::names::tables_accounts::PDCDTL::field::PD2INTR(), previous.get("PD2NTR"));
+                put(PDCDTL::Fld::PD2REBATE(), previous.get("PD2IREBATE"));
+                put(PDCDTL::Fld::PD2INTR(), previous.get("PD2NTR"));
             }
             skip(1);
         }
@@ -629,7 +600,7 @@ Value PDCDTL::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(old, "PD2SR")) {
         tables::open_self_natural(*this);
         while (!eof()) {
-            put(::names::tables_accounts::PDCDTL::field::PD2SR(), Value("Rp"));
+            put(PDCDTL::Fld::PD2SR(), Value("Rp"));
             skip(1);
         }
         tables::close_self(*this);
@@ -655,7 +626,7 @@ Value PDCHDRDETAIL::PREINIT(rt::Args a) {
 }
 
 Value PDCHDRDETAIL::PDCACNAME() {
-    return tables::accounts::held_account_field(ACCOUNT_, nullptr, ::names::tables_accounts::ACCOUNT::field::ACNAME());
+    return tables::accounts::held_account_field(ACCOUNT_, nullptr, ACCOUNT::Fld::ACNAME());
 }
 
 const rt::Class& PDCHDRDETAIL::static_class() {

@@ -4,26 +4,27 @@
 #include <optional>
 
 #include "core/context.h"
+#include "core/printcodes.names.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/msg.h"
-#include "names/tables_qx_masters/C_DICMST.h"
-#include "names/util/upper.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/names.msg.h"
+#include "tables/accounts/places.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/discount.names.h"
 #include "util/context.h"
+#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -110,33 +111,19 @@ double credit_side(double a) { return a > 0 ? a : 0.0; }
 
 }  // namespace ACCOUNT_decl
 
-double ACCOUNT::ACDRCURBAL() {
-    return ACCOUNT_decl::debit_side(amount(::names::tables_accounts::ACCOUNT::field::ACCURBAL()));
-}
-double ACCOUNT::ACCRCURBAL() {
-    return ACCOUNT_decl::credit_side(amount(::names::tables_accounts::ACCOUNT::field::ACCURBAL()));
-}
-double ACCOUNT::ACDROPBAL() {
-    return ACCOUNT_decl::debit_side(amount(::names::tables_accounts::ACCOUNT::field::ACOPBAL()));
-}
-double ACCOUNT::ACCROPBAL() {
-    return ACCOUNT_decl::credit_side(amount(::names::tables_accounts::ACCOUNT::field::ACOPBAL()));
-}
-double ACCOUNT::ACREPDRBAL() {
-    return ACCOUNT_decl::debit_side(amount(::names::tables_accounts::ACCOUNT::field::ACREPBAL()));
-}
-double ACCOUNT::ACREPCRBAL() {
-    return ACCOUNT_decl::credit_side(amount(::names::tables_accounts::ACCOUNT::field::ACREPBAL()));
-}
+double ACCOUNT::ACDRCURBAL() { return ACCOUNT_decl::debit_side(amount(::ACCOUNT::Fld::ACCURBAL())); }
+double ACCOUNT::ACCRCURBAL() { return ACCOUNT_decl::credit_side(amount(::ACCOUNT::Fld::ACCURBAL())); }
+double ACCOUNT::ACDROPBAL() { return ACCOUNT_decl::debit_side(amount(::ACCOUNT::Fld::ACOPBAL())); }
+double ACCOUNT::ACCROPBAL() { return ACCOUNT_decl::credit_side(amount(::ACCOUNT::Fld::ACOPBAL())); }
+double ACCOUNT::ACREPDRBAL() { return ACCOUNT_decl::debit_side(amount(::ACCOUNT::Fld::ACREPBAL())); }
+double ACCOUNT::ACREPCRBAL() { return ACCOUNT_decl::credit_side(amount(::ACCOUNT::Fld::ACREPBAL())); }
 
 std::string ACCOUNT::ACCRDRCURBAL() {
-    return ACTTRANS(Value(amount(::names::tables_accounts::ACCOUNT::field::ACCURBAL())),
-                    Value(ACCOUNT_decl::kBalancePicture));
+    return ACTTRANS(Value(amount(::ACCOUNT::Fld::ACCURBAL())), Value(ACCOUNT_decl::kBalancePicture));
 }
 
 std::string ACCOUNT::ACCRDROPBAL() {
-    return ACTTRANS(Value(amount(::names::tables_accounts::ACCOUNT::field::ACOPBAL())),
-                    Value(ACCOUNT_decl::kBalancePicture));
+    return ACTTRANS(Value(amount(::ACCOUNT::Fld::ACOPBAL())), Value(ACCOUNT_decl::kBalancePicture));
 }
 
 namespace ACCOUNT_decl {
@@ -161,11 +148,9 @@ std::string ACCOUNT::ADDRESS() {
     using tables::accounts::field_text;
     auto* addresses = ACADDRES_.is_object() ? dynamic_cast<DBFSERVER*>(ACADDRES_.object_value()) : nullptr;
     if (!addresses || !addresses->used()) return std::string();
-    addresses->seek(get(::names::tables_accounts::ACCOUNT::field::ACISNO()), false);
-    std::string out =
-        rt::alltrim(tables::accounts::field_text(*addresses, ::names::tables_accounts::ACADDRES::field::ACADDRESS1()));
-    for (rt::Symbol line : {::names::tables_accounts::ACADDRES::field::ACADDRESS2(),
-                            ::names::tables_accounts::ACADDRES::field::ACADDRESS3()}) {
+    addresses->seek(get(::ACCOUNT::Fld::ACISNO()), false);
+    std::string out = rt::alltrim(tables::accounts::field_text(*addresses, ACADDRES::Fld::ACADDRESS1()));
+    for (rt::Symbol line : {ACADDRES::Fld::ACADDRESS2(), ACADDRES::Fld::ACADDRESS3()}) {
         std::string t = rt::alltrim(field_text(*addresses, line));
         if (!t.empty()) out += "," + t;
     }
@@ -177,31 +162,26 @@ rt::Array ACCOUNT::ACCOUNTHEADING(const Value& report, const Value& two_lines) {
     const bool two = rt::is_true(two_lines);
     rt::Ref<DBFSERVER> addresses =
         tables::open_table(::names::util::upper::ACADDRES(), {Value(), Value(), Value(), Value(), Value("ACADD_SR")});
-    const Value code = get(::names::tables_accounts::ACCOUNT::field::ACISNO());
+    const Value code = get(::ACCOUNT::Fld::ACISNO());
     rt::Array result;
-    std::optional<Value> other =
-        rt::try_send(*this, ::names::tables_accounts::msg::ACCOUNTHEADINGOTHER(), {report, code, Value(two)});
+    std::optional<Value> other = rt::try_send(*this, ::ACCOUNT::Msg::ACCOUNTHEADINGOTHER(), {report, code, Value(two)});
     LSENDACCOUNTHEADINGOTHER = Value(true);
     if (other && other->is_array() && !other->array_value().empty() &&
         !rt::string_or_empty(other->array_value().get(1)).empty()) {
         result = other->array_value();
     } else {
-        const std::string on = font_text(report, ::names::tables_accounts::msg::EXP_COMP()),
-                          off = font_text(report, ::names::tables_accounts::msg::EXP_C_OFF());
-        std::string line =
-            on + rt::rtrim(tables::accounts::field_text(*this, ::names::tables_accounts::ACCOUNT::field::ACPNAME())) +
-            "(" + rt::alltrim(rt::string_or_empty(code)) + ")";
-        const std::string station =
-            tables::accounts::field_text(*this, ::names::tables_accounts::ACCOUNT::field::ACSTATION());
+        const std::string on = font_text(report, core::FONTCONSTCLASS::Msg::EXP_COMP()),
+                          off = font_text(report, core::FONTCONSTCLASS::Msg::EXP_C_OFF());
+        std::string line = on + rt::rtrim(tables::accounts::field_text(*this, ::ACCOUNT::Fld::ACPNAME())) + "(" +
+                           rt::alltrim(rt::string_or_empty(code)) + ")";
+        const std::string station = tables::accounts::field_text(*this, ::ACCOUNT::Fld::ACSTATION());
         if (!rt::alltrim(station).empty()) line += "," + station;
         result.add(Value(line + off));
         if (two) {
             std::string address, place;
             if (addresses && addresses->used() && addresses->seek(code, false)) {
-                address = rt::alltrim(
-                    tables::accounts::field_text(*addresses, ::names::tables_accounts::ACADDRES::field::ACADDRESS1()));
-                place = rt::alltrim(
-                    tables::accounts::field_text(*addresses, ::names::tables_accounts::ACADDRES::field::ACLOCNAME()));
+                address = rt::alltrim(tables::accounts::field_text(*addresses, ACADDRES::Fld::ACADDRESS1()));
+                place = rt::alltrim(tables::accounts::field_text(*addresses, ACADDRES::Fld::ACLOCNAME()));
             }
             result.add(Value(on + address + "(" + place + ")" + off));
         }
@@ -215,15 +195,15 @@ bool ACCOUNT::ADDONEREC(const Value& name, const Value& print_name, const Value&
     if (seek(Value(c), false)) return true;
     if (!APPEND(Value())) return true;
     const std::string printed = rt::string_or_empty(print_name);
-    put(::names::tables_accounts::ACCOUNT::field::ACISNO(), code);
-    put(::names::tables_accounts::ACCOUNT::field::ACPNAME(), rt::alltrim(printed).empty() ? name : print_name);
-    put(::names::tables_accounts::ACCOUNT::field::ACNAME(), name);
-    put(::names::tables_accounts::ACCOUNT::field::ACSCISNO(), schedule);
+    put(::ACCOUNT::Fld::ACISNO(), code);
+    put(::ACCOUNT::Fld::ACPNAME(), rt::alltrim(printed).empty() ? name : print_name);
+    put(::ACCOUNT::Fld::ACNAME(), name);
+    put(::ACCOUNT::Fld::ACSCISNO(), schedule);
     return true;
 }
 
 bool ACCOUNT::stock_account() {
-    const int sc = static_cast<int>(tables::num(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO())));
+    const int sc = static_cast<int>(tables::num(get(::ACCOUNT::Fld::ACSCISNO())));
     return sc == tables::global_int(::names::settings::setting::CLSTKSNO(), -1) ||
            sc == tables::global_int(::names::settings::setting::OPSTKSNO(), -1);
 }
@@ -237,14 +217,12 @@ bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const V
         lib_setorder(Value("AC_SR"));
         if (seek(code, false)) {
             if (!RECLOCK(Value())) return false;
-            balance = tables::accounts::round2(amount(::names::tables_accounts::ACCOUNT::field::ACCURBAL()) + add);
-            put(::names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(balance));
+            balance = tables::accounts::round2(amount(::ACCOUNT::Fld::ACCURBAL()) + add);
+            put(::ACCOUNT::Fld::ACCURBAL(), Value(balance));
             COMMITANDUNLOCK();
         }
     }
-    if (rt::is_true(warning) &&
-        rt::string_or_empty(code) == tables::global_text(::names::tables_qx_masters::C_DICMST::field::CASH()) &&
-        balance > 0)
+    if (rt::is_true(warning) && rt::string_or_empty(code) == tables::global_text(C_DICMST::Fld::CASH()) && balance > 0)
         core::ui().info_box(GOMAINWINDOW, "Cash Balance",
                             "Negative Cash Balance " + ACTTRANS(Value(balance), Value("99999999999.99")));
     return true;
@@ -252,7 +230,7 @@ bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const V
 
 void ACCOUNT::set_report_balance(double value) {
     if (!RECLOCK(Value())) return;
-    put(::names::tables_accounts::ACCOUNT::field::ACREPBAL(), Value(value));
+    put(::ACCOUNT::Fld::ACREPBAL(), Value(value));
     COMMITANDUNLOCK();
 }
 
@@ -270,37 +248,31 @@ void ACCOUNT::each_account(const Value& schedule, bool skip_stock, F f) {
     tables::accounts::KeepOrder keep(*this);
     lib_setorder(Value("AC_SC"));
     seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
-    for (; !eof() && static_cast<int>(tables::num(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()))) == sc;
-         skip(1))
-        f();
+    for (; !eof() && static_cast<int>(tables::num(get(::ACCOUNT::Fld::ACSCISNO()))) == sc; skip(1)) f();
 }
 
 bool ACCOUNT::UPDATEREPBAL(const Value& schedule, const Value& end, const Value& ledger_given) {
-    tables::accounts::BorrowedTable ledger(ledger_given, "GRLEDGER", "GL_AC");
+    tables::accounts::BorrowedTable ledger(ledger_given, ::names::tables_accounts::cls::GRLEDGER(), "GL_AC");
     tables::accounts::Quiet quiet(*this);
     auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
     each_account(schedule, true, [&] {
-        const double sum = gl && gl->used()
-                               ? gl->GETREPBAL(get(::names::tables_accounts::ACCOUNT::field::ACISNO()), end, Value())
-                               : 0.0;
-        set_report_balance(amount(::names::tables_accounts::ACCOUNT::field::ACOPBAL()) + sum);
+        const double sum = gl && gl->used() ? gl->GETREPBAL(get(::ACCOUNT::Fld::ACISNO()), end, Value()) : 0.0;
+        set_report_balance(amount(::ACCOUNT::Fld::ACOPBAL()) + sum);
     });
     return true;
 }
 
 bool ACCOUNT::UPDATEREPBALFROM(rt::Args a) {
     const Value& schedule = a[0];
-    tables::accounts::BorrowedTable ledger(a[2], "GRLEDGER", "GL_AC");
+    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), "GL_AC");
     tables::accounts::Quiet quiet(*this);
     auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
     const bool all = ACCOUNT_decl::schedule_of(schedule) == 0;
     const int mode = a[5].is_number() ? static_cast<int>(a[5].as_int()) : 0;
     const bool movement_only = all && (mode == 1 || mode == 2 || mode == 99);
     each_account(schedule, true, [&] {
-        const double sum = gl && gl->used()
-                               ? gl->GETREPBALFROM(get(::names::tables_accounts::ACCOUNT::field::ACISNO()), a[1], a[3])
-                               : 0.0;
-        set_report_balance(movement_only ? sum : amount(::names::tables_accounts::ACCOUNT::field::ACOPBAL()) + sum);
+        const double sum = gl && gl->used() ? gl->GETREPBALFROM(get(::ACCOUNT::Fld::ACISNO()), a[1], a[3]) : 0.0;
+        set_report_balance(movement_only ? sum : amount(::ACCOUNT::Fld::ACOPBAL()) + sum);
     });
     return true;
 }
@@ -309,26 +281,22 @@ bool ACCOUNT::UPDATEREPBALWITHCUR(const Value& schedule) {
     tables::accounts::Quiet quiet(*this);
     const int sc = ACCOUNT_decl::schedule_of(schedule);
     if (sc == 0) {
-        for (go_top(); !eof(); skip(1))
-            set_report_balance(amount(::names::tables_accounts::ACCOUNT::field::ACCURBAL()));
+        for (go_top(); !eof(); skip(1)) set_report_balance(amount(::ACCOUNT::Fld::ACCURBAL()));
     } else {
         seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
-        for (; !eof() && static_cast<int>(tables::num(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()))) == sc;
-             skip(1))
-            set_report_balance(amount(::names::tables_accounts::ACCOUNT::field::ACCURBAL()));
+        for (; !eof() && static_cast<int>(tables::num(get(::ACCOUNT::Fld::ACSCISNO()))) == sc; skip(1))
+            set_report_balance(amount(::ACCOUNT::Fld::ACCURBAL()));
     }
     return true;
 }
 
 bool ACCOUNT::UPDATECONSACREPBAL(rt::Args a) {
-    tables::accounts::BorrowedTable ledger(a[2], "GRLEDGER", "GL_AC");
+    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), "GL_AC");
     tables::accounts::Quiet quiet(*this);
     lib_setorder(Value("AC_SR"));
     auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
     if (seek(a[0], false) && !stock_account())
-        set_report_balance(gl && gl->used()
-                               ? gl->GETREPBALFROM(get(::names::tables_accounts::ACCOUNT::field::ACISNO()), a[1], a[3])
-                               : 0.0);
+        set_report_balance(gl && gl->used() ? gl->GETREPBALFROM(get(::ACCOUNT::Fld::ACISNO()), a[1], a[3]) : 0.0);
     return true;
 }
 
@@ -336,24 +304,22 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
     using tables::accounts::field_text;
     using tables::accounts::same;
     double cr = 0, dr = 0, bills = 0, earlier = 0;
-    tables::accounts::BorrowedTable ledger(a[2], "GRLEDGER", "GL_AC");
+    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), "GL_AC");
     tables::accounts::Quiet quiet(*this);
     lib_setorder(Value("AC_SR"));
     const bool found = seek(a[0], false);
     if (found && !stock_account() && ledger.usable()) {
         DBFSERVER& gl = *ledger.get();
-        const std::string code = field_text(*this, ::names::tables_accounts::ACCOUNT::field::ACISNO());
+        const std::string code = field_text(*this, ::ACCOUNT::Fld::ACISNO());
         const int32_t start = rt::date_or_zero(a[3]), end = rt::date_or_zero(a[1]);
         gl.seek(Value(code), true);
-        for (; !gl.eof() && same(field_text(gl, ::names::tables_accounts::BLEDGER::field::GLACISNO()), code);
-             gl.skip(1)) {
-            const int32_t day = rt::date_or_zero(gl.get(::names::tables_accounts::BLEDGER::field::GLDATE()));
-            const std::string no = field_text(gl, ::names::tables_accounts::BLEDGER::field::GLVHNO());
+        for (; !gl.eof() && same(field_text(gl, BLEDGER::Fld::GLACISNO()), code); gl.skip(1)) {
+            const int32_t day = rt::date_or_zero(gl.get(BLEDGER::Fld::GLDATE()));
+            const std::string no = field_text(gl, BLEDGER::Fld::GLVHNO());
             const unsigned char first = no.empty() ? ' ' : static_cast<unsigned char>(no[0]);
-            const double amt = tables::num(gl.get(::names::tables_accounts::BLEDGER::field::GLAMOUNT()));
+            const double amt = tables::num(gl.get(BLEDGER::Fld::GLAMOUNT()));
             if (day >= start && day <= end) {
-                if (first > ' ' || field_text(gl, ::names::tables_accounts::BLEDGER::field::GLVTSERIES()) == "CB ")
-                    (amt > 0 ? cr : dr) += amt;
+                if (first > ' ' || field_text(gl, BLEDGER::Fld::GLVTSERIES()) == "CB ") (amt > 0 ? cr : dr) += amt;
             } else if (day < start) {
                 if (first > ' ')
                     earlier += amt;
@@ -362,7 +328,7 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
             }
         }
     }
-    if (found && bills == 0) bills = amount(::names::tables_accounts::ACCOUNT::field::ACOPBAL());
+    if (found && bills == 0) bills = amount(::ACCOUNT::Fld::ACOPBAL());
     credits = cr;
     debits = dr;
     opening = found ? bills + earlier : 0.0;
@@ -381,12 +347,10 @@ Value ACCOUNT::CALCCRDRAMT_(rt::Args a) {
 double ACCOUNT::GETSCBAL(const Value& schedule, const Value& report) {
     tables::accounts::Quiet quiet(*this);
     const int sc = ACCOUNT_decl::schedule_of(schedule);
-    const rt::Symbol field = rt::is_true(report) ? ::names::tables_accounts::ACCOUNT::field::ACREPBAL()
-                                                 : ::names::tables_accounts::ACCOUNT::field::ACCURBAL();
+    const rt::Symbol field = rt::is_true(report) ? ::ACCOUNT::Fld::ACREPBAL() : ::ACCOUNT::Fld::ACCURBAL();
     double total = 0;
     seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
-    for (; !eof() && static_cast<int>(tables::num(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()))) == sc;
-         skip(1))
+    for (; !eof() && static_cast<int>(tables::num(get(::ACCOUNT::Fld::ACSCISNO()))) == sc; skip(1))
         total += amount(field);
     return total;
 }
@@ -409,8 +373,8 @@ Value SCACCOUNT::PREINIT(rt::Args a) {
 Value SCACCOUNT::ACSCNAME() {
     auto* schedules = SCHEDULE_.is_object() ? dynamic_cast<DBFSERVER*>(SCHEDULE_.object_value()) : nullptr;
     if (!schedules || !schedules->used()) return Value("");
-    schedules->seek(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()), false);
-    return schedules->get(::names::tables_accounts::SCHEDULE::field::SCNAME());
+    schedules->seek(get(::ACCOUNT::Fld::ACSCISNO()), false);
+    return schedules->get(SCHEDULE::Fld::SCNAME());
 }
 
 const rt::Class& SCACCOUNT::static_class() {
@@ -455,9 +419,9 @@ double SCHEDULE::subtree_total(const Value& schedule, const Value& type, int dep
     lib_setorder(Value("SC_SR"));
     double total = 0;
     if (seek(schedule, false)) {
-        total = tables::num(get(::names::tables_accounts::SCHEDULE::field::SCREPBAL()));
+        total = tables::num(get(SCHEDULE::Fld::SCREPBAL()));
         if (RECLOCK(Value())) {
-            put(::names::tables_accounts::SCHEDULE::field::SCCODE(), type);
+            put(SCHEDULE::Fld::SCCODE(), type);
             COMMITANDUNLOCK();
         }
     }
@@ -465,10 +429,9 @@ double SCHEDULE::subtree_total(const Value& schedule, const Value& type, int dep
     const int sc = static_cast<int>(tables::num(schedule));
     lib_setorder(Value("SC_SC"));
     if (seek(schedule, false)) {
-        while (!eof() &&
-               static_cast<int>(tables::num(get(::names::tables_accounts::SCHEDULE::field::SCMISNO()))) == sc) {
+        while (!eof() && static_cast<int>(tables::num(get(SCHEDULE::Fld::SCMISNO()))) == sc) {
             const long here = recno();
-            const Value child = get(::names::tables_accounts::SCHEDULE::field::SCISNO());
+            const Value child = get(SCHEDULE::Fld::SCISNO());
             // A schedule that names itself as parent is its own subtree's
             // root and is not counted twice.
             if (static_cast<int>(tables::num(child)) != sc) total += subtree_total(child, type, depth + 1);
@@ -488,11 +451,9 @@ double SCHEDULE::GETSCREPBALTOTAL(const Value& schedule, const Value& type) {
 
 bool SCHEDULE::APPENDRECORD(rt::Args a) {
     if (!APPEND(Value())) return true;
-    const rt::Symbol fields[] = {
-        ::names::tables_accounts::SCHEDULE::field::SCISNO(),   ::names::tables_accounts::SCHEDULE::field::SCNAME(),
-        ::names::tables_accounts::SCHEDULE::field::SCCODE(),   ::names::tables_accounts::SCHEDULE::field::SCGLFLAG(),
-        ::names::tables_accounts::SCHEDULE::field::SCSDFLAG(), ::names::tables_accounts::SCHEDULE::field::SCMISNO(),
-        ::names::tables_accounts::SCHEDULE::field::SCBSFLAG()};
+    const rt::Symbol fields[] = {SCHEDULE::Fld::SCISNO(),   SCHEDULE::Fld::SCNAME(),   SCHEDULE::Fld::SCCODE(),
+                                 SCHEDULE::Fld::SCGLFLAG(), SCHEDULE::Fld::SCSDFLAG(), SCHEDULE::Fld::SCMISNO(),
+                                 SCHEDULE::Fld::SCBSFLAG()};
     for (size_t k = 0; k < 7; ++k) put(fields[k], a[k]);
     return true;
 }
@@ -502,16 +463,15 @@ bool SCHEDULE::UPDATECURBALWITHREPBAL() {
     tables::accounts::KeepOrder keep(*this);
     lib_setorder(Value("SC_SC"));
     for (go_top(); !eof(); skip(1)) {
-        const Value code = get(::names::tables_accounts::SCHEDULE::field::SCCODE());
+        const Value code = get(SCHEDULE::Fld::SCCODE());
         double value = 0;
-        if (tables::num(get(::names::tables_accounts::SCHEDULE::field::SCISNO())) != 0 &&
-            !rt::alltrim(rt::string_or_empty(code)).empty()) {
+        if (tables::num(get(SCHEDULE::Fld::SCISNO())) != 0 && !rt::alltrim(rt::string_or_empty(code)).empty()) {
             const long here = recno();
-            value = GETSCREPBALTOTAL(get(::names::tables_accounts::SCHEDULE::field::SCISNO()), code);
+            value = GETSCREPBALTOTAL(get(SCHEDULE::Fld::SCISNO()), code);
             go_to(here);
         }
         if (RECLOCK(Value())) {
-            put(::names::tables_accounts::SCHEDULE::field::SCCURBAL(), Value(value));
+            put(SCHEDULE::Fld::SCCURBAL(), Value(value));
             COMMITANDUNLOCK();
         }
     }
@@ -519,16 +479,15 @@ bool SCHEDULE::UPDATECURBALWITHREPBAL() {
 }
 
 bool SCHEDULE::UPDATEREPBALWITHACBAL(const Value& accounts_given, const Value& report) {
-    tables::accounts::BorrowedTable accounts(accounts_given, "ACCOUNT", "AC_SC");
+    tables::accounts::BorrowedTable accounts(accounts_given, ::names::util::upper::ACCOUNT(), "AC_SC");
     tables::accounts::Quiet quiet(*this);
     tables::accounts::KeepOrder keep(*this);
     auto* ac = dynamic_cast<ACCOUNT*>(accounts.get());
     lib_setorder(Value("SC_SR"));
     for (go_top(); !eof(); skip(1)) {
-        const double total =
-            ac && ac->used() ? ac->GETSCBAL(get(::names::tables_accounts::SCHEDULE::field::SCISNO()), report) : 0.0;
+        const double total = ac && ac->used() ? ac->GETSCBAL(get(SCHEDULE::Fld::SCISNO()), report) : 0.0;
         if (RECLOCK(Value())) {
-            put(::names::tables_accounts::SCHEDULE::field::SCREPBAL(), Value(total));
+            put(SCHEDULE::Fld::SCREPBAL(), Value(total));
             COMMITANDUNLOCK();
         }
     }

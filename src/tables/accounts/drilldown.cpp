@@ -3,14 +3,14 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/tables_accounts/cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -26,7 +26,7 @@ std::string type_block(const std::string& series) {
     if (!types) return std::string();
     std::string block;
     if (types->seek(Value(series), false))
-        block = rt::alltrim(rt::string_or_empty(types->get(names::tables_accounts::VNTYPE::field::VTWBLOCK())));
+        block = rt::alltrim(rt::string_or_empty(types->get(VNTYPE::Fld::VTWBLOCK())));
     types->CLOSE();
     return block;
 }
@@ -57,12 +57,12 @@ std::string type_block_refusal(const std::string& series, const char* part, cons
 }
 
 bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
-    const std::string series = tables::field_text(ledger, names::tables_accounts::BLEDGER::field::GLVTSERIES());
+    const std::string series = tables::field_text(ledger, BLEDGER::Fld::GLVTSERIES());
     if (rt::alltrim(series).empty()) return false;
-    const std::string number = tables::field_text(ledger, names::tables_accounts::BLEDGER::field::GLVHNO());
+    const std::string number = tables::field_text(ledger, BLEDGER::Fld::GLVHNO());
     if (!number.empty() && number[0] == ' ' && series != "CB ") {
         // An opening bill: the account's opening bills.
-        if (drill_windows.opening_bills) drill_windows.opening_bills(ledger.get(names::tables_accounts::BLEDGER::field::GLACISNO()));
+        if (drill_windows.opening_bills) drill_windows.opening_bills(ledger.get(BLEDGER::Fld::GLACISNO()));
         return true;
     }
     const std::string block = drilldown_cpp::type_block(series);

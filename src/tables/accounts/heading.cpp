@@ -1,26 +1,27 @@
 // A customer's heading on the account reports and the e-mail address book
 // gathered from the account addresses, representatives and sales persons.
+#include "core/printcodes.names.h"
 #include "core/ui.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/msg.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_masters/MSR.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.msg.h"
 #include "tables/accounts/places.h"
+#include "tables/accounts/places.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/msr.names.h"
+#include "tables/kn-masters/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -45,19 +46,18 @@ rt::Array ACCOUNT::ACCOUNTHEADINGOTHER(const Value& report, const Value& code, c
         tables::close_table(customers);
         return two ? rt::Array{Value(""), Value("")} : rt::Array{Value("")};
     }
-    const std::string on = heading_cpp::escape(report, names::tables_accounts::msg::EXP_COMP()),
-                      off = heading_cpp::escape(report, names::tables_accounts::msg::EXP_C_OFF());
+    const std::string on = heading_cpp::escape(report, core::FONTCONSTCLASS::Msg::EXP_COMP()),
+                      off = heading_cpp::escape(report, core::FONTCONSTCLASS::Msg::EXP_C_OFF());
     DBFSERVER& c = *customers;
-    const std::string line1 =
-        on + tables::trimmed(c, names::tables_common::CUSTOMER::field::CUNAME()) + "(" +
-        rt::alltrim(rt::string_or_empty(code)) + ")" +
-        heading_cpp::part(",", tables::trimmed(c, names::tables_common::CUSTOMER::field::CUSTATION())) +
-        heading_cpp::part(", Ph. ", tables::trimmed(c, names::tables_common::CUSTOMER::field::CUPHONE())) +
-        heading_cpp::part(",(M). ", tables::trimmed(c, names::tables_common::CUSTOMER::field::CUMOBILE())) + off;
+    const std::string line1 = on + tables::trimmed(c, CUSTOMER::Fld::CUNAME()) + "(" +
+                              rt::alltrim(rt::string_or_empty(code)) + ")" +
+                              heading_cpp::part(",", tables::trimmed(c, CUSTOMER::Fld::CUSTATION())) +
+                              heading_cpp::part(", Ph. ", tables::trimmed(c, CUSTOMER::Fld::CUPHONE())) +
+                              heading_cpp::part(",(M). ", tables::trimmed(c, CUSTOMER::Fld::CUMOBILE())) + off;
     rt::Array out{Value(line1)};
     if (two)
-        out.add(Value(on + tables::trimmed(c, names::tables_common::CUSTOMER::field::CUADDRESS1()) + "(" +
-                      tables::trimmed(c, names::tables_common::CUSTOMER::field::CULOCALITY()) + ")" + off));
+        out.add(Value(on + tables::trimmed(c, CUSTOMER::Fld::CUADDRESS1()) + "(" +
+                      tables::trimmed(c, CUSTOMER::Fld::CULOCALITY()) + ")" + off));
     customers->CLOSE();
     return out;
 }
@@ -73,16 +73,14 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
     rt::Ref<DBFSERVER> accounts =
         tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(), Value(), Value(), Value("AC_SR")});
     for (go_top(); !eof(); skip(1)) {
-        if (tables::trimmed(*this, names::tables_accounts::ACADDRES::field::ACEMAIL()).empty()) continue;
+        if (tables::trimmed(*this, ACADDRES::Fld::ACEMAIL()).empty()) continue;
         Value name;
         if (accounts) {
-            accounts->seek(get(names::tables_accounts::ACADDRES::field::ACISNO()), false);
-            name = accounts->get(names::tables_accounts::ACCOUNT::field::ACNAME());
+            accounts->seek(get(ACADDRES::Fld::ACISNO()), false);
+            name = accounts->get(ACCOUNT::Fld::ACNAME());
         }
-        enter(name, get(names::tables_accounts::ACADDRES::field::ACEMAIL()),
-              get(names::tables_accounts::ACADDRES::field::ACPERSON()),
-              get(names::tables_accounts::ACADDRES::field::ACISNO()),
-              get(names::tables_accounts::ACADDRES::field::ACSTATION()));
+        enter(name, get(ACADDRES::Fld::ACEMAIL()), get(ACADDRES::Fld::ACPERSON()), get(ACADDRES::Fld::ACISNO()),
+              get(ACADDRES::Fld::ACSTATION()));
     }
     tables::close_table(accounts);
     lib_setorder(order);
@@ -91,12 +89,9 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
         tables::open_table(names::tables_kn_masters::cls::MSR(), {Value(), Value(), Value(), Value(), Value(1)});
     if (reps) {
         for (reps->go_top(); !reps->eof(); reps->skip(1))
-            if (!tables::trimmed(*reps, names::tables_kn_masters::MSR::field::MREMAIL()).empty())
-                enter(reps->get(names::tables_kn_masters::MSR::field::MRNAME()),
-                      reps->get(names::tables_kn_masters::MSR::field::MREMAIL()),
-                      reps->get(names::tables_kn_masters::MSR::field::MRNAME()),
-                      reps->get(names::tables_kn_masters::MSR::field::MRCODE()),
-                      reps->get(names::tables_kn_masters::MSR::field::MRSTATION()));
+            if (!tables::trimmed(*reps, MSR::Fld::MREMAIL()).empty())
+                enter(reps->get(MSR::Fld::MRNAME()), reps->get(MSR::Fld::MREMAIL()), reps->get(MSR::Fld::MRNAME()),
+                      reps->get(MSR::Fld::MRCODE()), reps->get(MSR::Fld::MRSTATION()));
         reps->CLOSE();
     }
 

@@ -6,22 +6,9 @@
 
 #include "core/context.h"
 #include "core/filesystem.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
-#include "names/core/cls.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/BKTYPE.h"
-#include "names/tables_accounts/GLLINK.h"
-#include "names/tables_accounts/GLPART.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/PDCDTL.h"
-#include "names/tables_accounts/PDCHDR.h"
-#include "names/tables_accounts/VHEADER.h"
-#include "names/tables_accounts/VNTYPE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_accounts/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -31,10 +18,18 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/drilldown.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/names.msg.h"
 #include "tables/accounts/series.h"
 #include "tables/accounts/vouchers.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldfile.h"
@@ -249,11 +244,11 @@ void append_pieces(const Value& store, const std::string& series, const std::str
     int k = 1;
     for (size_t at = 0; at < text.size(); at += 40, ++k) {
         if (!s->APPEND(Value())) continue;
-        s->put(names::tables_accounts::GLPART::field::GPVTSERIES(), Value(series));
-        s->put(names::tables_accounts::GLPART::field::GPVHNO(), Value(no));
-        s->put(names::tables_accounts::GLPART::field::GPISNO(), Value(isno));
-        s->put(names::tables_accounts::GLPART::field::GPSEQNO(), Value(rt::padl(std::to_string(k), 3, '0')));
-        s->put(names::tables_accounts::GLPART::field::GPPART(), Value(text.substr(at, 40)));
+        s->put(GLPART::Fld::GPVTSERIES(), Value(series));
+        s->put(GLPART::Fld::GPVHNO(), Value(no));
+        s->put(GLPART::Fld::GPISNO(), Value(isno));
+        s->put(GLPART::Fld::GPSEQNO(), Value(rt::padl(std::to_string(k), 3, '0')));
+        s->put(GLPART::Fld::GPPART(), Value(text.substr(at, 40)));
         s->COMMITANDUNLOCK();
     }
 }
@@ -306,73 +301,67 @@ bool GRLEDGER::GLNARRATIONOPEN(const Value& file, const Value& order, const Valu
     return lg::is_open(GLNARTBL);
 }
 
-double GRLEDGER::GLABSAMT() { return std::fabs(amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT())); }
+double GRLEDGER::GLABSAMT() { return std::fabs(amount(::GRLEDGER::Fld::GLAMOUNT())); }
 
 double GRLEDGER::GLDRAMOUNT() {
-    double a = amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+    double a = amount(::GRLEDGER::Fld::GLAMOUNT());
     return a < 0 ? -a : 0.0;
 }
 
 double GRLEDGER::GLCRAMOUNT() {
-    double a = amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+    double a = amount(::GRLEDGER::Fld::GLAMOUNT());
     return a > 0 ? a : 0.0;
 }
 
-double GRLEDGER::GLAMOUNTWITHLINK() {
-    return amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT()) +
-           amount(names::tables_accounts::GRLEDGER::field::GLLINK());
-}
+double GRLEDGER::GLAMOUNTWITHLINK() { return amount(::GRLEDGER::Fld::GLAMOUNT()) + amount(::GRLEDGER::Fld::GLLINK()); }
 
 std::string GRLEDGER::GLPREFIX(const Value& a) {
-    double n = a.is_number() ? a.number_value() : amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+    double n = a.is_number() ? a.number_value() : amount(::GRLEDGER::Fld::GLAMOUNT());
     return n < 0 ? "To" : "By";
 }
 
 Value GRLEDGER::GLPRNDUEDATE() {
-    Value due = get(names::tables_accounts::GRLEDGER::field::GLDUEDATE());
-    return due.is_empty() ? get(names::tables_accounts::GRLEDGER::field::GLDATE()) : due;
+    Value due = get(::GRLEDGER::Fld::GLDUEDATE());
+    return due.is_empty() ? get(::GRLEDGER::Fld::GLDATE()) : due;
 }
 
 std::string GRLEDGER::GLPRNVHNO(const Value& width) {
-    std::string ref = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO());
-    std::string no =
-        rt::alltrim(ref).empty() ? tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()) : ref;
+    std::string ref = tables::field_text(*this, ::GRLEDGER::Fld::GLREFVNO());
+    std::string no = rt::alltrim(ref).empty() ? tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO()) : ref;
     int64_t w = width.is_number() ? width.as_int() - 3 : 0;
-    return tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) + "-" +
-           rt::padr(no, w < 0 ? 0 : w);
+    return tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()) + "-" + rt::padr(no, w < 0 ? 0 : w);
 }
 
 std::string GRLEDGER::GLREFVNOELSEVNO() {
-    std::string ref = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO());
-    std::string r =
-        rt::alltrim(ref).empty() ? tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()) : ref;
-    std::string series = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
+    std::string ref = tables::field_text(*this, ::GRLEDGER::Fld::GLREFVNO());
+    std::string r = rt::alltrim(ref).empty() ? tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO()) : ref;
+    std::string series = tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES());
     if (rt::rtrim(r).size() > 10) return series + rt::padr(r, 11);
     return series + "-" + rt::padr(r, 10);
 }
 
 std::string GRLEDGER::GLVOUCHERNO() {
-    return tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) + "-" +
-           tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO());
+    return tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()) + "-" +
+           tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO());
 }
 
 std::string GRLEDGER::VOUCHERNUMBER() {
-    return tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) +
-           rt::padl(tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()), 6, '0');
+    return tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()) +
+           rt::padl(tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO()), 6, '0');
 }
 
 std::string GRLEDGER::VOUCHERNUMBERTOPRINT() {
     return voucher_number_to_print(core::flag(GOGLOBALCONST, names::settings::setting::PRINTVNO()),
-                                   tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                                   tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()),
-                                   tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO()));
+                                   tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()),
+                                   tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO()),
+                                   tables::field_text(*this, ::GRLEDGER::Fld::GLREFVNO()));
 }
 
 std::string GRLEDGER::voucher_number_to_print(bool own_number, const std::string& series, const std::string& number,
                                               const std::string& ref) {
     std::string no = own_number ? number : ref;
     if (series.size() > 1 && series[1] == 'C') {
-        const Value date = get(names::tables_accounts::GRLEDGER::field::GLDATE());
+        const Value date = get(::GRLEDGER::Fld::GLDATE());
         const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         if (!(own_number && no != ymd)) {
             const std::string text = GLNARRATION();
@@ -389,9 +378,8 @@ std::string GRLEDGER::voucher_number_to_print(bool own_number, const std::string
 }
 
 std::string GRLEDGER::GLDUEAMTCRDR() {
-    double open = amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT()) +
-                  amount(names::tables_accounts::GRLEDGER::field::GLLINK()) +
-                  amount(names::tables_accounts::GRLEDGER::field::GLLINKED());
+    double open =
+        amount(::GRLEDGER::Fld::GLAMOUNT()) + amount(::GRLEDGER::Fld::GLLINK()) + amount(::GRLEDGER::Fld::GLLINKED());
     return ACTTRANS(Value(open), Value("999999999.99"));
 }
 
@@ -404,41 +392,39 @@ void GRLEDGER::widen_series() {
     const std::string transactions = transaction_list(), returns = return_list();
     lg::open_natural(*this);
     lg::each_row(*this, [&] {
-        const std::string series =
-            rt::alltrim(tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()));
+        const std::string series = rt::alltrim(tables::field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()));
         if (second) {
             if (in_list(series, transactions)) {
-                const std::string no = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO());
+                const std::string no = tables::field_text(*this, ::GRLEDGER::Fld::GLVHNO());
                 if (starts_with_capital(no)) {
-                    put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(series + no.substr(0, 1)));
-                    put(names::tables_accounts::GLLINK::field::GLVHNO(), Value(rt::padl(rt::substr(no, 2, 5), 6, '0')));
+                    put(::GRLEDGER::Fld::GLVTSERIES(), Value(series + no.substr(0, 1)));
+                    put(GLLINK::Fld::GLVHNO(), Value(rt::padl(rt::substr(no, 2, 5), 6, '0')));
                 } else {
-                    put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(rt::left(series, 2) + "A"));
+                    put(::GRLEDGER::Fld::GLVTSERIES(), Value(rt::left(series, 2) + "A"));
                 }
             }
-            const std::string ref = tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO());
+            const std::string ref = tables::field_text(*this, ::GRLEDGER::Fld::GLREFVNO());
             if (!rt::alltrim(ref).empty()) {
                 // A rest longer than six characters is kept whole.
                 std::string rest = rt::rtrim(ref.substr(1));
                 if (rest.size() < 6) rest = rt::padl(rest, 6, '0');
-                put(names::tables_accounts::GRLEDGER::field::GLREFVNO(), Value(ref.substr(0, 1) + rest));
+                put(::GRLEDGER::Fld::GLREFVNO(), Value(ref.substr(0, 1) + rest));
             }
             return;
         }
         if (in_list(series, transactions)) {
             const std::string widened = rt::left(series, 2) + rt::substr(series, 2, 1);
-            put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(widened));
-            const std::string ref =
-                rt::alltrim(tables::field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO()));
+            put(::GRLEDGER::Fld::GLVTSERIES(), Value(widened));
+            const std::string ref = rt::alltrim(tables::field_text(*this, ::GRLEDGER::Fld::GLREFVNO()));
             if (widened.size() > 1 && widened[1] == 'C' && !ref.empty()) {
                 const std::string principal = widened[0] == '1' ? std::string() : widened.substr(0, 1);
-                put(names::tables_accounts::GRLEDGER::field::GLREFVNO(),
+                put(::GRLEDGER::Fld::GLREFVNO(),
                     Value(principal + "CC" + rt::padl(tables::number_text_or_empty(RVAL(Value(ref))), 6, '0')));
             }
             return;
         }
         const std::string widened = lg::first_edition_series(series, transactions, returns, agent);
-        if (!widened.empty()) put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), Value(widened));
+        if (!widened.empty()) put(::GRLEDGER::Fld::GLVTSERIES(), Value(widened));
     });
     tables::close_self(*this);
 }
@@ -514,15 +500,13 @@ std::string GRLEDGER::GETNARRATION(rt::Args a) { return narrations().GETPART(a);
 std::string GRLEDGER::PUTNARRATION(rt::Args a) { return narrations().PUTPART(a); }
 
 std::string GRLEDGER::GLNARRATION() {
-    return GETNARRATION({get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                         get(names::tables_accounts::GLLINK::field::GLVHNO()),
-                         get(names::tables_accounts::GLLINK::field::GLISNO()), Value(true)});
+    return GETNARRATION(
+        {get(::GRLEDGER::Fld::GLVTSERIES()), get(GLLINK::Fld::GLVHNO()), get(GLLINK::Fld::GLISNO()), Value(true)});
 }
 
 Value GRLEDGER::SET_GLNARRATION(const Value& text) {
-    return Value(PUTNARRATION({get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                               get(names::tables_accounts::GLLINK::field::GLVHNO()),
-                               get(names::tables_accounts::GLLINK::field::GLISNO()), text}));
+    return Value(PUTNARRATION(
+        {get(::GRLEDGER::Fld::GLVTSERIES()), get(GLLINK::Fld::GLVHNO()), get(GLLINK::Fld::GLISNO()), text}));
 }
 
 VoucherNarrations GRLEDGER::voucher_narrations(const std::string& series, const std::string& number) {
@@ -530,15 +514,13 @@ VoucherNarrations GRLEDGER::voucher_narrations(const std::string& series, const 
 }
 
 std::string GRLEDGER::GLNARRATIONDTL() {
-    return GETNARRATION({get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                         get(names::tables_accounts::GLLINK::field::GLVHNO()),
-                         get(names::tables_accounts::GLLINK::field::GLISNO()), Value(false)});
+    return GETNARRATION(
+        {get(::GRLEDGER::Fld::GLVTSERIES()), get(GLLINK::Fld::GLVHNO()), get(GLLINK::Fld::GLISNO()), Value(false)});
 }
 
 bool GRLEDGER::DELETEPART(const Value& voucher_too) {
-    return narrations().DELETEPART({get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                                    get(names::tables_accounts::GLLINK::field::GLVHNO()),
-                                    get(names::tables_accounts::GLLINK::field::GLISNO()), voucher_too});
+    return narrations().DELETEPART(
+        {get(::GRLEDGER::Fld::GLVTSERIES()), get(GLLINK::Fld::GLVHNO()), get(GLLINK::Fld::GLISNO()), voucher_too});
 }
 
 Value GRLEDGER::DELETEWITHPART(const Value& voucher_too) {
@@ -551,9 +533,8 @@ Value GRLEDGER::DELETEWITHPART(const Value& voucher_too) {
 }
 
 double GRLEDGER::GLDUEAMT(const Value& date, const Value& links) {
-    const double base = amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT()) +
-                        amount(names::tables_accounts::GRLEDGER::field::GLLINK());
-    if (date.is_nil()) return base + amount(names::tables_accounts::GRLEDGER::field::GLLINKED());
+    const double base = amount(::GRLEDGER::Fld::GLAMOUNT()) + amount(::GRLEDGER::Fld::GLLINK());
+    if (date.is_nil()) return base + amount(::GRLEDGER::Fld::GLLINKED());
     return base + GLLINKEDAMT(date, links);
 }
 
@@ -561,7 +542,7 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
     using namespace GRLEDGER_decl;
     const long here = recno();
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    const std::string account = rt::padr(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), 7);
+    const std::string account = rt::padr(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), 7);
     const int32_t as_of = rt::date_or_zero(date);
 
     // Whether the account has lines after the date: one soft seek past its
@@ -574,37 +555,35 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
         after += '\xFF';
     seek(Value(after), true);
     skip(-1);
-    const bool later_lines = !bof() &&
-                             same(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), account) &&
-                             rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE())) > as_of;
+    const bool later_lines = !bof() && same(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), account) &&
+                             rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE())) > as_of;
 
-    tables::accounts::BorrowedTable links(links_given, "LINK", "LINKD_SR");
+    tables::accounts::BorrowedTable links(links_given, names::tables_accounts::cls::LINK(), "LINKD_SR");
     LINK* link = dynamic_cast<LINK*>(links.get());
     long link_rec = link && link->used() ? link->recno() : 0;
 
     go_to(here);
-    const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                      no = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()),
-                      item = field_text(*this, names::tables_accounts::GRLEDGER::field::GLISNO());
+    const std::string series = field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()),
+                      no = field_text(*this, ::GRLEDGER::Fld::GLVHNO()),
+                      item = field_text(*this, ::GRLEDGER::Fld::GLISNO());
     double linked = 0;
     if (later_lines && link && link->used()) {
         lib_setorder(Value("GL_SR"));
         link->seek(Value(series + no + item), false);
-        for (; !link->eof() && same(field_text(*link, names::tables_accounts::LINK::field::LINKEDGLSR()), series) &&
-               same(field_text(*link, names::tables_accounts::LINK::field::LINKEDGLVN()), no) &&
-               same(field_text(*link, names::tables_accounts::LINK::field::LINKEDGLIS()), item);
+        for (; !link->eof() && same(field_text(*link, ::LINK::Fld::LINKEDGLSR()), series) &&
+               same(field_text(*link, ::LINK::Fld::LINKEDGLVN()), no) &&
+               same(field_text(*link, ::LINK::Fld::LINKEDGLIS()), item);
              link->skip(1)) {
-            const std::string adjusting = field_text(*link, names::tables_accounts::LINK::field::LINKGLSR()) +
-                                          field_text(*link, names::tables_accounts::LINK::field::LINKGLVN()) +
-                                          field_text(*link, names::tables_accounts::LINK::field::LINKGLIS());
+            const std::string adjusting = field_text(*link, ::LINK::Fld::LINKGLSR()) +
+                                          field_text(*link, ::LINK::Fld::LINKGLVN()) +
+                                          field_text(*link, ::LINK::Fld::LINKGLIS());
             if (!seek(Value(adjusting), false)) continue;
-            const int32_t d = rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE()));
-            if (d != 0 && d <= as_of)
-                linked -= tables::num(link->get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+            const int32_t d = rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE()));
+            if (d != 0 && d <= as_of) linked -= tables::num(link->get(::LINK::Fld::LINKAMOUNT()));
         }
         go_to(here);
     } else {
-        linked = amount(names::tables_accounts::GRLEDGER::field::GLLINKED());
+        linked = amount(::GRLEDGER::Fld::GLLINKED());
     }
     double result = linked;
     if (link && link->used()) {
@@ -627,16 +606,16 @@ double GRLEDGER::GETREPBAL(const Value& account, const Value& date, const Value&
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(account, true);
-    for (; !eof() && same(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), code) &&
-           rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= end;
+    for (; !eof() && same(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), code) &&
+           rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE())) <= end;
          skip(1)) {
-        const unsigned char first = first_char(field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()));
+        const unsigned char first = first_char(field_text(*this, ::GRLEDGER::Fld::GLVHNO()));
         bool counts = first > ' ';
         if (!counts && first == ' ') {
-            const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
+            const std::string series = field_text(*this, ::GRLEDGER::Fld::GLVTSERIES());
             counts = list.empty() ? series == "CB " : list.find(series) != std::string::npos;
         }
-        if (counts) total += amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+        if (counts) total += amount(::GRLEDGER::Fld::GLAMOUNT());
     }
     return total;
 }
@@ -648,12 +627,12 @@ double GRLEDGER::GETREPBALFROM(const Value& account, const Value& to, const Valu
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(account, true);
-    for (; !eof() && same(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), code); skip(1)) {
-        const int32_t d = rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE()));
+    for (; !eof() && same(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), code); skip(1)) {
+        const int32_t d = rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE()));
         if (d < start || d > end) continue;
-        if (first_char(field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO())) > ' ' ||
-            field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()) == "CB ")
-            total += amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+        if (first_char(field_text(*this, ::GRLEDGER::Fld::GLVHNO())) > ' ' ||
+            field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()) == "CB ")
+            total += amount(::GRLEDGER::Fld::GLAMOUNT());
     }
     return total;
 }
@@ -665,18 +644,18 @@ double GRLEDGER::GETTRANSAMT(const Value& account, const Value& from, const Valu
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(Value(code + rt::dtos(rt::date_or_zero(from))), true);
-    for (; !eof() && same(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), code) &&
-           rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= end;
+    for (; !eof() && same(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), code) &&
+           rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE())) <= end;
          skip(1))
-        total += amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT());
+        total += amount(::GRLEDGER::Fld::GLAMOUNT());
     return total;
 }
 
 double GRLEDGER::CALCPDCAMT(const Value& date, const Value& inclusive) {
     using namespace GRLEDGER_decl;
-    const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                      no = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()),
-                      item = field_text(*this, names::tables_accounts::GRLEDGER::field::GLISNO());
+    const std::string series = field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()),
+                      no = field_text(*this, ::GRLEDGER::Fld::GLVHNO()),
+                      item = field_text(*this, ::GRLEDGER::Fld::GLISNO());
     const int32_t as_of = rt::date_or_zero(date);
     const bool incl = rt::is_true(inclusive);
     double total = 0;
@@ -686,17 +665,14 @@ double GRLEDGER::CALCPDCAMT(const Value& date, const Value& inclusive) {
         tables::open_table(names::tables_accounts::cls::PDCHDR(), {Value(), Value(), Value(), Value(), Value(1)});
     if (lines && headers) {
         for (lines->go_top(); !lines->eof(); lines->skip(1)) {
-            if (!same(field_text(*lines, names::tables_accounts::PDCDTL::field::PD2BILLSR()), series) ||
-                !same(field_text(*lines, names::tables_accounts::PDCDTL::field::PD2GLVHNO()), no) ||
-                !same(field_text(*lines, names::tables_accounts::PDCDTL::field::PD2GLISNO()), item))
+            if (!same(field_text(*lines, PDCDTL::Fld::PD2BILLSR()), series) ||
+                !same(field_text(*lines, PDCDTL::Fld::PD2GLVHNO()), no) ||
+                !same(field_text(*lines, PDCDTL::Fld::PD2GLISNO()), item))
                 continue;
-            if (!headers->seek(
-                    Value(received_cheque_key(lines->get(names::tables_accounts::PDCDTL::field::PD2SEQNO()))), false))
-                continue;
-            if (rt::is_true(headers->get(names::tables_accounts::PDCHDR::field::PDCPRESENT()))) continue;
-            const int32_t d = rt::date_or_zero(headers->get(names::tables_accounts::PDCHDR::field::PDCDATE()));
-            if (incl ? d >= as_of : d > as_of)
-                total += tables::num(lines->get(names::tables_accounts::PDCDTL::field::PD2AMTRECD()));
+            if (!headers->seek(Value(received_cheque_key(lines->get(PDCDTL::Fld::PD2SEQNO()))), false)) continue;
+            if (rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT()))) continue;
+            const int32_t d = rt::date_or_zero(headers->get(PDCHDR::Fld::PDCDATE()));
+            if (incl ? d >= as_of : d > as_of) total += tables::num(lines->get(PDCDTL::Fld::PD2AMTRECD()));
         }
     }
     tables::close_table(lines);
@@ -709,22 +685,21 @@ double GRLEDGER::GETPDCAMT(const Value&, const Value& headers_given, const Value
     auto* headers = headers_given.is_object() ? dynamic_cast<DBFSERVER*>(headers_given.object_value()) : nullptr;
     auto* lines = lines_given.is_object() ? dynamic_cast<DBFSERVER*>(lines_given.object_value()) : nullptr;
     if (!headers || !lines || !headers->used() || !lines->used()) return 0;
-    const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                      no = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVHNO()),
-                      item = field_text(*this, names::tables_accounts::GRLEDGER::field::GLISNO());
+    const std::string series = field_text(*this, ::GRLEDGER::Fld::GLVTSERIES()),
+                      no = field_text(*this, ::GRLEDGER::Fld::GLVHNO()),
+                      item = field_text(*this, ::GRLEDGER::Fld::GLISNO());
     double total = 0;
     tables::accounts::KeepOrder keep_headers(*headers, true), keep_lines(*lines, true);
     headers->lib_setorder(Value(1));
     lines->lib_setorder(Value("PD2_SR"));
     lines->seek(Value(series + no + item), false);
-    for (; !lines->eof() && same(field_text(*lines, names::tables_accounts::PDCDTL::field::PD2BILLSR()), series) &&
-           same(field_text(*lines, names::tables_accounts::PDCDTL::field::PD2GLVHNO()), no) &&
-           same(field_text(*lines, names::tables_accounts::PDCDTL::field::PD2GLISNO()), item);
+    for (; !lines->eof() && same(field_text(*lines, PDCDTL::Fld::PD2BILLSR()), series) &&
+           same(field_text(*lines, PDCDTL::Fld::PD2GLVHNO()), no) &&
+           same(field_text(*lines, PDCDTL::Fld::PD2GLISNO()), item);
          lines->skip(1)) {
-        if (headers->seek(Value(received_cheque_key(lines->get(names::tables_accounts::PDCDTL::field::PD2SEQNO()))),
-                          false) &&
-            !rt::is_true(headers->get(names::tables_accounts::PDCHDR::field::PDCPRESENT())))
-            total += tables::num(lines->get(names::tables_accounts::PDCDTL::field::PD2AMTRECD()));
+        if (headers->seek(Value(received_cheque_key(lines->get(PDCDTL::Fld::PD2SEQNO()))), false) &&
+            !rt::is_true(headers->get(PDCHDR::Fld::PDCPRESENT())))
+            total += tables::num(lines->get(PDCDTL::Fld::PD2AMTRECD()));
     }
     return total;
 }
@@ -744,15 +719,14 @@ double GRLEDGER::PREPBILLARRAY(rt::Args a) {
     if (rt::alltrim(rt::string_or_empty(name)).empty()) name = Value(ACCOUNTNAME(a[2]));
     double total = 0;
     const double eps = tables::accounts::epsilon();
-    for (; !eof() && (to == 0 || rt::date_or_zero(get(names::tables_accounts::GRLEDGER::field::GLDATE())) <= to) &&
-           same(field_text(*this, names::tables_accounts::GRLEDGER::field::GLACISNO()), code);
+    for (; !eof() && (to == 0 || rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE())) <= to) &&
+           same(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), code);
          skip(1)) {
-        const std::string series = field_text(*this, names::tables_accounts::GRLEDGER::field::GLVTSERIES());
+        const std::string series = field_text(*this, ::GRLEDGER::Fld::GLVTSERIES());
         if (series == "CB ") continue;
         if (!list.empty() && list.find(series) == std::string::npos) continue;
-        const double due = amount(names::tables_accounts::GRLEDGER::field::GLAMOUNT()) +
-                           amount(names::tables_accounts::GRLEDGER::field::GLLINK()) +
-                           amount(names::tables_accounts::GRLEDGER::field::GLLINKED());
+        const double due = amount(::GRLEDGER::Fld::GLAMOUNT()) + amount(::GRLEDGER::Fld::GLLINK()) +
+                           amount(::GRLEDGER::Fld::GLLINKED());
         if (std::fabs(due) <= eps) continue;
         bills.add(Value(PREPRECARRAY({name, Value(due), Value(0), Value(0), Value(0), flag})));
         total += due;
@@ -762,10 +736,9 @@ double GRLEDGER::PREPBILLARRAY(rt::Args a) {
 
 rt::Array GRLEDGER::PREPRECARRAY(rt::Args a) {
     using namespace GRLEDGER_decl;
-    const Value series = get(names::tables_accounts::GRLEDGER::field::GLVTSERIES()),
-                no = get(names::tables_accounts::GLLINK::field::GLVHNO()),
-                item = get(names::tables_accounts::GLLINK::field::GLISNO());
-    const std::string ref = rt::alltrim(field_text(*this, names::tables_accounts::GRLEDGER::field::GLREFVNO()));
+    const Value series = get(::GRLEDGER::Fld::GLVTSERIES()), no = get(GLLINK::Fld::GLVHNO()),
+                item = get(GLLINK::Fld::GLISNO());
+    const std::string ref = rt::alltrim(field_text(*this, ::GRLEDGER::Fld::GLREFVNO()));
     double bill = 0;
     if (!ref.empty()) {
         bill = tables::num(RVAL(Value(ref)));
@@ -778,11 +751,11 @@ rt::Array GRLEDGER::PREPRECARRAY(rt::Args a) {
     return rt::Array{series,
                      no,
                      item,
-                     get(names::tables_accounts::GRLEDGER::field::GLDATE()),
+                     get(::GRLEDGER::Fld::GLDATE()),
                      a[1],
-                     get(names::tables_accounts::GRLEDGER::field::GLAMOUNT()),
-                     get(names::tables_accounts::GRLEDGER::field::GLREFVNO()),
-                     get(names::tables_accounts::GRLEDGER::field::GLACISNO()),
+                     get(::GRLEDGER::Fld::GLAMOUNT()),
+                     get(::GRLEDGER::Fld::GLREFVNO()),
+                     get(::GRLEDGER::Fld::GLACISNO()),
                      a[0],
                      Value(bill),
                      a[2],
@@ -790,23 +763,23 @@ rt::Array GRLEDGER::PREPRECARRAY(rt::Args a) {
                      a[4],
                      a[5],
                      Value(GETDISCAMT(whole)),
-                     get(names::tables_accounts::GRLEDGER::field::GLDUEDATE())};
+                     get(::GRLEDGER::Fld::GLDUEDATE())};
 }
 
 bool GRLEDGER::UPDATERECORD(rt::Args a) {
     if (rt::is_true(a[0])) {
         if (!APPEND(Value())) return true;
-        put(names::tables_accounts::GRLEDGER::field::GLVTSERIES(), a[1]);
-        put(names::tables_accounts::GLLINK::field::GLVHNO(), a[2]);
-        put(names::tables_accounts::GLLINK::field::GLISNO(), a[3]);
+        put(::GRLEDGER::Fld::GLVTSERIES(), a[1]);
+        put(GLLINK::Fld::GLVHNO(), a[2]);
+        put(GLLINK::Fld::GLISNO(), a[3]);
     }
     if (!RECLOCK(Value())) return true;
-    put(names::tables_accounts::GRLEDGER::field::GLDATE(), a[4]);
-    put(names::tables_accounts::GRLEDGER::field::GLACISNO(), a[5]);
-    put(names::tables_accounts::GRLEDGER::field::GLAMOUNT(), a[6]);
+    put(::GRLEDGER::Fld::GLDATE(), a[4]);
+    put(::GRLEDGER::Fld::GLACISNO(), a[5]);
+    put(::GRLEDGER::Fld::GLAMOUNT(), a[6]);
     SET_GLNARRATION(a[7].is_nil() ? Value("") : a[7]);
-    put(names::tables_accounts::GRLEDGER::field::GLREFVNO(), a[8].is_nil() ? Value("") : a[8]);
-    put(names::tables_accounts::GRLEDGER::field::GLDUEDATE(), a[9].is_nil() ? Value::empty_date() : a[9]);
+    put(::GRLEDGER::Fld::GLREFVNO(), a[8].is_nil() ? Value("") : a[8]);
+    put(::GRLEDGER::Fld::GLDUEDATE(), a[9].is_nil() ? Value::empty_date() : a[9]);
     COMMITANDUNLOCK();
     return true;
 }
@@ -871,10 +844,8 @@ std::string GLPART::GETPART(rt::Args a) {
     const std::string series = rt::string_or_empty(a[0]), no = rt::string_or_empty(a[1]),
                       isno = rt::string_or_empty(a[2]);
     using GLPART_decl::PartField;
-    const PartField series_field(*this, names::tables_accounts::GLPART::field::GPVTSERIES()),
-        no_field(*this, names::tables_accounts::GLPART::field::GPVHNO()),
-        item_field(*this, names::tables_accounts::GLPART::field::GPISNO()),
-        part_field(*this, names::tables_accounts::GLPART::field::GPPART());
+    const PartField series_field(*this, GLPART::Fld::GPVTSERIES()), no_field(*this, GLPART::Fld::GPVHNO()),
+        item_field(*this, GLPART::Fld::GPISNO()), part_field(*this, GLPART::Fld::GPPART());
     std::string room;
     auto collect = [&](const std::string& item) {
         std::string out;
@@ -922,10 +893,8 @@ std::string VoucherNarrations::voucher() const {
 
 VoucherNarrations GLPART::voucher_texts(const std::string& series, const std::string& number) {
     using GLPART_decl::PartField;
-    const PartField series_field(*this, names::tables_accounts::GLPART::field::GPVTSERIES()),
-        no_field(*this, names::tables_accounts::GLPART::field::GPVHNO()),
-        item_field(*this, names::tables_accounts::GLPART::field::GPISNO()),
-        part_field(*this, names::tables_accounts::GLPART::field::GPPART());
+    const PartField series_field(*this, GLPART::Fld::GPVTSERIES()), no_field(*this, GLPART::Fld::GPVHNO()),
+        item_field(*this, GLPART::Fld::GPISNO()), part_field(*this, GLPART::Fld::GPPART());
     VoucherNarrations out;
     std::string room;
     seek(Value(series + number), true);
@@ -966,43 +935,42 @@ Value GLPART::POSTCHANGE(rt::Args a) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {
-            const std::string series =
-                rt::alltrim(tables::field_text(*this, names::tables_accounts::GLPART::field::GPVTSERIES()));
+            const std::string series = rt::alltrim(tables::field_text(*this, GLPART::Fld::GPVTSERIES()));
             if (second) {
                 std::string widened = series;
                 if (in_list(series, transactions)) {
-                    const std::string no = tables::field_text(*this, names::tables_accounts::GLPART::field::GPVHNO());
+                    const std::string no = tables::field_text(*this, GLPART::Fld::GPVHNO());
                     if (starts_with_capital(no)) {
                         widened = series + no.substr(0, 1);
-                        put(names::tables_accounts::GLPART::field::GPVHNO(), Value("0" + rt::substr(no, 2, 5)));
+                        put(GLPART::Fld::GPVHNO(), Value("0" + rt::substr(no, 2, 5)));
                     } else {
                         widened = series + "A";
                     }
-                    put(names::tables_accounts::GLPART::field::GPVTSERIES(), Value(widened));
+                    put(GLPART::Fld::GPVTSERIES(), Value(widened));
                 }
-                const std::string piece = tables::field_text(*this, names::tables_accounts::GLPART::field::GPPART());
+                const std::string piece = tables::field_text(*this, GLPART::Fld::GPPART());
                 if (!rt::alltrim(piece).empty()) {
                     std::string filled = GLPART_decl::zero_filled(piece, widened);
-                    if (filled != piece) put(names::tables_accounts::GLPART::field::GPPART(), Value(filled));
+                    if (filled != piece) put(GLPART::Fld::GPPART(), Value(filled));
                 }
                 return;
             }
             if (in_list(series, transactions)) {
                 const std::string widened = rt::left(series, 2) + rt::substr(series, 2, 1);
-                put(names::tables_accounts::GLPART::field::GPVTSERIES(), Value(widened));
-                const std::string piece = tables::field_text(*this, names::tables_accounts::GLPART::field::GPPART());
+                put(GLPART::Fld::GPVTSERIES(), Value(widened));
+                const std::string piece = tables::field_text(*this, GLPART::Fld::GPPART());
                 if (widened.size() > 1 && widened[1] == 'C' && piece.rfind("Sales Invoice No.", 0) == 0) {
                     const size_t hidden = piece.find('\x1A');
                     const std::string number =
                         rt::alltrim(hidden == std::string::npos ? piece.substr(17) : piece.substr(17, hidden - 17));
-                    put(names::tables_accounts::GLPART::field::GPPART(),
+                    put(GLPART::Fld::GPPART(),
                         Value("Sales Invoice No. C" + number + " " +
                               (hidden == std::string::npos ? std::string() : piece.substr(hidden))));
                 }
                 return;
             }
             const std::string widened = lg::first_edition_series(series, transactions, returns, agent);
-            if (!widened.empty()) put(names::tables_accounts::GLPART::field::GPVTSERIES(), Value(widened));
+            if (!widened.empty()) put(GLPART::Fld::GPVTSERIES(), Value(widened));
         });
     }
     tables::close_self(*this);
@@ -1069,16 +1037,14 @@ void widen_day_book_lists(const std::string& transactions, const std::string& re
     if (!books || !books->used()) return;
     auto write = [&](const std::string& list) {
         if (!books->RECLOCK(Value())) return;
-        books->put(names::tables_accounts::BKTYPE::field::BKVTSERIES(), Value(list));
+        books->put(BKTYPE::Fld::BKVTSERIES(), Value(list));
         books->COMMITANDUNLOCK();
     };
     lg::each_row(*books, [&] {
-        auto list = [&] {
-            return rt::alltrim(tables::field_text(*books, names::tables_accounts::BKTYPE::field::BKVTSERIES()));
-        };
+        auto list = [&] { return rt::alltrim(tables::field_text(*books, BKTYPE::Fld::BKVTSERIES())); };
         auto open_ended = [&] { return !list().empty() && list().back() != '\\'; };
         if (!list().empty() && in_list(list(), transactions)) {
-            std::string spaced = tables::field_text(*books, names::tables_accounts::BKTYPE::field::BKVTSERIES());
+            std::string spaced = tables::field_text(*books, BKTYPE::Fld::BKVTSERIES());
             if (spaced.find('\\') != std::string::npos) write(rt::strtran(spaced, "\\", " \\"));
         }
         if (open_ended() && in_list(list(), transactions)) write(list() + rt::substr(list(), 2, 1) + "\\");
@@ -1098,8 +1064,7 @@ Value VNTYPE::POSTCHANGE(rt::Args a) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {
-            const std::string series =
-                rt::alltrim(tables::field_text(*this, names::tables_accounts::VNTYPE::field::VTSERIES()));
+            const std::string series = rt::alltrim(tables::field_text(*this, VNTYPE::Fld::VTSERIES()));
             std::string widened;
             if (second) {
                 if (in_list(series, transactions)) widened = rt::left(series, 2) + "A";
@@ -1108,7 +1073,7 @@ Value VNTYPE::POSTCHANGE(rt::Args a) {
             } else if (in_list(series, transactions)) {
                 widened = rt::left(series, 2) + rt::substr(series, 2, 1);
             }
-            if (!widened.empty()) put(names::tables_accounts::VNTYPE::field::VTSERIES(), Value(widened));
+            if (!widened.empty()) put(VNTYPE::Fld::VTSERIES(), Value(widened));
         });
         VNTYPE_decl::widen_day_book_lists(transactions, returns, agent);
     }
@@ -1132,25 +1097,25 @@ const rt::Class& STDPART::static_class() {
 // ---- LINK and GLLINK -----------------------------------------------------------------------
 
 double LINK::LINKCRAMOUNT() {
-    double a = tables::num(get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+    double a = tables::num(get(::LINK::Fld::LINKAMOUNT()));
     return a > 0 ? a : 0.0;
 }
 
 double LINK::LINKDRAMOUNT() {
-    double a = tables::num(get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+    double a = tables::num(get(::LINK::Fld::LINKAMOUNT()));
     return a < 0 ? -a : 0.0;
 }
 
 std::string LINK::LINKEDREFNO() {
-    const std::string series = tables::field_text(*this, names::tables_accounts::LINK::field::LINKEDGLSR()),
-                      no = tables::field_text(*this, names::tables_accounts::LINK::field::LINKEDGLVN());
+    const std::string series = tables::field_text(*this, ::LINK::Fld::LINKEDGLSR()),
+                      no = tables::field_text(*this, ::LINK::Fld::LINKEDGLVN());
     if (rt::alltrim(series).empty()) return "A/c:" + rt::left(no, 5);
     return series + "-" + no;
 }
 
 std::string LINK::LINKNO() {
-    return tables::field_text(*this, names::tables_accounts::LINK::field::LINKGLSR()) + "-" +
-           tables::field_text(*this, names::tables_accounts::LINK::field::LINKGLVN());
+    return tables::field_text(*this, ::LINK::Fld::LINKGLSR()) + "-" +
+           tables::field_text(*this, ::LINK::Fld::LINKGLVN());
 }
 
 Value LINK::POSTCHANGE(rt::Args a) {
@@ -1159,9 +1124,8 @@ Value LINK::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "LINKGLSR") == 2 || tables::old_length(a[0], "LINKEDGLSR") == 2) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
-        const std::pair<rt::Symbol, rt::Symbol> sides[] = {
-            {names::tables_accounts::LINK::field::LINKGLSR(), names::tables_accounts::LINK::field::LINKGLVN()},
-            {names::tables_accounts::LINK::field::LINKEDGLSR(), names::tables_accounts::LINK::field::LINKEDGLVN()}};
+        const std::pair<rt::Symbol, rt::Symbol> sides[] = {{::LINK::Fld::LINKGLSR(), ::LINK::Fld::LINKGLVN()},
+                                                           {::LINK::Fld::LINKEDGLSR(), ::LINK::Fld::LINKEDGLVN()}};
         lg::each_row(*this, [&] {
             for (const auto& [sr, vn] : sides) {
                 const std::string series = rt::alltrim(tables::field_text(*this, sr));
@@ -1181,12 +1145,10 @@ Value LINK::POSTCHANGE(rt::Args a) {
             }
             if (second) return;
             // A sale invoice's remark gets the series letter before its number.
-            const std::string remark = tables::field_text(*this, names::tables_accounts::LINK::field::LINKREMARK());
-            const std::string linked =
-                rt::alltrim(tables::field_text(*this, names::tables_accounts::LINK::field::LINKEDGLSR()));
+            const std::string remark = tables::field_text(*this, ::LINK::Fld::LINKREMARK());
+            const std::string linked = rt::alltrim(tables::field_text(*this, ::LINK::Fld::LINKEDGLSR()));
             if (remark.rfind("Sales Invoice No.", 0) == 0 && linked.size() > 1 && linked[1] == 'C')
-                put(names::tables_accounts::LINK::field::LINKREMARK(),
-                    Value(rt::substr(remark, 1, 19) + "C" + rt::substr(remark, 20)));
+                put(::LINK::Fld::LINKREMARK(), Value(rt::substr(remark, 1, 19) + "C" + rt::substr(remark, 20)));
         });
     }
     tables::close_self(*this);
@@ -1211,10 +1173,9 @@ Value GLLINK::POSTCHANGE(rt::Args a) {
     lg::open_natural(*this);
     auto rewrite_series = [&](auto rule) {
         lg::each_row(*this, [&] {
-            const std::string series =
-                rt::alltrim(tables::field_text(*this, names::tables_accounts::GLLINK::field::GLVHSR()));
+            const std::string series = rt::alltrim(tables::field_text(*this, GLLINK::Fld::GLVHSR()));
             const std::string widened = rule(series);
-            if (!widened.empty()) put(names::tables_accounts::GLLINK::field::GLVHSR(), Value(widened));
+            if (!widened.empty()) put(GLLINK::Fld::GLVHSR(), Value(widened));
         });
     };
     auto repeat_second = [&](const std::string& s) {
@@ -1229,9 +1190,9 @@ Value GLLINK::POSTCHANGE(rt::Args a) {
     }
     auto rewrite_texts = [&](const std::string& from, const std::string& to) {
         lg::each_row(*this, [&] {
-            const std::string data = tables::field_text(*this, names::tables_accounts::GLLINK::field::GLLINKDATA());
+            const std::string data = tables::field_text(*this, GLLINK::Fld::GLLINKDATA());
             const std::string changed = rt::strtran(data, from, to);
-            if (changed != data) put(names::tables_accounts::GLLINK::field::GLLINKDATA(), Value(changed));
+            if (changed != data) put(GLLINK::Fld::GLLINKDATA(), Value(changed));
         });
     };
     for (const std::string& e : entries(transactions))
@@ -1253,27 +1214,27 @@ const rt::Class& GLLINK::static_class() {
 DBFSERVER* ACGRLEDGER::account_row() {
     auto* accounts = ACCOUNT_.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT_.object_value()) : nullptr;
     if (!accounts || !accounts->used()) return nullptr;
-    accounts->seek(get(names::tables_accounts::GRLEDGER::field::GLACISNO()), false);
+    accounts->seek(get(::GRLEDGER::Fld::GLACISNO()), false);
     return accounts;
 }
 
 Value ACGRLEDGER::GLACNAME() {
     DBFSERVER* accounts = account_row();
-    return accounts ? accounts->get(names::tables_accounts::ACCOUNT::field::ACNAME()) : Value("");
+    return accounts ? accounts->get(ACCOUNT::Fld::ACNAME()) : Value("");
 }
 
 Value ACGRLEDGER::GLACCURBAL() {
     DBFSERVER* accounts = account_row();
-    return accounts ? rt::access(*accounts, names::tables_accounts::msg::ACCRDRCURBAL()) : Value("");
+    return accounts ? rt::access(*accounts, ACCOUNT::Msg::ACCRDRCURBAL()) : Value("");
 }
 
 // ---- GLPART: writing, deleting and moving texts ------------------------------------------
 
 bool GLPART::key_is(const std::string& series, const std::string& no, const std::string& item) {
     using tables::accounts::field_text;
-    return !eof() && lg::same(field_text(*this, names::tables_accounts::GLPART::field::GPVTSERIES()), series) &&
-           lg::same(field_text(*this, names::tables_accounts::GLPART::field::GPVHNO()), no) &&
-           lg::same(field_text(*this, names::tables_accounts::GLPART::field::GPISNO()), item);
+    return !eof() && lg::same(field_text(*this, GLPART::Fld::GPVTSERIES()), series) &&
+           lg::same(field_text(*this, GLPART::Fld::GPVHNO()), no) &&
+           lg::same(field_text(*this, GLPART::Fld::GPISNO()), item);
 }
 
 std::string GLPART::PUTPART(rt::Args a) {
@@ -1286,8 +1247,8 @@ std::string GLPART::PUTPART(rt::Args a) {
     seek(Value(series + no + item), true);
     while (key_is(series, no, item) && !text.empty()) {
         if (RECLOCK(Value())) {
-            put(names::tables_accounts::GLPART::field::GPPART(), Value(text.substr(0, 40)));
-            put(names::tables_accounts::GLPART::field::GPSEQNO(), piece_no());
+            put(GLPART::Fld::GPPART(), Value(text.substr(0, 40)));
+            put(GLPART::Fld::GPSEQNO(), piece_no());
             text.erase(0, std::min<size_t>(40, text.size()));
             ++counter;
             COMMITANDUNLOCK();
@@ -1303,11 +1264,11 @@ std::string GLPART::PUTPART(rt::Args a) {
     }
     while (!text.empty()) {
         if (APPEND(Value())) {
-            put(names::tables_accounts::GLPART::field::GPVTSERIES(), a[0]);
-            put(names::tables_accounts::GLPART::field::GPVHNO(), a[1]);
-            put(names::tables_accounts::GLPART::field::GPISNO(), a[2]);
-            put(names::tables_accounts::GLPART::field::GPSEQNO(), piece_no());
-            put(names::tables_accounts::GLPART::field::GPPART(), Value(text.substr(0, 40)));
+            put(GLPART::Fld::GPVTSERIES(), a[0]);
+            put(GLPART::Fld::GPVHNO(), a[1]);
+            put(GLPART::Fld::GPISNO(), a[2]);
+            put(GLPART::Fld::GPSEQNO(), piece_no());
+            put(GLPART::Fld::GPPART(), Value(text.substr(0, 40)));
             COMMITANDUNLOCK();
         }
         text.erase(0, std::min<size_t>(40, text.size()));
@@ -1334,12 +1295,10 @@ bool GLPART::DELETEPART(rt::Args a) {
     if (voucher_too) {
         bool line_text_left = false;
         seek(Value(series + no), true);
-        for (; !eof() &&
-               lg::same(tables::accounts::field_text(*this, names::tables_accounts::GLPART::field::GPVTSERIES()),
-                        series) &&
-               lg::same(tables::accounts::field_text(*this, names::tables_accounts::GLPART::field::GPVHNO()), no);
+        for (; !eof() && lg::same(tables::accounts::field_text(*this, GLPART::Fld::GPVTSERIES()), series) &&
+               lg::same(tables::accounts::field_text(*this, GLPART::Fld::GPVHNO()), no);
              skip(1)) {
-            if (tables::accounts::field_text(*this, names::tables_accounts::GLPART::field::GPISNO()) != "  ") {
+            if (tables::accounts::field_text(*this, GLPART::Fld::GPISNO()) != "  ") {
                 line_text_left = true;
                 break;
             }
@@ -1355,14 +1314,13 @@ bool GLPART::CHANGEVOUCHERNO(const Value& series_v, const Value& old_v, const Va
     // move ends there rather than asking for the same row for ever.
     long refused = -1;
     seek(Value(series + old_no), true);
-    while (!eof() &&
-           lg::same(tables::accounts::field_text(*this, names::tables_accounts::GLPART::field::GPVTSERIES()), series) &&
-           lg::same(tables::accounts::field_text(*this, names::tables_accounts::GLPART::field::GPVHNO()), old_no)) {
+    while (!eof() && lg::same(tables::accounts::field_text(*this, GLPART::Fld::GPVTSERIES()), series) &&
+           lg::same(tables::accounts::field_text(*this, GLPART::Fld::GPVHNO()), old_no)) {
         if (!RECLOCK(Value())) {
             if (refused == recno()) break;
             refused = recno();
         } else {
-            put(names::tables_accounts::GLPART::field::GPVHNO(), new_v);
+            put(GLPART::Fld::GPVHNO(), new_v);
             COMMITANDUNLOCK();
         }
         seek(Value(series + old_no), true);
@@ -1388,30 +1346,28 @@ std::string VHEADER::PUTNARRATION(const Value& series, const Value& no, const Va
 }
 
 std::string VHEADER::VHNARRATION() {
-    return GETNARRATION(get(names::tables_accounts::VHEADER::field::VHVTSERIES()),
-                        get(names::tables_accounts::VHEADER::field::VHNO()));
+    return GETNARRATION(get(::VHEADER::Fld::VHVTSERIES()), get(::VHEADER::Fld::VHNO()));
 }
 
 Value VHEADER::SET_VHNARRATION(const Value& text) {
-    return Value(PUTNARRATION(get(names::tables_accounts::VHEADER::field::VHVTSERIES()),
-                              get(names::tables_accounts::VHEADER::field::VHNO()), text));
+    return Value(PUTNARRATION(get(::VHEADER::Fld::VHVTSERIES()), get(::VHEADER::Fld::VHNO()), text));
 }
 
 bool VHEADER::DELETEPART() {
-    return narrations().DELETEPART({get(names::tables_accounts::VHEADER::field::VHVTSERIES()),
-                                    get(names::tables_accounts::VHEADER::field::VHNO()), Value("  "), Value(false)});
+    return narrations().DELETEPART(
+        {get(::VHEADER::Fld::VHVTSERIES()), get(::VHEADER::Fld::VHNO()), Value("  "), Value(false)});
 }
 
 bool VHEADER::UPDATERECORD(rt::Args a) {
     if (rt::is_true(a[0]) && !APPEND(Value())) return true;
     if (!RECLOCK(Value())) return true;
-    put(names::tables_accounts::VHEADER::field::VHVTSERIES(), a[1]);
-    put(names::tables_accounts::VHEADER::field::VHNO(), a[2]);
-    put(names::tables_accounts::VHEADER::field::VHDATE(), a[3]);
-    put(names::tables_accounts::VHEADER::field::VHREFVNO(), a[4]);
-    put(names::tables_accounts::VHEADER::field::VHREFDATE(), a[5]);
-    put(names::tables_accounts::VHEADER::field::VHAMOUNT(), a[6]);
-    put(names::tables_accounts::VHEADER::field::VHACISNO(), a[7]);
+    put(::VHEADER::Fld::VHVTSERIES(), a[1]);
+    put(::VHEADER::Fld::VHNO(), a[2]);
+    put(::VHEADER::Fld::VHDATE(), a[3]);
+    put(::VHEADER::Fld::VHREFVNO(), a[4]);
+    put(::VHEADER::Fld::VHREFDATE(), a[5]);
+    put(::VHEADER::Fld::VHAMOUNT(), a[6]);
+    put(::VHEADER::Fld::VHACISNO(), a[7]);
     if (!a[8].is_nil()) SET_VHNARRATION(a[8]);
     COMMITANDUNLOCK();
     return true;
@@ -1426,38 +1382,30 @@ bool VNTYPE::APPENDRECORD(rt::Args a) {
     auto empty = [this](rt::Symbol f) { return rt::alltrim(rt::string_or_empty(get(f))).empty(); };
     if (found) {
         if (RECLOCK(Value())) {
-            if (empty(names::tables_accounts::VNTYPE::field::VTBLOCK())) {
-                put(names::tables_accounts::VNTYPE::field::VTBLOCK(), a[6]);
-                put(names::tables_accounts::VNTYPE::field::VTNAME(), a[1]);
+            if (empty(VNTYPE::Fld::VTBLOCK())) {
+                put(VNTYPE::Fld::VTBLOCK(), a[6]);
+                put(VNTYPE::Fld::VTNAME(), a[1]);
             }
-            if (empty(names::tables_accounts::VNTYPE::field::VTWBLOCK()) && !a[18].is_nil())
-                put(names::tables_accounts::VNTYPE::field::VTWBLOCK(), a[18]);
+            if (empty(VNTYPE::Fld::VTWBLOCK()) && !a[18].is_nil()) put(VNTYPE::Fld::VTWBLOCK(), a[18]);
         }
         return true;
     }
     if (!APPEND(Value())) return false;
     auto or_default = [](const Value& v, const Value& d) { return v.is_nil() ? d : v; };
-    put(names::tables_accounts::VNTYPE::field::VTSERIES(), a[0]);
-    put(names::tables_accounts::VNTYPE::field::VTNAME(), a[1]);
-    put(names::tables_accounts::VNTYPE::field::VTACDRCRFL(), or_default(a[2], Value(true)));
-    put(names::tables_accounts::VNTYPE::field::VTACEDITFL(), or_default(a[3], Value(true)));
-    put(names::tables_accounts::VNTYPE::field::VTPARTCONT(), or_default(a[4], Value(true)));
-    put(names::tables_accounts::VNTYPE::field::VTPRNPART(), or_default(a[5], Value(true)));
-    put(names::tables_accounts::VNTYPE::field::VTRVPROMPT(), or_default(a[7], Value("Ref.V.No.")));
-    put(names::tables_accounts::VNTYPE::field::VTRVTYPE(), or_default(a[8], Value("C")));
+    put(VNTYPE::Fld::VTSERIES(), a[0]);
+    put(VNTYPE::Fld::VTNAME(), a[1]);
+    put(VNTYPE::Fld::VTACDRCRFL(), or_default(a[2], Value(true)));
+    put(VNTYPE::Fld::VTACEDITFL(), or_default(a[3], Value(true)));
+    put(VNTYPE::Fld::VTPARTCONT(), or_default(a[4], Value(true)));
+    put(VNTYPE::Fld::VTPRNPART(), or_default(a[5], Value(true)));
+    put(VNTYPE::Fld::VTRVPROMPT(), or_default(a[7], Value("Ref.V.No.")));
+    put(VNTYPE::Fld::VTRVTYPE(), or_default(a[8], Value("C")));
     // The optional values, each written only when given, in this order.
-    const std::pair<int, rt::Symbol> optional[] = {{9, names::tables_accounts::VNTYPE::field::VTTALLYID()},
-                                                   {11, names::tables_accounts::VNTYPE::field::VTACISNO()},
-                                                   {12, names::tables_accounts::VNTYPE::field::VTBKCODE()},
-                                                   {13, names::tables_accounts::VNTYPE::field::VTCREDITDY()},
-                                                   {6, names::tables_accounts::VNTYPE::field::VTBLOCK()},
-                                                   {14, names::tables_accounts::VNTYPE::field::VTPRNBLOCK()},
-                                                   {15, names::tables_accounts::VNTYPE::field::VTPRNEPART()},
-                                                   {10, names::tables_accounts::VNTYPE::field::VTRVDEC()},
-                                                   {16, names::tables_accounts::VNTYPE::field::VTSTDEPART()},
-                                                   {17, names::tables_accounts::VNTYPE::field::VTSTDPART()},
-                                                   {18, names::tables_accounts::VNTYPE::field::VTWBLOCK()},
-                                                   {19, names::tables_accounts::VNTYPE::field::VTWPRNBLOC()}};
+    const std::pair<int, rt::Symbol> optional[] = {
+        {9, VNTYPE::Fld::VTTALLYID()},   {11, VNTYPE::Fld::VTACISNO()}, {12, VNTYPE::Fld::VTBKCODE()},
+        {13, VNTYPE::Fld::VTCREDITDY()}, {6, VNTYPE::Fld::VTBLOCK()},   {14, VNTYPE::Fld::VTPRNBLOCK()},
+        {15, VNTYPE::Fld::VTPRNEPART()}, {10, VNTYPE::Fld::VTRVDEC()},  {16, VNTYPE::Fld::VTSTDEPART()},
+        {17, VNTYPE::Fld::VTSTDPART()},  {18, VNTYPE::Fld::VTWBLOCK()}, {19, VNTYPE::Fld::VTWPRNBLOC()}};
     for (const auto& [k, f] : optional)
         if (!a[static_cast<size_t>(k)].is_nil()) put(f, a[static_cast<size_t>(k)]);
     return false;
@@ -1474,14 +1422,13 @@ double LINK::FILLADJUSTAMT(const Value& series_v, const Value& no_v, const Value
     lib_setorder(Value("LINK_SR"));
     seek(Value(series + no + item), false);
     double total = 0;
-    for (; !eof() && lg::same(field_text(*this, names::tables_accounts::LINK::field::LINKGLSR()), series) &&
-           lg::same(field_text(*this, names::tables_accounts::LINK::field::LINKGLVN()), no) &&
-           field_text(*this, names::tables_accounts::LINK::field::LINKGLIS()) == item;
+    for (;
+         !eof() && lg::same(field_text(*this, ::LINK::Fld::LINKGLSR()), series) &&
+         lg::same(field_text(*this, ::LINK::Fld::LINKGLVN()), no) && field_text(*this, ::LINK::Fld::LINKGLIS()) == item;
          skip(1)) {
-        const double amt = tables::num(get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+        const double amt = tables::num(get(::LINK::Fld::LINKAMOUNT()));
         total = tables::accounts::round2(
-            total +
-            (rt::alltrim(field_text(*this, names::tables_accounts::LINK::field::LINKEDGLSR())).empty() ? amt : -amt));
+            total + (rt::alltrim(field_text(*this, ::LINK::Fld::LINKEDGLSR())).empty() ? amt : -amt));
     }
     return total;
 }
@@ -1492,20 +1439,17 @@ double LINK::pdc_amount(const std::string& series, const std::string& no, const 
     lib_setorder(Value("LINKD_SR"));
     seek(Value(series + no + item), false);
     double total = 0;
-    for (; !eof() && field_text(*this, names::tables_accounts::LINK::field::LINKEDGLSR()) == series &&
-           field_text(*this, names::tables_accounts::LINK::field::LINKEDGLVN()) == no &&
-           field_text(*this, names::tables_accounts::LINK::field::LINKEDGLIS()) == item;
+    for (; !eof() && field_text(*this, ::LINK::Fld::LINKEDGLSR()) == series &&
+           field_text(*this, ::LINK::Fld::LINKEDGLVN()) == no && field_text(*this, ::LINK::Fld::LINKEDGLIS()) == item;
          skip(1)) {
-        const std::string kind = field_text(*this, names::tables_accounts::LINK::field::LINKGLSR());
+        const std::string kind = field_text(*this, ::LINK::Fld::LINKGLSR());
         if (kind != "Rp " && kind != "Ip ") continue;
-        const double amt = tables::num(get(names::tables_accounts::LINK::field::LINKAMOUNT()));
+        const double amt = tables::num(get(::LINK::Fld::LINKAMOUNT()));
         total += amt;
         if (rows)
-            rows->add(
-                Value(rt::Array{get(names::tables_accounts::LINK::field::LINKGLSR()),
-                                get(names::tables_accounts::LINK::field::LINKGLVN()),
-                                get(names::tables_accounts::LINK::field::LINKGLIS()), Value(kind == "Rp " ? -amt : amt),
-                                get(names::tables_accounts::LINK::field::LINKREMARK())}));
+            rows->add(Value(rt::Array{get(::LINK::Fld::LINKGLSR()), get(::LINK::Fld::LINKGLVN()),
+                                      get(::LINK::Fld::LINKGLIS()), Value(kind == "Rp " ? -amt : amt),
+                                      get(::LINK::Fld::LINKREMARK())}));
     }
     return total;
 }
@@ -1526,13 +1470,11 @@ bool LINK::SEEKWITHLINKED(rt::Args a) {
     const std::string s = rt::string_or_empty(a[0]), n = rt::string_or_empty(a[1]), i = rt::string_or_empty(a[2]);
     const std::string ls = rt::string_or_empty(a[3]), ln = rt::string_or_empty(a[4]), li = rt::string_or_empty(a[5]);
     seek(Value(s + n + i), false);
-    for (; !eof() && field_text(*this, names::tables_accounts::LINK::field::LINKGLSR()) == s &&
-           field_text(*this, names::tables_accounts::LINK::field::LINKGLVN()) == n &&
-           field_text(*this, names::tables_accounts::LINK::field::LINKGLIS()) == i;
+    for (; !eof() && field_text(*this, ::LINK::Fld::LINKGLSR()) == s &&
+           field_text(*this, ::LINK::Fld::LINKGLVN()) == n && field_text(*this, ::LINK::Fld::LINKGLIS()) == i;
          skip(1)) {
-        if (field_text(*this, names::tables_accounts::LINK::field::LINKEDGLSR()) == ls &&
-            field_text(*this, names::tables_accounts::LINK::field::LINKEDGLVN()) == ln &&
-            field_text(*this, names::tables_accounts::LINK::field::LINKEDGLIS()) == li)
+        if (field_text(*this, ::LINK::Fld::LINKEDGLSR()) == ls && field_text(*this, ::LINK::Fld::LINKEDGLVN()) == ln &&
+            field_text(*this, ::LINK::Fld::LINKEDGLIS()) == li)
             return true;
     }
     return false;
@@ -1541,11 +1483,9 @@ bool LINK::SEEKWITHLINKED(rt::Args a) {
 bool LINK::UPDATERECORD(rt::Args a) {
     if (rt::is_true(a[0]) && !APPEND(Value())) return true;
     if (!RECLOCK(Value())) return true;
-    const rt::Symbol fields[] = {
-        names::tables_accounts::LINK::field::LINKGLSR(),   names::tables_accounts::LINK::field::LINKGLVN(),
-        names::tables_accounts::LINK::field::LINKGLIS(),   names::tables_accounts::LINK::field::LINKEDGLSR(),
-        names::tables_accounts::LINK::field::LINKEDGLVN(), names::tables_accounts::LINK::field::LINKEDGLIS(),
-        names::tables_accounts::LINK::field::LINKAMOUNT()};
+    const rt::Symbol fields[] = {::LINK::Fld::LINKGLSR(),   ::LINK::Fld::LINKGLVN(),   ::LINK::Fld::LINKGLIS(),
+                                 ::LINK::Fld::LINKEDGLSR(), ::LINK::Fld::LINKEDGLVN(), ::LINK::Fld::LINKEDGLIS(),
+                                 ::LINK::Fld::LINKAMOUNT()};
     for (size_t k = 0; k < 7; ++k) put(fields[k], a[k + 1]);
     COMMITANDUNLOCK();
     return true;

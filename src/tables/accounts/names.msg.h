@@ -6,10 +6,6 @@
 
 namespace names::tables_accounts::msg {
 
-inline const rt::Symbol& ACCOUNTHEADINGOTHER() { return "ACCOUNTHEADINGOTHER"_sym; }
-inline const rt::Symbol& ACCRDRCURBAL() { return "ACCRDRCURBAL"_sym; }
-inline const rt::Symbol& EXP_COMP() { return "EXP_COMP"_sym; }
-inline const rt::Symbol& EXP_C_OFF() { return "EXP_C_OFF"_sym; }
 inline const rt::Symbol& GETTXITEM() { return "GETTXITEM"_sym; }
 inline const rt::Symbol& RUNNINGMSG() { return "RUNNINGMSG"_sym; }
 

@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "core/ui.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/GRLEDGER.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -35,9 +35,8 @@ std::string voucher_name(const Voucher& v) { return rt::alltrim(v.series) + "-" 
 bool add_to_balance(ACCOUNT& accounts, const std::string& code, double amount) {
     if (!accounts.seek(Value(rt::padr(code, 7)), false)) return false;
     if (!accounts.RECLOCK(Value())) return false;
-    const double balance =
-        round2(tables::num(accounts.get(::names::tables_accounts::ACCOUNT::field::ACCURBAL())) + amount);
-    accounts.put(::names::tables_accounts::ACCOUNT::field::ACCURBAL(), Value(balance));
+    const double balance = round2(tables::num(accounts.get(ACCOUNT::Fld::ACCURBAL())) + amount);
+    accounts.put(ACCOUNT::Fld::ACCURBAL(), Value(balance));
     accounts.COMMITANDUNLOCK();
     return true;
 }
@@ -104,13 +103,11 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
         ledger.UPDATERECORD({Value(true), Value(v.series), Value(v.number), Value(item), v.date, Value(l.account),
                              Value(round2(l.amount)), Value(l.narration), Value(l.ref), l.due_date});
         // The row appended for this line (its key written), whole or not.
-        const bool appended =
-            !ledger.eof() &&
-            same(field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLVTSERIES()), v.series) &&
-            same(field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLVHNO()), v.number) &&
-            field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLISNO()) == item;
+        const bool appended = !ledger.eof() && same(field_text(ledger, GRLEDGER::Fld::GLVTSERIES()), v.series) &&
+                              same(field_text(ledger, GRLEDGER::Fld::GLVHNO()), v.number) &&
+                              field_text(ledger, GRLEDGER::Fld::GLISNO()) == item;
         if (appended) written.push_back(ledger.recno());
-        if (!appended || !same(field_text(ledger, ::names::tables_accounts::GRLEDGER::field::GLACISNO()), l.account)) {
+        if (!appended || !same(field_text(ledger, GRLEDGER::Fld::GLACISNO()), l.account)) {
             take_back(ledger, written);
             return refuse("Voucher " + voucher_name(v) + " could not be written to the ledger: nothing was saved.",
                           "its lines could not be written to the ledger");

@@ -2,25 +2,25 @@
 // and the account as a party of the mailing-list import.
 #include <functional>
 
+#include "core/dbfserver.names.h"
 #include "core/tabletools.h"
-#include "names/core/DBFSERVER.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_accounts/setting.h"
-#include "names/tables_common/PAIMPORT.h"
-#include "names/tables_common/cls.h"
-#include "names/util/upper.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/names.setting.h"
+#include "tables/accounts/places.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-stock/names.setting.h"
+#include "tables/names.setting.h"
 #include "util/helpers.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -36,7 +36,7 @@ rt::Ref<DBFSERVER> open_if_present(const char* cls, const Value& order, const Va
     if (!rt::is_class(name)) return tables::open_foreign(name, true, {file, Value(), Value(true), Value(), order});
     auto s = tables::table_by_name(name, {file, Value(), Value(true), Value(), order, Value(), Value(), Value(false)});
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    rt::send(*s, ::names::core::DBFSERVER::OPEN(), {order});
+    rt::send(*s, DBFSERVER::Msg::OPEN(), {order});
     if (!s->used()) return {};
     return s;
 }
@@ -80,7 +80,7 @@ void add_text(rt::Array& list, const std::string& text) {
     list.add(centred);
 }
 
-std::string setting(const char* name) { return tables::sys_text(rt::Symbol(name)); }
+std::string setting(const rt::Symbol& name) { return tables::sys_text(name); }
 
 }  // namespace account_references
 
@@ -98,15 +98,19 @@ rt::Array ACCOUNT::KNCHECKEXTRATABLES(const Value& code_v, const Value& list_v) 
     const Check checks[] = {
         {"DISCMAS", Test::Seek, "MD_CD", "", [] { return std::string("DISCOUNT MASTER"); }},
         {"CURATES", Test::Seek, "CU_RT", "", [] { return std::string("CURATES"); }},
-        {"MS", Test::Seek, "MS_CU", "", [] { return setting("MSRPRMPT") + " MASTER"; }},
-        {"SIHDR", Test::SoftCompare, "SI_ST", "SISTOCKIST", [] { return setting("DISTPRMPT"); }},
-        {"SI2HDR", Test::SoftCompare, "S2_ST", "SISTOCKIST", [] { return setting("PKINVNAME"); }},
+        {"MS", Test::Seek, "MS_CU", "",
+         [] { return setting(::names::tables_accounts::setting::MSRPRMPT()) + " MASTER"; }},
+        {"SIHDR", Test::SoftCompare, "SI_ST", "SISTOCKIST",
+         [] { return setting(::names::tables_kn_stock::setting::DISTPRMPT()); }},
+        {"SI2HDR", Test::SoftCompare, "S2_ST", "SISTOCKIST",
+         [] { return setting(::names::tables_kn_stock::setting::PKINVNAME()); }},
         {"TOHDR", Test::SoftCompare, "TO_ST", "SISTOCKIST",
          [] {
-             const std::string name = setting("TOINVNAME");
+             const std::string name = setting(::names::tables_kn_stock::setting::TOINVNAME());
              return rt::alltrim(name).empty() ? std::string("Transfer Out") : name;
          }},
-        {"CMHDR", Test::SoftCompare, "CM_ST", "SISTOCKIST", [] { return setting("WSALEPRMPT"); }},
+        {"CMHDR", Test::SoftCompare, "CM_ST", "SISTOCKIST",
+         [] { return setting(::names::tables_kn_stock::setting::WSALEPRMPT()); }},
         {"PKHDR", Test::Search, "PHSTOCKIST", "", [] { return std::string("PACKING SLIP/CHALLAN"); }},
         {"PIHDR", Test::Search, "PISPCD", "", [] { return std::string("PURCHASE INVOICE"); }},
         {"TIHDR", Test::Search, "PISPCD", "", [] { return std::string("TRANSFER IN"); }},
@@ -152,35 +156,30 @@ Value ACCOUNT::PAIMPORT() {
     rt::Ref<DBFSERVER> schedules = tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
                                                       {Value(), Value(), Value(), Value(), Value("SC_SR")});
     auto set = [&](const rt::Symbol& field, const Value& v) { rt::assign(*record, field, v); };
-    set(::names::tables_common::PAIMPORT::CSCD(), get(::names::tables_accounts::ACADDRES::field::ACISNO()));
-    set(::names::tables_common::PAIMPORT::CSPFCD(),
-        Value(tables::accounts::zero_padded(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()), 5)));
-    set(::names::tables_common::PAIMPORT::CSNAME(), get(::names::tables_accounts::ACCOUNT::field::ACNAME()));
-    set(::names::tables_common::PAIMPORT::CSPNAME(), get(::names::tables_accounts::ACCOUNT::field::ACPNAME()));
-    const std::pair<rt::Symbol, rt::Symbol> from_address[] = {
-        {::names::tables_common::PAIMPORT::CSADDR1(), ::names::tables_accounts::ACADDRES::field::ACADDRESS1()},
-        {::names::tables_common::PAIMPORT::CSADDR2(), ::names::tables_accounts::ACADDRES::field::ACADDRESS2()},
-        {::names::tables_common::PAIMPORT::CSADDR3(), ::names::tables_accounts::ACADDRES::field::ACADDRESS3()},
-        {::names::tables_common::PAIMPORT::CSADDR4(), ::names::tables_accounts::ACADDRES::field::ACPERSON()},
-        {::names::tables_common::PAIMPORT::CSSTATION(), ::names::tables_accounts::ACCOUNT::field::ACSTATION()},
-        {::names::tables_common::PAIMPORT::CSPINCODE(), ::names::tables_accounts::ACADDRES::field::ACPINCODE()},
-        {::names::tables_common::PAIMPORT::CSPHONE1(), ::names::tables_accounts::ACADDRES::field::ACPHONE1()},
-        {::names::tables_common::PAIMPORT::CSPHONE2(), ::names::tables_accounts::ACADDRES::field::ACPHONE2()},
-        {::names::tables_common::PAIMPORT::CSFAX(), ::names::tables_accounts::ACADDRES::field::ACFAX()},
-        {::names::tables_common::PAIMPORT::CSPAGER(), ::names::tables_accounts::ACADDRES::field::ACPAGER()},
-        {::names::tables_common::PAIMPORT::CSMOBILE(), ::names::tables_accounts::ACADDRES::field::ACMOBILE()},
-        {::names::tables_common::PAIMPORT::CSEMAIL(), ::names::tables_accounts::ACADDRES::field::ACEMAIL()},
-        {::names::tables_common::PAIMPORT::CSWEB(), ::names::tables_accounts::ACADDRES::field::ACWEB()}};
-    const bool has_address =
-        addresses && addresses->seek(get(::names::tables_accounts::ACADDRES::field::ACISNO()), false);
+    set(PAIMPORT::Msg::CSCD(), get(ACADDRES::Fld::ACISNO()));
+    set(PAIMPORT::Msg::CSPFCD(), Value(tables::accounts::zero_padded(get(ACCOUNT::Fld::ACSCISNO()), 5)));
+    set(PAIMPORT::Msg::CSNAME(), get(ACCOUNT::Fld::ACNAME()));
+    set(PAIMPORT::Msg::CSPNAME(), get(ACCOUNT::Fld::ACPNAME()));
+    const std::pair<rt::Symbol, rt::Symbol> from_address[] = {{PAIMPORT::Msg::CSADDR1(), ACADDRES::Fld::ACADDRESS1()},
+                                                              {PAIMPORT::Msg::CSADDR2(), ACADDRES::Fld::ACADDRESS2()},
+                                                              {PAIMPORT::Msg::CSADDR3(), ACADDRES::Fld::ACADDRESS3()},
+                                                              {PAIMPORT::Msg::CSADDR4(), ACADDRES::Fld::ACPERSON()},
+                                                              {PAIMPORT::Msg::CSSTATION(), ACCOUNT::Fld::ACSTATION()},
+                                                              {PAIMPORT::Msg::CSPINCODE(), ACADDRES::Fld::ACPINCODE()},
+                                                              {PAIMPORT::Msg::CSPHONE1(), ACADDRES::Fld::ACPHONE1()},
+                                                              {PAIMPORT::Msg::CSPHONE2(), ACADDRES::Fld::ACPHONE2()},
+                                                              {PAIMPORT::Msg::CSFAX(), ACADDRES::Fld::ACFAX()},
+                                                              {PAIMPORT::Msg::CSPAGER(), ACADDRES::Fld::ACPAGER()},
+                                                              {PAIMPORT::Msg::CSMOBILE(), ACADDRES::Fld::ACMOBILE()},
+                                                              {PAIMPORT::Msg::CSEMAIL(), ACADDRES::Fld::ACEMAIL()},
+                                                              {PAIMPORT::Msg::CSWEB(), ACADDRES::Fld::ACWEB()}};
+    const bool has_address = addresses && addresses->seek(get(ACADDRES::Fld::ACISNO()), false);
     for (const auto& [to, from] : from_address) {
         Value v = has_address ? addresses->get(from) : Value("");
         set(to, v.is_string() ? v : Value(""));
     }
-    const bool has_schedule =
-        schedules && schedules->seek(get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()), false);
-    set(::names::tables_common::PAIMPORT::CSPFNAME(),
-        has_schedule ? schedules->get(::names::tables_accounts::SCHEDULE::field::SCNAME()) : Value(""));
+    const bool has_schedule = schedules && schedules->seek(get(ACCOUNT::Fld::ACSCISNO()), false);
+    set(PAIMPORT::Msg::CSPFNAME(), has_schedule ? schedules->get(SCHEDULE::Fld::SCNAME()) : Value(""));
     tables::close_table(addresses);
     tables::close_table(schedules);
     return Value(record);

@@ -2,16 +2,12 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/DEPDTL.h"
-#include "names/tables_accounts/FBTAC.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_accounts/ITCDTL.h"
-#include "names/tables_accounts/VATSUM.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/accounts/series.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/declare.h"
@@ -337,34 +333,30 @@ const rt::Class& IHEADER::static_class() {
 }
 
 double IDETAIL::PRODUCT() {
-    return tables::num(get(names::tables_accounts::IDETAIL::field::IDBALANCE())) *
-           tables::num(get(names::tables_accounts::IDETAIL::field::IDDAYS()));
+    return tables::num(get(::IDETAIL::Fld::IDBALANCE())) * tables::num(get(::IDETAIL::Fld::IDDAYS()));
 }
 
 double IDETAIL::INTEREST(const Value& basis) {
     const bool annual = basis.is_string() && basis.string_value() == "A";
-    return PRODUCT() / (annual ? 365 : 30) * tables::num(get(names::tables_accounts::IDETAIL::field::IDRATE())) / 100;
+    return PRODUCT() / (annual ? 365 : 30) * tables::num(get(::IDETAIL::Fld::IDRATE())) / 100;
 }
 
 std::string IDETAIL::GLPREFIX(const Value& amount) {
-    double n = amount.is_number() ? amount.number_value()
-                                  : tables::num(get(names::tables_accounts::IDETAIL::field::IDGLAMOUNT()));
+    double n = amount.is_number() ? amount.number_value() : tables::num(get(::IDETAIL::Fld::IDGLAMOUNT()));
     return n < 0 ? "To" : "By";
 }
 
 std::string IDETAIL::VOUCHERNOTOPRINT() {
-    const std::string series = rt::string_or_empty(get(names::tables_accounts::IDETAIL::field::IDGLSERIES()));
-    const std::string no =
-        core::flag(GOGLOBALCONST, names::settings::setting::PRINTVNO())
-            ? rt::string_or_empty(get(names::tables_accounts::IDETAIL::field::IDGLVHNO()))
-            : rt::left(rt::string_or_empty(get(names::tables_accounts::IDETAIL::field::IDREFVNO())), 6);
+    const std::string series = rt::string_or_empty(get(::IDETAIL::Fld::IDGLSERIES()));
+    const std::string no = core::flag(GOGLOBALCONST, names::settings::setting::PRINTVNO())
+                               ? rt::string_or_empty(get(::IDETAIL::Fld::IDGLVHNO()))
+                               : rt::left(rt::string_or_empty(get(::IDETAIL::Fld::IDREFVNO())), 6);
     const bool blank = rt::alltrim(series).empty() || rt::alltrim(no).empty();
     return series + (blank ? " " : "-") + no;
 }
 
 Value IDETAIL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "IDGLSERIES") == 2)
-        tables::widen_document_series(*this, names::tables_accounts::IDETAIL::field::IDGLSERIES());
+    if (tables::old_length(a[0], "IDGLSERIES") == 2) tables::widen_document_series(*this, ::IDETAIL::Fld::IDGLSERIES());
     return Value(true);
 }
 
@@ -399,13 +391,13 @@ const rt::Class& FBTMAST::static_class() {
 }
 
 Value FBTAC::FBTACNAME() {
-    const Value code = get(names::tables_accounts::FBTAC::field::FBTACISNO());
-    return tables::accounts::held_account_field(OACCOUNT, &code, names::tables_accounts::ACCOUNT::field::ACNAME());
+    const Value code = get(FBTAC::Fld::FBTACISNO());
+    return tables::accounts::held_account_field(OACCOUNT, &code, ACCOUNT::Fld::ACNAME());
 }
 
 Value FBTAC::FBTACCURBAL() {
-    const Value code = get(names::tables_accounts::FBTAC::field::FBTACISNO());
-    return tables::accounts::held_account_field(OACCOUNT, &code, names::tables_accounts::ACCOUNT::field::ACCURBAL());
+    const Value code = get(FBTAC::Fld::FBTACISNO());
+    return tables::accounts::held_account_field(OACCOUNT, &code, ACCOUNT::Fld::ACCURBAL());
 }
 
 const rt::Class& FBTAC::static_class() {
@@ -427,8 +419,7 @@ std::string VATSUM::VSDATERNG() {
         Value d = get(field);
         return rt::dtoc(d.is_date() ? d.date_value() : 0);
     };
-    return shown(names::tables_accounts::VATSUM::field::VSDATEFROM()) + "-" +
-           shown(names::tables_accounts::VATSUM::field::VSDATEUPTO());
+    return shown(VATSUM::Fld::VSDATEFROM()) + "-" + shown(VATSUM::Fld::VSDATEUPTO());
 }
 
 bool VATSUM::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date) {
@@ -439,15 +430,13 @@ bool VATSUM::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date) 
         return d.is_date() ? d.date_value() : 0;
     };
     for (target->go_top(); !target->eof(); target->skip(1))
-        if (day(*target, names::tables_accounts::VATSUM::field::VSDATE()) <= cut && target->RECLOCK(Value())) {
+        if (day(*target, VATSUM::Fld::VSDATE()) <= cut && target->RECLOCK(Value())) {
             target->delete_record();
             target->COMMITANDUNLOCK();
         }
     Value buffer(FIELDCOPYARRAY());
     for (go_top(); !eof(); skip(1)) {
-        if (day(*this, names::tables_accounts::VATSUM::field::VSDATEUPTO()) <= cut &&
-            day(*this, names::tables_accounts::VATSUM::field::VSDATE()) <= cut)
-            continue;
+        if (day(*this, VATSUM::Fld::VSDATEUPTO()) <= cut && day(*this, VATSUM::Fld::VSDATE()) <= cut) continue;
         COPYTOFIELDARRAY(buffer);
         if (!target->APPEND(Value())) continue;
         target->COPYFROMFIELDARRAY(buffer);
@@ -470,8 +459,7 @@ Value ITCDTL::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "ITCBILLSR") == 2) {
         go_top();
         while (!eof()) {
-            put(names::tables_accounts::ITCDTL::field::ITCBILLSR(),
-                Value(rt::alltrim(rt::string_or_empty(get(names::tables_accounts::ITCDTL::field::ITCBILLSR()))) + "A"));
+            put(ITCDTL::Fld::ITCBILLSR(), Value(rt::alltrim(rt::string_or_empty(get(ITCDTL::Fld::ITCBILLSR()))) + "A"));
             skip(1);
         }
     }
@@ -505,13 +493,13 @@ Value DEPDTLSERVER::PREINIT(rt::Args a) {
 }
 
 Value DEPDTLSERVER::DPACNAME() {
-    const Value code = get(names::tables_accounts::DEPDTL::field::DPDACISNO());
-    return tables::accounts::held_account_field(OACCOUNT, &code, names::tables_accounts::ACCOUNT::field::ACNAME());
+    const Value code = get(DEPDTL::Fld::DPDACISNO());
+    return tables::accounts::held_account_field(OACCOUNT, &code, ACCOUNT::Fld::ACNAME());
 }
 
 Value DEPDTLSERVER::DEPACNAME() {
-    const Value code = get(names::tables_accounts::DEPDTL::field::DEPACISNO());
-    return tables::accounts::held_account_field(OACCOUNT, &code, names::tables_accounts::ACCOUNT::field::ACNAME());
+    const Value code = get(DEPDTL::Fld::DEPACISNO());
+    return tables::accounts::held_account_field(OACCOUNT, &code, ACCOUNT::Fld::ACNAME());
 }
 
 const rt::Class& DEPDTLSERVER::static_class() {
@@ -527,9 +515,7 @@ const rt::Class& DLYEXHDR::static_class() {
     return c;
 }
 
-Value DLYEXDTL::EXACNAME() {
-    return tables::accounts::held_account_field(ACCOUNT_, nullptr, names::tables_accounts::ACCOUNT::field::ACNAME());
-}
+Value DLYEXDTL::EXACNAME() { return tables::accounts::held_account_field(ACCOUNT_, nullptr, ACCOUNT::Fld::ACNAME()); }
 
 const rt::Class& DLYEXDTL::static_class() {
     static const rt::Class& c =
@@ -545,7 +531,7 @@ Value DLYHDRDETAIL::PREINIT(rt::Args a) {
 }
 
 Value DLYHDRDETAIL::DLYACNAME() {
-    return tables::accounts::held_account_field(ACCOUNT_, nullptr, names::tables_accounts::ACCOUNT::field::ACNAME());
+    return tables::accounts::held_account_field(ACCOUNT_, nullptr, ACCOUNT::Fld::ACNAME());
 }
 
 const rt::Class& DLYHDRDETAIL::static_class() {

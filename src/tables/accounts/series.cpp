@@ -1,13 +1,13 @@
 #include "tables/accounts/series.h"
 
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/tables/setting.h"
-#include "names/tables_exchange/MACADDR.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/exchange/ombrel.names.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -43,8 +43,7 @@ std::string return_list() {
 }
 
 bool agent_flag() {
-    return core::flag(core::setting(GOGLOBALCONST, names::tables_exchange::MACADDR::field::APPID()),
-                      names::core::APPLICATIONID::YOMFLAG());
+    return core::flag(core::setting(GOGLOBALCONST, MACADDR::Fld::APPID()), APPLICATIONID::Msg::YOMFLAG());
 }
 
 bool in_list(std::string_view series, std::string_view list) {

@@ -6,28 +6,26 @@
 #include <functional>
 
 #include "core/tabledecl.h"
-#include "names/settings/setting.h"
-#include "names/tables_accounts/GLDTL.h"
-#include "names/tables_accounts/GLHDR.h"
-#include "names/tables_accounts/VATDTL.h"
-#include "names/tables_accounts/VATHDR.h"
-#include "names/tables_accounts/msg.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_exchange/TXSUM.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/accounts/names.msg.h"
+#include "tables/accounts/places.names.h"
 #include "tables/accounts/series.h"
+#include "tables/accounts/vat.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/consolidation.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -135,8 +133,7 @@ Value VATHDR::CLOSE() {
 }
 
 Value VATHDR::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "GLVTSERIES") == 2)
-        tables::widen_document_series(*this, names::tables_accounts::VATHDR::field::GLVTSERIES());
+    if (tables::old_length(a[0], "GLVTSERIES") == 2) tables::widen_document_series(*this, VATHDR::Fld::GLVTSERIES());
     return Value(true);
 }
 
@@ -155,8 +152,7 @@ constexpr const char* kHeaderFields[] = {"GLTRNTYPE", "GLVTSERIES", "GLVHNO",   
 bool cleaned(size_t k) { return k == 4 || k == 5 || k == 6 || k == 9 || k == 15; }
 
 bool same_voucher(DBFSERVER& t, const std::string& series, const std::string& no) {
-    return !t.eof() && field_text(t, names::tables_accounts::GLDTL::field::GLVTSERIES()) == series &&
-           field_text(t, names::tables_accounts::GLDTL::field::GLVHNO()) == no;
+    return !t.eof() && field_text(t, GLDTL::Fld::GLVTSERIES()) == series && field_text(t, GLDTL::Fld::GLVHNO()) == no;
 }
 
 }  // namespace VATHDR_decl
@@ -192,10 +188,8 @@ std::string CHKSPLCHARWITHCOMMA(const Value& text) {
 
 bool GETTXRATE(DBFSERVER& taxtypes, const Value& code, double& rate, std::string& description) {
     taxtypes.seek(code, false);
-    rate = taxtypes.eof() ? 0.0 : tables::num(taxtypes.get(names::tables_common::TAXTYPE::field::TXRSTRATE()));
-    description = taxtypes.eof()
-                      ? std::string()
-                      : rt::string_or_empty(taxtypes.get(names::tables_common::TAXTYPE::field::TXITEMDESC()));
+    rate = taxtypes.eof() ? 0.0 : tables::num(taxtypes.get(TAXTYPE::Fld::TXRSTRATE()));
+    description = taxtypes.eof() ? std::string() : rt::string_or_empty(taxtypes.get(TAXTYPE::Fld::TXITEMDESC()));
     if (rt::alltrim(description).empty())
         description = tables::global_text(names::settings::setting::COMMODITY(), "Drugs and Medicines");
     return true;
@@ -223,13 +217,13 @@ void VATHDR::write_document(rt::Args a) {
         const double post = tables::num(l.get(2)), tax = tables::num(l.get(3)), taxable = tables::num(l.get(4));
         if (std::fabs(post) < eps && std::fabs(tax) < eps && std::fabs(taxable) < eps) continue;
         if (!dtl.APPEND(Value())) continue;
-        dtl.put(names::tables_accounts::GLDTL::field::GLVTSERIES(), a[1]);
-        dtl.put(names::tables_accounts::GLDTL::field::GLVHNO(), a[2]);
-        dtl.put(names::tables_accounts::VATDTL::field::GLTXSEQNO(), Value(rt::string_or_empty(l.get(1))));
-        dtl.put(names::tables_accounts::VATDTL::field::GLPOSTAMT(), Value(post));
-        dtl.put(names::tables_accounts::VATDTL::field::GLTAXAMT(), Value(tax));
-        dtl.put(names::tables_accounts::VATDTL::field::GLTAXABLE(), Value(taxable));
-        dtl.put(names::tables_accounts::VATDTL::field::GLTAXRATE(), Value(tables::num(l.get(5))));
+        dtl.put(GLDTL::Fld::GLVTSERIES(), a[1]);
+        dtl.put(GLDTL::Fld::GLVHNO(), a[2]);
+        dtl.put(VATDTL::Fld::GLTXSEQNO(), Value(rt::string_or_empty(l.get(1))));
+        dtl.put(VATDTL::Fld::GLPOSTAMT(), Value(post));
+        dtl.put(VATDTL::Fld::GLTAXAMT(), Value(tax));
+        dtl.put(VATDTL::Fld::GLTAXABLE(), Value(taxable));
+        dtl.put(VATDTL::Fld::GLTAXRATE(), Value(tables::num(l.get(5))));
         dtl.COMMITANDUNLOCK();
     }
     (void)series;
@@ -253,11 +247,8 @@ bool VATHDR::CHKUPDVATHDATA(rt::Args a) {
         const long header = recno();
         DBFSERVER& dtl = lines();
         for (bool found = dtl.seek(Value(key), false);
-             found &&
-             tables::accounts::same(
-                 tables::accounts::field_text(dtl, names::tables_accounts::GLDTL::field::GLVTSERIES()), series) &&
-             tables::accounts::same(tables::accounts::field_text(dtl, names::tables_accounts::GLDTL::field::GLVHNO()),
-                                    rt::string_or_empty(a[2]));
+             found && tables::accounts::same(tables::accounts::field_text(dtl, GLDTL::Fld::GLVTSERIES()), series) &&
+             tables::accounts::same(tables::accounts::field_text(dtl, GLDTL::Fld::GLVHNO()), rt::string_or_empty(a[2]));
              found = dtl.seek(Value(key), false)) {
             if (!dtl.RECLOCK(Value())) break;
             dtl.delete_record();
@@ -283,19 +274,17 @@ rt::Array VATHDR::GETVATHDATA(rt::Args a) {
         out.add(cleaned(k) ? Value(CHKSPLCHARWITHCOMMA(v)) : v);
     }
     const std::string filter = rt::string_or_empty(a[17]);
-    const std::string series = field_text(*this, names::tables_accounts::VATHDR::field::GLVTSERIES()),
-                      no = field_text(*this, names::tables_accounts::VATHDR::field::GLVHNO());
+    const std::string series = field_text(*this, VATHDR::Fld::GLVTSERIES()),
+                      no = field_text(*this, VATHDR::Fld::GLVHNO());
     rt::Array taxes;
     DBFSERVER& dtl = lines();
     dtl.seek(Value(series + no), false);
     for (; same_voucher(dtl, series, no); dtl.skip(1)) {
-        const std::string code = field_text(dtl, names::tables_accounts::VATDTL::field::GLTXSEQNO());
+        const std::string code = field_text(dtl, VATDTL::Fld::GLTXSEQNO());
         if (!rt::alltrim(filter).empty() && filter.find(code.substr(0, 3)) == std::string::npos) continue;
-        taxes.add(Value(rt::Array{dtl.get(names::tables_accounts::VATDTL::field::GLTXSEQNO()),
-                                  dtl.get(names::tables_accounts::VATDTL::field::GLPOSTAMT()),
-                                  dtl.get(names::tables_accounts::VATDTL::field::GLTAXAMT()),
-                                  dtl.get(names::tables_accounts::VATDTL::field::GLTAXABLE()),
-                                  dtl.get(names::tables_accounts::VATDTL::field::GLTAXRATE())}));
+        taxes.add(Value(rt::Array{dtl.get(VATDTL::Fld::GLTXSEQNO()), dtl.get(VATDTL::Fld::GLPOSTAMT()),
+                                  dtl.get(VATDTL::Fld::GLTAXAMT()), dtl.get(VATDTL::Fld::GLTAXABLE()),
+                                  dtl.get(VATDTL::Fld::GLTAXRATE())}));
     }
     out.add(Value(taxes));
     return out;
@@ -308,17 +297,11 @@ rt::Array VATHDR::GETVATHDRDTL(const Value& type, const Value& from, const Value
     lib_setorder(Value("VATHTD"));
     const int32_t first = rt::date_or_zero(from), last = rt::date_or_zero(to);
     seek(Value(rt::string_or_empty(type) + rt::dtos(first)), true);
-    for (; !eof() &&
-           tables::accounts::same(field_text(*this, names::tables_accounts::VATHDR::field::GLTRNTYPE()),
-                                  rt::string_or_empty(type)) &&
-           rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) >= first &&
-           rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) <= last;
+    for (; !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), rt::string_or_empty(type)) &&
+           rt::date_or_zero(get(GLHDR::Fld::GLDATE())) >= first && rt::date_or_zero(get(GLHDR::Fld::GLDATE())) <= last;
          skip(1))
-        out.add(Value(rt::Array{
-            get(names::tables_accounts::VATHDR::field::GLACNAME()),
-            get(names::tables_accounts::GLHDR::field::GLTINNO()), get(names::tables_accounts::GLHDR::field::GLREFNO()),
-            get(names::tables_accounts::GLDTL::field::GLVHNO()), get(names::tables_accounts::GLHDR::field::GLDATE()),
-            get(names::tables_accounts::GLDTL::field::GLAMOUNT())}));
+        out.add(Value(rt::Array{get(VATHDR::Fld::GLACNAME()), get(GLHDR::Fld::GLTINNO()), get(GLHDR::Fld::GLREFNO()),
+                                get(GLDTL::Fld::GLVHNO()), get(GLHDR::Fld::GLDATE()), get(GLDTL::Fld::GLAMOUNT())}));
     return out;
 }
 
@@ -332,23 +315,21 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     lib_setorder(Value("VATHTD"));
-    rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_exchange::TXSUM::field::TAXTYPE(), true,
-                                                       {Value(), Value(), Value(), Value(), Value("TX_NO")});
+    rt::Ref<DBFSERVER> taxtypes =
+        tables::open_foreign(TXSUM::Fld::TAXTYPE(), true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
     dtl.lib_setorder(Value("VATDNO"));
     seek(Value(type + rt::dtos(first)), true);
-    for (; !eof() &&
-           tables::accounts::same(field_text(*this, names::tables_accounts::VATHDR::field::GLTRNTYPE()), type) &&
-           rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) >= first &&
-           rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) <= last;
+    for (; !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), type) &&
+           rt::date_or_zero(get(GLHDR::Fld::GLDATE())) >= first && rt::date_or_zero(get(GLHDR::Fld::GLDATE())) <= last;
          skip(1)) {
         rt::Array entries;
         bool wanted = false;
-        const std::string series = field_text(*this, names::tables_accounts::VATHDR::field::GLVTSERIES()),
-                          no = field_text(*this, names::tables_accounts::VATHDR::field::GLVHNO());
+        const std::string series = field_text(*this, VATHDR::Fld::GLVTSERIES()),
+                          no = field_text(*this, VATHDR::Fld::GLVHNO());
         dtl.seek(Value(series + no), false);
         for (; same_voucher(dtl, series, no); dtl.skip(1)) {
-            const Value code = dtl.get(names::tables_accounts::VATDTL::field::GLTXSEQNO());
-            const double rate = tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLTAXRATE()));
+            const Value code = dtl.get(VATDTL::Fld::GLTXSEQNO());
+            const double rate = tables::num(dtl.get(VATDTL::Fld::GLTAXRATE()));
             double lst = 0;
             std::string description;
             if (taxtypes && taxtypes->used())
@@ -356,12 +337,11 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
             else
                 description = tables::global_text(names::settings::setting::COMMODITY(), "Drugs and Medicines");
             const std::string cls = rt::alltrim(rt::string_or_empty(code)).substr(0, 3);
-            if (tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLPOSTAMT())) == 0) continue;
+            if (tables::num(dtl.get(VATDTL::Fld::GLPOSTAMT())) == 0) continue;
             if (!rt::alltrim(filter).empty() && filter.find(cls) == std::string::npos) continue;
             wanted = true;
-            const double amount = tables::num(dtl.get(taxable ? names::tables_accounts::VATDTL::field::GLTAXABLE()
-                                                              : names::tables_accounts::VATDTL::field::GLPOSTAMT()));
-            const double tax = tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLTAXAMT()));
+            const double amount = tables::num(dtl.get(taxable ? VATDTL::Fld::GLTAXABLE() : VATDTL::Fld::GLPOSTAMT()));
+            const double tax = tables::num(dtl.get(VATDTL::Fld::GLTAXAMT()));
             bool merged = false;
             for (Value& e : entries) {
                 rt::Array entry = e.array_value();
@@ -376,16 +356,11 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
                 entries.add(Value(rt::Array{Value(cls), Value(rate), Value(amount), Value(description), Value(tax)}));
         }
         if (wanted)
-            out.add(Value(rt::Array{get(names::tables_accounts::VATHDR::field::GLACNAME()),
-                                    get(names::tables_accounts::VATHDR::field::GLSTATION()),
-                                    get(names::tables_accounts::GLHDR::field::GLTINNO()),
-                                    get(names::tables_accounts::GLDTL::field::GLVHNO()),
-                                    get(names::tables_accounts::GLHDR::field::GLDATE()), Value(entries),
-                                    get(names::tables_accounts::VATHDR::field::GLPERMITNO()),
-                                    get(names::tables_accounts::GLDTL::field::GLAMOUNT()),
-                                    get(names::tables_accounts::GLDTL::field::GLVTSERIES()),
-                                    get(names::tables_accounts::VATHDR::field::GLINVNO()), Value(0),
-                                    get(names::tables_accounts::VATHDR::field::GLINVDT())}));
+            out.add(Value(rt::Array{get(VATHDR::Fld::GLACNAME()), get(VATHDR::Fld::GLSTATION()),
+                                    get(GLHDR::Fld::GLTINNO()), get(GLDTL::Fld::GLVHNO()), get(GLHDR::Fld::GLDATE()),
+                                    Value(entries), get(VATHDR::Fld::GLPERMITNO()), get(GLDTL::Fld::GLAMOUNT()),
+                                    get(GLDTL::Fld::GLVTSERIES()), get(VATHDR::Fld::GLINVNO()), Value(0),
+                                    get(VATHDR::Fld::GLINVDT())}));
     }
     tables::close_table(taxtypes);
     return out;
@@ -406,26 +381,24 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
     // A pass over one type: `take` decides by the taxable amount.
     auto pass = [&](const char* t, int sign) {
         seek(Value(std::string(t) + rt::dtos(first)), true);
-        for (; !eof() &&
-               tables::accounts::same(field_text(*this, names::tables_accounts::VATHDR::field::GLTRNTYPE()), t) &&
-               rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) >= first &&
-               rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) <= last;
+        for (; !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), t) &&
+               rt::date_or_zero(get(GLHDR::Fld::GLDATE())) >= first &&
+               rt::date_or_zero(get(GLHDR::Fld::GLDATE())) <= last;
              skip(1)) {
-            const std::string series = field_text(*this, names::tables_accounts::VATHDR::field::GLVTSERIES()),
-                              no = field_text(*this, names::tables_accounts::VATHDR::field::GLVHNO());
+            const std::string series = field_text(*this, VATHDR::Fld::GLVTSERIES()),
+                              no = field_text(*this, VATHDR::Fld::GLVHNO());
             if (!series_list.empty() && series_list.find(series) == std::string::npos) continue;
-            const bool has_tin =
-                !rt::alltrim(field_text(*this, names::tables_accounts::VATHDR::field::GLTINNO())).empty();
+            const bool has_tin = !rt::alltrim(field_text(*this, VATHDR::Fld::GLTINNO())).empty();
             const bool taken = tin_filter == "B" || (tin_filter == "R" && has_tin) || (tin_filter == "U" && !has_tin);
             if (!taken) continue;
             dtl.seek(Value(series + no), false);
             for (; same_voucher(dtl, series, no); dtl.skip(1)) {
-                const double taxable = tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLTAXABLE()));
+                const double taxable = tables::num(dtl.get(VATDTL::Fld::GLTAXABLE()));
                 if ((sign < 0 && !(taxable < 0)) || (sign > 0 && !(taxable > 0))) continue;
-                const std::string code = field_text(dtl, names::tables_accounts::VATDTL::field::GLTXSEQNO());
-                const double rate = tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLTAXRATE()));
-                const double post = tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLPOSTAMT())),
-                             tax = tables::num(dtl.get(names::tables_accounts::VATDTL::field::GLTAXAMT()));
+                const std::string code = field_text(dtl, VATDTL::Fld::GLTXSEQNO());
+                const double rate = tables::num(dtl.get(VATDTL::Fld::GLTAXRATE()));
+                const double post = tables::num(dtl.get(VATDTL::Fld::GLPOSTAMT())),
+                             tax = tables::num(dtl.get(VATDTL::Fld::GLTAXAMT()));
                 bool added = false;
                 for (Value& r : out) {
                     rt::Array row = r.array_value();
@@ -463,13 +436,11 @@ void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& t
     lib_setorder(Value("VATHTD"));
     dtl.lib_setorder(Value("VATDNO"));
     seek(Value(type + rt::dtos(first)), true);
-    for (; !eof() &&
-           tables::accounts::same(field_text(*this, names::tables_accounts::VATHDR::field::GLTRNTYPE()), type) &&
-           rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) >= first &&
-           rt::date_or_zero(get(names::tables_accounts::GLHDR::field::GLDATE())) <= last;
+    for (; !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), type) &&
+           rt::date_or_zero(get(GLHDR::Fld::GLDATE())) >= first && rt::date_or_zero(get(GLHDR::Fld::GLDATE())) <= last;
          skip(1)) {
-        const std::string series = field_text(*this, names::tables_accounts::VATHDR::field::GLVTSERIES()),
-                          no = field_text(*this, names::tables_accounts::VATHDR::field::GLVHNO());
+        const std::string series = field_text(*this, VATHDR::Fld::GLVTSERIES()),
+                          no = field_text(*this, VATHDR::Fld::GLVHNO());
         f([&](auto each_line) {
             dtl.seek(Value(series + no), false);
             for (; same_voucher(dtl, series, no); dtl.skip(1)) each_line(dtl);
@@ -499,26 +470,26 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
     // description, else the COMMODITY setting: read from TAXTYPE here.
     rt::Ref<DBFSERVER> taxtypes;
     if (asks_report)
-        taxtypes = tables::open_foreign(names::tables_exchange::TXSUM::field::TAXTYPE(), true,
-                                        {Value(), Value(), Value(), Value(), Value("TX_NO")});
+        taxtypes =
+            tables::open_foreign(TXSUM::Fld::TAXTYPE(), true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
         bool counted = false;
-        const std::string tin = field_text(*this, names::tables_accounts::VATHDR::field::GLTINNO()),
-                          account = field_text(*this, names::tables_accounts::VATHDR::field::GLACISNO());
-        const std::string name = without_punctuation(
-            rt::alltrim(field_text(*this, names::tables_accounts::VATHDR::field::GLACNAME())), true);
-        const Value station = get(names::tables_accounts::VATHDR::field::GLSTATION());
-        const double amount = tables::num(get(names::tables_accounts::GLDTL::field::GLAMOUNT()));
+        const std::string tin = field_text(*this, VATHDR::Fld::GLTINNO()),
+                          account = field_text(*this, VATHDR::Fld::GLACISNO());
+        const std::string name = without_punctuation(rt::alltrim(field_text(*this, VATHDR::Fld::GLACNAME())), true);
+        const Value station = get(VATHDR::Fld::GLSTATION());
+        const double amount = tables::num(get(GLDTL::Fld::GLAMOUNT()));
         std::string lines_of[4];
         std::string address;
         if (addresses && addresses->used() && addresses->seek(Value(account), false)) {
-            const char* parts[] = {"ACADDRESS1", "ACADDRESS2", "ACADDRESS3", "ACPINCODE"};
-            for (int k = 0; k < 4; ++k) lines_of[k] = field_text(*addresses, rt::Symbol(parts[k]));
+            using A = ACADDRES::Fld;
+            const rt::Symbol parts[] = {A::ACADDRESS1(), A::ACADDRESS2(), A::ACADDRESS3(), A::ACPINCODE()};
+            for (int k = 0; k < 4; ++k) lines_of[k] = field_text(*addresses, parts[k]);
             // Every part after the first line is preceded by one blank, so
             // an empty first line leaves the text beginning with a blank.
             address = rt::rtrim(lines_of[0]);
-            for (const char* f : {"ACADDRESS2", "ACADDRESS3", "ACSTATION", "ACPINCODE"}) {
-                const std::string part = rt::rtrim(field_text(*addresses, rt::Symbol(f)));
+            for (const rt::Symbol& f : {A::ACADDRESS2(), A::ACADDRESS3(), A::ACSTATION(), A::ACPINCODE()}) {
+                const std::string part = rt::rtrim(field_text(*addresses, f));
                 if (!part.empty()) address += " " + part;
             }
             address = rt::proper(address);
@@ -526,10 +497,10 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
         const bool has_tin = !rt::alltrim(tin).empty();
         if (!(tin_filter == "B" || (tin_filter == "T" && has_tin) || (tin_filter == "W" && !has_tin))) return;
         each_line([&](DBFSERVER& dtl_row) {
-            const std::string code = field_text(dtl_row, names::tables_accounts::VATDTL::field::GLTXSEQNO());
+            const std::string code = field_text(dtl_row, VATDTL::Fld::GLTXSEQNO());
             const std::string cls = code.substr(0, 3);
             if (classes.find(cls) == std::string::npos) return;
-            const double rate = tables::num(dtl_row.get(names::tables_accounts::VATDTL::field::GLTAXRATE()));
+            const double rate = tables::num(dtl_row.get(VATDTL::Fld::GLTAXRATE()));
             std::string item;
             if (asks_report) {
                 double unused = 0;
@@ -541,9 +512,8 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
             const bool use_taxable =
                 (mrp_taxable && std::string("SM0/SM1/SM2/SM3/SM4/").find(cls) != std::string::npos) || taxable;
             const double value =
-                tables::num(dtl_row.get(use_taxable ? names::tables_accounts::VATDTL::field::GLTAXABLE()
-                                                    : names::tables_accounts::VATDTL::field::GLPOSTAMT()));
-            const double tax = tables::num(dtl_row.get(names::tables_accounts::VATDTL::field::GLTAXAMT()));
+                tables::num(dtl_row.get(use_taxable ? VATDTL::Fld::GLTAXABLE() : VATDTL::Fld::GLPOSTAMT()));
+            const double tax = tables::num(dtl_row.get(VATDTL::Fld::GLTAXAMT()));
             for (Value& r : out) {
                 rt::Array row = r.array_value();
                 if (rt::string_or_empty(row.get(1)) != account) continue;
@@ -580,17 +550,16 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
     DBFSERVER& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
-    rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_exchange::TXSUM::field::TAXTYPE(), true,
-                                                       {Value(), Value(), Value(), Value(), Value("TX_NO")});
+    rt::Ref<DBFSERVER> taxtypes =
+        tables::open_foreign(TXSUM::Fld::TAXTYPE(), true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
-        const std::string tin = field_text(*this, names::tables_accounts::VATHDR::field::GLTINNO()),
-                          account = field_text(*this, names::tables_accounts::VATHDR::field::GLACISNO());
-        const Value name = get(names::tables_accounts::VATHDR::field::GLACNAME()),
-                    station = get(names::tables_accounts::VATHDR::field::GLSTATION());
+        const std::string tin = field_text(*this, VATHDR::Fld::GLTINNO()),
+                          account = field_text(*this, VATHDR::Fld::GLACISNO());
+        const Value name = get(VATHDR::Fld::GLACNAME()), station = get(VATHDR::Fld::GLSTATION());
         each_line([&](DBFSERVER& dtl_row) {
-            const std::string code = field_text(dtl_row, names::tables_accounts::VATDTL::field::GLTXSEQNO());
-            const double rate = tables::num(dtl_row.get(names::tables_accounts::VATDTL::field::GLTAXRATE()));
-            const double post = tables::num(dtl_row.get(names::tables_accounts::VATDTL::field::GLPOSTAMT()));
+            const std::string code = field_text(dtl_row, VATDTL::Fld::GLTXSEQNO());
+            const double rate = tables::num(dtl_row.get(VATDTL::Fld::GLTAXRATE()));
+            const double post = tables::num(dtl_row.get(VATDTL::Fld::GLPOSTAMT()));
             double unused = 0;
             std::string item = tables::global_text(names::settings::setting::COMMODITY(), "Drugs and Medicines");
             if (taxtypes && taxtypes->used()) GETTXRATE(*taxtypes, Value(code), unused, item);
@@ -644,8 +613,7 @@ const rt::Class& VATHDR::static_class() {
 }
 
 Value VATDTL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "GLVTSERIES") == 2)
-        tables::widen_document_series(*this, names::tables_accounts::VATDTL::field::GLVTSERIES());
+    if (tables::old_length(a[0], "GLVTSERIES") == 2) tables::widen_document_series(*this, VATDTL::Fld::GLVTSERIES());
     return Value(true);
 }
 
@@ -688,10 +656,10 @@ bool GLHDR::UPDATEGLDATA(rt::Args a) {
         const double amount = tables::num(amounts.get(k));
         if (std::fabs(amount) < eps) continue;
         if (!dtl->APPEND(Value())) continue;
-        dtl->put(names::tables_accounts::GLDTL::field::GLVTSERIES(), a[0]);
-        dtl->put(names::tables_accounts::GLDTL::field::GLVHNO(), a[1]);
-        dtl->put(names::tables_accounts::GLDTL::field::GLACISNO(), Value(rt::string_or_empty(codes.get(k))));
-        dtl->put(names::tables_accounts::GLDTL::field::GLAMOUNT(), Value(amount));
+        dtl->put(GLDTL::Fld::GLVTSERIES(), a[0]);
+        dtl->put(GLDTL::Fld::GLVHNO(), a[1]);
+        dtl->put(GLDTL::Fld::GLACISNO(), Value(rt::string_or_empty(codes.get(k))));
+        dtl->put(GLDTL::Fld::GLAMOUNT(), Value(amount));
         dtl->COMMITANDUNLOCK();
     }
     return true;
@@ -702,16 +670,14 @@ rt::Array GLHDR::GETGLDATA() {
     for (const char* f : GLHDR_decl::kVoucherFields) out.add(get(rt::Symbol(f)));
     rt::Array codes, amounts;
     if (DBFSERVER* dtl = lines()) {
-        const std::string series =
-                              tables::accounts::field_text(*this, names::tables_accounts::GLHDR::field::GLVTSERIES()),
-                          no = tables::accounts::field_text(*this, names::tables_accounts::GLHDR::field::GLVHNO());
+        const std::string series = tables::accounts::field_text(*this, GLHDR::Fld::GLVTSERIES()),
+                          no = tables::accounts::field_text(*this, GLHDR::Fld::GLVHNO());
         dtl->seek(Value(series + no), false);
-        for (; !dtl->eof() &&
-               tables::accounts::field_text(*dtl, names::tables_accounts::GLDTL::field::GLVTSERIES()) == series &&
-               tables::accounts::field_text(*dtl, names::tables_accounts::GLDTL::field::GLVHNO()) == no;
+        for (; !dtl->eof() && tables::accounts::field_text(*dtl, GLDTL::Fld::GLVTSERIES()) == series &&
+               tables::accounts::field_text(*dtl, GLDTL::Fld::GLVHNO()) == no;
              dtl->skip(1)) {
-            codes.add(dtl->get(names::tables_accounts::GLDTL::field::GLACISNO()));
-            amounts.add(dtl->get(names::tables_accounts::GLDTL::field::GLAMOUNT()));
+            codes.add(dtl->get(GLDTL::Fld::GLACISNO()));
+            amounts.add(dtl->get(GLDTL::Fld::GLAMOUNT()));
         }
     }
     out.add(Value(codes));
@@ -730,16 +696,13 @@ double GLHDR::GETGLDTLAMOUNT(rt::Args a) {
     lib_setorder(Value("GLHNO"));
     dtl->lib_setorder(Value("GLDAC"));
     dtl->seek(Value(code), false);
-    for (; !dtl->eof() && tables::accounts::field_text(*dtl, names::tables_accounts::GLDTL::field::GLACISNO()) == code;
-         dtl->skip(1)) {
-        const std::string series =
-            tables::accounts::field_text(*dtl, names::tables_accounts::GLDTL::field::GLVTSERIES());
+    for (; !dtl->eof() && tables::accounts::field_text(*dtl, GLDTL::Fld::GLACISNO()) == code; dtl->skip(1)) {
+        const std::string series = tables::accounts::field_text(*dtl, GLDTL::Fld::GLVTSERIES());
         if (!list.empty() && list.find(series) == std::string::npos) continue;
-        seek(Value(series + tables::accounts::field_text(*dtl, names::tables_accounts::GLDTL::field::GLVHNO())), false);
-        const Value d = get(names::tables_accounts::GLHDR::field::GLDATE());
+        seek(Value(series + tables::accounts::field_text(*dtl, GLDTL::Fld::GLVHNO())), false);
+        const Value d = get(GLHDR::Fld::GLDATE());
         const int32_t day = d.is_date() ? d.date_value() : 0;
-        if (day >= first && day <= last)
-            total += tables::num(dtl->get(names::tables_accounts::GLDTL::field::GLAMOUNT()));
+        if (day >= first && day <= last) total += tables::num(dtl->get(GLDTL::Fld::GLAMOUNT()));
     }
     return total;
 }

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "names/tables_accounts/ACCOUNT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -33,7 +33,7 @@ double rupees(long long paise) { return static_cast<double>(paise) / 100; }
 rt::Value held_account_field(const Value& held, const Value* code, rt::Symbol field) {
     auto* accounts = held.is_object() ? dynamic_cast<DBFSERVER*>(held.object_value()) : nullptr;
     if (!accounts || !accounts->used())
-        return field == names::tables_accounts::ACCOUNT::field::ACNAME() ? Value(std::string(40, ' ')) : Value(0.0);
+        return field == ACCOUNT::Fld::ACNAME() ? Value(std::string(40, ' ')) : Value(0.0);
     if (code) accounts->seek(*code, false);
     return accounts->get(field);
 }
@@ -50,16 +50,15 @@ KeepOrder::~KeepOrder() {
     if (record_) s_.go_to(recno_);
 }
 
-BorrowedTable::BorrowedTable(const Value& given, const char* cls, const char* order) {
+BorrowedTable::BorrowedTable(const Value& given, const rt::Symbol& cls, const char* order) {
     if (given.is_nil() || (given.is_logical() && !given.logical_value())) {
-        table_ = tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order)});
+        table_ = tables::open_table(cls, {Value(), Value(), Value(), Value(), Value(order)});
         own_ = true;
         return;
     }
     rt::Ref<rt::Object> o = given.as_object();
-    if (!o || !rt::is_instance_of(*o, rt::Symbol(cls)))
-        throw rt::Error::arg("class check", {given},
-                             std::string("Argument error: object of class ") + cls + " expected");
+    if (!o || !rt::is_instance_of(*o, cls))
+        throw rt::Error::arg("class check", {given}, "Argument error: object of class " + cls.name() + " expected");
     table_ = rt::Ref<DBFSERVER>(static_cast<DBFSERVER*>(o.get()));
     order_ = rt::send(*table_, dbf::msg::INDEXORD());
     table_->lib_setorder(Value(order));

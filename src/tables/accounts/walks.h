@@ -84,7 +84,7 @@ private:
 // it had; an own one is opened shared in that order and closed at the end.
 class BorrowedTable {
 public:
-    BorrowedTable(const rt::Value& given, const char* cls, const char* order);
+    BorrowedTable(const rt::Value& given, const rt::Symbol& cls, const char* order);
     ~BorrowedTable();
     BorrowedTable(const BorrowedTable&) = delete;
     BorrowedTable& operator=(const BorrowedTable&) = delete;

@@ -8,17 +8,6 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/tables/msg.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_common/setting.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
@@ -26,7 +15,14 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/names.setting.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
@@ -37,21 +33,24 @@
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/schemetext.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
 #include "tables/kn-stock/stockcheck.h"
+#include "tables/names.msg.h"
+#include "tables/names.setting.h"
 #include "tables/qx-masters/batch.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
 
-std::string batch_pb_key(DBFSERVER&) {
-    return "BHPDCODE+" + tables::batch_key_part(names::tables_common::BATCH::field::BHNO());
-}
+std::string batch_pb_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part(::BATCH::Fld::BHNO()); }
 
 std::string batch_px_key(DBFSERVER&) {
     const bool by_expiry = tables::sys_int(names::tables::setting::STOCKBASIS(), 2) == 1;
     return std::string("BHPDCODE+DTOS(") + (by_expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" +
-           tables::batch_key_part(names::tables_common::BATCH::field::BHNO());
+           tables::batch_key_part(::BATCH::Fld::BHNO());
 }
 
 namespace BATCH_decl {
@@ -129,65 +128,50 @@ std::string day_month_year2(const Value& d) {
 
 // A purchase line that carries a scheme: free goods, or a percentage scheme discount.
 bool scheme_purchase(DBFSERVER& stock) {
-    const std::string sr = tables::field_text(stock, names::tables_exchange::EXSTOCK::field::STSR());
+    const std::string sr = tables::field_text(stock, EXSTOCK::Fld::STSR());
     if (sr != "P" && sr != "p") return false;
-    const double free = tables::num(stock.get(names::tables_exchange::EXSTOCK::field::STFREEQTY()));
-    return free > 0 ||
-           (free == 0 && tables::field_text(stock, names::tables_kn_stock::STOCK::field::STSDISCTYP()) == "%" &&
-            tables::num(stock.get(names::tables_kn_stock::STOCK::field::STSDISCOUN())) > 0);
+    const double free = tables::num(stock.get(EXSTOCK::Fld::STFREEQTY()));
+    return free > 0 || (free == 0 && tables::field_text(stock, STOCK::Fld::STSDISCTYP()) == "%" &&
+                        tables::num(stock.get(STOCK::Fld::STSDISCOUN())) > 0);
 }
 
 }  // namespace batch_cpp
 
 std::string BATCH::CURQTY() {
-    return tables::pair_text(*this, names::tables_common::BATCH::field::BHCURQTY(), 6,
-                             names::tables_common::BATCH::field::BHCURQTY2(), 6);
+    return tables::pair_text(*this, ::BATCH::Fld::BHCURQTY(), 6, ::BATCH::Fld::BHCURQTY2(), 6);
 }
-std::string BATCH::OPQTY() {
-    return tables::pair_text(*this, names::tables_common::BATCH::field::BHOPQTY(), 6,
-                             names::tables_common::BATCH::field::BHOPQTY2(), 6);
-}
-std::string BATCH::EXPDT() { return tables::month_year2(get(names::tables_common::BATCH::field::BHEXPIRY())); }
-std::string BATCH::MFGDT() { return tables::month_year2(get(names::tables_common::BATCH::field::BHMFG())); }
-std::string BATCH::BHCEXPIRY() { return batch_cpp::month_year4(get(names::tables_common::BATCH::field::BHEXPIRY())); }
-std::string BATCH::BHCEXPIRYDD() {
-    return batch_cpp::day_month_year2(get(names::tables_common::BATCH::field::BHEXPIRY()));
-}
-std::string BATCH::BHCMFG() { return batch_cpp::month_year4(get(names::tables_common::BATCH::field::BHMFG())); }
-std::string BATCH::BHCMFGDD() { return batch_cpp::day_month_year2(get(names::tables_common::BATCH::field::BHMFG())); }
+std::string BATCH::OPQTY() { return tables::pair_text(*this, ::BATCH::Fld::BHOPQTY(), 6, ::BATCH::Fld::BHOPQTY2(), 6); }
+std::string BATCH::EXPDT() { return tables::month_year2(get(::BATCH::Fld::BHEXPIRY())); }
+std::string BATCH::MFGDT() { return tables::month_year2(get(::BATCH::Fld::BHMFG())); }
+std::string BATCH::BHCEXPIRY() { return batch_cpp::month_year4(get(::BATCH::Fld::BHEXPIRY())); }
+std::string BATCH::BHCEXPIRYDD() { return batch_cpp::day_month_year2(get(::BATCH::Fld::BHEXPIRY())); }
+std::string BATCH::BHCMFG() { return batch_cpp::month_year4(get(::BATCH::Fld::BHMFG())); }
+std::string BATCH::BHCMFGDD() { return batch_cpp::day_month_year2(get(::BATCH::Fld::BHMFG())); }
 double BATCH::BHLOOSEMRP() {
-    return tables::num(get(names::tables_common::BATCH::field::BHMRP())) /
-           tables::at_least_one(get(names::tables_common::BATCH::field::BHBOXSIZE()));
+    return tables::num(get(::BATCH::Fld::BHMRP())) / tables::at_least_one(get(::BATCH::Fld::BHBOXSIZE()));
 }
 double BATCH::BHLOOSEPPRICE() {
-    return tables::num(get(names::tables_common::BATCH::field::BHPPRICE())) /
-           tables::at_least_one(get(names::tables_common::BATCH::field::BHBOXSIZE()));
+    return tables::num(get(::BATCH::Fld::BHPPRICE())) / tables::at_least_one(get(::BATCH::Fld::BHBOXSIZE()));
 }
 double BATCH::BHLOOSEOCQTY() {
-    return tables::num(get(names::tables_common::BATCH::field::BHOPQTY())) -
-           static_cast<double>(static_cast<int64_t>(tables::num(get(names::tables_common::BATCH::field::BHOPFRQTY()))));
+    return tables::num(get(::BATCH::Fld::BHOPQTY())) -
+           static_cast<double>(static_cast<int64_t>(tables::num(get(::BATCH::Fld::BHOPFRQTY()))));
 }
-std::string BATCH::BHBOXLOOSEFLAG() {
-    return tables::num(get(names::tables_common::BATCH::field::BHBOXSIZE())) > 1 ? "*" : " ";
-}
+std::string BATCH::BHBOXLOOSEFLAG() { return tables::num(get(::BATCH::Fld::BHBOXSIZE())) > 1 ? "*" : " "; }
 std::string BATCH::BHBOXLOOSECTQTY() {
-    return tables::box_loose_qty(get(names::tables_common::BATCH::field::BHCURQTY()),
-                                 get(names::tables_common::BATCH::field::BHBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(get(::BATCH::Fld::BHCURQTY()), get(::BATCH::Fld::BHBOXSIZE()), 0, 13);
 }
 std::string BATCH::BHBOXLOOSECFQTY() {
-    return tables::box_loose_qty(get(names::tables_common::BATCH::field::BHCURFRQTY()),
-                                 get(names::tables_common::BATCH::field::BHBOXSIZE()), 2, 13);
+    return tables::box_loose_qty(get(::BATCH::Fld::BHCURFRQTY()), get(::BATCH::Fld::BHBOXSIZE()), 2, 13);
 }
 std::string BATCH::BHBOXLOOSEOTQTY() {
-    return tables::box_loose_qty(get(names::tables_common::BATCH::field::BHOPQTY()),
-                                 get(names::tables_common::BATCH::field::BHBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(get(::BATCH::Fld::BHOPQTY()), get(::BATCH::Fld::BHBOXSIZE()), 0, 13);
 }
 std::string BATCH::BHBOXLOOSEOFQTY() {
-    return tables::box_loose_qty(get(names::tables_common::BATCH::field::BHOPFRQTY()),
-                                 get(names::tables_common::BATCH::field::BHBOXSIZE()), 2, 13);
+    return tables::box_loose_qty(get(::BATCH::Fld::BHOPFRQTY()), get(::BATCH::Fld::BHBOXSIZE()), 2, 13);
 }
 std::string BATCH::BHBOXLOOSEOCQTY() {
-    return tables::box_loose_qty(Value(BHLOOSEOCQTY()), get(names::tables_common::BATCH::field::BHBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(Value(BHLOOSEOCQTY()), get(::BATCH::Fld::BHBOXSIZE()), 0, 13);
 }
 
 // ---- Prices, look-ups and checks -----------------------------------------------------------
@@ -225,14 +209,14 @@ bool empty_value(const Value& v) {
 Value or_default(const Value& v, const Value& dflt) { return empty_value(v) ? dflt : v; }
 
 // The field of a rate code; "" for "U", "K" and codes that name no rate.
-const char* rate_field(const std::string& code) {
-    if (code.empty() || code == "S") return "BHSPRICE";
-    if (code == "T") return "BHTPRICE";
-    if (code == "I") return "BHIPRICE";
-    if (code == "P") return "BHPPRICE";
-    if (code == "N" || code == "W") return "BHNPRICE";
-    if (code == "M") return "BHMRP";
-    return "";
+const rt::Symbol* rate_field(const std::string& code) {
+    if (code.empty() || code == "S") return &::BATCH::Fld::BHSPRICE();
+    if (code == "T") return &::BATCH::Fld::BHTPRICE();
+    if (code == "I") return &::BATCH::Fld::BHIPRICE();
+    if (code == "P") return &::BATCH::Fld::BHPPRICE();
+    if (code == "N" || code == "W") return &::BATCH::Fld::BHNPRICE();
+    if (code == "M") return &::BATCH::Fld::BHMRP();
+    return nullptr;
 }
 
 }  // namespace batch_cpp
@@ -244,9 +228,8 @@ double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Va
     double rate = 0;
     if (code == "K") {
         if (!pd) return 0;
-        rate = tables::num(pd->get(names::tables_common::PRODUCT::field::PDKTSRATE()));
-        if (!per_box && batch_cpp::in_boxes())
-            rate /= tables::at_least_one(pd->get(names::tables_common::PRODUCT::field::PDBOXSIZE()));
+        rate = tables::num(pd->get(PRODUCT::Fld::PDKTSRATE()));
+        if (!per_box && batch_cpp::in_boxes()) rate /= tables::at_least_one(pd->get(PRODUCT::Fld::PDBOXSIZE()));
         return rate;
     }
     if (code == "U") {
@@ -261,7 +244,7 @@ double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Va
                                                         {Value(), Value(), Value(true), Value(), Value("PD_CD")});
             if (own) {
                 batch_cpp::QuietMoves quiet(*own);
-                own->seek(get(names::tables_common::BATCH::field::BHPDCODE()), false);
+                own->seek(get(::BATCH::Fld::BHPDCODE()), false);
                 rate = tables::num(rt::eval(block, {Value(this), Value(own)}));
             } else {
                 rate = tables::num(rt::eval(block, {Value(this), Value()}));
@@ -269,18 +252,16 @@ double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Va
             if (own) own->CLOSE();
         }
     } else {
-        const char* field = batch_cpp::rate_field(code);
-        if (!*field) return 0;
-        rate = tables::num(get(rt::Symbol(field)));
+        const rt::Symbol* field = batch_cpp::rate_field(code);
+        if (!field) return 0;
+        rate = tables::num(get(*field));
     }
-    if (!per_box && batch_cpp::in_boxes())
-        rate /= tables::at_least_one(get(names::tables_common::BATCH::field::BHBOXSIZE()));
+    if (!per_box && batch_cpp::in_boxes()) rate /= tables::at_least_one(get(::BATCH::Fld::BHBOXSIZE()));
     return rate;
 }
 
 rt::Array BATCH::GETPRICEDETAIL(const Value& code) {
-    return rt::Array{Value(GETBHPRICE(code, Value(), Value(true))),
-                     get(names::tables_common::BATCH::field::BHBOXSIZE())};
+    return rt::Array{Value(GETBHPRICE(code, Value(), Value(true))), get(::BATCH::Fld::BHBOXSIZE())};
 }
 
 bool BATCH::check_dbl_rates(const Value& code_value, const Value& batch_no, const Value& rate_code, Value& mrp) {
@@ -295,15 +276,14 @@ bool BATCH::check_dbl_rates(const Value& code_value, const Value& batch_no, cons
     {
         batch_cpp::QuietMoves quiet(*this);
         seek(Value(code), true);
-        while (!eof() && !found && tables::field_text(*this, names::tables_common::BATCH::field::BHPDCODE()) == code) {
-            if (rt::rtrim(tables::field_text(*this, names::tables_common::BATCH::field::BHNO())) !=
+        while (!eof() && !found && tables::field_text(*this, ::BATCH::Fld::BHPDCODE()) == code) {
+            if (rt::rtrim(tables::field_text(*this, ::BATCH::Fld::BHNO())) !=
                     rt::rtrim(rt::string_or_empty(batch_no)) &&
-                tables::num(get(names::tables_common::BATCH::field::BHCURQTY())) > 0) {
+                tables::num(get(::BATCH::Fld::BHCURQTY())) > 0) {
                 const double rate = GETBHPRICE(rate_code, Value(), Value(true));
-                const bool other_mrp =
-                    !mrp.is_nil() && tables::num(mrp) != tables::num(get(names::tables_common::BATCH::field::BHMRP()));
+                const bool other_mrp = !mrp.is_nil() && tables::num(mrp) != tables::num(get(::BATCH::Fld::BHMRP()));
                 if (rate != reference || other_mrp) {
-                    mrp = get(names::tables_common::BATCH::field::BHMRP());
+                    mrp = get(::BATCH::Fld::BHMRP());
                     found = true;
                 }
             }
@@ -323,7 +303,7 @@ Value BATCH::CHECKDBLRATES(rt::Args a) {
 
 std::vector<std::pair<rt::Symbol, Value>> BATCH::new_batch_fields(rt::Args a) {
     using batch_cpp::or_default;
-    namespace f = names::tables_common::BATCH::field;
+    using f = ::BATCH::Fld;
     const Value zero(0);
     const Value no_date = Value::empty_date();
     double box = tables::num(a[13]);
@@ -376,12 +356,11 @@ std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no,
     if (list.is_object()) rt::send(list, names::tables_common::msg::CLEAR());
     bool first = true;
     seek(Value(code), true);
-    while (!eof() && tables::field_text(*this, names::tables_common::BATCH::field::BHPDCODE()) == code) {
-        const std::string bhno = tables::field_text(*this, names::tables_common::BATCH::field::BHNO());
+    while (!eof() && tables::field_text(*this, ::BATCH::Fld::BHPDCODE()) == code) {
+        const std::string bhno = tables::field_text(*this, ::BATCH::Fld::BHNO());
         if (!rt::is_true(all) && rt::rtrim(bhno) != wanted) {
-            const Value expiry = get(names::tables_common::BATCH::field::BHEXPIRY());
-            const bool no_stock =
-                stock_control && tables::num(get(names::tables_common::BATCH::field::BHCURQTY())) <= 0;
+            const Value expiry = get(::BATCH::Fld::BHEXPIRY());
+            const bool no_stock = stock_control && tables::num(get(::BATCH::Fld::BHCURQTY())) <= 0;
             const bool expired =
                 use_expiry && expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() < today;
             if (no_stock || expired) {
@@ -425,22 +404,18 @@ bool BATCH::UPDATEBHPDBAL(const Value& product, const Value& qty, const Value& f
     VRQ_CHECKED_ONLY(std::optional<kn_stock::StockPosting> alone;
                      kn_stock::StockPosting::balance_step(alone, *this, pd);)
     if (RECLOCK(Value())) {
-        put(names::tables_common::BATCH::field::BHCURQTY(),
-            Value(tables::num(get(names::tables_common::BATCH::field::BHCURQTY())) + tables::num(qty)));
-        put(names::tables_common::BATCH::field::BHCURFRQTY(),
-            Value(tables::num(get(names::tables_common::BATCH::field::BHCURFRQTY())) + tables::num(free_qty)));
+        put(::BATCH::Fld::BHCURQTY(), Value(tables::num(get(::BATCH::Fld::BHCURQTY())) + tables::num(qty)));
+        put(::BATCH::Fld::BHCURFRQTY(), Value(tables::num(get(::BATCH::Fld::BHCURFRQTY())) + tables::num(free_qty)));
         COMMITANDUNLOCK();
     } else {
         VRQ_CHECKED_ONLY(kn_stock::StockPosting::row_left_out();)
     }
     if (pd && pd->RECLOCK(Value())) {
-        pd->put(names::tables_common::PRODUCT::field::PDCURQTY(),
-                Value(tables::num(pd->get(names::tables_common::PRODUCT::field::PDCURQTY())) + tables::num(qty)));
-        pd->put(
-            names::tables_common::PRODUCT::field::PDCURFRQTY(),
-            Value(tables::num(pd->get(names::tables_common::PRODUCT::field::PDCURFRQTY())) + tables::num(free_qty)));
-        pd->put(names::tables_common::PRODUCT::field::PDMODIFYDT(), Value::date(util::current_date()));
-        pd->put(names::tables_common::PRODUCT::field::PDMODIFYTM(), Value(tables::time_hhmmss()));
+        pd->put(PRODUCT::Fld::PDCURQTY(), Value(tables::num(pd->get(PRODUCT::Fld::PDCURQTY())) + tables::num(qty)));
+        pd->put(PRODUCT::Fld::PDCURFRQTY(),
+                Value(tables::num(pd->get(PRODUCT::Fld::PDCURFRQTY())) + tables::num(free_qty)));
+        pd->put(PRODUCT::Fld::PDMODIFYDT(), Value::date(util::current_date()));
+        pd->put(PRODUCT::Fld::PDMODIFYTM(), Value(tables::time_hhmmss()));
         pd->COMMITANDUNLOCK();
     } else if (pd) {
         VRQ_CHECKED_ONLY(kn_stock::StockPosting::row_left_out();)
@@ -450,17 +425,15 @@ bool BATCH::UPDATEBHPDBAL(const Value& product, const Value& qty, const Value& f
 
 bool EXBATCH::UPDATEBHPDBAL(const Value&, const Value& qty, const Value& free_qty) {
     if (RECLOCK(Value())) {
-        put(names::tables_common::BATCH::field::BHCURQTY(),
-            Value(tables::num(get(names::tables_common::BATCH::field::BHCURQTY())) + tables::num(qty)));
-        put(names::tables_common::BATCH::field::BHCURFRQTY(),
-            Value(tables::num(get(names::tables_common::BATCH::field::BHCURFRQTY())) + tables::num(free_qty)));
+        put(::BATCH::Fld::BHCURQTY(), Value(tables::num(get(::BATCH::Fld::BHCURQTY())) + tables::num(qty)));
+        put(::BATCH::Fld::BHCURFRQTY(), Value(tables::num(get(::BATCH::Fld::BHCURFRQTY())) + tables::num(free_qty)));
         COMMITANDUNLOCK();
     }
     return true;
 }
 
 bool BATCH::CHKNEAREXPIRED(const Value& date, const Value& show) {
-    const Value expiry = get(names::tables_common::BATCH::field::BHEXPIRY());
+    const Value expiry = get(::BATCH::Fld::BHEXPIRY());
     if (!expiry.is_date() || expiry.date_value() == 0) return false;
     const int32_t limit = tables::sys_int(names::tables::setting::EXPLIMIT(), 93);
     const int32_t day = date.is_date() ? date.date_value() : util::current_date();
@@ -479,7 +452,7 @@ bool BATCH::CHKNEAREXPIRED(const Value& date, const Value& show) {
 }
 
 bool BATCH::EXPIREDBATCH(const Value& date, const Value& show) {
-    const bool expired = ISCEXPIREDBH(get(names::tables_common::BATCH::field::BHEXPIRY()), date);
+    const bool expired = ISCEXPIREDBH(get(::BATCH::Fld::BHEXPIRY()), date);
     if (expired && rt::is_true(show))
         core::ui().info_box(
             GOMAINWINDOW, "Expiry",
@@ -488,7 +461,7 @@ bool BATCH::EXPIREDBATCH(const Value& date, const Value& show) {
 }
 
 bool BATCH::NEAREXPIREDBATCH(const Value& date, const Value& show) {
-    const bool near = ISCNEAREXPIREDBH(get(names::tables_common::BATCH::field::BHEXPIRY()), date);
+    const bool near = ISCNEAREXPIREDBH(get(::BATCH::Fld::BHEXPIRY()), date);
     if (near && rt::is_true(show))
         core::ui().info_box(
             GOMAINWINDOW, "Expiry",
@@ -497,9 +470,7 @@ bool BATCH::NEAREXPIREDBATCH(const Value& date, const Value& show) {
 }
 
 bool BATCH::HAVINGQTY(const Value& show) {
-    if (tables::num(get(names::tables_common::BATCH::field::BHCURQTY())) > 0 ||
-        tables::num(get(names::tables_common::BATCH::field::BHCURQTY2())) > 0)
-        return true;
+    if (tables::num(get(::BATCH::Fld::BHCURQTY())) > 0 || tables::num(get(::BATCH::Fld::BHCURQTY2())) > 0) return true;
     if (rt::is_true(show))
         core::ui().info_box(GOMAINWINDOW, "Stock",
                             "This " + tables::sys_text(names::tables::setting::BHPRMPT()) + " Has no Stock");
@@ -507,12 +478,9 @@ bool BATCH::HAVINGQTY(const Value& show) {
 }
 
 bool BATCH::batch_info(Value* out[9]) {
-    static const rt::Symbol fields[9] = {
-        names::tables_common::BATCH::field::BHMRP(),    names::tables_common::BATCH::field::BHNPRICE(),
-        names::tables_common::BATCH::field::BHSPRICE(), names::tables_common::BATCH::field::BHPPRICE(),
-        names::tables_common::BATCH::field::BHIPRICE(), names::tables_common::BATCH::field::BHEXPIRY(),
-        names::tables_common::BATCH::field::BHMFG(),    names::tables_common::BATCH::field::LT(),
-        names::tables_common::BATCH::field::LTRT()};
+    static const rt::Symbol fields[9] = {::BATCH::Fld::BHMRP(),    ::BATCH::Fld::BHNPRICE(), ::BATCH::Fld::BHSPRICE(),
+                                         ::BATCH::Fld::BHPPRICE(), ::BATCH::Fld::BHIPRICE(), ::BATCH::Fld::BHEXPIRY(),
+                                         ::BATCH::Fld::BHMFG(),    ::BATCH::Fld::LT(),       ::BATCH::Fld::LTRT()};
     for (int i = 0; i < 9; ++i)
         if (out[i]) *out[i] = get(fields[i]);
     return true;
@@ -548,18 +516,18 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
     rt::Array rows = a[5].array_value();
     SETORDER(Value("BH_PX"), Value());
     seek(code, true);
-    while (!eof() && tables::trimmed(*this, names::tables_common::BATCH::field::BHPDCODE()) == wanted) {
-        const Value bhno = get(names::tables_common::BATCH::field::BHNO());
-        const double qty = std::trunc(tables::num(get(names::tables_common::BATCH::field::BHCURQTY())));
-        const double free_qty = tables::num(get(names::tables_common::BATCH::field::BHCURFRQTY()));
-        const Value expiry = get(names::tables_common::BATCH::field::BHEXPIRY());
+    while (!eof() && tables::trimmed(*this, ::BATCH::Fld::BHPDCODE()) == wanted) {
+        const Value bhno = get(::BATCH::Fld::BHNO());
+        const double qty = std::trunc(tables::num(get(::BATCH::Fld::BHCURQTY())));
+        const double free_qty = tables::num(get(::BATCH::Fld::BHCURFRQTY()));
+        const Value expiry = get(::BATCH::Fld::BHEXPIRY());
         if (qty > 0 || free_qty > 0) {
             double rate = 0, box = 1;
             if (rate_code == "C") {
-                rate = tables::num(get(names::tables_common::BATCH::field::BHPPRICE()));
+                rate = tables::num(get(::BATCH::Fld::BHPPRICE()));
             } else {
                 rate = GETBHPRICE(a[6], Value(), Value(true));
-                box = tables::at_least_one(get(names::tables_common::BATCH::field::BHBOXSIZE()));
+                box = tables::at_least_one(get(::BATCH::Fld::BHBOXSIZE()));
             }
             const double amount = box == 0 ? 0 : qty * rate / box;
             Value row;
@@ -573,14 +541,14 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
             }
             if (row.is_nil()) {
                 row = Value(rt::create(names::tables_common::cls::CRDRARRAY()));
-                const Value exp_date = batches ? batches->get(names::tables_common::BATCH::field::BHEXPIRY()) : expiry;
-                rt::send(row, names::tables::msg::INITVALUES(),
-                         {code, a[2], bhno, exp_date, Value(box), Value(rate), Value(true),
-                          get(names::tables_common::BATCH::field::BHMRP())});
+                const Value exp_date = batches ? batches->get(::BATCH::Fld::BHEXPIRY()) : expiry;
+                rt::send(
+                    row, CRDRARRAY::Msg::INITVALUES(),
+                    {code, a[2], bhno, exp_date, Value(box), Value(rate), Value(true), get(::BATCH::Fld::BHMRP())});
                 rows.add(row);
             }
             const bool broken = !expiry.is_date() || expiry.date_value() == 0 || expiry.date_value() >= as_on;
-            rt::send(row, names::tables::msg::UPDATEVALUES(), {Value(broken ? "B" : "E"), Value(qty), Value(amount)});
+            rt::send(row, CRDRARRAY::Msg::UPDATEVALUES(), {Value(broken ? "B" : "E"), Value(qty), Value(amount)});
         }
         skip(1);
     }
@@ -596,11 +564,9 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
             // The batches of each product, product by product in code order.
             auto each_batch = [&](const std::function<void(const std::string& code)>& body) {
                 tables::each_record(*product, [&] {
-                    const std::string code =
-                        tables::field_text(*product, names::tables_common::PRODUCT::field::PDCODE());
+                    const std::string code = tables::field_text(*product, PRODUCT::Fld::PDCODE());
                     seek(Value(code), false);
-                    while (!eof() &&
-                           tables::field_text(*this, names::tables_common::BATCH::field::BHPDCODE()) == code) {
+                    while (!eof() && tables::field_text(*this, ::BATCH::Fld::BHPDCODE()) == code) {
                         body(code);
                         skip(1);
                     }
@@ -608,17 +574,14 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
             };
             if (!tables::had_field(old, "BHSTXSEQNO")) {
                 each_batch([&](const std::string&) {
-                    put(names::tables_common::BATCH::field::BHSTXSEQNO(),
-                        product->get(names::tables_common::PRODUCT::field::PDSTXSEQNO()));
-                    put(names::tables_common::BATCH::field::BHPTXSEQNO(),
-                        product->get(names::tables_common::PRODUCT::field::PDPTXSEQNO()));
+                    put(::BATCH::Fld::BHSTXSEQNO(), product->get(PRODUCT::Fld::PDSTXSEQNO()));
+                    put(::BATCH::Fld::BHPTXSEQNO(), product->get(PRODUCT::Fld::PDPTXSEQNO()));
                 });
             }
             if (whole && !tables::had_field(old, "BHMFGCD")) {
                 each_batch([&](const std::string& code) {
                     tables::send_status("Update GpCode of Product " + code, 4);
-                    put(names::tables_common::BATCH::field::BHMFGCD(),
-                        product->get(names::tables_common::PRODUCT::field::PDGPCODE()));
+                    put(::BATCH::Fld::BHMFGCD(), product->get(PRODUCT::Fld::PDGPCODE()));
                 });
             }
         }
@@ -642,21 +605,19 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
         stock->lib_setorder(Value(0));
         tables::each_record(*stock, [&] {
             if (!batch_cpp::scheme_purchase(*stock)) return;
-            const std::string code = tables::field_text(*stock, names::tables_kn_stock::STOCK::field::STPDCODE());
-            const Value date = stock->get(names::tables_kn_stock::STOCK::field::STDATE());
-            lines.push_back({tables::batch_key(code, stock->get(names::tables_kn_stock::STOCK::field::STBHNO())) +
+            const std::string code = tables::field_text(*stock, STOCK::Fld::STPDCODE());
+            const Value date = stock->get(STOCK::Fld::STDATE());
+            lines.push_back({tables::batch_key(code, stock->get(STOCK::Fld::STBHNO())) +
                                  rt::dtos(date.is_date() ? date.date_value() : 0),
-                             code, stock->get(names::tables_kn_stock::STOCK::field::STBHNO()),
-                             stock->get(names::tables_kn_stock::STOCK::field::STQTYIN()),
-                             stock->get(names::tables_kn_stock::STOCK::field::STFREEQTY())});
+                             code, stock->get(STOCK::Fld::STBHNO()), stock->get(STOCK::Fld::STQTYIN()),
+                             stock->get(STOCK::Fld::STFREEQTY())});
         });
         std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
         for (const Line& l : lines) {
             tables::send_status("Generating BhPart For Product: " + l.code + " Batch:" + rt::string_or_empty(l.batch),
                                 4);
             if (seek(Value(tables::batch_key(l.code, l.batch)), false))
-                put(names::tables_common::BATCH::field::BHPART(),
-                    Value(GETSCHEMESTRING(l.qty, l.free, Value(0), Value("%"))));
+                put(::BATCH::Fld::BHPART(), Value(GETSCHEMESTRING(l.qty, l.free, Value(0), Value("%"))));
         }
         tables::close_self(*this);
     }

@@ -8,32 +8,33 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core/setting.h"
-#include "names/tables/msg.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/fn.h"
-#include "names/tables_common/msg.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/util/setting.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/common/batch.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/names.fn.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/product.names.h"
 #include "tables/common/taxtype.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-masters/schemetext.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.msg.h"
+#include "tables/names.setting.h"
 #include "trade/purchase.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -85,26 +86,25 @@ struct Valuation {
         detail = rt::is_true(a[9]);
         agent = tables::kn_flag(names::core::setting::CNFFLAG());
         caller = rt::string_or_empty(a[13]);
-        code = b.get(names::tables_common::BATCH::field::BHPDCODE());
-        bhno = b.get(names::tables_common::BATCH::field::BHNO());
-        opqty = tables::num(b.get(names::tables_common::BATCH::field::BHOPQTY()));
-        opfree = tables::num(b.get(names::tables_common::BATCH::field::BHOPFRQTY()));
-        ptx = b.get(names::tables_common::BATCH::field::BHPTXSEQNO());
-        stx = rt::string_or_empty(b.get(names::tables_common::BATCH::field::BHSTXSEQNO()));
-        stockdt = b.get(names::tables_common::BATCH::field::BHSTOCKDT());
-        pprice = tables::num(b.get(names::tables_common::BATCH::field::BHPPRICE()));
-        box = std::max(tables::num(b.get(names::tables_common::BATCH::field::BHBOXSIZE())), 1.0);
-        exduty = tables::num(b.get(names::tables_common::BATCH::field::BHEXDUTY()));
-        tpr = tables::num(b.get(names::tables_common::BATCH::field::BHTPR()));
-        mrp = b.get(names::tables_common::BATCH::field::BHMRP());
-        lti = b.get(names::tables_common::BATCH::field::BHLTI());
-        part = rt::string_or_empty(b.get(names::tables_common::BATCH::field::BHPART()));
-        if (DBFSERVER* products = tables::table_of(a[1]))
-            pdisc = tables::num(products->get(names::tables_common::PRODUCT::field::PDPDISC()));
+        code = b.get(BATCH::Fld::BHPDCODE());
+        bhno = b.get(BATCH::Fld::BHNO());
+        opqty = tables::num(b.get(BATCH::Fld::BHOPQTY()));
+        opfree = tables::num(b.get(BATCH::Fld::BHOPFRQTY()));
+        ptx = b.get(BATCH::Fld::BHPTXSEQNO());
+        stx = rt::string_or_empty(b.get(BATCH::Fld::BHSTXSEQNO()));
+        stockdt = b.get(BATCH::Fld::BHSTOCKDT());
+        pprice = tables::num(b.get(BATCH::Fld::BHPPRICE()));
+        box = std::max(tables::num(b.get(BATCH::Fld::BHBOXSIZE())), 1.0);
+        exduty = tables::num(b.get(BATCH::Fld::BHEXDUTY()));
+        tpr = tables::num(b.get(BATCH::Fld::BHTPR()));
+        mrp = b.get(BATCH::Fld::BHMRP());
+        lti = b.get(BATCH::Fld::BHLTI());
+        part = rt::string_or_empty(b.get(BATCH::Fld::BHPART()));
+        if (DBFSERVER* products = tables::table_of(a[1])) pdisc = tables::num(products->get(PRODUCT::Fld::PDPDISC()));
     }
 
-    Value stock_field(const char* f) const { return stock->get(rt::Symbol(f)); }
-    double stock_num(const char* f) const { return tables::num(stock_field(f)); }
+    Value stock_field(const rt::Symbol& f) const { return stock->get(f); }
+    double stock_num(const rt::Symbol& f) const { return tables::num(stock_field(f)); }
 
     Value pm_info(const Value& name) const {
         if (!purchase_types) return Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
@@ -115,7 +115,7 @@ struct Valuation {
                               : std::string();
     }
     std::string group_pm_name() const {
-        return group ? rt::string_or_empty(group->get(names::tables_common::GROUP::field::GPPMNAME())) : std::string();
+        return group ? rt::string_or_empty(group->get(GROUP::Fld::GPPMNAME())) : std::string();
     }
 
     // The header of a receipt line, when its letter has one: the purchase
@@ -125,11 +125,11 @@ struct Valuation {
         if (!header) return false;
         name.clear();
         discount = 0;
-        if (header->seek(
-                Value(rt::string_or_empty(stock_field("STSERIES")) + tables::six_digits(stock_field("STSEQNO"))),
-                false)) {
-            name = rt::string_or_empty(header->get(names::tables_kn_documents::PIHDR::field::PIPMNAME()));
-            discount = tables::num(header->get(names::tables_kn_documents::PIHDR::field::PIDISCOUNT()));
+        if (header->seek(Value(rt::string_or_empty(stock_field(STOCK::Fld::STSERIES())) +
+                               tables::six_digits(stock_field(STOCK::Fld::STSEQNO()))),
+                         false)) {
+            name = rt::string_or_empty(header->get(PIHDR::Fld::PIPMNAME()));
+            discount = tables::num(header->get(PIHDR::Fld::PIDISCOUNT()));
         }
         return true;
     }
@@ -175,19 +175,22 @@ struct Valuation {
     // The detail of a piece valued on a receipt line.
     Value line_detail(const std::string& pm_name, double taken, double header_pct, const Value& pm, const Parts& p,
                       bool with_scheme = true) const {
-        const double qty_in = stock_num("STQTYIN"), free = stock_num("STFREEQTY");
-        const double stock_box = std::max(stock_num("STBOXSIZE"), 1.0);
+        const double qty_in = stock_num(STOCK::Fld::STQTYIN()), free = stock_num(STOCK::Fld::STFREEQTY());
+        const double stock_box = std::max(stock_num(STOCK::Fld::STBOXSIZE()), 1.0);
         const double excise_div = td_flag(pm) != "A" ? stock_box : 1;
-        const Value scheme = with_scheme ? Value(GETSCHEMESTRING(stock_field("STQTYIN"), stock_field("STFREEQTY"),
-                                                                 stock_field("STSDISCOUN"), stock_field("STSDISCTYP")))
-                                         : Value("");
+        const Value scheme =
+            with_scheme
+                ? Value(GETSCHEMESTRING(stock_field(STOCK::Fld::STQTYIN()), stock_field(STOCK::Fld::STFREEQTY()),
+                                        stock_field(STOCK::Fld::STSDISCOUN()), stock_field(STOCK::Fld::STSDISCTYP())))
+                : Value("");
         return Value(rt::Array{Value(pm_name), Value(div_or_zero(free * taken, qty_in + std::trunc(free))),
-                               Value(stock_num("STRATE") / stock_box), Value(header_pct), stock_field("STDISCOUNT"),
-                               Value(stock_num("STEXTDON") / excise_div), stock_field("STDISCTPR"),
-                               stock_field("STTXSEQNO"), Value(p.gross), Value(p.header), Value(p.discount),
-                               Value(p.excise), Value(p.tpr), Value(p.taxes),
-                               rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY()),
-                               stock_field("STFREEQTY"), scheme, Value(caller), Value(stx)});
+                               Value(stock_num(STOCK::Fld::STRATE()) / stock_box), Value(header_pct),
+                               stock_field(STOCK::Fld::STDISCOUNT()),
+                               Value(stock_num(STOCK::Fld::STEXTDON()) / excise_div),
+                               stock_field(STOCK::Fld::STDISCTPR()), stock_field(STOCK::Fld::STTXSEQNO()),
+                               Value(p.gross), Value(p.header), Value(p.discount), Value(p.excise), Value(p.tpr),
+                               Value(p.taxes), rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY()),
+                               stock_field(STOCK::Fld::STFREEQTY()), scheme, Value(caller), Value(stx)});
     }
 
     Value opening_detail(const std::string& pm_name, double left, double opq, double opf, const Parts& p) const {
@@ -230,11 +233,11 @@ rt::Array Valuation::from_receipts(double& qty) {
         const std::string letter(1, l);
         stock->seek(Value(code_text + bhno_text + letter), true);
         for (; !stock->eof(); stock->skip(1)) {
-            const Value d = stock_field("STDATE");
+            const Value d = stock_field(STOCK::Fld::STDATE());
             const int32_t day = d.is_date() ? d.date_value() : 0;
-            if (rt::string_or_empty(stock_field("STPDCODE")) != code_text ||
-                rt::string_or_empty(stock_field("STBHNO")) != bhno_text ||
-                rt::string_or_empty(stock_field("STSR")) != letter || (as_on && day > a[8].date_value()))
+            if (rt::string_or_empty(stock_field(STOCK::Fld::STPDCODE())) != code_text ||
+                rt::string_or_empty(stock_field(STOCK::Fld::STBHNO())) != bhno_text ||
+                rt::string_or_empty(stock_field(STOCK::Fld::STSR())) != letter || (as_on && day > a[8].date_value()))
                 break;
             receipts.push_back({letter, day, stock->recno()});
         }
@@ -248,7 +251,7 @@ rt::Array Valuation::from_receipts(double& qty) {
     for (const Receipt& r : receipts) {
         if (!more()) break;
         stock->go_to(r.record);
-        const double total = stock_num("STQTYIN") + std::trunc(stock_num("STFREEQTY"));
+        const double total = stock_num(STOCK::Fld::STQTYIN()) + std::trunc(stock_num(STOCK::Fld::STFREEQTY()));
         const double taken = std::min(qty, total);
         qty -= taken;
         last_taken = taken;
@@ -259,35 +262,38 @@ rt::Array Valuation::from_receipts(double& qty) {
         Value pm;
         if (!header_of(r.letter, pm_name, header_pct)) {
             pm = pm_info(Value(group_pm_name()));
-            amount = round2(tables::num(rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY())) *
-                            stock_num("STRATE") * share / std::max(stock_num("STBOXSIZE"), 1.0));
+            amount =
+                round2(tables::num(rt::access(Value(stock), names::tables_common::msg::STCHARGEDQTY())) *
+                       stock_num(STOCK::Fld::STRATE()) * share / std::max(stock_num(STOCK::Fld::STBOXSIZE()), 1.0));
         } else {
             last_used = r.record;
             last_letter = r.letter;
             pm = pm_info(Value(pm_name));
             if (agent) {
-                amount = round2(taken * stock_num("STRATE"));
-                excise = round2(taken * stock_num("STEXTDON"));
+                amount = round2(taken * stock_num(STOCK::Fld::STRATE()));
+                excise = round2(taken * stock_num(STOCK::Fld::STEXTDON()));
                 p.excise = excise;
             } else {
-                const double stock_box = std::max(stock_num("STBOXSIZE"), 1.0);
+                const double stock_box = std::max(stock_num(STOCK::Fld::STBOXSIZE()), 1.0);
                 DBFSERVER& line = *stock;
-                p = purchase(stock_field("STTXSEQNO"), stock_num("STQTYIN"), stock_num("STFREEQTY"),
-                             stock_num("STRATE") / stock_box,
-                             stock_num("STEXTDON") / (td_flag(pm) != "A" ? stock_box : 1), stock_field("STDISCOUNT"),
-                             line_reading(line, names::tables::msg::GETDISCTYPE(), stock_field("STDISCTYPE")),
-                             line_reading(line, names::tables::msg::GETSCHDISC(), stock_field("STSDISCOUN")),
-                             line_reading(line, names::tables::msg::GETSDISCTYPE(), stock_field("STSDISCTYP")),
-                             line_reading(line, names::tables::msg::GETLOTDISC(), stock_field("STLOTDISC")), share,
-                             stock_num("STDISCTPR") / stock_box, header_pct, stock_field("STPDCODE"),
-                             stock_field("STBHNO"), pm);
+                p = purchase(
+                    stock_field(STOCK::Fld::STTXSEQNO()), stock_num(STOCK::Fld::STQTYIN()),
+                    stock_num(STOCK::Fld::STFREEQTY()), stock_num(STOCK::Fld::STRATE()) / stock_box,
+                    stock_num(STOCK::Fld::STEXTDON()) / (td_flag(pm) != "A" ? stock_box : 1),
+                    stock_field(STOCK::Fld::STDISCOUNT()),
+                    line_reading(line, names::tables::msg::GETDISCTYPE(), stock_field(STOCK::Fld::STDISCTYPE())),
+                    line_reading(line, names::tables::msg::GETSCHDISC(), stock_field(STOCK::Fld::STSDISCOUN())),
+                    line_reading(line, names::tables::msg::GETSDISCTYPE(), stock_field(STOCK::Fld::STSDISCTYP())),
+                    line_reading(line, names::tables::msg::GETLOTDISC(), stock_field(STOCK::Fld::STLOTDISC())), share,
+                    stock_num(STOCK::Fld::STDISCTPR()) / stock_box, header_pct, stock_field(STOCK::Fld::STPDCODE()),
+                    stock_field(STOCK::Fld::STBHNO()), pm);
                 amount = p.amount();
                 excise = p.excise;
             }
         }
         const Value d = detail ? line_detail(pm_name, taken, header_pct, pm, p) : Value();
-        pieces.add(piece(Value(r.letter), stock_field("STSEQNO"), stock_field("STDATE"), taken, amount, d, excise,
-                         stock_field("STSERIES")));
+        pieces.add(piece(Value(r.letter), stock_field(STOCK::Fld::STSEQNO()), stock_field(STOCK::Fld::STDATE()), taken,
+                         amount, d, excise, stock_field(STOCK::Fld::STSERIES())));
     }
 
     if (more()) {
@@ -310,15 +316,16 @@ rt::Array Valuation::from_receipts(double& qty) {
                 stock->go_to(last_used);
                 header_of(last_letter, pm_name, header_pct);
                 const Value pm = pm_info(Value(pm_name));
-                const double stock_box = stock_num("STBOXSIZE");
-                p = purchase(stock_field("STTXSEQNO"), opq, opf, div_or_zero(stock_num("STRATE"), stock_box),
-                             div_or_zero(stock_num("STEXTDON"), td_flag(pm) != "A" ? stock_box : 1),
-                             stock_field("STDISCOUNT"), Value("%"), Value(0), Value("%"), Value(0), share,
-                             div_or_zero(stock_num("STDISCTPR"), stock_box), header_pct, stock_field("STPDCODE"),
-                             stock_field("STBHNO"), pm);
+                const double stock_box = stock_num(STOCK::Fld::STBOXSIZE());
+                p = purchase(stock_field(STOCK::Fld::STTXSEQNO()), opq, opf,
+                             div_or_zero(stock_num(STOCK::Fld::STRATE()), stock_box),
+                             div_or_zero(stock_num(STOCK::Fld::STEXTDON()), td_flag(pm) != "A" ? stock_box : 1),
+                             stock_field(STOCK::Fld::STDISCOUNT()), Value("%"), Value(0), Value("%"), Value(0), share,
+                             div_or_zero(stock_num(STOCK::Fld::STDISCTPR()), stock_box), header_pct,
+                             stock_field(STOCK::Fld::STPDCODE()), stock_field(STOCK::Fld::STBHNO()), pm);
                 if (detail) {
                     const bool with_scheme =
-                        stock_num("STFREEQTY") >=
+                        stock_num(STOCK::Fld::STFREEQTY()) >=
                         tables::num(core::setting(GOGLOBALCONST, names::util::setting::EPSILON(), Value(0.01)));
                     detail_value = line_detail(pm_name, last_taken, header_pct, pm, p, with_scheme);
                 }
@@ -339,7 +346,7 @@ rt::Array Valuation::from_receipts(double& qty) {
 
 double Valuation::rate_taxes(double amount, double qty, double free, double rate, bool only_on_mrp) const {
     if (!taxes || !taxes->seek(ptx, false)) return 0;
-    const bool on_mrp = rt::is_true(taxes->get(names::tables_common::TAXTYPE::field::TXMRPFLAG()));
+    const bool on_mrp = rt::is_true(taxes->get(TAXTYPE::Fld::TXMRPFLAG()));
     if (only_on_mrp && !on_mrp) return 0;
     double taxable = amount;
     if (on_mrp && rt::is_function(names::tables_common::fn::GETABTTAXABLE()) &&
@@ -355,12 +362,10 @@ double Valuation::rate_taxes(double amount, double qty, double free, double rate
     }
     auto* types = dynamic_cast<TAXTYPE*>(taxes);
     if (!types) return 0;
-    return types->GETTAXSCAMOUNTNEW({Value(taxable), Value(), Value(), Value(),
-                                     taxes->get(names::tables_common::TAXTYPE::field::TXRSTRATE()),
-                                     taxes->get(names::tables_common::TAXTYPE::field::TXSCHRG()),
-                                     taxes->get(names::tables_common::TAXTYPE::field::TXADSCHRG()),
-                                     taxes->get(names::tables_common::TAXTYPE::field::TXSCON()),
-                                     taxes->get(names::tables_common::TAXTYPE::field::TXADSCON()), Value(2), Value(2)});
+    return types->GETTAXSCAMOUNTNEW({Value(taxable), Value(), Value(), Value(), taxes->get(TAXTYPE::Fld::TXRSTRATE()),
+                                     taxes->get(TAXTYPE::Fld::TXSCHRG()), taxes->get(TAXTYPE::Fld::TXADSCHRG()),
+                                     taxes->get(TAXTYPE::Fld::TXSCON()), taxes->get(TAXTYPE::Fld::TXADSCON()), Value(2),
+                                     Value(2)});
 }
 
 rt::Array Valuation::at_rate(double& qty, double& free) {

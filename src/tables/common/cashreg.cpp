@@ -1,7 +1,7 @@
 #include "tables/common/cashreg.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common/EXPMSG.h"
+#include "tables/common/cashreg.names.h"
 #include "tables/kit/batchkey.h"
 
 namespace CASHREG_decl {
@@ -48,9 +48,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace EXPMSG_decl {
 
-std::string key(DBFSERVER&) {
-    return "EPDCODE+" + tables::batch_key_part(names::tables_common::EXPMSG::field::EBHNO());
-}
+std::string key(DBFSERVER&) { return "EPDCODE+" + tables::batch_key_part(EXPMSG::Fld::EBHNO()); }
 
 constexpr core::FieldDecl kFields[] = {
     {"EPDCODE", "EPDCODE", "CHARACTER12", "Product Code"},

@@ -2,21 +2,18 @@
 
 #include <cstdlib>
 
+#include "core/dbfserver.names.h"
 #include "core/serverhelp.h"
 #include "core/tabledecl.h"
-#include "names/core/DBFSERVER.h"
-#include "names/platform_gui/cls.h"
-#include "names/tables_common/CATMST.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/C_UNIT.h"
-#include "names/tables_common/PDLINK.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_common/msg.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
@@ -93,8 +90,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value CATMST::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "ALLOWCSALE") || !tables::open_self_natural(*this)) return Value(true);
     tables::replace_all(
-        *this, ::names::tables_common::CATMST::field::ALLOWCSALE(), [] { return Value(true); },
-        [this] { return !rt::is_true(get(::names::tables_common::CATMST::field::ALLOWCSALE())); });
+        *this, CATMST::Fld::ALLOWCSALE(), [] { return Value(true); },
+        [this] { return !rt::is_true(get(CATMST::Fld::ALLOWCSALE())); });
     tables::close_self(*this);
     return Value(true);
 }
@@ -107,10 +104,9 @@ Value C_UNIT::POSTCHANGE(rt::Args a) {
     rt::Ref<DBFSERVER> product = tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"));
     int counter = 1;
     tables::each_record(*this, [&] {
-        put(::names::tables_common::C_UNIT::field::OLDCD(), get(::names::tables_common::C_UNIT::field::UNITCD()));
-        put(::names::tables_common::C_UNIT::field::UNITCD(), Value(rt::padl(std::to_string(counter++), 5, '0')));
-        put(::names::tables_common::C_UNIT::field::SELL_LOOSE(),
-            Value(tables::num(get(::names::tables_common::C_UNIT::field::CONVFACTOR())) > 1));
+        put(::C_UNIT::Fld::OLDCD(), get(::C_UNIT::Fld::UNITCD()));
+        put(::C_UNIT::Fld::UNITCD(), Value(rt::padl(std::to_string(counter++), 5, '0')));
+        put(::C_UNIT::Fld::SELL_LOOSE(), Value(tables::num(get(::C_UNIT::Fld::CONVFACTOR())) > 1));
     });
     commit();
     rt::send(*this, dbf::msg::CREATEORDER(),
@@ -119,10 +115,9 @@ Value C_UNIT::POSTCHANGE(rt::Args a) {
     lib_setorder(Value("OLDCD"));
     if (product) {
         tables::each_record(*product, [&] {
-            seek(product->get(::names::tables_common::PRODUCT::field::UNITCD()), false);
+            seek(product->get(PRODUCT::Fld::UNITCD()), false);
             if (product->RECLOCK(Value())) {
-                product->put(::names::tables_common::PRODUCT::field::UNITCD(),
-                             get(::names::tables_common::C_UNIT::field::UNITCD()));
+                product->put(PRODUCT::Fld::UNITCD(), get(::C_UNIT::Fld::UNITCD()));
                 product->COMMITANDUNLOCK();
             }
         });
@@ -139,13 +134,13 @@ Value C_UNIT::POSTCHANGENEWDBF(rt::Args) {
 }
 
 bool C_UNIT::QZPOSTCHANGENEWDBF() {
-    rt::send(*this, ::names::core::DBFSERVER::OPEN());
+    rt::send(*this, DBFSERVER::Msg::OPEN());
     if (!used()) return true;
     if (APPEND(Value())) {
-        put(::names::tables_common::C_UNIT::field::UNITCD(), Value("STRIP"));
-        put(::names::tables_common::C_UNIT::field::UNIT1(), Value("STRIP"));
-        put(::names::tables_common::C_UNIT::field::UNIT2(), Value("TABLET"));
-        put(::names::tables_common::C_UNIT::field::CONVFACTOR(), Value(1));
+        put(::C_UNIT::Fld::UNITCD(), Value("STRIP"));
+        put(::C_UNIT::Fld::UNIT1(), Value("STRIP"));
+        put(::C_UNIT::Fld::UNIT2(), Value("TABLET"));
+        put(::C_UNIT::Fld::CONVFACTOR(), Value(1));
         COMMITANDUNLOCK();
     }
     CLOSE();
@@ -156,16 +151,16 @@ bool C_UNIT::QZPOSTCHANGENEWDBF() {
 Value PDLINK::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "PDLSUPCODE") || !tables::open_self_natural(*this)) return Value(true);
     tables::each_record(*this, [&] {
-        put(::names::tables_common::PDLINK::field::PDLSUPCODE(), get(::names::tables_common::PDLINK::field::SUPCD()));
-        put(::names::tables_common::PDLINK::field::PDLSPDCODE(), get(::names::tables_common::PDLINK::field::SUPPDCD()));
-        put(::names::tables_common::PDLINK::field::PDLMPDCODE(), get(::names::tables_common::PDLINK::field::MSTPDCD()));
+        put(PDLINK::Fld::PDLSUPCODE(), get(PDLINK::Fld::SUPCD()));
+        put(PDLINK::Fld::PDLSPDCODE(), get(PDLINK::Fld::SUPPDCD()));
+        put(PDLINK::Fld::PDLMPDCODE(), get(PDLINK::Fld::MSTPDCD()));
     });
     tables::close_self(*this);
     return Value(true);
 }
 
 Value CATMST::PDCATCOLORBACKGROUND() {
-    const Value colour = get(::names::tables_common::CATMST::field::PDCATCOLOR());
+    const Value colour = get(CATMST::Fld::PDCATCOLOR());
     if (rt::alltrim(rt::string_or_empty(colour)).empty()) return Value();
     if (!rt::is_class(::names::platform_gui::cls::BRUSH())) return Value();
     return Value(rt::create(::names::platform_gui::cls::BRUSH(), {COLOROBJECT(colour)}));
@@ -178,7 +173,7 @@ std::string C_UNIT::NEWUNITCD() {
     const long record = recno();
     SETORDER(Value("UN_CD"), Value());
     rt::send(*this, dbf::msg::GOBOTTOM());
-    const std::string last = rt::alltrim(tables::field_text(*this, ::names::tables_common::C_UNIT::field::UNITCD()));
+    const std::string last = rt::alltrim(tables::field_text(*this, ::C_UNIT::Fld::UNITCD()));
     long number = 0;
     if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos) number = std::atol(last.c_str());
     go_to(record);
@@ -188,21 +183,19 @@ std::string C_UNIT::NEWUNITCD() {
 
 bool C_UNIT::UPDATEDATA(const Value& code, const Value& upper, const Value& lower, const Value& factor,
                         const Value& sell_loose) {
-    put(::names::tables_common::C_UNIT::field::UNITCD(), code);
-    put(::names::tables_common::C_UNIT::field::UNIT1(), upper);
-    put(::names::tables_common::C_UNIT::field::UNIT2(), lower);
-    put(::names::tables_common::C_UNIT::field::CONVFACTOR(), factor);
-    put(::names::tables_common::C_UNIT::field::SELL_LOOSE(), sell_loose);
+    put(::C_UNIT::Fld::UNITCD(), code);
+    put(::C_UNIT::Fld::UNIT1(), upper);
+    put(::C_UNIT::Fld::UNIT2(), lower);
+    put(::C_UNIT::Fld::CONVFACTOR(), factor);
+    put(::C_UNIT::Fld::SELL_LOOSE(), sell_loose);
     return true;
 }
 
 Value PDLINK::MSTPDNAME() {
-    return tables::attached_field(PD1MSTTBL, get(::names::tables_common::PDLINK::field::PDLMPDCODE()),
-                                  ::names::tables_common::C_PDMST::field::PDNAME());
+    return tables::attached_field(PD1MSTTBL, get(PDLINK::Fld::PDLMPDCODE()), C_PDMST::Fld::PDNAME());
 }
 Value PDLINK::MSTPDPACKING() {
-    return tables::attached_field(PD1MSTTBL, get(::names::tables_common::PDLINK::field::PDLMPDCODE()),
-                                  ::names::tables_common::PRODUCT::field::PDPACKING());
+    return tables::attached_field(PD1MSTTBL, get(PDLINK::Fld::PDLMPDCODE()), PRODUCT::Fld::PDPACKING());
 }
 
 const rt::Class& CATMST::static_class() {

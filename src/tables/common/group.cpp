@@ -1,7 +1,7 @@
 #include "tables/common/group.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common/GROUP.h"
+#include "tables/common/group.names.h"
 
 using rt::Value;
 
@@ -43,8 +43,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace GROUP_decl
 
-Value GROUP::PARTYCD() { return get(names::tables_common::GROUP::field::SUPCD()); }
-Value GROUP::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(names::tables_common::GROUP::field::SUPCD()), v); }
+Value GROUP::PARTYCD() { return get(GROUP::Fld::SUPCD()); }
+Value GROUP::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(GROUP::Fld::SUPCD()), v); }
 
 const rt::Class& GROUP::static_class() {
     static const rt::Class& c = core::table_class<GROUP>("GROUP", PDBFSERVER::static_class(), GROUP_decl::kTable)

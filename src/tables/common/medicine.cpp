@@ -1,19 +1,18 @@
 #include "tables/common/medicine.h"
 
+#include "admin/names.field.h"
+#include "admin/pcompany.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
-#include "names/admin/PCOMPANY.h"
-#include "names/core/cls.h"
-#include "names/tables_common/BRAND.h"
-#include "names/tables_common/CATMST.h"
-#include "names/tables_common/GENMAST.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SHDMAS.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_common/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/names.msg.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
@@ -103,18 +102,17 @@ void merge_generics(DBFSERVER& generics, const std::string& p) {
     rt::Ref<DBFSERVER> products = plain(p + "PRODUCT.DBF", true, Value("PD_GN"));
     own->lib_setorder(Value(0));
     tables::each_record(*own, [&] {
-        const std::string name = rt::upper(tables::field_text(*own, ::names::tables_common::GENMAST::field::GENNAME()));
-        const Value code = own->get(::names::tables_common::GENMAST::field::GENCODE());
+        const std::string name = rt::upper(tables::field_text(*own, ::GENMAST::Fld::GENNAME()));
+        const Value code = own->get(::GENMAST::Fld::GENCODE());
         if (generics.seek(Value(rt::padr(rt::rtrim(name), 50)), false)) {
-            const Value company_code = generics.get(::names::tables_common::GENMAST::field::GENCODE());
+            const Value company_code = generics.get(::GENMAST::Fld::GENCODE());
             if (!products || rt::string_or_empty(company_code) == rt::string_or_empty(code)) return;
             while (products->seek(code, false) &&
-                   rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::PDGENCODE())) ==
-                       rt::string_or_empty(code))
-                products->put(::names::tables_common::PRODUCT::field::PDGENCODE(), company_code);
+                   rt::string_or_empty(products->get(PRODUCT::Fld::PDGENCODE())) == rt::string_or_empty(code))
+                products->put(PRODUCT::Fld::PDGENCODE(), company_code);
         } else if (generics.APPEND(Value())) {
-            generics.put(::names::tables_common::GENMAST::field::GENCODE(), code);
-            generics.put(::names::tables_common::GENMAST::field::GENNAME(), Value(name));
+            generics.put(::GENMAST::Fld::GENCODE(), code);
+            generics.put(::GENMAST::Fld::GENNAME(), Value(name));
             generics.COMMITANDUNLOCK();
         }
     });
@@ -131,17 +129,17 @@ void merge_categories(DBFSERVER& categories, const std::string& p) {
     const Value layout(own->GETDBSTRUCT());
     own->lib_setorder(Value(0));
     tables::each_record(*own, [&] {
-        const std::string name =
-            rt::upper(tables::field_text(*own, ::names::tables_common::CATMST::field::PDCATNAME()));
+        const std::string name = rt::upper(tables::field_text(*own, CATMST::Fld::PDCATNAME()));
         if (categories.seek(Value(rt::padr(rt::rtrim(name), 30)), false) || !categories.APPEND(Value())) return;
-        categories.put(::names::tables_common::CATMST::field::PDCATCD(),
-                       own->get(::names::tables_common::CATMST::field::PDCATCD()));
-        categories.put(::names::tables_common::CATMST::field::PDCATNAME(), Value(name));
-        for (const char* f : {"ALLOWCSALE", "DISCOUNT", "MINSM_SAL", "MINSM_PUR", "TXSCD", "TXPCD", "PDCATCOLOR"})
-            if (tables::had_field(layout, f)) categories.put(rt::Symbol(f), own->get(rt::Symbol(f)));
-        if (tables::had_field(layout, "SMARGIN"))
-            for (const char* f : {"SMARGIN", "IMARGIN", "TMARGIN"})
-                categories.put(rt::Symbol(f), own->get(rt::Symbol(f)));
+        categories.put(CATMST::Fld::PDCATCD(), own->get(CATMST::Fld::PDCATCD()));
+        categories.put(CATMST::Fld::PDCATNAME(), Value(name));
+        for (const rt::Symbol& f : {::names::admin::field::ALLOWCSALE(), CATMST::Fld::DISCOUNT(),
+                                    CATMST::Fld::MINSM_SAL(), CATMST::Fld::MINSM_PUR(), ::names::admin::field::TXSCD(),
+                                    ::names::admin::field::TXPCD(), ::names::admin::field::PDCATCOLOR()})
+            if (tables::had_field(layout, f.name())) categories.put(f, own->get(f));
+        if (tables::had_field(layout, CATMST::Fld::SMARGIN().name()))
+            for (const rt::Symbol& f : {CATMST::Fld::SMARGIN(), CATMST::Fld::IMARGIN(), CATMST::Fld::TMARGIN()})
+                categories.put(f, own->get(f));
         categories.COMMITANDUNLOCK();
     });
     categories.commit();
@@ -162,7 +160,7 @@ Value SHDMAS::POSTCHANGENEWDBF(rt::Args) {
         if (rt::Ref<DBFSERVER> principals = medicine_cpp::plain("PCOMPANY.DBF", false)) {
             principals->lib_setorder(Value(0));
             tables::each_record(*principals, [&] {
-                const std::string p = tables::field_text(*principals, ::names::admin::PCOMPANY::field::PCCODE());
+                const std::string p = tables::field_text(*principals, PCOMPANY::Fld::PCCODE());
                 medicine_cpp::merge_generics(*generics, p);
                 medicine_cpp::merge_categories(*categories, p);
             });
@@ -178,15 +176,14 @@ Value SHDMAS::POSTCHANGENEWDBF(rt::Args) {
 }
 
 rt::Value GENMAST::GENSHDNAME() {
-    return tables::attached_field(SHDTBL, get(::names::tables_common::GENMAST::field::GENSHDCD()),
-                                  ::names::tables_common::SHDMAS::field::SHDDESC());
+    return tables::attached_field(SHDTBL, get(::GENMAST::Fld::GENSHDCD()), SHDMAS::Fld::SHDDESC());
 }
 
 bool BRAND::APPENDINBRAND(const rt::Value& generic, const rt::Value& brand, const rt::Value& type) {
     if (APPEND(rt::Value())) {
-        put(::names::tables_common::BRAND::field::GENERIC(), generic);
-        put(::names::tables_common::BRAND::field::BRAND(), brand);
-        put(::names::tables_common::BRAND::field::TYPE(), type);
+        put(BRAND::Fld::GENERIC(), generic);
+        put(BRAND::Fld::BRAND(), brand);
+        put(BRAND::Fld::TYPE(), type);
     }
     return true;
 }

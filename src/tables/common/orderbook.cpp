@@ -2,20 +2,16 @@
 
 #include <cstdlib>
 
+#include "core/dbfserver.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/INTCRDR.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_kn_documents/TTRAN.h"
-#include "names/tables_second_edition_stock/C_FHHDR.h"
-#include "names/tables_second_edition_stock/cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
@@ -24,6 +20,10 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/ttran.names.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "util/files.h"
 #include "util/seqno.h"
 
@@ -92,19 +92,17 @@ rt::Ref<DBFSERVER> plain(const std::string& path) {
 // The supplier of an order-form header: its PARTYCD, or the SUPCD field of
 // a header opened without its class.
 Value supplier_of(DBFSERVER& header) {
-    if (rt::is_access(header, names::tables_kn_documents::TTRAN::field::PARTYCD()))
-        return rt::access(header, names::tables_kn_documents::TTRAN::field::PARTYCD());
-    return header.get(names::tables_common::C_FDDTL::field::SUPCD());
+    if (rt::is_access(header, TTRAN::Fld::PARTYCD())) return rt::access(header, TTRAN::Fld::PARTYCD());
+    return header.get(::C_FDDTL::Fld::SUPCD());
 }
 
 }  // namespace orderbook_cpp
 
 double C_FDDTL::FDAMOUNT() {
-    return tables::num(get(names::tables_common::C_FDDTL::field::RATE())) *
-           tables::num(get(names::tables_common::C_FDDTL::field::QTY1()));
+    return tables::num(get(::C_FDDTL::Fld::RATE())) * tables::num(get(::C_FDDTL::Fld::QTY1()));
 }
-Value C_FDDTL::PARTYCD() { return get(names::tables_common::C_FDDTL::field::SUPCD()); }
-Value C_FDDTL::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(names::tables_common::C_FDDTL::field::SUPCD()), v); }
+Value C_FDDTL::PARTYCD() { return get(::C_FDDTL::Fld::SUPCD()); }
+Value C_FDDTL::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_FDDTL::Fld::SUPCD()), v); }
 
 // Before the rows of a layout whose entry number was text are copied, the
 // numbers are kept in record order in the side file SEQFDD.DBF.
@@ -120,9 +118,9 @@ Value C_FDDTL::PRECHANGE(rt::Args a) {
         tables::each_record(*old, [&] {
             tables::send_status("Appending C_FDDTL Invoice NoPlease Wait ", 1);
             if (!numbers->APPEND(Value())) return;
-            numbers->put(names::tables_accounts::INTCRDR::field::INVNO(),
-                         Value(static_cast<int64_t>(std::atol(
-                             tables::trimmed(*old, names::tables_common::C_FDDTL::field::FDSEQNO()).c_str()))));
+            numbers->put(
+                INTCRDR::Fld::INVNO(),
+                Value(static_cast<int64_t>(std::atol(tables::trimmed(*old, ::C_FDDTL::Fld::FDSEQNO()).c_str()))));
         });
     }
     if (numbers) tables::close_self(*numbers);
@@ -138,28 +136,24 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_natural(*this)) {
         tables::replace_all(
-            *this, names::tables_common::C_FDDTL::field::FDSR(), [] { return Value("E"); },
-            [this] { return tables::trimmed(*this, names::tables_common::C_FDDTL::field::FDSR()).empty(); });
+            *this, ::C_FDDTL::Fld::FDSR(), [] { return Value("E"); },
+            [this] { return tables::trimmed(*this, ::C_FDDTL::Fld::FDSR()).empty(); });
         tables::replace_all(
-            *this, names::tables_common::C_FDDTL::field::FDSSR(), [] { return Value("A"); },
-            [this] { return tables::trimmed(*this, names::tables_common::C_FDDTL::field::FDSSR()).empty(); });
+            *this, ::C_FDDTL::Fld::FDSSR(), [] { return Value("A"); },
+            [this] { return tables::trimmed(*this, ::C_FDDTL::Fld::FDSSR()).empty(); });
         if (!tables::had_field(old, "FDISEQNO")) {
             if (rt::Ref<DBFSERVER> header = tables::open_foreign(
                     names::tables_second_edition_stock::cls::C_FHHDR(), false,
                     {Value(), Value(), Value(), Value(), Value("FH_NO"), Value(), Value(), Value(2)})) {
                 tables::each_record(*this, [&] {
-                    const std::string key =
-                        tables::field_text(*this, names::tables_common::C_FDDTL::field::FDSR()) +
-                        tables::field_text(*this, names::tables_common::C_FDDTL::field::FDSSR()) +
-                        rt::padl(tables::number_text(get(names::tables_common::C_FDDTL::field::FDSEQNO())), 6, '0');
+                    const std::string key = tables::field_text(*this, ::C_FDDTL::Fld::FDSR()) +
+                                            tables::field_text(*this, ::C_FDDTL::Fld::FDSSR()) +
+                                            rt::padl(tables::number_text(get(::C_FDDTL::Fld::FDSEQNO())), 6, '0');
                     if (!header->seek(Value(key), false) || !RECLOCK(Value())) return;
-                    put(names::tables_common::C_FDDTL::field::FDDATE(),
-                        header->get(names::tables_second_edition_stock::C_FHHDR::field::FHDATE()));
+                    put(::C_FDDTL::Fld::FDDATE(), header->get(C_FHHDR::Fld::FHDATE()));
                     SET_PARTYCD(orderbook_cpp::supplier_of(*header));
-                    put(names::tables_common::C_FDDTL::field::FDISEQNO(),
-                        GENSEQNO(Value(this),
-                                 tables::next_number_rule(names::tables_common::C_FDDTL::field::FDISEQNO()),
-                                 Value("FD_IN")));
+                    put(::C_FDDTL::Fld::FDISEQNO(),
+                        GENSEQNO(Value(this), tables::next_number_rule(::C_FDDTL::Fld::FDISEQNO()), Value("FD_IN")));
                     COMMITANDUNLOCK();
                 });
                 header->CLOSE();
@@ -175,8 +169,7 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
             while (!eof()) {
                 tables::send_status("Updating C_FDDTL Invoice No Please Wait.... ", 1);
                 if (RECLOCK(Value())) {
-                    put(names::tables_common::C_FDDTL::field::FDSEQNO(),
-                        numbers->get(names::tables_accounts::INTCRDR::field::INVNO()));
+                    put(::C_FDDTL::Fld::FDSEQNO(), numbers->get(INTCRDR::Fld::INVNO()));
                     COMMITANDUNLOCK();
                 }
                 skip(1);
@@ -198,14 +191,12 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
     };
     const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
     fill(
-        names::tables_common::C_FDDTL::field::INVSEQSR(), "Updating C_FDDTL Please Wait... ",
-        [&] { return Value(sub_series); },
-        [this] { return !get(names::tables_common::C_FDDTL::field::INVSEQNO()).is_empty(); });
-    const std::string principal = tables::kn_text(names::core::DBFSERVER::PCOMP(), "1");
+        ::C_FDDTL::Fld::INVSEQSR(), "Updating C_FDDTL Please Wait... ", [&] { return Value(sub_series); },
+        [this] { return !get(::C_FDDTL::Fld::INVSEQNO()).is_empty(); });
+    const std::string principal = tables::kn_text(DBFSERVER::Msg::PCOMP(), "1");
     fill(
-        names::tables_common::C_FDDTL::field::FDPCCODE(), "Updating C_FDDTL FDPCCODE Please Wait... ",
-        [&] { return Value(principal); },
-        [this] { return tables::trimmed(*this, names::tables_common::C_FDDTL::field::FDPCCODE()).empty(); });
+        ::C_FDDTL::Fld::FDPCCODE(), "Updating C_FDDTL FDPCCODE Please Wait... ", [&] { return Value(principal); },
+        [this] { return tables::trimmed(*this, ::C_FDDTL::Fld::FDPCCODE()).empty(); });
     return Value(true);
 }
 
@@ -220,8 +211,7 @@ Value PURCHASEORDERDETAIL_FDDTL::PREINIT(rt::Args a) {
 }
 
 rt::Value C_FDDTL::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, get(names::tables_common::C_FDDTL::field::PDCD()),
-                                  names::tables_common::C_PDMST::field::PDNAME());
+    return tables::attached_field(PD1MSTTBL, get(::C_FDDTL::Fld::PDCD()), C_PDMST::Fld::PDNAME());
 }
 
 rt::Array C_FDDTL::PURCHORDERBROWSERCOLS() {

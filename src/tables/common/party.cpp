@@ -4,37 +4,34 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/core/DBFSERVER.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_accounts/SCHEDULE.h"
-#include "names/tables_accounts/STATION.h"
-#include "names/tables_common/CASHREG.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_common/fn.h"
-#include "names/tables_common/setting.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/CHLNHDR.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/tables_qx_masters/CARDMAS.h"
-#include "names/util/upper.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/places.names.h"
+#include "tables/common/cashreg.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/names.fn.h"
+#include "tables/common/names.setting.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/challan.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/qx-masters/card.names.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -189,7 +186,7 @@ rt::Array principals() {
 // ---- CUSTOMER ------------------------------------------------------------------------------
 
 Value CUSTOMER::RATEHIKE() {
-    const double hike = tables::num(get(::names::tables_common::CUSTOMER::field::CURATEHIKE()));
+    const double hike = tables::num(get(::CUSTOMER::Fld::CURATEHIKE()));
     if (hike == 0) return Value(1);
     return Value((100 + hike) / 100);
 }
@@ -199,58 +196,44 @@ Value CUSTOMER::RATEHIKE() {
 Value CUSTOMER::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(true);
     tables::replace_all(
-        *this, ::names::tables_common::CUSTOMER::field::CUPNAME(),
-        [this] { return get(::names::tables_common::CUSTOMER::field::CUNAME()); },
-        [this] { return tables::trimmed(*this, ::names::tables_common::CUSTOMER::field::CUPNAME()).empty(); });
+        *this, ::CUSTOMER::Fld::CUPNAME(), [this] { return get(::CUSTOMER::Fld::CUNAME()); },
+        [this] { return tables::trimmed(*this, ::CUSTOMER::Fld::CUPNAME()).empty(); });
     if (!tables::had_field(a[0], "CUACISNO"))
         tables::replace_all(
-            *this, ::names::tables_common::CUSTOMER::field::CUACISNO(),
-            [this] { return get(::names::tables_common::CUSTOMER::field::CUCODE()); },
-            [this] { return tables::trimmed(*this, ::names::tables_common::CUSTOMER::field::CUACISNO()).empty(); });
+            *this, ::CUSTOMER::Fld::CUACISNO(), [this] { return get(::CUSTOMER::Fld::CUCODE()); },
+            [this] { return tables::trimmed(*this, ::CUSTOMER::Fld::CUACISNO()).empty(); });
     if (!tables::had_field(a[0], "CUCATEGORY"))
-        tables::replace_all(*this, ::names::tables_common::CUSTOMER::field::CUCATEGORY(), [] { return Value("C"); });
+        tables::replace_all(*this, ::CUSTOMER::Fld::CUCATEGORY(), [] { return Value("C"); });
     tables::close_self(*this);
     return Value(true);
 }
 
 // ---- SUPPLIER ------------------------------------------------------------------------------
 
-Value SUPPLIER::PARTYNAME() { return get(::names::tables_common::SUPPLIER::field::SUNAME()); }
-Value SUPPLIER::SET_PARTYNAME(const Value& v) {
-    return FIELDPUT(Value(::names::tables_common::SUPPLIER::field::SUNAME()), v);
-}
-Value SUPPLIER::PARTYCD() { return get(::names::tables_common::SUPPLIER::field::SUCODE()); }
-Value SUPPLIER::SET_PARTYCD(const Value& v) {
-    return FIELDPUT(Value(::names::tables_common::SUPPLIER::field::SUCODE()), v);
-}
-Value SUPPLIER::AISTATUS() { return get(::names::tables_common::SUPPLIER::field::SUSTATUS()); }
-Value SUPPLIER::SET_AISTATUS(const Value& v) {
-    return FIELDPUT(Value(::names::tables_common::SUPPLIER::field::SUSTATUS()), v);
-}
+Value SUPPLIER::PARTYNAME() { return get(::SUPPLIER::Fld::SUNAME()); }
+Value SUPPLIER::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value(::SUPPLIER::Fld::SUNAME()), v); }
+Value SUPPLIER::PARTYCD() { return get(::SUPPLIER::Fld::SUCODE()); }
+Value SUPPLIER::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::SUPPLIER::Fld::SUCODE()), v); }
+Value SUPPLIER::AISTATUS() { return get(::SUPPLIER::Fld::SUSTATUS()); }
+Value SUPPLIER::SET_AISTATUS(const Value& v) { return FIELDPUT(Value(::SUPPLIER::Fld::SUSTATUS()), v); }
 Value SUPPLIER::POSTAC() {
-    Value ac = get(::names::tables_common::SUPPLIER::field::SUACISNO());
-    return ac.is_empty() ? get(::names::tables_common::SUPPLIER::field::SUCODE()) : ac;
+    Value ac = get(::SUPPLIER::Fld::SUACISNO());
+    return ac.is_empty() ? get(::SUPPLIER::Fld::SUCODE()) : ac;
 }
-Value SUPPLIER::SET_POSTAC(const Value& v) {
-    return FIELDPUT(Value(::names::tables_common::SUPPLIER::field::SUACISNO()), v);
-}
-Value SUPPLIER::WEEKDAY() { return get(::names::tables_common::SUPPLIER::field::SUPDAY()); }
-Value SUPPLIER::SET_WEEKDAY(const Value& v) {
-    return FIELDPUT(Value(::names::tables_common::SUPPLIER::field::SUPDAY()), v);
-}
+Value SUPPLIER::SET_POSTAC(const Value& v) { return FIELDPUT(Value(::SUPPLIER::Fld::SUACISNO()), v); }
+Value SUPPLIER::WEEKDAY() { return get(::SUPPLIER::Fld::SUPDAY()); }
+Value SUPPLIER::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value(::SUPPLIER::Fld::SUPDAY()), v); }
 
 // Both print names are filled on every upgrade: SUPPNAME from the name,
 // then SUPNAME from SUPPNAME.
 Value SUPPLIER::POSTCHANGE(rt::Args) {
     if (!tables::open_self_natural(*this)) return Value(true);
     tables::replace_all(
-        *this, ::names::tables_common::SUPPLIER::field::SUPPNAME(),
-        [this] { return get(::names::tables_common::SUPPLIER::field::SUNAME()); },
-        [this] { return tables::trimmed(*this, ::names::tables_common::SUPPLIER::field::SUPPNAME()).empty(); });
+        *this, ::SUPPLIER::Fld::SUPPNAME(), [this] { return get(::SUPPLIER::Fld::SUNAME()); },
+        [this] { return tables::trimmed(*this, ::SUPPLIER::Fld::SUPPNAME()).empty(); });
     tables::replace_all(
-        *this, ::names::tables_common::SUPPLIER::field::SUPNAME(),
-        [this] { return get(::names::tables_common::SUPPLIER::field::SUPPNAME()); },
-        [this] { return tables::trimmed(*this, ::names::tables_common::SUPPLIER::field::SUPNAME()).empty(); });
+        *this, ::SUPPLIER::Fld::SUPNAME(), [this] { return get(::SUPPLIER::Fld::SUPPNAME()); },
+        [this] { return tables::trimmed(*this, ::SUPPLIER::Fld::SUPNAME()).empty(); });
     tables::close_self(*this);
     return Value(true);
 }
@@ -259,7 +242,7 @@ Value SUPPLIER::POSTCHANGE(rt::Args) {
 // direct sub-schedules) and every supplier the purchase invoices, transfers
 // in and purchase challans of each principal name.
 Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
-    rt::send(*this, ::names::core::DBFSERVER::OPEN(), {Value("SU_CD")});
+    rt::send(*this, DBFSERVER::Msg::OPEN(), {Value("SU_CD")});
     if (!used()) return Value(true);
     const Value checked_readonly[] = {Value(),        Value(), Value(true), Value(),
                                       Value("AC_SR"), Value(), Value(),     Value(2)};
@@ -273,19 +256,19 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
         if (schedule_no != 0) {
             std::vector<double> schedules;
             if (rt::Ref<DBFSERVER> sc = tables::open_foreign(
-                    ::names::tables_common::PRODUCT::field::SCHEDULE(), false,
+                    PRODUCT::Fld::SCHEDULE(), false,
                     {Value(), Value(), Value(true), Value(), Value("SC_SR"), Value(), Value(), Value(2)})) {
                 tables::each_record(*sc, [&] {
-                    if (tables::num(sc->get(::names::tables_accounts::SCHEDULE::field::SCISNO())) == schedule_no ||
-                        tables::num(sc->get(::names::tables_accounts::SCHEDULE::field::SCMISNO())) == schedule_no)
-                        schedules.push_back(tables::num(sc->get(::names::tables_accounts::SCHEDULE::field::SCISNO())));
+                    if (tables::num(sc->get(SCHEDULE::Fld::SCISNO())) == schedule_no ||
+                        tables::num(sc->get(SCHEDULE::Fld::SCMISNO())) == schedule_no)
+                        schedules.push_back(tables::num(sc->get(SCHEDULE::Fld::SCISNO())));
                 });
                 sc->CLOSE();
             }
             tables::each_record(*account, [&] {
-                const double group = tables::num(account->get(::names::tables_accounts::ACCOUNT::field::ACSCISNO()));
+                const double group = tables::num(account->get(ACCOUNT::Fld::ACSCISNO()));
                 if (std::find(schedules.begin(), schedules.end(), group) == schedules.end()) return;
-                const Value code = account->get(::names::tables_accounts::ACCOUNT::field::ACISNO());
+                const Value code = account->get(ACCOUNT::Fld::ACISNO());
                 address->seek(code, false);
                 if (!seek(code, false)) UPDATEFROMAC(Value(account), Value(address));
             });
@@ -298,12 +281,10 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
                 const char* order;
                 rt::Symbol field;
             };
-            for (const Source& src : {Source{::names::tables_kn_documents::cls::PIHDR(), "PI_NO",
-                                             ::names::tables_kn_documents::PIHDR::field::PISPCD()},
-                                      Source{::names::tables_kn_documents::cls::TIHDR(), "TI_NO",
-                                             ::names::tables_kn_documents::PIHDR::field::PISPCD()},
-                                      Source{::names::tables_kn_stock::cls::CHLNHDR(), "LH_NO",
-                                             ::names::tables_kn_stock::CHLNHDR::field::LHSPCD()}}) {
+            for (const Source& src :
+                 {Source{::names::tables_kn_documents::cls::PIHDR(), "PI_NO", PIHDR::Fld::PISPCD()},
+                  Source{::names::tables_kn_documents::cls::TIHDR(), "TI_NO", PIHDR::Fld::PISPCD()},
+                  Source{::names::tables_kn_stock::cls::CHLNHDR(), "LH_NO", CHLNHDR::Fld::LHSPCD()}}) {
                 rt::Ref<DBFSERVER> doc = tables::open_table(
                     src.cls, {Value(), Value(), Value(true), Value(), Value(src.order), prefix, Value(), Value(2)});
                 if (!doc) continue;
@@ -330,7 +311,7 @@ bool SUPPLIER::APPENDFROMPURCHASE(const Value& source, const Value& code_field, 
         const Value code = doc->get(field);
         // A document whose supplier has no account gives no supplier row.
         if (!ac->seek(code, false)) return;
-        addr->seek(ac->get(::names::tables_common::CASHREG::field::ACISNO()), false);
+        addr->seek(ac->get(CASHREG::Fld::ACISNO()), false);
         if (!seek(code, false)) UPDATEFROMAC(Value(ac), Value(addr));
     });
     return true;
@@ -346,36 +327,24 @@ bool SUPPLIER::UPDATEFROMAC(const Value& account, const Value& address) {
         rt::Symbol from;
     };
     static const Copy copies[] = {
-        {::names::tables_common::SUPPLIER::field::SUCODE(), true, ::names::tables_common::CASHREG::field::ACISNO()},
-        {::names::tables_common::SUPPLIER::field::SUNAME(), true, ::names::tables_accounts::ACCOUNT::field::ACNAME()},
-        {::names::tables_common::SUPPLIER::field::SUADDRESS1(), false,
-         ::names::tables_accounts::ACADDRES::field::ACADDRESS1()},
-        {::names::tables_common::SUPPLIER::field::SUADDRESS2(), false,
-         ::names::tables_accounts::ACADDRES::field::ACADDRESS2()},
-        {::names::tables_common::SUPPLIER::field::SUADDRESS3(), false,
-         ::names::tables_accounts::ACADDRES::field::ACADDRESS3()},
-        {::names::tables_common::SUPPLIER::field::SUPERSON(), false,
-         ::names::tables_accounts::ACADDRES::field::ACPERSON()},
-        {::names::tables_common::SUPPLIER::field::SUSTATION(), true,
-         ::names::tables_accounts::ACADDRES::field::ACSTATION()},
-        {::names::tables_common::SUPPLIER::field::SUPINCODE(), false,
-         ::names::tables_accounts::ACADDRES::field::ACPINCODE()},
-        {::names::tables_common::SUPPLIER::field::SUPHONE(), false,
-         ::names::tables_accounts::ACADDRES::field::ACPHONE1()},
-        {::names::tables_common::SUPPLIER::field::SURESPHONE(), false,
-         ::names::tables_accounts::ACADDRES::field::ACPHONE2()},
-        {::names::tables_common::SUPPLIER::field::SUFAX(), false, ::names::tables_accounts::ACADDRES::field::ACFAX()},
-        {::names::tables_common::SUPPLIER::field::SULOCALITY(), false,
-         ::names::tables_accounts::ACADDRES::field::ACLOCNAME()},
-        {::names::tables_common::SUPPLIER::field::SUSCISNO(), true,
-         ::names::tables_accounts::ACCOUNT::field::ACSCISNO()},
-        {::names::tables_common::SUPPLIER::field::SUCREDITDY(), true,
-         ::names::tables_accounts::ACCOUNT::field::ACCREDITDY()},
-        {::names::tables_common::SUPPLIER::field::SUPNAME(), true, ::names::tables_accounts::ACCOUNT::field::ACPNAME()},
-        {::names::tables_common::SUPPLIER::field::SUACISNO(), true, ::names::tables_common::CASHREG::field::ACISNO()},
-        {::names::tables_common::SUPPLIER::field::SUSTNO(), false, ::names::tables_accounts::ACADDRES::field::ACTIN()},
-        {::names::tables_common::SUPPLIER::field::SUSTDT(), false,
-         ::names::tables_accounts::ACADDRES::field::ACTINDT()},
+        {::SUPPLIER::Fld::SUCODE(), true, CASHREG::Fld::ACISNO()},
+        {::SUPPLIER::Fld::SUNAME(), true, ACCOUNT::Fld::ACNAME()},
+        {::SUPPLIER::Fld::SUADDRESS1(), false, ACADDRES::Fld::ACADDRESS1()},
+        {::SUPPLIER::Fld::SUADDRESS2(), false, ACADDRES::Fld::ACADDRESS2()},
+        {::SUPPLIER::Fld::SUADDRESS3(), false, ACADDRES::Fld::ACADDRESS3()},
+        {::SUPPLIER::Fld::SUPERSON(), false, ACADDRES::Fld::ACPERSON()},
+        {::SUPPLIER::Fld::SUSTATION(), true, ACADDRES::Fld::ACSTATION()},
+        {::SUPPLIER::Fld::SUPINCODE(), false, ACADDRES::Fld::ACPINCODE()},
+        {::SUPPLIER::Fld::SUPHONE(), false, ACADDRES::Fld::ACPHONE1()},
+        {::SUPPLIER::Fld::SURESPHONE(), false, ACADDRES::Fld::ACPHONE2()},
+        {::SUPPLIER::Fld::SUFAX(), false, ACADDRES::Fld::ACFAX()},
+        {::SUPPLIER::Fld::SULOCALITY(), false, ACADDRES::Fld::ACLOCNAME()},
+        {::SUPPLIER::Fld::SUSCISNO(), true, ACCOUNT::Fld::ACSCISNO()},
+        {::SUPPLIER::Fld::SUCREDITDY(), true, ACCOUNT::Fld::ACCREDITDY()},
+        {::SUPPLIER::Fld::SUPNAME(), true, ACCOUNT::Fld::ACPNAME()},
+        {::SUPPLIER::Fld::SUACISNO(), true, CASHREG::Fld::ACISNO()},
+        {::SUPPLIER::Fld::SUSTNO(), false, ACADDRES::Fld::ACTIN()},
+        {::SUPPLIER::Fld::SUSTDT(), false, ACADDRES::Fld::ACTINDT()},
     };
     for (const Copy& c : copies) {
         // A field an older account layout lacks leaves the supplier's empty.
@@ -392,15 +361,15 @@ bool SUPPLIER::UPDATEFROMAC(const Value& account, const Value& address) {
 
 Value party_import_record(DBFSERVER& row, const char* const (*fields)[2], size_t count, rt::Symbol group_field) {
     rt::Ref<::PAIMPORT> rec = rt::ref_cast<::PAIMPORT>(rt::create(::names::tables_common::cls::PAIMPORT()));
-    rt::Ref<DBFSERVER> schedules = tables::open_foreign(::names::tables_common::PRODUCT::field::SCHEDULE(), false,
-                                                        {Value(), Value(), Value(), Value(), Value("SC_SR")});
+    rt::Ref<DBFSERVER> schedules =
+        tables::open_foreign(PRODUCT::Fld::SCHEDULE(), false, {Value(), Value(), Value(), Value(), Value("SC_SR")});
     for (size_t i = 0; i < count; ++i)
         rt::assign(Value(rec), rt::Symbol(fields[i][0]), Value(tables::field_text(row, rt::Symbol(fields[i][1]))));
     const Value group = row.get(group_field);
     rec->CSPFCD = Value(rt::padl(tables::number_text(group), 5, '0'));
     if (schedules && schedules->used()) {
         schedules->seek(group, false);
-        rec->CSPFNAME = Value(tables::field_text(*schedules, ::names::tables_accounts::SCHEDULE::field::SCNAME()));
+        rec->CSPFNAME = Value(tables::field_text(*schedules, SCHEDULE::Fld::SCNAME()));
     }
     tables::close_table(schedules);
     return Value(rec);
@@ -412,7 +381,7 @@ Value CUSTOMER::PAIMPORT() {
         {"CSADDR2", "CUADDRESS2"},  {"CSADDR3", "CUADDRESS3"}, {"CSADDR4", "CUPERSON"},    {"CSSTATION", "CUSTATION"},
         {"CSPINCODE", "CUPINCODE"}, {"CSPHONE1", "CUPHONE"},   {"CSPHONE2", "CURESPHONE"}, {"CSFAX", "CUFAX"},
     };
-    return party_import_record(*this, fields, std::size(fields), ::names::tables_common::CUSTOMER::field::CUSCISNO());
+    return party_import_record(*this, fields, std::size(fields), ::CUSTOMER::Fld::CUSCISNO());
 }
 
 Value SUPPLIER::PAIMPORT() {
@@ -421,21 +390,19 @@ Value SUPPLIER::PAIMPORT() {
         {"CSADDR2", "SUADDRESS2"},  {"CSADDR3", "SUADDRESS3"}, {"CSADDR4", "SUPERSON"},    {"CSSTATION", "SUSTATION"},
         {"CSPINCODE", "SUPINCODE"}, {"CSPHONE1", "SUPHONE"},   {"CSPHONE2", "SURESPHONE"}, {"CSFAX", "SUFAX"},
     };
-    return party_import_record(*this, fields, std::size(fields), ::names::tables_common::SUPPLIER::field::SUSCISNO());
+    return party_import_record(*this, fields, std::size(fields), ::SUPPLIER::Fld::SUSCISNO());
 }
 
 bool CUSTOMER::CHKSTATUS(const Value& status) {
-    const std::string s = status.is_nil()
-                              ? tables::field_text(*this, ::names::tables_common::CUSTOMER::field::CUSTATUS())
-                              : rt::string_or_empty(status);
+    const std::string s =
+        status.is_nil() ? tables::field_text(*this, ::CUSTOMER::Fld::CUSTATUS()) : rt::string_or_empty(status);
     if (s == "D") core::ui().warning_box(GOMAINWINDOW, "Warning", "Customer is Discontinued, Check for Billing");
     return true;
 }
 
 bool SUPPLIER::CHKSTATUS(const Value& status) {
-    const std::string s = status.is_nil()
-                              ? tables::field_text(*this, ::names::tables_common::SUPPLIER::field::SUSTATUS())
-                              : rt::string_or_empty(status);
+    const std::string s =
+        status.is_nil() ? tables::field_text(*this, ::SUPPLIER::Fld::SUSTATUS()) : rt::string_or_empty(status);
     if (s == "D") core::ui().warning_box(GOMAINWINDOW, "Warning", "Supplier is Discontinued");
     return true;
 }
@@ -455,41 +422,27 @@ rt::Array party_browser_cols(bool name_first, const rt::Symbol& name_field, cons
 
 rt::Array SUPPLIER::PARTYBROWSERCOLS(const Value& name_first) {
     static const PartyColumn rest[18] = {
-        {"D.L.No.", ::names::tables_common::SUPPLIER::field::SUDLNO(), 20, 2},
-        {"Food Lic No.", ::names::tables_common::SUPPLIER::field::SUFOODLIC(), 20, 2},
-        {"Address1", ::names::tables_common::SUPPLIER::field::SUADDRESS1(), 20, 1},
-        {"Address2", ::names::tables_common::SUPPLIER::field::SUADDRESS2(), 20, 1},
-        {"Address3", ::names::tables_common::SUPPLIER::field::SUADDRESS3(), 20, 1},
-        {"Station", ::names::tables_common::SUPPLIER::field::SUSTATION(), 15, 1},
-        {"Phone", ::names::tables_common::SUPPLIER::field::SUPHONE(), 15, 2},
-        {"Mobile No.", ::names::tables_common::SUPPLIER::field::SUMOBILE(), 18, 2},
-        {"Pager No", ::names::tables_common::SUPPLIER::field::PAGERNO(), 18, 2},
-        {"Email", ::names::tables_common::SUPPLIER::field::SUEMAIL(), 30, 2},
-        {"Posting A/c", ::names::tables_common::SUPPLIER::field::SUACISNO(), 12, 1},
-        {"CreditDay", ::names::tables_common::SUPPLIER::field::SUCREDITDY(), 10, 2},
-        {"Status", ::names::tables_common::SUPPLIER::field::SUSTATUS(), 10, 2},
-        {"CST.No.", ::names::tables_common::SUPPLIER::field::SUCSTNO(), 20, 2},
-        {"TIN No.", ::names::tables_common::SUPPLIER::field::SUSTNO(), 20, 2},
-        {"TIN Date", ::names::tables_common::SUPPLIER::field::SUSTDT(), 12, 1},
-        {"Round Off", ::names::tables_common::SUPPLIER::field::RNDOFF(), 12, 3},
-        {"Ombrel ID", ::names::tables_common::SUPPLIER::field::ESUP(), 20, 2},
+        {"D.L.No.", ::SUPPLIER::Fld::SUDLNO(), 20, 2},       {"Food Lic No.", ::SUPPLIER::Fld::SUFOODLIC(), 20, 2},
+        {"Address1", ::SUPPLIER::Fld::SUADDRESS1(), 20, 1},  {"Address2", ::SUPPLIER::Fld::SUADDRESS2(), 20, 1},
+        {"Address3", ::SUPPLIER::Fld::SUADDRESS3(), 20, 1},  {"Station", ::SUPPLIER::Fld::SUSTATION(), 15, 1},
+        {"Phone", ::SUPPLIER::Fld::SUPHONE(), 15, 2},        {"Mobile No.", ::SUPPLIER::Fld::SUMOBILE(), 18, 2},
+        {"Pager No", ::SUPPLIER::Fld::PAGERNO(), 18, 2},     {"Email", ::SUPPLIER::Fld::SUEMAIL(), 30, 2},
+        {"Posting A/c", ::SUPPLIER::Fld::SUACISNO(), 12, 1}, {"CreditDay", ::SUPPLIER::Fld::SUCREDITDY(), 10, 2},
+        {"Status", ::SUPPLIER::Fld::SUSTATUS(), 10, 2},      {"CST.No.", ::SUPPLIER::Fld::SUCSTNO(), 20, 2},
+        {"TIN No.", ::SUPPLIER::Fld::SUSTNO(), 20, 2},       {"TIN Date", ::SUPPLIER::Fld::SUSTDT(), 12, 1},
+        {"Round Off", ::SUPPLIER::Fld::RNDOFF(), 12, 3},     {"Ombrel ID", ::SUPPLIER::Fld::ESUP(), 20, 2},
     };
-    return party_browser_cols(rt::is_true(name_first), ::names::tables_common::SUPPLIER::field::SUNAME(),
-                              ::names::tables_common::SUPPLIER::field::SUCODE(), rest);
+    return party_browser_cols(rt::is_true(name_first), ::SUPPLIER::Fld::SUNAME(), ::SUPPLIER::Fld::SUCODE(), rest);
 }
 
 std::string CUSTOMER::CUSTDCODE() {
-    const Value station(rt::upper(rt::string_or_empty(get(::names::tables_common::CUSTOMER::field::CUSTATION()))));
+    const Value station(rt::upper(rt::string_or_empty(get(::CUSTOMER::Fld::CUSTATION()))));
     if (tables::attached(OSTATION))
-        return rt::string_or_empty(
-            tables::attached_field(OSTATION, station, ::names::tables_accounts::STATION::field::SNSTDCODE()));
-    rt::Ref<DBFSERVER> stations =
-        tables::open_checked(::names::tables_qx_masters::CARDMAS::field::STATION(), Value("Sn_nm"), true);
+        return rt::string_or_empty(tables::attached_field(OSTATION, station, STATION::Fld::SNSTDCODE()));
+    rt::Ref<DBFSERVER> stations = tables::open_checked(CARDMAS::Fld::STATION(), Value("Sn_nm"), true);
     if (!stations) return std::string();
     const std::string code =
-        stations->seek(station, false)
-            ? rt::string_or_empty(stations->get(::names::tables_accounts::STATION::field::SNSTDCODE()))
-            : std::string();
+        stations->seek(station, false) ? rt::string_or_empty(stations->get(STATION::Fld::SNSTDCODE())) : std::string();
     stations->CLOSE();
     return code;
 }

@@ -1,9 +1,9 @@
 #include "tables/common/postdue.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common/POSTDUE.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "tables/common/postdue.names.h"
 #include "tables/kit/values.h"
 
 using rt::Value;
@@ -23,17 +23,17 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 bool POSTDUE::UPDATESTATUS(const Value& date, const Value& status) {
     const int32_t day = date.is_date() ? date.date_value() : 0;
     seek(Value("P" + rt::dtos(day)), false);
-    const Value stored = get(names::tables_common::POSTDUE::field::PPDATE());
-    const bool pending_row = !eof() && tables::field_text(*this, names::tables_common::POSTDUE::field::PPSR()) == "P" &&
-                             stored.is_date() && stored.date_value() == day;
+    const Value stored = get(POSTDUE::Fld::PPDATE());
+    const bool pending_row = !eof() && tables::field_text(*this, POSTDUE::Fld::PPSR()) == "P" && stored.is_date() &&
+                             stored.date_value() == day;
     if (rt::string_or_empty(status) == "P") {
         if (!pending_row && APPEND(Value())) {
-            put(names::tables_common::POSTDUE::field::PPSR(), Value("P"));
-            put(names::tables_common::POSTDUE::field::PPDATE(), Value::date(day));
+            put(POSTDUE::Fld::PPSR(), Value("P"));
+            put(POSTDUE::Fld::PPDATE(), Value::date(day));
             COMMITANDUNLOCK();
         }
     } else if (pending_row && RECLOCK(Value())) {
-        put(names::tables_common::POSTDUE::field::PPSR(), Value("F"));
+        put(POSTDUE::Fld::PPSR(), Value("F"));
         COMMITANDUNLOCK();
     }
     return true;

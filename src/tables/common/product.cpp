@@ -6,25 +6,19 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CATMST.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/C_UNIT.h"
-#include "names/tables_common/GENMAST.h"
-#include "names/tables_common/GROUP.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_common/setting.h"
-#include "names/tables_kn_stock/STKLOC.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/names.setting.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -33,7 +27,11 @@
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -126,43 +124,35 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace C_PDMST_decl
 
 std::string PRODUCT::CURQTY() {
-    return tables::pair_text(*this, ::names::tables_common::PRODUCT::field::PDCURQTY(), 8,
-                             ::names::tables_common::PRODUCT::field::PDCURQTY2(), 4);
+    return tables::pair_text(*this, ::PRODUCT::Fld::PDCURQTY(), 8, ::PRODUCT::Fld::PDCURQTY2(), 4);
 }
 std::string PRODUCT::OPQTY() {
-    return tables::pair_text(*this, ::names::tables_common::PRODUCT::field::PDOPQTY(), 8,
-                             ::names::tables_common::PRODUCT::field::PDOPQTY2(), 4);
+    return tables::pair_text(*this, ::PRODUCT::Fld::PDOPQTY(), 8, ::PRODUCT::Fld::PDOPQTY2(), 4);
 }
 std::string PRODUCT::PDBOXLOOSECTQTY() {
-    return tables::box_loose_qty(get(::names::tables_common::PRODUCT::field::PDCURQTY()),
-                                 get(::names::tables_common::PRODUCT::field::PDBOXSIZE()), 0, 15);
+    return tables::box_loose_qty(get(::PRODUCT::Fld::PDCURQTY()), get(::PRODUCT::Fld::PDBOXSIZE()), 0, 15);
 }
 std::string PRODUCT::PDBOXLOOSECFQTY() {
-    return tables::box_loose_qty(get(::names::tables_common::PRODUCT::field::PDCURFRQTY()),
-                                 get(::names::tables_common::PRODUCT::field::PDBOXSIZE()), 2, 15);
+    return tables::box_loose_qty(get(::PRODUCT::Fld::PDCURFRQTY()), get(::PRODUCT::Fld::PDBOXSIZE()), 2, 15);
 }
 std::string PRODUCT::PDBOXLOOSEOTQTY() {
-    return tables::box_loose_qty(get(::names::tables_common::PRODUCT::field::PDOPQTY()),
-                                 get(::names::tables_common::PRODUCT::field::PDBOXSIZE()), 0, 15);
+    return tables::box_loose_qty(get(::PRODUCT::Fld::PDOPQTY()), get(::PRODUCT::Fld::PDBOXSIZE()), 0, 15);
 }
 std::string PRODUCT::PDBOXLOOSEOFQTY() {
-    return tables::box_loose_qty(get(::names::tables_common::PRODUCT::field::PDOPFRQTY()),
-                                 get(::names::tables_common::PRODUCT::field::PDBOXSIZE()), 2, 15);
+    return tables::box_loose_qty(get(::PRODUCT::Fld::PDOPFRQTY()), get(::PRODUCT::Fld::PDBOXSIZE()), 2, 15);
 }
 
 rt::Array PRODUCT::PACKINGDETAIL() {
-    return rt::Array{get(::names::tables_common::PRODUCT::field::PDPACKING()),
-                     get(::names::tables_common::PRODUCT::field::PDLOWUNIT()),
-                     get(::names::tables_common::PRODUCT::field::PDBOXSIZE()),
-                     get(::names::tables_common::PRODUCT::field::PDCASELOT())};
+    return rt::Array{get(::PRODUCT::Fld::PDPACKING()), get(::PRODUCT::Fld::PDLOWUNIT()),
+                     get(::PRODUCT::Fld::PDBOXSIZE()), get(::PRODUCT::Fld::PDCASELOT())};
 }
 
 std::string PRODUCT::GETPACKSIZE(const Value&, const Value& multiplier, const Value& code) {
     if (!rt::alltrim(rt::string_or_empty(code)).empty()) seek(Value(rt::padr(rt::string_or_empty(code), 12)), false);
-    std::string text = tables::field_text(*this, ::names::tables_common::PRODUCT::field::PDPACKING());
+    std::string text = tables::field_text(*this, ::PRODUCT::Fld::PDPACKING());
     if (tables::sys_flag(::names::util::setting::SALESINBOX()) ||
         tables::sys_flag(::names::util::setting::PURCHINBOX())) {
-        const Value strip = get(::names::tables_common::PRODUCT::field::PDLOWUNIT());
+        const Value strip = get(::PRODUCT::Fld::PDLOWUNIT());
         if (tables::num(strip) > 1) text = rt::ltrim(rt::transform(strip, "999")) + " " + text;
         const double times = multiplier.is_number() ? multiplier.number_value() : 1;
         if (times > 1) text = rt::ltrim(rt::transform(Value(times), "9999")) + "x" + text;
@@ -171,7 +161,7 @@ std::string PRODUCT::GETPACKSIZE(const Value&, const Value& multiplier, const Va
 }
 
 bool PRODUCT::CHKDISCONTINUED(const Value& date) {
-    const Value since = get(::names::tables_common::PRODUCT::field::PDDISDT());
+    const Value since = get(::PRODUCT::Fld::PDDISDT());
     const int32_t on = date.is_date() ? date.date_value() : util::current_date();
     if (since.is_date() && since.date_value() != 0 && on >= since.date_value())
         core::ui().warning_box(GOMAINWINDOW, "WARNING", "Product already Discontinued");
@@ -183,8 +173,8 @@ bool PRODUCT::CHKDISCONTINUED(const Value& date) {
 Value PRODUCT::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(this);
     tables::replace_all(
-        *this, ::names::tables_common::PRODUCT::field::PDBOXSIZE(), [] { return Value(1); },
-        [this] { return tables::num(get(::names::tables_common::PRODUCT::field::PDBOXSIZE())) == 0; });
+        *this, ::PRODUCT::Fld::PDBOXSIZE(), [] { return Value(1); },
+        [this] { return tables::num(get(::PRODUCT::Fld::PDBOXSIZE())) == 0; });
     go_top();
     if (!tables::had_field(a[0], "PDLTI")) {
         if (rt::Ref<DBFSERVER> batch =
@@ -195,14 +185,12 @@ Value PRODUCT::POSTCHANGE(rt::Args a) {
                       Value(false)});
             batch->lib_setorder(Value("BH_PXN"));
             tables::each_record(*this, [&] {
-                const std::string code = tables::field_text(*this, ::names::tables_common::PRODUCT::field::PDCODE());
+                const std::string code = tables::field_text(*this, ::PRODUCT::Fld::PDCODE());
                 batch->seek(Value(tables::after_code(code)), true);
                 batch->skip(-1);
-                if (!batch->bof() && !batch->eof() &&
-                    tables::field_text(*batch, ::names::tables_common::BATCH::field::BHPDCODE()) == code &&
+                if (!batch->bof() && !batch->eof() && tables::field_text(*batch, BATCH::Fld::BHPDCODE()) == code &&
                     RECLOCK(Value())) {
-                    put(::names::tables_common::PRODUCT::field::PDLTI(),
-                        batch->get(::names::tables_common::BATCH::field::BHLTI()));
+                    put(::PRODUCT::Fld::PDLTI(), batch->get(BATCH::Fld::BHLTI()));
                     COMMITANDUNLOCK();
                 }
             });
@@ -252,8 +240,7 @@ const std::string kGenerated("\x80\x80");
 }  // namespace product_cpp
 
 Value PRODUCT::PDGPNAME() {
-    return tables::attached_field(GRPTBL, get(::names::tables_common::PRODUCT::field::PDGPCODE()),
-                                  ::names::tables_common::GROUP::field::GPNAME());
+    return tables::attached_field(GRPTBL, get(::PRODUCT::Fld::PDGPCODE()), GROUP::Fld::GPNAME());
 }
 
 std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
@@ -263,23 +250,23 @@ std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
         SETORDER(Value("PD_CD"), Value());
         seek(Value(std::string("\x80\x81")), false);
         skip(-1);
-        const std::string last = tables::field_text(*this, ::names::tables_common::PRODUCT::field::PDCODE());
+        const std::string last = tables::field_text(*this, ::PRODUCT::Fld::PDCODE());
         long number = 1;
         if (last.compare(0, 2, product_cpp::kGenerated) == 0)
             number = std::atol(rt::alltrim(rt::right(last, 10)).c_str()) + 1;
         code = product_cpp::kGenerated + rt::left(rt::padl(std::to_string(number), 5, '0'), 5);
         if (APPEND(Value())) {
-            put(::names::tables_common::PRODUCT::field::PDCODE(), Value(code));
-            put(::names::tables_common::C_PDMST::field::PDNAME(), name);
-            put(::names::tables_common::PRODUCT::field::PDLOWUNIT(), Value(1));
-            put(::names::tables_common::C_PDMST::field::PDCATCD(), Value("M"));
-            put(::names::tables_common::PRODUCT::field::PDSTXSEQNO(), Value("SV1"));
-            put(::names::tables_common::PRODUCT::field::PDPTXSEQNO(), Value("PV1"));
-            if (!packing.is_nil()) put(::names::tables_common::PRODUCT::field::PDPACKING(), packing);
-            put(::names::tables_common::PRODUCT::field::PDGPCODE(), Value("***"));
-            put(::names::tables_common::PRODUCT::field::UNITCD(), Value("***"));
-            put(::names::tables_common::PRODUCT::field::LT(), Value("E"));
-            put(::names::tables_common::PRODUCT::field::LTRT(), Value(0));
+            put(::PRODUCT::Fld::PDCODE(), Value(code));
+            put(C_PDMST::Fld::PDNAME(), name);
+            put(::PRODUCT::Fld::PDLOWUNIT(), Value(1));
+            put(C_PDMST::Fld::PDCATCD(), Value("M"));
+            put(::PRODUCT::Fld::PDSTXSEQNO(), Value("SV1"));
+            put(::PRODUCT::Fld::PDPTXSEQNO(), Value("PV1"));
+            if (!packing.is_nil()) put(::PRODUCT::Fld::PDPACKING(), packing);
+            put(::PRODUCT::Fld::PDGPCODE(), Value("***"));
+            put(::PRODUCT::Fld::UNITCD(), Value("***"));
+            put(::PRODUCT::Fld::LT(), Value("E"));
+            put(::PRODUCT::Fld::LTRT(), Value(0));
             COMMITANDUNLOCK();
         }
     }
@@ -288,11 +275,11 @@ std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
 
 bool PRODUCT::unit_prompts(const Value& code, const Value& units, std::string& upper, std::string& lower) {
     seek(code, false);
-    const Value unit = get(::names::tables_common::PRODUCT::field::UNITCD());  // blanks at end of file
+    const Value unit = get(::PRODUCT::Fld::UNITCD());  // blanks at end of file
     DBFSERVER* u = tables::table_of(units);
     if (u && u->seek(unit, false)) {
-        upper = rt::proper(rt::alltrim(tables::field_text(*u, ::names::tables_common::C_UNIT::field::UNIT1())));
-        const std::string second = rt::alltrim(tables::field_text(*u, ::names::tables_common::C_UNIT::field::UNIT2()));
+        upper = rt::proper(rt::alltrim(tables::field_text(*u, C_UNIT::Fld::UNIT1())));
+        const std::string second = rt::alltrim(tables::field_text(*u, C_UNIT::Fld::UNIT2()));
         lower = second.empty() ? " " : rt::proper(second);
         return true;
     }
@@ -322,8 +309,8 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
         product_cpp::KeepPlace keep(*this);
         SETORDER(Value("PD_CD"), Value());
         if (seek(code, false)) {
-            const double left = tables::num(get(::names::tables_common::PRODUCT::field::PDCURQTY())) -
-                                tables::num(qty) + (c == oc ? tables::num(old_qty) : 0);
+            const double left =
+                tables::num(get(::PRODUCT::Fld::PDCURQTY())) - tables::num(qty) + (c == oc ? tables::num(old_qty) : 0);
             if (left < 0) {
                 core::ui().error_box(GOMAINWINDOW, "Product Stock will become negative can't delete or change");
                 ok = false;
@@ -336,8 +323,8 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
             product_cpp::KeepPlace keep(*bt);
             bt->SETORDER(Value("BH_PB"), Value());
             if (bt->seek(Value(key), false)) {
-                const double left = tables::num(bt->get(::names::tables_common::BATCH::field::BHCURQTY())) -
-                                    tables::num(qty) + (same ? tables::num(old_qty) : 0);
+                const double left =
+                    tables::num(bt->get(BATCH::Fld::BHCURQTY())) - tables::num(qty) + (same ? tables::num(old_qty) : 0);
                 if (left < 0) {
                     core::ui().error_box(GOMAINWINDOW,
                                          rt::alltrim(tables::sys_text(::names::tables_common::setting::BTNAME())) +
@@ -351,8 +338,8 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
             if (places && places->used()) {
                 places->SETORDER(Value("STK_LC"), Value());
                 if (places->seek(Value(rt::string_or_empty(location) + key), false)) {
-                    const double left = tables::num(places->get(::names::tables_kn_stock::STKLOC::field::CURQTY())) -
-                                        tables::num(qty) + (same ? tables::num(old_qty) : 0);
+                    const double left = tables::num(places->get(STKLOC::Fld::CURQTY())) - tables::num(qty) +
+                                        (same ? tables::num(old_qty) : 0);
                     if (left < 0) {
                         core::ui().error_box(GOMAINWINDOW,
                                              "Location Stock will become negative can't delete or change");
@@ -377,32 +364,28 @@ bool LASTBATCHINFONEW(DBFSERVER& product, DBFSERVER& batches, const std::string&
     batches.skip(-1);
     const long product_record = product.recno();
     const bool product_found =
-        product.seek(Value(code), false) &&
-        tables::trimmed(product, ::names::tables_common::PRODUCT::field::PDCODE()) == rt::alltrim(code);
+        product.seek(Value(code), false) && tables::trimmed(product, ::PRODUCT::Fld::PDCODE()) == rt::alltrim(code);
     bool found = false;
-    if (!batches.eof() && !batches.bof() &&
-        tables::trimmed(batches, ::names::tables_common::BATCH::field::BHPDCODE()) == rt::alltrim(code)) {
+    if (!batches.eof() && !batches.bof() && tables::trimmed(batches, BATCH::Fld::BHPDCODE()) == rt::alltrim(code)) {
         found = true;
-        out.expiry = batches.get(::names::tables_common::BATCH::field::BHEXPIRY());
-        out.lt = product_found ? product.get(::names::tables_common::PRODUCT::field::LT())
-                               : batches.get(::names::tables_common::PRODUCT::field::LT());
-        out.ltrt = product_found ? product.get(::names::tables_common::PRODUCT::field::LTRT())
-                                 : batches.get(::names::tables_common::PRODUCT::field::LTRT());
-        out.mrp = batches.get(::names::tables_common::BATCH::field::BHMRP());
-        out.pprice = batches.get(::names::tables_common::BATCH::field::BHPPRICE());
-        out.nprice = batches.get(::names::tables_common::BATCH::field::BHNPRICE());
-        out.sprice = batches.get(::names::tables_common::BATCH::field::BHSPRICE());
-        out.tpr = batches.get(::names::tables_common::BATCH::field::BHTPR());
-        out.iprice = batches.get(::names::tables_common::BATCH::field::BHIPRICE());
-        out.tprice = batches.get(::names::tables_common::BATCH::field::BHTPRICE());
-        out.curqty = batches.get(::names::tables_common::BATCH::field::BHCURQTY());
-        out.curqty2 = batches.get(::names::tables_common::BATCH::field::BHCURQTY2());
-        out.exduty = batches.get(::names::tables_common::BATCH::field::BHEXDUTY());
-        out.purrtinctx = batches.get(::names::tables_common::BATCH::field::PURRTINCTX());
+        out.expiry = batches.get(BATCH::Fld::BHEXPIRY());
+        out.lt = product_found ? product.get(::PRODUCT::Fld::LT()) : batches.get(::PRODUCT::Fld::LT());
+        out.ltrt = product_found ? product.get(::PRODUCT::Fld::LTRT()) : batches.get(::PRODUCT::Fld::LTRT());
+        out.mrp = batches.get(BATCH::Fld::BHMRP());
+        out.pprice = batches.get(BATCH::Fld::BHPPRICE());
+        out.nprice = batches.get(BATCH::Fld::BHNPRICE());
+        out.sprice = batches.get(BATCH::Fld::BHSPRICE());
+        out.tpr = batches.get(BATCH::Fld::BHTPR());
+        out.iprice = batches.get(BATCH::Fld::BHIPRICE());
+        out.tprice = batches.get(BATCH::Fld::BHTPRICE());
+        out.curqty = batches.get(BATCH::Fld::BHCURQTY());
+        out.curqty2 = batches.get(BATCH::Fld::BHCURQTY2());
+        out.exduty = batches.get(BATCH::Fld::BHEXDUTY());
+        out.purrtinctx = batches.get(BATCH::Fld::PURRTINCTX());
     } else {
         if (product_found) {
-            out.lt = product.get(::names::tables_common::PRODUCT::field::LT());
-            out.ltrt = product.get(::names::tables_common::PRODUCT::field::LTRT());
+            out.lt = product.get(::PRODUCT::Fld::LT());
+            out.ltrt = product.get(::PRODUCT::Fld::LTRT());
         }
         out.expiry = Value::empty_date();
         for (Value* v : {&out.mrp, &out.pprice, &out.sprice, &out.nprice, &out.tpr, &out.iprice, &out.tprice,
@@ -419,12 +402,10 @@ namespace product_cpp {
 
 // The generic name and the group name of the views.
 Value generic_name(PRODUCT& p, const Value& generics) {
-    return tables::attached_field(generics, p.get(::names::tables_common::PRODUCT::field::PDGENCODE()),
-                                  ::names::tables_common::GENMAST::field::GENNAME());
+    return tables::attached_field(generics, p.get(::PRODUCT::Fld::PDGENCODE()), GENMAST::Fld::GENNAME());
 }
 Value group_name(PRODUCT& p, const Value& groups) {
-    return tables::attached_field(groups, p.get(::names::tables_common::PRODUCT::field::PDGPCODE()),
-                                  ::names::tables_common::GROUP::field::GPNAME());
+    return tables::attached_field(groups, p.get(::PRODUCT::Fld::PDGPCODE()), GROUP::Fld::GPNAME());
 }
 
 }  // namespace product_cpp
@@ -439,16 +420,13 @@ Value PD1_GROUPGEN::BHMRP() {
     DBFSERVER* batches = tables::table_of(BATCHTBL);
     if (!batches || !batches->used()) return Value(0);
     LastBatchInfo info;
-    if (LASTBATCHINFONEW(*this, *batches, tables::field_text(*this, ::names::tables_common::PRODUCT::field::PDCODE()),
-                         info))
-        return info.mrp;
+    if (LASTBATCHINFONEW(*this, *batches, tables::field_text(*this, ::PRODUCT::Fld::PDCODE()), info)) return info.mrp;
     return Value(0);
 }
 
 Value STENTRYWIN_PD1MST::PDTYPE() {
     DBFSERVER* categories = tables::table_of(PDTYPETBL);
-    return categories && categories->used() ? categories->get(::names::tables_common::CATMST::field::PDCATNAME())
-                                            : Value();
+    return categories && categories->used() ? categories->get(CATMST::Fld::PDCATNAME()) : Value();
 }
 
 const rt::Class& PRODUCT::static_class() {

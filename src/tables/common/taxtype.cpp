@@ -1,13 +1,13 @@
 #include "tables/common/taxtype.h"
 
 #include "core/tabledecl.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/TAXTYPE.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/names.setting.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/events.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
@@ -75,23 +75,19 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace TAXTYPE_decl
 
 Value TAXTYPE::CSTRATE() {
-    return rt::is_true(get(names::tables_common::TAXTYPE::field::TXCSTFLAG()))
-               ? get(names::tables_common::TAXTYPE::field::TXRSTRATE())
-               : Value(0);
+    return rt::is_true(get(::TAXTYPE::Fld::TXCSTFLAG())) ? get(::TAXTYPE::Fld::TXRSTRATE()) : Value(0);
 }
 Value TAXTYPE::RSTRATE() {
-    return rt::is_true(get(names::tables_common::TAXTYPE::field::TXCSTFLAG()))
-               ? Value(0)
-               : get(names::tables_common::TAXTYPE::field::TXRSTRATE());
+    return rt::is_true(get(::TAXTYPE::Fld::TXCSTFLAG())) ? Value(0) : get(::TAXTYPE::Fld::TXRSTRATE());
 }
-bool TAXTYPE::ISCST() { return rt::is_true(get(names::tables_common::TAXTYPE::field::TXCSTFLAG())); }
+bool TAXTYPE::ISCST() { return rt::is_true(get(::TAXTYPE::Fld::TXCSTFLAG())); }
 bool TAXTYPE::ISLST() { return !ISCST(); }
 
 std::string TAXTYPE::TAXDESC() {
-    Value desc = get(names::tables_common::TAXTYPE::field::TXABTDESC());
+    Value desc = get(::TAXTYPE::Fld::TXABTDESC());
     if (!desc.is_empty()) return rt::string_or_empty(desc);
-    return tables::field_text(*this, names::tables_common::TAXTYPE::field::TXABTFLAG()) +
-           TRAN(get(names::tables_common::TAXTYPE::field::TXABTRATE()), Value("99.99"));
+    return tables::field_text(*this, ::TAXTYPE::Fld::TXABTFLAG()) +
+           TRAN(get(::TAXTYPE::Fld::TXABTRATE()), Value("99.99"));
 }
 
 // Completes every row: the I.C. flag, commodity and description where they
@@ -105,49 +101,41 @@ Value TAXTYPE::POSTCHANGE(rt::Args a) {
     const std::string commodity = rt::padr(tables::global_text(names::settings::setting::COMMODITY()), 20);
     tables::each_record(*this, [&] {
         if (!RECLOCK(Value())) return;
-        const double ic = tables::num(get(names::tables_common::TAXTYPE::field::TXABTRATE()));
-        if (tables::field_text(*this, names::tables_common::TAXTYPE::field::TXFLAG()) == "S" && ic != 0 &&
-            tables::trimmed(*this, names::tables_common::TAXTYPE::field::TXABTFLAG()).empty())
-            put(names::tables_common::TAXTYPE::field::TXABTFLAG(), Value("B"));
-        if (get(names::tables_common::TAXTYPE::field::TXITEMDESC()).is_empty())
-            put(names::tables_common::TAXTYPE::field::TXITEMDESC(), Value(commodity));
-        if (ic != 0 && get(names::tables_common::TAXTYPE::field::TXABTDESC()).is_empty()) {
+        const double ic = tables::num(get(::TAXTYPE::Fld::TXABTRATE()));
+        if (tables::field_text(*this, ::TAXTYPE::Fld::TXFLAG()) == "S" && ic != 0 &&
+            tables::trimmed(*this, ::TAXTYPE::Fld::TXABTFLAG()).empty())
+            put(::TAXTYPE::Fld::TXABTFLAG(), Value("B"));
+        if (get(::TAXTYPE::Fld::TXITEMDESC()).is_empty()) put(::TAXTYPE::Fld::TXITEMDESC(), Value(commodity));
+        if (ic != 0 && get(::TAXTYPE::Fld::TXABTDESC()).is_empty()) {
             const bool fraction = tables::num(DECPART(Value(ic))) != 0;
-            put(names::tables_common::TAXTYPE::field::TXABTDESC(),
-                Value("IC @" + TRAN(Value(ic), Value(fraction ? "99.99%" : "99%"))));
+            put(::TAXTYPE::Fld::TXABTDESC(), Value("IC @" + TRAN(Value(ic), Value(fraction ? "99.99%" : "99%"))));
         }
-        if (new_abatement && rt::is_true(get(names::tables_common::TAXTYPE::field::TXMRPFLAG())))
-            put(names::tables_common::TAXTYPE::field::TXABATERT(),
-                get(names::tables_common::TAXTYPE::field::TXRSTRATE()));
+        if (new_abatement && rt::is_true(get(::TAXTYPE::Fld::TXMRPFLAG())))
+            put(::TAXTYPE::Fld::TXABATERT(), get(::TAXTYPE::Fld::TXRSTRATE()));
         if (new_cst_flag) {
-            put(names::tables_common::TAXTYPE::field::TXTAXDESC(), Value("Tax"));
-            put(names::tables_common::TAXTYPE::field::TXSCDESC(), Value("Surcharge"));
-            put(names::tables_common::TAXTYPE::field::TXADSCDESC(), Value("Addl.Surcharge"));
-            if (get(names::tables_common::TAXTYPE::field::TXABTDESC()).is_empty())
-                put(names::tables_common::TAXTYPE::field::TXABTDESC(), Value("I.C."));
-            put(names::tables_common::TAXTYPE::field::TXSCON(), Value("T"));
-            put(names::tables_common::TAXTYPE::field::TXADSCON(), Value("T"));
-            const double c = tables::num(get(names::tables_common::TAXTYPE::field::TXCSTRATE()));
-            const double r = tables::num(get(names::tables_common::TAXTYPE::field::TXRSTRATE()));
-            const bool cst =
-                c > 0 ||
-                (c == 0 && r == 0 &&
-                 rt::upper(tables::field_text(*this, names::tables_common::TAXTYPE::field::TXDESC())).find("CST") !=
-                     std::string::npos);
-            put(names::tables_common::TAXTYPE::field::TXCSTFLAG(), Value(cst));
+            put(::TAXTYPE::Fld::TXTAXDESC(), Value("Tax"));
+            put(::TAXTYPE::Fld::TXSCDESC(), Value("Surcharge"));
+            put(::TAXTYPE::Fld::TXADSCDESC(), Value("Addl.Surcharge"));
+            if (get(::TAXTYPE::Fld::TXABTDESC()).is_empty()) put(::TAXTYPE::Fld::TXABTDESC(), Value("I.C."));
+            put(::TAXTYPE::Fld::TXSCON(), Value("T"));
+            put(::TAXTYPE::Fld::TXADSCON(), Value("T"));
+            const double c = tables::num(get(::TAXTYPE::Fld::TXCSTRATE()));
+            const double r = tables::num(get(::TAXTYPE::Fld::TXRSTRATE()));
+            const bool cst = c > 0 || (c == 0 && r == 0 &&
+                                       rt::upper(tables::field_text(*this, ::TAXTYPE::Fld::TXDESC())).find("CST") !=
+                                           std::string::npos);
+            put(::TAXTYPE::Fld::TXCSTFLAG(), Value(cst));
             if (c > 0) {
                 if (r > 0) {
-                    put(names::tables_common::TAXTYPE::field::TXABTRATE(),
-                        Value(c + tables::num(get(names::tables_common::TAXTYPE::field::TXABTRATE()))));
-                    put(names::tables_common::TAXTYPE::field::TXABTFLAG(), Value("A"));
-                    put(names::tables_common::TAXTYPE::field::TXCSTFLAG(), Value(false));
+                    put(::TAXTYPE::Fld::TXABTRATE(), Value(c + tables::num(get(::TAXTYPE::Fld::TXABTRATE()))));
+                    put(::TAXTYPE::Fld::TXABTFLAG(), Value("A"));
+                    put(::TAXTYPE::Fld::TXCSTFLAG(), Value(false));
                 } else {
-                    put(names::tables_common::TAXTYPE::field::TXRSTRATE(), Value(c));
+                    put(::TAXTYPE::Fld::TXRSTRATE(), Value(c));
                 }
-                put(names::tables_common::TAXTYPE::field::TXABTAC(),
-                    get(names::tables_common::TAXTYPE::field::TXTAXAC()));
+                put(::TAXTYPE::Fld::TXABTAC(), get(::TAXTYPE::Fld::TXTAXAC()));
             }
-            put(names::tables_common::TAXTYPE::field::TXCSTRATE(), Value(0));
+            put(::TAXTYPE::Fld::TXCSTRATE(), Value(0));
         }
         COMMITANDUNLOCK();
     });
@@ -176,25 +164,22 @@ int decimals_or_five(const Value& v) {
 }  // namespace taxtype_cpp
 
 double TAXTYPE::GETTAXAMT(const Value& amount) {
-    return taxtype_cpp::round_to(
-        tables::num(amount) * tables::num(get(names::tables_common::TAXTYPE::field::TXRSTRATE())) / 100, 5);
+    return taxtype_cpp::round_to(tables::num(amount) * tables::num(get(::TAXTYPE::Fld::TXRSTRATE())) / 100, 5);
 }
 
 double TAXTYPE::GETSCAMT(const Value& tax, const Value& amount) {
-    const double rate = tables::num(get(names::tables_common::TAXTYPE::field::TXSCHRG()));
+    const double rate = tables::num(get(::TAXTYPE::Fld::TXSCHRG()));
     if (rate == 0) return 0;
-    const double base =
-        taxtype_cpp::surcharge_base(tables::field_text(*this, names::tables_common::TAXTYPE::field::TXSCON()),
-                                    tables::num(tax), tables::num(amount));
+    const double base = taxtype_cpp::surcharge_base(tables::field_text(*this, ::TAXTYPE::Fld::TXSCON()),
+                                                    tables::num(tax), tables::num(amount));
     return taxtype_cpp::round_to(base * rate / 100, 5);
 }
 
 double TAXTYPE::GETADSCAMT(const Value& tax, const Value& amount) {
-    const double rate = tables::num(get(names::tables_common::TAXTYPE::field::TXADSCHRG()));
+    const double rate = tables::num(get(::TAXTYPE::Fld::TXADSCHRG()));
     if (rate == 0) return 0;
-    const double base =
-        taxtype_cpp::surcharge_base(tables::field_text(*this, names::tables_common::TAXTYPE::field::TXADSCON()),
-                                    tables::num(tax), tables::num(amount));
+    const double base = taxtype_cpp::surcharge_base(tables::field_text(*this, ::TAXTYPE::Fld::TXADSCON()),
+                                                    tables::num(tax), tables::num(amount));
     return taxtype_cpp::round_to(base * rate / 100, 5);
 }
 
@@ -245,9 +230,9 @@ bool TAXTYPE::APPENDRECORD(rt::Args a) {
                                               "TXTAXAC", "TXFLAG", "TXSCHRG",   "TXSCHAC"};
     if (!APPEND(Value())) return true;
     for (size_t i = 0; i < std::size(kFields); ++i) put(rt::Symbol(kFields[i]), a[i]);
-    put(names::tables_common::TAXTYPE::field::TXABTFLAG(), Value("B"));
-    put(names::tables_common::TAXTYPE::field::TXSCON(), Value("T"));
-    put(names::tables_common::TAXTYPE::field::TXADSCON(), Value("T"));
+    put(::TAXTYPE::Fld::TXABTFLAG(), Value("B"));
+    put(::TAXTYPE::Fld::TXSCON(), Value("T"));
+    put(::TAXTYPE::Fld::TXADSCON(), Value("T"));
     COMMITANDUNLOCK();
     return true;
 }
@@ -255,8 +240,8 @@ bool TAXTYPE::APPENDRECORD(rt::Args a) {
 rt::Array TAXTYPE::FILLFROMTAX(const Value& letter) {
     rt::Array rows;
     for (go_top(); !eof(); skip(1)) {
-        if (rt::exact_equal(get(names::tables_common::TAXTYPE::field::TXFLAG()), letter)) {
-            const Value code = get(names::tables_common::TAXTYPE::field::TXSEQNO());
+        if (rt::exact_equal(get(::TAXTYPE::Fld::TXFLAG()), letter)) {
+            const Value code = get(::TAXTYPE::Fld::TXSEQNO());
             rows.add(Value(rt::Array{code, code}));
         }
         tables::let_window_events_run();
@@ -270,17 +255,16 @@ std::string TAXTYPE::CDPOSTAC(const Value& kind_value, const Value& type) {
     auto is = [&](const char* letter) { return std::string(letter).find(kind) != std::string::npos; };
     std::string account;
     if (rt::string_or_empty(type) == "T")
-        account = tables::field_text(*this, names::tables_common::TAXTYPE::field::TXPOSTAC());
+        account = tables::field_text(*this, ::TAXTYPE::Fld::TXPOSTAC());
     else if (is("B"))
-        account = tables::field_text(*this, names::tables_common::TAXTYPE::field::TXBPOSTAC());
+        account = tables::field_text(*this, ::TAXTYPE::Fld::TXBPOSTAC());
     else if (is("E"))
-        account = tables::field_text(*this, names::tables_common::TAXTYPE::field::TXEPOSTAC());
+        account = tables::field_text(*this, ::TAXTYPE::Fld::TXEPOSTAC());
     else if (is("P"))
-        account = tables::field_text(*this, names::tables_common::TAXTYPE::field::TXPOSTAC());
+        account = tables::field_text(*this, ::TAXTYPE::Fld::TXPOSTAC());
     else
-        account = tables::field_text(*this, names::tables_common::TAXTYPE::field::TXRPOSTAC());
-    if (rt::alltrim(account).empty())
-        account = tables::field_text(*this, names::tables_common::TAXTYPE::field::TXPOSTAC());
+        account = tables::field_text(*this, ::TAXTYPE::Fld::TXRPOSTAC());
+    if (rt::alltrim(account).empty()) account = tables::field_text(*this, ::TAXTYPE::Fld::TXPOSTAC());
     return account;
 }
 

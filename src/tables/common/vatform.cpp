@@ -1,21 +1,20 @@
 #include "tables/common/vatform.h"
 
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/tabledecl.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_common/DXIDTL.h"
-#include "names/tables_common/DXIHDR.h"
-#include "names/tables_exchange/MACADDR.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/places.names.h"
+#include "tables/common/vatform.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -72,20 +71,20 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // letter (S1 becomes S11), a return series takes "A" (R1 becomes R1A).
 Value DXIDTL::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
-    Value app = core::setting(GOGLOBALCONST, names::tables_exchange::MACADDR::field::APPID());
-    const std::string version =
-        app.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(app, names::core::APPLICATIONID::CVERSION())))
-                        : std::string();
+    Value app = core::setting(GOGLOBALCONST, MACADDR::Fld::APPID());
+    const std::string version = app.is_object()
+                                    ? rt::alltrim(rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())))
+                                    : std::string();
     if (version.empty() || version[0] != 'C') {
         const std::string sales = tables::global_text(names::tables::setting::TRANSERIES());
         const std::string returns = tables::global_text(names::tables::setting::TRANRETSR());
         tables::each_record(*this, [&] {
-            const std::string s = tables::trimmed(*this, names::tables_common::DXIDTL::field::BILLSR());
+            const std::string s = tables::trimmed(*this, DXIDTL::Fld::BILLSR());
             if (s.size() != 2) return;
             if (sales.find(s + "\\") != std::string::npos)
-                put(names::tables_common::DXIDTL::field::BILLSR(), Value(s + s[1]));
+                put(DXIDTL::Fld::BILLSR(), Value(s + s[1]));
             else if (returns.find(s + "\\") != std::string::npos)
-                put(names::tables_common::DXIDTL::field::BILLSR(), Value(s + "A"));
+                put(DXIDTL::Fld::BILLSR(), Value(s + "A"));
         });
     }
     tables::close_self(*this);
@@ -93,12 +92,10 @@ Value DXIDTL::POSTCHANGE(rt::Args a) {
 }
 
 rt::Value DXIHDR::PARTYNAME() {
-    return tables::attached_field(ACCOUNTTBL, get(names::tables_common::DXIHDR::field::STOKIST()),
-                                  names::tables_accounts::ACCOUNT::field::ACNAME());
+    return tables::attached_field(ACCOUNTTBL, get(DXIHDR::Fld::STOKIST()), ACCOUNT::Fld::ACNAME());
 }
 rt::Value DXIHDR::PARTYSTATION() {
-    return tables::attached_field(ACCOUNTTBL, get(names::tables_common::DXIHDR::field::STOKIST()),
-                                  names::tables_accounts::ACADDRES::field::ACSTATION());
+    return tables::attached_field(ACCOUNTTBL, get(DXIHDR::Fld::STOKIST()), ACADDRES::Fld::ACSTATION());
 }
 
 const rt::Class& DXIHDR::static_class() {

@@ -6,23 +6,22 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
-#include "names/core/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/C_UNIT.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_exchange/COLLINK.h"
-#include "names/tables_exchange/EXPIHDR.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/category.names.h"
 #include "tables/common/product.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/oldstructure.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -424,27 +423,27 @@ void restore_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u)
 
 // ---- EXPIHDR -------------------------------------------------------------------------------
 
-Value EXPIHDR::PARTYCD() { return get(names::tables_exchange::EXPIHDR::field::SUPCD()); }
+Value EXPIHDR::PARTYCD() { return get(::EXPIHDR::Fld::SUPCD()); }
 
 Value EXPIHDR::SET_PARTYCD(const Value& v) {
-    put(names::tables_exchange::COLLINK::field::SUPCD(), v);
+    put(COLLINK::Fld::SUPCD(), v);
     return v;
 }
 
-Value EXPIHDR::INVSSR() { return get(names::tables_exchange::EXPIHDR::field::PHSSR()); }
+Value EXPIHDR::INVSSR() { return get(::EXPIHDR::Fld::PHSSR()); }
 
 Value EXPIHDR::SET_INVSSR(const Value& v) {
-    put(names::tables_exchange::EXPIHDR::field::PHSSR(), v);
+    put(::EXPIHDR::Fld::PHSSR(), v);
     return v;
 }
 
-Value EXPIHDR::INVSEQNO() { return get(names::tables_exchange::EXPIHDR::field::PHSEQNO()); }
+Value EXPIHDR::INVSEQNO() { return get(::EXPIHDR::Fld::PHSEQNO()); }
 
 // A number given as text is read filled on the left with "0" to six
 // characters; an empty text is 0.
 Value EXPIHDR::SET_INVSEQNO(const Value& v) {
     Value n = v.is_number() ? v : rt::val(rt::padl(rt::string_or_empty(v), 6, '0'));
-    put(names::tables_exchange::EXPIHDR::field::PHSEQNO(), n);
+    put(::EXPIHDR::Fld::PHSEQNO(), n);
     return n;
 }
 
@@ -495,13 +494,12 @@ Value EXPDMST::POSTCHANGE(rt::Args) {
     auto each_without_unit = [this](rt::Symbol field, const Value& v) {
         go_top();
         while (!eof()) {
-            if (rt::alltrim(rt::string_or_empty(get(names::tables_common::C_UNIT::field::UNITCD()))).empty())
-                put(field, v);
+            if (rt::alltrim(rt::string_or_empty(get(C_UNIT::Fld::UNITCD()))).empty()) put(field, v);
             skip(1);
         }
     };
-    each_without_unit(names::tables_common::PRODUCT::field::UNITPUR(), Value(true));
-    each_without_unit(names::tables_common::C_UNIT::field::UNITCD(), Value("STRIP"));
+    each_without_unit(PRODUCT::Fld::UNITPUR(), Value(true));
+    each_without_unit(C_UNIT::Fld::UNITCD(), Value("STRIP"));
     commit();
     CLOSE();
     return Value(true);

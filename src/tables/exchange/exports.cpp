@@ -8,21 +8,21 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/core/setting.h"
-#include "names/tables/field.h"
-#include "names/tables/setting.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/CSVMSG.h"
-#include "names/tables_kn_stock/CR2DTL.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/exports.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/declare.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/names.field.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -343,7 +343,7 @@ rt::Array note_line_fields(std::span<const core::FieldDecl> rows) {
     rt::Array built = core::build_fields(out);
     for (const Value& r : built) {
         rt::Array row = r.array_value();
-        if (row.get(1).symbol_value() == names::tables_kn_stock::CR2DTL::field::CDPART())
+        if (row.get(1).symbol_value() == CR2DTL::Fld::CDPART())
             row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, names::core::setting::INVREMPROMPT())));
     }
     return built;
@@ -803,14 +803,12 @@ rt::Array CDEXPORT::ALLCRDRNOARRAYOFINVOICE(const Value& series_v, const Value& 
     tables::accounts::Quiet quiet(*this);
     lib_setorder(Value("CD_SINO"));
     seek(Value(series + sub + zero_padded(no, CDEXPORT_decl::kDocNoWidth)), false);
-    for (; !eof() && same(field_text(*this, names::tables_kn_stock::CR2DTL::field::CDSICMSR()), series) &&
-           tables::num(get(names::tables_kn_stock::CR2DTL::field::CDSICMNO())) == number &&
-           same(field_text(*this, names::tables_kn_stock::CR2DTL::field::CDSICMSERI()), sub);
+    for (;
+         !eof() && same(field_text(*this, CR2DTL::Fld::CDSICMSR()), series) &&
+         tables::num(get(CR2DTL::Fld::CDSICMNO())) == number && same(field_text(*this, CR2DTL::Fld::CDSICMSERI()), sub);
          skip(1)) {
-        const std::string key =
-            field_text(*this, names::tables_kn_stock::CR2DTL::field::CDSERIES()) +
-            field_text(*this, names::tables_exchange::CNDTLLP::field::CDSSR()) +
-            zero_padded(get(names::tables_exchange::CNDTLLP::field::CDSEQNO()), CDEXPORT_decl::kDocNoWidth);
+        const std::string key = field_text(*this, CR2DTL::Fld::CDSERIES()) + field_text(*this, CNDTLLP::Fld::CDSSR()) +
+                                zero_padded(get(CNDTLLP::Fld::CDSEQNO()), CDEXPORT_decl::kDocNoWidth);
         bool seen = false;
         for (const Value& v : out) seen = seen || rt::string_or_empty(v) == key;
         if (!seen) out.add(Value(key));
@@ -885,7 +883,7 @@ Value CSVMSG::POSTCHANGE(rt::Args a) {
     core::ui().status_text("Updating CsvMsg series Please Wait....");
     go_top();
     while (!eof()) {
-        put(names::tables_exchange::CSVMSG::field::CSVSERIES(), get(names::tables_exchange::CSVMSG::field::CSVSR()));
+        put(CSVMSG::Fld::CSVSERIES(), get(CSVMSG::Fld::CSVSR()));
         skip(1);
     }
     commit();

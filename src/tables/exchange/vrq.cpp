@@ -1,10 +1,9 @@
 #include "tables/exchange/vrq.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_exchange/GSRVFRQ.h"
-#include "names/tables_exchange/ILOG.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/vrq.names.h"
 
 using rt::Value;
 
@@ -132,7 +131,7 @@ const rt::Class& PDOPBAL::static_class() {
 }
 
 std::string GSRVFRQ::FRQDTL() {
-    const std::string f = rt::string_or_empty(get(names::tables_exchange::GSRVFRQ::field::FREQUENCY()));
+    const std::string f = rt::string_or_empty(get(GSRVFRQ::Fld::FREQUENCY()));
     if (f == "D") return "Daily";
     if (f == "W") return "Weekly";
     if (f == "F") return "Fortnightly";
@@ -148,10 +147,10 @@ const rt::Class& GSRVFRQ::static_class() {
 
 void ILOG::APPENDDATAINLOG(const Value& file, const Value& date, const Value& flag, const Value& service) {
     if (!APPEND(Value())) return;
-    put(names::tables_exchange::ILOG::field::FILENAME(), file);
-    put(names::tables_exchange::ILOG::field::LOGDATE(), date);
-    put(names::tables_exchange::ILOG::field::FLAG(), flag);
-    put(names::tables_exchange::GSRVFRQ::field::SERVICE(), service);
+    put(ILOG::Fld::FILENAME(), file);
+    put(ILOG::Fld::LOGDATE(), date);
+    put(ILOG::Fld::FLAG(), flag);
+    put(GSRVFRQ::Fld::SERVICE(), service);
     COMMITANDUNLOCK();
 }
 

@@ -12,7 +12,7 @@ namespace tables {
 // A table of a class known by name, opened shared and read-only with the
 // structure check (tables::open_checked) in the order named; NIL when it
 // did not open.
-rt::Value open_held(const char* cls, const char* order);
+rt::Value open_held(const rt::Symbol& cls, const char* order);
 // Closes the table the value holds when it holds an open one, and clears
 // the value.
 void close_held(rt::Value& held);

@@ -3,16 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/dbfserver.names.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/tables_exchange/EXINVDTL.h"
-#include "names/tables_exchange/MACADDR.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -28,6 +25,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -79,9 +79,8 @@ std::string kn_text(rt::Symbol name, const std::string& dflt) {
 }
 
 bool second_edition_running() {
-    Value app = core::setting(GOGLOBALCONST, ::names::tables_exchange::MACADDR::field::APPID());
-    std::string version =
-        rt::alltrim(rt::string_or_empty(core::setting(app, ::names::core::APPLICATIONID::CVERSION())));
+    Value app = core::setting(GOGLOBALCONST, MACADDR::Fld::APPID());
+    std::string version = rt::alltrim(rt::string_or_empty(core::setting(app, APPLICATIONID::Msg::CVERSION())));
     return !version.empty() && version[0] == 'C';
 }
 
@@ -182,7 +181,7 @@ double boxes_of_box_loose(const Value& qty, const Value& units) {
 long long thousandths(double q) { return std::llround(q * 1000); }
 
 std::string line_disc_type(const Value& own_type) {
-    const std::string setting = sys_text(::names::tables_exchange::EXINVDTL::field::DISCTYPE());
+    const std::string setting = sys_text(EXINVDTL::Fld::DISCTYPE());
     std::string type = "%";
     if (setting == "R" || setting == "W" || sys_flag(::names::core::setting::EDTDISCTYPE()))
         type = rt::string_or_empty(own_type);
@@ -301,7 +300,7 @@ void status_message(const std::string& text, int kind) {
 // ---- The hook's own table
 
 bool open_self_natural(DBFSERVER& s) {
-    rt::send(s, ::names::core::DBFSERVER::OPEN(), {Value(), Value(false), Value(false)});
+    rt::send(s, DBFSERVER::Msg::OPEN(), {Value(), Value(false), Value(false)});
     if (!s.used()) return false;
     s.lib_setorder(Value(0));
     s.go_top();
@@ -310,9 +309,9 @@ bool open_self_natural(DBFSERVER& s) {
 
 bool open_self_ordered(DBFSERVER& table, bool exclusive) {
     if (exclusive)
-        rt::send(table, ::names::core::DBFSERVER::OPEN(), {Value(), Value(false), Value(false)});
+        rt::send(table, DBFSERVER::Msg::OPEN(), {Value(), Value(false), Value(false)});
     else
-        rt::send(table, ::names::core::DBFSERVER::OPEN(), {});
+        rt::send(table, DBFSERVER::Msg::OPEN(), {});
     if (!table.used()) return false;
     table.go_top();
     return true;
@@ -405,7 +404,7 @@ rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args a
     auto s = rt::ref_cast<DBFSERVER>(rt::create(
         principal_bound ? ::names::core::cls::PDBFSERVER() : ::names::core::cls::DBFSERVER(), rt::Args(plain)));
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
-    rt::send(*s, ::names::core::DBFSERVER::OPEN(), {args[4], args[1], args[2]});
+    rt::send(*s, DBFSERVER::Msg::OPEN(), {args[4], args[1], args[2]});
     if (!s->used()) return {};
     return s;
 }
@@ -420,8 +419,8 @@ ClosedAtEnd::~ClosedAtEnd() {
     for (const rt::Ref<DBFSERVER>* t : tables_) close_table(*t);
 }
 
-Value open_held(const char* cls, const char* order) {
-    rt::Ref<DBFSERVER> t = open_checked(rt::Symbol(cls), Value(order), true);
+Value open_held(const rt::Symbol& cls, const char* order) {
+    rt::Ref<DBFSERVER> t = open_checked(cls, Value(order), true);
     return t ? Value(t) : Value();
 }
 

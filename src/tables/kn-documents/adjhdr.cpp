@@ -1,11 +1,11 @@
 #include "tables/kn-documents/adjhdr.h"
 
 #include "core/tabledecl.h"
-#include "names/tables/setting.h"
-#include "names/tables_kn_documents/ADJHDR.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/adjhdr.names.h"
+#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -42,15 +42,11 @@ Value ADJHDR::POSTCHANGE(rt::Args) {
         *this, "Updating Adjustment Please Wait... ", 4,
         [&] {
             tables::replace_all(
-                *this, names::tables_kn_documents::ADJHDR::field::ADSERIES(), [&] { return Value(sub_series); },
-                [this] {
-                    return tables::trimmed(*this, names::tables_kn_documents::ADJHDR::field::ADSERIES()).empty();
-                });
+                *this, ADJHDR::Fld::ADSERIES(), [&] { return Value(sub_series); },
+                [this] { return tables::trimmed(*this, ADJHDR::Fld::ADSERIES()).empty(); });
             tables::replace_all(
-                *this, names::tables_kn_documents::ADJHDR::field::ADLOCCODE(), [&] { return Value(location); },
-                [this] {
-                    return tables::trimmed(*this, names::tables_kn_documents::ADJHDR::field::ADLOCCODE()).empty();
-                });
+                *this, ADJHDR::Fld::ADLOCCODE(), [&] { return Value(location); },
+                [this] { return tables::trimmed(*this, ADJHDR::Fld::ADLOCCODE()).empty(); });
         },
         false);
     return Value(true);

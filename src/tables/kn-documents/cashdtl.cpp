@@ -1,16 +1,15 @@
 #include "tables/kn-documents/cashdtl.h"
 
 #include "core/tabledecl.h"
-#include "names/tables/field.h"
-#include "names/tables_kn_documents/CASHDTL.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_documents/msg.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/cashdtl.names.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/names.field.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 
 using rt::Value;
 
@@ -31,10 +30,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 rt::Ref<DBFSERVER> CASHDTL::invoice() {
     rt::Ref<DBFSERVER> headers = tables::attached(OINVHDR);
-    if (headers)
-        headers->seek(
-            Value(rt::substr(tables::field_text(*this, names::tables_kn_documents::CASHDTL::field::INVNO()), 4)),
-            false);
+    if (headers) headers->seek(Value(rt::substr(tables::field_text(*this, CASHDTL::Fld::INVNO()), 4)), false);
     return headers;
 }
 
@@ -52,9 +48,9 @@ Value CASHDTL::SICASHAMT() { return computed(names::tables_kn_documents::field::
 Value CASHDTL::SICASHCR() { return stored(names::tables_kn_documents::field::SICASHCR()); }
 Value CASHDTL::SICDISCON() { return stored(names::tables_kn_documents::field::SICDISCON()); }
 Value CASHDTL::SICDISCRT() { return stored(names::tables_kn_documents::field::SICDISCRT()); }
-Value CASHDTL::SICUSTNAME() { return computed(names::tables_kn_documents::msg::SICUSTNAME()); }
-Value CASHDTL::SIDATE() { return stored(names::tables_second_edition_sales::C_INVHDR::field::SIDATE()); }
-Value CASHDTL::SINETBILLAMT() { return computed(names::tables_kn_documents::msg::SINETBILLAMT()); }
+Value CASHDTL::SICUSTNAME() { return computed(CASHDTL::Msg::SICUSTNAME()); }
+Value CASHDTL::SIDATE() { return stored(C_INVHDR::Fld::SIDATE()); }
+Value CASHDTL::SINETBILLAMT() { return computed(CASHDTL::Msg::SINETBILLAMT()); }
 std::string CASHDTL::SINO() { return tables::six_digits_of_number(stored(names::tables_kn_documents::field::SINO())); }
 Value CASHDTL::SIOTHADJ() { return stored(names::tables_kn_documents::field::SIOTHADJ()); }
 Value CASHDTL::SISPCODE() { return stored(names::tables_kn_documents::field::SISPCODE()); }

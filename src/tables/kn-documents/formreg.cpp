@@ -1,11 +1,10 @@
 #include "tables/kn-documents/formreg.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_kn_documents/FORMHDR.h"
 #include "platform/runtime/convert.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
+#include "tables/kn-documents/formreg.names.h"
 
 using rt::Value;
 
@@ -46,12 +45,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace FORMDTL_decl
 
 std::string FORMHDR::FHPARTYNAME() {
-    const Value party = get(names::tables_kn_documents::FORMHDR::field::FHACISNO());
+    const Value party = get(FORMHDR::Fld::FHACISNO());
     if (rt::Ref<DBFSERVER> customers = tables::attached(CUSTTBL);
         customers && customers->used() && customers->seek(party, false))
-        return rt::string_or_empty(customers->get(names::tables_common::CUSTOMER::field::CUNAME()));
-    return rt::string_or_empty(
-        tables::attached_field(SUPPLIERTBL, party, names::tables_common::SUPPLIER::field::SUNAME()));
+        return rt::string_or_empty(customers->get(CUSTOMER::Fld::CUNAME()));
+    return rt::string_or_empty(tables::attached_field(SUPPLIERTBL, party, SUPPLIER::Fld::SUNAME()));
 }
 
 const rt::Class& FORMHDR::static_class() {

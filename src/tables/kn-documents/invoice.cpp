@@ -4,20 +4,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/dbfserver.names.h"
+#include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/setting.h"
-#include "names/tables/field.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/LOCALITY.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/field.h"
-#include "names/tables_kn_documents/msg.h"
-#include "names/tables_kn_documents/setting.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -25,6 +15,10 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/places.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
@@ -32,6 +26,12 @@
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.field.h"
+#include "tables/kn-documents/names.setting.h"
+#include "tables/names.field.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -275,11 +275,11 @@ double INVHDRSERVER::SINETBILLAMT() {
 }
 
 double INVHDRSERVER::SINETPAYAMT() {
-    const std::string series = rt::alltrim(tables::kn_text(names::core::DBFSERVER::PCOMP(), "1")) + INVSR +
+    const std::string series = rt::alltrim(tables::kn_text(DBFSERVER::Msg::PCOMP(), "1")) + INVSR +
                                tables::field_text(*this, names::tables::field::SISERIES());
     std::string voucher, item;
     if (INVSR == "C" && tables::sys_text(names::tables::setting::WPOSTMETHOD(), "B") == "D") {
-        const Value date = get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
+        const Value date = get(C_INVHDR::Fld::SIDATE());
         voucher = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         item = GLISNOFORPOSTING(Value(false));
     } else {
@@ -288,25 +288,25 @@ double INVHDRSERVER::SINETPAYAMT() {
     }
     double adjusted = 0;
     if (rt::Ref<DBFSERVER> link = tables::attached(OLINK))
-        adjusted = tables::num(rt::send(*link, names::tables_kn_documents::msg::FILLADJUSTAMT(),
-                                        {Value(series), Value(voucher), Value(item)}));
+        adjusted =
+            tables::num(rt::send(*link, LINK::Msg::FILLADJUSTAMT(), {Value(series), Value(voucher), Value(item)}));
     return tables::num(get(names::tables_kn_documents::field::SINETAMT())) + adjusted +
            tables::num(get(names::tables_kn_documents::field::SIOTHADJ()));
 }
 
 std::string INVHDRSERVER::SICUSTNAME() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(names::tables_kn_documents::field::SISTOCKIST()),
-                                                      names::tables_common::CUSTOMER::field::CUNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(CUSTTBL, get(names::tables_kn_documents::field::SISTOCKIST()), CUSTOMER::Fld::CUNAME()));
 }
 
 std::string INVHDRSERVER::SICUSTSTAT() {
     return rt::string_or_empty(tables::attached_field(CUSTTBL, get(names::tables_kn_documents::field::SISTOCKIST()),
-                                                      names::tables_common::CUSTOMER::field::CUSTATION()));
+                                                      CUSTOMER::Fld::CUSTATION()));
 }
 
 std::string INVHDRSERVER::SILOCATION() {
-    return rt::string_or_empty(tables::attached_field(LOCTBL, get(names::tables::field::SILOCCODE()),
-                                                      names::tables_accounts::LOCALITY::field::LOCNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(LOCTBL, get(names::tables::field::SILOCCODE()), LOCALITY::Fld::LOCNAME()));
 }
 
 std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
@@ -314,7 +314,7 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
     if (INVSR != "C" || number == 0) return invoice_cpp::kFirstItem;
     const bool show = !show_message.is_logical() || show_message.logical_value();
     rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
-    const Value date = get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
+    const Value date = get(C_INVHDR::Fld::SIDATE());
     const std::string own = rt::str(Value(number), 6);
     int first = 129 + invoice_cpp::two_digits(own, 2);
 
@@ -349,10 +349,8 @@ bool INVHDRSERVER::UPDATESPCODEBYCUSTOMER(const Value& old) {
     tables::each_record(*this, [&] {
         customers->seek(get(names::tables_kn_documents::field::SISTOCKIST()), false);
         if (!RECLOCK(Value())) return;
-        put(names::tables_kn_documents::field::SISPCODE(),
-            customers->get(names::tables_common::CUSTOMER::field::CUSPCODE()));
-        put(names::tables_kn_documents::field::SICASHDT(),
-            get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE()));
+        put(names::tables_kn_documents::field::SISPCODE(), customers->get(CUSTOMER::Fld::CUSPCODE()));
+        put(names::tables_kn_documents::field::SICASHDT(), get(C_INVHDR::Fld::SIDATE()));
         if (tables::field_text(*this, names::tables_kn_documents::field::SICASHCR()) == "C")
             put(names::tables_kn_documents::field::SICASHAMT(),
                 Value(tables::num(get(names::tables_kn_documents::field::SINETAMT())) +
@@ -373,7 +371,7 @@ void INVHDRSERVER::fill_modify_date(const Value& old, const char* text) {
     if (tables::had_field(old, field)) return;
     tables::upgrade_step(*this, text, 4, [this] {
         tables::replace_all(*this, names::tables_kn_documents::field::SIMODIFYDT(),
-                            [this] { return get(names::tables_second_edition_sales::C_INVHDR::field::SIDATE()); });
+                            [this] { return get(C_INVHDR::Fld::SIDATE()); });
     });
 }
 
@@ -467,14 +465,12 @@ rt::Array PINVHDRSERVER::FIELDDESC() {
 Value PINVHDRSERVER::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "PIMODIFYDT"))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
-            tables::replace_all(*this, names::tables_kn_documents::PIHDR::field::PIMODIFYDT(),
-                                [this] { return get(names::tables_kn_documents::PIHDR::field::PIDATE()); });
+            tables::replace_all(*this, PIHDR::Fld::PIMODIFYDT(), [this] { return get(PIHDR::Fld::PIDATE()); });
         });
     if (!tables::had_field(a[0], "PIMODIFYTM")) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
-            tables::replace_all(*this, names::tables_kn_documents::PIHDR::field::PIMODIFYTM(), [&] { return now; });
-        });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
+                             [&] { tables::replace_all(*this, PIHDR::Fld::PIMODIFYTM(), [&] { return now; }); });
     }
     return Value(true);
 }

@@ -4,17 +4,12 @@
 #include <vector>
 
 #include "core/tabledecl.h"
-#include "names/tables/msg.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_kn_documents/FRFMDTL.h"
-#include "names/tables_kn_documents/FRFMHDR.h"
-#include "names/tables_kn_documents/cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
@@ -24,6 +19,10 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/orderform.names.h"
+#include "tables/names.msg.h"
+#include "tables/names.setting.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -120,71 +119,53 @@ Value FRFMHDR::POSTCHANGE(rt::Args a) {
         const Value series(tables::sys_text(names::tables::setting::DEFAULTSSR(), "A"));
         tables::upgrade_step(
             *this, "Updating FRFMHDR Series Please Wait.....", 1,
-            [&] {
-                tables::replace_all(*this, names::tables_kn_documents::FRFMHDR::field::FHSERIES(),
-                                    [&] { return series; });
-            },
-            false);
+            [&] { tables::replace_all(*this, FRFMHDR::Fld::FHSERIES(), [&] { return series; }); }, false);
     }
     if (!tables::had_field(old, "FHLOCCODE")) {
         const Value location(tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
         tables::upgrade_step(
             *this, "Updating FRFMHDR Location Please Wait.....", 1,
-            [&] {
-                tables::replace_all(*this, names::tables_kn_documents::FRFMHDR::field::FHLOCCODE(),
-                                    [&] { return location; });
-            },
-            false);
+            [&] { tables::replace_all(*this, FRFMHDR::Fld::FHLOCCODE(), [&] { return location; }); }, false);
     }
     if (!tables::had_field(old, "FHTIME")) {
         const Value now(rt::left(rt::time_of_day(), 5));
-        tables::upgrade_step(*this, nullptr, 4, [&] {
-            tables::replace_all(*this, names::tables_kn_documents::FRFMHDR::field::FHTIME(), [&] { return now; });
-        });
+        tables::upgrade_step(*this, nullptr, 4,
+                             [&] { tables::replace_all(*this, FRFMHDR::Fld::FHTIME(), [&] { return now; }); });
         tables::send_status("", 4);
     }
     if (!tables::had_field(old, "FHMODIFYDT"))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
-            tables::replace_all(*this, names::tables_kn_documents::FRFMHDR::field::FHMODIFYDT(),
-                                [this] { return get(names::tables_kn_documents::FRFMHDR::field::FHDATE()); });
+            tables::replace_all(*this, FRFMHDR::Fld::FHMODIFYDT(), [this] { return get(FRFMHDR::Fld::FHDATE()); });
         });
     if (!tables::had_field(old, "FHMODIFYTM")) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
-            tables::replace_all(*this, names::tables_kn_documents::FRFMHDR::field::FHMODIFYTM(), [&] { return now; });
-        });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
+                             [&] { tables::replace_all(*this, FRFMHDR::Fld::FHMODIFYTM(), [&] { return now; }); });
     }
     return Value(true);
 }
 
 std::string FRFMDTL::FDBOXLOOSEQTY() {
-    return tables::box_loose_qty(
-        get(names::tables_kn_documents::FRFMDTL::field::FDQTY()),
-        Value(tables::at_least_one(get(names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE()))));
+    return tables::box_loose_qty(get(::FRFMDTL::Fld::FDQTY()),
+                                 Value(tables::at_least_one(get(::FRFMDTL::Fld::FDBOXSIZE()))));
 }
 std::string FRFMDTL::FDBOXLOOSEFREEQTY() {
-    return tables::box_loose_qty(
-        get(names::tables_kn_documents::FRFMDTL::field::FDFREEQTY()),
-        Value(tables::at_least_one(get(names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE()))));
+    return tables::box_loose_qty(get(::FRFMDTL::Fld::FDFREEQTY()),
+                                 Value(tables::at_least_one(get(::FRFMDTL::Fld::FDBOXSIZE()))));
 }
 std::string FRFMDTL::FDBOXLOOSEDUEQTY() {
-    return tables::box_loose_qty(
-        get(names::tables_kn_documents::FRFMDTL::field::FDDUEQTY()),
-        Value(tables::at_least_one(get(names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE()))));
+    return tables::box_loose_qty(get(::FRFMDTL::Fld::FDDUEQTY()),
+                                 Value(tables::at_least_one(get(::FRFMDTL::Fld::FDBOXSIZE()))));
 }
 std::string FRFMDTL::FDBOXLOOSECANCLQTY() {
-    return tables::box_loose_qty(
-        get(names::tables_kn_documents::FRFMDTL::field::FDCANCLQTY()),
-        Value(tables::at_least_one(get(names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE()))));
+    return tables::box_loose_qty(get(::FRFMDTL::Fld::FDCANCLQTY()),
+                                 Value(tables::at_least_one(get(::FRFMDTL::Fld::FDBOXSIZE()))));
 }
-std::string FRFMDTL::FDBOXLOOSEFLAG() {
-    return tables::num(get(names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE())) > 1 ? "*" : " ";
-}
+std::string FRFMDTL::FDBOXLOOSEFLAG() { return tables::num(get(::FRFMDTL::Fld::FDBOXSIZE())) > 1 ? "*" : " "; }
 
 double FRFMDTL::FDAMOUNT() {
-    return tables::num(get(names::tables_kn_documents::FRFMDTL::field::FDRATE())) *
-           tables::num(get(names::tables_kn_documents::FRFMDTL::field::FDQTY())) /
-           tables::at_least_one(get(names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE()));
+    return tables::num(get(::FRFMDTL::Fld::FDRATE())) * tables::num(get(::FRFMDTL::Fld::FDQTY())) /
+           tables::at_least_one(get(::FRFMDTL::Fld::FDBOXSIZE()));
 }
 
 // Every upgrade copies the quantity to the first of the three further
@@ -195,22 +176,19 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_natural(*this)) {
         tables::replace_all(
-            *this, names::tables_kn_documents::FRFMDTL::field::FDQTY1(),
-            [this] { return get(names::tables_kn_documents::FRFMDTL::field::FDQTY()); },
+            *this, ::FRFMDTL::Fld::FDQTY1(), [this] { return get(::FRFMDTL::Fld::FDQTY()); },
             [this] {
-                return tables::num(get(names::tables_kn_documents::FRFMDTL::field::FDQTY1())) +
-                           tables::num(get(names::tables_kn_documents::FRFMDTL::field::FDQTY2())) +
-                           tables::num(get(names::tables_kn_documents::FRFMDTL::field::FDQTY3())) ==
+                return tables::num(get(::FRFMDTL::Fld::FDQTY1())) + tables::num(get(::FRFMDTL::Fld::FDQTY2())) +
+                           tables::num(get(::FRFMDTL::Fld::FDQTY3())) ==
                        0;
             });
         if (!tables::had_field(old, "FDBOXSIZE"))
-            tables::replace_all(*this, names::tables_kn_documents::FRFMDTL::field::FDBOXSIZE(),
-                                [] { return Value(1); });
+            tables::replace_all(*this, ::FRFMDTL::Fld::FDBOXSIZE(), [] { return Value(1); });
         tables::close_self(*this);
     }
     if (!tables::had_field(old, "FDLOCCODE") && tables::open_self_natural(*this)) {
         const Value location(tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
-        tables::replace_all(*this, names::tables_kn_documents::FRFMDTL::field::FDLOCCODE(), [&] { return location; });
+        tables::replace_all(*this, ::FRFMDTL::Fld::FDLOCCODE(), [&] { return location; });
         tables::send_status("Updating FDDTL Location Please Wait.....", 1);
         tables::close_self(*this);
     }
@@ -218,33 +196,23 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
         const Value series(tables::sys_text(names::tables::setting::DEFAULTSSR(), "A"));
         tables::upgrade_step(
             *this, "Updating FDDTL Series Please Wait.....", 1,
-            [&] {
-                tables::replace_all(*this, names::tables_kn_documents::FRFMDTL::field::FDSERIES(),
-                                    [&] { return series; });
-            },
-            false);
+            [&] { tables::replace_all(*this, ::FRFMDTL::Fld::FDSERIES(), [&] { return series; }); }, false);
     }
     if (!tables::had_field(old, "FDSPCD")) {
         rt::Ref<DBFSERVER> header = tables::open_checked(names::tables_kn_documents::cls::FRFMHDR(), Value("FH_NO"));
         if (header && tables::open_self_natural(*this)) {
             lib_setorder(Value("FD_NO"));
             header->seek(Value("O"), true);
-            while (!header->eof() &&
-                   tables::field_text(*header, names::tables_kn_documents::FRFMHDR::field::FHSR()) == "O") {
-                const std::string series =
-                    tables::field_text(*header, names::tables_kn_documents::FRFMHDR::field::FHSERIES());
-                const std::string number = rt::padl(
-                    tables::number_text(header->get(names::tables_kn_documents::FRFMHDR::field::FHSEQNO())), 6, '0');
+            while (!header->eof() && tables::field_text(*header, FRFMHDR::Fld::FHSR()) == "O") {
+                const std::string series = tables::field_text(*header, FRFMHDR::Fld::FHSERIES());
+                const std::string number = rt::padl(tables::number_text(header->get(FRFMHDR::Fld::FHSEQNO())), 6, '0');
                 // The lines first, then their new numbers (a new number moves
                 // the line in FD_NO order).
                 std::vector<long> lines;
                 if (seek(Value("O" + series + number), false)) {
-                    while (!eof() &&
-                           tables::field_text(*this, names::tables_kn_documents::FRFMDTL::field::FDSR()) == "O" &&
-                           tables::field_text(*this, names::tables_kn_documents::FRFMDTL::field::FDSERIES()) ==
-                               series &&
-                           rt::padl(tables::number_text(get(names::tables_kn_documents::FRFMDTL::field::FDSEQNO())), 6,
-                                    '0') == number) {
+                    while (!eof() && tables::field_text(*this, ::FRFMDTL::Fld::FDSR()) == "O" &&
+                           tables::field_text(*this, ::FRFMDTL::Fld::FDSERIES()) == series &&
+                           rt::padl(tables::number_text(get(::FRFMDTL::Fld::FDSEQNO())), 6, '0') == number) {
                         lines.push_back(recno());
                         skip(1);
                     }
@@ -252,14 +220,10 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
                 for (long line : lines) {
                     go_to(line);
                     if (!RECLOCK(Value())) continue;
-                    put(names::tables_kn_documents::FRFMDTL::field::FDSPCD(),
-                        header->get(names::tables_kn_documents::FRFMHDR::field::FHSPCD()));
-                    put(names::tables_kn_documents::FRFMDTL::field::FDDATE(),
-                        header->get(names::tables_kn_documents::FRFMHDR::field::FHDATE()));
-                    put(names::tables_kn_documents::FRFMDTL::field::FDISEQNO(),
-                        GENSEQNO(Value(this),
-                                 tables::next_number_rule(names::tables_kn_documents::FRFMDTL::field::FDISEQNO()),
-                                 Value("FD_IN")));
+                    put(::FRFMDTL::Fld::FDSPCD(), header->get(FRFMHDR::Fld::FHSPCD()));
+                    put(::FRFMDTL::Fld::FDDATE(), header->get(FRFMHDR::Fld::FHDATE()));
+                    put(::FRFMDTL::Fld::FDISEQNO(),
+                        GENSEQNO(Value(this), tables::next_number_rule(::FRFMDTL::Fld::FDISEQNO()), Value("FD_IN")));
                     COMMITANDUNLOCK();
                 }
                 header->skip(1);
@@ -282,21 +246,19 @@ Value ORDERFORMDETAIL_FRFMDTL::PREINIT(rt::Args a) {
 }
 
 std::string ORDERFORMBROWSERDETAIL_FRFMHDR::FHSPNAME() {
-    return rt::string_or_empty(tables::attached_field(SUPTBL, get(names::tables_kn_documents::FRFMHDR::field::FHSPCD()),
-                                                      names::tables_common::SUPPLIER::field::SUNAME()));
+    return rt::string_or_empty(tables::attached_field(SUPTBL, get(FRFMHDR::Fld::FHSPCD()), SUPPLIER::Fld::SUNAME()));
 }
 
 Value ORDERFORMDETAIL_FRFMDTL::FDPDNAME() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
-    return products ? products->get(names::tables_common::C_PDMST::field::PDNAME()) : Value();
+    return products ? products->get(C_PDMST::Fld::PDNAME()) : Value();
 }
 
 std::string ORDERFORMDETAIL_FRFMDTL::FDPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
     return rt::string_or_empty(
-        rt::send(*products, names::tables::msg::GETPACKSIZE(),
-                 {Value(), Value(1), get(names::tables_kn_documents::FRFMDTL::field::FDPDCODE())}));
+        rt::send(*products, names::tables::msg::GETPACKSIZE(), {Value(), Value(1), get(::FRFMDTL::Fld::FDPDCODE())}));
 }
 
 const rt::Class& FRFMHDR::static_class() {

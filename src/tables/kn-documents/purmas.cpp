@@ -1,10 +1,10 @@
 #include "tables/kn-documents/purmas.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_kn_documents/PURMAS.h"
-#include "names/tables_kn_documents/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/purmas.names.h"
 
 using rt::Value;
 
@@ -54,17 +54,17 @@ Value PURMAS::GETPMINFO(const Value& name) {
     const std::string key = rt::string_or_empty(name);
     const bool found = seek(Value(key), false);
     if (!rt::alltrim(key).empty() && found) {
-        info->MEXFLAG = get(names::tables_kn_documents::PURMAS::field::PMEXFLAG());
-        info->MTDFLAG = get(names::tables_kn_documents::PURMAS::field::PMTDFLAG());
-        info->MTPFLAG = get(names::tables_kn_documents::PURMAS::field::PMTPFLAG());
-        info->MSPFLAG = get(names::tables_kn_documents::PURMAS::field::PMSPFLAG());
-        info->MTXFLAG = get(names::tables_kn_documents::PURMAS::field::PMTXFLAG());
-        info->MFREIGHTAC = get(names::tables_kn_documents::PURMAS::field::PMFREIGHTA());
-        info->MOTHADJAC = get(names::tables_kn_documents::PURMAS::field::PMOTHADJAC());
-        info->MDIFFAC = get(names::tables_kn_documents::PURMAS::field::PMDIFFAC());
-        info->MTXDIFFAC = get(names::tables_kn_documents::PURMAS::field::PMTXDIFFAC());
-        info->MDISCAC = get(names::tables_kn_documents::PURMAS::field::PMDISCAC());
-        info->MIPFLAG = get(names::tables_kn_documents::PURMAS::field::PMIPFLAG());
+        info->MEXFLAG = get(PURMAS::Fld::PMEXFLAG());
+        info->MTDFLAG = get(PURMAS::Fld::PMTDFLAG());
+        info->MTPFLAG = get(PURMAS::Fld::PMTPFLAG());
+        info->MSPFLAG = get(PURMAS::Fld::PMSPFLAG());
+        info->MTXFLAG = get(PURMAS::Fld::PMTXFLAG());
+        info->MFREIGHTAC = get(PURMAS::Fld::PMFREIGHTA());
+        info->MOTHADJAC = get(PURMAS::Fld::PMOTHADJAC());
+        info->MDIFFAC = get(PURMAS::Fld::PMDIFFAC());
+        info->MTXDIFFAC = get(PURMAS::Fld::PMTXDIFFAC());
+        info->MDISCAC = get(PURMAS::Fld::PMDISCAC());
+        info->MIPFLAG = get(PURMAS::Fld::PMIPFLAG());
     }
     return Value(info);
 }

@@ -1,15 +1,14 @@
 #include "tables/kn-documents/remind.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_kn_documents/REMIND.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/remind.names.h"
 
 using rt::Value;
 
@@ -44,22 +43,20 @@ Value REMIND::POSTCHANGE(rt::Args a) {
     tables::upgrade_step(*this, "Updating Reminder Please Wait....", 4, [&] {
         if (!convert) return;
         tables::each_record(*this, [this] {
-            const std::string no = tables::field_text(*this, names::tables_kn_documents::REMIND::field::INVNO());
+            const std::string no = tables::field_text(*this, REMIND::Fld::INVNO());
             const std::string first = rt::left(no, 1);
-            put(names::tables_kn_documents::REMIND::field::INVNO(), Value(first + first + rt::substr(no, 2)));
+            put(REMIND::Fld::INVNO(), Value(first + first + rt::substr(no, 2)));
         });
     });
     return Value(true);
 }
 
 std::string REMIND::RECUSTNAME() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(names::tables_kn_documents::REMIND::field::CUCODE()),
-                                                      names::tables_common::CUSTOMER::field::CUNAME()));
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(REMIND::Fld::CUCODE()), CUSTOMER::Fld::CUNAME()));
 }
 
 std::string REMIND::RESUPNAME() {
-    return rt::string_or_empty(tables::attached_field(SUPTBL, get(names::tables_kn_documents::REMIND::field::SUCODE()),
-                                                      names::tables_common::SUPPLIER::field::SUNAME()));
+    return rt::string_or_empty(tables::attached_field(SUPTBL, get(REMIND::Fld::SUCODE()), SUPPLIER::Fld::SUNAME()));
 }
 
 const rt::Class& REMIND::static_class() {

@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
+#include "core/appid.names.h"
 #include "core/tabledecl.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/tables/msg.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_kn_documents/POHDR.h"
-#include "names/tables_kn_documents/PORDER.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
@@ -22,6 +16,11 @@
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/salesorder.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.msg.h"
+#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -110,65 +109,53 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value POHDR::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "ORMODIFYDT"))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
-            tables::replace_all(*this, names::tables_kn_documents::POHDR::field::ORMODIFYDT(),
-                                [this] { return get(names::tables_kn_documents::POHDR::field::ORDDATE()); });
+            tables::replace_all(*this, POHDR::Fld::ORMODIFYDT(), [this] { return get(POHDR::Fld::ORDDATE()); });
         });
     if (!tables::had_field(a[0], "ORMODIFYTM")) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
-            tables::replace_all(*this, names::tables_kn_documents::POHDR::field::ORMODIFYTM(), [&] { return now; });
-        });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
+                             [&] { tables::replace_all(*this, POHDR::Fld::ORMODIFYTM(), [&] { return now; }); });
     }
     return Value(true);
 }
 
 std::string PORDER::POBOXLOOSEQTY() {
-    return tables::box_loose_qty(
-        get(names::tables_kn_documents::PORDER::field::POORDQTY()),
-        Value(tables::at_least_one(get(names::tables_kn_documents::PORDER::field::POBOXSIZE()))));
+    return tables::box_loose_qty(get(::PORDER::Fld::POORDQTY()),
+                                 Value(tables::at_least_one(get(::PORDER::Fld::POBOXSIZE()))));
 }
 std::string PORDER::POBOXLOOSEFREEQTY() {
-    return tables::box_loose_qty(
-        get(names::tables_kn_documents::PORDER::field::POORDFRQTY()),
-        Value(tables::at_least_one(get(names::tables_kn_documents::PORDER::field::POBOXSIZE()))));
+    return tables::box_loose_qty(get(::PORDER::Fld::POORDFRQTY()),
+                                 Value(tables::at_least_one(get(::PORDER::Fld::POBOXSIZE()))));
 }
 std::string PORDER::POBOXLOOSEDUEQTY() {
-    return tables::box_loose_qty(
-        get(names::tables_kn_documents::PORDER::field::PODUEQTY()),
-        Value(tables::at_least_one(get(names::tables_kn_documents::PORDER::field::POBOXSIZE()))));
+    return tables::box_loose_qty(get(::PORDER::Fld::PODUEQTY()),
+                                 Value(tables::at_least_one(get(::PORDER::Fld::POBOXSIZE()))));
 }
 std::string PORDER::POBOXLOOSECANCLQTY() {
-    return tables::box_loose_qty(
-        get(names::tables_kn_documents::PORDER::field::POCANCLQTY()),
-        Value(tables::at_least_one(get(names::tables_kn_documents::PORDER::field::POBOXSIZE()))));
+    return tables::box_loose_qty(get(::PORDER::Fld::POCANCLQTY()),
+                                 Value(tables::at_least_one(get(::PORDER::Fld::POBOXSIZE()))));
 }
 std::string PORDER::POORDBOXLOOSEQTY() {
-    return tables::box_loose_qty(get(names::tables_kn_documents::PORDER::field::POORDQTY()),
-                                 get(names::tables_kn_documents::PORDER::field::POBOXSIZE()));
+    return tables::box_loose_qty(get(::PORDER::Fld::POORDQTY()), get(::PORDER::Fld::POBOXSIZE()));
 }
 std::string PORDER::PODUEBOXLOOSEQTY() {
-    return tables::box_loose_qty(get(names::tables_kn_documents::PORDER::field::PODUEQTY()),
-                                 get(names::tables_kn_documents::PORDER::field::POBOXSIZE()));
+    return tables::box_loose_qty(get(::PORDER::Fld::PODUEQTY()), get(::PORDER::Fld::POBOXSIZE()));
 }
 std::string PORDER::POCANCLBOXLOOSEQTY() {
-    return tables::box_loose_qty(get(names::tables_kn_documents::PORDER::field::POCANCLQTY()),
-                                 get(names::tables_kn_documents::PORDER::field::POBOXSIZE()));
+    return tables::box_loose_qty(get(::PORDER::Fld::POCANCLQTY()), get(::PORDER::Fld::POBOXSIZE()));
 }
-std::string PORDER::POBOXLOOSEFLAG() {
-    return tables::num(get(names::tables_kn_documents::PORDER::field::POBOXSIZE())) > 1 ? "*" : " ";
-}
+std::string PORDER::POBOXLOOSEFLAG() { return tables::num(get(::PORDER::Fld::POBOXSIZE())) > 1 ? "*" : " "; }
 
 double PORDER::POAMOUNT() {
-    return tables::num(get(names::tables_kn_documents::PORDER::field::PORATE())) *
-           tables::num(get(names::tables_kn_documents::PORDER::field::POORDQTY())) /
-           tables::at_least_one(get(names::tables_kn_documents::PORDER::field::POBOXSIZE()));
+    return tables::num(get(::PORDER::Fld::PORATE())) * tables::num(get(::PORDER::Fld::POORDQTY())) /
+           tables::at_least_one(get(::PORDER::Fld::POBOXSIZE()));
 }
 
 Value PORDER::POORDDATE() {
-    const Value invoice = get(names::tables_kn_documents::PORDER::field::POINVNO());
-    if (invoice.is_empty()) return get(names::tables_kn_documents::PORDER::field::PODATE());
+    const Value invoice = get(::PORDER::Fld::POINVNO());
+    if (invoice.is_empty()) return get(::PORDER::Fld::PODATE());
     const int width = tables::sys_int(names::tables::setting::CMNOWIDTH(), 6);
-    return Value("INV" + tables::field_text(*this, names::tables_kn_documents::PORDER::field::POINVSR()) +
+    return Value("INV" + tables::field_text(*this, ::PORDER::Fld::POINVSR()) +
                  rt::padl(tables::number_text(invoice), static_cast<size_t>(width), '0'));
 }
 
@@ -180,36 +167,34 @@ Value PORDER::POSTCHANGE(rt::Args a) {
     const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
     if (!tables::open_self_natural(*this)) return Value(true);
     if (!tables::had_field(old, "POBOXSIZE"))
-        tables::replace_all(*this, names::tables_kn_documents::PORDER::field::POBOXSIZE(), [] { return Value(1); });
+        tables::replace_all(*this, ::PORDER::Fld::POBOXSIZE(), [] { return Value(1); });
     if (!tables::had_field(old, "POINVSR")) {
-        const Value series(tables::kn_flag(names::core::APPLICATIONID::YOMFLAG()) ? "S" + sub_series
-                                                                                  : std::string("SS"));
+        const Value series(tables::kn_flag(APPLICATIONID::Msg::YOMFLAG()) ? "S" + sub_series : std::string("SS"));
         tables::replace_all(
-            *this, names::tables_kn_documents::PORDER::field::POINVSR(), [&] { return series; },
-            [this] { return !get(names::tables_kn_documents::PORDER::field::POINVNO()).is_empty(); });
+            *this, ::PORDER::Fld::POINVSR(), [&] { return series; },
+            [this] { return !get(::PORDER::Fld::POINVNO()).is_empty(); });
     }
     if (!tables::had_field(old, "POORDSSR")) {
         const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
         tables::each_record(*this, [&] {
-            put(names::tables_kn_documents::PORDER::field::POORDSR(), Value("g"));
-            put(names::tables_kn_documents::PORDER::field::POORDSSR(), Value(sub_series));
-            put(names::tables_kn_documents::PORDER::field::POISEQNO(), Value(1));
-            put(names::tables_kn_documents::PORDER::field::POLOCCODE(), Value(location));
+            put(::PORDER::Fld::POORDSR(), Value("g"));
+            put(::PORDER::Fld::POORDSSR(), Value(sub_series));
+            put(::PORDER::Fld::POISEQNO(), Value(1));
+            put(::PORDER::Fld::POLOCCODE(), Value(location));
         });
         if (rt::Ref<DBFSERVER> stock =
                 tables::open_foreign(names::tables_kn_stock::cls::STOCK(), true, {Value(), Value(false)})) {
             stock->lib_setorder(Value(0));
             tables::each_record(*stock, [&] {
-                const std::string letter = tables::trimmed(*stock, names::tables_kn_stock::STOCK::field::STSR());
+                const std::string letter = tables::trimmed(*stock, STOCK::Fld::STSR());
                 const bool sale = letter.size() == 1 && std::string("CASO").find(letter) != std::string::npos;
-                if (!sale || stock->get(names::tables_kn_stock::STOCK::field::STOSEQNO()).is_empty() ||
-                    !stock->get(names::tables_kn_stock::STOCK::field::STCHSEQNO()).is_empty())
+                if (!sale || stock->get(STOCK::Fld::STOSEQNO()).is_empty() ||
+                    !stock->get(STOCK::Fld::STCHSEQNO()).is_empty())
                     return;
-                stock->put(names::tables_kn_stock::STOCK::field::STOSERIES(), Value("g"));
-                stock->put(names::tables_kn_stock::STOCK::field::STOSSR(), Value(sub_series));
-                stock->put(names::tables_kn_stock::STOCK::field::STPOSEQNO(),
-                           stock->get(names::tables_kn_stock::STOCK::field::STOSEQNO()));
-                stock->put(names::tables_kn_stock::STOCK::field::STOISEQNO(), Value(1));
+                stock->put(STOCK::Fld::STOSERIES(), Value("g"));
+                stock->put(STOCK::Fld::STOSSR(), Value(sub_series));
+                stock->put(STOCK::Fld::STPOSEQNO(), stock->get(STOCK::Fld::STOSEQNO()));
+                stock->put(STOCK::Fld::STOISEQNO(), Value(1));
             });
             stock->commit();
             stock->CLOSE();
@@ -230,22 +215,19 @@ Value ORDERFORMDETAIL_PORDER::PREINIT(rt::Args a) {
 }
 
 std::string ORDERFORMBROWSERDETAIL_POHDR::ORDCUNAME() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL,
-                                                      get(names::tables_kn_documents::POHDR::field::ORDCUCODE()),
-                                                      names::tables_common::CUSTOMER::field::CUNAME()));
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(POHDR::Fld::ORDCUCODE()), CUSTOMER::Fld::CUNAME()));
 }
 
 Value ORDERFORMDETAIL_PORDER::POPDNAME() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
-    return products ? products->get(names::tables_common::C_PDMST::field::PDNAME()) : Value();
+    return products ? products->get(C_PDMST::Fld::PDNAME()) : Value();
 }
 
 std::string ORDERFORMDETAIL_PORDER::POPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
     return rt::string_or_empty(
-        rt::send(*products, names::tables::msg::GETPACKSIZE(),
-                 {Value(), Value(1), get(names::tables_kn_documents::PORDER::field::POPDCODE())}));
+        rt::send(*products, names::tables::msg::GETPACKSIZE(), {Value(), Value(1), get(::PORDER::Fld::POPDCODE())}));
 }
 
 const rt::Class& POHDR::static_class() {

@@ -1,11 +1,11 @@
 #include "tables/kn-documents/salesperson.h"
 
 #include "core/tabledecl.h"
-#include "names/tables/setting.h"
-#include "names/tables_kn_documents/SPOSDTL.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-documents/salesperson.names.h"
+#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -74,8 +74,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value SPOSDTL::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "SPINVSR") || !tables::open_self_natural(*this)) return Value(true);
     const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
-    tables::replace_all(*this, names::tables_kn_documents::SPOSDTL::field::SPINVSR(),
-                        [&] { return Value(sub_series); });
+    tables::replace_all(*this, SPOSDTL::Fld::SPINVSR(), [&] { return Value(sub_series); });
     tables::close_self(*this);
     return Value(true);
 }

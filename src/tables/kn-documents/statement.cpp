@@ -1,18 +1,17 @@
 #include "tables/kn-documents/statement.h"
 
+#include "core/appid.names.h"
 #include "core/tabledecl.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_kn_documents/SMTDTL.h"
-#include "names/tables_kn_documents/SMTHDR.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/statement.names.h"
+#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -61,29 +60,25 @@ Value SMTDTL::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
     const std::string sales = tables::global_text(names::tables::setting::TRANSERIES());
     const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
-    const bool agent = tables::kn_flag(names::core::APPLICATIONID::YOMFLAG());
+    const bool agent = tables::kn_flag(APPLICATIONID::Msg::YOMFLAG());
     tables::each_record(*this, [&] {
-        if (get(names::tables_kn_documents::SMTDTL::field::BILLNO()).is_empty()) return;
-        const std::string stored = tables::field_text(*this, names::tables_kn_documents::SMTDTL::field::BILLSR());
+        if (get(SMTDTL::Fld::BILLNO()).is_empty()) return;
+        const std::string stored = tables::field_text(*this, SMTDTL::Fld::BILLSR());
         const std::string letter = rt::substr(stored, 2, 1);
         const bool sale = !letter.empty() && sales.find(letter) != std::string::npos && !agent;
-        put(names::tables_kn_documents::SMTDTL::field::BILLSR(),
-            Value(rt::alltrim(stored) + (sale ? letter : sub_series)));
+        put(SMTDTL::Fld::BILLSR(), Value(rt::alltrim(stored) + (sale ? letter : sub_series)));
     });
     tables::close_self(*this);
     return Value(true);
 }
 
 std::string SMTHDR::PARTYNAME() {
-    return rt::string_or_empty(tables::attached_field(OCUSTTBL,
-                                                      get(names::tables_kn_documents::SMTHDR::field::STOCKIST()),
-                                                      names::tables_common::CUSTOMER::field::CUNAME()));
+    return rt::string_or_empty(tables::attached_field(OCUSTTBL, get(SMTHDR::Fld::STOCKIST()), CUSTOMER::Fld::CUNAME()));
 }
 
 std::string SMTHDR::PARTYSTATION() {
-    return rt::string_or_empty(tables::attached_field(OCUSTTBL,
-                                                      get(names::tables_kn_documents::SMTHDR::field::STOCKIST()),
-                                                      names::tables_common::CUSTOMER::field::CUSTATION()));
+    return rt::string_or_empty(
+        tables::attached_field(OCUSTTBL, get(SMTHDR::Fld::STOCKIST()), CUSTOMER::Fld::CUSTATION()));
 }
 
 const rt::Class& SMTHDR::static_class() {

@@ -1,13 +1,12 @@
 #include "tables/kn-documents/stockval.h"
 
 #include "core/tabledecl.h"
-#include "names/tables/setting.h"
-#include "names/tables_kn_documents/SVDTL1.h"
-#include "names/tables_kn_documents/SVDTL2.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/stockval.names.h"
+#include "tables/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -97,13 +96,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace SVDTL2_decl
 
 std::string SVDTL1::SV1SCHEME() {
-    return TRAN(get(names::tables_kn_documents::SVDTL1::field::SV1BASEQTY()), Value("9999999")) + "+" +
-           TRAN(get(names::tables_kn_documents::SVDTL1::field::SV1FREEQTY()), Value("9999999"));
+    return TRAN(get(SVDTL1::Fld::SV1BASEQTY()), Value("9999999")) + "+" +
+           TRAN(get(SVDTL1::Fld::SV1FREEQTY()), Value("9999999"));
 }
 
 std::string SVDTL2::SV2SCHEME() {
-    return TRAN(get(names::tables_kn_documents::SVDTL2::field::SV2BASEQTY()), Value("9999999")) + " + " +
-           TRAN(get(names::tables_kn_documents::SVDTL2::field::SV2FREEQTY()), Value("9999999"));
+    return TRAN(get(SVDTL2::Fld::SV2BASEQTY()), Value("9999999")) + " + " +
+           TRAN(get(SVDTL2::Fld::SV2FREEQTY()), Value("9999999"));
 }
 
 // The location and the purchase entry's sub-series that an older layout
@@ -113,22 +112,17 @@ Value SVDTL2::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "SV2LOCCODE")) {
         const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
         tables::upgrade_step(*this, "Updating Stock valuation Location  Please Wait....", 4, [&] {
-            tables::replace_all(*this, names::tables_kn_documents::SVDTL2::field::SV2LOCCODE(),
-                                [&] { return Value(location); });
+            tables::replace_all(*this, SVDTL2::Fld::SV2LOCCODE(), [&] { return Value(location); });
         });
     }
     if (!tables::had_field(a[0], "SV2PISSR")) {
         const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
         tables::upgrade_step(*this, "Updating Stock valuation Series  Please Wait....", 4, [&] {
-            auto order_form = [this] {
-                return tables::field_text(*this, names::tables_kn_documents::SVDTL2::field::SV2SR()) == "O";
-            };
+            auto order_form = [this] { return tables::field_text(*this, SVDTL2::Fld::SV2SR()) == "O"; };
             tables::replace_all(
-                *this, names::tables_kn_documents::SVDTL2::field::SV2PISSR(), [&] { return Value(sub_series); },
-                order_form);
+                *this, SVDTL2::Fld::SV2PISSR(), [&] { return Value(sub_series); }, order_form);
             tables::replace_all(
-                *this, names::tables_kn_documents::SVDTL2::field::SV2PISSR(),
-                [this] { return get(names::tables_kn_documents::SVDTL2::field::SV2SR()); },
+                *this, SVDTL2::Fld::SV2PISSR(), [this] { return get(SVDTL2::Fld::SV2SR()); },
                 [&] { return !order_form(); });
         });
     }

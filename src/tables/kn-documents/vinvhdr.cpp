@@ -1,11 +1,11 @@
 #include "tables/kn-documents/vinvhdr.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_kn_documents/VINVHDR.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/vinvhdr.names.h"
 
 using rt::Value;
 
@@ -28,19 +28,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace VINVHDR_decl
 
 std::string VINVHDR::VOUCHERNO() {
-    return tables::field_text(*this, names::tables_kn_documents::VINVHDR::field::VIHVTSR()) +
-           tables::field_text(*this, names::tables_kn_documents::VINVHDR::field::VIHVTSSR()) +
-           rt::padl(tables::number_text(get(names::tables_kn_documents::VINVHDR::field::VIHVHNO())), 6, '0');
+    return tables::field_text(*this, VINVHDR::Fld::VIHVTSR()) + tables::field_text(*this, VINVHDR::Fld::VIHVTSSR()) +
+           rt::padl(tables::number_text(get(VINVHDR::Fld::VIHVHNO())), 6, '0');
 }
 
 // The upgrade that adds the sub-series gives each row the series letter of its voucher series.
 Value VINVHDR::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "VIHVTSSR")) return Value(true);
     tables::upgrade_step(*this, "Updating VinVhdr Please Wait....", 4, [this] {
-        tables::replace_all(*this, names::tables_kn_documents::VINVHDR::field::VIHVTSSR(), [this] {
-            return Value(
-                rt::right(tables::field_text(*this, names::tables_kn_documents::VINVHDR::field::VIHVTSR()), 1));
-        });
+        tables::replace_all(*this, VINVHDR::Fld::VIHVTSSR(),
+                            [this] { return Value(rt::right(tables::field_text(*this, VINVHDR::Fld::VIHVTSR()), 1)); });
     });
     return Value(true);
 }

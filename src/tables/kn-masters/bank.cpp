@@ -1,12 +1,12 @@
 #include "tables/kn-masters/bank.h"
 
+#include "core/dbfserver.names.h"
 #include "core/tabledecl.h"
-#include "names/core/DBFSERVER.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_masters/BANKMAS.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
+#include "tables/kn-masters/bank.names.h"
 
 using rt::Value;
 
@@ -48,18 +48,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // A new bank table takes every bank the customers name, with the address
 // and station of the first customer naming it.
 Value BANKMAS::POSTCHANGENEWDBF(rt::Args) {
-    rt::send(*this, names::core::DBFSERVER::OPEN(), {Value("BK_NM")});
+    rt::send(*this, DBFSERVER::Msg::OPEN(), {Value("BK_NM")});
     if (!used()) return Value(true);
     if (rt::Ref<DBFSERVER> customers =
             tables::open_table(names::tables_common::cls::CUSTOMER(), {Value(), Value(), Value(true)})) {
         tables::each_record(*customers, [&] {
-            const Value bank = customers->get(names::tables_common::CUSTOMER::field::CUBANK());
+            const Value bank = customers->get(CUSTOMER::Fld::CUBANK());
             if (bank.is_empty() || seek(bank, false) || !APPEND(Value())) return;
-            put(names::tables_kn_masters::BANKMAS::field::BANKNAME(), bank);
-            put(names::tables_kn_masters::BANKMAS::field::BANKADD1(),
-                customers->get(names::tables_common::CUSTOMER::field::CUBADDRESS()));
-            put(names::tables_kn_masters::BANKMAS::field::BANKSTN(),
-                customers->get(names::tables_common::CUSTOMER::field::CUSTATION()));
+            put(BANKMAS::Fld::BANKNAME(), bank);
+            put(BANKMAS::Fld::BANKADD1(), customers->get(CUSTOMER::Fld::CUBADDRESS()));
+            put(BANKMAS::Fld::BANKSTN(), customers->get(CUSTOMER::Fld::CUSTATION()));
             COMMITANDUNLOCK();
         });
         customers->CLOSE();

@@ -4,12 +4,7 @@
 #include <utility>
 
 #include "core/context.h"
-#include "names/core/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/util/setting.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -20,13 +15,18 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/common/batch.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/fieldnumber.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/notes.names.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -72,9 +72,9 @@ std::string after_product(const std::string& code) {
 // The product's tax flag, group and lot number.
 void from_product(DBFSERVER& product, const std::string& code, ItemRates& r) {
     product.seek(Value(code), false);
-    r.lti = Value(rt::is_true(product.get(names::tables_common::PRODUCT::field::PDLTI())) ? "I" : "E");
-    r.mfgcd = product.get(names::tables_common::PRODUCT::field::PDGPCODE());
-    r.lotno = product.get(names::tables_common::BATCH::field::LOTNO());
+    r.lti = Value(rt::is_true(product.get(PRODUCT::Fld::PDLTI())) ? "I" : "E");
+    r.mfgcd = product.get(PRODUCT::Fld::PDGPCODE());
+    r.lotno = product.get(BATCH::Fld::LOTNO());
 }
 
 // The batch table's fields as GETRATES reads them: where the caller found
@@ -101,7 +101,7 @@ private:
 }  // namespace batchrates_cpp
 
 BatchRateFields::BatchRateFields(DBFSERVER& batches) : table(&batches), area(batches.area()) {
-    namespace field = names::tables_common::BATCH::field;
+    using field = BATCH::Fld;
     const rt::Symbol wanted[COUNT] = {field::BHPDCODE(), field::BHBOXSIZE(), field::BHMRP(),    field::BHEXPIRY(),
                                       field::BHMFG(),    field::BHMFGCD(),   field::LOTNO(),    field::BHTPRICE(),
                                       field::BHSPRICE(), field::BHIPRICE(),  field::BHNPRICE(), field::BHPPRICE(),
@@ -129,7 +129,7 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
 
     batchrates_cpp::Keep keep_batch(b, false);
     using F = BatchRateFields;
-    namespace field = names::tables_common::BATCH::field;
+    using field = BATCH::Fld;
     const batchrates_cpp::BatchReader read(b, r.fields);
     auto code_here = [&] { return rt::alltrim(rt::string_or_empty(read.get(F::PDCODE, field::BHPDCODE()))); };
     bool borrowed = true, mrp_matched = true;
@@ -236,37 +236,37 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
     }
     const std::string code = rate_code.is_nil() ? "C" : rt::string_or_empty(rate_code);
     const bool less = rt::is_true(less_excise);
-    const std::string type = tables::field_text(line, names::tables_kn_stock::CR2DTL::field::CDTYPE());
-    const double line_box = tables::at_least_one(line.get(names::tables_kn_stock::CR2DTL::field::CDBOXSIZE()));
+    const std::string type = tables::field_text(line, CR2DTL::Fld::CDTYPE());
+    const double line_box = tables::at_least_one(line.get(CR2DTL::Fld::CDBOXSIZE()));
     double rate = 0;
     if (code == "C" || type == "P") {
         box_out = Value(line_box);
-        rate = (tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDPRICE())) -
-                (type == "P" ? tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDLESSBY())) : 0)) /
+        rate = (tables::num(line.get(CR2DTL::Fld::CDPRICE())) -
+                (type == "P" ? tables::num(line.get(CR2DTL::Fld::CDLESSBY())) : 0)) /
                line_box;
-        amount = line.get(names::tables_kn_stock::CR2DTL::field::CDAMOUNT());
+        amount = line.get(CR2DTL::Fld::CDAMOUNT());
         return rate;
     }
     if (code == "M") {
         box_out = Value(line_box);
-        rate = tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDMRP())) / line_box;
+        rate = tables::num(line.get(CR2DTL::Fld::CDMRP())) / line_box;
     } else {
-        const std::string key = tables::field_text(line, names::tables_kn_stock::CR2DTL::field::CDPDCODE()) +
-                                tables::batch_key("", line.get(names::tables_kn_stock::CR2DTL::field::CDBHNO()));
+        const std::string key =
+            tables::field_text(line, CR2DTL::Fld::CDPDCODE()) + tables::batch_key("", line.get(CR2DTL::Fld::CDBHNO()));
         const bool found = batches.seek(Value(key), false);
         const bool expiry_or_breakage = type == "E" || type == "B";
         if (!expiry_or_breakage || found) {
-            const double bbox = tables::at_least_one(batches.get(names::tables_common::BATCH::field::BHBOXSIZE()));
+            const double bbox = tables::at_least_one(batches.get(BATCH::Fld::BHBOXSIZE()));
             box_out = Value(bbox);
             rate = batch->GETBHPRICE(Value(code), product ? Value(product) : Value(), Value(true));
             const double excise = tables::kn_flag(names::core::setting::CNFFLAG()) && less
-                                      ? tables::num(batches.get(names::tables_common::BATCH::field::BHEXDUTY()))
+                                      ? tables::num(batches.get(BATCH::Fld::BHEXDUTY()))
                                       : 0;
             rate = (rate - excise) / bbox;
         } else {
-            double excise = 0, unit_mrp = tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDPRICE()));
+            double excise = 0, unit_mrp = tables::num(line.get(CR2DTL::Fld::CDPRICE()));
             if (code == "K" && product) {
-                rate = tables::num(product->get(names::tables_common::PRODUCT::field::PDKTSRATE()));
+                rate = tables::num(product->get(PRODUCT::Fld::PDKTSRATE()));
             } else if (code == "U") {
                 rt::Ref<DBFSERVER> ex =
                     tables::open_table(names::tables_common::cls::EXBATCH(), {Value(), Value(), Value(true)});
@@ -279,16 +279,16 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
                 tables::close_table(ex);
             } else {
                 ItemRates r;
-                r.code = tables::field_text(line, names::tables_kn_stock::CR2DTL::field::CDPDCODE());
-                r.line_mrp = line.get(names::tables_kn_stock::CR2DTL::field::CDPRICE());
-                r.mrp = line.get(names::tables_kn_stock::CR2DTL::field::CDPRICE());
-                r.batch_no = line.get(names::tables_kn_stock::CR2DTL::field::CDBHNO());
+                r.code = tables::field_text(line, CR2DTL::Fld::CDPDCODE());
+                r.line_mrp = line.get(CR2DTL::Fld::CDPRICE());
+                r.mrp = line.get(CR2DTL::Fld::CDPRICE());
+                r.batch_no = line.get(CR2DTL::Fld::CDBHNO());
                 r.prev_batch = Value("");
                 r.exduty = Value(0);
                 r.tpr = Value(0);
-                r.pfactor = line.get(names::tables_kn_stock::CR2DTL::field::CDBOXSIZE());
+                r.pfactor = line.get(CR2DTL::Fld::CDBOXSIZE());
                 r.prev_pfactor = Value(1);
-                r.sfactor = line.get(names::tables_kn_stock::CR2DTL::field::CDBOXSIZE());
+                r.sfactor = line.get(CR2DTL::Fld::CDBOXSIZE());
                 r.prev_sfactor = Value(1);
                 for (Value* v : {&r.pprice, &r.tprice, &r.sprice, &r.iprice, &r.nprice}) *v = Value(0);
                 GETRATES(nullptr, batches, r);
@@ -303,18 +303,14 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
                 unit_mrp = tables::num(r.mrp);
             }
             if (tables::kn_flag(names::core::setting::CNFFLAG()) && less)
-                rate -=
-                    excise * (unit_mrp == 0
-                                  ? 1
-                                  : tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDPRICE())) / unit_mrp);
+                rate -= excise * (unit_mrp == 0 ? 1 : tables::num(line.get(CR2DTL::Fld::CDPRICE())) / unit_mrp);
             box_out = Value(line_box);
             rate /= line_box;
         }
     }
-    double q = DECCDQTY(line.get(names::tables_kn_stock::CR2DTL::field::CDQTY()),
-                        line.get(names::tables_kn_stock::CR2DTL::field::CDLOWUNIT()));
-    const double base = tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDBASEQTY())),
-                 free = tables::num(line.get(names::tables_kn_stock::CR2DTL::field::CDFREEQTY()));
+    double q = DECCDQTY(line.get(CR2DTL::Fld::CDQTY()), line.get(CR2DTL::Fld::CDLOWUNIT()));
+    const double base = tables::num(line.get(CR2DTL::Fld::CDBASEQTY())),
+                 free = tables::num(line.get(CR2DTL::Fld::CDFREEQTY()));
     if (base + free > 0) q = q * base / (base + free);
     q = round_to(q, 4);
     amount = Value(round_to(q * rate, 2));

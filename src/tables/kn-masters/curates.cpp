@@ -1,10 +1,10 @@
 #include "tables/kn-masters/curates.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_kn_masters/CURATES.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
+#include "tables/kn-masters/curates.names.h"
 
 namespace CURATES_decl {
 
@@ -22,12 +22,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace CURATES_decl
 
 rt::Value CURATES::CUNAME() {
-    return tables::attached_field(CUSTTBL, get(names::tables_kn_masters::CURATES::field::CUCODE()),
-                                  names::tables_common::CUSTOMER::field::CUNAME());
+    return tables::attached_field(CUSTTBL, get(::CURATES::Fld::CUCODE()), CUSTOMER::Fld::CUNAME());
 }
 rt::Value CURATES::PDNAME() {
-    return tables::attached_field(PRODTBL, get(names::tables_kn_masters::CURATES::field::PDCODE()),
-                                  names::tables_common::C_PDMST::field::PDNAME());
+    return tables::attached_field(PRODTBL, get(::CURATES::Fld::PDCODE()), C_PDMST::Fld::PDNAME());
 }
 
 const rt::Class& CURATES::static_class() {

@@ -3,24 +3,17 @@
 #include <functional>
 #include <utility>
 
+#include "core/appid.names.h"
+#include "core/names.setting.h"
 #include "core/tabledecl.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/tables/field.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_kn_documents/PIHDR.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_masters/DISCMAS.h"
-#include "names/tables_kn_masters/setting.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
@@ -28,6 +21,12 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-masters/discmas.names.h"
+#include "tables/kn-masters/names.setting.h"
+#include "tables/names.field.h"
+#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -71,7 +70,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // invoice headers their location (where empty) and series letters.
 Value DISCMAS::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "MDCATCODE")) return Value(true);
-    const bool agent = tables::kn_flag(::names::core::APPLICATIONID::YOMFLAG());
+    const bool agent = tables::kn_flag(APPLICATIONID::Msg::YOMFLAG());
     const std::string sub_series = tables::sys_text(::names::tables::setting::DEFAULTSSR(), "A");
     const std::string location = tables::sys_text(::names::tables::setting::DEFLOCATION(), "01");
     struct Header {
@@ -90,12 +89,10 @@ Value DISCMAS::POSTCHANGE(rt::Args a) {
          ::names::tables::field::SILOCCODE(), ::names::tables::field::SISERIES(), "A", true},
         {::names::tables_kn_documents::cls::TOHDR(), "Updating Transfer out Please Wait... ",
          ::names::tables::field::SILOCCODE(), ::names::tables::field::SISERIES(), "O", true},
-        {::names::tables_kn_documents::cls::PIHDR(), "Updating Purchase Please Wait... ",
-         ::names::tables_kn_documents::PIHDR::field::PILOCCODE(),
-         ::names::tables_kn_documents::PIHDR::field::PISERIES(), "P", false},
-        {::names::tables_kn_documents::cls::TIHDR(), "Updating Transfer in Please Wait... ",
-         ::names::tables_kn_documents::PIHDR::field::PILOCCODE(),
-         ::names::tables_kn_documents::PIHDR::field::PISERIES(), "I", false},
+        {::names::tables_kn_documents::cls::PIHDR(), "Updating Purchase Please Wait... ", PIHDR::Fld::PILOCCODE(),
+         PIHDR::Fld::PISERIES(), "P", false},
+        {::names::tables_kn_documents::cls::TIHDR(), "Updating Transfer in Please Wait... ", PIHDR::Fld::PILOCCODE(),
+         PIHDR::Fld::PISERIES(), "I", false},
     };
     for (const Header& h : headers) {
         rt::Ref<DBFSERVER> t = tables::open_table(h.cls, {Value(), Value(false)});
@@ -187,8 +184,7 @@ bool seek_disc(DBFSERVER& t, const Value& category, const Value& group, const Va
 // 1 - less-by / 100 at 2 x DISCWIDTH + 2 decimals.
 double less_by_factor(DBFSERVER& t) {
     const int width = tables::sys_int(::names::core::setting::DISCWIDTH(), 2);
-    return rt::round_half_away(1 - tables::num(t.get(::names::tables_kn_masters::DISCMAS::field::MDLESS())) / 100,
-                               2 * width + 2);
+    return rt::round_half_away(1 - tables::num(t.get(DISCMAS::Fld::MDLESS())) / 100, 2 * width + 2);
 }
 
 }  // namespace discmas_cpp
@@ -196,16 +192,14 @@ double less_by_factor(DBFSERVER& t) {
 bool DISCMAS::SEEKDISC(const Value& category, const Value& group, const Value& product, const Value& customer,
                        const Value& amount) {
     return discmas_cpp::seek_disc(*this, category, group, product, customer, amount, [this] {
-        return tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDCASH())) == 0 &&
-               tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDCREDIT())) == 0;
+        return tables::num(get(DISCMAS::Fld::MDCASH())) == 0 && tables::num(get(DISCMAS::Fld::MDCREDIT())) == 0;
     });
 }
 
 bool DISCSUP::SEEKDISC(const Value& category, const Value& group, const Value& product, const Value& supplier,
                        const Value& amount) {
-    return discmas_cpp::seek_disc(*this, category, group, product, supplier, amount, [this] {
-        return tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDCREDIT())) == 0;
-    });
+    return discmas_cpp::seek_disc(*this, category, group, product, supplier, amount,
+                                  [this] { return tables::num(get(DISCMAS::Fld::MDCREDIT())) == 0; });
 }
 
 void DISCMAS::mdrate(DBFSERVER* taxes, const Value& group, const Value& product, const Value& customer, bool cash,
@@ -214,12 +208,11 @@ void DISCMAS::mdrate(DBFSERVER* taxes, const Value& group, const Value& product,
     if (r.no_discount.is_nil()) r.no_discount = Value(false);
     r.factor = 1;
     if (!SEEKDISC(category, group, product, customer, amount)) return;
-    double d = tables::num(get(cash ? ::names::tables_kn_masters::DISCMAS::field::MDCASH()
-                                    : ::names::tables_kn_masters::DISCMAS::field::MDCREDIT()));
+    double d = tables::num(get(cash ? DISCMAS::Fld::MDCASH() : DISCMAS::Fld::MDCREDIT()));
     if (d + adjustment >= 0) d += adjustment;
     r.factor = discmas_cpp::less_by_factor(*this);
-    r.scheme = get(::names::tables_kn_masters::DISCMAS::field::MDSCHDISC());
-    const double less = tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDLESS()));
+    r.scheme = get(DISCMAS::Fld::MDSCHDISC());
+    const double less = tables::num(get(DISCMAS::Fld::MDLESS()));
     if (d == 0 && less != 0) {
         // the caller's discount stands
     } else if (d == 0) {
@@ -231,8 +224,8 @@ void DISCMAS::mdrate(DBFSERVER* taxes, const Value& group, const Value& product,
     if (tables::sys_text(::names::tables_kn_masters::setting::DISCBASIS()) == "P" &&
         !rt::alltrim(rt::string_or_empty(tax_code)).empty() && taxes) {
         taxes->seek(tax_code, false);
-        if (!rt::is_true(taxes->get(::names::tables_common::TAXTYPE::field::TXLESSMRP())))
-            r.factor = 1 - (less + tables::num(taxes->get(::names::tables_common::TAXTYPE::field::TXLESSBY()))) / 100;
+        if (!rt::is_true(taxes->get(TAXTYPE::Fld::TXLESSMRP())))
+            r.factor = 1 - (less + tables::num(taxes->get(TAXTYPE::Fld::TXLESSBY()))) / 100;
     }
 }
 
@@ -250,8 +243,7 @@ bool DISCMAS::GETMDRATE(rt::Args a) {
 }
 
 Value DISCMAS::GETMDSPCOMRATE(const Value& category, const Value& group, const Value& product, const Value& customer) {
-    if (SEEKDISC(category, group, product, customer, Value(0)))
-        return get(::names::tables_kn_masters::DISCMAS::field::MDSPCOMRT());
+    if (SEEKDISC(category, group, product, customer, Value(0))) return get(DISCMAS::Fld::MDSPCOMRT());
     return Value(0);
 }
 
@@ -265,11 +257,10 @@ bool DISCMAS::SEEKDISCOLD(const Value& group, const Value& product, const Value&
     if (amt != 0) {
         seek(Value(rt::padr(c, 7) + std::string(3 + 19, ' ') + rt::str(Value(amt + 1), 9, 2)), true);
         skip(-1);
-        return !bof() && !eof() &&
-               tables::field_text(*this, ::names::tables_kn_masters::DISCMAS::field::MDCUCODE()) == rt::padr(c, 7) &&
-               tables::trimmed(*this, ::names::tables_kn_masters::DISCMAS::field::MDGPCODE()).empty() &&
-               tables::trimmed(*this, ::names::tables_kn_masters::DISCMAS::field::MDPDCODE()).empty() &&
-               tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDMINAMT())) <= amt;
+        return !bof() && !eof() && tables::field_text(*this, DISCMAS::Fld::MDCUCODE()) == rt::padr(c, 7) &&
+               tables::trimmed(*this, DISCMAS::Fld::MDGPCODE()).empty() &&
+               tables::trimmed(*this, DISCMAS::Fld::MDPDCODE()).empty() &&
+               tables::num(get(DISCMAS::Fld::MDMINAMT())) <= amt;
     }
     auto at = [&](bool party, bool grp, bool prd) {
         return seek(Value(rt::padr(party ? c : "", 7) + std::string(3, ' ') + rt::padr(grp ? g : "", 7) +
@@ -277,8 +268,7 @@ bool DISCMAS::SEEKDISCOLD(const Value& group, const Value& product, const Value&
                     false);
     };
     auto zero = [&] {
-        return tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDCASH())) == 0 &&
-               tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDCREDIT())) == 0;
+        return tables::num(get(DISCMAS::Fld::MDCASH())) == 0 && tables::num(get(DISCMAS::Fld::MDCREDIT())) == 0;
     };
     auto again = [&](bool party, bool grp, bool prd) {
         at(party, grp, prd);
@@ -306,10 +296,10 @@ void DISCSUP::mdrate(const Value& group, const Value& product, const Value& supp
                      const Value& category, DiscountRate& r, Value& found) {
     r.factor = 1;
     if (!SEEKDISC(category, group, product, supplier, amount)) return;
-    const double d = tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDCREDIT()));
+    const double d = tables::num(get(DISCMAS::Fld::MDCREDIT()));
     r.factor = discmas_cpp::less_by_factor(*this);
     found = Value(0);
-    if (!(d == 0 && tables::num(get(::names::tables_kn_masters::DISCMAS::field::MDLESS())) != 0)) r.discount = Value(d);
+    if (!(d == 0 && tables::num(get(DISCMAS::Fld::MDLESS())) != 0)) r.discount = Value(d);
 }
 
 bool DISCSUP::GETMDRATE(rt::Args a) {
@@ -324,19 +314,16 @@ bool DISCSUP::GETMDRATE(rt::Args a) {
 }
 
 Value CUDISCMAS::MDCUNAME() {
-    return tables::attached_field(CUSTTBL, get(::names::tables_kn_masters::DISCMAS::field::MDCUCODE()),
-                                  ::names::tables_common::CUSTOMER::field::CUNAME());
+    return tables::attached_field(CUSTTBL, get(DISCMAS::Fld::MDCUCODE()), CUSTOMER::Fld::CUNAME());
 }
 
 Value CUDISCMAS::MDPDNAME() {
-    if (tables::trimmed(*this, ::names::tables_kn_masters::DISCMAS::field::MDPDCODE()).empty()) return Value("");
-    return tables::attached_field(PRODTBL, get(::names::tables_kn_masters::DISCMAS::field::MDPDCODE()),
-                                  ::names::tables_common::C_PDMST::field::PDNAME());
+    if (tables::trimmed(*this, DISCMAS::Fld::MDPDCODE()).empty()) return Value("");
+    return tables::attached_field(PRODTBL, get(DISCMAS::Fld::MDPDCODE()), C_PDMST::Fld::PDNAME());
 }
 
 Value SUDISCMAS::MDCUNAME() {
-    return tables::attached_field(SUPTBL, get(::names::tables_kn_masters::DISCMAS::field::MDCUCODE()),
-                                  ::names::tables_common::SUPPLIER::field::SUNAME());
+    return tables::attached_field(SUPTBL, get(DISCMAS::Fld::MDCUCODE()), SUPPLIER::Fld::SUNAME());
 }
 
 Value CUDISCMAS::PREINIT(rt::Args a) {

@@ -1,14 +1,14 @@
 #include "tables/kn-masters/itemrt.h"
 
 #include "core/tabledecl.h"
-#include "names/tables/setting.h"
-#include "names/tables_kn_masters/ITEMRT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/itemrt.names.h"
+#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -33,31 +33,29 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 bool ITEMRT::UPDATEITRATE(const Value& product, const Value& customer, const Value& date, const Value& rate,
                           const Value& box_size, const Value& series, const Value& number, const Value& sub_series) {
     auto write_rate = [&] {
-        put(names::tables_kn_masters::ITEMRT::field::IRDATE(), date);
-        put(names::tables_kn_masters::ITEMRT::field::IRRATE(), rate);
-        put(names::tables_kn_masters::ITEMRT::field::IRBOXSIZE(), box_size);
-        put(names::tables_kn_masters::ITEMRT::field::IRSICMSR(), series);
-        put(names::tables_kn_masters::ITEMRT::field::IRSICMNO(), number);
-        put(names::tables_kn_masters::ITEMRT::field::IRSICMSERI(), sub_series);
+        put(ITEMRT::Fld::IRDATE(), date);
+        put(ITEMRT::Fld::IRRATE(), rate);
+        put(ITEMRT::Fld::IRBOXSIZE(), box_size);
+        put(ITEMRT::Fld::IRSICMSR(), series);
+        put(ITEMRT::Fld::IRSICMNO(), number);
+        put(ITEMRT::Fld::IRSICMSERI(), sub_series);
         COMMITANDUNLOCK();
     };
     const std::string key = rt::padr(rt::string_or_empty(product), 12) + rt::padr(rt::string_or_empty(customer), 7);
     if (!seek(Value(key), false)) {
         if (APPEND(Value())) {
-            put(names::tables_kn_masters::ITEMRT::field::IRPDCODE(), product);
-            put(names::tables_kn_masters::ITEMRT::field::IRCUCODE(), customer);
+            put(ITEMRT::Fld::IRPDCODE(), product);
+            put(ITEMRT::Fld::IRCUCODE(), customer);
             write_rate();
         }
         return true;
     }
-    const Value stored = get(names::tables_kn_masters::ITEMRT::field::IRDATE());
+    const Value stored = get(ITEMRT::Fld::IRDATE());
     const int32_t stored_day = stored.is_date() ? stored.date_value() : 0;
     const int32_t day = date.is_date() ? date.date_value() : 0;
-    const bool same_document =
-        tables::field_text(*this, names::tables_kn_masters::ITEMRT::field::IRSICMSR()) == rt::string_or_empty(series) &&
-        tables::num(get(names::tables_kn_masters::ITEMRT::field::IRSICMNO())) == tables::num(number) &&
-        tables::field_text(*this, names::tables_kn_masters::ITEMRT::field::IRSICMSERI()) ==
-            rt::string_or_empty(sub_series);
+    const bool same_document = tables::field_text(*this, ITEMRT::Fld::IRSICMSR()) == rt::string_or_empty(series) &&
+                               tables::num(get(ITEMRT::Fld::IRSICMNO())) == tables::num(number) &&
+                               tables::field_text(*this, ITEMRT::Fld::IRSICMSERI()) == rt::string_or_empty(sub_series);
     if (stored_day <= day || same_document) write_rate();
     return true;
 }
@@ -68,11 +66,8 @@ Value ITEMRT::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "IRSICMSERI") || !tables::open_self_natural(*this)) return Value(true);
     const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
     tables::replace_all(
-        *this, names::tables_kn_masters::ITEMRT::field::IRSICMSERI(), [&] { return Value(sub_series); },
-        [this] {
-            return !get(names::tables_kn_masters::ITEMRT::field::IRSICMNO()).is_empty() &&
-                   !get(names::tables_kn_masters::ITEMRT::field::IRSICMSR()).is_empty();
-        });
+        *this, ITEMRT::Fld::IRSICMSERI(), [&] { return Value(sub_series); },
+        [this] { return !get(ITEMRT::Fld::IRSICMNO()).is_empty() && !get(ITEMRT::Fld::IRSICMSR()).is_empty(); });
     tables::close_self(*this);
     return Value(true);
 }

@@ -2,12 +2,12 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/tables_kn_masters/LOCKDTL.h"
-#include "names/tables_kn_masters/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-masters/lockdtl.names.h"
+#include "tables/kn-masters/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -15,8 +15,7 @@ using rt::Value;
 namespace LOCKDTL_decl {
 
 std::string key(DBFSERVER&) {
-    return "ILCUCODE+ILCATCODE+ILGPCODE+ILPDCODE+" +
-           tables::batch_key_part(::names::tables_kn_masters::LOCKDTL::field::ILBHNO());
+    return "ILCUCODE+ILCATCODE+ILGPCODE+ILPDCODE+" + tables::batch_key_part(LOCKDTL::Fld::ILBHNO());
 }
 
 constexpr core::FieldDecl kFields[] = {

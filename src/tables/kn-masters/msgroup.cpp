@@ -1,10 +1,10 @@
 #include "tables/kn-masters/msgroup.h"
 
 #include "core/tabledecl.h"
-#include "names/tables/setting.h"
-#include "names/tables_kn_masters/MSGROUP.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-masters/msgroup.names.h"
+#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -56,8 +56,8 @@ Value MSGROUP::POSTCHANGENEWDBF(rt::Args) {
     if (tables::sys_text(names::tables::setting::PACKAGE()) != "QX" || !tables::open_self_natural(*this))
         return Value(true);
     if (APPEND(Value())) {
-        put(names::tables_kn_masters::MSGROUP::field::MGCODE(), Value("***"));
-        put(names::tables_kn_masters::MSGROUP::field::MGNAME(), Value("*DEFAULT*"));
+        put(MSGROUP::Fld::MGCODE(), Value("***"));
+        put(MSGROUP::Fld::MGNAME(), Value("*DEFAULT*"));
         COMMITANDUNLOCK();
     }
     tables::close_self(*this);

@@ -1,13 +1,11 @@
 #include "tables/kn-masters/msr.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_kn_masters/MS.h"
-#include "names/tables_kn_masters/MSR.h"
 #include "platform/runtime/convert.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
+#include "tables/kn-masters/msr.names.h"
 
 using rt::Value;
 
@@ -94,23 +92,21 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace MP_decl
 
 std::string MS::MSCUNAME() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(names::tables_kn_masters::MS::field::MSCUCODE()),
-                                                      names::tables_common::CUSTOMER::field::CUNAME()));
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(MS::Fld::MSCUCODE()), CUSTOMER::Fld::CUNAME()));
 }
 
 std::string MS::MSMRNAME() {
-    return rt::string_or_empty(tables::attached_field(MSRTBL, get(names::tables_kn_masters::MS::field::MSMRCODE()),
-                                                      names::tables_kn_masters::MSR::field::MRNAME()));
+    return rt::string_or_empty(tables::attached_field(MSRTBL, get(MS::Fld::MSMRCODE()), MSR::Fld::MRNAME()));
 }
 
 Value PDMP::MPPDNAME() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODUCT);
-    return products ? products->get(names::tables_common::C_PDMST::field::PDNAME()) : Value();
+    return products ? products->get(C_PDMST::Fld::PDNAME()) : Value();
 }
 
 Value PDMP::MPPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODUCT);
-    return products ? products->get(names::tables_common::PRODUCT::field::PDPACKING()) : Value();
+    return products ? products->get(PRODUCT::Fld::PDPACKING()) : Value();
 }
 
 Value PDMP::PREINIT(rt::Args a) {

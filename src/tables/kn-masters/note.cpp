@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
+#include "core/appid.names.h"
 #include "core/tabledecl.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/tables/setting.h"
-#include "names/tables_kn_masters/NOTE.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/docnumbers.h"
@@ -15,6 +13,8 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/note.names.h"
+#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -45,15 +45,14 @@ std::string NOTE::GETNOTE(const Value& series, const Value& number, const Value&
     if (!seek(Value(note_cpp::key(series, number, sub_series)), false)) return std::string(80, ' ');
     std::string out;
     for (; !eof() && row_of_document(series, number, sub_series); skip(1))
-        out += tables::field_text(*this, names::tables_kn_masters::NOTE::field::NTNOTE());
+        out += tables::field_text(*this, NOTE::Fld::NTNOTE());
     return out;
 }
 
 bool NOTE::row_of_document(const Value& series, const Value& number, const Value& sub_series) {
-    return tables::field_text(*this, names::tables_kn_masters::NOTE::field::NTSR()) == rt::string_or_empty(series) &&
-           tables::num(get(names::tables_kn_masters::NOTE::field::NTNO())) == tables::num(number) &&
-           tables::field_text(*this, names::tables_kn_masters::NOTE::field::NTSERIES()) ==
-               rt::string_or_empty(sub_series);
+    return tables::field_text(*this, NOTE::Fld::NTSR()) == rt::string_or_empty(series) &&
+           tables::num(get(NOTE::Fld::NTNO())) == tables::num(number) &&
+           tables::field_text(*this, NOTE::Fld::NTSERIES()) == rt::string_or_empty(sub_series);
 }
 
 void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& text, const Value& sub_series) {
@@ -68,15 +67,15 @@ void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& tex
         if (rest.empty())
             delete_record();
         else
-            put(names::tables_kn_masters::NOTE::field::NTNOTE(), Value(take()));
+            put(NOTE::Fld::NTNOTE(), Value(take()));
     }
     while (!rest.empty()) {
         // A row the table refuses ends the remark there.
         if (!APPEND(Value())) return;
-        put(names::tables_kn_masters::NOTE::field::NTNO(), number);
-        put(names::tables_kn_masters::NOTE::field::NTSERIES(), sub_series);
-        put(names::tables_kn_masters::NOTE::field::NTSR(), series);
-        put(names::tables_kn_masters::NOTE::field::NTNOTE(), Value(take()));
+        put(NOTE::Fld::NTNO(), number);
+        put(NOTE::Fld::NTSERIES(), sub_series);
+        put(NOTE::Fld::NTSR(), series);
+        put(NOTE::Fld::NTNOTE(), Value(take()));
         COMMITANDUNLOCK();
     }
 }
@@ -86,18 +85,16 @@ void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& tex
 Value NOTE::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "NTSERIES") || !tables::open_self_natural(*this)) return Value(true);
     tables::send_status("Updating Note Please Wait....", 4);
-    const std::string letters = tables::kn_flag(names::core::APPLICATIONID::YOMFLAG()) ? "PI" : "CSAOPI";
+    const std::string letters = tables::kn_flag(APPLICATIONID::Msg::YOMFLAG()) ? "PI" : "CSAOPI";
     auto in_set = [&] {
-        const std::string sr = tables::field_text(*this, names::tables_kn_masters::NOTE::field::NTSR());
+        const std::string sr = tables::field_text(*this, NOTE::Fld::NTSR());
         return sr.size() == 1 && letters.find(sr) != std::string::npos;
     };
     tables::replace_all(
-        *this, names::tables_kn_masters::NOTE::field::NTSERIES(),
-        [this] { return get(names::tables_kn_masters::NOTE::field::NTSR()); }, in_set);
+        *this, NOTE::Fld::NTSERIES(), [this] { return get(NOTE::Fld::NTSR()); }, in_set);
     const std::string sub_series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
     tables::replace_all(
-        *this, names::tables_kn_masters::NOTE::field::NTSERIES(), [&] { return Value(sub_series); },
-        [&] { return !in_set(); });
+        *this, NOTE::Fld::NTSERIES(), [&] { return Value(sub_series); }, [&] { return !in_set(); });
     tables::close_self(*this);
     tables::send_status("", 4);
     return Value(true);

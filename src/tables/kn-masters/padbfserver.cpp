@@ -4,19 +4,18 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/core/cls.h"
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/tables_kn_masters/LETHDR.h"
-#include "names/tables_kn_masters/NAME.h"
-#include "names/tables_kn_masters/cls.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldfile.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/padbfserver.names.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -168,8 +167,7 @@ rt::Array address_book_closing_list() {
     rt::Ref<DBFSERVER> types = table_by_name(names::tables_kn_masters::cls::LETHDR());
     if (!types || !types->used()) return list;
     for (types->go_top(); !types->eof(); types->skip(1)) {
-        const std::string code =
-            rt::alltrim(rt::string_or_empty(types->get(names::tables_kn_masters::LETHDR::field::LHCODE())));
+        const std::string code = rt::alltrim(rt::string_or_empty(types->get(LETHDR::Fld::LHCODE())));
         if (code.empty() || code.find_first_of("\\/:") != std::string::npos || code.find("..") != std::string::npos)
             continue;
         for (const char* ext : {".DBT", ".TXT", ".DBF"}) row(code + ext, 3);
@@ -188,8 +186,7 @@ bool index_letter_data_tables() {
         for (types->go_top(); !types->eof(); types->skip(1)) ++total;
         long n = 1;
         for (types->go_top(); !types->eof() && p.ok(); types->skip(1), ++n) {
-            const std::string code =
-                rt::alltrim(rt::string_or_empty(types->get(names::tables_kn_masters::LETHDR::field::LHCODE())));
+            const std::string code = rt::alltrim(rt::string_or_empty(types->get(LETHDR::Fld::LHCODE())));
             p.update(n, total, "Indexing Data File " + code, false);
             const bool plain = !code.empty() && code.find_first_of("\\/:") == std::string::npos &&
                                code.find("..") == std::string::npos;
@@ -259,8 +256,7 @@ Value condition_spec(const Definition& d) {
 }
 
 std::string spec_type(const Value& spec) {
-    return spec.is_object() ? rt::string_or_empty(rt::access(spec, names::platform_dbf::FIELDSPEC::VALTYPE()))
-                            : std::string();
+    return spec.is_object() ? rt::string_or_empty(rt::access(spec, FIELDSPEC::Msg::VALTYPE())) : std::string();
 }
 
 }  // namespace
@@ -312,8 +308,8 @@ Value NAME::APPENDINDEX(const Value& tags) {
     return Value(true);
 }
 
-Value NAME::PACODE() { return get(names::tables_kn_masters::NAME::field::CSCD()); }
-Value NAME::PANAME() { return get(names::tables_kn_masters::NAME::field::CSNAME()); }
+Value NAME::PACODE() { return get(NAME::Fld::CSCD()); }
+Value NAME::PANAME() { return get(NAME::Fld::CSNAME()); }
 
 // The view keeps to the address book's file whatever its own name.
 Value PAMAILINGLIST::PREINIT(rt::Args) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/tabledecl.h"
-#include "names/tables_kn_masters/PRODDTL.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/events.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/proddtl.names.h"
 
 using rt::Value;
 
@@ -34,9 +34,9 @@ std::string PRODDTL::GETITEMDESC(const Value& code) {
     const std::string pd = proddtl_cpp::product_code(code);
     std::string out;
     seek(Value(pd), true);
-    for (; !eof() && tables::field_text(*this, names::tables_kn_masters::PRODDTL::field::PLPDCODE()) == pd;
+    for (; !eof() && tables::field_text(*this, PRODDTL::Fld::PLPDCODE()) == pd;
          skip(1), tables::let_window_events_run())
-        out += tables::field_text(*this, names::tables_kn_masters::PRODDTL::field::PLPDDESC());
+        out += tables::field_text(*this, PRODDTL::Fld::PLPDDESC());
     return out;
 }
 
@@ -45,14 +45,12 @@ bool PRODDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
     std::string rest = rt::rtrim(rt::string_or_empty(text));
     int line = 1;
     auto write_line = [&] {
-        put(names::tables_kn_masters::PRODDTL::field::PLPDCODE(), Value(pd));
-        put(names::tables_kn_masters::PRODDTL::field::PLCD(), Value(rt::padl(std::to_string(line), 2, '0')));
-        put(names::tables_kn_masters::PRODDTL::field::PLPDDESC(), Value(rest.substr(0, 40)));
+        put(PRODDTL::Fld::PLPDCODE(), Value(pd));
+        put(PRODDTL::Fld::PLCD(), Value(rt::padl(std::to_string(line), 2, '0')));
+        put(PRODDTL::Fld::PLPDDESC(), Value(rest.substr(0, 40)));
     };
     seek(Value(pd), true);
-    for (; !eof() && tables::field_text(*this, names::tables_kn_masters::PRODDTL::field::PLPDCODE()) == pd &&
-           !rest.empty();
-         skip(1)) {
+    for (; !eof() && tables::field_text(*this, PRODDTL::Fld::PLPDCODE()) == pd && !rest.empty(); skip(1)) {
         if (RECLOCK(Value())) {
             write_line();
             COMMITANDUNLOCK();
@@ -72,7 +70,7 @@ bool PRODDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
         }
         skip(1);
     }
-    for (; !eof() && tables::field_text(*this, names::tables_kn_masters::PRODDTL::field::PLPDCODE()) == pd; skip(1)) {
+    for (; !eof() && tables::field_text(*this, PRODDTL::Fld::PLPDCODE()) == pd; skip(1)) {
         if (!RECLOCK(Value())) continue;
         delete_record();
         COMMITANDUNLOCK();

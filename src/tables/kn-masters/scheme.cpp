@@ -6,17 +6,13 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/tables/msg.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_kn_masters/SCHMAS.h"
-#include "names/tables_kn_masters/setting.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/events.h"
@@ -24,8 +20,12 @@
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/names.setting.h"
+#include "tables/kn-masters/scheme.names.h"
+#include "tables/names.msg.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -63,14 +63,14 @@ Value SCHMAS::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(true);
     if (!tables::had_field(a[0], "SMCATEGORY"))
         tables::replace_all(
-            *this, names::tables_kn_masters::SCHMAS::field::SMCATEGORY(), [] { return Value("ABC"); },
+            *this, SCHMAS::Fld::SMCATEGORY(), [] { return Value("ABC"); },
             [this] {
-                return tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMSR()) == "S" &&
-                       tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMSTOCKIST()).empty();
+                return tables::field_text(*this, SCHMAS::Fld::SMSR()) == "S" &&
+                       tables::trimmed(*this, SCHMAS::Fld::SMSTOCKIST()).empty();
             });
     go_top();
     if (!tables::had_field(a[0], "SMAUTO"))
-        tables::replace_all(*this, names::tables_kn_masters::SCHMAS::field::SMAUTO(), [] { return Value(true); });
+        tables::replace_all(*this, SCHMAS::Fld::SMAUTO(), [] { return Value(true); });
     tables::close_self(*this);
     return Value(true);
 }
@@ -92,25 +92,22 @@ void SCHMAS::to_last_of(const std::string& prefix) {
 }
 
 bool SCHMAS::dates_pass(int32_t from, int32_t to) {
-    const int32_t start = rt::date_or_zero(get(names::tables_kn_masters::SCHMAS::field::SMIDATE()));
-    const int32_t end = rt::date_or_zero(get(names::tables_kn_masters::SCHMAS::field::SMFDATE()));
-    return (start == 0 || start <= from) && (end == 0 || end >= to) &&
-           rt::is_true(get(names::tables_kn_masters::SCHMAS::field::SMAUTO()));
+    const int32_t start = rt::date_or_zero(get(SCHMAS::Fld::SMIDATE()));
+    const int32_t end = rt::date_or_zero(get(SCHMAS::Fld::SMFDATE()));
+    return (start == 0 || start <= from) && (end == 0 || end >= to) && rt::is_true(get(SCHMAS::Fld::SMAUTO()));
 }
 
 bool SCHMAS::quantity_passes(const Value& charged, const Value& total) {
     if (tables::kn_text(names::tables_kn_masters::setting::FREEBASIS1()) == "P") return true;
-    const double base = tables::num(get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()));
+    const double base = tables::num(get(SCHMAS::Fld::SMBASEQTY()));
     if (!charged.is_nil()) return tables::num(charged) >= base;
-    if (!total.is_nil())
-        return tables::num(total) >= base + tables::num(get(names::tables_kn_masters::SCHMAS::field::SMFREEQTY()));
+    if (!total.is_nil()) return tables::num(total) >= base + tables::num(get(SCHMAS::Fld::SMFREEQTY()));
     return true;
 }
 
 bool SCHMAS::category_passes(const std::string& categories) {
     return categories.empty() ||
-           tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMCATEGORY()).find(categories) !=
-               std::string::npos;
+           tables::trimmed(*this, SCHMAS::Fld::SMCATEGORY()).find(categories) != std::string::npos;
 }
 
 bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value& batch, const Value& from,
@@ -129,17 +126,12 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
     bool found = false;
 
     auto same_product = [&] {
-        return tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMSR()) == letter &&
-               tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMPDCODE()) == pd_trim;
+        return tables::field_text(*this, SCHMAS::Fld::SMSR()) == letter &&
+               tables::trimmed(*this, SCHMAS::Fld::SMPDCODE()) == pd_trim;
     };
-    auto customers_row = [&] {
-        return tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMSTOCKIST()) == cust &&
-               same_product();
-    };
-    auto row_batch = [&] { return tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMBHNO()); };
-    auto general = [&] {
-        return tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMSTOCKIST()).empty();
-    };
+    auto customers_row = [&] { return tables::field_text(*this, SCHMAS::Fld::SMSTOCKIST()) == cust && same_product(); };
+    auto row_batch = [&] { return tables::field_text(*this, SCHMAS::Fld::SMBHNO()); };
+    auto general = [&] { return tables::trimmed(*this, SCHMAS::Fld::SMSTOCKIST()).empty(); };
     auto own_row_passes = [&] { return dates_pass(day_from, day_to) && quantity_passes(charged, total); };
     auto general_row_passes = [&] {
         return general() && dates_pass(day_from, day_to) && category_passes(categories) &&
@@ -193,7 +185,7 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
             found = walk(same_product, [&] { return rt::alltrim(row_batch()).empty() && general_row_passes(); });
         }
     }
-    free_product = found ? get(names::tables_kn_masters::SCHMAS::field::SMFRPDCODE()) : Value(std::string(12, ' '));
+    free_product = found ? get(SCHMAS::Fld::SMFRPDCODE()) : Value(std::string(12, ' '));
     lib_setorder(order);
     return found;
 }
@@ -224,16 +216,16 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
         if (boxes) arg(9) = Value(units);
         const double qty = num(arg(9));
         if (SETSCHPTR(arg(1), arg(3), arg(5), arg(7), arg(7), arg(2), arg(9), Value(), arg(18), arg(19))) {
-            const double base = num(get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()));
-            const double per_slab = num(get(names::tables_kn_masters::SCHMAS::field::SMFREEQTY()));
+            const double base = num(get(SCHMAS::Fld::SMBASEQTY()));
+            const double per_slab = num(get(SCHMAS::Fld::SMFREEQTY()));
             if (percent) {
                 free = whole(qty * per_slab / 100);
             } else if (qty >= base) {
                 const double r = num(ADVDIV(Value(qty), Value(base)));
                 free = decimal_part(per_slab) < eps ? whole(r * per_slab) : rt::round_half_away(r * per_slab, 1);
             }
-            arg(15) = get(names::tables_kn_masters::SCHMAS::field::SMSDISCOUN());
-            arg(16) = get(names::tables_kn_masters::SCHMAS::field::SMSDISCTYP());
+            arg(15) = get(SCHMAS::Fld::SMSDISCOUN());
+            arg(16) = get(SCHMAS::Fld::SMSDISCTYP());
         }
         if (boxes) {
             arg(11) = Value(whole(free / box));
@@ -249,20 +241,18 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
     arg(20) = Value(units);
     const double total = units;
     if (SETSCHPTR(arg(1), arg(3), arg(5), arg(7), arg(7), arg(2), Value(), arg(20), arg(18), arg(19))) {
-        const double base = num(get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()));
-        const double per_slab = num(get(names::tables_kn_masters::SCHMAS::field::SMFREEQTY()));
+        const double base = num(get(SCHMAS::Fld::SMBASEQTY()));
+        const double per_slab = num(get(SCHMAS::Fld::SMFREEQTY()));
         if (percent) {
             free = whole(total * per_slab / (100 + per_slab));
         } else {
             const double slab = base + per_slab;
             if (std::fmod(total, slab) != 0 && rt::alltrim(rt::string_or_empty(arg(19))).empty())
-                core::ui().info_box(
-                    GOMAINWINDOW, "Scheme Slab",
-                    "Order Qty " + rt::transform(Value(total), "99999") + " not in Multiple OF Scheme Slab " +
-                        rt::alltrim(rt::transform(get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()), "99999")) +
-                        "+" +
-                        rt::alltrim(
-                            rt::transform(get(names::tables_kn_masters::SCHMAS::field::SMFREEQTY()), "9999.99")));
+                core::ui().info_box(GOMAINWINDOW, "Scheme Slab",
+                                    "Order Qty " + rt::transform(Value(total), "99999") +
+                                        " not in Multiple OF Scheme Slab " +
+                                        rt::alltrim(rt::transform(get(SCHMAS::Fld::SMBASEQTY()), "99999")) + "+" +
+                                        rt::alltrim(rt::transform(get(SCHMAS::Fld::SMFREEQTY()), "9999.99")));
             if (total >= slab) {
                 if (decimal_part(per_slab) > 0)
                     free = rt::round_half_away(total / (base + whole(per_slab)) * per_slab, 1);
@@ -270,8 +260,8 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
                     free = whole(total / slab * per_slab);
             }
         }
-        arg(15) = get(names::tables_kn_masters::SCHMAS::field::SMSDISCOUN());
-        arg(16) = get(names::tables_kn_masters::SCHMAS::field::SMSDISCTYP());
+        arg(15) = get(SCHMAS::Fld::SMSDISCOUN());
+        arg(16) = get(SCHMAS::Fld::SMSDISCTYP());
     }
     if (box_mode && box > 1) {
         arg(11) = Value(whole(free / box));
@@ -295,17 +285,14 @@ bool SCHMAS::POSITIONED(const Value& product, const Value& batch, const Value& f
                         const Value& letter_arg) {
     const std::string letter = letter_arg.is_string() ? std::string(letter_arg.string_value()) : std::string("S");
     const std::string bh = rt::string_or_empty(batch);
-    const bool batch_ok = (rt::alltrim(bh).empty() &&
-                           tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMBHNO()).empty()) ||
-                          tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMBHNO()) ==
-                              rt::padr(bh, tables::bhno_width());
-    const int32_t start = rt::date_or_zero(get(names::tables_kn_masters::SCHMAS::field::SMIDATE()));
-    const int32_t end = rt::date_or_zero(get(names::tables_kn_masters::SCHMAS::field::SMFDATE()));
+    const bool batch_ok = (rt::alltrim(bh).empty() && tables::trimmed(*this, SCHMAS::Fld::SMBHNO()).empty()) ||
+                          tables::field_text(*this, SCHMAS::Fld::SMBHNO()) == rt::padr(bh, tables::bhno_width());
+    const int32_t start = rt::date_or_zero(get(SCHMAS::Fld::SMIDATE()));
+    const int32_t end = rt::date_or_zero(get(SCHMAS::Fld::SMFDATE()));
     const int32_t day_from = rt::date_or_zero(from);
-    return tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMSR()) == letter &&
-           tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMPDCODE()) ==
-               scheme_cpp::padded(product, 12) &&
-           tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMSTOCKIST()).empty() && batch_ok &&
+    return tables::field_text(*this, SCHMAS::Fld::SMSR()) == letter &&
+           tables::field_text(*this, SCHMAS::Fld::SMPDCODE()) == scheme_cpp::padded(product, 12) &&
+           tables::trimmed(*this, SCHMAS::Fld::SMSTOCKIST()).empty() && batch_ok &&
            (day_from == 0 || start == 0 || start <= day_from) && (end == 0 || end >= rt::date_or_zero(to));
 }
 
@@ -316,25 +303,21 @@ rt::Array SCHMAS::scheme_texts(const Value& letter, const Value& product, const 
     const std::string bh = batch ? scheme_cpp::padded(*batch, tables::bhno_width()) : std::string();
     const int32_t day = rt::date_or_zero(date);
     to_last_of(sr + pd);
-    for (; !bof() && !eof() && tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMSR()) == sr &&
-           tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMPDCODE()) == pd;
+    for (; !bof() && !eof() && tables::field_text(*this, SCHMAS::Fld::SMSR()) == sr &&
+           tables::field_text(*this, SCHMAS::Fld::SMPDCODE()) == pd;
          skip(-1), tables::let_window_events_run()) {
         if (!date.is_nil()) {
-            const int32_t start = rt::date_or_zero(get(names::tables_kn_masters::SCHMAS::field::SMIDATE()));
-            const int32_t end = rt::date_or_zero(get(names::tables_kn_masters::SCHMAS::field::SMFDATE()));
+            const int32_t start = rt::date_or_zero(get(SCHMAS::Fld::SMIDATE()));
+            const int32_t end = rt::date_or_zero(get(SCHMAS::Fld::SMFDATE()));
             if (!(day == 0 || start == 0 || start <= day) || !(end == 0 || end >= day)) continue;
         }
         std::string line = PRNSCHEME(Value(4), Value(3));
         if (batch) {
-            const bool product_level =
-                tables::trimmed(*this, names::tables_kn_masters::SCHMAS::field::SMBHNO()).empty();
-            if (!product_level && tables::field_text(*this, names::tables_kn_masters::SCHMAS::field::SMBHNO()) != bh)
-                continue;
+            const bool product_level = tables::trimmed(*this, SCHMAS::Fld::SMBHNO()).empty();
+            if (!product_level && tables::field_text(*this, SCHMAS::Fld::SMBHNO()) != bh) continue;
             if (product_level) line += " (Product)";
         }
-        if (date.is_nil())
-            line += " " + DTOC2(get(names::tables_kn_masters::SCHMAS::field::SMIDATE())) + " " +
-                    DTOC2(get(names::tables_kn_masters::SCHMAS::field::SMFDATE()));
+        if (date.is_nil()) line += " " + DTOC2(get(SCHMAS::Fld::SMIDATE())) + " " + DTOC2(get(SCHMAS::Fld::SMFDATE()));
         out.add(Value(line));
     }
     return out;
@@ -351,28 +334,23 @@ rt::Array SCHMAS::GETTOTSCHEMES(const Value& letter, const Value& product, const
 std::string SCHMAS::PRNSCHEME(const Value& base_width, const Value& free_width) {
     const int bw = base_width.is_number() ? static_cast<int>(base_width.as_int()) : 5;
     const int fw = free_width.is_number() ? static_cast<int>(free_width.as_int()) : 3;
-    return rt::padl(tables::number_text(get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY())), bw) + "+" +
-           rt::padr(rt::alltrim(
-                        rt::padl(tables::number_text(get(names::tables_kn_masters::SCHMAS::field::SMFREEQTY())), fw)),
-                    fw);
+    return rt::padl(tables::number_text(get(SCHMAS::Fld::SMBASEQTY())), bw) + "+" +
+           rt::padr(rt::alltrim(rt::padl(tables::number_text(get(SCHMAS::Fld::SMFREEQTY())), fw)), fw);
 }
 
 std::string PDSCHMAS::SMPDNAME() {
-    return rt::string_or_empty(tables::attached_field(PRODUCT, get(names::tables_kn_masters::SCHMAS::field::SMPDCODE()),
-                                                      names::tables_common::C_PDMST::field::PDNAME()));
+    return rt::string_or_empty(tables::attached_field(PRODUCT, get(SCHMAS::Fld::SMPDCODE()), C_PDMST::Fld::PDNAME()));
 }
 
 std::string PDSCHMAS::SMFRPDNAME() {
-    return rt::string_or_empty(tables::attached_field(PRODUCT,
-                                                      get(names::tables_kn_masters::SCHMAS::field::SMFRPDCODE()),
-                                                      names::tables_common::C_PDMST::field::PDNAME()));
+    return rt::string_or_empty(tables::attached_field(PRODUCT, get(SCHMAS::Fld::SMFRPDCODE()), C_PDMST::Fld::PDNAME()));
 }
 
 std::string PDSCHMAS::SMPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODUCT);
     if (!products) return std::string();
-    return rt::string_or_empty(rt::send(*products, names::tables::msg::GETPACKSIZE(),
-                                        {Value(), Value(), get(names::tables_kn_masters::SCHMAS::field::SMPDCODE())}));
+    return rt::string_or_empty(
+        rt::send(*products, names::tables::msg::GETPACKSIZE(), {Value(), Value(), get(SCHMAS::Fld::SMPDCODE())}));
 }
 
 Value PDSCHMAS::PREINIT(rt::Args a) {

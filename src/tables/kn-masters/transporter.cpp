@@ -1,13 +1,13 @@
 #include "tables/kn-masters/transporter.h"
 
+#include "core/dbfserver.names.h"
 #include "core/tabledecl.h"
-#include "names/core/DBFSERVER.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_masters/TRANMAS.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
 #include "tables/kit/selftable.h"
+#include "tables/kn-masters/transporter.names.h"
 
 using rt::Value;
 
@@ -68,16 +68,15 @@ rt::Array STPART::FIELDDESC() {
 // A new transporter table takes every transporter the customers name, with
 // the station of the first customer naming it.
 Value TRANMAS::POSTCHANGENEWDBF(rt::Args) {
-    rt::send(*this, names::core::DBFSERVER::OPEN(), {Value("TR_NM")});
+    rt::send(*this, DBFSERVER::Msg::OPEN(), {Value("TR_NM")});
     if (!used()) return Value(true);
     if (rt::Ref<DBFSERVER> customers =
             tables::open_table(names::tables_common::cls::CUSTOMER(), {Value(), Value(), Value(true)})) {
         tables::each_record(*customers, [&] {
-            const Value name = customers->get(names::tables_common::CUSTOMER::field::CUTRANS());
+            const Value name = customers->get(CUSTOMER::Fld::CUTRANS());
             if (name.is_empty() || seek(name, false) || !APPEND(Value())) return;
-            put(names::tables_kn_masters::TRANMAS::field::TRANNAME(), name);
-            put(names::tables_kn_masters::TRANMAS::field::TRANSTN(),
-                customers->get(names::tables_common::CUSTOMER::field::CUSTATION()));
+            put(TRANMAS::Fld::TRANNAME(), name);
+            put(TRANMAS::Fld::TRANSTN(), customers->get(CUSTOMER::Fld::CUSTATION()));
             COMMITANDUNLOCK();
         });
         customers->CLOSE();

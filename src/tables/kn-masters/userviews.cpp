@@ -3,15 +3,17 @@
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
 #include "admin/users.h"
+#include "admin/users.names.h"
 #include "core/context.h"
+#include "core/dbfserver.names.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
+#include "core/names.var.h"
 #include "core/tabletools.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/tables_exchange/PIHDRLP.h"
-#include "names/tables_kn_masters/PADBFSERVER.h"
 #include "platform/runtime/convert.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kn-masters/padbfserver.names.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -19,17 +21,21 @@ using rt::Value;
 
 namespace userviews_cpp {
 
-// The second edition's user fields and the USER fields they fill.
-constexpr std::pair<const char*, const char*> kTakenOver[] = {
-    {"URCD", "URCODE"},         {"URNAME", "URNAME"},     {"PASSWORD", "URPASSWORD"}, {"ADDRESS1", "URADDRESS1"},
-    {"ADDRESS2", "URADDRESS2"}, {"STATION", "URSTATION"}, {"PHONE", "URPHONE"},       {"DESIG", "URDESIG"},
-    {"URSSR", "URSSR"},         {"URSUPER", "URSUPER"},
+// The second edition's user fields (its old file has no class of its own)
+// and the USER fields they fill.
+using UserField = const rt::Symbol& (*)();
+constexpr std::pair<const char*, UserField> kTakenOver[] = {
+    {"URCD", USERSERVER::Fld::URCODE},         {"URNAME", USERSERVER::Fld::URNAME},
+    {"PASSWORD", USERSERVER::Fld::URPASSWORD}, {"ADDRESS1", USERSERVER::Fld::URADDRESS1},
+    {"ADDRESS2", USERSERVER::Fld::URADDRESS2}, {"STATION", USERSERVER::Fld::URSTATION},
+    {"PHONE", USERSERVER::Fld::URPHONE},       {"DESIG", USERSERVER::Fld::URDESIG},
+    {"URSSR", USERSERVER::Fld::URSSR},         {"URSUPER", USERSERVER::Fld::URSUPER},
 };
 
 // The principal's file "USER.DBF", the preferred-series entries on.
 Value preinit(rt::Object& o, rt::Args) {
     auto& users = dynamic_cast<USER&>(o);
-    users.SET_PCOMP(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP()));
+    users.SET_PCOMP(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP()));
     users.USEURSSR = true;
     users.CNAME = Value("USER.DBF");
     return users.USERSERVER::PREINIT({});
@@ -39,14 +45,14 @@ Value preinit(rt::Object& o, rt::Args) {
 // the table's own set-up (which names the same file).
 Value urfile_preinit(rt::Object& o, rt::Args) {
     auto& t = dynamic_cast<URFILE&>(o);
-    t.SET_PCOMP(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP()));
+    t.SET_PCOMP(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP()));
     t.CNAME = Value("URFILE.DBF");
     return t.URFILESERVER::PREINIT({});
 }
 
 Value urmenu_preinit(rt::Object& o, rt::Args) {
     auto& t = dynamic_cast<URMENU&>(o);
-    t.SET_PCOMP(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP()));
+    t.SET_PCOMP(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP()));
     t.CNAME = Value("URMENU.DBF");
     return t.URMENUSERVER::PREINIT({});
 }
@@ -64,9 +70,9 @@ Value postchange(rt::Object& o, rt::Args) {
                          : rt::Ref<DBFSERVER>();
     if (old_users && old_users->used()) {
         for (old_users->go_top(); !old_users->eof(); old_users->skip(1)) {
-            if (users.seek(old_users->get(::names::tables_exchange::PIHDRLP::field::URCD()), false)) continue;
+            if (users.seek(old_users->get(PIHDRLP::Fld::URCD()), false)) continue;
             if (!users.APPEND(Value())) continue;
-            for (const auto& [from, to] : kTakenOver) users.put(rt::Symbol(to), old_users->get(rt::Symbol(from)));
+            for (const auto& [from, to] : kTakenOver) users.put(to(), old_users->get(rt::Symbol(from)));
             users.COMMITANDUNLOCK();
         }
     }
@@ -81,12 +87,12 @@ namespace tables {
 
 void register_user_views() {
     auto& cls = const_cast<rt::Class&>(USER::static_class());
-    cls.add_method(::names::tables_kn_masters::PADBFSERVER::PREINIT(), userviews_cpp::preinit);
+    cls.add_method(PADBFSERVER::Msg::PREINIT(), userviews_cpp::preinit);
     cls.add_method(::names::core::msg::POSTCHANGE(), userviews_cpp::postchange);
     const_cast<rt::Class&>(URFILE::static_class())
-        .add_method(::names::tables_kn_masters::PADBFSERVER::PREINIT(), userviews_cpp::urfile_preinit);
+        .add_method(PADBFSERVER::Msg::PREINIT(), userviews_cpp::urfile_preinit);
     const_cast<rt::Class&>(URMENU::static_class())
-        .add_method(::names::tables_kn_masters::PADBFSERVER::PREINIT(), userviews_cpp::urmenu_preinit);
+        .add_method(PADBFSERVER::Msg::PREINIT(), userviews_cpp::urmenu_preinit);
 }
 
 }  // namespace tables

@@ -1,19 +1,13 @@
 #include "tables/kn-stock/challan.h"
 
 #include "core/tabledecl.h"
-#include "names/tables/msg.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_stock/CHLNDTL.h"
-#include "names/tables_kn_stock/CHLNHDR.h"
-#include "names/tables_kn_stock/LOCATION.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -24,6 +18,10 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/challan.names.h"
+#include "tables/kn-stock/location.names.h"
+#include "tables/names.msg.h"
+#include "tables/names.setting.h"
 
 using rt::Value;
 
@@ -100,22 +98,20 @@ Value CHLNHDR::POSTCHANGE(rt::Args a) {
     const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
     tables::upgrade_step(*this, "Updating Challan Please Wait... ", 4, [&] {
         tables::replace_all(
-            *this, names::tables_kn_stock::CHLNHDR::field::LHSERIES(), [&] { return Value(sub_series); },
-            [this] { return challan_cpp::empty_text(*this, names::tables_kn_stock::CHLNHDR::field::LHSERIES()); });
+            *this, CHLNHDR::Fld::LHSERIES(), [&] { return Value(sub_series); },
+            [this] { return challan_cpp::empty_text(*this, CHLNHDR::Fld::LHSERIES()); });
         tables::replace_all(
-            *this, names::tables_kn_stock::CHLNHDR::field::LHLOCCODE(), [&] { return Value(location); },
-            [this] { return challan_cpp::empty_text(*this, names::tables_kn_stock::CHLNHDR::field::LHLOCCODE()); });
+            *this, CHLNHDR::Fld::LHLOCCODE(), [&] { return Value(location); },
+            [this] { return challan_cpp::empty_text(*this, CHLNHDR::Fld::LHLOCCODE()); });
     });
     if (!tables::had_field(a[0], "LHMODIFYDT"))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
-            tables::replace_all(*this, names::tables_kn_stock::CHLNHDR::field::LHMODIFYDT(),
-                                [this] { return get(names::tables_kn_stock::CHLNHDR::field::LHDATE()); });
+            tables::replace_all(*this, CHLNHDR::Fld::LHMODIFYDT(), [this] { return get(CHLNHDR::Fld::LHDATE()); });
         });
     if (!tables::had_field(a[0], "LHMODIFYTM")) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
-            tables::replace_all(*this, names::tables_kn_stock::CHLNHDR::field::LHMODIFYTM(), [&] { return now; });
-        });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
+                             [&] { tables::replace_all(*this, CHLNHDR::Fld::LHMODIFYTM(), [&] { return now; }); });
     }
     return Value(true);
 }
@@ -124,16 +120,12 @@ rt::Array CHLNDTL::FIELDDESC() {
     return tables::fields_with_caption(CHLNDTL_decl::kFields, "LDPART", tables::remark_prompt());
 }
 
-std::string CHLNDTL::LDBOXLOOSEFLAG() {
-    return tables::num(get(names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE())) > 1 ? "*" : " ";
-}
+std::string CHLNDTL::LDBOXLOOSEFLAG() { return tables::num(get(::CHLNDTL::Fld::LDBOXSIZE())) > 1 ? "*" : " "; }
 std::string CHLNDTL::LDBOXLOOSECQTY() {
-    return tables::box_loose_qty(get(names::tables_kn_stock::CHLNDTL::field::LDQTY()),
-                                 get(names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(get(::CHLNDTL::Fld::LDQTY()), get(::CHLNDTL::Fld::LDBOXSIZE()), 0, 13);
 }
 std::string CHLNDTL::LDBOXLOOSEFQTY() {
-    return tables::box_loose_qty(get(names::tables_kn_stock::CHLNDTL::field::LDFREEQTY()),
-                                 get(names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE()), 2, 13);
+    return tables::box_loose_qty(get(::CHLNDTL::Fld::LDFREEQTY()), get(::CHLNDTL::Fld::LDBOXSIZE()), 2, 13);
 }
 
 // The series letters and locations that the layout with the purchase
@@ -145,20 +137,19 @@ Value CHLNDTL::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(old, "LDPSERIES") && tables::open_self_natural(*this)) {
         const std::string location = tables::sys_text(names::tables::setting::DEFLOCATION(), "01");
         tables::send_status("Updating Challan dtl Please Wait... ", 4);
-        tables::replace_all(*this, names::tables_kn_stock::CHLNDTL::field::LDSERIES(),
-                            [&] { return Value(sub_series); });
+        tables::replace_all(*this, ::CHLNDTL::Fld::LDSERIES(), [&] { return Value(sub_series); });
         tables::replace_all(
-            *this, names::tables_kn_stock::CHLNDTL::field::LDPSERIES(), [] { return Value("P"); },
-            [this] { return tables::num(get(names::tables_kn_stock::CHLNDTL::field::LDPSEQNO())) != 0; });
+            *this, ::CHLNDTL::Fld::LDPSERIES(), [] { return Value("P"); },
+            [this] { return tables::num(get(::CHLNDTL::Fld::LDPSEQNO())) != 0; });
         tables::replace_all(
-            *this, names::tables_kn_stock::CHLNDTL::field::LDOSSR(), [&] { return Value(sub_series); },
+            *this, ::CHLNDTL::Fld::LDOSSR(), [&] { return Value(sub_series); },
             [this] {
-                return challan_cpp::empty_text(*this, names::tables_kn_stock::CHLNDTL::field::LDOSSR()) &&
-                       tables::num(get(names::tables_kn_stock::CHLNDTL::field::LDPOSEQNO())) != 0;
+                return challan_cpp::empty_text(*this, ::CHLNDTL::Fld::LDOSSR()) &&
+                       tables::num(get(::CHLNDTL::Fld::LDPOSEQNO())) != 0;
             });
         tables::replace_all(
-            *this, names::tables_kn_stock::CHLNDTL::field::LDLOCCODE(), [&] { return Value(location); },
-            [this] { return challan_cpp::empty_text(*this, names::tables_kn_stock::CHLNDTL::field::LDLOCCODE()); });
+            *this, ::CHLNDTL::Fld::LDLOCCODE(), [&] { return Value(location); },
+            [this] { return challan_cpp::empty_text(*this, ::CHLNDTL::Fld::LDLOCCODE()); });
         tables::close_self(*this);
     }
     if (!tables::had_field(old, "LDLOCCODE")) {
@@ -169,22 +160,19 @@ Value CHLNDTL::POSTCHANGE(rt::Args a) {
         if (products && batches && tables::open_self_natural(*this)) {
             tables::each_record(*this, [&] {
                 tables::send_status(
-                    "Updating Challan No. " +
-                        rt::padl(tables::number_text(get(names::tables_kn_stock::CHLNDTL::field::LDSEQNO())), 6, '0'),
-                    4);
-                const std::string code = tables::field_text(*this, names::tables_kn_stock::CHLNDTL::field::LDPDCODE());
+                    "Updating Challan No. " + rt::padl(tables::number_text(get(::CHLNDTL::Fld::LDSEQNO())), 6, '0'), 4);
+                const std::string code = tables::field_text(*this, ::CHLNDTL::Fld::LDPDCODE());
                 products->seek(Value(code), false);
-                batches->seek(Value(tables::batch_key(code, get(names::tables_kn_stock::CHLNDTL::field::LDBHNO()))),
-                              false);
-                const double mrp = tables::num(batches->get(names::tables_common::BATCH::field::BHMRP()));
-                const double batch_box = tables::num(batches->get(names::tables_common::BATCH::field::BHBOXSIZE()));
-                const double line_box = tables::num(get(names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE()));
+                batches->seek(Value(tables::batch_key(code, get(::CHLNDTL::Fld::LDBHNO()))), false);
+                const double mrp = tables::num(batches->get(BATCH::Fld::BHMRP()));
+                const double batch_box = tables::num(batches->get(BATCH::Fld::BHBOXSIZE()));
+                const double line_box = tables::num(get(::CHLNDTL::Fld::LDBOXSIZE()));
                 double value = mrp;
                 if (line_box > 1 && batch_box == 1)
-                    value = mrp * tables::num(products->get(names::tables_common::PRODUCT::field::PDBOXSIZE()));
+                    value = mrp * tables::num(products->get(PRODUCT::Fld::PDBOXSIZE()));
                 else if (line_box == 1 && batch_box > 1)
                     value = mrp / batch_box;
-                put(names::tables_kn_stock::CHLNDTL::field::LDMRP(), Value(value));
+                put(::CHLNDTL::Fld::LDMRP(), Value(value));
             });
             tables::close_self(*this);
         }
@@ -206,31 +194,28 @@ Value CHLNDTLWINDOW_CHLNDTL::PREINIT(rt::Args a) {
 }
 
 std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHSPNAME() {
-    return rt::string_or_empty(tables::attached_field(SUPTBL, get(names::tables_kn_stock::CHLNHDR::field::LHSPCD()),
-                                                      names::tables_common::SUPPLIER::field::SUNAME()));
+    return rt::string_or_empty(tables::attached_field(SUPTBL, get(CHLNHDR::Fld::LHSPCD()), SUPPLIER::Fld::SUNAME()));
 }
 
 std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHSTATION() {
-    return rt::string_or_empty(tables::attached_field(SUPTBL, get(names::tables_kn_stock::CHLNHDR::field::LHSPCD()),
-                                                      names::tables_common::SUPPLIER::field::SUSTATION()));
+    return rt::string_or_empty(tables::attached_field(SUPTBL, get(CHLNHDR::Fld::LHSPCD()), SUPPLIER::Fld::SUSTATION()));
 }
 
 std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHLOCATION() {
-    return rt::string_or_empty(tables::attached_field(LOCTBL, get(names::tables_kn_stock::CHLNHDR::field::LHLOCCODE()),
-                                                      names::tables_kn_stock::LOCATION::field::LOCNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(LOCTBL, get(CHLNHDR::Fld::LHLOCCODE()), LOCATION::Fld::LOCNAME()));
 }
 
 Value CHLNDTLWINDOW_CHLNDTL::LDPDNAME() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
-    return products ? products->get(names::tables_common::C_PDMST::field::PDNAME()) : Value();
+    return products ? products->get(C_PDMST::Fld::PDNAME()) : Value();
 }
 
 std::string CHLNDTLWINDOW_CHLNDTL::LDPDPACKING() {
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
     return rt::string_or_empty(rt::send(*products, names::tables::msg::GETPACKSIZE(),
-                                        {Value(), get(names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE()),
-                                         get(names::tables_kn_stock::CHLNDTL::field::LDPDCODE())}));
+                                        {Value(), get(::CHLNDTL::Fld::LDBOXSIZE()), get(::CHLNDTL::Fld::LDPDCODE())}));
 }
 
 Value CHLNDTLWINDOW_CHLNDTL::batch_field(rt::Symbol field) {
@@ -238,11 +223,11 @@ Value CHLNDTLWINDOW_CHLNDTL::batch_field(rt::Symbol field) {
     return batches ? batches->get(field) : Value();
 }
 
-Value CHLNDTLWINDOW_CHLNDTL::EXPDATE() { return batch_field(names::tables_common::BATCH::field::BHEXPIRY()); }
-Value CHLNDTLWINDOW_CHLNDTL::MFGDATE() { return batch_field(names::tables_common::BATCH::field::BHMFG()); }
-Value CHLNDTLWINDOW_CHLNDTL::MRP() { return batch_field(names::tables_common::BATCH::field::BHMRP()); }
-Value CHLNDTLWINDOW_CHLNDTL::PPRICE() { return batch_field(names::tables_common::BATCH::field::BHPPRICE()); }
-Value CHLNDTLWINDOW_CHLNDTL::SPRICE() { return batch_field(names::tables_common::BATCH::field::BHSPRICE()); }
+Value CHLNDTLWINDOW_CHLNDTL::EXPDATE() { return batch_field(BATCH::Fld::BHEXPIRY()); }
+Value CHLNDTLWINDOW_CHLNDTL::MFGDATE() { return batch_field(BATCH::Fld::BHMFG()); }
+Value CHLNDTLWINDOW_CHLNDTL::MRP() { return batch_field(BATCH::Fld::BHMRP()); }
+Value CHLNDTLWINDOW_CHLNDTL::PPRICE() { return batch_field(BATCH::Fld::BHPPRICE()); }
+Value CHLNDTLWINDOW_CHLNDTL::SPRICE() { return batch_field(BATCH::Fld::BHSPRICE()); }
 
 const rt::Class& CHLNHDR::static_class() {
     static const rt::Class& c = core::table_class<CHLNHDR>("CHLNHDR", PDBFSERVER::static_class(), CHLNHDR_decl::kTable)

@@ -5,41 +5,31 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
-#include "names/tables/msg.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_kn_stock/LOCATION.h"
-#include "names/tables_kn_stock/STKLOC.h"
-#include "names/tables_kn_stock/STTFDTL.h"
-#include "names/tables_kn_stock/STTFHDR.h"
-#include "names/tables_kn_stock/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/names.msg.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
 
 namespace kn_location {
 
-std::string stkloc_pd(DBFSERVER&) {
-    return "LCPDCODE+" + tables::batch_key_part(names::tables_kn_stock::STKLOC::field::LCBHNO());
-}
-std::string stkloc_lc(DBFSERVER&) {
-    return "LCLOCCODE+LCPDCODE+" + tables::batch_key_part(names::tables_kn_stock::STKLOC::field::LCBHNO());
-}
-std::string sttfdtl_pb(DBFSERVER&) {
-    return "STKPDCODE+" + tables::batch_key_part(names::tables_kn_stock::STTFDTL::field::STKBHNO());
-}
+std::string stkloc_pd(DBFSERVER&) { return "LCPDCODE+" + tables::batch_key_part(STKLOC::Fld::LCBHNO()); }
+std::string stkloc_lc(DBFSERVER&) { return "LCLOCCODE+LCPDCODE+" + tables::batch_key_part(STKLOC::Fld::LCBHNO()); }
+std::string sttfdtl_pb(DBFSERVER&) { return "STKPDCODE+" + tables::batch_key_part(STTFDTL::Fld::STKBHNO()); }
 
 }  // namespace kn_location
 
@@ -121,31 +111,28 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace STTFDTL_decl
 
 std::string STTFHDR::LOCNAME() {
-    return rt::string_or_empty(tables::attached_field(OLOCATION,
-                                                      get(names::tables_kn_stock::STTFHDR::field::TOLOCCODE()),
-                                                      names::tables_kn_stock::LOCATION::field::LOCNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(OLOCATION, get(STTFHDR::Fld::TOLOCCODE()), LOCATION::Fld::LOCNAME()));
 }
 
 std::string STTFDTL::LOCNAME() {
-    return rt::string_or_empty(tables::attached_field(OLOCATION,
-                                                      get(names::tables_kn_stock::STTFDTL::field::STKLOCCODE()),
-                                                      names::tables_kn_stock::LOCATION::field::LOCNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(OLOCATION, get(STTFDTL::Fld::STKLOCCODE()), LOCATION::Fld::LOCNAME()));
 }
 
 std::string STTFDTL::STKPRODNAME() {
-    return rt::string_or_empty(tables::attached_field(OPRODUCT,
-                                                      get(names::tables_kn_stock::STTFDTL::field::STKPDCODE()),
-                                                      names::tables_common::C_PDMST::field::PDNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(OPRODUCT, get(STTFDTL::Fld::STKPDCODE()), C_PDMST::Fld::PDNAME()));
 }
 
 Value STTFDTL::STKPACKING() {
     DBFSERVER* p = tables::attached(OPRODUCT).get();
     if (!p) return Value("");
-    p->seek(get(names::tables_kn_stock::STTFDTL::field::STKPDCODE()), false);
-    std::optional<Value> text = rt::try_send(OPRODUCT, names::tables::msg::GETPACKSIZE(),
-                                             {Value(), get(names::tables_kn_stock::STTFDTL::field::STKBOXSIZE()),
-                                              get(names::tables_kn_stock::STTFDTL::field::STKPDCODE())});
-    return text ? *text : p->get(names::tables_common::PRODUCT::field::PDPACKING());
+    p->seek(get(STTFDTL::Fld::STKPDCODE()), false);
+    std::optional<Value> text =
+        rt::try_send(OPRODUCT, names::tables::msg::GETPACKSIZE(),
+                     {Value(), get(STTFDTL::Fld::STKBOXSIZE()), get(STTFDTL::Fld::STKPDCODE())});
+    return text ? *text : p->get(PRODUCT::Fld::PDPACKING());
 }
 
 namespace kn_location {
@@ -158,31 +145,28 @@ bool add_to_location(DBFSERVER& rows, DBFSERVER* batches, const std::string& loc
     const std::string product = rt::padr(rt::string_or_empty(code), 12);
     if (rows.seek(Value(location + tables::batch_key(product, batch_no)), false)) {
         if (!rows.RECLOCK(Value())) return false;
-        rows.put(names::tables_kn_stock::STKLOC::field::CURQTY(),
-                 Value(tables::num(rows.get(names::tables_kn_stock::STKLOC::field::CURQTY())) + qty));
+        rows.put(STKLOC::Fld::CURQTY(), Value(tables::num(rows.get(STKLOC::Fld::CURQTY())) + qty));
         return rows.COMMITANDUNLOCK();
     }
     if (no_new_row || (qty == 0 && op_free == 0 && cur_free == 0)) return true;
     auto* batch_table = dynamic_cast<BATCH*>(batches);
     const bool batch_found = batch_table && batch_table->SEEKBATCH(Value(product), batch_no, Value());
     if (!rows.APPEND(Value())) return false;
-    rows.put(names::tables_kn_stock::STKLOC::field::LCLOCCODE(), Value(location));
-    rows.put(names::tables_kn_stock::STKLOC::field::LCPDCODE(), code);
-    rows.put(names::tables_kn_stock::STKLOC::field::LCBHNO(), batch_no);
+    rows.put(STKLOC::Fld::LCLOCCODE(), Value(location));
+    rows.put(STKLOC::Fld::LCPDCODE(), code);
+    rows.put(STKLOC::Fld::LCBHNO(), batch_no);
     if (batch_found) {
-        const Value box = batches->get(names::tables_common::BATCH::field::BHBOXSIZE());
-        rows.put(names::tables_kn_stock::STKLOC::field::LCBBOXSIZE(), box);
-        rows.put(names::tables_kn_stock::STKLOC::field::LCBHMRP(),
-                 Value(tables::num(box) == 0 ? 0.0
-                                             : tables::num(batches->get(names::tables_common::BATCH::field::BHMRP())) /
-                                                   tables::num(box)));
-        rows.put(names::tables_kn_stock::STKLOC::field::LCBHEXPIRY(),
-                 batches->get(names::tables_common::BATCH::field::BHEXPIRY()));
+        const Value box = batches->get(BATCH::Fld::BHBOXSIZE());
+        rows.put(STKLOC::Fld::LCBBOXSIZE(), box);
+        rows.put(
+            STKLOC::Fld::LCBHMRP(),
+            Value(tables::num(box) == 0 ? 0.0 : tables::num(batches->get(BATCH::Fld::BHMRP())) / tables::num(box)));
+        rows.put(STKLOC::Fld::LCBHEXPIRY(), batches->get(BATCH::Fld::BHEXPIRY()));
     }
-    rows.put(names::tables_kn_stock::STKLOC::field::CURQTY(), Value(qty));
-    rows.put(names::tables_kn_stock::STKLOC::field::CURQTY2(), Value(0));
-    rows.put(names::tables_kn_stock::STKLOC::field::OPFRQTY(), Value(op_free));
-    rows.put(names::tables_kn_stock::STKLOC::field::CURFRQTY(), Value(cur_free));
+    rows.put(STKLOC::Fld::CURQTY(), Value(qty));
+    rows.put(STKLOC::Fld::CURQTY2(), Value(0));
+    rows.put(STKLOC::Fld::OPFRQTY(), Value(op_free));
+    rows.put(STKLOC::Fld::CURFRQTY(), Value(cur_free));
     return rows.COMMITANDUNLOCK();
 }
 
@@ -204,7 +188,7 @@ bool UPDSTKLOCWISE(rt::Args a) {
         rows = own_rows.get();
     }
     if (!batches) {
-        own_batches = open_checked(names::tables_exchange::INV_DTL::field::BATCH(), Value("BH_PB"), true);
+        own_batches = open_checked(INV_DTL::Fld::BATCH(), Value("BH_PB"), true);
         batches = own_batches.get();
     }
     bool ok = rows != nullptr;

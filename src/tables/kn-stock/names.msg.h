@@ -7,12 +7,8 @@
 namespace names::tables_kn_stock::msg {
 
 inline const rt::Symbol& CCALCITVALUE() { return "CCALCITVALUE"_sym; }
-inline const rt::Symbol& CHECKNEWSTOCK() { return "CHECKNEWSTOCK"_sym; }
 inline const rt::Symbol& CONVERTPACKINGCRDREXIST() { return "CONVERTPACKINGCRDREXIST"_sym; }
-inline const rt::Symbol& PKAMOUNT() { return "PKAMOUNT"_sym; }
-inline const rt::Symbol& PKCALCARRAY() { return "PKCALCARRAY"_sym; }
 inline const rt::Symbol& SCALCITVALUE() { return "SCALCITVALUE"_sym; }
-inline const rt::Symbol& SICALCARRAY() { return "SICALCARRAY"_sym; }
 inline const rt::Symbol& SIHDRDISC() { return "SIHDRDISC"_sym; }
 
 }  // namespace names::tables_kn_stock::msg

@@ -5,31 +5,22 @@
 #include <functional>
 #include <vector>
 
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/tabledecl.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/tables/msg.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/ACADDRES.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/CR2HDR.h"
-#include "names/tables_kn_stock/LOCATION.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/places.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -41,6 +32,12 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/names.setting.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.msg.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -170,45 +167,37 @@ Value CRDRHDRSERVER::POSTCHANGE(rt::Args a) {
         const std::string location = tables::sys_text(::names::tables::setting::DEFLOCATION(), "01");
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             tables::replace_all(
-                *this, ::names::tables_kn_stock::CR2HDR::field::CHLOCCODE(), [&] { return Value(location); },
-                [this] {
-                    return tables::trimmed(*this, ::names::tables_kn_stock::CR2HDR::field::CHLOCCODE()).empty();
-                });
+                *this, ::CR2HDR::Fld::CHLOCCODE(), [&] { return Value(location); },
+                [this] { return tables::trimmed(*this, ::CR2HDR::Fld::CHLOCCODE()).empty(); });
         });
     }
     if (!tables::had_field(old, "CHPHSSR")) {
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             for (auto [series, ssr] : {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"},
                                        std::pair{"u", "O"}, std::pair{"p", "P"}, std::pair{"i", "I"}})
-                notes_cpp::by_series(*this, ::names::tables_kn_stock::CR2HDR::field::CHSERIES(), series,
-                                     ::names::tables_kn_stock::CR2HDR::field::CHSSR(), Value(ssr));
+                notes_cpp::by_series(*this, ::CR2HDR::Fld::CHSERIES(), series, ::CR2HDR::Fld::CHSSR(), Value(ssr));
             tables::replace_all(
-                *this, ::names::tables_kn_stock::CR2HDR::field::CHSSR(), [&] { return Value(sub_series); },
+                *this, ::CR2HDR::Fld::CHSSR(), [&] { return Value(sub_series); },
                 [this] {
-                    const std::string s =
-                        tables::field_text(*this, ::names::tables_kn_stock::CR2HDR::field::CHSERIES());
-                    return (s == "o" || s == "m" || s == "t") &&
-                           tables::trimmed(*this, ::names::tables_kn_stock::CR2HDR::field::CHSSR()).empty();
+                    const std::string s = tables::field_text(*this, ::CR2HDR::Fld::CHSERIES());
+                    return (s == "o" || s == "m" || s == "t") && tables::trimmed(*this, ::CR2HDR::Fld::CHSSR()).empty();
                 });
             tables::replace_all(
-                *this, ::names::tables_kn_stock::CR2HDR::field::CHSICMSERI(),
-                [this] { return get(::names::tables_kn_stock::CR2HDR::field::CHSICMSR()); },
-                [this] { return tables::num(get(::names::tables_kn_stock::CR2HDR::field::CHSICMNO())) != 0; });
+                *this, ::CR2HDR::Fld::CHSICMSERI(), [this] { return get(::CR2HDR::Fld::CHSICMSR()); },
+                [this] { return tables::num(get(::CR2HDR::Fld::CHSICMNO())) != 0; });
             tables::replace_all(
-                *this, ::names::tables_kn_stock::CR2HDR::field::CHPHSSR(), [] { return Value("P"); },
-                [this] { return tables::num(get(::names::tables_kn_stock::CR2HDR::field::CHPHSEQNO())) != 0; });
+                *this, ::CR2HDR::Fld::CHPHSSR(), [] { return Value("P"); },
+                [this] { return tables::num(get(::CR2HDR::Fld::CHPHSEQNO())) != 0; });
         });
     }
     if (!tables::had_field(old, "CHMODIFYDT"))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
-            tables::replace_all(*this, ::names::tables_kn_stock::CR2HDR::field::CHMODIFYDT(),
-                                [this] { return get(::names::tables_kn_stock::CR2HDR::field::CHDATE()); });
+            tables::replace_all(*this, ::CR2HDR::Fld::CHMODIFYDT(), [this] { return get(::CR2HDR::Fld::CHDATE()); });
         });
     if (!tables::had_field(old, "CHMODIFYTM")) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
-            tables::replace_all(*this, ::names::tables_kn_stock::CR2HDR::field::CHMODIFYTM(), [&] { return now; });
-        });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
+                             [&] { tables::replace_all(*this, ::CR2HDR::Fld::CHMODIFYTM(), [&] { return now; }); });
     }
     return Value(true);
 }
@@ -376,71 +365,57 @@ rt::Array line_fields(std::span<const core::FieldDecl> rows) {
 
 }  // namespace notes_cpp
 
-std::string CRDRDTLSERVER::CDBOXLOOSEFLAG() {
-    return tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDBOXSIZE())) > 1 ? "*" : " ";
-}
+std::string CRDRDTLSERVER::CDBOXLOOSEFLAG() { return tables::num(get(::CR2DTL::Fld::CDBOXSIZE())) > 1 ? "*" : " "; }
 std::string CRDRDTLSERVER::CDBOXLOOSEQTY() {
-    return tables::box_loose_qty(get(::names::tables_kn_stock::CR2DTL::field::CDQTY()),
-                                 get(::names::tables_kn_stock::CR2DTL::field::CDBOXSIZE()), 2, 15);
+    return tables::box_loose_qty(get(::CR2DTL::Fld::CDQTY()), get(::CR2DTL::Fld::CDBOXSIZE()), 2, 15);
 }
 std::string CRDRDTLSERVER::CDSCHEME() {
-    return rt::str(get(::names::tables_kn_stock::CR2DTL::field::CDBASEQTY()), 4) + "+" +
-           rt::alltrim(rt::str(get(::names::tables_kn_stock::CR2DTL::field::CDFREEQTY()), 3));
+    return rt::str(get(::CR2DTL::Fld::CDBASEQTY()), 4) + "+" + rt::alltrim(rt::str(get(::CR2DTL::Fld::CDFREEQTY()), 3));
 }
 Value CRDRDTLSERVER::PRODUCTCODE() {
-    const std::string type = tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDTYPE());
+    const std::string type = tables::field_text(*this, ::CR2DTL::Fld::CDTYPE());
     const bool money = !type.empty() && std::string("CD").find(type) != std::string::npos;
-    return money ? get(::names::tables_kn_stock::CR2DTL::field::CDPOSTAC())
-                 : get(::names::tables_kn_stock::CR2DTL::field::CDPDCODE());
+    return money ? get(::CR2DTL::Fld::CDPOSTAC()) : get(::CR2DTL::Fld::CDPDCODE());
 }
 rt::Array CRDRDTLSERVER::CDPRICEDETAIL() {
-    return rt::Array{get(::names::tables_kn_stock::CR2DTL::field::CDPRICE()),
-                     get(::names::tables_kn_stock::CR2DTL::field::CDBOXSIZE())};
+    return rt::Array{get(::CR2DTL::Fld::CDPRICE()), get(::CR2DTL::Fld::CDBOXSIZE())};
 }
-double CRDRDTLSERVER::CDABSAMOUNT() {
-    return std::fabs(tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDAMOUNT())));
-}
+double CRDRDTLSERVER::CDABSAMOUNT() { return std::fabs(tables::num(get(::CR2DTL::Fld::CDAMOUNT()))); }
 
 // The location, the sub-series letters and the lot numbers an older
 // layout lacked; the customer-note table also numbers the batches' lots.
 void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
     const std::string sub_series = tables::sys_text(::names::tables::setting::DEFAULTSSR(), "A");
-    const bool agent = tables::kn_flag(::names::core::APPLICATIONID::YOMFLAG());
+    const bool agent = tables::kn_flag(APPLICATIONID::Msg::YOMFLAG());
     if (!tables::had_field(old, "CDLOCCODE")) {
         const std::string location = tables::sys_text(::names::tables::setting::DEFLOCATION(), "01");
         tables::upgrade_step(*this, customer_notes ? "Updating Cr/Dr Note Please Wait.." : nullptr, 4, [&] {
             tables::replace_all(
-                *this, ::names::tables_kn_stock::CR2DTL::field::CDLOCCODE(), [&] { return Value(location); },
-                [this] {
-                    return tables::trimmed(*this, ::names::tables_kn_stock::CR2DTL::field::CDLOCCODE()).empty();
-                });
+                *this, ::CR2DTL::Fld::CDLOCCODE(), [&] { return Value(location); },
+                [this] { return tables::trimmed(*this, ::CR2DTL::Fld::CDLOCCODE()).empty(); });
         });
     }
     if (!tables::had_field(old, "CDPHSSR")) {
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             for (auto [series, ssr] :
                  {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"}, std::pair{"u", "O"}})
-                notes_cpp::by_series(*this, ::names::tables_kn_stock::CR2DTL::field::CDSERIES(), series,
-                                     ::names::tables_kn_stock::CR2DTL::field::CDSSR(), Value(agent ? sub_series : ssr));
+                notes_cpp::by_series(*this, ::CR2DTL::Fld::CDSERIES(), series, ::CR2DTL::Fld::CDSSR(),
+                                     Value(agent ? sub_series : ssr));
             tables::replace_all(
-                *this, ::names::tables_kn_stock::CR2DTL::field::CDSICMSERI(),
-                [&] { return agent ? Value(sub_series) : get(::names::tables_kn_stock::CR2DTL::field::CDSICMSR()); },
-                [this] { return tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO())) != 0; });
-            notes_cpp::by_series(*this, ::names::tables_kn_stock::CR2DTL::field::CDSERIES(), "p",
-                                 ::names::tables_kn_stock::CR2DTL::field::CDSSR(), Value("P"));
-            notes_cpp::by_series(*this, ::names::tables_kn_stock::CR2DTL::field::CDSERIES(), "i",
-                                 ::names::tables_kn_stock::CR2DTL::field::CDSSR(), Value("I"));
+                *this, ::CR2DTL::Fld::CDSICMSERI(),
+                [&] { return agent ? Value(sub_series) : get(::CR2DTL::Fld::CDSICMSR()); },
+                [this] { return tables::num(get(::CR2DTL::Fld::CDSICMNO())) != 0; });
+            notes_cpp::by_series(*this, ::CR2DTL::Fld::CDSERIES(), "p", ::CR2DTL::Fld::CDSSR(), Value("P"));
+            notes_cpp::by_series(*this, ::CR2DTL::Fld::CDSERIES(), "i", ::CR2DTL::Fld::CDSSR(), Value("I"));
             tables::replace_all(
-                *this, ::names::tables_kn_stock::CR2DTL::field::CDSSR(), [&] { return Value(sub_series); },
+                *this, ::CR2DTL::Fld::CDSSR(), [&] { return Value(sub_series); },
                 [this] {
-                    const std::string s =
-                        tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSERIES());
-                    return (s == "o" || s == "m" || s == "t") &&
-                           tables::trimmed(*this, ::names::tables_kn_stock::CR2DTL::field::CDSSR()).empty();
+                    const std::string s = tables::field_text(*this, ::CR2DTL::Fld::CDSERIES());
+                    return (s == "o" || s == "m" || s == "t") && tables::trimmed(*this, ::CR2DTL::Fld::CDSSR()).empty();
                 });
             tables::replace_all(
-                *this, ::names::tables_kn_stock::CR2DTL::field::CDPHSSR(), [&] { return Value(sub_series); },
-                [this] { return tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDPHSEQNO())) != 0; });
+                *this, ::CR2DTL::Fld::CDPHSSR(), [&] { return Value(sub_series); },
+                [this] { return tables::num(get(::CR2DTL::Fld::CDPHSEQNO())) != 0; });
         });
     }
     if (!tables::had_field(old, "CDLOTNO")) {
@@ -452,7 +427,7 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
                 tables::each_record(*batches, [&] {
                     tables::send_status("Update Lot No. In Batch ", 4);
                     if (!batches->RECLOCK(Value())) return;
-                    batches->put(::names::tables_common::BATCH::field::LOTNO(), Value(lot));
+                    batches->put(BATCH::Fld::LOTNO(), Value(lot));
                     batches->COMMITANDUNLOCK();
                     lot += 1;
                 });
@@ -461,12 +436,10 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
                 tables::send_status(customer_notes ? "Update Lot No. In CrdrNote  " : "Update Lot No. In CrdrNote1  ",
                                     4);
                 if (!batches) return;
-                batches->seek(Value(tables::batch_key(
-                                  tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDPDCODE()),
-                                  get(::names::tables_kn_stock::CR2DTL::field::CDBHNO()))),
+                batches->seek(Value(tables::batch_key(tables::field_text(*this, ::CR2DTL::Fld::CDPDCODE()),
+                                                      get(::CR2DTL::Fld::CDBHNO()))),
                               false);
-                put(::names::tables_kn_stock::CR2DTL::field::CDLOTNO(),
-                    batches->get(::names::tables_common::BATCH::field::LOTNO()));
+                put(::CR2DTL::Fld::CDLOTNO(), batches->get(BATCH::Fld::LOTNO()));
             });
             tables::send_status("", 4);
             tables::close_self(*this);
@@ -514,40 +487,36 @@ bool CR2DTL::SETORDER(const Value& order, const Value& index_file) {
 // ---- Look-ups, amounts and the expired stock ------------------------------------------------
 
 Value CRDRHDRSERVER::party_field(rt::Symbol supplier_field, rt::Symbol customer_field) {
-    return LCR2HDR ? tables::attached_field(SUPTBL, get(::names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()),
-                                            supplier_field)
-                   : tables::attached_field(CUSTTBL, get(::names::tables_kn_stock::CR2HDR::field::CHSTOCKIST()),
-                                            customer_field);
+    return LCR2HDR ? tables::attached_field(SUPTBL, get(::CR2HDR::Fld::CHSTOCKIST()), supplier_field)
+                   : tables::attached_field(CUSTTBL, get(::CR2HDR::Fld::CHSTOCKIST()), customer_field);
 }
 
 std::string CRDRHDRSERVER::CHCUSTNAME() {
-    return rt::string_or_empty(party_field(::names::tables_common::SUPPLIER::field::SUNAME(),
-                                           ::names::tables_common::CUSTOMER::field::CUNAME()));
+    return rt::string_or_empty(party_field(SUPPLIER::Fld::SUNAME(), CUSTOMER::Fld::CUNAME()));
 }
 
 std::string CRDRHDRSERVER::CHSTATION() {
-    return rt::string_or_empty(party_field(::names::tables_common::SUPPLIER::field::SUSTATION(),
-                                           ::names::tables_common::CUSTOMER::field::CUSTATION()));
+    return rt::string_or_empty(party_field(SUPPLIER::Fld::SUSTATION(), CUSTOMER::Fld::CUSTATION()));
 }
 
 std::string CRDRHDRSERVER::CHLOCATION() {
-    return rt::string_or_empty(tables::attached_field(LOCTBL, get(::names::tables_kn_stock::CR2HDR::field::CHLOCCODE()),
-                                                      ::names::tables_kn_stock::LOCATION::field::LOCNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(LOCTBL, get(::CR2HDR::Fld::CHLOCCODE()), LOCATION::Fld::LOCNAME()));
 }
 
 namespace notes_cpp {
 
 // A money line ("C" or "D", as stored) carries an account, not a product.
 bool money_line(DBFSERVER& s) {
-    const std::string type = tables::field_text(s, ::names::tables_kn_stock::CR2DTL::field::CDTYPE());
+    const std::string type = tables::field_text(s, ::CR2DTL::Fld::CDTYPE());
     return type.size() == 1 && (type == "C" || type == "D");
 }
 
 // The line's amount with its sign: replacements ("M" issued, "T" received)
 // count against the others.
 double signed_amount(DBFSERVER& s) {
-    const double amount = std::fabs(tables::num(s.get(::names::tables_kn_stock::CR2DTL::field::CDAMOUNT())));
-    const std::string type = tables::field_text(s, ::names::tables_kn_stock::CR2DTL::field::CDTYPE());
+    const double amount = std::fabs(tables::num(s.get(::CR2DTL::Fld::CDAMOUNT())));
+    const std::string type = tables::field_text(s, ::CR2DTL::Fld::CDTYPE());
     return type == "M" || type == "T" ? -amount : amount;
 }
 
@@ -557,32 +526,27 @@ std::string padded_number(const Value& number, int width) { return rt::padl(tabl
 
 std::string CRDRDTLSERVER::CDPDACNAME() {
     if (notes_cpp::money_line(*this))
-        return rt::string_or_empty(tables::attached_field(ACCOUNT,
-                                                          get(::names::tables_kn_stock::CR2DTL::field::CDPOSTAC()),
-                                                          ::names::tables_accounts::ACCOUNT::field::ACNAME()));
-    return rt::string_or_empty(tables::attached_field(PRODTBL, get(::names::tables_kn_stock::CR2DTL::field::CDPDCODE()),
-                                                      ::names::tables_common::C_PDMST::field::PDNAME()));
+        return rt::string_or_empty(
+            tables::attached_field(ACCOUNT, get(::CR2DTL::Fld::CDPOSTAC()), ACCOUNT::Fld::ACNAME()));
+    return rt::string_or_empty(tables::attached_field(PRODTBL, get(::CR2DTL::Fld::CDPDCODE()), C_PDMST::Fld::PDNAME()));
 }
 
 std::string CRDRDTLSERVER::CDPDPACKSTATION() {
     if (notes_cpp::money_line(*this))
-        return rt::string_or_empty(tables::attached_field(ACCOUNT,
-                                                          get(::names::tables_kn_stock::CR2DTL::field::CDPOSTAC()),
-                                                          ::names::tables_accounts::ACADDRES::field::ACSTATION()));
+        return rt::string_or_empty(
+            tables::attached_field(ACCOUNT, get(::CR2DTL::Fld::CDPOSTAC()), ACADDRES::Fld::ACSTATION()));
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
     return rt::string_or_empty(rt::send(*products, ::names::tables::msg::GETPACKSIZE(),
-                                        {Value(), get(::names::tables_kn_stock::CR2DTL::field::CDBOXSIZE()),
-                                         get(::names::tables_kn_stock::CR2DTL::field::CDPDCODE())}));
+                                        {Value(), get(::CR2DTL::Fld::CDBOXSIZE()), get(::CR2DTL::Fld::CDPDCODE())}));
 }
 
 std::string CRDRDTLSERVER::CDDISCTPRDISP() {
-    const std::string type = tables::line_disc_type(get(::names::tables_kn_stock::CR2DTL::field::CDDISCTYPE()));
-    double discount = tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDDISCTPR()));
+    const std::string type = tables::line_disc_type(get(::CR2DTL::Fld::CDDISCTYPE()));
+    double discount = tables::num(get(::CR2DTL::Fld::CDDISCTPR()));
     if (type == "W")
         discount /= std::max(
-            1.0, tables::num(tables::attached_field(PRODTBL, get(::names::tables_kn_stock::CR2DTL::field::CDPDCODE()),
-                                                    ::names::tables_common::PRODUCT::field::PDWT())));
+            1.0, tables::num(tables::attached_field(PRODTBL, get(::CR2DTL::Fld::CDPDCODE()), PRODUCT::Fld::PDWT())));
     return rt::transform(Value(discount), "999.99") + type;
 }
 
@@ -593,12 +557,11 @@ double CRDRDTLSERVER::cd_amount_of_invoice(const Value& series, const Value& num
     const std::string sr = rt::string_or_empty(series), ssr = rt::string_or_empty(sub_series);
     const int width = tables::sys_int(::names::tables::setting::CMNOWIDTH(), 6);
     seek(Value(sr + ssr + notes_cpp::padded_number(number, width)), true);
-    for (; !eof() && tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSICMSR()) == sr &&
-           tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO())) == tables::num(number) &&
-           tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) == ssr;
+    for (; !eof() && tables::field_text(*this, ::CR2DTL::Fld::CDSICMSR()) == sr &&
+           tables::num(get(::CR2DTL::Fld::CDSICMNO())) == tables::num(number) &&
+           tables::field_text(*this, ::CR2DTL::Fld::CDSICMSERI()) == ssr;
          skip(1), tables::let_window_events_run())
-        (tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDRTTYPE()) == "M" ? repl : total) +=
-            notes_cpp::signed_amount(*this);
+        (tables::field_text(*this, ::CR2DTL::Fld::CDRTTYPE()) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
     return total;
 }
 
@@ -612,11 +575,10 @@ double CRDRDTLSERVER::cd_amount_of_note(const Value& series, const Value& number
     repl = 0;
     const std::string sr = rt::string_or_empty(series);
     seek(Value(sr + notes_cpp::padded_number(number, tables::sys_int(::names::tables::setting::CMNOWIDTH(), 6))), true);
-    for (; !eof() && tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSERIES()) == sr &&
-           tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDSEQNO())) == tables::num(number);
+    for (; !eof() && tables::field_text(*this, ::CR2DTL::Fld::CDSERIES()) == sr &&
+           tables::num(get(::CR2DTL::Fld::CDSEQNO())) == tables::num(number);
          skip(1), tables::let_window_events_run())
-        (tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDRTTYPE()) == "M" ? repl : total) +=
-            notes_cpp::signed_amount(*this);
+        (tables::field_text(*this, ::CR2DTL::Fld::CDRTTYPE()) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
     return total;
 }
 
@@ -634,17 +596,16 @@ std::string CRDRDTLSERVER::invoices_of_note(const Value& series, const Value& nu
     rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
     const long here = recno();
     seek(Value(sr + ssr + notes_cpp::padded_number(number, kDocNoWidth)), true);
-    for (; !eof() && tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSERIES()) == sr &&
-           tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDSEQNO())) == tables::num(number) &&
-           tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSSR()) == ssr && (all || list.empty());
+    for (; !eof() && tables::field_text(*this, ::CR2DTL::Fld::CDSERIES()) == sr &&
+           tables::num(get(::CR2DTL::Fld::CDSEQNO())) == tables::num(number) &&
+           tables::field_text(*this, ::CR2DTL::Fld::CDSSR()) == ssr && (all || list.empty());
          skip(1), tables::let_window_events_run()) {
-        if (tables::num(get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO())) == 0)
+        if (tables::num(get(::CR2DTL::Fld::CDSICMNO())) == 0)
             no_invoice = true;
         else
-            list += tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSICMSR()) +
-                    tables::field_text(*this, ::names::tables_kn_stock::CR2DTL::field::CDSICMSERI()) +
-                    notes_cpp::padded_number(get(::names::tables_kn_stock::CR2DTL::field::CDSICMNO()), kDocNoWidth) +
-                    ",";
+            list += tables::field_text(*this, ::CR2DTL::Fld::CDSICMSR()) +
+                    tables::field_text(*this, ::CR2DTL::Fld::CDSICMSERI()) +
+                    notes_cpp::padded_number(get(::CR2DTL::Fld::CDSICMNO()), kDocNoWidth) + ",";
     }
     go_to(here);
     rt::send(*this, dbf::msg::RESETNOTIFICATION());
@@ -693,19 +654,16 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
     rt::Ref<DBFSERVER> ledger = tables::attached(stock), supplier = tables::attached(supplier_lines);
     if (first)
         walk(
-            *first, "BH_PX", pd,
-            [&] { return tables::field_text(*first, ::names::tables_common::BATCH::field::BHPDCODE()) == pd; },
+            *first, "BH_PX", pd, [&] { return tables::field_text(*first, BATCH::Fld::BHPDCODE()) == pd; },
             [&] {
-                rows.add(
-                    Value(rt::Array{first->get(::names::tables_common::BATCH::field::BHNO()),
-                                    Value(tables::num(first->get(::names::tables_common::BATCH::field::BHOPQTY())))}));
+                rows.add(Value(
+                    rt::Array{first->get(BATCH::Fld::BHNO()), Value(tables::num(first->get(BATCH::Fld::BHOPQTY())))}));
             });
     if (second)
         walk(
-            *second, "BH_PX", pd,
-            [&] { return tables::field_text(*second, ::names::tables_common::BATCH::field::BHPDCODE()) == pd; },
+            *second, "BH_PX", pd, [&] { return tables::field_text(*second, BATCH::Fld::BHPDCODE()) == pd; },
             [&] {
-                const std::string bh = tables::field_text(*second, ::names::tables_common::BATCH::field::BHNO());
+                const std::string bh = tables::field_text(*second, BATCH::Fld::BHNO());
                 if (find_row(bh) == 0) rows.add(Value(rt::Array{Value(bh), Value(0)}));
             });
     if (ledger) {
@@ -714,16 +672,14 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
         for (size_t i = 1; i <= rows.size(); ++i) {
             const std::string bh = rt::string_or_empty(rows.get(i).array_value().get(1));
             ledger->seek(Value(pd + bh + "B"), true);
-            for (; !ledger->eof() &&
-                   tables::field_text(*ledger, ::names::tables_kn_stock::STOCK::field::STPDCODE()) == pd &&
-                   tables::field_text(*ledger, ::names::tables_kn_stock::STOCK::field::STBHNO()) == bh &&
-                   tables::field_text(*ledger, ::names::tables_kn_stock::STOCK::field::STSR()) == "B" &&
-                   day_of(*ledger, ::names::tables_kn_stock::STOCK::field::STDATE()) <= as_on;
+            for (; !ledger->eof() && tables::field_text(*ledger, STOCK::Fld::STPDCODE()) == pd &&
+                   tables::field_text(*ledger, STOCK::Fld::STBHNO()) == bh &&
+                   tables::field_text(*ledger, STOCK::Fld::STSR()) == "B" &&
+                   day_of(*ledger, STOCK::Fld::STDATE()) <= as_on;
                  ledger->skip(1), tables::let_window_events_run())
-                add_to(i,
-                       tables::num(ledger->get(::names::tables_kn_stock::STOCK::field::STQTYIN())) +
-                           std::trunc(tables::num(ledger->get(::names::tables_kn_stock::STOCK::field::STFREEQTY()))) +
-                           tables::num(ledger->get(::names::tables_kn_stock::STOCK::field::STREPLQTY())));
+                add_to(i, tables::num(ledger->get(STOCK::Fld::STQTYIN())) +
+                              std::trunc(tables::num(ledger->get(STOCK::Fld::STFREEQTY()))) +
+                              tables::num(ledger->get(STOCK::Fld::STREPLQTY())));
         }
         ledger->lib_setorder(before);
     }
@@ -733,17 +689,16 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
         walk(
             t, order, pd,
             [&] {
-                return tables::field_text(t, ::names::tables_kn_stock::CR2DTL::field::CDPDCODE()) == pd &&
-                       day_of(t, ::names::tables_kn_stock::CR2DTL::field::CDDATE()) <= as_on;
+                return tables::field_text(t, ::CR2DTL::Fld::CDPDCODE()) == pd &&
+                       day_of(t, ::CR2DTL::Fld::CDDATE()) <= as_on;
             },
             [&] {
-                const std::string type = tables::field_text(t, ::names::tables_kn_stock::CR2DTL::field::CDTYPE());
+                const std::string type = tables::field_text(t, ::CR2DTL::Fld::CDTYPE());
                 if (type != "B" && type != "E") return;
-                if (int i = find_row(tables::field_text(t, ::names::tables_kn_stock::CR2DTL::field::CDBHNO())))
-                    add_to(
-                        static_cast<size_t>(i),
-                        sign * tables::boxes_of_box_loose(t.get(::names::tables_kn_stock::CR2DTL::field::CDQTY()),
-                                                          t.get(::names::tables_kn_stock::CR2DTL::field::CDLOWUNIT())));
+                if (int i = find_row(tables::field_text(t, ::CR2DTL::Fld::CDBHNO())))
+                    add_to(static_cast<size_t>(i),
+                           sign * tables::boxes_of_box_loose(t.get(::CR2DTL::Fld::CDQTY()),
+                                                             t.get(::CR2DTL::Fld::CDLOWUNIT())));
             });
     };
     note_lines(*this, "CD_DT", 1);

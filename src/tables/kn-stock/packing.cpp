@@ -5,23 +5,16 @@
 #include <optional>
 
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/tabledecl.h"
-#include "names/core/setting.h"
-#include "names/tables/msg.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/msg.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -33,9 +26,15 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.msg.h"
+#include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.msg.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -93,62 +92,53 @@ Value PACKING::FIELDDESC() {
 }
 
 double PACKING::PKAMOUNT() {
-    double charged = tables::num(get(names::tables_kn_stock::PACKING::field::PKQTY())) -
-                     tables::num(DECPART(get(names::tables_kn_stock::PACKING::field::PKFREEQTY())));
-    return charged * tables::num(get(names::tables_kn_stock::PACKING::field::PKRATE())) /
-           tables::at_least_one(get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()));
+    double charged = tables::num(get(::PACKING::Fld::PKQTY())) - tables::num(DECPART(get(::PACKING::Fld::PKFREEQTY())));
+    return charged * tables::num(get(::PACKING::Fld::PKRATE())) /
+           tables::at_least_one(get(::PACKING::Fld::PKBOXSIZE()));
 }
 
 Value PACKING::PKCHARGEDQTY() {
-    return Value::number(kn_stock::charged_qty(tables::num(get(names::tables_kn_stock::PACKING::field::PKQTY())),
-                                               tables::num(get(names::tables_kn_stock::PACKING::field::PKFREEQTY()))),
-                         2);
+    return Value::number(
+        kn_stock::charged_qty(tables::num(get(::PACKING::Fld::PKQTY())), tables::num(get(::PACKING::Fld::PKFREEQTY()))),
+        2);
 }
 
-rt::Array PACKING::PKRATEDETAIL() {
-    return rt::Array{get(names::tables_kn_stock::PACKING::field::PKRATE()),
-                     get(names::tables_kn_stock::PACKING::field::PKBOXSIZE())};
-}
+rt::Array PACKING::PKRATEDETAIL() { return rt::Array{get(::PACKING::Fld::PKRATE()), get(::PACKING::Fld::PKBOXSIZE())}; }
 
 std::string PACKING::PKBOXLOOSECQTY() {
-    return tables::box_loose_qty(get(names::tables_kn_stock::PACKING::field::PKQTY()),
-                                 get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()), 0, 11);
+    return tables::box_loose_qty(get(::PACKING::Fld::PKQTY()), get(::PACKING::Fld::PKBOXSIZE()), 0, 11);
 }
 
 std::string PACKING::PKBOXLOOSEFQTY() {
-    return tables::box_loose_qty(get(names::tables_kn_stock::PACKING::field::PKFREEQTY()),
-                                 get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()), 2, 13);
+    return tables::box_loose_qty(get(::PACKING::Fld::PKFREEQTY()), get(::PACKING::Fld::PKBOXSIZE()), 2, 13);
 }
 
 Value PACKING::PKDISCOUNTEDAMT() {
-    const double box = tables::at_least_one(get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()));
+    const double box = tables::at_least_one(get(::PACKING::Fld::PKBOXSIZE()));
     return Value::number(
-        kn_stock::discounted_amt(tables::num(get(names::tables_kn_stock::PACKING::field::PKQTY())),
-                                 tables::num(get(names::tables_kn_stock::PACKING::field::PKFREEQTY())),
-                                 tables::num(get(names::tables_kn_stock::PACKING::field::PKRATE())) / box,
-                                 tables::num(get(names::tables_kn_stock::PACKING::field::PKDISCOUNT())),
-                                 tables::line_disc_type(get(names::tables_kn_stock::PACKING::field::PKDISCTYPE())),
-                                 tables::num(get(names::tables_kn_stock::PACKING::field::PKSDISCOUN())),
-                                 kn_stock::sdisc_type(get(names::tables_kn_stock::PACKING::field::PKSDISCTYP()))),
+        kn_stock::discounted_amt(
+            tables::num(get(::PACKING::Fld::PKQTY())), tables::num(get(::PACKING::Fld::PKFREEQTY())),
+            tables::num(get(::PACKING::Fld::PKRATE())) / box, tables::num(get(::PACKING::Fld::PKDISCOUNT())),
+            tables::line_disc_type(get(::PACKING::Fld::PKDISCTYPE())), tables::num(get(::PACKING::Fld::PKSDISCOUN())),
+            kn_stock::sdisc_type(get(::PACKING::Fld::PKSDISCTYP()))),
         2);
 }
 
 rt::Array PACKING::PKCALCARRAY(const Value& sign) {
-    const double box = tables::at_least_one(get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()));
-    return rt::Array{get(names::tables_kn_stock::PACKING::field::PKQTY()),
-                     get(names::tables_kn_stock::PACKING::field::PKFREEQTY()),
-                     ADVDIV(get(names::tables_kn_stock::PACKING::field::PKRATE()),
-                            get(names::tables_kn_stock::PACKING::field::PKBOXSIZE())),
-                     get(names::tables_kn_stock::PACKING::field::PKDISCOUNT()),
-                     Value(tables::line_disc_type(get(names::tables_kn_stock::PACKING::field::PKDISCTYPE()))),
-                     get(names::tables_kn_stock::PACKING::field::PKSDISCOUN()),
-                     Value(kn_stock::sdisc_type(get(names::tables_kn_stock::PACKING::field::PKSDISCTYP()))),
-                     get(names::tables_kn_stock::PACKING::field::PKPDCODE()),
-                     get(names::tables_kn_stock::PACKING::field::PKBHNO()),
-                     get(names::tables_kn_stock::PACKING::field::PKDATE()),
-                     get(names::tables_kn_stock::PACKING::field::PKLOTDISC()),
+    const double box = tables::at_least_one(get(::PACKING::Fld::PKBOXSIZE()));
+    return rt::Array{get(::PACKING::Fld::PKQTY()),
+                     get(::PACKING::Fld::PKFREEQTY()),
+                     ADVDIV(get(::PACKING::Fld::PKRATE()), get(::PACKING::Fld::PKBOXSIZE())),
+                     get(::PACKING::Fld::PKDISCOUNT()),
+                     Value(tables::line_disc_type(get(::PACKING::Fld::PKDISCTYPE()))),
+                     get(::PACKING::Fld::PKSDISCOUN()),
+                     Value(kn_stock::sdisc_type(get(::PACKING::Fld::PKSDISCTYP()))),
+                     get(::PACKING::Fld::PKPDCODE()),
+                     get(::PACKING::Fld::PKBHNO()),
+                     get(::PACKING::Fld::PKDATE()),
+                     get(::PACKING::Fld::PKLOTDISC()),
                      sign,
-                     ADVDIV(get(names::tables_kn_stock::PACKING::field::PKMRP()), Value(box)),
+                     ADVDIV(get(::PACKING::Fld::PKMRP()), Value(box)),
                      Value(box)};
 }
 
@@ -156,8 +146,8 @@ namespace kn_packing {
 
 // The current line belongs to the slip.
 bool in_slip(DBFSERVER& pk, double number, const std::string& series) {
-    return !pk.eof() && tables::num(pk.get(names::tables_kn_stock::PACKING::field::PKSEQNO())) == number &&
-           rt::string_or_empty(pk.get(names::tables_kn_stock::PACKING::field::PKSERIES())) == series;
+    return !pk.eof() && tables::num(pk.get(::PACKING::Fld::PKSEQNO())) == number &&
+           rt::string_or_empty(pk.get(::PACKING::Fld::PKSERIES())) == series;
 }
 
 std::string slip_key(const Value& series, const Value& number) {
@@ -177,7 +167,7 @@ bool PACKING::CHECKDUPLICATEPKISEQNO(const Value& number, const Value& ledger, c
     seek(Value(key), true);
     double previous = 9999999;
     while (in_slip(*this, no, sr)) {
-        const double serial = tables::num(get(names::tables_kn_stock::PACKING::field::PKISEQNO()));
+        const double serial = tables::num(get(::PACKING::Fld::PKISEQNO()));
         if (serial != previous) {
             previous = serial;
             skip(1);
@@ -188,30 +178,27 @@ bool PACKING::CHECKDUPLICATEPKISEQNO(const Value& number, const Value& ledger, c
         bool matched = false;
         if (st) {
             st->seek(Value("K" + key), false);
-            for (; !st->eof() && !matched &&
-                   rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STSR())) == "K" &&
-                   tables::num(st->get(names::tables_kn_stock::STOCK::field::STSEQNO())) == no &&
-                   rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STSERIES())) == sr;
+            for (; !st->eof() && !matched && rt::string_or_empty(st->get(STOCK::Fld::STSR())) == "K" &&
+                   tables::num(st->get(STOCK::Fld::STSEQNO())) == no &&
+                   rt::string_or_empty(st->get(STOCK::Fld::STSERIES())) == sr;
                  st->skip(1)) {
-                matched = tables::num(st->get(names::tables_kn_stock::STOCK::field::STOSEQNO())) == serial &&
-                          st->get(names::tables_kn_stock::STOCK::field::STPDCODE()).string_value() ==
-                              get(names::tables_kn_stock::PACKING::field::PKPDCODE()).string_value() &&
-                          rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STBHNO())) ==
-                              rt::string_or_empty(get(names::tables_kn_stock::PACKING::field::PKBHNO())) &&
-                          tables::num(st->get(names::tables_kn_stock::STOCK::field::STQTYIN())) ==
-                              tables::num(get(names::tables_kn_stock::PACKING::field::PKQTY())) &&
-                          tables::num(st->get(names::tables_kn_stock::STOCK::field::STFREEQTY())) ==
-                              tables::num(get(names::tables_kn_stock::PACKING::field::PKFREEQTY()));
+                matched =
+                    tables::num(st->get(STOCK::Fld::STOSEQNO())) == serial &&
+                    st->get(STOCK::Fld::STPDCODE()).string_value() == get(::PACKING::Fld::PKPDCODE()).string_value() &&
+                    rt::string_or_empty(st->get(STOCK::Fld::STBHNO())) ==
+                        rt::string_or_empty(get(::PACKING::Fld::PKBHNO())) &&
+                    tables::num(st->get(STOCK::Fld::STQTYIN())) == tables::num(get(::PACKING::Fld::PKQTY())) &&
+                    tables::num(st->get(STOCK::Fld::STFREEQTY())) == tables::num(get(::PACKING::Fld::PKFREEQTY()));
                 if (matched) break;
             }
             if (matched && st->RECLOCK(Value())) {
-                st->put(names::tables_kn_stock::STOCK::field::STOSEQNO(), Value(serial + 2000));
+                st->put(STOCK::Fld::STOSEQNO(), Value(serial + 2000));
                 st->COMMITANDUNLOCK();
             }
         }
         bool renumbered = false;
         if (RECLOCK(Value())) {
-            put(names::tables_kn_stock::PACKING::field::PKISEQNO(), Value(serial + 2000));
+            put(::PACKING::Fld::PKISEQNO(), Value(serial + 2000));
             renumbered = COMMITANDUNLOCK();
         }
         if (!matched && renumbered && st) SEEKSTREC(ledger);
@@ -233,23 +220,20 @@ bool PACKING::SEEKSTREC(const Value& ledger) {
     rt::Ref<STOCK> st = rt::Conv<rt::Ref<STOCK>>::from(ledger);
     if (!st) throw rt::Error::arg("SEEKSTREC", {ledger}, "Argument error: object of class STOCK expected");
     bool write = false;
-    if (st->SEEKOSEQNO(Value("K"), get(names::tables_kn_stock::PACKING::field::PKSEQNO()),
-                       get(names::tables_kn_stock::PACKING::field::PKISEQNO()),
-                       get(names::tables_kn_stock::PACKING::field::PKSERIES()))) {
-        if (rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STPDCODE())) !=
-                rt::string_or_empty(get(names::tables_kn_stock::PACKING::field::PKPDCODE())) ||
-            rt::alltrim(rt::string_or_empty(st->get(names::tables_kn_stock::STOCK::field::STBHNO()))) !=
-                rt::alltrim(rt::string_or_empty(get(names::tables_kn_stock::PACKING::field::PKBHNO())))) {
+    if (st->SEEKOSEQNO(Value("K"), get(::PACKING::Fld::PKSEQNO()), get(::PACKING::Fld::PKISEQNO()),
+                       get(::PACKING::Fld::PKSERIES()))) {
+        if (rt::string_or_empty(st->get(STOCK::Fld::STPDCODE())) !=
+                rt::string_or_empty(get(::PACKING::Fld::PKPDCODE())) ||
+            rt::alltrim(rt::string_or_empty(st->get(STOCK::Fld::STBHNO()))) !=
+                rt::alltrim(rt::string_or_empty(get(::PACKING::Fld::PKBHNO())))) {
             write = true;
         } else {
-            const double line = std::round(
-                kn_stock::physical_qty(tables::num(get(names::tables_kn_stock::PACKING::field::PKQTY())),
-                                       tables::num(get(names::tables_kn_stock::PACKING::field::PKFREEQTY())),
-                                       tables::num(get(names::tables_kn_stock::PACKING::field::PKREPLQTY()))));
-            const double row = std::round(
-                kn_stock::physical_qty(tables::num(st->get(names::tables_kn_stock::STOCK::field::STQTYIN())),
-                                       tables::num(st->get(names::tables_kn_stock::STOCK::field::STFREEQTY())),
-                                       tables::num(st->get(names::tables_kn_stock::STOCK::field::STREPLQTY()))));
+            const double line = std::round(kn_stock::physical_qty(tables::num(get(::PACKING::Fld::PKQTY())),
+                                                                  tables::num(get(::PACKING::Fld::PKFREEQTY())),
+                                                                  tables::num(get(::PACKING::Fld::PKREPLQTY()))));
+            const double row = std::round(kn_stock::physical_qty(tables::num(st->get(STOCK::Fld::STQTYIN())),
+                                                                 tables::num(st->get(STOCK::Fld::STFREEQTY())),
+                                                                 tables::num(st->get(STOCK::Fld::STREPLQTY()))));
             const double epsilon =
                 tables::num(core::setting(GOGLOBALCONST, names::util::setting::EPSILON(), Value(0.01)));
             write = std::fabs(line - row) >= epsilon;
@@ -272,10 +256,9 @@ rt::Array PACKING::PKINVLIST(const Value& number, const Value& series) {
     rt::Array list;
     const std::string sr = rt::padr(rt::string_or_empty(series), 1);
     for (; in_slip(*this, tables::num(number), sr); skip(1)) {
-        if (get(names::tables_kn_stock::PACKING::field::PKSTSEQNO()).is_empty()) continue;
-        const Value st_sr = get(names::tables_kn_stock::PACKING::field::PKSTSR()),
-                    st_no = get(names::tables_kn_stock::PACKING::field::PKSTSEQNO()),
-                    st_series = get(names::tables_kn_stock::PACKING::field::PKSTSERIES());
+        if (get(::PACKING::Fld::PKSTSEQNO()).is_empty()) continue;
+        const Value st_sr = get(::PACKING::Fld::PKSTSR()), st_no = get(::PACKING::Fld::PKSTSEQNO()),
+                    st_series = get(::PACKING::Fld::PKSTSERIES());
         bool known = false;
         for (const Value& r : list) {
             rt::Array row = r.array_value();
@@ -292,14 +275,13 @@ rt::Array PACKING::PKINVLIST(const Value& number, const Value& series) {
 Value PACKING::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, names::tables_kn_stock::PACKING::field::PKSERIES(),
+        tables::fill_empty(*this, ::PACKING::Fld::PKSERIES(),
                            tables::sys_text(names::tables::setting::DEFAULTSSR(), "A"));
         tables::each_record_natural(*this, [this] {
-            Value sr = get(names::tables_kn_stock::PACKING::field::PKSTSR());
-            if (get(names::tables_kn_stock::PACKING::field::PKSTSERIES()).is_empty() && !sr.is_empty())
-                put(names::tables_kn_stock::PACKING::field::PKSTSERIES(), sr);
+            Value sr = get(::PACKING::Fld::PKSTSR());
+            if (get(::PACKING::Fld::PKSTSERIES()).is_empty() && !sr.is_empty()) put(::PACKING::Fld::PKSTSERIES(), sr);
         });
-        tables::fill_empty(*this, names::tables_kn_stock::PACKING::field::PKLOCCODE(),
+        tables::fill_empty(*this, ::PACKING::Fld::PKLOCCODE(),
                            tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
         CLOSE();
     }
@@ -312,20 +294,16 @@ Value PACKING::POSTCHANGE(rt::Args a) {
             product->SETORDER(Value("PD_CD"), Value());
             batch->SETORDER(Value("BH_PB"), Value());
             tables::each_record_natural(*this, [&] {
-                Value code = get(names::tables_kn_stock::PACKING::field::PKPDCODE());
-                std::string bhno =
-                    rt::alltrim(rt::string_or_empty(get(names::tables_kn_stock::PACKING::field::PKBHNO())));
+                Value code = get(::PACKING::Fld::PKPDCODE());
+                std::string bhno = rt::alltrim(rt::string_or_empty(get(::PACKING::Fld::PKBHNO())));
                 if (!batch->seek(Value(tables::batch_key(rt::string_or_empty(code), Value(bhno))), false)) return;
                 if (!product->seek(code, false)) return;
-                tables::status_message("Updating Packing No. " +
-                                           tables::six_digits(get(names::tables_kn_stock::PACKING::field::PKSEQNO())),
-                                       1);
-                put(names::tables_kn_stock::PACKING::field::PKMRP(),
-                    kn_stock::line_mrp(tables::num(get(names::tables_kn_stock::PACKING::field::PKBOXSIZE())),
-                                       tables::num(batch->get(names::tables_common::BATCH::field::BHMRP())),
-                                       tables::num(batch->get(names::tables_common::BATCH::field::BHBOXSIZE())),
-                                       tables::num(product->get(names::tables_common::PRODUCT::field::PDBOXSIZE())),
-                                       true));
+                tables::status_message("Updating Packing No. " + tables::six_digits(get(::PACKING::Fld::PKSEQNO())), 1);
+                put(::PACKING::Fld::PKMRP(),
+                    kn_stock::line_mrp(tables::num(get(::PACKING::Fld::PKBOXSIZE())),
+                                       tables::num(batch->get(BATCH::Fld::BHMRP())),
+                                       tables::num(batch->get(BATCH::Fld::BHBOXSIZE())),
+                                       tables::num(product->get(PRODUCT::Fld::PDBOXSIZE())), true));
             });
             CLOSE();
         }
@@ -354,37 +332,35 @@ DBFSERVER* sought(const Value& member, const Value& key) {
 }  // namespace kn_packing
 
 std::string PKHDRDETAIL_PACKING::PKPDNAME() {
-    DBFSERVER* p = kn_packing::sought(PRODTBL, get(names::tables_kn_stock::PACKING::field::PKPDCODE()));
-    return p ? rt::string_or_empty(p->get(names::tables_common::C_PDMST::field::PDNAME())) : std::string();
+    DBFSERVER* p = kn_packing::sought(PRODTBL, get(::PACKING::Fld::PKPDCODE()));
+    return p ? rt::string_or_empty(p->get(C_PDMST::Fld::PDNAME())) : std::string();
 }
 
 Value PKHDRDETAIL_PACKING::PKPDPACKING() {
     DBFSERVER* p = tables::attached(PRODTBL).get();
     if (!p) return Value("");
-    std::optional<Value> text = rt::try_send(PRODTBL, names::tables::msg::GETPACKSIZE(),
-                                             {Value(), get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()),
-                                              get(names::tables_kn_stock::PACKING::field::PKPDCODE())});
+    std::optional<Value> text =
+        rt::try_send(PRODTBL, names::tables::msg::GETPACKSIZE(),
+                     {Value(), get(::PACKING::Fld::PKBOXSIZE()), get(::PACKING::Fld::PKPDCODE())});
     if (text) return *text;
-    p->seek(get(names::tables_kn_stock::PACKING::field::PKPDCODE()), false);
-    return p->get(names::tables_common::PRODUCT::field::PDPACKING());
+    p->seek(get(::PACKING::Fld::PKPDCODE()), false);
+    return p->get(PRODUCT::Fld::PDPACKING());
 }
 
 Value PKHDRDETAIL_PACKING::PKDISCTPRDISP() {
-    Value disc = get(names::tables_kn_stock::PACKING::field::PKDISCTPR());
-    if (tables::line_disc_type(get(names::tables_kn_stock::PACKING::field::PKDISCTYPE())) != "W") return disc;
-    DBFSERVER* p = kn_packing::sought(PRODTBL, get(names::tables_kn_stock::PACKING::field::PKPDCODE()));
-    return Value(tables::num(disc) /
-                 tables::at_least_one(p ? p->get(names::tables_common::PRODUCT::field::PDWT()) : Value()));
+    Value disc = get(::PACKING::Fld::PKDISCTPR());
+    if (tables::line_disc_type(get(::PACKING::Fld::PKDISCTYPE())) != "W") return disc;
+    DBFSERVER* p = kn_packing::sought(PRODTBL, get(::PACKING::Fld::PKPDCODE()));
+    return Value(tables::num(disc) / tables::at_least_one(p ? p->get(PRODUCT::Fld::PDWT()) : Value()));
 }
 
 double PKHDRDETAIL_PACKING::PKMRP() {
     DBFSERVER* b = kn_packing::sought(
-        BATCHTBL, Value(tables::batch_key(rt::string_or_empty(get(names::tables_kn_stock::PACKING::field::PKPDCODE())),
-                                          get(names::tables_kn_stock::PACKING::field::PKBHNO()))));
+        BATCHTBL,
+        Value(tables::batch_key(rt::string_or_empty(get(::PACKING::Fld::PKPDCODE())), get(::PACKING::Fld::PKBHNO()))));
     if (!b) return 0;
-    return tables::num(b->get(names::tables_common::BATCH::field::BHMRP())) /
-           tables::at_least_one(b->get(names::tables_common::BATCH::field::BHBOXSIZE())) *
-           tables::at_least_one(get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()));
+    return tables::num(b->get(BATCH::Fld::BHMRP())) / tables::at_least_one(b->get(BATCH::Fld::BHBOXSIZE())) *
+           tables::at_least_one(get(::PACKING::Fld::PKBOXSIZE()));
 }
 
 const rt::Class& PACKING::static_class() {

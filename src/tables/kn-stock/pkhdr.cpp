@@ -2,17 +2,10 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_documents/TTRAN.h"
-#include "names/tables_kn_stock/LOCATION.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/PKHDR.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/tables_kn_stock/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
@@ -21,6 +14,13 @@
 #include "tables/kit/status.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/ttran.names.h"
+#include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/names.msg.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -63,12 +63,11 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
         auto customer = tables::checked_table(names::tables_common::cls::CUSTOMER(), true);
         bool have_customers = customer && customer->used() && customer->SETORDER(Value("CU_CD"), Value());
         tables::each_record_natural(*this, [&] {
-            if (!get(names::tables_kn_stock::PKHDR::field::PHCASHCR()).is_empty()) return;
-            bool credit = have_customers &&
-                          customer->seek(get(names::tables_kn_stock::PKHDR::field::PHSTOCKIST()), false) &&
-                          !customer->get(names::tables_common::CUSTOMER::field::CUCREDITDY()).is_empty();
+            if (!get(PKHDR::Fld::PHCASHCR()).is_empty()) return;
+            bool credit = have_customers && customer->seek(get(PKHDR::Fld::PHSTOCKIST()), false) &&
+                          !customer->get(CUSTOMER::Fld::CUCREDITDY()).is_empty();
             if (RECLOCK(Value())) {
-                put(names::tables_kn_stock::PKHDR::field::PHCASHCR(), Value(credit ? "R" : "C"));
+                put(PKHDR::Fld::PHCASHCR(), Value(credit ? "R" : "C"));
                 COMMITANDUNLOCK();
             }
         });
@@ -79,29 +78,25 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
         tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Packing Please Wait..", 4);
         Value series = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
-        tables::fill_empty(*this, names::tables_kn_stock::PKHDR::field::PHSERIES(), series);
-        tables::fill_empty(*this, names::tables_kn_stock::PKHDR::field::PHLOCCODE(),
+        tables::fill_empty(*this, PKHDR::Fld::PHSERIES(), series);
+        tables::fill_empty(*this, PKHDR::Fld::PHLOCCODE(),
                            tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
         tables::each_record_natural(*this, [&] {
-            if (!get(names::tables_kn_stock::PKHDR::field::PHCRDRNO()).is_empty())
-                put(names::tables_kn_stock::PKHDR::field::PHCRDRSSR(), series);
+            if (!get(PKHDR::Fld::PHCRDRNO()).is_empty()) put(PKHDR::Fld::PHCRDRSSR(), series);
         });
         CLOSE();
         tables::status_message("", 4);
     }
     if (!tables::had_field(old, "PHMODIFYDT") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating  modify date Please Wait....", 4);
-        tables::each_record_natural(*this, [this] {
-            put(names::tables_kn_stock::PKHDR::field::PHMODIFYDT(),
-                get(names::tables_kn_stock::PKHDR::field::PHDATE()));
-        });
+        tables::each_record_natural(*this, [this] { put(PKHDR::Fld::PHMODIFYDT(), get(PKHDR::Fld::PHDATE())); });
         CLOSE();
         tables::status_message("", 4);
     }
     if (!tables::had_field(old, "PHMODIFYTM") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating  modify time Please Wait....", 4);
         const Value now(tables::time_hhmmss());
-        tables::each_record_natural(*this, [&] { put(names::tables_kn_stock::PKHDR::field::PHMODIFYTM(), now); });
+        tables::each_record_natural(*this, [&] { put(PKHDR::Fld::PHMODIFYTM(), now); });
         CLOSE();
         tables::status_message("", 4);
     }
@@ -112,46 +107,37 @@ double PKHDR::PHAMOUNT() {
     rt::Ref<DBFSERVER> lines = tables::open_table(names::tables_kn_stock::cls::PACKING(),
                                                   {Value(), Value(), Value(true), Value(), Value("PK_NO")});
     if (!lines) return 0;
-    const std::string series = rt::string_or_empty(get(names::tables_kn_stock::PKHDR::field::PHSERIES()));
-    const double number = tables::num(get(names::tables_kn_stock::PKHDR::field::PHSEQNO()));
+    const std::string series = rt::string_or_empty(get(PKHDR::Fld::PHSERIES()));
+    const double number = tables::num(get(PKHDR::Fld::PHSEQNO()));
     const int width = tables::sys_int(names::tables::setting::CMNOWIDTH(), 6);
     double amount = 0;
-    lines->seek(
-        Value(series + rt::padl(tables::number_text(get(names::tables_kn_stock::PKHDR::field::PHSEQNO())), width, '0')),
-        false);
-    for (; !lines->eof() && tables::num(lines->get(names::tables_kn_stock::PACKING::field::PKSEQNO())) == number &&
-           rt::string_or_empty(lines->get(names::tables_kn_stock::PACKING::field::PKSERIES())) == series;
+    lines->seek(Value(series + rt::padl(tables::number_text(get(PKHDR::Fld::PHSEQNO())), width, '0')), false);
+    for (; !lines->eof() && tables::num(lines->get(PACKING::Fld::PKSEQNO())) == number &&
+           rt::string_or_empty(lines->get(PACKING::Fld::PKSERIES())) == series;
          lines->skip(1))
-        amount += tables::num(rt::access(*lines, names::tables_kn_stock::msg::PKAMOUNT()));
+        amount += tables::num(rt::access(*lines, PACKING::Msg::PKAMOUNT()));
     lines->CLOSE();
     return amount;
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHSTOCKISTNAME() {
-    return tables::attached_field(CUSTTBL, get(names::tables_kn_stock::PKHDR::field::PHSTOCKIST()),
-                                  names::tables_common::CUSTOMER::field::CUNAME());
+    return tables::attached_field(CUSTTBL, get(PKHDR::Fld::PHSTOCKIST()), CUSTOMER::Fld::CUNAME());
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHCUSTATION() {
-    return tables::attached_field(CUSTTBL, get(names::tables_kn_stock::PKHDR::field::PHSTOCKIST()),
-                                  names::tables_common::CUSTOMER::field::CUSTATION());
+    return tables::attached_field(CUSTTBL, get(PKHDR::Fld::PHSTOCKIST()), CUSTOMER::Fld::CUSTATION());
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHLOCATION() {
-    return tables::attached_field(LOCTBL, get(names::tables_kn_stock::PKHDR::field::PHLOCCODE()),
-                                  names::tables_kn_stock::LOCATION::field::LOCNAME());
+    return tables::attached_field(LOCTBL, get(PKHDR::Fld::PHLOCCODE()), LOCATION::Fld::LOCNAME());
 }
 
 Value PKHDR_SUPMST::PARTYNAME() {
     DBFSERVER* t = tables::attached(SUPMSTTBL).get();
     if (!t) return Value();
-    Value code = rt::is_access(*this, names::tables_kn_documents::TTRAN::field::PARTYCD())
-                     ? rt::access(*this, names::tables_kn_documents::TTRAN::field::PARTYCD())
-                     : Value();
+    Value code = rt::is_access(*this, TTRAN::Fld::PARTYCD()) ? rt::access(*this, TTRAN::Fld::PARTYCD()) : Value();
     t->seek(code, false);
-    return rt::is_access(*t, names::tables_kn_documents::TTRAN::field::PARTYNAME())
-               ? rt::access(*t, names::tables_kn_documents::TTRAN::field::PARTYNAME())
-               : Value();
+    return rt::is_access(*t, TTRAN::Fld::PARTYNAME()) ? rt::access(*t, TTRAN::Fld::PARTYNAME()) : Value();
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PREINIT(rt::Args a) {

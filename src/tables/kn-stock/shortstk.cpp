@@ -1,26 +1,25 @@
 #include "tables/kn-stock/shortstk.h"
 
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/tabledecl.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/BLEDGER.h"
-#include "names/tables_accounts/GLPART.h"
-#include "names/tables_accounts/GRLEDGER.h"
-#include "names/tables_accounts/LINK.h"
-#include "names/tables_accounts/cls.h"
-#include "names/tables_kn_documents/RCDTL2.h"
-#include "names/tables_kn_documents/cls.h"
-#include "names/tables_kn_stock/CHLNHDR.h"
-#include "names/tables_kn_stock/SHORTSTK.h"
-#include "names/tables_kn_stock/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/receipt.names.h"
+#include "tables/kn-stock/challan.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/shortstk.names.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -61,24 +60,22 @@ rt::Ref<DBFSERVER> table_in_order(rt::Symbol cls, const char* order) {
 // Sales-invoice narrations of the ledger carry the invoice's reference number.
 void narrations() {
     rt::Ref<DBFSERVER> ledger = table_in_order(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    rt::Ref<DBFSERVER> parts = table_in_order(names::tables_accounts::BLEDGER::field::GLPART(), "GP_SR");
+    rt::Ref<DBFSERVER> parts = table_in_order(BLEDGER::Fld::GLPART(), "GP_SR");
     if (ledger && parts) {
         const std::string lead = "Sales Invoice No.";
         tables::each_record_natural(*parts, [&] {
-            std::string part = rt::string_or_empty(parts->get(names::tables_accounts::GLPART::field::GPPART()));
-            if (!second_in(parts->get(names::tables_accounts::GLPART::field::GPVTSERIES()), "C") ||
-                part.compare(0, lead.size(), lead) != 0)
+            std::string part = rt::string_or_empty(parts->get(GLPART::Fld::GPPART()));
+            if (!second_in(parts->get(GLPART::Fld::GPVTSERIES()), "C") || part.compare(0, lead.size(), lead) != 0)
                 return;
-            Value key(rt::string_or_empty(parts->get(names::tables_accounts::GLPART::field::GPVTSERIES())) +
-                      rt::string_or_empty(parts->get(names::tables_accounts::GLPART::field::GPVHNO())) +
-                      rt::string_or_empty(parts->get(names::tables_accounts::GLPART::field::GPISNO())));
+            Value key(rt::string_or_empty(parts->get(GLPART::Fld::GPVTSERIES())) +
+                      rt::string_or_empty(parts->get(GLPART::Fld::GPVHNO())) +
+                      rt::string_or_empty(parts->get(GLPART::Fld::GPISNO())));
             if (!ledger->seek(key, false)) return;
             size_t mark = part.find('\x1A');
             std::string rest = mark == std::string::npos ? std::string() : part.substr(mark);
-            parts->put(names::tables_accounts::GLPART::field::GPPART(),
+            parts->put(GLPART::Fld::GPPART(),
                        Value(rt::left("Sales Invoice No. " +
-                                          rt::alltrim(rt::string_or_empty(
-                                              ledger->get(names::tables_accounts::GRLEDGER::field::GLREFVNO()))) +
+                                          rt::alltrim(rt::string_or_empty(ledger->get(GRLEDGER::Fld::GLREFVNO()))) +
                                           " " + rest,
                                       40)));
         });
@@ -92,10 +89,9 @@ void receipt_amounts() {
     rt::Ref<DBFSERVER> bills = table_in_order(names::tables_kn_documents::cls::RCDTL2(), "RD2_SR");
     if (bills) {
         tables::each_record_natural(*bills, [&] {
-            Value amount = bills->get(names::tables_kn_documents::RCDTL2::field::RD2AMTRECD());
-            if (second_in(bills->get(names::tables_kn_documents::RCDTL2::field::RD2BILLSR()), "om") &&
-                tables::num(amount) > 0)
-                bills->put(names::tables_kn_documents::RCDTL2::field::RD2AMTRECD(), Value(-tables::num(amount)));
+            Value amount = bills->get(RCDTL2::Fld::RD2AMTRECD());
+            if (second_in(bills->get(RCDTL2::Fld::RD2BILLSR()), "om") && tables::num(amount) > 0)
+                bills->put(RCDTL2::Fld::RD2AMTRECD(), Value(-tables::num(amount)));
         });
     }
     tables::close_table(bills);
@@ -106,11 +102,10 @@ void link_amounts() {
     rt::Ref<DBFSERVER> links = table_in_order(names::tables_accounts::cls::LINK(), nullptr);
     if (links) {
         tables::each_record_natural(*links, [&] {
-            Value amount = links->get(names::tables_accounts::LINK::field::LINKAMOUNT());
-            if (second_in(links->get(names::tables_accounts::LINK::field::LINKEDGLSR()), "om") &&
-                tables::num(amount) < 0 &&
-                rt::string_or_empty(links->get(names::tables_accounts::LINK::field::LINKGLSR())) == "Rc ")
-                links->put(names::tables_accounts::LINK::field::LINKAMOUNT(), Value(-tables::num(amount)));
+            Value amount = links->get(LINK::Fld::LINKAMOUNT());
+            if (second_in(links->get(LINK::Fld::LINKEDGLSR()), "om") && tables::num(amount) < 0 &&
+                rt::string_or_empty(links->get(LINK::Fld::LINKGLSR())) == "Rc ")
+                links->put(LINK::Fld::LINKAMOUNT(), Value(-tables::num(amount)));
         });
     }
     tables::close_table(links);
@@ -120,9 +115,9 @@ void link_amounts() {
 void challan_defaults() {
     rt::Ref<DBFSERVER> challans = table_in_order(names::tables_kn_stock::cls::CHLNHDR(), nullptr);
     if (challans) {
-        tables::fill_empty(*challans, names::tables_kn_stock::CHLNHDR::field::LHSERIES(),
+        tables::fill_empty(*challans, CHLNHDR::Fld::LHSERIES(),
                            tables::sys_text(names::tables::setting::DEFAULTSSR(), "A"));
-        tables::fill_empty(*challans, names::tables_kn_stock::CHLNHDR::field::LHLOCCODE(),
+        tables::fill_empty(*challans, CHLNHDR::Fld::LHLOCCODE(),
                            tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
     }
     tables::close_table(challans);
@@ -134,12 +129,11 @@ Value SHORTSTK::POSTCHANGE(rt::Args a) {
     using namespace kn_shortstk;
     const Value& old = a[0];
     if (!tables::had_field(old, "SSINVSR") && tables::open_self_ordered(*this, false)) {
-        const bool yom = core::flag(GOKNCONST, names::core::APPLICATIONID::YOMFLAG());
+        const bool yom = core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG());
         const Value default_ssr = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
         tables::each_record_natural(*this, [&] {
-            put(names::tables_kn_stock::SHORTSTK::field::SSINVSR(),
-                yom ? default_ssr
-                    : Value(rt::right(rt::string_or_empty(get(names::tables_kn_stock::SHORTSTK::field::SSSR())), 1)));
+            put(SHORTSTK::Fld::SSINVSR(),
+                yom ? default_ssr : Value(rt::right(rt::string_or_empty(get(SHORTSTK::Fld::SSSR())), 1)));
         });
         CLOSE();
     }

@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "core/tabledecl.h"
-#include "names/tables_kn_stock/SSALEDTL.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/selftable.h"
+#include "tables/kn-stock/ssaledtl.names.h"
 
 using rt::Value;
 
@@ -127,7 +127,7 @@ Value SSALEDTL::SSLOPQTY() {
     const int64_t m = rt::val(keep).as_int();
     const int64_t place = m <= 3 ? m + 12 : m;  // April is 4, March 15
     auto whole = [](const Value& v) { return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0; };
-    int64_t q = whole(get(names::tables_kn_stock::SSALEDTL::field::SSLOPQTY00()));
+    int64_t q = whole(get(::SSALEDTL::Fld::SSLOPQTY00()));
     for (int64_t i = 4; i < place; ++i) {
         month_ = kn_ssaledtl::two_digits(i > 12 ? i - 12 : i);
         q += whole(get(month_field("SSLRCQTY"))) - whole(get(month_field("SSLISQTY"))) -
@@ -137,9 +137,7 @@ Value SSALEDTL::SSLOPQTY() {
     return Value(q);
 }
 
-Value SSALEDTL::SET_SSLOPQTY(const Value& v) {
-    return FIELDPUT(Value(names::tables_kn_stock::SSALEDTL::field::SSLOPQTY00()), v);
-}
+Value SSALEDTL::SET_SSLOPQTY(const Value& v) { return FIELDPUT(Value(::SSALEDTL::Fld::SSLOPQTY00()), v); }
 Value SSALEDTL::SSLRCQTY() { return get(month_field("SSLRCQTY")); }
 Value SSALEDTL::SET_SSLRCQTY(const Value& v) { return FIELDPUT(Value(month_field("SSLRCQTY")), v); }
 Value SSALEDTL::SSLISQTY() { return get(month_field("SSLISQTY")); }

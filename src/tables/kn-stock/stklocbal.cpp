@@ -6,29 +6,21 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
-#include "names/core/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_exchange/LOCDIR.h"
-#include "names/tables_kn_stock/LOCATION.h"
-#include "names/tables_kn_stock/STKLOC.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/STTFDTL.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/tables_second_edition_sales/C_COUNT.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
 #include "tables/common/batch.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/consolidation.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -37,7 +29,12 @@
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.h"
+#include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.setting.h"
 #include "tables/rowjournal.h"
+#include "tables/second-edition-sales/orders.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 
@@ -59,27 +56,25 @@ bool same_quantity(double a, double b) { return std::fabs(a - b) < 0.00005; }
 // opening lines already counted in the batch's opening.
 Value threshold_date() {
     return rt::access(GOGLOBALCONST, tables::kn_flag(names::core::setting::CNFFLAG())
-                                         ? names::tables_second_edition_sales::C_COUNT::field::SDATE()
+                                         ? C_COUNT::Fld::SDATE()
                                          : names::core::setting::STARTFY());
 }
 
 bool counted(DBFSERVER& stock, const Value& threshold) {
-    for (rt::Symbol f :
-         {names::tables_kn_stock::STOCK::field::STSERIES(), names::tables_kn_stock::STOCK::field::STCHSERIES()}) {
+    for (rt::Symbol f : {::STOCK::Fld::STSERIES(), ::STOCK::Fld::STCHSERIES()}) {
         const std::string s = tables::field_text(stock, f);
         if (!s.empty() && s[0] >= '0' && s[0] <= '9') return false;
     }
-    const Value date = stock.get(names::tables_kn_stock::STOCK::field::STDATE());
+    const Value date = stock.get(::STOCK::Fld::STDATE());
     if (date.is_date() && threshold.is_date() && date.date_value() < threshold.date_value() &&
-        tables::num(stock.get(names::tables_kn_stock::STOCK::field::STSEQNO())) <= 0)
+        tables::num(stock.get(::STOCK::Fld::STSEQNO())) <= 0)
         return false;
     return true;
 }
 
 // MRP per unit of the batch's box (0 for a box size of 0).
 double unit_mrp(DBFSERVER& batch) {
-    return tables::num(ADVDIV(batch.get(names::tables_common::BATCH::field::BHMRP()),
-                              batch.get(names::tables_common::BATCH::field::BHBOXSIZE())));
+    return tables::num(ADVDIV(batch.get(BATCH::Fld::BHMRP()), batch.get(BATCH::Fld::BHBOXSIZE())));
 }
 
 // Everything the rebuild of one batch needs.
@@ -98,7 +93,7 @@ struct Run {
 // row could not be written (the caller takes the run back).
 bool rebuild_batch(Run& run, const Value& product_code, const std::string& product_name) {
     DBFSERVER& batch = run.batches;
-    const Value batch_no = batch.get(names::tables_common::BATCH::field::BHNO());
+    const Value batch_no = batch.get(BATCH::Fld::BHNO());
     const std::string code = rt::padr(rt::string_or_empty(product_code), 12);
     tables::status_message("Please Wait...Updating Product - " + product_name + "-" + rt::trimmed_string(batch_no));
 
@@ -109,8 +104,8 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
         work.push_back({loc, o.quantity, o.free, o.quantity, o.free});
         if (run.rows.seek(Value(loc + tables::batch_key(code, batch_no)), false)) {
             if (!run.rows.RECLOCK(Value())) return false;
-            run.rows.put(names::tables_kn_stock::STKLOC::field::OPQTY(), Value(o.quantity));
-            run.rows.put(names::tables_kn_stock::STKLOC::field::OPFRQTY(), Value(o.free));
+            run.rows.put(STKLOC::Fld::OPQTY(), Value(o.quantity));
+            run.rows.put(STKLOC::Fld::OPFRQTY(), Value(o.free));
         }
     }
     run.rows.commit();
@@ -119,19 +114,17 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
     const std::string product = rt::alltrim(code), number = rt::trimmed_string(batch_no);
     run.stock.seek(Value(code + rt::string_or_empty(batch_no)), true);
     for (; !run.stock.eof(); run.stock.skip(1)) {
-        if (tables::trimmed(run.stock, names::tables_kn_stock::STOCK::field::STPDCODE()) != product ||
-            tables::trimmed(run.stock, names::tables_kn_stock::STOCK::field::STBHNO()) != number)
+        if (tables::trimmed(run.stock, ::STOCK::Fld::STPDCODE()) != product ||
+            tables::trimmed(run.stock, ::STOCK::Fld::STBHNO()) != number)
             break;
         if (!counted(run.stock, run.threshold)) continue;
-        const std::string sr = tables::field_text(run.stock, names::tables_kn_stock::STOCK::field::STSR());
+        const std::string sr = tables::field_text(run.stock, ::STOCK::Fld::STSR());
         const double sign = tables::letter_in(sr, run.issues) ? -1 : tables::letter_in(sr, run.receipts) ? 1 : 0;
         if (sign == 0) continue;
-        const double free = tables::num(run.stock.get(names::tables_kn_stock::STOCK::field::STFREEQTY()));
-        const double qty = tables::num(run.stock.get(names::tables_kn_stock::STOCK::field::STQTYIN())) +
-                           std::trunc(free) +
-                           tables::num(run.stock.get(names::tables_kn_stock::STOCK::field::STREPLQTY()));
-        const std::string at =
-            rt::rtrim(tables::field_text(run.stock, names::tables_kn_stock::STOCK::field::STLOCCODE()));
+        const double free = tables::num(run.stock.get(::STOCK::Fld::STFREEQTY()));
+        const double qty = tables::num(run.stock.get(::STOCK::Fld::STQTYIN())) + std::trunc(free) +
+                           tables::num(run.stock.get(::STOCK::Fld::STREPLQTY()));
+        const std::string at = rt::rtrim(tables::field_text(run.stock, ::STOCK::Fld::STLOCCODE()));
         for (Working& w : work)
             if (rt::rtrim(w.location) == at) {
                 w.current += sign * qty;
@@ -146,39 +139,35 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
             if (!run.rows.RECLOCK(Value())) return false;
         } else {
             if (!run.rows.APPEND(Value())) return false;
-            run.rows.put(names::tables_kn_stock::STKLOC::field::LCLOCCODE(), Value(w.location));
-            run.rows.put(names::tables_kn_stock::STKLOC::field::LCPDCODE(), product_code);
-            run.rows.put(names::tables_kn_stock::STKLOC::field::LCBHNO(), batch_no);
+            run.rows.put(STKLOC::Fld::LCLOCCODE(), Value(w.location));
+            run.rows.put(STKLOC::Fld::LCPDCODE(), product_code);
+            run.rows.put(STKLOC::Fld::LCBHNO(), batch_no);
             if (w.location == run.default_location) {
-                run.rows.put(names::tables_kn_stock::STKLOC::field::OPQTY(), Value(w.opening));
-                run.rows.put(names::tables_kn_stock::STKLOC::field::OPFRQTY(), Value(w.opening_free));
+                run.rows.put(STKLOC::Fld::OPQTY(), Value(w.opening));
+                run.rows.put(STKLOC::Fld::OPFRQTY(), Value(w.opening_free));
             }
         }
-        run.rows.put(names::tables_kn_stock::STKLOC::field::LCBHEXPIRY(),
-                     batch.get(names::tables_common::BATCH::field::BHEXPIRY()));
-        run.rows.put(names::tables_kn_stock::STKLOC::field::LCBBOXSIZE(),
-                     batch.get(names::tables_common::BATCH::field::BHBOXSIZE()));
-        run.rows.put(names::tables_kn_stock::STKLOC::field::LCBHMRP(), Value(unit_mrp(batch)));
-        run.rows.put(names::tables_kn_stock::STKLOC::field::CURQTY(), Value(w.current));
-        run.rows.put(names::tables_kn_stock::STKLOC::field::CURFRQTY(), Value(w.current_free));
+        run.rows.put(STKLOC::Fld::LCBHEXPIRY(), batch.get(BATCH::Fld::BHEXPIRY()));
+        run.rows.put(STKLOC::Fld::LCBBOXSIZE(), batch.get(BATCH::Fld::BHBOXSIZE()));
+        run.rows.put(STKLOC::Fld::LCBHMRP(), Value(unit_mrp(batch)));
+        run.rows.put(STKLOC::Fld::CURQTY(), Value(w.current));
+        run.rows.put(STKLOC::Fld::CURFRQTY(), Value(w.current_free));
         if (!run.rows.COMMITANDUNLOCK()) return false;
     }
 
     // Transfers between locations, whatever their date.
     const long batch_record = batch.recno();
-    const Value opening_free = batch.get(names::tables_common::BATCH::field::BHOPFRQTY()),
-                current_free = batch.get(names::tables_common::BATCH::field::BHCURFRQTY());
+    const Value opening_free = batch.get(BATCH::Fld::BHOPFRQTY()), current_free = batch.get(BATCH::Fld::BHCURFRQTY());
     bool ok = true;
     run.transfers.seek(Value(tables::batch_key(code, batch_no)), false);
     for (; ok && !run.transfers.eof(); run.transfers.skip(1)) {
-        if (tables::trimmed(run.transfers, names::tables_kn_stock::STTFDTL::field::STKPDCODE()) != product ||
-            tables::trimmed(run.transfers, names::tables_kn_stock::STTFDTL::field::STKBHNO()) != number)
+        if (tables::trimmed(run.transfers, STTFDTL::Fld::STKPDCODE()) != product ||
+            tables::trimmed(run.transfers, STTFDTL::Fld::STKBHNO()) != number)
             break;
-        ok = tables::UPDSTKLOCWISE({run.transfers.get(names::tables_kn_stock::STTFDTL::field::STKFRLOCCD()),
-                                    run.transfers.get(names::tables_kn_stock::STTFDTL::field::STKLOCCODE()),
-                                    product_code, batch_no,
-                                    run.transfers.get(names::tables_kn_stock::STTFDTL::field::STKTRNQTY()),
-                                    Value(&run.rows), Value(&batch), Value(false), opening_free, current_free});
+        ok = tables::UPDSTKLOCWISE({run.transfers.get(STTFDTL::Fld::STKFRLOCCD()),
+                                    run.transfers.get(STTFDTL::Fld::STKLOCCODE()), product_code, batch_no,
+                                    run.transfers.get(STTFDTL::Fld::STKTRNQTY()), Value(&run.rows), Value(&batch),
+                                    Value(false), opening_free, current_free});
     }
     batch.go_to(batch_record);
     return ok;
@@ -201,22 +190,21 @@ LocationOpening GETLOCOPSTK(const std::string& location, tables::TableOf<STKLOC>
     double own_qty = 0, own_free = 0;
     rows.seek(Value(batch_key(rt::padr(product, 12), batch_no)), false);
     for (; !rows.eof(); rows.skip(1)) {
-        if (rt::rtrim(tables::field_text(rows, names::tables_kn_stock::STKLOC::field::LCPDCODE())) !=
-                rt::rtrim(product) ||
-            trimmed(rows, names::tables_kn_stock::STKLOC::field::LCBHNO()) != number)
+        if (rt::rtrim(tables::field_text(rows, STKLOC::Fld::LCPDCODE())) != rt::rtrim(product) ||
+            trimmed(rows, STKLOC::Fld::LCBHNO()) != number)
             break;
         any = true;
-        total += num(rows.get(names::tables_kn_stock::STKLOC::field::OPQTY()));
-        if (rt::rtrim(tables::field_text(rows, names::tables_kn_stock::STKLOC::field::LCLOCCODE())) == where) {
+        total += num(rows.get(STKLOC::Fld::OPQTY()));
+        if (rt::rtrim(tables::field_text(rows, STKLOC::Fld::LCLOCCODE())) == where) {
             own = true;
-            own_qty = num(rows.get(names::tables_kn_stock::STKLOC::field::OPQTY()));
-            own_free = num(rows.get(names::tables_kn_stock::STKLOC::field::OPFRQTY()));
+            own_qty = num(rows.get(STKLOC::Fld::OPQTY()));
+            own_free = num(rows.get(STKLOC::Fld::OPFRQTY()));
         }
     }
     const bool is_default = where == rt::rtrim(sys_text(names::tables::setting::DEFLOCATION()));
-    const double batch_opening = num(batch.get(names::tables_common::BATCH::field::BHOPQTY()));
+    const double batch_opening = num(batch.get(BATCH::Fld::BHOPQTY()));
     if (!any) {
-        if (is_default) out = {batch_opening, num(batch.get(names::tables_common::BATCH::field::BHOPFRQTY()))};
+        if (is_default) out = {batch_opening, num(batch.get(BATCH::Fld::BHOPFRQTY()))};
     } else if (own) {
         // The rows' openings should add up to the batch's: the default
         // location takes up any difference, the others keep their own.
@@ -241,9 +229,9 @@ bool STKLOCBALVALID() {
         rt::Ref<DBFSERVER> table;
     };
     Need need[] = {{names::tables_common::cls::PRODUCT(), "PD_CD", {}},
-                   {names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB", {}},
+                   {INV_DTL::Fld::BATCH(), "BH_PB", {}},
                    {names::tables_kn_stock::cls::STOCK(), "ST_PB", {}},
-                   {names::tables_exchange::LOCDIR::field::LOCATION(), "LC_CD", {}}};
+                   {LOCDIR::Fld::LOCATION(), "LC_CD", {}}};
     auto close_all = [&] {
         for (Need& n : need) close_table(n.table);
     };
@@ -273,11 +261,8 @@ bool STKLOCBALVALID() {
     bool ok = false;
     {
         RowJournal journal(
-            *rows,
-            {names::tables_kn_stock::STKLOC::field::OPQTY(), names::tables_kn_stock::STKLOC::field::OPFRQTY(),
-             names::tables_kn_stock::STKLOC::field::CURQTY(), names::tables_kn_stock::STKLOC::field::CURFRQTY(),
-             names::tables_kn_stock::STKLOC::field::LCBHMRP(), names::tables_kn_stock::STKLOC::field::LCBBOXSIZE(),
-             names::tables_kn_stock::STKLOC::field::LCBHEXPIRY()});
+            *rows, {STKLOC::Fld::OPQTY(), STKLOC::Fld::OPFRQTY(), STKLOC::Fld::CURQTY(), STKLOC::Fld::CURFRQTY(),
+                    STKLOC::Fld::LCBHMRP(), STKLOC::Fld::LCBBOXSIZE(), STKLOC::Fld::LCBHEXPIRY()});
         if (!journal.locked()) {
             core::ui().error_box(GOMAINWINDOW, "Stock by location was not rebuilt: " + rows->pcomp_file("STKLOC.DBF") +
                                                    " is in use on another computer. Please try again when it is free.");
@@ -287,8 +272,8 @@ bool STKLOCBALVALID() {
                 const Value order = rt::send(*rows, dbf::msg::INDEXORD());
                 rows->lib_setorder(Value(0));
                 for (rows->go_top(); !rows->eof(); rows->skip(1)) {
-                    rows->put(names::tables_kn_stock::STKLOC::field::CURQTY(), Value(0));
-                    rows->put(names::tables_kn_stock::STKLOC::field::CURFRQTY(), Value(0));
+                    rows->put(STKLOC::Fld::CURQTY(), Value(0));
+                    rows->put(STKLOC::Fld::CURFRQTY(), Value(0));
                 }
                 rows->commit();
                 rows->lib_setorder(order);
@@ -296,7 +281,7 @@ bool STKLOCBALVALID() {
                 std::vector<std::string> locations;
                 DBFSERVER& places = *need[3].table;
                 for (places.go_top(); !places.eof(); places.skip(1))
-                    locations.push_back(tables::field_text(places, names::tables_kn_stock::LOCATION::field::LOCCODE()));
+                    locations.push_back(tables::field_text(places, LOCATION::Fld::LOCCODE()));
 
                 Run run{batches,
                         *need[2].table,
@@ -309,13 +294,11 @@ bool STKLOCBALVALID() {
                         settings::RECEIPTSERIES()};
                 ok = true;
                 for (products.go_top(); ok && !products.eof(); products.skip(1)) {
-                    const Value code = products.get(names::tables_common::PRODUCT::field::PDCODE());
+                    const Value code = products.get(PRODUCT::Fld::PDCODE());
                     const std::string product = rt::alltrim(rt::string_or_empty(code));
-                    const std::string name = trimmed(products, names::tables_common::C_PDMST::field::PDNAME());
+                    const std::string name = trimmed(products, C_PDMST::Fld::PDNAME());
                     batches.seek(Value(rt::string_or_empty(code)), true);
-                    for (; ok && !batches.eof() &&
-                           trimmed(batches, names::tables_common::BATCH::field::BHPDCODE()) == product;
-                         batches.skip(1))
+                    for (; ok && !batches.eof() && trimmed(batches, BATCH::Fld::BHPDCODE()) == product; batches.skip(1))
                         ok = rebuild_batch(run, code, name);
                 }
             } catch (...) {

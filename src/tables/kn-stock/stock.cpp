@@ -7,23 +7,21 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
-#include "names/tables/msg.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/knconst.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.setting.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.msg.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -198,7 +196,7 @@ double physical_qty(double qty_in, double free_qty, double repl_qty) {
 
 std::string STOCK::STTRNTYPE() {
     using namespace kn_stock_ledger;
-    return trn_type(rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR())), [](char c) {
+    return trn_type(rt::string_or_empty(get(::STOCK::Fld::STSR())), [](char c) {
         switch (c) {
             case 'C':
                 return prompt(::names::tables_kn_stock::setting::WSALEPRMPT());
@@ -218,106 +216,93 @@ std::string STOCK::STTRNTYPE() {
 
 std::string STOCK::STTRNTYPEKN() {
     using namespace kn_stock_ledger;
-    return trn_type(rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR())),
-                    [](char c) -> std::string {
-                        switch (c) {
-                            case 'C':
-                                return "W.Sale";
-                            case 'S':
-                                return "Dist.";
-                            case 'A':
-                                return "Third";
-                            case 'P':
-                                return "Pur";
-                            case 'O':
-                                return "Trnout";
-                            default:
-                                return "TrnIn";
-                        }
-                    });
+    return trn_type(rt::string_or_empty(get(::STOCK::Fld::STSR())), [](char c) -> std::string {
+        switch (c) {
+            case 'C':
+                return "W.Sale";
+            case 'S':
+                return "Dist.";
+            case 'A':
+                return "Third";
+            case 'P':
+                return "Pur";
+            case 'O':
+                return "Trnout";
+            default:
+                return "TrnIn";
+        }
+    });
 }
 
 Value STOCK::STCHARGEDQTY() {
     using namespace kn_stock_ledger;
-    return Value::number(kn_stock::charged_qty(tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN())),
-                                               tables::num(get(::names::tables_kn_stock::STOCK::field::STFREEQTY()))),
-                         2);
+    return Value::number(
+        kn_stock::charged_qty(tables::num(get(::STOCK::Fld::STQTYIN())), tables::num(get(::STOCK::Fld::STFREEQTY()))),
+        2);
 }
 
 Value STOCK::STREPLQTY() {
     using namespace kn_stock_ledger;
-    double repl = tables::num(get(::names::tables_kn_stock::STOCK::field::STREPLQTY()));
-    if (tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN())) > 0) return Value::number(repl, 2);
-    return Value::number(
-        rt::round_half_away(repl - fraction(tables::num(get(::names::tables_kn_stock::STOCK::field::STFREEQTY()))), 2),
-        2);
+    double repl = tables::num(get(::STOCK::Fld::STREPLQTY()));
+    if (tables::num(get(::STOCK::Fld::STQTYIN())) > 0) return Value::number(repl, 2);
+    return Value::number(rt::round_half_away(repl - fraction(tables::num(get(::STOCK::Fld::STFREEQTY()))), 2), 2);
 }
 
 double STOCK::STTOTQTY() {
     using namespace kn_stock_ledger;
-    return std::trunc(tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN())) +
-                      std::trunc(tables::num(get(::names::tables_kn_stock::STOCK::field::STFREEQTY()))) +
-                      tables::num(get(::names::tables_kn_stock::STOCK::field::STREPLQTY())));
+    return std::trunc(tables::num(get(::STOCK::Fld::STQTYIN())) +
+                      std::trunc(tables::num(get(::STOCK::Fld::STFREEQTY()))) +
+                      tables::num(get(::STOCK::Fld::STREPLQTY())));
 }
 
 double STOCK::STLOOSERATE() {
     using namespace kn_stock_ledger;
-    return tables::num(get(::names::tables_kn_stock::STOCK::field::STRATE())) /
-           tables::at_least_one(get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()));
+    return tables::num(get(::STOCK::Fld::STRATE())) / tables::at_least_one(get(::STOCK::Fld::STBOXSIZE()));
 }
 
-rt::Array STOCK::STRATEDETAIL() {
-    return rt::Array{get(::names::tables_kn_stock::STOCK::field::STRATE()),
-                     get(::names::tables_kn_stock::STOCK::field::STBOXSIZE())};
-}
+rt::Array STOCK::STRATEDETAIL() { return rt::Array{get(::STOCK::Fld::STRATE()), get(::STOCK::Fld::STBOXSIZE())}; }
 
 rt::Array STOCK::GETSTRATE() {
     using namespace kn_stock_ledger;
-    const std::string sr = rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR()));
-    Value box_size = get(::names::tables_kn_stock::STOCK::field::STBOXSIZE());
+    const std::string sr = rt::string_or_empty(get(::STOCK::Fld::STSR()));
+    Value box_size = get(::STOCK::Fld::STBOXSIZE());
     if (tables::letter_in(sr, "RHUBLD") || !receipt_or_issue(sr)) return rt::Array{Value(0), box_size};
-    return rt::Array{get(::names::tables_kn_stock::STOCK::field::STRATE()), Value(tables::at_least_one(box_size))};
+    return rt::Array{get(::STOCK::Fld::STRATE()), Value(tables::at_least_one(box_size))};
 }
 
 Value STOCK::GETSTAMT() {
     using namespace kn_stock_ledger;
-    const std::string sr = rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR()));
-    if (tables::letter_in(sr, "RHUBLD")) return get(::names::tables_kn_stock::STOCK::field::STRATE());
+    const std::string sr = rt::string_or_empty(get(::STOCK::Fld::STSR()));
+    if (tables::letter_in(sr, "RHUBLD")) return get(::STOCK::Fld::STRATE());
     if (!receipt_or_issue(sr)) return Value(0);
-    double amount = tables::num(STCHARGEDQTY()) * tables::num(get(::names::tables_kn_stock::STOCK::field::STRATE())) /
-                    tables::at_least_one(get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()));
+    double amount = tables::num(STCHARGEDQTY()) * tables::num(get(::STOCK::Fld::STRATE())) /
+                    tables::at_least_one(get(::STOCK::Fld::STBOXSIZE()));
     return Value::number(rt::round_half_away(amount, 2), 2);
 }
 
 Value STOCK::PDQRYSTRATE() {
     using namespace kn_stock_ledger;
-    Value rate = get(::names::tables_kn_stock::STOCK::field::STRATE());
-    if (!tables::letter_in(rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR())), "UHB"))
-        return rate;
-    double qty = tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN()));
+    Value rate = get(::STOCK::Fld::STRATE());
+    if (!tables::letter_in(rt::string_or_empty(get(::STOCK::Fld::STSR())), "UHB")) return rate;
+    double qty = tables::num(get(::STOCK::Fld::STQTYIN()));
     return qty == 0 ? Value(0) : Value(tables::num(rate) / qty);
 }
 
-std::string STOCK::STBOXLOOSEFLAG() {
-    return tables::num(get(::names::tables_kn_stock::STOCK::field::STBOXSIZE())) > 1 ? "*" : " ";
-}
+std::string STOCK::STBOXLOOSEFLAG() { return tables::num(get(::STOCK::Fld::STBOXSIZE())) > 1 ? "*" : " "; }
 
 Value STOCK::STDISCOUNTEDAMT() {
-    double box = tables::at_least_one(get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()));
+    double box = tables::at_least_one(get(::STOCK::Fld::STBOXSIZE()));
     return Value::number(
-        kn_stock::discounted_amt(tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN())),
-                                 tables::num(get(::names::tables_kn_stock::STOCK::field::STFREEQTY())),
-                                 tables::num(get(::names::tables_kn_stock::STOCK::field::STRATE())) / box,
-                                 tables::num(get(::names::tables_kn_stock::STOCK::field::STDISCOUNT())),
-                                 tables::line_disc_type(get(::names::tables_kn_stock::STOCK::field::STDISCTYPE())),
-                                 tables::num(get(::names::tables_kn_stock::STOCK::field::STSDISCOUN())),
-                                 kn_stock::sdisc_type(get(::names::tables_kn_stock::STOCK::field::STSDISCTYP()))),
+        kn_stock::discounted_amt(
+            tables::num(get(::STOCK::Fld::STQTYIN())), tables::num(get(::STOCK::Fld::STFREEQTY())),
+            tables::num(get(::STOCK::Fld::STRATE())) / box, tables::num(get(::STOCK::Fld::STDISCOUNT())),
+            tables::line_disc_type(get(::STOCK::Fld::STDISCTYPE())), tables::num(get(::STOCK::Fld::STSDISCOUN())),
+            kn_stock::sdisc_type(get(::STOCK::Fld::STSDISCTYP()))),
         2);
 }
 
 Value STOCK::PDQRYAMT() {
-    if (tables::letter_in(rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR())), "UHB"))
-        return get(::names::tables_kn_stock::STOCK::field::STRATE());
+    if (tables::letter_in(rt::string_or_empty(get(::STOCK::Fld::STSR())), "UHB")) return get(::STOCK::Fld::STRATE());
     return STDISCOUNTEDAMT();
 }
 
@@ -337,75 +322,67 @@ const Value& related(Value& slot, rt::Symbol cls) {
 
 std::string STOCK::STSTOCKISTNAME() {
     using namespace kn_stock_ledger;
-    const std::string sr = rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STSR()));
-    const Value code = get(::names::tables_kn_stock::STOCK::field::STSTOCKIST());
+    const std::string sr = rt::string_or_empty(get(::STOCK::Fld::STSR()));
+    const Value code = get(::STOCK::Fld::STSTOCKIST());
     if (tables::letter_in(sr, "CSAOKHBLD") || tables::letter_in(sr, replisu()) || tables::letter_in(sr, sret()))
         return rt::string_or_empty(tables::attached_field(related(CUSTTBL, ::names::tables_common::cls::CUSTOMER()),
-                                                          code, ::names::tables_common::CUSTOMER::field::CUNAME()));
+                                                          code, CUSTOMER::Fld::CUNAME()));
     return rt::string_or_empty(tables::attached_field(related(SUPTBL, ::names::tables_common::cls::SUPPLIER()), code,
-                                                      ::names::tables_common::SUPPLIER::field::SUNAME()));
+                                                      SUPPLIER::Fld::SUNAME()));
 }
 
 std::string STOCK::STBOXLOOSEOQTY() {
-    return tables::box_loose_qty(get(::names::tables_kn_stock::STOCK::field::STQTYOUT()),
-                                 get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(get(::STOCK::Fld::STQTYOUT()), get(::STOCK::Fld::STBOXSIZE()), 0, 13);
 }
 std::string STOCK::STBOXLOOSECQTY() {
-    return tables::box_loose_qty(get(::names::tables_kn_stock::STOCK::field::STQTYIN()),
-                                 get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(get(::STOCK::Fld::STQTYIN()), get(::STOCK::Fld::STBOXSIZE()), 0, 13);
 }
 std::string STOCK::STBOXLOOSEFQTY() {
-    return tables::box_loose_qty(get(::names::tables_kn_stock::STOCK::field::STFREEQTY()),
-                                 get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()), 2, 17);
+    return tables::box_loose_qty(get(::STOCK::Fld::STFREEQTY()), get(::STOCK::Fld::STBOXSIZE()), 2, 17);
 }
 std::string STOCK::STBOXLOOSERQTY() {
-    return tables::box_loose_qty(get(::names::tables_kn_stock::STOCK::field::STREPLQTY()),
-                                 get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()), 0, 13);
+    return tables::box_loose_qty(get(::STOCK::Fld::STREPLQTY()), get(::STOCK::Fld::STBOXSIZE()), 0, 13);
 }
 std::string STOCK::STBOXLOOSETQTY() {
-    double total = std::trunc(tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN()))) +
-                   std::trunc(tables::num(get(::names::tables_kn_stock::STOCK::field::STFREEQTY()))) +
-                   std::trunc(tables::num(get(::names::tables_kn_stock::STOCK::field::STREPLQTY())));
-    return tables::box_loose_qty(Value(total), get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()), 0, 13);
+    double total = std::trunc(tables::num(get(::STOCK::Fld::STQTYIN()))) +
+                   std::trunc(tables::num(get(::STOCK::Fld::STFREEQTY()))) +
+                   std::trunc(tables::num(get(::STOCK::Fld::STREPLQTY())));
+    return tables::box_loose_qty(Value(total), get(::STOCK::Fld::STBOXSIZE()), 0, 13);
 }
 
 std::string SIHDRWINDOWDETAIL_STOCK::STPDNAME() {
-    return rt::string_or_empty(tables::attached_field(PRODTBL, get(::names::tables_kn_stock::STOCK::field::STPDCODE()),
-                                                      ::names::tables_common::C_PDMST::field::PDNAME()));
+    return rt::string_or_empty(tables::attached_field(PRODTBL, get(::STOCK::Fld::STPDCODE()), C_PDMST::Fld::PDNAME()));
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STPDPACKING() {
     if (!tables::attached(PRODTBL).get()) return Value("");
     std::optional<Value> text = rt::try_send(PRODTBL, ::names::tables::msg::GETPACKSIZE(),
-                                             {Value(), get(::names::tables_kn_stock::STOCK::field::STBOXSIZE()),
-                                              get(::names::tables_kn_stock::STOCK::field::STPDCODE())});
+                                             {Value(), get(::STOCK::Fld::STBOXSIZE()), get(::STOCK::Fld::STPDCODE())});
     if (text) return *text;
     // A product class without the packing method: its plain packing text.
-    return tables::attached_field(PRODTBL, get(::names::tables_kn_stock::STOCK::field::STPDCODE()),
-                                  ::names::tables_common::PRODUCT::field::PDPACKING());
+    return tables::attached_field(PRODTBL, get(::STOCK::Fld::STPDCODE()), PRODUCT::Fld::PDPACKING());
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STBHMRP() {
     if (DBFSERVER* b = tables::attached(BATCHTBL).get())
-        b->seek(Value(tables::batch_key(rt::string_or_empty(get(::names::tables_kn_stock::STOCK::field::STPDCODE())),
-                                        get(::names::tables_kn_stock::STOCK::field::STBHNO()))),
-                false);
-    return get(::names::tables_kn_stock::STOCK::field::STMRP());
+        b->seek(
+            Value(tables::batch_key(rt::string_or_empty(get(::STOCK::Fld::STPDCODE())), get(::STOCK::Fld::STBHNO()))),
+            false);
+    return get(::STOCK::Fld::STMRP());
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STDISCTPRDISP() {
-    Value disc = get(::names::tables_kn_stock::STOCK::field::STDISCTPR());
-    if (tables::line_disc_type(get(::names::tables_kn_stock::STOCK::field::STDISCTYPE())) != "W") return disc;
-    Value wt = tables::attached_field(PRODTBL, get(::names::tables_kn_stock::STOCK::field::STPDCODE()),
-                                      ::names::tables_common::PRODUCT::field::PDWT());
+    Value disc = get(::STOCK::Fld::STDISCTPR());
+    if (tables::line_disc_type(get(::STOCK::Fld::STDISCTYPE())) != "W") return disc;
+    Value wt = tables::attached_field(PRODTBL, get(::STOCK::Fld::STPDCODE()), PRODUCT::Fld::PDWT());
     return Value(tables::num(disc) / tables::at_least_one(wt));
 }
 
 Value STHIST::STCHARGEDQTY() {
     using namespace kn_stock_ledger;
-    return Value::number(kn_stock::charged_qty(tables::num(get(::names::tables_kn_stock::STOCK::field::STQTYIN())),
-                                               tables::num(get(::names::tables_kn_stock::STOCK::field::STFREEQTY()))),
-                         2);
+    return Value::number(
+        kn_stock::charged_qty(tables::num(get(::STOCK::Fld::STQTYIN())), tables::num(get(::STOCK::Fld::STFREEQTY()))),
+        2);
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::PREINIT(rt::Args a) {

@@ -5,17 +5,17 @@
 #include <optional>
 
 #include "core/context.h"
-#include "names/core/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_kn_stock/STOCK.h"
+#include "core/names.setting.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -24,9 +24,9 @@ namespace kn_stock {
 
 namespace stockcheck_cpp {
 
-namespace st = names::tables_kn_stock::STOCK::field;
-namespace bh = names::tables_common::BATCH::field;
-namespace pd = names::tables_common::PRODUCT::field;
+using st = STOCK::Fld;
+using bh = BATCH::Fld;
+using pd = PRODUCT::Fld;
 
 // The days whose lines count, as the balances' rebuild counts them: those
 // of the financial year, unless the company keeps every year's lines (the

@@ -2,12 +2,6 @@
 // packing lines handed to a document's tax engine.
 #include <cmath>
 
-#include "names/tables/msg.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/msg.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -15,13 +9,20 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/common/batch.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.msg.h"
 #include "tables/kn-stock/packing.h"
+#include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.msg.h"
 
 using rt::Value;
 
@@ -53,24 +54,22 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
     const std::string rate_code = rt::string_or_empty(a[6]);
     seek(Value(code + (has_from ? rt::dtos(a[3].date_value()) : std::string())), true);
     for (; !eof(); skip(1)) {
-        if (tables::trimmed(*this, names::tables_kn_stock::STOCK::field::STPDCODE()) != rt::alltrim(code)) break;
-        const Value date = get(names::tables_kn_stock::STOCK::field::STDATE());
+        if (tables::trimmed(*this, STOCK::Fld::STPDCODE()) != rt::alltrim(code)) break;
+        const Value date = get(STOCK::Fld::STDATE());
         if (has_to && date.is_date() && date.date_value() > a[4].date_value()) break;
-        const Value bhno = get(names::tables_kn_stock::STOCK::field::STBHNO());
+        const Value bhno = get(STOCK::Fld::STBHNO());
         // Quantities in the ledger are whole units; a fraction is cut.
-        const double q = std::trunc(tables::num(get(names::tables_kn_stock::STOCK::field::STQTYIN())));
-        const double free = tables::num(get(names::tables_kn_stock::STOCK::field::STFREEQTY()));
-        if (tables::field_text(*this, names::tables_kn_stock::STOCK::field::STSR()) != "B") continue;
-        batches->seek(Value(tables::field_text(*this, names::tables_kn_stock::STOCK::field::STPDCODE()) +
-                            tables::batch_key("", bhno)),
-                      false);
-        const Value mrp = batches->get(names::tables_common::BATCH::field::BHMRP());
+        const double q = std::trunc(tables::num(get(STOCK::Fld::STQTYIN())));
+        const double free = tables::num(get(STOCK::Fld::STFREEQTY()));
+        if (tables::field_text(*this, STOCK::Fld::STSR()) != "B") continue;
+        batches->seek(Value(tables::field_text(*this, STOCK::Fld::STPDCODE()) + tables::batch_key("", bhno)), false);
+        const Value mrp = batches->get(BATCH::Fld::BHMRP());
         double rate = 0, box = 1;
         if (rate_code == "C") {
-            rate = q == 0 ? 0 : tables::num(get(names::tables_kn_stock::STOCK::field::STRATE())) / q;
+            rate = q == 0 ? 0 : tables::num(get(STOCK::Fld::STRATE())) / q;
         } else {
             rate = batches->GETBHPRICE(Value(rate_code), Value(), Value(true));
-            box = tables::at_least_one(batches->get(names::tables_common::BATCH::field::BHBOXSIZE()));
+            box = tables::at_least_one(batches->get(BATCH::Fld::BHBOXSIZE()));
         }
         const double amount = q * rate / box;
         CRDRARRAY* row = nullptr;
@@ -83,9 +82,9 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
         }
         if (!row) {
             Value made(rt::create(names::tables_common::cls::CRDRARRAY()));
-            rt::send(made, names::tables::msg::INITVALUES(),
-                     {a[1], a[2], bhno, batches->get(names::tables_common::BATCH::field::BHEXPIRY()), Value(box),
-                      Value(rate), Value(true), mrp});
+            rt::send(
+                made, CRDRARRAY::Msg::INITVALUES(),
+                {a[1], a[2], bhno, batches->get(BATCH::Fld::BHEXPIRY()), Value(box), Value(rate), Value(true), mrp});
             rows.add(made);
             row = dynamic_cast<CRDRARRAY*>(made.object_value());
         }
@@ -96,13 +95,13 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
 }
 
 Value STOCK::CALCITVALUE(const Value& engine, const Value& taxes, const Value& batches, const Value& value) {
-    return stockfeed_cpp::feed(*this, engine, taxes, batches, names::tables_kn_stock::STOCK::field::STTXSEQNO(),
-                               names::tables_kn_stock::msg::SICALCARRAY(), value);
+    return stockfeed_cpp::feed(*this, engine, taxes, batches, STOCK::Fld::STTXSEQNO(), STOCK::Msg::SICALCARRAY(),
+                               value);
 }
 
 Value PACKING::CALCITVALUE(const Value& engine, const Value& taxes, const Value& batches, const Value& value) {
-    return stockfeed_cpp::feed(*this, engine, taxes, batches, names::tables_kn_stock::PACKING::field::PKTXSEQNO(),
-                               names::tables_kn_stock::msg::PKCALCARRAY(), value);
+    return stockfeed_cpp::feed(*this, engine, taxes, batches, PACKING::Fld::PKTXSEQNO(), PACKING::Msg::PKCALCARRAY(),
+                               value);
 }
 
 bool STOCK::to_tax_system(rt::Args a, double& excise) {
@@ -114,22 +113,20 @@ bool STOCK::to_tax_system(rt::Args a, double& excise) {
     excise = 0;
     const std::string letter = rt::string_or_empty(a[3]), series = rt::string_or_empty(a[8]);
     seek(Value(letter + series + tables::six_digits(a[4])), false);
-    while (!eof() && tables::field_text(*this, names::tables_kn_stock::STOCK::field::STSR()) == letter &&
-           tables::num(get(names::tables_kn_stock::STOCK::field::STSEQNO())) == tables::num(a[4]) &&
-           tables::field_text(*this, names::tables_kn_stock::STOCK::field::STSERIES()) == series) {
-        stockfeed_cpp::feed(*this, a[0], a[1], a[2], names::tables_kn_stock::STOCK::field::STTXSEQNO(),
-                            names::tables_kn_stock::msg::SICALCARRAY(), value);
+    while (!eof() && tables::field_text(*this, STOCK::Fld::STSR()) == letter &&
+           tables::num(get(STOCK::Fld::STSEQNO())) == tables::num(a[4]) &&
+           tables::field_text(*this, STOCK::Fld::STSERIES()) == series) {
+        stockfeed_cpp::feed(*this, a[0], a[1], a[2], STOCK::Fld::STTXSEQNO(), STOCK::Msg::SICALCARRAY(), value);
         if (add_excise && batches) {
-            batches->seek(Value(tables::field_text(*this, names::tables_kn_stock::STOCK::field::STPDCODE()) +
-                                tables::batch_key("", get(names::tables_kn_stock::STOCK::field::STBHNO()))),
+            batches->seek(Value(tables::field_text(*this, STOCK::Fld::STPDCODE()) +
+                                tables::batch_key("", get(STOCK::Fld::STBHNO()))),
                           false);
-            const double free = tables::num(get(names::tables_kn_stock::STOCK::field::STFREEQTY()));
+            const double free = tables::num(get(STOCK::Fld::STFREEQTY()));
             const double fraction = rt::round_half_away(free - std::trunc(free), 2);
-            const double line = rt::round_half_away(
-                (tables::num(get(names::tables_kn_stock::STOCK::field::STQTYIN())) - fraction) *
-                    tables::num(batches->get(names::tables_common::BATCH::field::BHEXDUTY())) /
-                    tables::at_least_one(batches->get(names::tables_common::BATCH::field::BHBOXSIZE())),
-                4);
+            const double line = rt::round_half_away((tables::num(get(STOCK::Fld::STQTYIN())) - fraction) *
+                                                        tables::num(batches->get(BATCH::Fld::BHEXDUTY())) /
+                                                        tables::at_least_one(batches->get(BATCH::Fld::BHBOXSIZE())),
+                                                    4);
             excise = rt::round_half_away(excise + line, 4);
         }
         skip(1);

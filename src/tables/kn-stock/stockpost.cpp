@@ -11,20 +11,15 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/undolog.h"
-#include "names/core/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_exchange/EXINVDTL.h"
-#include "names/tables_kn_stock/CHLNDTL.h"
-#include "names/tables_kn_stock/CR2DTL.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
@@ -32,8 +27,14 @@
 #include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/challan.names.h"
+#include "tables/kn-stock/names.msg.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
 #include "tables/kn-stock/stockcheck.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -79,15 +80,15 @@ std::string doc_key(const Value& letter, const Value& ssr, const Value& number) 
 
 // The current row belongs to the document.
 bool in_document(DBFSERVER& t, const std::string& letter, const std::string& ssr, double number) {
-    return !t.eof() && rt::string_or_empty(t.get(names::tables_kn_stock::STOCK::field::STSR())) == letter &&
-           tables::num(t.get(names::tables_kn_stock::STOCK::field::STSEQNO())) == number &&
-           rt::string_or_empty(t.get(names::tables_kn_stock::STOCK::field::STSERIES())) == ssr;
+    return !t.eof() && rt::string_or_empty(t.get(STOCK::Fld::STSR())) == letter &&
+           tables::num(t.get(STOCK::Fld::STSEQNO())) == number &&
+           rt::string_or_empty(t.get(STOCK::Fld::STSERIES())) == ssr;
 }
 
 bool remark_used() { return tables::sys_int(names::core::setting::INVREMWIDTH(), 0) > 0; }
 bool cargo_used() { return tables::sys_int(names::core::setting::CARGOWIDTH(), 0) > 0; }
 bool own_disc_type_used() {
-    const std::string dt = tables::sys_text(names::tables_exchange::EXINVDTL::field::DISCTYPE());
+    const std::string dt = tables::sys_text(EXINVDTL::Fld::DISCTYPE());
     return dt == "R" || dt == "W" || tables::sys_flag(names::core::setting::EDTDISCTYPE());
 }
 
@@ -97,15 +98,15 @@ class LedgerRow {
 public:
     explicit LedgerRow(DBFSERVER& t)
         : t_(t),
-          code_(pos("STPDCODE")),
-          bhno_(pos("STBHNO")),
-          date_(pos("STDATE")),
-          sr_(pos("STSR")),
-          in_(pos("STQTYIN")),
-          free_(pos("STFREEQTY")),
-          repl_(pos("STREPLQTY")),
-          rate_(pos("STRATE")),
-          box_(pos("STBOXSIZE")) {}
+          code_(pos(STOCK::Fld::STPDCODE())),
+          bhno_(pos(STOCK::Fld::STBHNO())),
+          date_(pos(STOCK::Fld::STDATE())),
+          sr_(pos(STOCK::Fld::STSR())),
+          in_(pos(STOCK::Fld::STQTYIN())),
+          free_(pos(STOCK::Fld::STFREEQTY())),
+          repl_(pos(STOCK::Fld::STREPLQTY())),
+          rate_(pos(STOCK::Fld::STRATE())),
+          box_(pos(STOCK::Fld::STBOXSIZE())) {}
 
     std::string code() const { return rt::string_or_empty(at(code_)); }
     std::string bhno() const { return rt::string_or_empty(at(bhno_)); }
@@ -118,7 +119,7 @@ public:
     double box() const { return tables::at_least_one(at(box_)); }
 
 private:
-    size_t pos(const char* name) const { return t_.field_pos(Value(rt::Symbol(name))); }
+    size_t pos(const rt::Symbol& name) const { return t_.field_pos(Value(name)); }
     Value at(size_t p) const { return p && t_.area() ? t_.area()->get(p) : Value(); }
 
     DBFSERVER& t_;
@@ -163,8 +164,7 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
 // The batch of the ledger's current row, when it stands on one.
 void add_row_batch(DBFSERVER& st, std::set<kn_stock::BatchRef>& out) {
     if (st.eof()) return;
-    out.emplace(tables::trimmed(st, names::tables_kn_stock::STOCK::field::STPDCODE()),
-                tables::trimmed(st, names::tables_kn_stock::STOCK::field::STBHNO()));
+    out.emplace(tables::trimmed(st, STOCK::Fld::STPDCODE()), tables::trimmed(st, STOCK::Fld::STBHNO()));
 }
 
 // The batches of the listed rows from a position on.
@@ -243,9 +243,9 @@ bool kn_stock_post::note_rows(STOCK& st, DBFSERVER& lines, const Value& note_ser
     const std::string s = ssr_text(ssr);
     const double no = tables::num(number);
     auto of_note = [&] {
-        return rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDSERIES())) == series &&
-               tables::num(lines.get(names::tables_kn_stock::CR2DTL::field::CDSEQNO())) == no &&
-               rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDSSR())) == s;
+        return rt::string_or_empty(lines.get(CR2DTL::Fld::CDSERIES())) == series &&
+               tables::num(lines.get(CR2DTL::Fld::CDSEQNO())) == no &&
+               rt::string_or_empty(lines.get(CR2DTL::Fld::CDSSR())) == s;
     };
     // The checked build: the batches of the rows about to be rewritten and
     // of the note's lines join the posting open.
@@ -253,14 +253,14 @@ bool kn_stock_post::note_rows(STOCK& st, DBFSERVER& lines, const Value& note_ser
         std::set<kn_stock::BatchRef> touched;
         add_listed_batches(st, records, position, touched);
         for (lines.seek(Value(series + s + doc_no(number)), true); !lines.eof() && of_note(); lines.skip(1))
-            touched.emplace(tables::trimmed(lines, names::tables_kn_stock::CR2DTL::field::CDPDCODE()),
-                            tables::trimmed(lines, names::tables_kn_stock::CR2DTL::field::CDBHNO()));
+            touched.emplace(tables::trimmed(lines, CR2DTL::Fld::CDPDCODE()),
+                            tables::trimmed(lines, CR2DTL::Fld::CDBHNO()));
         kn_stock::StockPosting::join(touched);
     })
     lines.seek(Value(series + s + doc_no(number)), true);
     for (; !lines.eof(); lines.skip(1)) {
         if (!of_note()) break;
-        const std::string type = rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDTYPE()));
+        const std::string type = rt::string_or_empty(lines.get(CR2DTL::Fld::CDTYPE()));
         const bool replacement = type == "M" || type == "T";
         const bool moves = ((type == "R" || type == "N") && no > 0) || replacement;
         if (!moves || pair.empty()) continue;
@@ -279,59 +279,39 @@ bool kn_stock_post::note_rows(STOCK& st, DBFSERVER& lines, const Value& note_ser
         std::vector<std::pair<rt::Symbol, Value>> row;
         auto put = [&row](rt::Symbol f, const Value& v) { row.emplace_back(f, v); };
 
-        const double qty = tables::num(lines.get(names::tables_kn_stock::CR2DTL::field::CDQTY()));
-        const double base = tables::num(lines.get(names::tables_kn_stock::CR2DTL::field::CDBASEQTY()));
-        const double free = tables::num(lines.get(names::tables_kn_stock::CR2DTL::field::CDFREEQTY()));
+        const double qty = tables::num(lines.get(CR2DTL::Fld::CDQTY()));
+        const double base = tables::num(lines.get(CR2DTL::Fld::CDBASEQTY()));
+        const double free = tables::num(lines.get(CR2DTL::Fld::CDFREEQTY()));
         const double free_share =
             free == 0 ? 0.0 : rt::round_half_away(tables::num(ADVDIV(Value(qty * free), Value(base + free))), 2);
         const double moved = free == 0 ? qty : qty - std::trunc(free_share);
 
-        put(names::tables_kn_stock::STOCK::field::STSR(), pair.get(replacement ? 2 : 1));
-        put(names::tables_kn_stock::STOCK::field::STSEQNO(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDSEQNO()));
-        put(names::tables_kn_stock::STOCK::field::STDATE(), lines.get(names::tables_kn_stock::CR2DTL::field::CDDATE()));
-        put(names::tables_kn_stock::STOCK::field::STPDCODE(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDPDCODE()));
-        put(names::tables_kn_stock::STOCK::field::STBHNO(),
-            Value(rt::alltrim(rt::string_or_empty(lines.get(names::tables_kn_stock::CR2DTL::field::CDBHNO())))));
-        put(names::tables_kn_stock::STOCK::field::STRATE(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDPRICE()));
-        put(names::tables_kn_stock::STOCK::field::STDISCOUNT(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDDISCOUNT()));
-        put(names::tables_kn_stock::STOCK::field::STDISCTPR(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDDISCOUNT()));
-        put(names::tables_kn_stock::STOCK::field::STFREEQTY(), Value(free_share));
-        put(names::tables_kn_stock::STOCK::field::STQTYIN(), Value(replacement ? 0.0 : moved));
-        put(names::tables_kn_stock::STOCK::field::STREPLQTY(), Value(replacement ? moved : 0.0));
-        put(names::tables_kn_stock::STOCK::field::STSCHBASE(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDBASEQTY()));
-        put(names::tables_kn_stock::STOCK::field::STSCHFREE(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDFREEQTY()));
-        put(names::tables_kn_stock::STOCK::field::STQTYOUT(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDQTY()));
-        put(names::tables_kn_stock::STOCK::field::STTXSEQNO(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDTXSEQNO()));
-        put(names::tables_kn_stock::STOCK::field::STBOXSIZE(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDBOXSIZE()));
-        if (remark_used())
-            put(names::tables_kn_stock::STOCK::field::STPART(),
-                lines.get(names::tables_kn_stock::CR2DTL::field::CDPART()));
-        put(names::tables_kn_stock::STOCK::field::STLOTDISC(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDLOTDISC()));
-        if (own_disc_type_used()) put(names::tables_kn_stock::STOCK::field::STDISCTYPE(), Value("%"));
-        put(names::tables_kn_stock::STOCK::field::STSDISCOUN(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDSDISCOUN()));
-        put(names::tables_kn_stock::STOCK::field::STSDISCTYP(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDSDISCTYP()));
-        put(names::tables_kn_stock::STOCK::field::STSTOCKIST(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDSTOCKIST()));
-        put(names::tables_kn_stock::STOCK::field::STMRP(), lines.get(names::tables_kn_stock::CR2DTL::field::CDMRP()));
-        put(names::tables_kn_stock::STOCK::field::STLOCCODE(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDLOCCODE()));
-        put(names::tables_kn_stock::STOCK::field::STSERIES(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDSSR()));
-        put(names::tables_kn_stock::STOCK::field::STLOTNO(),
-            lines.get(names::tables_kn_stock::CR2DTL::field::CDLOTNO()));
+        put(STOCK::Fld::STSR(), pair.get(replacement ? 2 : 1));
+        put(STOCK::Fld::STSEQNO(), lines.get(CR2DTL::Fld::CDSEQNO()));
+        put(STOCK::Fld::STDATE(), lines.get(CR2DTL::Fld::CDDATE()));
+        put(STOCK::Fld::STPDCODE(), lines.get(CR2DTL::Fld::CDPDCODE()));
+        put(STOCK::Fld::STBHNO(), Value(rt::alltrim(rt::string_or_empty(lines.get(CR2DTL::Fld::CDBHNO())))));
+        put(STOCK::Fld::STRATE(), lines.get(CR2DTL::Fld::CDPRICE()));
+        put(STOCK::Fld::STDISCOUNT(), lines.get(CR2DTL::Fld::CDDISCOUNT()));
+        put(STOCK::Fld::STDISCTPR(), lines.get(CR2DTL::Fld::CDDISCOUNT()));
+        put(STOCK::Fld::STFREEQTY(), Value(free_share));
+        put(STOCK::Fld::STQTYIN(), Value(replacement ? 0.0 : moved));
+        put(STOCK::Fld::STREPLQTY(), Value(replacement ? moved : 0.0));
+        put(STOCK::Fld::STSCHBASE(), lines.get(CR2DTL::Fld::CDBASEQTY()));
+        put(STOCK::Fld::STSCHFREE(), lines.get(CR2DTL::Fld::CDFREEQTY()));
+        put(STOCK::Fld::STQTYOUT(), lines.get(CR2DTL::Fld::CDQTY()));
+        put(STOCK::Fld::STTXSEQNO(), lines.get(CR2DTL::Fld::CDTXSEQNO()));
+        put(STOCK::Fld::STBOXSIZE(), lines.get(CR2DTL::Fld::CDBOXSIZE()));
+        if (remark_used()) put(STOCK::Fld::STPART(), lines.get(CR2DTL::Fld::CDPART()));
+        put(STOCK::Fld::STLOTDISC(), lines.get(CR2DTL::Fld::CDLOTDISC()));
+        if (own_disc_type_used()) put(STOCK::Fld::STDISCTYPE(), Value("%"));
+        put(STOCK::Fld::STSDISCOUN(), lines.get(CR2DTL::Fld::CDSDISCOUN()));
+        put(STOCK::Fld::STSDISCTYP(), lines.get(CR2DTL::Fld::CDSDISCTYP()));
+        put(STOCK::Fld::STSTOCKIST(), lines.get(CR2DTL::Fld::CDSTOCKIST()));
+        put(STOCK::Fld::STMRP(), lines.get(CR2DTL::Fld::CDMRP()));
+        put(STOCK::Fld::STLOCCODE(), lines.get(CR2DTL::Fld::CDLOCCODE()));
+        put(STOCK::Fld::STSERIES(), lines.get(CR2DTL::Fld::CDSSR()));
+        put(STOCK::Fld::STLOTNO(), lines.get(CR2DTL::Fld::CDLOTNO()));
         if (log)
             log->put_all(st, row);
         else
@@ -394,55 +374,36 @@ bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
     VRQ_CHECKED_ONLY(if (kn_stock::StockPosting::open()) {
         std::set<kn_stock::BatchRef> touched;
         add_row_batch(*this, touched);
-        touched.emplace(tables::trimmed(*pk, names::tables_kn_stock::PACKING::field::PKPDCODE()),
-                        tables::trimmed(*pk, names::tables_kn_stock::PACKING::field::PKBHNO()));
+        touched.emplace(tables::trimmed(*pk, ::PACKING::Fld::PKPDCODE()),
+                        tables::trimmed(*pk, ::PACKING::Fld::PKBHNO()));
         kn_stock::StockPosting::join(touched);
     })
-    put(names::tables_kn_stock::STOCK::field::STSR(), letter);
-    put(names::tables_kn_stock::STOCK::field::STSEQNO(), pk->get(names::tables_kn_stock::PACKING::field::PKSEQNO()));
-    put(names::tables_kn_stock::STOCK::field::STOSEQNO(), pk->get(names::tables_kn_stock::PACKING::field::PKISEQNO()));
-    put(names::tables_kn_stock::STOCK::field::STDATE(), pk->get(names::tables_kn_stock::PACKING::field::PKDATE()));
-    put(names::tables_kn_stock::STOCK::field::STPDCODE(), pk->get(names::tables_kn_stock::PACKING::field::PKPDCODE()));
-    put(names::tables_kn_stock::STOCK::field::STBHNO(),
-        Value(tables::trimmed(*pk, names::tables_kn_stock::PACKING::field::PKBHNO())));
-    put(names::tables_kn_stock::STOCK::field::STRATE(), pk->get(names::tables_kn_stock::PACKING::field::PKRATE()));
-    put(names::tables_kn_stock::STOCK::field::STDISCOUNT(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKDISCOUNT()));
-    put(names::tables_kn_stock::STOCK::field::STDISCTPR(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKDISCTPR()));
-    if (own_disc_type_used())
-        put(names::tables_kn_stock::STOCK::field::STDISCTYPE(),
-            pk->get(names::tables_kn_stock::PACKING::field::PKDISCTYPE()));
-    put(names::tables_kn_stock::STOCK::field::STQTYIN(), pk->get(names::tables_kn_stock::PACKING::field::PKQTY()));
-    put(names::tables_kn_stock::STOCK::field::STFREEQTY(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKFREEQTY()));
-    put(names::tables_kn_stock::STOCK::field::STSCHBASE(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKSCHBASE()));
-    put(names::tables_kn_stock::STOCK::field::STSCHFREE(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKSCHFREE()));
-    put(names::tables_kn_stock::STOCK::field::STREPLQTY(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKREPLQTY()));
-    put(names::tables_kn_stock::STOCK::field::STBOXSIZE(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKBOXSIZE()));
-    put(names::tables_kn_stock::STOCK::field::STTXSEQNO(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKTXSEQNO()));
-    put(names::tables_kn_stock::STOCK::field::STSDISCTYP(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKSDISCTYP()));
-    put(names::tables_kn_stock::STOCK::field::STSDISCOUN(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKSDISCOUN()));
-    put(names::tables_kn_stock::STOCK::field::STLOTDISC(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKLOTDISC()));
-    if (remark_used())
-        put(names::tables_kn_stock::STOCK::field::STPART(), pk->get(names::tables_kn_stock::PACKING::field::PKPART()));
-    if (cargo_used())
-        put(names::tables_kn_stock::STOCK::field::STCARGO(),
-            pk->get(names::tables_kn_stock::PACKING::field::PKCARGO()));
-    put(names::tables_kn_stock::STOCK::field::STMRP(), pk->get(names::tables_kn_stock::PACKING::field::PKMRP()));
-    put(names::tables_kn_stock::STOCK::field::STSTOCKIST(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKSTOCKIST()));
-    put(names::tables_kn_stock::STOCK::field::STLOCCODE(),
-        pk->get(names::tables_kn_stock::PACKING::field::PKLOCCODE()));
-    put(names::tables_kn_stock::STOCK::field::STSERIES(), pk->get(names::tables_kn_stock::PACKING::field::PKSERIES()));
+    put(STOCK::Fld::STSR(), letter);
+    put(STOCK::Fld::STSEQNO(), pk->get(::PACKING::Fld::PKSEQNO()));
+    put(STOCK::Fld::STOSEQNO(), pk->get(::PACKING::Fld::PKISEQNO()));
+    put(STOCK::Fld::STDATE(), pk->get(::PACKING::Fld::PKDATE()));
+    put(STOCK::Fld::STPDCODE(), pk->get(::PACKING::Fld::PKPDCODE()));
+    put(STOCK::Fld::STBHNO(), Value(tables::trimmed(*pk, ::PACKING::Fld::PKBHNO())));
+    put(STOCK::Fld::STRATE(), pk->get(::PACKING::Fld::PKRATE()));
+    put(STOCK::Fld::STDISCOUNT(), pk->get(::PACKING::Fld::PKDISCOUNT()));
+    put(STOCK::Fld::STDISCTPR(), pk->get(::PACKING::Fld::PKDISCTPR()));
+    if (own_disc_type_used()) put(STOCK::Fld::STDISCTYPE(), pk->get(::PACKING::Fld::PKDISCTYPE()));
+    put(STOCK::Fld::STQTYIN(), pk->get(::PACKING::Fld::PKQTY()));
+    put(STOCK::Fld::STFREEQTY(), pk->get(::PACKING::Fld::PKFREEQTY()));
+    put(STOCK::Fld::STSCHBASE(), pk->get(::PACKING::Fld::PKSCHBASE()));
+    put(STOCK::Fld::STSCHFREE(), pk->get(::PACKING::Fld::PKSCHFREE()));
+    put(STOCK::Fld::STREPLQTY(), pk->get(::PACKING::Fld::PKREPLQTY()));
+    put(STOCK::Fld::STBOXSIZE(), pk->get(::PACKING::Fld::PKBOXSIZE()));
+    put(STOCK::Fld::STTXSEQNO(), pk->get(::PACKING::Fld::PKTXSEQNO()));
+    put(STOCK::Fld::STSDISCTYP(), pk->get(::PACKING::Fld::PKSDISCTYP()));
+    put(STOCK::Fld::STSDISCOUN(), pk->get(::PACKING::Fld::PKSDISCOUN()));
+    put(STOCK::Fld::STLOTDISC(), pk->get(::PACKING::Fld::PKLOTDISC()));
+    if (remark_used()) put(STOCK::Fld::STPART(), pk->get(::PACKING::Fld::PKPART()));
+    if (cargo_used()) put(STOCK::Fld::STCARGO(), pk->get(::PACKING::Fld::PKCARGO()));
+    put(STOCK::Fld::STMRP(), pk->get(::PACKING::Fld::PKMRP()));
+    put(STOCK::Fld::STSTOCKIST(), pk->get(::PACKING::Fld::PKSTOCKIST()));
+    put(STOCK::Fld::STLOCCODE(), pk->get(::PACKING::Fld::PKLOCCODE()));
+    put(STOCK::Fld::STSERIES(), pk->get(::PACKING::Fld::PKSERIES()));
     return true;
 }
 
@@ -455,8 +416,8 @@ bool STOCK::UPDATEFROMPCHLN(const Value& challan_line, const Value& letter) {
     VRQ_CHECKED_ONLY(if (kn_stock::StockPosting::open()) {
         std::set<kn_stock::BatchRef> touched;
         add_row_batch(*this, touched);
-        touched.emplace(tables::trimmed(*ld, names::tables_kn_stock::CHLNDTL::field::LDPDCODE()),
-                        tables::trimmed(*ld, names::tables_kn_stock::CHLNDTL::field::LDBHNO()));
+        touched.emplace(tables::trimmed(*ld, ::CHLNDTL::Fld::LDPDCODE()),
+                        tables::trimmed(*ld, ::CHLNDTL::Fld::LDBHNO()));
         kn_stock::StockPosting::join(touched);
     })
     if (!RECLOCK(Value())) {
@@ -464,45 +425,30 @@ bool STOCK::UPDATEFROMPCHLN(const Value& challan_line, const Value& letter) {
         return true;
     }
     const bool challan = rt::string_or_empty(letter) == "p";
-    put(names::tables_kn_stock::STOCK::field::STSR(), letter);
+    put(STOCK::Fld::STSR(), letter);
     if (challan) {
-        put(names::tables_kn_stock::STOCK::field::STSEQNO(),
-            ld->get(names::tables_kn_stock::CHLNDTL::field::LDSEQNO()));
-        put(names::tables_kn_stock::STOCK::field::STSERIES(),
-            ld->get(names::tables_kn_stock::CHLNDTL::field::LDSERIES()));
+        put(STOCK::Fld::STSEQNO(), ld->get(::CHLNDTL::Fld::LDSEQNO()));
+        put(STOCK::Fld::STSERIES(), ld->get(::CHLNDTL::Fld::LDSERIES()));
     } else {
-        put(names::tables_kn_stock::STOCK::field::STSEQNO(),
-            ld->get(names::tables_kn_stock::CHLNDTL::field::LDPSEQNO()));
-        put(names::tables_kn_stock::STOCK::field::STSERIES(),
-            ld->get(names::tables_kn_stock::CHLNDTL::field::LDPSERIES()));
-        put(names::tables_kn_stock::STOCK::field::STCHSEQNO(),
-            ld->get(names::tables_kn_stock::CHLNDTL::field::LDSEQNO()));
-        put(names::tables_kn_stock::STOCK::field::STCHSERIES(),
-            ld->get(names::tables_kn_stock::CHLNDTL::field::LDSERIES()));
+        put(STOCK::Fld::STSEQNO(), ld->get(::CHLNDTL::Fld::LDPSEQNO()));
+        put(STOCK::Fld::STSERIES(), ld->get(::CHLNDTL::Fld::LDPSERIES()));
+        put(STOCK::Fld::STCHSEQNO(), ld->get(::CHLNDTL::Fld::LDSEQNO()));
+        put(STOCK::Fld::STCHSERIES(), ld->get(::CHLNDTL::Fld::LDSERIES()));
     }
-    put(names::tables_kn_stock::STOCK::field::STOSEQNO(), ld->get(names::tables_kn_stock::CHLNDTL::field::LDISEQNO()));
-    put(names::tables_kn_stock::STOCK::field::STDATE(), ld->get(names::tables_kn_stock::CHLNDTL::field::LDDATE()));
-    put(names::tables_kn_stock::STOCK::field::STPDCODE(), ld->get(names::tables_kn_stock::CHLNDTL::field::LDPDCODE()));
-    put(names::tables_kn_stock::STOCK::field::STBHNO(),
-        Value(tables::trimmed(*ld, names::tables_kn_stock::CHLNDTL::field::LDBHNO())));
-    put(names::tables_kn_stock::STOCK::field::STQTYOUT(),
-        Value(tables::num(ld->get(names::tables_kn_stock::CHLNDTL::field::LDQTY())) +
-              tables::num(ld->get(names::tables_kn_stock::CHLNDTL::field::LDFREEQTY()))));
-    put(names::tables_kn_stock::STOCK::field::STQTYIN(), ld->get(names::tables_kn_stock::CHLNDTL::field::LDQTY()));
-    put(names::tables_kn_stock::STOCK::field::STFREEQTY(),
-        ld->get(names::tables_kn_stock::CHLNDTL::field::LDFREEQTY()));
-    put(names::tables_kn_stock::STOCK::field::STBOXSIZE(),
-        ld->get(names::tables_kn_stock::CHLNDTL::field::LDBOXSIZE()));
-    if (remark_used())
-        put(names::tables_kn_stock::STOCK::field::STPART(), ld->get(names::tables_kn_stock::CHLNDTL::field::LDPART()));
-    if (cargo_used())
-        put(names::tables_kn_stock::STOCK::field::STCARGO(),
-            ld->get(names::tables_kn_stock::CHLNDTL::field::LDCARGO()));
-    put(names::tables_kn_stock::STOCK::field::STMRP(), ld->get(names::tables_kn_stock::CHLNDTL::field::LDMRP()));
-    put(names::tables_kn_stock::STOCK::field::STSTOCKIST(),
-        ld->get(names::tables_kn_stock::CHLNDTL::field::LDSPCODE()));
-    put(names::tables_kn_stock::STOCK::field::STLOCCODE(),
-        ld->get(names::tables_kn_stock::CHLNDTL::field::LDLOCCODE()));
+    put(STOCK::Fld::STOSEQNO(), ld->get(::CHLNDTL::Fld::LDISEQNO()));
+    put(STOCK::Fld::STDATE(), ld->get(::CHLNDTL::Fld::LDDATE()));
+    put(STOCK::Fld::STPDCODE(), ld->get(::CHLNDTL::Fld::LDPDCODE()));
+    put(STOCK::Fld::STBHNO(), Value(tables::trimmed(*ld, ::CHLNDTL::Fld::LDBHNO())));
+    put(STOCK::Fld::STQTYOUT(),
+        Value(tables::num(ld->get(::CHLNDTL::Fld::LDQTY())) + tables::num(ld->get(::CHLNDTL::Fld::LDFREEQTY()))));
+    put(STOCK::Fld::STQTYIN(), ld->get(::CHLNDTL::Fld::LDQTY()));
+    put(STOCK::Fld::STFREEQTY(), ld->get(::CHLNDTL::Fld::LDFREEQTY()));
+    put(STOCK::Fld::STBOXSIZE(), ld->get(::CHLNDTL::Fld::LDBOXSIZE()));
+    if (remark_used()) put(STOCK::Fld::STPART(), ld->get(::CHLNDTL::Fld::LDPART()));
+    if (cargo_used()) put(STOCK::Fld::STCARGO(), ld->get(::CHLNDTL::Fld::LDCARGO()));
+    put(STOCK::Fld::STMRP(), ld->get(::CHLNDTL::Fld::LDMRP()));
+    put(STOCK::Fld::STSTOCKIST(), ld->get(::CHLNDTL::Fld::LDSPCODE()));
+    put(STOCK::Fld::STLOCCODE(), ld->get(::CHLNDTL::Fld::LDLOCCODE()));
     COMMITANDUNLOCK();
     return true;
 }
@@ -515,7 +461,7 @@ bool STOCK::SEEKOSEQNO(const Value& letter, const Value& number, const Value& li
     const double serial = tables::num(line);
     seek(Value(doc_key(letter, ssr, number)), false);
     for (; in_document(*this, l, s, no); skip(1))
-        if (tables::num(get(names::tables_kn_stock::STOCK::field::STOSEQNO())) == serial) return true;
+        if (tables::num(get(STOCK::Fld::STOSEQNO())) == serial) return true;
     return false;
 }
 
@@ -538,14 +484,13 @@ bool STOCK::CHECKNEWSTOCK(rt::Args a) {
     const double no = tables::num(number);
     bool ok = true;
     for (; ok && in_document(*this, l, s, no); skip(1)) {
-        if (l == "P" && !get(names::tables_kn_stock::STOCK::field::STQTYOUT()).is_empty()) continue;
-        const double qty = kn_stock::physical_qty(tables::num(get(names::tables_kn_stock::STOCK::field::STQTYIN())),
-                                                  tables::num(get(names::tables_kn_stock::STOCK::field::STFREEQTY())),
-                                                  tables::num(get(names::tables_kn_stock::STOCK::field::STREPLQTY())));
-        ok = rt::is_true(
-            rt::send(product, names::tables_kn_stock::msg::CHECKNEWSTOCK(),
-                     {batch, get(names::tables_kn_stock::STOCK::field::STPDCODE()), Value(""),
-                      get(names::tables_kn_stock::STOCK::field::STBHNO()), Value(""), Value(qty), Value(0), location}));
+        if (l == "P" && !get(STOCK::Fld::STQTYOUT()).is_empty()) continue;
+        const double qty =
+            kn_stock::physical_qty(tables::num(get(STOCK::Fld::STQTYIN())), tables::num(get(STOCK::Fld::STFREEQTY())),
+                                   tables::num(get(STOCK::Fld::STREPLQTY())));
+        ok = rt::is_true(rt::send(product, PRODUCT::Msg::CHECKNEWSTOCK(),
+                                  {batch, get(STOCK::Fld::STPDCODE()), Value(""), get(STOCK::Fld::STBHNO()), Value(""),
+                                   Value(qty), Value(0), location}));
         tables::let_window_events_run();
     }
     lib_setorder(order);
@@ -579,20 +524,20 @@ double STOCK::STOCKAMTASON(const Value& product, const Value& batch, const Value
 }
 
 rt::Array STOCK::SICALCARRAY(const Value& sign) {
-    const double box = tables::at_least_one(get(names::tables_kn_stock::STOCK::field::STBOXSIZE()));
-    return rt::Array{get(names::tables_kn_stock::STOCK::field::STQTYIN()),
-                     get(names::tables_kn_stock::STOCK::field::STFREEQTY()),
-                     Value(tables::num(get(names::tables_kn_stock::STOCK::field::STRATE())) / box),
-                     get(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
-                     Value(tables::line_disc_type(get(names::tables_kn_stock::STOCK::field::STDISCTYPE()))),
-                     get(names::tables_kn_stock::STOCK::field::STSDISCOUN()),
-                     Value(kn_stock::sdisc_type(get(names::tables_kn_stock::STOCK::field::STSDISCTYP()))),
-                     get(names::tables_kn_stock::STOCK::field::STPDCODE()),
-                     get(names::tables_kn_stock::STOCK::field::STBHNO()),
-                     get(names::tables_kn_stock::STOCK::field::STDATE()),
-                     get(names::tables_kn_stock::STOCK::field::STLOTDISC()),
+    const double box = tables::at_least_one(get(STOCK::Fld::STBOXSIZE()));
+    return rt::Array{get(STOCK::Fld::STQTYIN()),
+                     get(STOCK::Fld::STFREEQTY()),
+                     Value(tables::num(get(STOCK::Fld::STRATE())) / box),
+                     get(STOCK::Fld::STDISCOUNT()),
+                     Value(tables::line_disc_type(get(STOCK::Fld::STDISCTYPE()))),
+                     get(STOCK::Fld::STSDISCOUN()),
+                     Value(kn_stock::sdisc_type(get(STOCK::Fld::STSDISCTYP()))),
+                     get(STOCK::Fld::STPDCODE()),
+                     get(STOCK::Fld::STBHNO()),
+                     get(STOCK::Fld::STDATE()),
+                     get(STOCK::Fld::STLOTDISC()),
                      sign,
-                     Value(tables::num(get(names::tables_kn_stock::STOCK::field::STMRP())) / box),
+                     Value(tables::num(get(STOCK::Fld::STMRP())) / box),
                      Value(box)};
 }
 
@@ -603,20 +548,19 @@ bool STOCK::CHECKDISC(const Value& letter, const Value& number, const Value& ssr
     const double no = tables::num(number);
     seek(Value(doc_key(letter, ssr, number)), false);
     for (; in_document(*this, l, s, no); skip(1)) {
-        if (tables::num(get(names::tables_kn_stock::STOCK::field::STDISCOUNT())) != 0) return true;
+        if (tables::num(get(STOCK::Fld::STDISCOUNT())) != 0) return true;
         tables::let_window_events_run();
     }
     return false;
 }
 
 double STOCK::STSIHDRDISC(const Value& s_hdr, const Value& a_hdr, const Value& c_hdr, const Value& o_hdr) {
-    const std::string sr = rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSR()));
+    const std::string sr = rt::string_or_empty(get(STOCK::Fld::STSR()));
     const Value* header = sr == "S" ? &s_hdr : sr == "A" ? &a_hdr : sr == "C" ? &c_hdr : sr == "O" ? &o_hdr : nullptr;
     if (!header) return 0;
     DBFSERVER* t = tables::attached(*header).get();
     if (!t) return 0;
-    t->seek(Value(rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSERIES())) +
-                  kn_stock_post::doc_no(get(names::tables_kn_stock::STOCK::field::STSEQNO()))),
+    t->seek(Value(rt::string_or_empty(get(STOCK::Fld::STSERIES())) + kn_stock_post::doc_no(get(STOCK::Fld::STSEQNO()))),
             false);
     return tables::num(rt::access(*t, names::tables_kn_stock::msg::SIHDRDISC()));
 }

@@ -2,21 +2,14 @@
 // each step runs when the old structure lacked its field, step 4 always.
 #include <string>
 
+#include "core/appid.names.h"
 #include "core/context.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_kn_masters/NOTE.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/tables_kn_stock/PACKING.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/tables_kn_stock/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
@@ -25,7 +18,14 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-masters/note.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/names.setting.h"
+#include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -48,13 +48,11 @@ Value series_of(const std::string& sr, const Value& default_ssr, bool yom) {
 
 // The batch key of a row: its product code and batch number.
 Value batch_key(DBFSERVER& s) {
-    return Value(tables::batch_key(tables::field_text(s, names::tables_kn_stock::STOCK::field::STPDCODE()),
-                                   s.get(names::tables_kn_stock::STOCK::field::STBHNO())));
+    return Value(tables::batch_key(tables::field_text(s, STOCK::Fld::STPDCODE()), s.get(STOCK::Fld::STBHNO())));
 }
 
 std::string row_number(DBFSERVER& s) {
-    return rt::string_or_empty(s.get(names::tables_kn_stock::STOCK::field::STSR())) + "-" +
-           tables::six_digits(s.get(names::tables_kn_stock::STOCK::field::STSEQNO()));
+    return rt::string_or_empty(s.get(STOCK::Fld::STSR())) + "-" + tables::six_digits(s.get(STOCK::Fld::STSEQNO()));
 }
 
 // A master or header table opened by name for the run, in an order; null
@@ -93,41 +91,33 @@ Value STOCK::POSTCHANGE(rt::Args a) {
     using namespace kn_stock_upgrade;
     const Value& old = a[0];
     const Value default_ssr = tables::sys_text(names::tables::setting::DEFAULTSSR(), "A");
-    const bool yom = core::flag(GOKNCONST, names::core::APPLICATIONID::YOMFLAG());
+    const bool yom = core::flag(GOKNCONST, APPLICATIONID::Msg::YOMFLAG());
 
     if (!tables::had_field(old, "STCHSERIES")) {
         // Series of every line, and the challan link out of the fields that kept it.
         if (tables::open_self_ordered(*this, false)) {
             tables::status_message("Updating Stock Series Please Wait.....", 4);
             tables::each_record_natural(*this, [&] {
-                put(names::tables_kn_stock::STOCK::field::STSERIES(),
-                    series_of(rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSR())), default_ssr,
-                              yom));
+                put(STOCK::Fld::STSERIES(), series_of(rt::string_or_empty(get(STOCK::Fld::STSR())), default_ssr, yom));
             });
             tables::each_record_natural(*this, [&] {
-                const std::string sr = rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSR()));
-                if (tables::letter_in(sr, "CASO") &&
-                    tables::num(get(names::tables_kn_stock::STOCK::field::STEXTDON())) != 0) {
-                    put(names::tables_kn_stock::STOCK::field::STCHSERIES(), default_ssr);
-                    put(names::tables_kn_stock::STOCK::field::STCHSEQNO(),
-                        get(names::tables_kn_stock::STOCK::field::STEXTDON()));
-                    put(names::tables_kn_stock::STOCK::field::STEXTDON(), Value(0));
-                } else if (tables::letter_in(sr, "PI") &&
-                           tables::num(get(names::tables_kn_stock::STOCK::field::STOSEQNO())) != 0) {
-                    put(names::tables_kn_stock::STOCK::field::STCHSERIES(), default_ssr);
-                    put(names::tables_kn_stock::STOCK::field::STCHSEQNO(),
-                        get(names::tables_kn_stock::STOCK::field::STOSEQNO()));
-                    put(names::tables_kn_stock::STOCK::field::STOSEQNO(), Value(0));
-                    if (!get(names::tables_kn_stock::STOCK::field::STOISEQNO()).is_empty()) {
-                        put(names::tables_kn_stock::STOCK::field::STOSEQNO(),
-                            get(names::tables_kn_stock::STOCK::field::STOISEQNO()));
-                        put(names::tables_kn_stock::STOCK::field::STOISEQNO(), Value(0));
+                const std::string sr = rt::string_or_empty(get(STOCK::Fld::STSR()));
+                if (tables::letter_in(sr, "CASO") && tables::num(get(STOCK::Fld::STEXTDON())) != 0) {
+                    put(STOCK::Fld::STCHSERIES(), default_ssr);
+                    put(STOCK::Fld::STCHSEQNO(), get(STOCK::Fld::STEXTDON()));
+                    put(STOCK::Fld::STEXTDON(), Value(0));
+                } else if (tables::letter_in(sr, "PI") && tables::num(get(STOCK::Fld::STOSEQNO())) != 0) {
+                    put(STOCK::Fld::STCHSERIES(), default_ssr);
+                    put(STOCK::Fld::STCHSEQNO(), get(STOCK::Fld::STOSEQNO()));
+                    put(STOCK::Fld::STOSEQNO(), Value(0));
+                    if (!get(STOCK::Fld::STOISEQNO()).is_empty()) {
+                        put(STOCK::Fld::STOSEQNO(), get(STOCK::Fld::STOISEQNO()));
+                        put(STOCK::Fld::STOISEQNO(), Value(0));
                     }
                     // The free quantity's fraction is dropped: only whole units travel out.
-                    put(names::tables_kn_stock::STOCK::field::STQTYOUT(),
-                        Value(tables::num(get(names::tables_kn_stock::STOCK::field::STQTYIN())) +
-                              static_cast<double>(static_cast<int64_t>(
-                                  tables::num(get(names::tables_kn_stock::STOCK::field::STFREEQTY()))))));
+                    put(STOCK::Fld::STQTYOUT(),
+                        Value(tables::num(get(STOCK::Fld::STQTYIN())) +
+                              static_cast<double>(static_cast<int64_t>(tables::num(get(STOCK::Fld::STFREEQTY()))))));
                 }
             });
             CLOSE();
@@ -139,9 +129,9 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         rt::Ref<DBFSERVER> packing = tables::table_by_name(names::tables_kn_stock::cls::PACKING());
         if (current(packing)) {
             tables::each_record_natural(*packing, [&] {
-                Value sr = packing->get(names::tables_kn_stock::PACKING::field::PKSTSR());
-                if (packing->get(names::tables_kn_stock::PACKING::field::PKSTSERIES()).is_empty() && !sr.is_empty())
-                    packing->put(names::tables_kn_stock::PACKING::field::PKSTSERIES(), sr);
+                Value sr = packing->get(PACKING::Fld::PKSTSR());
+                if (packing->get(PACKING::Fld::PKSTSERIES()).is_empty() && !sr.is_empty())
+                    packing->put(PACKING::Fld::PKSTSERIES(), sr);
             });
         }
         tables::close_table(packing);
@@ -149,9 +139,9 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         if (current(note)) {
             note->lib_setorder(Value(0));
             tables::each_record_natural(*note, [&] {
-                if (!note->get(names::tables_kn_masters::NOTE::field::NTSERIES()).is_empty()) return;
-                Value sr = note->get(names::tables_kn_masters::NOTE::field::NTSR());
-                note->put(names::tables_kn_masters::NOTE::field::NTSERIES(),
+                if (!note->get(NOTE::Fld::NTSERIES()).is_empty()) return;
+                Value sr = note->get(NOTE::Fld::NTSR());
+                note->put(NOTE::Fld::NTSERIES(),
                           tables::letter_in(rt::string_or_empty(sr), yom ? "PI" : "CSAOPI") ? sr : default_ssr);
             });
         }
@@ -160,10 +150,9 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         tables::status_message("Updating Stock Series Please Wait.....", 4);
         if (!core::flag(GOSYSCONST, names::tables_kn_stock::setting::MULTISERIES())) {
             tables::each_record_natural(*this, [&] {
-                if (get(names::tables_kn_stock::STOCK::field::STSERIES()).is_empty())
-                    put(names::tables_kn_stock::STOCK::field::STSERIES(),
-                        series_of(rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSR())), default_ssr,
-                                  yom));
+                if (get(STOCK::Fld::STSERIES()).is_empty())
+                    put(STOCK::Fld::STSERIES(),
+                        series_of(rt::string_or_empty(get(STOCK::Fld::STSR())), default_ssr, yom));
             });
         }
         CLOSE();
@@ -171,7 +160,7 @@ Value STOCK::POSTCHANGE(rt::Args a) {
 
     rt::Ref<DBFSERVER> batch;
     if (!tables::had_field(old, "STMRP") || !tables::had_field(old, "STLOTNO"))
-        batch = lookup_table(names::tables_exchange::INV_DTL::field::BATCH(), "BH_PB");
+        batch = lookup_table(INV_DTL::Fld::BATCH(), "BH_PB");
 
     if (!tables::had_field(old, "STMRP") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Please Wait.....", 1);
@@ -179,14 +168,12 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Mrp of Stock No. " + row_number(*this));
             bool have_batch = batch && batch->seek(batch_key(*this), false);
-            bool have_product = product && product->seek(get(names::tables_kn_stock::STOCK::field::STPDCODE()), false);
-            double mrp = have_batch ? tables::num(batch->get(names::tables_common::BATCH::field::BHMRP())) : 0.0;
-            double box = have_batch ? tables::num(batch->get(names::tables_common::BATCH::field::BHBOXSIZE())) : 0.0;
-            double product_box =
-                have_product ? tables::num(product->get(names::tables_common::PRODUCT::field::PDBOXSIZE())) : 0.0;
-            put(names::tables_kn_stock::STOCK::field::STMRP(),
-                kn_stock::line_mrp(tables::num(get(names::tables_kn_stock::STOCK::field::STBOXSIZE())), mrp, box,
-                                   product_box, have_product));
+            bool have_product = product && product->seek(get(STOCK::Fld::STPDCODE()), false);
+            double mrp = have_batch ? tables::num(batch->get(BATCH::Fld::BHMRP())) : 0.0;
+            double box = have_batch ? tables::num(batch->get(BATCH::Fld::BHBOXSIZE())) : 0.0;
+            double product_box = have_product ? tables::num(product->get(PRODUCT::Fld::PDBOXSIZE())) : 0.0;
+            put(STOCK::Fld::STMRP(),
+                kn_stock::line_mrp(tables::num(get(STOCK::Fld::STBOXSIZE())), mrp, box, product_box, have_product));
         });
         tables::close_table(product);
         CLOSE();
@@ -194,8 +181,8 @@ Value STOCK::POSTCHANGE(rt::Args a) {
 
     if (tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Series Please Wait.....", 4);
-        tables::fill_empty(*this, names::tables_kn_stock::STOCK::field::STSERIES(), default_ssr);
-        tables::fill_empty(*this, names::tables_kn_stock::STOCK::field::STLOCCODE(),
+        tables::fill_empty(*this, STOCK::Fld::STSERIES(), default_ssr);
+        tables::fill_empty(*this, STOCK::Fld::STLOCCODE(),
                            tables::sys_text(names::tables::setting::DEFLOCATION(), "01"));
         CLOSE();
     }
@@ -206,16 +193,14 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         for (const StockistSource& s : kStockistSources) headers.push_back(lookup_table(rt::Symbol(s.table), s.order));
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Stockist of Stock No. " + row_number(*this), 1);
-            const std::string sr = rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSR()));
+            const std::string sr = rt::string_or_empty(get(STOCK::Fld::STSR()));
             for (size_t i = 0; i < std::size(kStockistSources); ++i) {
                 const StockistSource& s = kStockistSources[i];
                 if (!tables::letter_in(sr, s.letters)) continue;
                 const rt::Ref<DBFSERVER>& h = headers[i];
-                Value key(std::string(s.prefix) +
-                          rt::string_or_empty(get(names::tables_kn_stock::STOCK::field::STSERIES())) +
-                          tables::six_digits(get(names::tables_kn_stock::STOCK::field::STSEQNO())));
-                if (h && h->seek(key, false))
-                    put(names::tables_kn_stock::STOCK::field::STSTOCKIST(), h->get(rt::Symbol(s.field)));
+                Value key(std::string(s.prefix) + rt::string_or_empty(get(STOCK::Fld::STSERIES())) +
+                          tables::six_digits(get(STOCK::Fld::STSEQNO())));
+                if (h && h->seek(key, false)) put(STOCK::Fld::STSTOCKIST(), h->get(rt::Symbol(s.field)));
                 break;
             }
         });
@@ -227,8 +212,7 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Lot of Stock No. " + row_number(*this), 4);
             bool have_batch = batch && batch->seek(batch_key(*this), false);
-            put(names::tables_kn_stock::STOCK::field::STLOTNO(),
-                have_batch ? batch->get(names::tables_common::BATCH::field::LOTNO()) : Value(0));
+            put(STOCK::Fld::STLOTNO(), have_batch ? batch->get(BATCH::Fld::LOTNO()) : Value(0));
         });
         CLOSE();
     }

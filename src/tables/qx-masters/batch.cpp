@@ -3,10 +3,6 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/tables/setting.h"
-#include "names/tables_qx_masters/C_BATCH.h"
-#include "names/tables_qx_masters/setting.h"
-#include "names/util/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -14,7 +10,11 @@
 #include "platform/runtime/transform.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/selftable.h"
+#include "tables/names.setting.h"
+#include "tables/qx-masters/batch.names.h"
+#include "tables/qx-masters/names.setting.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -22,14 +22,12 @@ using rt::Value;
 namespace qx_batch {
 
 std::string px_expiry(DBFSERVER&) {
-    return "BHPDCODE+DTOS(BHEXPIRY)+" + tables::batch_key_part(names::tables_qx_masters::C_BATCH::field::BHNO());
+    return "BHPDCODE+DTOS(BHEXPIRY)+" + tables::batch_key_part(::C_BATCH::Fld::BHNO());
 }
 std::string px_stock(DBFSERVER&) {
-    return "BHPDCODE+DTOS(BHSTOCKDT)+" + tables::batch_key_part(names::tables_qx_masters::C_BATCH::field::BHNO());
+    return "BHPDCODE+DTOS(BHSTOCKDT)+" + tables::batch_key_part(::C_BATCH::Fld::BHNO());
 }
-std::string pb(DBFSERVER&) {
-    return "BHPDCODE+" + tables::batch_key_part(names::tables_qx_masters::C_BATCH::field::BHNO());
-}
+std::string pb(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part(::C_BATCH::Fld::BHNO()); }
 
 // A whole number right- or left-aligned in six characters.
 std::string right6(const Value& v) { return rt::padl(rt::alltrim(rt::str(v)), 6); }
@@ -149,18 +147,16 @@ Value C_BATCH::INDEXLIST() {
 }
 
 std::string C_BATCH::CURQTY() {
-    return qx_batch::right6(get(names::tables_qx_masters::C_BATCH::field::CURQTY1())) + " - " +
-           qx_batch::left6(get(names::tables_qx_masters::C_BATCH::field::CURQTY2()));
+    return qx_batch::right6(get(::C_BATCH::Fld::CURQTY1())) + " - " + qx_batch::left6(get(::C_BATCH::Fld::CURQTY2()));
 }
 std::string C_BATCH::OPQTY() {
-    return qx_batch::right6(get(names::tables_qx_masters::C_BATCH::field::OPQTY1())) + " - " +
-           qx_batch::left6(get(names::tables_qx_masters::C_BATCH::field::OPQTY2()));
+    return qx_batch::right6(get(::C_BATCH::Fld::OPQTY1())) + " - " + qx_batch::left6(get(::C_BATCH::Fld::OPQTY2()));
 }
-std::string C_BATCH::EXPDT() { return rt::right(DTOC2(get(names::tables_qx_masters::C_BATCH::field::EXPIRY())), 5); }
-std::string C_BATCH::MFGDT() { return rt::right(DTOC2(get(names::tables_qx_masters::C_BATCH::field::MFGDATE())), 5); }
+std::string C_BATCH::EXPDT() { return rt::right(DTOC2(get(::C_BATCH::Fld::EXPIRY())), 5); }
+std::string C_BATCH::MFGDT() { return rt::right(DTOC2(get(::C_BATCH::Fld::MFGDATE())), 5); }
 
 bool C_BATCH::EXPIREDBATCH(const Value& as_on, const Value& message) {
-    bool expired = ISCEXPIREDBH(get(names::tables_qx_masters::C_BATCH::field::EXPIRY()), as_on);
+    bool expired = ISCEXPIREDBH(get(::C_BATCH::Fld::EXPIRY()), as_on);
     if (expired && rt::is_true(message))
         core::ui().info_box(GOMAINWINDOW, "Expiry",
                             "This " + rt::alltrim(qx_batch::batch_word()) + " Has already Expired");
@@ -168,7 +164,7 @@ bool C_BATCH::EXPIREDBATCH(const Value& as_on, const Value& message) {
 }
 
 bool C_BATCH::NEAREXPIREDBATCH(const Value& as_on, const Value& message) {
-    bool near = ISCNEAREXPIREDBH(get(names::tables_qx_masters::C_BATCH::field::EXPIRY()), as_on);
+    bool near = ISCNEAREXPIREDBH(get(::C_BATCH::Fld::EXPIRY()), as_on);
     if (near && rt::is_true(message))
         core::ui().info_box(GOMAINWINDOW, "Expiry", "This " + rt::alltrim(qx_batch::batch_word()) + " Has Near Expiry");
     return near;
@@ -176,9 +172,7 @@ bool C_BATCH::NEAREXPIREDBATCH(const Value& as_on, const Value& message) {
 
 bool C_BATCH::HAVINGQTY(const Value& message) {
     auto positive = [](const Value& v) { return v.is_number() && v.number_value() > 0; };
-    if (positive(get(names::tables_qx_masters::C_BATCH::field::CURQTY1())) ||
-        positive(get(names::tables_qx_masters::C_BATCH::field::CURQTY2())))
-        return true;
+    if (positive(get(::C_BATCH::Fld::CURQTY1())) || positive(get(::C_BATCH::Fld::CURQTY2()))) return true;
     if (rt::is_true(message))
         core::ui().info_box(GOMAINWINDOW, "Stock", "This " + qx_batch::batch_word() + " Has no Stock");
     return false;

@@ -1,10 +1,10 @@
 #include "tables/qx-masters/card.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_qx_masters/C_CATDTL.h"
-#include "names/tables_qx_masters/C_PD1MST.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
+#include "tables/qx-masters/card.names.h"
+#include "tables/qx-masters/product.names.h"
 
 using rt::Value;
 
@@ -77,13 +77,11 @@ Value PRESCRIPTIONDETAIL_CATDTL::PREINIT(rt::Args a) {
 }
 
 rt::Value PRESCRIPTIONDETAIL_CATDTL::PACKING() {
-    return tables::attached_field(PD1MSTTBL, get(names::tables_qx_masters::C_CATDTL::field::PDCD()),
-                                  names::tables_common::PRODUCT::field::PDPACKING());
+    return tables::attached_field(PD1MSTTBL, get(C_CATDTL::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
 }
 
 rt::Value PRESCRIPTIONDETAIL_CATDTL::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, get(names::tables_qx_masters::C_CATDTL::field::PDCD()),
-                                  names::tables_qx_masters::C_PD1MST::field::PDNAME());
+    return tables::attached_field(PD1MSTTBL, get(C_CATDTL::Fld::PDCD()), C_PD1MST::Fld::PDNAME());
 }
 
 const rt::Class& CARDMAS::static_class() {

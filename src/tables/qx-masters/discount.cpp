@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "core/tabledecl.h"
-#include "names/tables_kn_documents/TTRAN.h"
-#include "names/tables_qx_masters/C_DICMST.h"
-#include "names/tables_qx_masters/C_DISMST.h"
-#include "names/tables_qx_masters/C_GROUP.h"
-#include "names/tables_qx_masters/msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/ttran.names.h"
+#include "tables/qx-masters/discount.names.h"
+#include "tables/qx-masters/groups.names.h"
+#include "tables/qx-masters/names.msg.h"
+#include "tables/qx-masters/party.names.h"
 
 using rt::Value;
 
@@ -44,22 +44,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace C_DICMST_decl
 
-Value C_DISMST::PARTYCD() { return get(names::tables_qx_masters::C_DISMST::field::SUPCD()); }
-Value C_DISMST::SET_PARTYCD(const Value& v) {
-    return FIELDPUT(Value(names::tables_qx_masters::C_DISMST::field::SUPCD()), v);
-}
-Value C_DISMST::TXCD() { return get(names::tables_qx_masters::C_DISMST::field::TXPCD()); }
-Value C_DISMST::SET_TXCD(const Value& v) {
-    return FIELDPUT(Value(names::tables_qx_masters::C_DISMST::field::TXPCD()), v);
-}
-Value C_DICMST::PARTYCD() { return get(names::tables_qx_masters::C_DICMST::field::CUCD()); }
-Value C_DICMST::SET_PARTYCD(const Value& v) {
-    return FIELDPUT(Value(names::tables_qx_masters::C_DICMST::field::CUCD()), v);
-}
-Value C_DICMST::TXCD() { return get(names::tables_qx_masters::C_DICMST::field::TXSCD()); }
-Value C_DICMST::SET_TXCD(const Value& v) {
-    return FIELDPUT(Value(names::tables_qx_masters::C_DICMST::field::TXSCD()), v);
-}
+Value C_DISMST::PARTYCD() { return get(::C_DISMST::Fld::SUPCD()); }
+Value C_DISMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_DISMST::Fld::SUPCD()), v); }
+Value C_DISMST::TXCD() { return get(::C_DISMST::Fld::TXPCD()); }
+Value C_DISMST::SET_TXCD(const Value& v) { return FIELDPUT(Value(::C_DISMST::Fld::TXPCD()), v); }
+Value C_DICMST::PARTYCD() { return get(::C_DICMST::Fld::CUCD()); }
+Value C_DICMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_DICMST::Fld::CUCD()), v); }
+Value C_DICMST::TXCD() { return get(::C_DICMST::Fld::TXSCD()); }
+Value C_DICMST::SET_TXCD(const Value& v) { return FIELDPUT(Value(::C_DICMST::Fld::TXSCD()), v); }
 
 Value DISMST_GPSUP::PREINIT(rt::Args a) {
     CNAME = Value("C_DISMST.DBF");
@@ -80,12 +72,11 @@ Value C_DISMST::GETBESTSUPPLIERGP(rt::Args a) {
     std::vector<std::string> candidates;
     go_top();
     seek(Value(group), false);
-    for (; !eof() && rt::string_or_empty(get(names::tables_qx_masters::C_DICMST::field::GPCD())) == group; skip(1)) {
-        const Value code = get(names::tables_qx_masters::C_DISMST::field::SUPCD());
+    for (; !eof() && rt::string_or_empty(get(::C_DICMST::Fld::GPCD())) == group; skip(1)) {
+        const Value code = get(::C_DISMST::Fld::SUPCD());
         if (suppliers) suppliers->seek(code, false);
         if (day != 0) {
-            const Value weekday =
-                suppliers ? rt::access(*suppliers, names::tables_qx_masters::msg::WEEKDAY()) : Value();
+            const Value weekday = suppliers ? rt::access(*suppliers, C_SUPMST::Msg::WEEKDAY()) : Value();
             if (tables::num(weekday) != day) continue;
         }
         candidates.push_back(rt::string_or_empty(code));
@@ -115,31 +106,23 @@ Value view_name(DBFSERVER& row, rt::Symbol code_field, rt::Symbol other_field, c
 }  // namespace qx_discount
 
 Value DISMST_GPSUP::GROUPNAME() {
-    return qx_discount::view_name(*this, names::tables_qx_masters::C_DISMST::field::GPCD(),
-                                  names::tables_qx_masters::C_DISMST::field::SUPCD(), GROUPTBL,
-                                  names::tables_qx_masters::C_GROUP::field::GPNAME(), "<<All Group and All Supplier>>",
-                                  "<<All Group>>");
+    return qx_discount::view_name(*this, ::C_DISMST::Fld::GPCD(), ::C_DISMST::Fld::SUPCD(), GROUPTBL,
+                                  C_GROUP::Fld::GPNAME(), "<<All Group and All Supplier>>", "<<All Group>>");
 }
 
 Value DISMST_GPSUP::PARTYNAME() {
-    return qx_discount::view_name(*this, names::tables_qx_masters::C_DISMST::field::SUPCD(),
-                                  names::tables_qx_masters::C_DICMST::field::GPCD(), SUPCUMSTTBL,
-                                  names::tables_kn_documents::TTRAN::field::PARTYNAME(),
-                                  "<<All Supplier and All Group>>", "<<All Supplier>>");
+    return qx_discount::view_name(*this, ::C_DISMST::Fld::SUPCD(), ::C_DICMST::Fld::GPCD(), SUPCUMSTTBL,
+                                  TTRAN::Fld::PARTYNAME(), "<<All Supplier and All Group>>", "<<All Supplier>>");
 }
 
 Value DICMST_GPCU::GROUPNAME() {
-    return qx_discount::view_name(*this, names::tables_qx_masters::C_DICMST::field::GPCD(),
-                                  names::tables_qx_masters::C_DICMST::field::CUCD(), GROUPTBL,
-                                  names::tables_qx_masters::C_GROUP::field::GPNAME(), "<<All Group and All Customer>>",
-                                  "<<All Group>>");
+    return qx_discount::view_name(*this, ::C_DICMST::Fld::GPCD(), ::C_DICMST::Fld::CUCD(), GROUPTBL,
+                                  C_GROUP::Fld::GPNAME(), "<<All Group and All Customer>>", "<<All Group>>");
 }
 
 Value DICMST_GPCU::PARTYNAME() {
-    return qx_discount::view_name(*this, names::tables_qx_masters::C_DICMST::field::CUCD(),
-                                  names::tables_qx_masters::C_DICMST::field::GPCD(), SUPCUMSTTBL,
-                                  names::tables_kn_documents::TTRAN::field::PARTYNAME(),
-                                  "<<All Customer and All Group>>", "<<All Customer>>");
+    return qx_discount::view_name(*this, ::C_DICMST::Fld::CUCD(), ::C_DICMST::Fld::GPCD(), SUPCUMSTTBL,
+                                  TTRAN::Fld::PARTYNAME(), "<<All Customer and All Group>>", "<<All Customer>>");
 }
 
 const rt::Class& C_DISMST::static_class() {

@@ -1,8 +1,9 @@
 #include "tables/qx-masters/doctor.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_qx_masters/C_DOCTOR.h"
 #include "platform/runtime/convert.h"
+#include "tables/common/party.names.h"
+#include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/party.h"
 
 namespace C_DOCTOR_decl {
@@ -27,22 +28,22 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace C_DOCTOR_decl
 
 rt::Value C_DOCTOR::PAIMPORT() {
-    rt::Value record = qx_masters::import_record(*this, {{"CSCD", "DTCD"},
-                                                         {"CSNAME", "DTNAME"},
-                                                         {"CSPNAME", "REGNO"},
-                                                         {"CSADDR1", "ADDRESS1"},
-                                                         {"CSADDR2", "ADDRESS2"},
-                                                         {"CSPHONE1", "PHONE"},
-                                                         {"CSPHONE2", "PHONE2"},
-                                                         {"CSFAX", "PHONE3"}});
-    for (const char* empty : {"CSPAGER", "CSMOBILE", "CSEMAIL", "CSWEB"})
-        rt::assign(record, rt::Symbol(empty), rt::Value(""));
+    rt::Value record = qx_masters::import_record(*this, {{PAIMPORT::Msg::CSCD(), C_DOCTOR::Fld::DTCD()},
+                                                         {PAIMPORT::Msg::CSNAME(), C_DOCTOR::Fld::DTNAME()},
+                                                         {PAIMPORT::Msg::CSPNAME(), C_DOCTOR::Fld::REGNO()},
+                                                         {PAIMPORT::Msg::CSADDR1(), C_DOCTOR::Fld::ADDRESS1()},
+                                                         {PAIMPORT::Msg::CSADDR2(), C_DOCTOR::Fld::ADDRESS2()},
+                                                         {PAIMPORT::Msg::CSPHONE1(), C_DOCTOR::Fld::PHONE()},
+                                                         {PAIMPORT::Msg::CSPHONE2(), C_DOCTOR::Fld::PHONE2()},
+                                                         {PAIMPORT::Msg::CSFAX(), C_DOCTOR::Fld::PHONE3()}});
+    for (const rt::Symbol& empty :
+         {PAIMPORT::Msg::CSPAGER(), PAIMPORT::Msg::CSMOBILE(), PAIMPORT::Msg::CSEMAIL(), PAIMPORT::Msg::CSWEB()})
+        rt::assign(record, empty, rt::Value(""));
     return record;
 }
 
 rt::Value C_DOCTOR::SDOCTORNAME(const rt::Value& code, const rt::Value& fallback) {
-    if (rt::string_or_empty(code) != "ZZZZZZZ" && seek(code, false))
-        return get(names::tables_qx_masters::C_DOCTOR::field::DTNAME());
+    if (rt::string_or_empty(code) != "ZZZZZZZ" && seek(code, false)) return get(C_DOCTOR::Fld::DTNAME());
     return fallback;
 }
 

@@ -1,13 +1,13 @@
 #include "tables/qx-masters/note.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_qx_masters/C_NOTE.h"
-#include "names/tables_qx_masters/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/note.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
 using rt::Value;
@@ -43,11 +43,10 @@ std::string C_NOTE::GETNOTE(const Value& series, const Value& inv_series, const 
     if (!seek(Value(sr + ssr + qx_note::six(number)), false)) return std::string(80, ' ');
     const double no = tables::num(rt::val(qx_note::six(number)));
     std::string text;
-    for (; !eof() && rt::string_or_empty(get(names::tables_qx_masters::C_NOTE::field::NTSR())) == sr &&
-           rt::string_or_empty(get(names::tables_qx_masters::C_NOTE::field::NTSSR())) == ssr &&
-           tables::num(get(names::tables_qx_masters::C_NOTE::field::NTNO())) == no;
+    for (; !eof() && rt::string_or_empty(get(C_NOTE::Fld::NTSR())) == sr &&
+           rt::string_or_empty(get(C_NOTE::Fld::NTSSR())) == ssr && tables::num(get(C_NOTE::Fld::NTNO())) == no;
          skip(1))
-        text += rt::string_or_empty(get(names::tables_qx_masters::C_NOTE::field::NOTE()));
+        text += rt::string_or_empty(get(C_NOTE::Fld::NOTE()));
     return text;
 }
 
@@ -56,25 +55,24 @@ Value C_NOTE::UPDATENOTE(const Value& series, const Value& inv_series, const Val
     const std::string no = qx_note::six(number);
     std::string rest = rt::rtrim(rt::string_or_empty(text));
     seek(Value(sr + ssr + no), false);
-    for (; !eof() && rt::string_or_empty(get(names::tables_qx_masters::C_NOTE::field::NTSR())) == sr &&
-           rt::string_or_empty(get(names::tables_qx_masters::C_NOTE::field::NTSSR())) == ssr &&
-           qx_note::six(get(names::tables_qx_masters::C_NOTE::field::NTNO())) == no;
+    for (; !eof() && rt::string_or_empty(get(C_NOTE::Fld::NTSR())) == sr &&
+           rt::string_or_empty(get(C_NOTE::Fld::NTSSR())) == ssr && qx_note::six(get(C_NOTE::Fld::NTNO())) == no;
          skip(1)) {
         if (!RECLOCK(Value())) continue;
         if (rest.empty()) {
             delete_record();
         } else {
-            put(names::tables_qx_masters::C_NOTE::field::NOTE(), Value(rest.substr(0, 80)));
+            put(C_NOTE::Fld::NOTE(), Value(rest.substr(0, 80)));
             rest.erase(0, std::min<size_t>(80, rest.size()));
         }
         COMMITANDUNLOCK();
     }
     while (!rest.empty()) {
         if (!APPEND(Value())) break;
-        put(names::tables_qx_masters::C_NOTE::field::NTSR(), series);
-        put(names::tables_qx_masters::C_NOTE::field::NTSSR(), inv_series);
-        put(names::tables_qx_masters::C_NOTE::field::NTNO(), rt::val(no));
-        put(names::tables_qx_masters::C_NOTE::field::NOTE(), Value(rest.substr(0, 80)));
+        put(C_NOTE::Fld::NTSR(), series);
+        put(C_NOTE::Fld::NTSSR(), inv_series);
+        put(C_NOTE::Fld::NTNO(), rt::val(no));
+        put(C_NOTE::Fld::NOTE(), Value(rest.substr(0, 80)));
         rest.erase(0, std::min<size_t>(80, rest.size()));
         COMMITANDUNLOCK();
     }

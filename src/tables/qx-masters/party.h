@@ -78,6 +78,6 @@ namespace qx_masters {
 
 // A record of the mailing-list import (PAIMPORT) with each member named
 // filled from a field of the current row, as text: {member, field} pairs.
-rt::Value import_record(DBFSERVER& row, std::initializer_list<std::pair<const char*, const char*>> members);
+rt::Value import_record(DBFSERVER& row, std::initializer_list<std::pair<rt::Symbol, rt::Symbol>> members);
 
 }  // namespace qx_masters

@@ -2,23 +2,23 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
-#include "names/tables_accounts/ACCOUNT.h"
-#include "names/tables_qx_masters/CARDMAS.h"
-#include "names/tables_qx_masters/C_PATCAT.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_qx_masters/setting.h"
-#include "names/tables_second_edition_sales/C_NCHDR.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/card.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/names.setting.h"
 #include "tables/qx-masters/party.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-sales/nac.names.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -144,11 +144,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value C_PATMST::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (!tables::had_field(old, "CASHCR") && tables::open_self_ordered(*this, true)) {
-        tables::fill_empty(*this, names::tables_qx_masters::C_PATMST::field::CASHCR(), Value("C"));
+        tables::fill_empty(*this, C_PATMST::Fld::CASHCR(), Value("C"));
         CLOSE();
     }
     if (!tables::had_field(old, "CATEGORY") && tables::open_self_ordered(*this, true)) {
-        tables::fill_empty(*this, names::tables_qx_masters::C_PATMST::field::CATEGORY(), Value("PT"));
+        tables::fill_empty(*this, C_PATMST::Fld::CATEGORY(), Value("PT"));
         CLOSE();
     }
     if ((!tables::had_field(old, "STATION") || !tables::had_field(old, "PTAGE") || !tables::had_field(old, "PTSEX")) &&
@@ -160,15 +160,12 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
                 rt::Symbol from, to;
             };
             std::vector<Copy> copies;
-            for (Copy c : {Copy{names::tables_qx_masters::C_PATMST::field::STATION(),
-                                names::tables_qx_masters::C_PATMST::field::STATION()},
-                           Copy{names::tables_qx_masters::CARDMAS::field::AGE(),
-                                names::tables_qx_masters::C_PATMST::field::PTAGE()},
-                           Copy{names::tables_qx_masters::CARDMAS::field::SEX(),
-                                names::tables_qx_masters::C_PATMST::field::PTSEX()}})
+            for (Copy c :
+                 {Copy{C_PATMST::Fld::STATION(), C_PATMST::Fld::STATION()},
+                  Copy{CARDMAS::Fld::AGE(), C_PATMST::Fld::PTAGE()}, Copy{CARDMAS::Fld::SEX(), C_PATMST::Fld::PTSEX()}})
                 if (pensioners->ISFIELDEXIST(Value(c.from))) copies.push_back(c);
             tables::each_record_natural(*this, [&] {
-                if (!pensioners->seek(get(names::tables_qx_masters::C_PATMST::field::PTCD()), false)) return;
+                if (!pensioners->seek(get(C_PATMST::Fld::PTCD()), false)) return;
                 for (const Copy& c : copies) put(c.to, pensioners->get(c.from));
             });
         }
@@ -179,8 +176,8 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
         rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::tables_qx_masters::setting::ISNO())));
     Value branch(rt::right(company, 2));
     if (!tables::had_field(old, "BRANCHID") && tables::open_self_ordered(*this, true)) {
-        tables::fill_empty(*this, names::tables_qx_masters::C_PATMST::field::BRANCHID(), branch);
-        tables::fill_empty(*this, names::tables_qx_masters::C_PATMST::field::CATEGORY(), Value("PT"));
+        tables::fill_empty(*this, C_PATMST::Fld::BRANCHID(), branch);
+        tables::fill_empty(*this, C_PATMST::Fld::CATEGORY(), Value("PT"));
         CLOSE();
     }
     return Value(true);
@@ -191,7 +188,7 @@ std::string C_PATMST::NEWPTCD() {
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     lib_setorder(Value("PT_CD"));
     rt::send(*this, dbf::msg::GOBOTTOM());
-    const std::string last = rt::padr(rt::string_or_empty(get(names::tables_qx_masters::C_PATMST::field::PTCD())), 5);
+    const std::string last = rt::padr(rt::string_or_empty(get(C_PATMST::Fld::PTCD())), 5);
     const std::string code = std::string(2, '\xFF') + NEXTISNO(Value(last.substr(2, 3)));
     lib_setorder(order);
     go_to(record);
@@ -212,30 +209,30 @@ Value C_PATMST::PATIENTNAME(const Value& code_or_name) {
     const std::string text = rt::string_or_empty(code_or_name);
     if (text.size() < 2 || text[0] != '\xFF' || text[1] != '\xFF') return code_or_name;
     if (!seek(Value(text.substr(0, 5)), false)) return code_or_name;
-    return get(names::tables_qx_masters::C_PATMST::field::PTNAME());
+    return get(C_PATMST::Fld::PTNAME());
 }
 
 bool C_PATMST::UPDPTBAL(const Value& code, const Value& amount) {
     seek(code, false);
     if (eof() || !RECLOCK(Value())) return true;
-    put(names::tables_qx_masters::C_PATMST::field::CURBAL(),
-        Value(tables::num(get(names::tables_qx_masters::C_PATMST::field::CURBAL())) + tables::num(amount)));
+    put(C_PATMST::Fld::CURBAL(), Value(tables::num(get(C_PATMST::Fld::CURBAL())) + tables::num(amount)));
     COMMITANDUNLOCK();
     return true;
 }
 
 Value C_PATMST::PAIMPORT() {
-    Value record = qx_masters::import_record(*this, {{"CSCD", "PTCD"},
-                                                     {"CSNAME", "PTNAME"},
-                                                     {"CSPNAME", "REGNO"},
-                                                     {"CSADDR1", "ADDRESS1"},
-                                                     {"CSADDR2", "ADDRESS2"},
-                                                     {"CSADDR3", "ADDRESS3"},
-                                                     {"CSADDR4", "DTCD"},
-                                                     {"CSPHONE1", "PHONE"},
-                                                     {"CSMOBILE", "MOBILENO"},
-                                                     {"CSEMAIL", "EMAIL"}});
-    for (const char* empty : {"CSPAGER", "CSWEB"}) rt::assign(record, rt::Symbol(empty), Value(""));
+    Value record = qx_masters::import_record(*this, {{PAIMPORT::Msg::CSCD(), C_PATMST::Fld::PTCD()},
+                                                     {PAIMPORT::Msg::CSNAME(), C_PATMST::Fld::PTNAME()},
+                                                     {PAIMPORT::Msg::CSPNAME(), C_PATMST::Fld::REGNO()},
+                                                     {PAIMPORT::Msg::CSADDR1(), C_PATMST::Fld::ADDRESS1()},
+                                                     {PAIMPORT::Msg::CSADDR2(), C_PATMST::Fld::ADDRESS2()},
+                                                     {PAIMPORT::Msg::CSADDR3(), C_PATMST::Fld::ADDRESS3()},
+                                                     {PAIMPORT::Msg::CSADDR4(), C_PATMST::Fld::DTCD()},
+                                                     {PAIMPORT::Msg::CSPHONE1(), C_PATMST::Fld::PHONE()},
+                                                     {PAIMPORT::Msg::CSMOBILE(), C_PATMST::Fld::MOBILENO()},
+                                                     {PAIMPORT::Msg::CSEMAIL(), C_PATMST::Fld::EMAIL()}});
+    for (const rt::Symbol& empty : {PAIMPORT::Msg::CSPAGER(), PAIMPORT::Msg::CSWEB()})
+        rt::assign(record, empty, Value(""));
     return record;
 }
 
@@ -245,7 +242,7 @@ Value PANMST::UPDATEPANSIONERINFO(rt::Args a) {
                                           "SCCODENO", "SCCODEDT", "BALANCE"};
     if (!seek(a[0], false)) {
         if (!APPEND(Value())) return Value();
-        put(names::tables_qx_masters::C_PATMST::field::PTCD(), a[0]);
+        put(C_PATMST::Fld::PTCD(), a[0]);
     }
     if (!RECLOCK(Value())) return Value();
     for (size_t i = 0; i < std::size(kFields); ++i) put(rt::Symbol(kFields[i]), a[i + 1]);
@@ -257,8 +254,8 @@ Value C_PATCAT::POSTCHANGENEWDBF(rt::Args) {
     if (!tables::open_self_ordered(*this, true)) return Value(true);
     for (const auto& row : C_PATCAT_decl::kSeed) {
         if (!APPEND(Value())) continue;
-        put(names::tables_qx_masters::C_PATCAT::field::CATCD(), Value(row[0]));
-        put(names::tables_qx_masters::C_PATCAT::field::CATNAME(), Value(row[1]));
+        put(C_PATCAT::Fld::CATCD(), Value(row[0]));
+        put(C_PATCAT::Fld::CATNAME(), Value(row[1]));
     }
     COMMITANDUNLOCK();
     CLOSE();
@@ -271,8 +268,7 @@ Value PATMST_ACCOUNT::PREINIT(rt::Args a) {
 }
 
 Value PATMST_ACCOUNT::ACNAME() {
-    return tables::attached_field(ACCOUNT, get(names::tables_qx_masters::C_PATMST::field::ACISNO()),
-                                  names::tables_accounts::ACCOUNT::field::ACNAME());
+    return tables::attached_field(ACCOUNT, get(C_PATMST::Fld::ACISNO()), ACCOUNT::Fld::ACNAME());
 }
 
 Value PATMST_ACCOUNT::CLOSE() {
@@ -286,14 +282,13 @@ Value SIHDR_PAT::PREINIT(rt::Args a) {
 }
 
 Value SIHDR_PAT::PTNAME() {
-    Value patient = get(names::tables_second_edition_sales::C_NCHDR::field::PATIENT());
+    Value patient = get(C_NCHDR::Fld::PATIENT());
     auto* patients = dynamic_cast<C_PATMST*>(tables::attached(PTMSTTBL).get());
     return patients ? patients->PATIENTNAME(patient) : patient;
 }
 
 std::string SIHDR_PAT::SHNO() {
-    return rt::string_or_empty(get(names::tables_second_edition_sales::C_NCHDR::field::SHSSR())) +
-           tables::six_digits(get(names::tables_second_edition_sales::C_NCHDR::field::SHINVNO()));
+    return rt::string_or_empty(get(C_NCHDR::Fld::SHSSR())) + tables::six_digits(get(C_NCHDR::Fld::SHINVNO()));
 }
 
 const rt::Class& C_PATMST::static_class() {

@@ -3,15 +3,14 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
-#include "names/tables_qx_masters/C_PD1MST.h"
-#include "names/tables_qx_masters/C_PDDTL.h"
-#include "names/util/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/product.names.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -132,12 +131,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace REODATA_decl
 
 std::string C_PD1MST::CURQTY() {
-    return tables::pair_text_with_decimals(get(names::tables_qx_masters::C_PD1MST::field::CURQTY1()), 8,
-                                           get(names::tables_qx_masters::C_PD1MST::field::CURQTY2()), 4);
+    return tables::pair_text_with_decimals(get(::C_PD1MST::Fld::CURQTY1()), 8, get(::C_PD1MST::Fld::CURQTY2()), 4);
 }
 std::string C_PD1MST::OPQTY() {
-    return tables::pair_text_with_decimals(get(names::tables_qx_masters::C_PD1MST::field::OPQTY1()), 8,
-                                           get(names::tables_qx_masters::C_PD1MST::field::OPQTY2()), 4);
+    return tables::pair_text_with_decimals(get(::C_PD1MST::Fld::OPQTY1()), 8, get(::C_PD1MST::Fld::OPQTY2()), 4);
 }
 
 bool C_PD1MST::CHKDISCONTINUED(const Value& date) {
@@ -146,7 +143,7 @@ bool C_PD1MST::CHKDISCONTINUED(const Value& date) {
         on = core::setting(GOGLOBALCONST, names::util::setting::CURRENTDATE());
         if (!on.is_date()) on = Value::date(rt::today());
     }
-    Value from = get(names::tables_qx_masters::C_PD1MST::field::DISDATE());
+    Value from = get(::C_PD1MST::Fld::DISDATE());
     if (from.is_date() && from.date_value() != 0 && on.is_date() && on.date_value() >= from.date_value())
         core::ui().warning_box(Value(), "WARNING", "Product already Discontinued");
     return true;
@@ -156,8 +153,8 @@ std::string C_PDDTL::GETITEMDESC(const Value& code) {
     const std::string pdcd = rt::string_or_empty(code);
     std::string text;
     seek(code, true);
-    for (; !eof() && rt::string_or_empty(get(names::tables_qx_masters::C_PD1MST::field::PDCD())) == pdcd; skip(1))
-        text += rt::string_or_empty(get(names::tables_qx_masters::C_PDDTL::field::DESC()));
+    for (; !eof() && rt::string_or_empty(get(::C_PD1MST::Fld::PDCD())) == pdcd; skip(1))
+        text += rt::string_or_empty(get(C_PDDTL::Fld::DESC()));
     return text;
 }
 
@@ -166,17 +163,15 @@ bool C_PDDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
     std::string rest = rt::rtrim(rt::string_or_empty(text));
     int line = 1;
     auto write_line = [&] {
-        put(names::tables_qx_masters::C_PD1MST::field::PDCD(), code);
-        put(names::tables_qx_masters::C_PDDTL::field::PLCD(), Value(rt::padl(std::to_string(line), 2, '0')));
-        put(names::tables_qx_masters::C_PDDTL::field::DESC(), Value(rest.substr(0, 40)));
+        put(::C_PD1MST::Fld::PDCD(), code);
+        put(C_PDDTL::Fld::PLCD(), Value(rt::padl(std::to_string(line), 2, '0')));
+        put(C_PDDTL::Fld::DESC(), Value(rest.substr(0, 40)));
         ++line;
         rest.erase(0, std::min<size_t>(40, rest.size()));
     };
     seek(code, true);
     // The product's lines are rewritten in turn ...
-    for (;
-         !eof() && rt::string_or_empty(get(names::tables_qx_masters::C_PD1MST::field::PDCD())) == pdcd && !rest.empty();
-         skip(1)) {
+    for (; !eof() && rt::string_or_empty(get(::C_PD1MST::Fld::PDCD())) == pdcd && !rest.empty(); skip(1)) {
         if (!RECLOCK(Value())) continue;
         write_line();
         COMMITANDUNLOCK();
@@ -191,7 +186,7 @@ bool C_PDDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
         skip(1);
     }
     // ... and the lines the shorter text no longer needs deleted.
-    for (; !eof() && rt::string_or_empty(get(names::tables_qx_masters::C_PD1MST::field::PDCD())) == pdcd; skip(1)) {
+    for (; !eof() && rt::string_or_empty(get(::C_PD1MST::Fld::PDCD())) == pdcd; skip(1)) {
         if (!RECLOCK(Value())) continue;
         delete_record();
         COMMITANDUNLOCK();

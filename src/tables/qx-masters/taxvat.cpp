@@ -1,15 +1,15 @@
 #include "tables/qx-masters/taxvat.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_qx_masters/C_TAXMST.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/text.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/taxvat.names.h"
 
 using rt::Value;
 
@@ -130,20 +130,17 @@ Value C_TAXMST::POSTCHANGE(rt::Args a) {
     const Value abatement(static_cast<int64_t>(area()->table().field_pos("ABATERT")));
     if (!tables::had_field(old, "ABATERT") && abatement.long_value() > 0) {
         tables::each_record_natural(*this, [&] {
-            if (rt::is_true(get(::names::tables_common::TAXTYPE::field::TXMRPFLAG())))
-                FIELDPUT(abatement, get(::names::tables_common::TAXTYPE::field::TXRSTRATE()));
+            if (rt::is_true(get(TAXTYPE::Fld::TXMRPFLAG()))) FIELDPUT(abatement, get(TAXTYPE::Fld::TXRSTRATE()));
         });
     }
     if (!tables::had_field(old, "TXINCLLTE")) {
         tables::each_record_natural(*this, [this] {
-            Value incl = get(::names::tables_qx_masters::C_TAXMST::field::TXINCL());
-            if (incl.is_number() && incl.number_value() > 0)
-                put(::names::tables_qx_masters::C_TAXMST::field::TXINCLLTE(), Value(true));
+            Value incl = get(C_TAXMST::Fld::TXINCL());
+            if (incl.is_number() && incl.number_value() > 0) put(C_TAXMST::Fld::TXINCLLTE(), Value(true));
         });
     }
     if (!tables::had_field(old, "TXVATINCL"))
-        tables::each_record_natural(
-            *this, [this] { put(::names::tables_qx_masters::C_TAXMST::field::TXVATINCL(), Value(false)); });
+        tables::each_record_natural(*this, [this] { put(C_TAXMST::Fld::TXVATINCL(), Value(false)); });
     CLOSE();
     return Value(true);
 }

@@ -1,13 +1,6 @@
 #include "tables/second-edition-sales/invhdr.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_qx_masters/C_NOTE.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_second_edition_sales/C_INVHDR.h"
-#include "names/tables_second_edition_sales/C_PIHDR.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/familynames.h"
@@ -15,7 +8,13 @@
 #include "tables/kit/selftable.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/note.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/second-edition-stock/names.cls.h"
 
 using rt::Value;
 
@@ -123,8 +122,8 @@ Value C_INVHDR::PRECHANGE(rt::Args a) {
 
 Value C_INVHDR::POSTCHANGE(rt::Args a) {
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, names::tables_second_edition_sales::C_INVHDR::field::URCD(), Value("ADMIN"));
-        tables::fill_empty(*this, names::tables_second_edition_sales::C_INVHDR::field::CDISCBASIS(), Value("%"));
+        tables::fill_empty(*this, ::C_INVHDR::Fld::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::C_INVHDR::Fld::CDISCBASIS(), Value("%"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_INVHDR_decl::kNumbers, a[0]);
@@ -144,49 +143,40 @@ Value C_PIHDR::PRECHANGE(rt::Args a) {
 Value C_PIHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, names::tables_second_edition_sales::C_PIHDR::field::PHSSR(), Value("A"));
-        tables::fill_empty(*this, names::tables_second_edition_sales::C_PIHDR::field::CNSSR(), Value("A"), [this] {
-            return !get(names::tables_second_edition_sales::C_PIHDR::field::CNSEQNO()).is_empty();
-        });
-        tables::fill_empty(*this, names::tables_second_edition_sales::C_PIHDR::field::CDISCBASIS(), Value("%"));
-        tables::fill_empty(*this, names::tables_second_edition_sales::C_PIHDR::field::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::C_PIHDR::Fld::PHSSR(), Value("A"));
+        tables::fill_empty(*this, ::C_PIHDR::Fld::CNSSR(), Value("A"),
+                           [this] { return !get(::C_PIHDR::Fld::CNSEQNO()).is_empty(); });
+        tables::fill_empty(*this, ::C_PIHDR::Fld::CDISCBASIS(), Value("%"));
+        tables::fill_empty(*this, ::C_PIHDR::Fld::URCD(), Value("ADMIN"));
         CLOSE();
     }
     // The purchase-side lines of the stock ledger and the purchase notes, brought up to date first.
     rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), true);
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, names::tables_second_edition_stock::C_STOCK::field::STSEQSR(), Value("A"), [&stock] {
-            return tables::letter_in(
-                rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())), "TtMmP");
+        tables::fill_empty(*stock, C_STOCK::Fld::STSEQSR(), Value("A"), [&stock] {
+            return tables::letter_in(rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())), "TtMmP");
         });
     }
     tables::close_table(stock);
     rt::Ref<DBFSERVER> notes = tables::checked_table(names::tables_qx_masters::cls::C_NOTE(), true);
     if (notes && notes->used()) {
-        tables::fill_empty(*notes, names::tables_qx_masters::C_NOTE::field::NTSSR(), Value("A"), [&notes] {
-            return rt::string_or_empty(notes->get(names::tables_qx_masters::C_NOTE::field::NTSR())) == "P" &&
-                   !notes->get(names::tables_qx_masters::C_NOTE::field::NTNO()).is_empty();
+        tables::fill_empty(*notes, C_NOTE::Fld::NTSSR(), Value("A"), [&notes] {
+            return rt::string_or_empty(notes->get(C_NOTE::Fld::NTSR())) == "P" &&
+                   !notes->get(C_NOTE::Fld::NTNO()).is_empty();
         });
     }
     tables::close_table(notes);
     tables::restore_entry_numbers(*this, C_PIHDR_decl::kNumbers, old);
 
     const Value now(tables::time_hhmm());
-    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_PIHDR::field::PHTIME(),
-                           "Updating invoice time Please Wait....",
-                           [&] { put(names::tables_second_edition_sales::C_PIHDR::field::PHTIME(), now); });
-    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_PIHDR::field::PHMODIFYDT(),
-                           "Updating invoice modify date Please Wait....", [this] {
-                               put(names::tables_second_edition_sales::C_PIHDR::field::PHMODIFYDT(),
-                                   get(names::tables_second_edition_sales::C_PIHDR::field::PHDATE()));
-                           });
-    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_PIHDR::field::PHMODIFYTM(),
-                           "Updating  modify time Please Wait....", [this] {
-                               put(names::tables_second_edition_sales::C_PIHDR::field::PHMODIFYTM(),
-                                   Value(rt::alltrim(rt::string_or_empty(
-                                             get(names::tables_second_edition_sales::C_PIHDR::field::PHTIME()))) +
-                                         ":00"));
-                           });
+    tables::fill_new_field(*this, old, ::C_PIHDR::Fld::PHTIME(), "Updating invoice time Please Wait....",
+                           [&] { put(::C_PIHDR::Fld::PHTIME(), now); });
+    tables::fill_new_field(*this, old, ::C_PIHDR::Fld::PHMODIFYDT(), "Updating invoice modify date Please Wait....",
+                           [this] { put(::C_PIHDR::Fld::PHMODIFYDT(), get(::C_PIHDR::Fld::PHDATE())); });
+    tables::fill_new_field(*this, old, ::C_PIHDR::Fld::PHMODIFYTM(), "Updating  modify time Please Wait....", [this] {
+        put(::C_PIHDR::Fld::PHMODIFYTM(),
+            Value(rt::alltrim(rt::string_or_empty(get(::C_PIHDR::Fld::PHTIME()))) + ":00"));
+    });
     return Value(true);
 }
 
@@ -204,14 +194,13 @@ const rt::Class& C_INVHDR::static_class() {
     using T = C_INVHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_INVHDR", INVOICEHDRSERVER::static_class(), C_INVHDR_decl::kTable);
-        tables::family_name(def, "INVSSR", names::tables_second_edition_sales::C_INVHDR::field::SISSR());
-        tables::family_name(def, "INVSEQNO", names::tables_second_edition_sales::C_INVHDR::field::SISEQNO(),
-                            tables::Family::kNumber);
-        tables::family_name(def, "INVDATE", names::tables_second_edition_sales::C_INVHDR::field::SIDATE());
-        tables::family_name(def, "PARTYCD", names::tables_second_edition_sales::C_INVHDR::field::CUCD());
-        tables::family_name(def, "RETSR", names::tables_second_edition_sales::C_INVHDR::field::SRETSR());
-        tables::family_name(def, "RETSSR", names::tables_second_edition_sales::C_INVHDR::field::SRETSSR());
-        tables::family_name(def, "RETSEQNO", names::tables_second_edition_sales::C_INVHDR::field::SRETSEQNO());
+        tables::family_name(def, "INVSSR", ::C_INVHDR::Fld::SISSR());
+        tables::family_name(def, "INVSEQNO", ::C_INVHDR::Fld::SISEQNO(), tables::Family::kNumber);
+        tables::family_name(def, "INVDATE", ::C_INVHDR::Fld::SIDATE());
+        tables::family_name(def, "PARTYCD", ::C_INVHDR::Fld::CUCD());
+        tables::family_name(def, "RETSR", ::C_INVHDR::Fld::SRETSR());
+        tables::family_name(def, "RETSSR", ::C_INVHDR::Fld::SRETSSR());
+        tables::family_name(def, "RETSEQNO", ::C_INVHDR::Fld::SRETSEQNO());
         return def.declared().build();
     }();
     return c;
@@ -230,14 +219,13 @@ const rt::Class& C_PIHDR::static_class() {
     using T = C_PIHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_PIHDR", INVOICEHDRSERVER::static_class(), C_PIHDR_decl::kTable);
-        tables::family_name(def, "INVSSR", names::tables_second_edition_sales::C_PIHDR::field::PHSSR());
-        tables::family_name(def, "INVSEQNO", names::tables_second_edition_sales::C_PIHDR::field::PHSEQNO(),
-                            tables::Family::kNumber);
-        tables::family_name(def, "INVDATE", names::tables_second_edition_sales::C_PIHDR::field::PHDATE());
-        tables::family_name(def, "PARTYCD", names::tables_second_edition_sales::C_PIHDR::field::SUPCD());
-        tables::family_name(def, "RETSR", names::tables_second_edition_sales::C_PIHDR::field::CNSR());
-        tables::family_name(def, "RETSSR", names::tables_second_edition_sales::C_PIHDR::field::CNSSR());
-        tables::family_name(def, "RETSEQNO", names::tables_second_edition_sales::C_PIHDR::field::CNSEQNO());
+        tables::family_name(def, "INVSSR", ::C_PIHDR::Fld::PHSSR());
+        tables::family_name(def, "INVSEQNO", ::C_PIHDR::Fld::PHSEQNO(), tables::Family::kNumber);
+        tables::family_name(def, "INVDATE", ::C_PIHDR::Fld::PHDATE());
+        tables::family_name(def, "PARTYCD", ::C_PIHDR::Fld::SUPCD());
+        tables::family_name(def, "RETSR", ::C_PIHDR::Fld::CNSR());
+        tables::family_name(def, "RETSSR", ::C_PIHDR::Fld::CNSSR());
+        tables::family_name(def, "RETSEQNO", ::C_PIHDR::Fld::CNSEQNO());
         return def.declared().build();
     }();
     return c;

@@ -4,18 +4,19 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_second_edition_sales/C_NCDTL.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/tables_second_edition_sales/msg.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/names.msg.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -185,9 +186,9 @@ Value C_NCDTL::POSTCHANGE(rt::Args a) {
                 Value code = code_pos ? before->get(code_pos) : Value("");
                 Value name = before->get(name_pos);
                 if (!code.is_empty() || name.is_empty()) continue;
-                Value product = rt::send(*products, names::tables_second_edition_sales::msg::GETPDCD(), {name});
+                Value product = rt::send(*products, PRODUCT::Msg::GETPDCD(), {name});
                 go_to(static_cast<long>(before->recno()));
-                put(names::tables_second_edition_sales::C_NCDTL::field::PDCD(), product);
+                put(::C_NCDTL::Fld::PDCD(), product);
             }
             before->close();
             commit();

@@ -6,9 +6,7 @@
 
 namespace names::tables_second_edition_sales::msg {
 
-inline const rt::Symbol& GETPDCD() { return "GETPDCD"_sym; }
 inline const rt::Symbol& PATIENTNAME() { return "PATIENTNAME"_sym; }
-inline const rt::Symbol& SDOCTORNAME() { return "SDOCTORNAME"_sym; }
 inline const rt::Symbol& UPDPDLTFROMLASTBH() { return "UPDPDLTFROMLASTBH"_sym; }
 
 }  // namespace names::tables_second_edition_sales::msg

@@ -4,13 +4,11 @@
 #include <functional>
 
 #include "core/tabledecl.h"
-#include "names/tables_second_edition_sales/CASHDTLC.h"
-#include "names/tables_second_edition_sales/C_COUNT.h"
-#include "names/tables_second_edition_sales/C_ORDDTL.h"
-#include "names/tables_second_edition_sales/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
 using rt::Value;
@@ -160,8 +158,7 @@ Value C_ORDHDR::POSTCHANGE(rt::Args a) {
 }
 
 double C_ORDDTL::ORDAMOUNT() {
-    Value rate = get(names::tables_second_edition_sales::C_ORDDTL::field::RATE()),
-          qty = get(names::tables_second_edition_sales::C_ORDDTL::field::QTY1());
+    Value rate = get(::C_ORDDTL::Fld::RATE()), qty = get(::C_ORDDTL::Fld::QTY1());
     return tables::num(rate) * tables::num(qty);
 }
 
@@ -186,7 +183,7 @@ Value SALESORDERDETAIL_ORDDTL::PREINIT(rt::Args a) {
 }
 
 Value C_COUNT::SEQUENCENO() {
-    std::string code = rt::string_or_empty(get(names::tables_second_edition_sales::C_COUNT::field::SSEQNO()));
+    std::string code = rt::string_or_empty(get(::C_COUNT::Fld::SSEQNO()));
     if (rt::alltrim(code).empty()) return Value(1);
     code = rt::padl(code, 2, '\x80');
     // A character below code 128 holds no count: it reads as 0.
@@ -206,8 +203,7 @@ Value C_COUNTER::POSTCHANGE(rt::Args a) {
 }
 
 std::string CCASHDTL::SHINVNO() {
-    return rt::padl(
-        rt::substr(rt::string_or_empty(get(names::tables_second_edition_sales::CASHDTLC::field::INVNO())), 6, 4), 4);
+    return rt::padl(rt::substr(rt::string_or_empty(get(::CASHDTLC::Fld::INVNO())), 6, 4), 4);
 }
 std::string CCASHDTL::SHSSR() { return "Z"; }
 
@@ -281,15 +277,9 @@ const rt::Class& CCASHDTL::static_class() {
     static const rt::Class& c =
         core::table_class<T>("CCASHDTL", DBFSERVER::static_class(), CCASHDTL_decl::kTable)
             .declared()
-            .access("CASHRECD", std::function<Value(T&)>([](T& t) {
-                        return t.token_field(names::tables_second_edition_sales::C_COUNT::field::DUEAMT());
-                    }))
-            .access("PATIENT", std::function<Value(T&)>([](T& t) {
-                        return t.token_field(names::tables_second_edition_sales::C_COUNT::field::PTNAME());
-                    }))
-            .access("SHDATE", std::function<Value(T&)>([](T& t) {
-                        return t.token_field(names::tables_second_edition_sales::C_COUNT::field::SDATE());
-                    }))
+            .access("CASHRECD", std::function<Value(T&)>([](T& t) { return t.token_field(::C_COUNT::Fld::DUEAMT()); }))
+            .access("PATIENT", std::function<Value(T&)>([](T& t) { return t.token_field(::C_COUNT::Fld::PTNAME()); }))
+            .access("SHDATE", std::function<Value(T&)>([](T& t) { return t.token_field(::C_COUNT::Fld::SDATE()); }))
             .build();
     return c;
 }

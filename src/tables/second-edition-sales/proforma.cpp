@@ -1,10 +1,10 @@
 #include "tables/second-edition-sales/proforma.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_second_edition_sales/C_PERHDR.h"
-#include "names/tables_second_edition_sales/cls.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/times.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/proforma.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
 using rt::Value;
@@ -125,15 +125,11 @@ Value C_PERHDR::PRECHANGE(rt::Args a) {
 Value C_PERHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     tables::restore_entry_numbers(*this, C_PERHDR_decl::kNumbers, old);
-    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_PERHDR::field::SHMODIFYDT(),
-                           "Updating Performa modify date Please Wait....", [this] {
-                               put(names::tables_second_edition_sales::C_PERHDR::field::SHMODIFYDT(),
-                                   get(names::tables_second_edition_sales::C_PERHDR::field::SHDATE()));
-                           });
+    tables::fill_new_field(*this, old, ::C_PERHDR::Fld::SHMODIFYDT(), "Updating Performa modify date Please Wait....",
+                           [this] { put(::C_PERHDR::Fld::SHMODIFYDT(), get(::C_PERHDR::Fld::SHDATE())); });
     const Value now(tables::time_hhmmss());
-    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_PERHDR::field::SHMODIFYTM(),
-                           "Updating  Performa time Please Wait....",
-                           [&] { put(names::tables_second_edition_sales::C_PERHDR::field::SHMODIFYTM(), now); });
+    tables::fill_new_field(*this, old, ::C_PERHDR::Fld::SHMODIFYTM(), "Updating  Performa time Please Wait....",
+                           [&] { put(::C_PERHDR::Fld::SHMODIFYTM(), now); });
     return Value(true);
 }
 

@@ -3,15 +3,14 @@
 #include <cmath>
 
 #include "core/tabledecl.h"
-#include "names/tables_second_edition_sales/C_RCDTL.h"
-#include "names/tables_second_edition_sales/C_RCHDR.h"
-#include "names/tables_second_edition_sales/cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/receipt.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
 using rt::Value;
@@ -89,48 +88,40 @@ Value C_RCHDR::PRECHANGE(rt::Args a) {
 Value C_RCHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, names::tables_second_edition_sales::C_RCHDR::field::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::C_RCHDR::Fld::URCD(), Value("ADMIN"));
         // Without an advance, what the bills exceed the cash by is a rebate, what the cash exceeds them by interest.
         tables::each_record_natural(*this, [this] {
-            if (tables::num(get(names::tables_second_edition_sales::C_RCHDR::field::ADVAMT())) != 0) return;
-            double diff = tables::num(get(names::tables_second_edition_sales::C_RCHDR::field::TOTAMT())) -
-                          tables::num(get(names::tables_second_edition_sales::C_RCHDR::field::CASHRECD()));
+            if (tables::num(get(::C_RCHDR::Fld::ADVAMT())) != 0) return;
+            double diff = tables::num(get(::C_RCHDR::Fld::TOTAMT())) - tables::num(get(::C_RCHDR::Fld::CASHRECD()));
             if (diff >= 0)
-                put(names::tables_second_edition_sales::C_RCHDR::field::REBATE(), Value(diff));
+                put(::C_RCHDR::Fld::REBATE(), Value(diff));
             else
-                put(names::tables_second_edition_sales::C_RCHDR::field::INTEREST(), Value(std::fabs(diff)));
+                put(::C_RCHDR::Fld::INTEREST(), Value(std::fabs(diff)));
         });
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_RCHDR_decl::kNumbers, old);
     const Value now(tables::time_hhmm());
-    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_RCHDR::field::RCTIME(),
-                           "Updating Receipt time Please Wait....",
-                           [&] { put(names::tables_second_edition_sales::C_RCHDR::field::RCTIME(), now); });
-    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_RCHDR::field::RCMODIFYDT(),
-                           "Updating Receipt modify date Please Wait....", [this] {
-                               put(names::tables_second_edition_sales::C_RCHDR::field::RCMODIFYDT(),
-                                   get(names::tables_second_edition_sales::C_RCDTL::field::RCDATE()));
-                           });
-    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_RCHDR::field::RCMODIFYTM(),
-                           "Updating Receipt modify time Please Wait....", [this] {
-                               put(names::tables_second_edition_sales::C_RCHDR::field::RCMODIFYTM(),
-                                   Value(rt::alltrim(rt::string_or_empty(
-                                             get(names::tables_second_edition_sales::C_RCHDR::field::RCTIME()))) +
-                                         ":00"));
+    tables::fill_new_field(*this, old, ::C_RCHDR::Fld::RCTIME(), "Updating Receipt time Please Wait....",
+                           [&] { put(::C_RCHDR::Fld::RCTIME(), now); });
+    tables::fill_new_field(*this, old, ::C_RCHDR::Fld::RCMODIFYDT(), "Updating Receipt modify date Please Wait....",
+                           [this] { put(::C_RCHDR::Fld::RCMODIFYDT(), get(::C_RCDTL::Fld::RCDATE())); });
+    tables::fill_new_field(*this, old, ::C_RCHDR::Fld::RCMODIFYTM(), "Updating Receipt modify time Please Wait....",
+                           [this] {
+                               put(::C_RCHDR::Fld::RCMODIFYTM(),
+                                   Value(rt::alltrim(rt::string_or_empty(get(::C_RCHDR::Fld::RCTIME()))) + ":00"));
                            });
     return Value(true);
 }
 
 std::string C_RCDTL::SRINVNO() {
-    return rt::string_or_empty(get(names::tables_second_edition_sales::C_RCDTL::field::SRSSR())) +
-           tables::six_digits(get(names::tables_second_edition_sales::C_RCDTL::field::SRNO()));
+    return rt::string_or_empty(get(::C_RCDTL::Fld::SRSSR())) + tables::six_digits(get(::C_RCDTL::Fld::SRNO()));
 }
 
 std::string C_RCDTL::RCDREFNO() {
-    const std::string sr = rt::string_or_empty(get(names::tables_second_edition_sales::C_RCDTL::field::SR())),
-                      ssr = rt::string_or_empty(get(names::tables_second_edition_sales::C_RCDTL::field::SRSSR()));
-    const std::string number = tables::six_digits(get(names::tables_second_edition_sales::C_RCDTL::field::SRNO()));
+    const std::string sr = rt::string_or_empty(get(::C_RCDTL::Fld::SR())),
+                      ssr = rt::string_or_empty(get(::C_RCDTL::Fld::SRSSR()));
+    const std::string number = tables::six_digits(get(::C_RCDTL::Fld::SRNO()));
     if (sr == "A") return "Rcpt.No." + number;
     const char* label = sr == "S"   ? "InvNo. "
                         : sr == "R" ? "RtnNo. "

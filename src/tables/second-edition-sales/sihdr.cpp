@@ -1,15 +1,15 @@
 #include "tables/second-edition-sales/sihdr.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_second_edition_sales/C_SIHDR.h"
-#include "names/tables_second_edition_sales/cls.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/times.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
 using rt::Value;
@@ -77,26 +77,20 @@ Value C_SIHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     // Invoices made before the printed flag count as printed.
     if (!tables::had_field(old, "PRINTED") && tables::open_self_ordered(*this, true)) {
-        tables::each_record_natural(
-            *this, [this] { put(names::tables_second_edition_sales::C_SIHDR::field::PRINTED(), Value(true)); });
+        tables::each_record_natural(*this, [this] { put(::C_SIHDR::Fld::PRINTED(), Value(true)); });
         CLOSE();
     }
     if (!tables::had_field(old, "REGNO")) {
         rt::Ref<DBFSERVER> patients = tables::table_by_name(names::tables_qx_masters::cls::C_PATMST());
-        if (patients && patients->used())
-            tables::fill_empty(*patients, names::tables_qx_masters::C_PATMST::field::REGNO(), Value("Empty"));
+        if (patients && patients->used()) tables::fill_empty(*patients, C_PATMST::Fld::REGNO(), Value("Empty"));
         tables::close_table(patients);
     }
     tables::restore_entry_numbers(*this, C_SIHDR_decl::kNumbers, old);
-    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_SIHDR::field::SHMODIFYDT(),
-                           "Updating invoice modify date Please Wait....", [this] {
-                               put(names::tables_second_edition_sales::C_SIHDR::field::SHMODIFYDT(),
-                                   get(names::tables_second_edition_sales::C_SIHDR::field::SHDATE()));
-                           });
+    tables::fill_new_field(*this, old, ::C_SIHDR::Fld::SHMODIFYDT(), "Updating invoice modify date Please Wait....",
+                           [this] { put(::C_SIHDR::Fld::SHMODIFYDT(), get(::C_SIHDR::Fld::SHDATE())); });
     const Value now(tables::time_hhmmss());
-    tables::fill_new_field(*this, old, names::tables_second_edition_sales::C_SIHDR::field::SHMODIFYTM(),
-                           "Updating  modify time Please Wait....",
-                           [&] { put(names::tables_second_edition_sales::C_SIHDR::field::SHMODIFYTM(), now); });
+    tables::fill_new_field(*this, old, ::C_SIHDR::Fld::SHMODIFYTM(), "Updating  modify time Please Wait....",
+                           [&] { put(::C_SIHDR::Fld::SHMODIFYTM(), now); });
     return Value(true);
 }
 

@@ -4,27 +4,26 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_second_edition_stock/C_ADJHDR.h"
-#include "names/tables_second_edition_stock/C_OPSTK.h"
-#include "names/tables_second_edition_stock/C_PKDTL.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/C_STOCK1.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/tables_second_edition_stock/setting.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-stock/adjust.names.h"
+#include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/names.setting.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 
@@ -58,50 +57,36 @@ namespace qx_adjust {
 double billing_rate(DBFSERVER* batch, bool found) {
     if (!batch || !found) return 0.0;
     if (rt::string_or_empty(core::setting(GOSYSCONST, names::tables::setting::BILLRT())) == "S")
-        return tables::num(batch->get(names::tables_common::BATCH::field::BHMRP()));
-    return tables::num(GETSBILLRATE(batch->get(names::tables_common::BATCH::field::BHMRP()),
-                                    batch->get(names::tables_common::BATCH::field::BHTPR()),
-                                    batch->get(names::tables_common::BATCH::field::BHSPRICE()),
-                                    batch->get(names::tables_common::BATCH::field::VATPERUNIT()), Value(0)));
+        return tables::num(batch->get(BATCH::Fld::BHMRP()));
+    return tables::num(GETSBILLRATE(batch->get(BATCH::Fld::BHMRP()), batch->get(BATCH::Fld::BHTPR()),
+                                    batch->get(BATCH::Fld::BHSPRICE()), batch->get(BATCH::Fld::VATPERUNIT()),
+                                    Value(0)));
 }
 
 // The amounts of the adjustments of one series, from their lines.
 void rebuild_amounts(DBFSERVER& headers, DBFSERVER& stock, DBFSERVER* batch, const char* series) {
     headers.seek(Value(series), false);
-    while (!headers.eof() &&
-           rt::string_or_empty(headers.get(names::tables_second_edition_stock::C_ADJHDR::field::ADSR())) == series) {
-        const std::string ssr =
-            rt::string_or_empty(headers.get(names::tables_second_edition_stock::C_ADJHDR::field::ADSSR()));
-        const double no = tables::num(headers.get(names::tables_second_edition_stock::C_ADJHDR::field::ADSEQNO()));
+    while (!headers.eof() && rt::string_or_empty(headers.get(::C_ADJHDR::Fld::ADSR())) == series) {
+        const std::string ssr = rt::string_or_empty(headers.get(::C_ADJHDR::Fld::ADSSR()));
+        const double no = tables::num(headers.get(::C_ADJHDR::Fld::ADSEQNO()));
         double total = 0;
-        stock.seek(
-            Value(std::string(series) + ssr +
-                  tables::six_digits(headers.get(names::tables_second_edition_stock::C_ADJHDR::field::ADSEQNO()))),
-            false);
-        while (!stock.eof() &&
-               rt::string_or_empty(stock.get(names::tables_second_edition_stock::C_STOCK1::field::STSR())) == series &&
-               rt::string_or_empty(stock.get(names::tables_second_edition_stock::C_STOCK1::field::STSEQSR())) == ssr &&
-               tables::num(stock.get(names::tables_second_edition_stock::C_STOCK1::field::STSEQNO())) == no) {
+        stock.seek(Value(std::string(series) + ssr + tables::six_digits(headers.get(::C_ADJHDR::Fld::ADSEQNO()))),
+                   false);
+        while (!stock.eof() && rt::string_or_empty(stock.get(C_STOCK1::Fld::STSR())) == series &&
+               rt::string_or_empty(stock.get(C_STOCK1::Fld::STSEQSR())) == ssr &&
+               tables::num(stock.get(C_STOCK1::Fld::STSEQNO())) == no) {
             bool found =
-                batch &&
-                batch->seek(
-                    Value(tables::batch_key(
-                        rt::string_or_empty(stock.get(names::tables_second_edition_stock::C_OPSTK::field::PDCD())),
-                        stock.get(names::tables_second_edition_stock::C_OPSTK::field::BHNO()))),
-                    false);
-            double qty =
-                tables::num(stock.get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1())) +
-                tables::num(ADVDIV(stock.get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()),
-                                   stock.get(names::tables_second_edition_stock::C_PKDTL::field::CONVFACTOR())));
+                batch && batch->seek(Value(tables::batch_key(rt::string_or_empty(stock.get(C_OPSTK::Fld::PDCD())),
+                                                             stock.get(C_OPSTK::Fld::BHNO()))),
+                                     false);
+            double qty = tables::num(stock.get(C_PKDTL::Fld::TOTQTY1())) +
+                         tables::num(ADVDIV(stock.get(C_PKDTL::Fld::TOTQTY2()), stock.get(C_PKDTL::Fld::CONVFACTOR())));
             double value = rt::round_half_away(qty * billing_rate(batch, found), 2);
-            total +=
-                rt::string_or_empty(stock.get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR())) == "+"
-                    ? value
-                    : -value;
+            total += rt::string_or_empty(stock.get(C_STOCK::Fld::STISEQSR())) == "+" ? value : -value;
             stock.skip(1);
         }
         if (headers.RECLOCK(Value())) {
-            headers.put(names::tables_second_edition_stock::C_ADJHDR::field::ADJAMT(), Value(std::fabs(total)));
+            headers.put(::C_ADJHDR::Fld::ADJAMT(), Value(std::fabs(total)));
             headers.COMMITANDUNLOCK();
         }
         headers.skip(1);
@@ -131,18 +116,16 @@ Value C_ADJHDR::PRECHANGE(rt::Args a) {
 Value C_ADJHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, names::tables_second_edition_stock::C_ADJHDR::field::ADSR(), Value("U"), [this] {
-            return !get(names::tables_second_edition_stock::C_ADJHDR::field::ADSEQNO()).is_empty();
-        });
-        tables::fill_empty(*this, names::tables_second_edition_stock::C_ADJHDR::field::ADSSR(), Value("A"));
-        tables::fill_empty(*this, names::tables_second_edition_stock::C_ADJHDR::field::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::C_ADJHDR::Fld::ADSR(), Value("U"),
+                           [this] { return !get(::C_ADJHDR::Fld::ADSEQNO()).is_empty(); });
+        tables::fill_empty(*this, ::C_ADJHDR::Fld::ADSSR(), Value("A"));
+        tables::fill_empty(*this, ::C_ADJHDR::Fld::URCD(), Value("ADMIN"));
         CLOSE();
     }
     rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), false);
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, names::tables_second_edition_stock::C_STOCK::field::STSEQSR(), Value("A"), [&stock] {
-            std::string sr =
-                rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR()));
+        tables::fill_empty(*stock, C_STOCK::Fld::STSEQSR(), Value("A"), [&stock] {
+            std::string sr = rt::string_or_empty(stock->get(C_STOCK::Fld::STSR()));
             return sr == "D" || sr == "U";
         });
     }

@@ -3,15 +3,8 @@
 #include <span>
 
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/tabledecl.h"
-#include "names/core/setting.h"
-#include "names/tables_second_edition_stock/C_PKDTL.h"
-#include "names/tables_second_edition_stock/C_PKHDR.h"
-#include "names/tables_second_edition_stock/C_SPKDTL.h"
-#include "names/tables_second_edition_stock/C_SPKHDR.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/tables_second_edition_stock/msg.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
@@ -24,8 +17,12 @@
 #include "tables/kit/selftable.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/names.msg.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -212,8 +209,7 @@ void challan_numbers(CHALLANDTLSERVER& lines, rt::Symbol header_class, const cha
             Value key(rt::string_or_empty(rt::access(lines, names::tables_second_edition_stock::msg::CHLNSSR())) +
                       tables::six_digits(rt::access(lines, names::tables_second_edition_stock::msg::CHLNSEQNO())));
             if (headers->seek(key, false) && lines.RECLOCK(Value())) {
-                lines.put(names::tables_second_edition_stock::C_PKDTL::field::CHALANNO(),
-                          headers->get(names::tables_second_edition_stock::C_PKDTL::field::CHALANNO()));
+                lines.put(::C_PKDTL::Fld::CHALANNO(), headers->get(::C_PKDTL::Fld::CHALANNO()));
                 lines.COMMITANDUNLOCK();
             }
         });
@@ -229,14 +225,12 @@ rt::Symbol CHALLANDTLSERVER::field(rt::Symbol purchase, rt::Symbol sale) const {
 }
 
 double CHALLANDTLSERVER::DECIMALTOTQTY() {
-    return tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1())) +
-           tables::num(ADVDIV(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()),
-                              get(names::tables_second_edition_stock::C_PKDTL::field::CONVFACTOR())));
+    return tables::num(get(::C_PKDTL::Fld::TOTQTY1())) +
+           tables::num(ADVDIV(get(::C_PKDTL::Fld::TOTQTY2()), get(::C_PKDTL::Fld::CONVFACTOR())));
 }
 
 Value CHALLANDTLSERVER::CHARGEQTYFACTOR() {
-    double b = tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::SCHBASEQTY())),
-           f = tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::SCHFREEQTY()));
+    double b = tables::num(get(::C_PKDTL::Fld::SCHBASEQTY())), f = tables::num(get(::C_PKDTL::Fld::SCHFREEQTY()));
     return b > 0 || f > 0 ? ADVDIV(Value(b), Value(b + f)) : Value(1);
 }
 
@@ -244,14 +238,12 @@ double CHALLANDTLSERVER::CHARGEQTY() { return DECIMALTOTQTY() * tables::num(CHAR
 double CHALLANDTLSERVER::FREEQTY() { return DECIMALTOTQTY() - CHARGEQTY(); }
 
 Value CHALLANDTLSERVER::FREEQTYFACTOR() {
-    double b = tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::SCHBASEQTY())),
-           f = tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::SCHFREEQTY()));
+    double b = tables::num(get(::C_PKDTL::Fld::SCHBASEQTY())), f = tables::num(get(::C_PKDTL::Fld::SCHFREEQTY()));
     return f > 0 ? Value(f / (f + b)) : Value(0);
 }
 
 double CHALLANDTLSERVER::LDAMOUNT() {
-    return rt::round_half_away(
-        CHARGEQTY() * tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::RATE())), 2);
+    return rt::round_half_away(CHARGEQTY() * tables::num(get(::C_PKDTL::Fld::RATE())), 2);
 }
 
 Value C_PKDTL::FIELDDESC() { return qx_challan::line_fields(C_PKDTL_decl::kFields); }
@@ -302,32 +294,26 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
         if (old_quantities)
             copy([&] {
                 double q1 = tables::num(old_value("QTY1")), q2 = tables::num(old_value("QTY2"));
-                put(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1(), Value(q1 + q2));
-                put(names::tables_second_edition_stock::C_PKDTL::field::SCHBASEQTY(), Value(q1));
-                put(names::tables_second_edition_stock::C_PKDTL::field::SCHFREEQTY(), Value(q2));
+                put(::C_PKDTL::Fld::TOTQTY1(), Value(q1 + q2));
+                put(::C_PKDTL::Fld::SCHBASEQTY(), Value(q1));
+                put(::C_PKDTL::Fld::SCHFREEQTY(), Value(q2));
             });
-        if (old_pending)
-            copy([&] { put(names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1(), old_value("PENDQTY")); });
+        if (old_pending) copy([&] { put(::C_PKDTL::Fld::PENDQTY1(), old_value("PENDQTY")); });
         before->close();
     }
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, names::tables_second_edition_stock::C_PKDTL::field::LDSSR(), Value("A"));
-        tables::fill_empty(*this, names::tables_second_edition_stock::C_PKDTL::field::PHSSR(), Value("A"), [this] {
-            return !get(names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO()).is_empty();
+        tables::fill_empty(*this, ::C_PKDTL::Fld::LDSSR(), Value("A"));
+        tables::fill_empty(*this, ::C_PKDTL::Fld::PHSSR(), Value("A"),
+                           [this] { return !get(::C_PKDTL::Fld::PHSEQNO()).is_empty(); });
+        tables::each_record_natural(*this, [this] {
+            if (get(::C_PKDTL::Fld::PHSEQNO()).is_empty())
+                put(::C_PKDTL::Fld::PENDQTY1(),
+                    Value(tables::num(get(::C_PKDTL::Fld::TOTQTY1())) + tables::num(get(::C_PKDTL::Fld::TOTQTY2()))));
         });
         tables::each_record_natural(*this, [this] {
-            if (get(names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO()).is_empty())
-                put(names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1(),
-                    Value(tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1())) +
-                          tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()))));
-        });
-        tables::each_record_natural(*this, [this] {
-            std::string list =
-                rt::alltrim(rt::string_or_empty(get(names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO())));
+            std::string list = rt::alltrim(rt::string_or_empty(get(::C_PKDTL::Fld::PHSEQNO())));
             if (list.size() == 5)
-                put(names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO(),
-                    Value(rt::string_or_empty(get(names::tables_second_edition_stock::C_PKDTL::field::PHSSR())) +
-                          list));
+                put(::C_PKDTL::Fld::PHSEQNO(), Value(rt::string_or_empty(get(::C_PKDTL::Fld::PHSSR())) + list));
         });
         CLOSE();
     }
@@ -336,15 +322,12 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
         tables::table_by_name(names::tables_second_edition_stock::cls::C_STOCK(),
                               {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, names::tables_second_edition_stock::C_STOCK::field::STSEQSR(), Value("A"), [&] {
-            return rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "K";
-        });
+        tables::fill_empty(*stock, C_STOCK::Fld::STSEQSR(), Value("A"),
+                           [&] { return rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) == "K"; });
         tables::each_record_natural(*stock, [&] {
-            std::string reference = rt::alltrim(
-                rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())));
-            if (reference.size() == 7 &&
-                rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) == "P")
-                stock->put(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO(), Value("A" + reference));
+            std::string reference = rt::alltrim(rt::string_or_empty(stock->get(C_STOCK::Fld::STOSEQNO())));
+            if (reference.size() == 7 && rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) == "P")
+                stock->put(C_STOCK::Fld::STOSEQNO(), Value("A" + reference));
         });
     }
     tables::close_table(stock);
@@ -371,24 +354,19 @@ Value C_PKHDR::PRECHANGE(rt::Args a) {
 Value C_PKHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, names::tables_second_edition_stock::C_PKHDR::field::LHSSR(), Value("A"));
-        tables::fill_empty(*this, names::tables_second_edition_stock::C_PKHDR::field::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::C_PKHDR::Fld::LHSSR(), Value("A"));
+        tables::fill_empty(*this, ::C_PKHDR::Fld::URCD(), Value("ADMIN"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_PKHDR_decl::kNumbers, old);
     const Value time(tables::time_hhmm());
-    tables::fill_new_field(*this, old, names::tables_second_edition_stock::C_PKHDR::field::LHTIME(),
-                           "Updating invoice time Please Wait....",
-                           [&] { put(names::tables_second_edition_stock::C_PKHDR::field::LHTIME(), time); });
-    tables::fill_new_field(*this, old, names::tables_second_edition_stock::C_PKHDR::field::LHMODIFYDT(),
-                           "Updating invoice modify date Please Wait....", [this] {
-                               put(names::tables_second_edition_stock::C_PKHDR::field::LHMODIFYDT(),
-                                   get(names::tables_second_edition_stock::C_PKHDR::field::LHDATE()));
-                           });
+    tables::fill_new_field(*this, old, ::C_PKHDR::Fld::LHTIME(), "Updating invoice time Please Wait....",
+                           [&] { put(::C_PKHDR::Fld::LHTIME(), time); });
+    tables::fill_new_field(*this, old, ::C_PKHDR::Fld::LHMODIFYDT(), "Updating invoice modify date Please Wait....",
+                           [this] { put(::C_PKHDR::Fld::LHMODIFYDT(), get(::C_PKHDR::Fld::LHDATE())); });
     const Value now(tables::time_hhmmss());
-    tables::fill_new_field(*this, old, names::tables_second_edition_stock::C_PKHDR::field::LHMODIFYTM(),
-                           "Updating  modify time Please Wait....",
-                           [&] { put(names::tables_second_edition_stock::C_PKHDR::field::LHMODIFYTM(), now); });
+    tables::fill_new_field(*this, old, ::C_PKHDR::Fld::LHMODIFYTM(), "Updating  modify time Please Wait....",
+                           [&] { put(::C_PKHDR::Fld::LHMODIFYTM(), now); });
     return Value(true);
 }
 
@@ -399,7 +377,7 @@ Value C_SPKHDR::PRECHANGE(rt::Args a) {
 
 Value C_SPKHDR::POSTCHANGE(rt::Args a) {
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, names::tables_second_edition_stock::C_SPKHDR::field::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::C_SPKHDR::Fld::URCD(), Value("ADMIN"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_SPKHDR_decl::kNumbers, a[0]);
@@ -445,10 +423,8 @@ const rt::Class& C_PKHDR::static_class() {
     using T = C_PKHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_PKHDR", CHALLANHDRSERVER::static_class(), C_PKHDR_decl::kTable);
-        qx_challan::header_names(def, names::tables_second_edition_stock::C_PKHDR::field::LHSSR(),
-                                 names::tables_second_edition_stock::C_PKHDR::field::LHSEQNO(),
-                                 names::tables_second_edition_stock::C_PKHDR::field::LHDATE(),
-                                 names::tables_second_edition_stock::C_PKHDR::field::SUPCD());
+        qx_challan::header_names(def, ::C_PKHDR::Fld::LHSSR(), ::C_PKHDR::Fld::LHSEQNO(), ::C_PKHDR::Fld::LHDATE(),
+                                 ::C_PKHDR::Fld::SUPCD());
         return def.declared().build();
     }();
     return c;
@@ -458,10 +434,8 @@ const rt::Class& C_SPKHDR::static_class() {
     using T = C_SPKHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_SPKHDR", CHALLANHDRSERVER::static_class(), C_SPKHDR_decl::kTable);
-        qx_challan::header_names(def, names::tables_second_edition_stock::C_SPKHDR::field::PKSSR(),
-                                 names::tables_second_edition_stock::C_SPKHDR::field::PKSEQNO(),
-                                 names::tables_second_edition_stock::C_SPKHDR::field::PKDATE(),
-                                 names::tables_second_edition_stock::C_SPKHDR::field::CUCD());
+        qx_challan::header_names(def, ::C_SPKHDR::Fld::PKSSR(), ::C_SPKHDR::Fld::PKSEQNO(), ::C_SPKHDR::Fld::PKDATE(),
+                                 ::C_SPKHDR::Fld::CUCD());
         return def.declared().build();
     }();
     return c;
@@ -481,23 +455,15 @@ const rt::Class& CHALLANDTLSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<T> def("CHALLANDTLSERVER", DBFSERVER::static_class());
         def.declared();
-        qx_challan::line_name(def, "CHLNSSR", names::tables_second_edition_stock::C_PKDTL::field::LDSSR(),
-                              names::tables_second_edition_stock::C_SPKDTL::field::PKSSR());
-        qx_challan::line_name(def, "CHLNSEQNO", names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO(),
-                              names::tables_second_edition_stock::C_SPKDTL::field::PKSEQNO(), true);
-        qx_challan::line_name(def, "CHLNISEQNO", names::tables_second_edition_stock::C_PKDTL::field::LDISEQNO(),
-                              names::tables_second_edition_stock::C_SPKDTL::field::PKISEQNO());
-        qx_challan::line_name(def, "CHLNDATE", names::tables_second_edition_stock::C_PKDTL::field::LDDATE(),
-                              names::tables_second_edition_stock::C_SPKDTL::field::PKDATE());
-        qx_challan::line_name(def, "PARTYCD", names::tables_second_edition_stock::C_PKDTL::field::SUPCD(),
-                              names::tables_second_edition_stock::C_SPKDTL::field::CUCD());
-        qx_challan::line_name(def, "CHALLANNO", names::tables_second_edition_stock::C_PKDTL::field::CHALANNO(),
-                              names::tables_second_edition_stock::C_PKDTL::field::CHALANNO());
-        qx_challan::line_name(def, "INVSSR", names::tables_second_edition_stock::C_PKDTL::field::PHSSR(),
-                              names::tables_second_edition_stock::C_SPKDTL::field::SISSR());
+        qx_challan::line_name(def, "CHLNSSR", ::C_PKDTL::Fld::LDSSR(), ::C_SPKDTL::Fld::PKSSR());
+        qx_challan::line_name(def, "CHLNSEQNO", ::C_PKDTL::Fld::LDSEQNO(), ::C_SPKDTL::Fld::PKSEQNO(), true);
+        qx_challan::line_name(def, "CHLNISEQNO", ::C_PKDTL::Fld::LDISEQNO(), ::C_SPKDTL::Fld::PKISEQNO());
+        qx_challan::line_name(def, "CHLNDATE", ::C_PKDTL::Fld::LDDATE(), ::C_SPKDTL::Fld::PKDATE());
+        qx_challan::line_name(def, "PARTYCD", ::C_PKDTL::Fld::SUPCD(), ::C_SPKDTL::Fld::CUCD());
+        qx_challan::line_name(def, "CHALLANNO", ::C_PKDTL::Fld::CHALANNO(), ::C_PKDTL::Fld::CHALANNO());
+        qx_challan::line_name(def, "INVSSR", ::C_PKDTL::Fld::PHSSR(), ::C_SPKDTL::Fld::SISSR());
         // The invoice list is text: written as given.
-        qx_challan::line_name(def, "INVSEQNO", names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO(),
-                              names::tables_second_edition_stock::C_SPKDTL::field::SISEQNO());
+        qx_challan::line_name(def, "INVSEQNO", ::C_PKDTL::Fld::PHSEQNO(), ::C_SPKDTL::Fld::SISEQNO());
         return def.build();
     }();
     return c;

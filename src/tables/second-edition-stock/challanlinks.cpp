@@ -7,32 +7,28 @@
 
 #include "core/context.h"
 #include "core/ui.h"
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_exchange/INV_DTL.h"
-#include "names/tables_second_edition_stock/C_FHHDR.h"
-#include "names/tables_second_edition_stock/C_OPSTK.h"
-#include "names/tables_second_edition_stock/C_PKDTL.h"
-#include "names/tables_second_edition_stock/C_SPKDTL.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/C_STOCK1.h"
-#include "names/tables_second_edition_stock/cls.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
 #include "tables/second-edition-stock/challan.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 
@@ -47,15 +43,10 @@ std::string next_stock_line_number(const std::string& series, const std::string&
     if (stock && stock->used()) {
         const double no = tables::num(tables::entry_number(number));
         stock->seek(Value(series + entry_series + tables::six_digits(number)), true);
-        while (!stock->eof() &&
-               rt::string_or_empty(stock->get(::names::tables_second_edition_stock::C_STOCK::field::STSR())) ==
-                   series &&
-               rt::string_or_empty(stock->get(::names::tables_second_edition_stock::C_STOCK::field::STSEQSR())) ==
-                   entry_series &&
-               tables::num(stock->get(::names::tables_second_edition_stock::C_STOCK::field::STSEQNO())) == no) {
-            std::string seq = rt::padl(
-                rt::string_or_empty(stock->get(::names::tables_second_edition_stock::C_STOCK::field::STISEQNO())), 2,
-                '\x80');
+        while (!stock->eof() && rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) == series &&
+               rt::string_or_empty(stock->get(C_STOCK::Fld::STSEQSR())) == entry_series &&
+               tables::num(stock->get(C_STOCK::Fld::STSEQNO())) == no) {
+            std::string seq = rt::padl(rt::string_or_empty(stock->get(C_STOCK::Fld::STISEQNO())), 2, '\x80');
             long n = (std::max(static_cast<unsigned char>(seq[0]), static_cast<unsigned char>(128)) - 128) * 128 +
                      (std::max(static_cast<unsigned char>(seq[1]), static_cast<unsigned char>(128)) - 128);
             last = std::max(last, n);
@@ -87,11 +78,10 @@ double product_factor(const std::string& product, bool& found, std::string& stor
     double factor = 0;
     products->seek(Value(product), false);
     if (!products->eof() &&
-        rt::alltrim(product) ==
-            rt::alltrim(rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::PDCODE())))) {
+        rt::alltrim(product) == rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDCODE())))) {
         found = true;
-        factor = tables::num(products->get(::names::tables_common::PRODUCT::field::PDLOWUNIT()));
-        stored_code = rt::string_or_empty(products->get(::names::tables_common::PRODUCT::field::PDCODE()));
+        factor = tables::num(products->get(PRODUCT::Fld::PDLOWUNIT()));
+        stored_code = rt::string_or_empty(products->get(PRODUCT::Fld::PDCODE()));
     }
     products->CLOSE();
     return factor;
@@ -99,12 +89,12 @@ double product_factor(const std::string& product, bool& found, std::string& stor
 
 // The lot number of a batch from the batch master; NIL when not found.
 Value lot_number(const Value& product, const Value& batch) {
-    rt::Ref<DBFSERVER> batches = tables::open_foreign(::names::tables_exchange::INV_DTL::field::BATCH(), true, {});
+    rt::Ref<DBFSERVER> batches = tables::open_foreign(INV_DTL::Fld::BATCH(), true, {});
     if (!batches) return Value();
     Value lot;
     if (batches->SETORDER(Value("BH_PB"), Value()) &&
         batches->seek(Value(tables::batch_key(rt::string_or_empty(product), batch)), false))
-        lot = batches->get(::names::tables_common::BATCH::field::LOTNO());
+        lot = batches->get(BATCH::Fld::LOTNO());
     batches->CLOSE();
     return lot;
 }
@@ -118,9 +108,9 @@ bool fits(DBFSERVER& t, rt::Symbol field, const Value& v) {
     if (v.is_string()) {
         if (static_cast<int64_t>(v.string_value().size()) <= rt::access(spec, dbf::msg::LENGTH()).as_int()) return true;
     } else {
-        Value ok = rt::send(spec, ::names::platform_dbf::FIELDSPEC::PERFORMVALIDATIONS(), {v});
+        Value ok = rt::send(spec, FIELDSPEC::Msg::PERFORMVALIDATIONS(), {v});
         if (!ok.is_logical() || ok.logical_value()) return true;
-        rt::send(spec, ::names::platform_dbf::FIELDSPEC::CLEARSTATUS());
+        rt::send(spec, FIELDSPEC::Msg::CLEARSTATUS());
     }
     std::string caption(field.name());
     for (const Value& r : t.fielddesc()) {
@@ -179,38 +169,30 @@ bool FCONV_STRIP_TAB(const Value& product, const Value& packs_field, const Value
     return result;
 }
 
-Value CHALLANDTLSERVER::PDNAME() {
-    return second_edition::field_of(PD1MSTTBL, ::names::tables_common::C_PDMST::field::PDNAME());
-}
+Value CHALLANDTLSERVER::PDNAME() { return second_edition::field_of(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
 
 Value CHALLANDTLSERVER::PACKING() {
-    return second_edition::seek_field(PD1MSTTBL, get(::names::tables_second_edition_stock::C_OPSTK::field::PDCD()),
-                                      ::names::tables_common::PRODUCT::field::PDPACKING());
+    return second_edition::seek_field(PD1MSTTBL, get(C_OPSTK::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
 }
 
 double CHALLANDTLSERVER::RATELOOSE() {
-    double low = tables::num(
-        second_edition::seek_field(PD1MSTTBL, get(::names::tables_second_edition_stock::C_OPSTK::field::PDCD()),
-                                   ::names::tables_common::PRODUCT::field::PDLOWUNIT()));
-    return tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::RATE())) / std::max(low, 1.0);
+    double low =
+        tables::num(second_edition::seek_field(PD1MSTTBL, get(C_OPSTK::Fld::PDCD()), PRODUCT::Fld::PDLOWUNIT()));
+    return tables::num(get(C_PKDTL::Fld::RATE())) / std::max(low, 1.0);
 }
 
 bool CHALLANDTLSERVER::ISPANDING(const Value& series, const Value& number) {
     const std::string sr = rt::string_or_empty(series);
     const std::string no = tables::six_digits(number);
-    const rt::Symbol series_field = field(::names::tables_second_edition_stock::C_PKDTL::field::LDSSR(),
-                                          ::names::tables_second_edition_stock::C_SPKDTL::field::PKSSR()),
-                     number_field = field(::names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO(),
-                                          ::names::tables_second_edition_stock::C_SPKDTL::field::PKSEQNO());
-    const rt::Symbol list_field = field(::names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO(),
-                                        ::names::tables_second_edition_stock::C_SPKDTL::field::SISEQNO());
+    const rt::Symbol series_field = field(C_PKDTL::Fld::LDSSR(), C_SPKDTL::Fld::PKSSR()),
+                     number_field = field(C_PKDTL::Fld::LDSEQNO(), C_SPKDTL::Fld::PKSEQNO());
+    const rt::Symbol list_field = field(C_OPSTK::Fld::PHSEQNO(), C_SPKDTL::Fld::SISEQNO());
     seek(Value(sr + no), true);
     bool pending = false;
     while (!eof() && rt::string_or_empty(get(series_field)) == sr && tables::six_digits(get(number_field)) == no &&
            !pending) {
-        pending = tables::trimmed(*this, list_field).empty() ||
-                  tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1())) > 0 ||
-                  tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2())) > 0;
+        pending = tables::trimmed(*this, list_field).empty() || tables::num(get(C_PKDTL::Fld::PENDQTY1())) > 0 ||
+                  tables::num(get(C_PKDTL::Fld::PENDQTY2())) > 0;
         skip(1);
     }
     return pending;
@@ -230,84 +212,60 @@ bool CHALLANDTLSERVER::CHLNTOSTOCK(rt::Args a) {
     // Everything the line gets is worked out before it is appended or locked.
     double q1 = tables::num(a[2]), q2 = tables::num(a[3]);
     if (q1 == 0 || q2 == 0) {
-        const double t1 = tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1())),
-                     t2 = tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()));
-        q1 = t1 *
-             tables::num(ADVDIV(get(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1()), Value(t1 + t2)));
-        q2 = t2 *
-             tables::num(ADVDIV(get(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2()), Value(t1 + t2)));
+        const double t1 = tables::num(get(C_PKDTL::Fld::TOTQTY1())), t2 = tables::num(get(C_PKDTL::Fld::TOTQTY2()));
+        q1 = t1 * tables::num(ADVDIV(get(C_PKDTL::Fld::PENDQTY1()), Value(t1 + t2)));
+        q2 = t2 * tables::num(ADVDIV(get(C_PKDTL::Fld::PENDQTY2()), Value(t1 + t2)));
     }
     const Value qty1(static_cast<int64_t>(rt::round_half_away(q1, 0)));
     const Value qty2(static_cast<int64_t>(rt::round_half_away(q2, 0)));
     // Quantities the ledger's fields cannot hold would leave a line without
     // its quantity: such a line is not written at all.
-    if (!qx_challanlinks::fits(*stock, ::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1(), qty1) ||
-        !qx_challanlinks::fits(*stock, ::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2(), qty2))
+    if (!qx_challanlinks::fits(*stock, C_PKDTL::Fld::TOTQTY1(), qty1) ||
+        !qx_challanlinks::fits(*stock, C_PKDTL::Fld::TOTQTY2(), qty2))
         return true;
-    const Value lot = qx_challanlinks::lot_number(get(::names::tables_second_edition_stock::C_OPSTK::field::PDCD()),
-                                                  get(::names::tables_second_edition_stock::C_OPSTK::field::BHNO()));
+    const Value lot = qx_challanlinks::lot_number(get(C_OPSTK::Fld::PDCD()), get(C_OPSTK::Fld::BHNO()));
 
     if (append ? !stock->APPEND(Value()) : !stock->RECLOCK(Value())) return true;
     auto copy = [&](rt::Symbol f) { stock->put(f, get(f)); };
-    stock->put(::names::tables_second_edition_stock::C_STOCK1::field::STSR(), Value(series));
-    stock->put(::names::tables_second_edition_stock::C_STOCK1::field::STSEQSR(),
-               own_number ? get(field(::names::tables_second_edition_stock::C_PKDTL::field::LDSSR(),
-                                      ::names::tables_second_edition_stock::C_SPKDTL::field::PKSSR()))
-                          : Value(entry_series));
+    stock->put(C_STOCK1::Fld::STSR(), Value(series));
+    stock->put(C_STOCK1::Fld::STSEQSR(),
+               own_number ? get(field(C_PKDTL::Fld::LDSSR(), C_SPKDTL::Fld::PKSSR())) : Value(entry_series));
     stock->put(
-        ::names::tables_second_edition_stock::C_STOCK1::field::STSEQNO(),
-        tables::entry_number(own_number ? get(field(::names::tables_second_edition_stock::C_PKDTL::field::LDSEQNO(),
-                                                    ::names::tables_second_edition_stock::C_SPKDTL::field::PKSEQNO()))
-                                        : number));
-    stock->put(::names::tables_second_edition_stock::C_STOCK1::field::STISEQNO(),
-               own_number ? get(field(::names::tables_second_edition_stock::C_PKDTL::field::LDISEQNO(),
-                                      ::names::tables_second_edition_stock::C_SPKDTL::field::PKISEQNO()))
-                          : Value(item));
-    if (!a[8].is_empty()) stock->put(::names::tables_second_edition_stock::C_STOCK::field::STOSEQNO(), a[8]);
-    stock->put(::names::tables_second_edition_stock::C_STOCK::field::STDATE(),
-               get(field(::names::tables_second_edition_stock::C_PKDTL::field::LDDATE(),
-                         ::names::tables_second_edition_stock::C_SPKDTL::field::PKDATE())));
-    copy(::names::tables_second_edition_stock::C_OPSTK::field::PDCD());
-    copy(::names::tables_second_edition_stock::C_OPSTK::field::BHNO());
-    stock->put(::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1(), qty1);
-    stock->put(::names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2(), qty2);
-    for (rt::Symbol f : {::names::tables_second_edition_stock::C_PKDTL::field::SCHBASEQTY(),
-                         ::names::tables_second_edition_stock::C_PKDTL::field::SCHFREEQTY(),
-                         ::names::tables_second_edition_stock::C_PKDTL::field::CONVFACTOR(),
-                         ::names::tables_second_edition_stock::C_PKDTL::field::TXCD(),
-                         ::names::tables_second_edition_stock::C_PKDTL::field::LT(),
-                         ::names::tables_second_edition_stock::C_PKDTL::field::LTRT(),
-                         ::names::tables_second_edition_stock::C_PKDTL::field::DISCRT(),
-                         ::names::tables_second_edition_stock::C_PKDTL::field::TPR()})
+        C_STOCK1::Fld::STSEQNO(),
+        tables::entry_number(own_number ? get(field(C_PKDTL::Fld::LDSEQNO(), C_SPKDTL::Fld::PKSEQNO())) : number));
+    stock->put(C_STOCK1::Fld::STISEQNO(),
+               own_number ? get(field(C_PKDTL::Fld::LDISEQNO(), C_SPKDTL::Fld::PKISEQNO())) : Value(item));
+    if (!a[8].is_empty()) stock->put(C_STOCK::Fld::STOSEQNO(), a[8]);
+    stock->put(C_STOCK::Fld::STDATE(), get(field(C_PKDTL::Fld::LDDATE(), C_SPKDTL::Fld::PKDATE())));
+    copy(C_OPSTK::Fld::PDCD());
+    copy(C_OPSTK::Fld::BHNO());
+    stock->put(C_PKDTL::Fld::TOTQTY1(), qty1);
+    stock->put(C_PKDTL::Fld::TOTQTY2(), qty2);
+    for (rt::Symbol f :
+         {C_PKDTL::Fld::SCHBASEQTY(), C_PKDTL::Fld::SCHFREEQTY(), C_PKDTL::Fld::CONVFACTOR(), C_PKDTL::Fld::TXCD(),
+          C_PKDTL::Fld::LT(), C_PKDTL::Fld::LTRT(), C_PKDTL::Fld::DISCRT(), C_PKDTL::Fld::TPR()})
         copy(f);
-    stock->put(::names::tables_second_edition_stock::C_STOCK::field::NETRTINCTX(), Value(false));
-    if (core::flag(GOSYSCONST, ::names::tables::setting::EDITDISCTYPE()))
-        copy(::names::tables_second_edition_stock::C_PKDTL::field::DISCTYPE());
+    stock->put(C_STOCK::Fld::NETRTINCTX(), Value(false));
+    if (core::flag(GOSYSCONST, ::names::tables::setting::EDITDISCTYPE())) copy(C_PKDTL::Fld::DISCTYPE());
     if (core::flag(GOSYSCONST, ::names::tables::setting::EDITSCHDISC())) {
-        copy(::names::tables_second_edition_stock::C_PKDTL::field::SDISCRT());
-        copy(::names::tables_second_edition_stock::C_PKDTL::field::SDISCTYPE());
+        copy(C_PKDTL::Fld::SDISCRT());
+        copy(C_PKDTL::Fld::SDISCTYPE());
     }
-    if (core::flag(GOSYSCONST, ::names::tables::setting::EDITLOTDISC()))
-        copy(::names::tables_second_edition_stock::C_PKDTL::field::LOTDISC());
-    for (rt::Symbol f : {::names::tables_second_edition_stock::C_PKDTL::field::RATE(),
-                         ::names::tables_second_edition_stock::C_PKDTL::field::NETRT(),
-                         ::names::tables_second_edition_stock::C_PKDTL::field::EXPIRY(),
-                         ::names::tables_second_edition_stock::C_PKDTL::field::NETDISCRT()})
+    if (core::flag(GOSYSCONST, ::names::tables::setting::EDITLOTDISC())) copy(C_PKDTL::Fld::LOTDISC());
+    for (rt::Symbol f :
+         {C_PKDTL::Fld::RATE(), C_PKDTL::Fld::NETRT(), C_PKDTL::Fld::EXPIRY(), C_PKDTL::Fld::NETDISCRT()})
         copy(f);
-    stock->put(::names::tables_second_edition_stock::C_STOCK::field::CDISCBASIS(), Value("%"));
+    stock->put(C_STOCK::Fld::CDISCBASIS(), Value("%"));
     // A sale-challan line names its customer where a purchase line names its supplier.
-    stock->put(::names::tables_second_edition_stock::C_STOCK::field::STSTOCKIST(),
-               get(field(::names::tables_second_edition_stock::C_FHHDR::field::SUPCD(),
-                         ::names::tables_second_edition_stock::C_SPKDTL::field::CUCD())));
-    if (second_edition::extra_field_width() > 0) copy(::names::tables_second_edition_stock::C_PKDTL::field::PART());
-    if (!lot.is_nil()) stock->put(::names::tables_second_edition_stock::C_STOCK::field::LOTNO(), lot);
+    stock->put(C_STOCK::Fld::STSTOCKIST(), get(field(C_FHHDR::Fld::SUPCD(), C_SPKDTL::Fld::CUCD())));
+    if (second_edition::extra_field_width() > 0) copy(C_PKDTL::Fld::PART());
+    if (!lot.is_nil()) stock->put(C_STOCK::Fld::LOTNO(), lot);
     stock->COMMITANDUNLOCK();
     return true;
 }
 
 std::string CHALLANDTLSERVER::UPDATEINVSEQNO(const Value& reference, const Value& add, const Value& save) {
-    const rt::Symbol list_field = field(::names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO(),
-                                        ::names::tables_second_edition_stock::C_SPKDTL::field::SISEQNO());
+    const rt::Symbol list_field = field(C_OPSTK::Fld::PHSEQNO(), C_SPKDTL::Fld::SISEQNO());
     const std::string ref = rt::string_or_empty(reference);
     std::string list = tables::trimmed(*this, list_field);
     if (rt::is_true(add)) {
@@ -328,18 +286,12 @@ std::string CHALLANDTLSERVER::UPDATEINVSEQNO(const Value& reference, const Value
 
 bool CHALLANDTLSERVER::UPDATEPENDQTY(const Value& packs, const Value& loose) {
     if (RECLOCK(Value())) {
-        put(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1(),
-            Value(tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1())) +
-                  tables::num(packs)));
-        put(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2(),
-            Value(tables::num(get(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2())) +
-                  tables::num(loose)));
+        put(C_PKDTL::Fld::PENDQTY1(), Value(tables::num(get(C_PKDTL::Fld::PENDQTY1())) + tables::num(packs)));
+        put(C_PKDTL::Fld::PENDQTY2(), Value(tables::num(get(C_PKDTL::Fld::PENDQTY2())) + tables::num(loose)));
         COMMITANDUNLOCK();
     }
-    FCONV_STRIP_TAB(Value(), Value(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY1()),
-                    Value(::names::tables_second_edition_stock::C_PKDTL::field::PENDQTY2()),
-                    get(::names::tables_second_edition_stock::C_PKDTL::field::CONVFACTOR()),
-                    Value(static_cast<rt::Object*>(this)));
+    FCONV_STRIP_TAB(Value(), Value(C_PKDTL::Fld::PENDQTY1()), Value(C_PKDTL::Fld::PENDQTY2()),
+                    get(C_PKDTL::Fld::CONVFACTOR()), Value(static_cast<rt::Object*>(this)));
     return true;
 }
 

@@ -3,25 +3,22 @@
 #include <algorithm>
 
 #include "core/context.h"
-#include "names/core/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/CUSTOMER.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_kn_documents/SMTHDR.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_second_edition_sales/C_NCHDR.h"
-#include "names/tables_second_edition_stock/C_OPSTK.h"
-#include "names/tables_second_edition_stock/C_PKDTL.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/C_STOCK1.h"
-#include "names/tables_second_edition_stock/C_SVDTL1.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/party.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/statement.names.h"
+#include "tables/names.setting.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 
@@ -30,26 +27,20 @@ using rt::Value;
 namespace second_edition {
 
 std::string disc_type(DBFSERVER& line) {
-    return rt::string_or_empty(line.get(names::tables_second_edition_stock::C_PKDTL::field::DISCTYPE())) == "R" ? "R"
-                                                                                                                : "%";
+    return rt::string_or_empty(line.get(C_PKDTL::Fld::DISCTYPE())) == "R" ? "R" : "%";
 }
 
 Value scheme_disc(DBFSERVER& line) {
-    return core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC())
-               ? line.get(names::tables_second_edition_stock::C_PKDTL::field::SDISCRT())
-               : Value(0);
+    return core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC()) ? line.get(C_PKDTL::Fld::SDISCRT()) : Value(0);
 }
 
 std::string scheme_disc_type(DBFSERVER& line) {
     if (!core::flag(GOSYSCONST, names::tables::setting::EDITSCHDISC())) return "%";
-    return rt::string_or_empty(line.get(names::tables_second_edition_stock::C_PKDTL::field::SDISCTYPE())) == "R" ? "R"
-                                                                                                                 : "%";
+    return rt::string_or_empty(line.get(C_PKDTL::Fld::SDISCTYPE())) == "R" ? "R" : "%";
 }
 
 Value lot_disc(DBFSERVER& line) {
-    return core::flag(GOSYSCONST, names::tables::setting::EDITLOTDISC())
-               ? line.get(names::tables_second_edition_stock::C_PKDTL::field::LOTDISC())
-               : Value(0);
+    return core::flag(GOSYSCONST, names::tables::setting::EDITLOTDISC()) ? line.get(C_PKDTL::Fld::LOTDISC()) : Value(0);
 }
 
 Value field_of(const Value& table, rt::Symbol field) {
@@ -83,11 +74,10 @@ bool high_first(const std::string& s) { return !s.empty() && static_cast<unsigne
 // The patient's name of a retail document found in `headers`: a typed name
 // as stored, a patient code through the patient master.
 std::string patient_name(const Value& headers, const Value& key, const Value& patients) {
-    std::string patient = rt::string_or_empty(
-        second_edition::seek_field(headers, key, names::tables_second_edition_sales::C_NCHDR::field::PATIENT()));
+    std::string patient = rt::string_or_empty(second_edition::seek_field(headers, key, C_NCHDR::Fld::PATIENT()));
     if (!second_edition::is_patient_code(patient)) return patient;
-    return rt::string_or_empty(second_edition::seek_field(patients, Value(patient.substr(0, 5)),
-                                                          names::tables_qx_masters::C_PATMST::field::PTNAME()));
+    return rt::string_or_empty(
+        second_edition::seek_field(patients, Value(patient.substr(0, 5)), C_PATMST::Fld::PTNAME()));
 }
 
 }  // namespace qx_stockcalc
@@ -121,26 +111,21 @@ bool C_STOCK::calc_qty(const Value& product, const Value& batch, const Value& da
     const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, names::core::setting::ENDFY()));
     double s1 = 0, s2 = 0;
     seek(Value(rt::padr(rt::alltrim(code), 12)), true);
-    while (!eof() && rt::string_or_empty(get(names::tables_second_edition_stock::C_OPSTK::field::PDCD())) == code &&
-           (any_date || rt::date_or_zero(get(names::tables_second_edition_stock::C_STOCK::field::STDATE())) < before)) {
-        const std::string sr = rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR()));
-        const std::string sq = rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR()));
-        const int32_t day = rt::date_or_zero(get(names::tables_second_edition_stock::C_STOCK::field::STDATE()));
+    while (!eof() && rt::string_or_empty(get(C_OPSTK::Fld::PDCD())) == code &&
+           (any_date || rt::date_or_zero(get(C_STOCK::Fld::STDATE())) < before)) {
+        const std::string sr = rt::string_or_empty(get(C_STOCK1::Fld::STSR()));
+        const std::string sq = rt::string_or_empty(get(C_STOCK::Fld::STISEQSR()));
+        const int32_t day = rt::date_or_zero(get(C_STOCK::Fld::STDATE()));
         const bool counted =
             day >= start && day <= end &&
-            (any_batch ||
-             (exact_batch
-                  ? rt::rtrim(rt::string_or_empty(get(names::tables_second_edition_stock::C_OPSTK::field::BHNO()))) ==
-                        rt::rtrim(bh)
-                  : rt::string_or_empty(get(names::tables_second_edition_stock::C_OPSTK::field::BHNO())) == bh));
-        const int sign =
-            counted ? second_edition::stock_sign(
-                          sr, rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSEQSR())),
-                          sq, rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())))
-                    : 0;
+            (any_batch || (exact_batch ? rt::rtrim(rt::string_or_empty(get(C_OPSTK::Fld::BHNO()))) == rt::rtrim(bh)
+                                       : rt::string_or_empty(get(C_OPSTK::Fld::BHNO())) == bh));
+        const int sign = counted ? second_edition::stock_sign(sr, rt::string_or_empty(get(C_STOCK1::Fld::STSEQSR())),
+                                                              sq, rt::string_or_empty(get(C_STOCK::Fld::STOSEQNO())))
+                                 : 0;
         if (sign) {
-            s1 += sign * tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1()));
-            s2 += sign * tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()));
+            s1 += sign * tables::num(get(C_PKDTL::Fld::TOTQTY1()));
+            s2 += sign * tables::num(get(C_PKDTL::Fld::TOTQTY2()));
         }
         skip(1);
     }
@@ -154,10 +139,9 @@ bool C_STOCK::SEEKOSEQNO(const Value& series, const Value& number, const Value& 
     const double no = tables::num(tables::entry_number(number));
     const std::string ref = rt::string_or_empty(reference);
     seek(Value(sr + " " + tables::six_digits(number)), false);
-    while (!eof() && rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR())) == sr &&
-           tables::num(get(names::tables_second_edition_stock::C_STOCK1::field::STSEQNO())) == no) {
-        if (rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO())) == ref)
-            return true;
+    while (!eof() && rt::string_or_empty(get(C_STOCK1::Fld::STSR())) == sr &&
+           tables::num(get(C_STOCK1::Fld::STSEQNO())) == no) {
+        if (rt::string_or_empty(get(C_STOCK::Fld::STOSEQNO())) == ref) return true;
         skip(1);
     }
     return false;
@@ -166,71 +150,69 @@ bool C_STOCK::SEEKOSEQNO(const Value& series, const Value& number, const Value& 
 rt::Array C_STOCK::PCALCARR(const Value& factor) {
     const double f = tables::num(factor);
     rt::Array a;
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::TXCD()));
+    a.add(get(C_PKDTL::Fld::TXCD()));
     a.add(Value(f * CHARGEQTY()));
     a.add(Value(f * FREEQTY()));
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::RATE()));
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::CONVFACTOR()));
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::DISCRT()));
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::NETDISCRT()));
+    a.add(get(C_PKDTL::Fld::RATE()));
+    a.add(get(C_PKDTL::Fld::CONVFACTOR()));
+    a.add(get(C_PKDTL::Fld::DISCRT()));
+    a.add(get(C_PKDTL::Fld::NETDISCRT()));
     a.add(Value(second_edition::disc_type(*this)));
     a.add(second_edition::scheme_disc(*this));
     a.add(Value(second_edition::scheme_disc_type(*this)));
     a.add(second_edition::lot_disc(*this));
-    a.add(get(names::tables_second_edition_stock::C_OPSTK::field::PDCD()));
-    a.add(get(names::tables_second_edition_stock::C_OPSTK::field::BHNO()));
+    a.add(get(C_OPSTK::Fld::PDCD()));
+    a.add(get(C_OPSTK::Fld::BHNO()));
     a.add(Value());
     a.add(Value());
-    a.add(get(names::tables_second_edition_stock::C_STOCK::field::CDISCBASIS()));
-    a.add(get(names::tables_second_edition_stock::C_STOCK::field::NDISCBASIS()));
+    a.add(get(C_STOCK::Fld::CDISCBASIS()));
+    a.add(get(C_STOCK::Fld::NDISCBASIS()));
     return a;
 }
 
 rt::Array C_STOCK::PRCALCARR(const Value& note_line) {
     using second_edition::field_of;
     rt::Array a;
-    a.add(get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR()));
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1()));
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2()));
-    a.add(field_of(note_line, names::tables_exchange::CNDTLLP::field::LOWUNIT()));
-    a.add(field_of(note_line, names::tables_second_edition_stock::C_SVDTL1::field::BASEQTY()));
-    a.add(field_of(note_line, names::tables_second_edition_stock::C_SVDTL1::field::FREEQTY()));
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::RATE()));
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::DISCRT()));
+    a.add(get(C_STOCK::Fld::STISEQSR()));
+    a.add(get(C_PKDTL::Fld::TOTQTY1()));
+    a.add(get(C_PKDTL::Fld::TOTQTY2()));
+    a.add(field_of(note_line, CNDTLLP::Fld::LOWUNIT()));
+    a.add(field_of(note_line, C_SVDTL1::Fld::BASEQTY()));
+    a.add(field_of(note_line, C_SVDTL1::Fld::FREEQTY()));
+    a.add(get(C_PKDTL::Fld::RATE()));
+    a.add(get(C_PKDTL::Fld::DISCRT()));
     a.add(Value(second_edition::disc_type(*this)));
     a.add(second_edition::scheme_disc(*this));
     a.add(Value(second_edition::scheme_disc_type(*this)));
     a.add(second_edition::lot_disc(*this));
-    a.add(field_of(note_line, names::tables_exchange::CNDTLLP::field::LESSBY()));
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::TXCD()));
-    a.add(get(names::tables_second_edition_stock::C_OPSTK::field::PDCD()));
-    a.add(get(names::tables_second_edition_stock::C_OPSTK::field::BHNO()));
+    a.add(field_of(note_line, CNDTLLP::Fld::LESSBY()));
+    a.add(get(C_PKDTL::Fld::TXCD()));
+    a.add(get(C_OPSTK::Fld::PDCD()));
+    a.add(get(C_OPSTK::Fld::BHNO()));
     a.add(Value());
     a.add(Value());
-    a.add(get(names::tables_second_edition_stock::C_STOCK::field::CDISCBASIS()));
-    a.add(get(names::tables_second_edition_stock::C_STOCK::field::NDISCBASIS()));
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::NETDISCRT()));
-    a.add(field_of(note_line, names::tables_exchange::CNDTLLP::field::CDRTTYPE()));
+    a.add(get(C_STOCK::Fld::CDISCBASIS()));
+    a.add(get(C_STOCK::Fld::NDISCBASIS()));
+    a.add(get(C_PKDTL::Fld::NETDISCRT()));
+    a.add(field_of(note_line, CNDTLLP::Fld::CDRTTYPE()));
     return a;
 }
 
 rt::Array C_STOCK::SICALCARRAY(const Value& arg) {
     rt::Array a;
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1()));
-    a.add(get(names::tables_second_edition_stock::C_STOCK::field::STFREEQTY()));
-    a.add(ADVDIV(
-        get(names::tables_second_edition_stock::C_PKDTL::field::RATE()),
-        Value(std::max(tables::num(get(names::tables_second_edition_stock::C_STOCK::field::STBOXSIZE())), 1.0))));
-    a.add(get(names::tables_second_edition_stock::C_PKDTL::field::DISCRT()));
+    a.add(get(C_PKDTL::Fld::TOTQTY1()));
+    a.add(get(C_STOCK::Fld::STFREEQTY()));
+    a.add(ADVDIV(get(C_PKDTL::Fld::RATE()), Value(std::max(tables::num(get(C_STOCK::Fld::STBOXSIZE())), 1.0))));
+    a.add(get(C_PKDTL::Fld::DISCRT()));
     a.add(Value(second_edition::disc_type(*this)));
     a.add(second_edition::scheme_disc(*this));
     a.add(Value(second_edition::scheme_disc_type(*this)));
-    a.add(get(names::tables_second_edition_stock::C_OPSTK::field::PDCD()));
-    a.add(get(names::tables_second_edition_stock::C_OPSTK::field::BHNO()));
-    a.add(get(names::tables_second_edition_stock::C_STOCK::field::STDATE()));
+    a.add(get(C_OPSTK::Fld::PDCD()));
+    a.add(get(C_OPSTK::Fld::BHNO()));
+    a.add(get(C_STOCK::Fld::STDATE()));
     a.add(second_edition::lot_disc(*this));
     a.add(arg);
-    a.add(get(names::tables_second_edition_stock::C_STOCK::field::STMRP()));
+    a.add(get(C_STOCK::Fld::STMRP()));
     return a;
 }
 
@@ -239,10 +221,10 @@ bool C_STOCK::CHECKDISC(const Value& series, const Value& entry_series, const Va
     const double no = tables::num(tables::entry_number(number));
     seek(Value(sr + ssr + tables::six_digits(number)), false);
     bool found = false;
-    while (!eof() && rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR())) == sr &&
-           tables::num(get(names::tables_second_edition_stock::C_STOCK1::field::STSEQNO())) == no &&
-           rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSEQSR())) == ssr && !found) {
-        found = tables::num(get(names::tables_second_edition_stock::C_PKDTL::field::NETDISCRT())) != 0;
+    while (!eof() && rt::string_or_empty(get(C_STOCK1::Fld::STSR())) == sr &&
+           tables::num(get(C_STOCK1::Fld::STSEQNO())) == no &&
+           rt::string_or_empty(get(C_STOCK1::Fld::STSEQSR())) == ssr && !found) {
+        found = tables::num(get(C_PKDTL::Fld::NETDISCRT())) != 0;
         skip(1);
     }
     return found;
@@ -250,21 +232,20 @@ bool C_STOCK::CHECKDISC(const Value& series, const Value& entry_series, const Va
 
 std::string C_STOCK::STSTOCKISTNAME() {
     using second_edition::seek_field;
-    const std::string sr = rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR()));
-    const std::string sq = rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK::field::STISEQSR()));
-    const std::string number = tables::six_digits(get(names::tables_second_edition_stock::C_STOCK1::field::STSEQNO()));
-    const std::string ssr = rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSEQSR()));
-    const Value party = get(names::tables_second_edition_stock::C_STOCK::field::STSTOCKIST());
+    const std::string sr = rt::string_or_empty(get(C_STOCK1::Fld::STSR()));
+    const std::string sq = rt::string_or_empty(get(C_STOCK::Fld::STISEQSR()));
+    const std::string number = tables::six_digits(get(C_STOCK1::Fld::STSEQNO()));
+    const std::string ssr = rt::string_or_empty(get(C_STOCK1::Fld::STSEQSR()));
+    const Value party = get(C_STOCK::Fld::STSTOCKIST());
     if (second_edition::stock_kind(sr, sq).issue) {
         if (sr == "S" && (sq == "S" || sq == "x"))
             return qx_stockcalc::patient_name(SIHDRTBL, Value(ssr + number), PATTBL);
         if ((sr == "T" || sr == "t") && !tables::letter_in(sq, "MPeb")) {
-            Value supplier =
-                seek_field(CNHDRTBL, Value(sr + ssr + number), names::tables_kn_documents::SMTHDR::field::STOCKIST());
-            return rt::string_or_empty(seek_field(SUPTBL, supplier, names::tables_common::SUPPLIER::field::SUNAME()));
+            Value supplier = seek_field(CNHDRTBL, Value(sr + ssr + number), SMTHDR::Fld::STOCKIST());
+            return rt::string_or_empty(seek_field(SUPTBL, supplier, SUPPLIER::Fld::SUNAME()));
         }
-        return rt::string_or_empty(seek_field(CUSTTBL, party, names::tables_common::CUSTOMER::field::CUNAME()));
+        return rt::string_or_empty(seek_field(CUSTTBL, party, CUSTOMER::Fld::CUNAME()));
     }
     if (sr == "R" || sr == "r") return qx_stockcalc::patient_name(SRHDRTBL, Value(sr + ssr + number), PATTBL);
-    return rt::string_or_empty(seek_field(SUPTBL, party, names::tables_common::SUPPLIER::field::SUNAME()));
+    return rt::string_or_empty(seek_field(SUPTBL, party, SUPPLIER::Fld::SUNAME()));
 }

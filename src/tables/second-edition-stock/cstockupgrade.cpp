@@ -3,11 +3,7 @@
 // form it converts.
 #include <string>
 
-#include "names/tables_second_edition_stock/C_PKDTL.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
-#include "names/tables_second_edition_stock/C_STOCK1.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/tables_second_edition_stock/msg.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
@@ -21,8 +17,13 @@
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/names.msg.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -40,10 +41,9 @@ bool ledger_itself(const C_STOCK& s) {
 // The discount basis value of a line with a discount: the share of the
 // line's net discount left after its second discount (NETDISCRT), in percent.
 Value basis_value(C_STOCK& s) {
-    double disc = tables::num(s.get(names::tables_second_edition_stock::C_STOCK::field::DISCRT()));
+    double disc = tables::num(s.get(C_STOCK::Fld::DISCRT()));
     if (disc == 0) return Value(0);
-    return Value(rt::round_half_away(
-        (disc - tables::num(s.get(names::tables_second_edition_stock::C_STOCK::field::NETDISCRT()))) / disc * 100, 2));
+    return Value(rt::round_half_away((disc - tables::num(s.get(C_STOCK::Fld::NETDISCRT()))) / disc * 100, 2));
 }
 
 // Challan references of purchase lines from the older eight-character form.
@@ -61,35 +61,27 @@ void challan_references() {
     }
     if (stock && stock->used()) {
         tables::each_record_natural(*stock, [&] {
-            const std::string reference =
-                rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO()));
-            if (rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::STSR())) != "P" ||
-                rt::alltrim(reference).empty())
-                return;
+            const std::string reference = rt::string_or_empty(stock->get(C_STOCK::Fld::STOSEQNO()));
+            if (rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) != "P" || rt::alltrim(reference).empty()) return;
             const std::string f = reference.substr(0, 1), t = rt::right(reference, 3);
             if (!t.empty() && static_cast<unsigned char>(t[0]) == 128) {
                 // The line number is there already: widen the entry number to six digits.
                 Value n = rt::val(rt::substr(reference, 2, 5));
-                stock->put(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO(),
-                           Value(f + tables::six_digits(n) + t.substr(0, 2)));
+                stock->put(C_STOCK::Fld::STOSEQNO(), Value(f + tables::six_digits(n) + t.substr(0, 2)));
                 return;
             }
             Value m = rt::val(rt::substr(reference, 2, 6));
             if (!order) return;
-            Value key(f + tables::six_digits(m) +
-                      rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::PDCD())) +
-                      rt::string_or_empty(stock->get(names::tables_second_edition_stock::C_STOCK::field::BHNO())) +
-                      rt::str(stock->get(names::tables_second_edition_stock::C_STOCK::field::TOTQTY1())));
+            Value key(f + tables::six_digits(m) + rt::string_or_empty(stock->get(C_STOCK::Fld::PDCD())) +
+                      rt::string_or_empty(stock->get(C_STOCK::Fld::BHNO())) +
+                      rt::str(stock->get(C_STOCK::Fld::TOTQTY1())));
             if (lines->seek(key, false))
-                stock->put(names::tables_second_edition_stock::C_STOCK::field::STOSEQNO(),
-                           Value(f + tables::six_digits(m) +
-                                 rt::string_or_empty(
-                                     lines->get(names::tables_second_edition_stock::C_PKDTL::field::LDISEQNO()))));
+                stock->put(C_STOCK::Fld::STOSEQNO(), Value(f + tables::six_digits(m) +
+                                                           rt::string_or_empty(lines->get(C_PKDTL::Fld::LDISEQNO()))));
         });
     }
     tables::close_table(stock);
-    if (lines && lines->used())
-        rt::send(*lines, names::tables_second_edition_stock::msg::DELETEORDER(), {Value("T_PK1"), Value(index)});
+    if (lines && lines->used()) rt::send(*lines, DBSERVER::Msg::DELETEORDER(), {Value("T_PK1"), Value(index)});
     tables::close_table(lines);
 }
 
@@ -98,8 +90,7 @@ void invoice_lists() {
     rt::Ref<DBFSERVER> lines = tables::table_by_name(names::tables_second_edition_stock::cls::C_PKDTL());
     if (lines && lines->used()) {
         tables::each_record_natural(*lines, [&] {
-            std::string p = rt::alltrim(
-                rt::string_or_empty(lines->get(names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO())));
+            std::string p = rt::alltrim(rt::string_or_empty(lines->get(C_PKDTL::Fld::PHSEQNO())));
             if (p.empty()) return;
             size_t comma = p.find(',');
             std::string list;
@@ -114,7 +105,7 @@ void invoice_lists() {
             } else {
                 return;
             }
-            lines->put(names::tables_second_edition_stock::C_PKDTL::field::PHSEQNO(), Value(list));
+            lines->put(C_PKDTL::Fld::PHSEQNO(), Value(list));
         });
     }
     tables::close_table(lines);
@@ -142,13 +133,12 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
     if (tables::open_self_ordered(*this, false)) {
         if (!tables::had_field(old, "CDISCBASIS")) {
             tables::each_record_natural(*this, [this] {
-                if (!get(names::tables_second_edition_stock::C_STOCK::field::CDISCBASIS()).is_empty() ||
-                    !tables::letter_in(
-                        rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR())), "PQIKH"))
+                if (!get(C_STOCK::Fld::CDISCBASIS()).is_empty() ||
+                    !tables::letter_in(rt::string_or_empty(get(C_STOCK1::Fld::STSR())), "PQIKH"))
                     return;
                 if (!RECLOCK(Value())) return;
-                put(names::tables_second_edition_stock::C_STOCK::field::CDISCBASIS(), Value("%"));
-                put(names::tables_second_edition_stock::C_STOCK::field::NDISCBASIS(), basis_value(*this));
+                put(C_STOCK::Fld::CDISCBASIS(), Value("%"));
+                put(C_STOCK::Fld::NDISCBASIS(), basis_value(*this));
                 COMMITANDUNLOCK();
             });
         }
@@ -165,15 +155,13 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
             tables::each_record_natural(*this, [&] {
                 before->go_to(static_cast<uint32_t>(recno()));
                 Value q1 = before->get(q1_pos), q2 = q2_pos ? before->get(q2_pos) : Value(0);
-                if (tables::letter_in(
-                        rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR())), "PK")) {
-                    put(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1(),
-                        Value(tables::num(q1) + tables::num(q2)));
-                    put(names::tables_second_edition_stock::C_PKDTL::field::SCHBASEQTY(), q1);
-                    put(names::tables_second_edition_stock::C_PKDTL::field::SCHFREEQTY(), q2);
+                if (tables::letter_in(rt::string_or_empty(get(C_STOCK1::Fld::STSR())), "PK")) {
+                    put(C_PKDTL::Fld::TOTQTY1(), Value(tables::num(q1) + tables::num(q2)));
+                    put(C_PKDTL::Fld::SCHBASEQTY(), q1);
+                    put(C_PKDTL::Fld::SCHFREEQTY(), q2);
                 } else {
-                    put(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY1(), q1);
-                    put(names::tables_second_edition_stock::C_PKDTL::field::TOTQTY2(), q2);
+                    put(C_PKDTL::Fld::TOTQTY1(), q1);
+                    put(C_PKDTL::Fld::TOTQTY2(), q2);
                 }
             });
             CLOSE();
@@ -189,12 +177,10 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
         if (tables::open_self_ordered(*this, false)) {
             // Cash lines are numbered by their date: yymmdd as a number.
             tables::each_record_natural(*this, [this] {
-                if (!tables::letter_in(
-                        rt::string_or_empty(get(names::tables_second_edition_stock::C_STOCK1::field::STSR())), "CQ"))
-                    return;
-                Value date = get(names::tables_second_edition_stock::C_STOCK::field::STDATE());
+                if (!tables::letter_in(rt::string_or_empty(get(C_STOCK1::Fld::STSR())), "CQ")) return;
+                Value date = get(C_STOCK::Fld::STDATE());
                 std::string ymd = date.is_date() ? rt::dtos(date.date_value()) : std::string();
-                put(names::tables_second_edition_stock::C_STOCK1::field::STSEQNO(), rt::val(rt::right(ymd, 6)));
+                put(C_STOCK1::Fld::STSEQNO(), rt::val(rt::right(ymd, 6)));
             });
             CLOSE();
         }

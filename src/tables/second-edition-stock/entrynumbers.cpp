@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "names/core/cls.h"
+#include "core/names.cls.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"

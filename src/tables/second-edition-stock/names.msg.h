@@ -8,6 +8,5 @@ namespace names::tables_second_edition_stock::msg {
 
 inline const rt::Symbol& CHLNSEQNO() { return "CHLNSEQNO"_sym; }
 inline const rt::Symbol& CHLNSSR() { return "CHLNSSR"_sym; }
-inline const rt::Symbol& DELETEORDER() { return "DELETEORDER"_sym; }
 
 }  // namespace names::tables_second_edition_stock::msg

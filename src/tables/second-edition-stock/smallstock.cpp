@@ -1,11 +1,6 @@
 #include "tables/second-edition-stock/smallstock.h"
 
 #include "core/tabledecl.h"
-#include "names/tables_second_edition_stock/C_FHHDR.h"
-#include "names/tables_second_edition_stock/C_OPSTK.h"
-#include "names/tables_second_edition_stock/C_SVDTL1.h"
-#include "names/tables_second_edition_stock/C_SVDTL2.h"
-#include "names/tables_second_edition_stock/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -14,6 +9,8 @@
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -188,8 +185,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace qx_smallstock {
 
 std::string scheme(DBFSERVER& t, const char* joint) {
-    return rt::transform(t.get(names::tables_second_edition_stock::C_SVDTL1::field::BASEQTY()), "9999999") + joint +
-           rt::transform(t.get(names::tables_second_edition_stock::C_SVDTL1::field::FREEQTY()), "9999999");
+    return rt::transform(t.get(::C_SVDTL1::Fld::BASEQTY()), "9999999") + joint +
+           rt::transform(t.get(::C_SVDTL1::Fld::FREEQTY()), "9999999");
 }
 
 }  // namespace qx_smallstock
@@ -214,10 +211,8 @@ Value C_STOCK1::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
-Value C_FHHDR::PARTYCD() { return get(names::tables_second_edition_stock::C_FHHDR::field::SUPCD()); }
-Value C_FHHDR::SET_PARTYCD(const Value& v) {
-    return FIELDPUT(Value(names::tables_second_edition_stock::C_FHHDR::field::SUPCD()), v);
-}
+Value C_FHHDR::PARTYCD() { return get(::C_FHHDR::Fld::SUPCD()); }
+Value C_FHHDR::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_FHHDR::Fld::SUPCD()), v); }
 
 Value C_FHHDR::PRECHANGE(rt::Args a) {
     tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_FHHDR(), C_FHHDR_decl::kNumbers, a[0]);
@@ -227,28 +222,21 @@ Value C_FHHDR::PRECHANGE(rt::Args a) {
 Value C_FHHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        tables::fill_empty(*this, names::tables_second_edition_stock::C_FHHDR::field::FHSR(), Value("E"));
-        tables::fill_empty(*this, names::tables_second_edition_stock::C_FHHDR::field::FHSSR(), Value("A"));
-        tables::fill_empty(*this, names::tables_second_edition_stock::C_FHHDR::field::URCD(), Value("ADMIN"));
+        tables::fill_empty(*this, ::C_FHHDR::Fld::FHSR(), Value("E"));
+        tables::fill_empty(*this, ::C_FHHDR::Fld::FHSSR(), Value("A"));
+        tables::fill_empty(*this, ::C_FHHDR::Fld::URCD(), Value("ADMIN"));
         CLOSE();
     }
     tables::restore_entry_numbers(*this, C_FHHDR_decl::kNumbers, old);
     const Value now(tables::time_hhmm());
-    tables::fill_new_field(*this, old, names::tables_second_edition_stock::C_FHHDR::field::FHTIME(),
-                           "Updating  time Please Wait....",
-                           [&] { put(names::tables_second_edition_stock::C_FHHDR::field::FHTIME(), now); });
-    tables::fill_new_field(*this, old, names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYDT(),
-                           "Updating  modify date Please Wait....", [this] {
-                               put(names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYDT(),
-                                   get(names::tables_second_edition_stock::C_FHHDR::field::FHDATE()));
-                           });
-    tables::fill_new_field(*this, old, names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYTM(),
-                           "Updating  modify time Please Wait....", [this] {
-                               put(names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYTM(),
-                                   Value(rt::alltrim(rt::string_or_empty(
-                                             get(names::tables_second_edition_stock::C_FHHDR::field::FHTIME()))) +
-                                         ":00"));
-                           });
+    tables::fill_new_field(*this, old, ::C_FHHDR::Fld::FHTIME(), "Updating  time Please Wait....",
+                           [&] { put(::C_FHHDR::Fld::FHTIME(), now); });
+    tables::fill_new_field(*this, old, ::C_FHHDR::Fld::FHMODIFYDT(), "Updating  modify date Please Wait....",
+                           [this] { put(::C_FHHDR::Fld::FHMODIFYDT(), get(::C_FHHDR::Fld::FHDATE())); });
+    tables::fill_new_field(*this, old, ::C_FHHDR::Fld::FHMODIFYTM(), "Updating  modify time Please Wait....", [this] {
+        put(::C_FHHDR::Fld::FHMODIFYTM(),
+            Value(rt::alltrim(rt::string_or_empty(get(::C_FHHDR::Fld::FHTIME()))) + ":00"));
+    });
     return Value(true);
 }
 
@@ -263,16 +251,14 @@ Value OPSTK_PDSUP::PREINIT(rt::Args) {
 }
 
 double OPSTK_PDSUP::OPQTYVAL() {
-    return tables::num(get(names::tables_second_edition_stock::C_OPSTK::field::OPQTY())) *
-           tables::num(get(names::tables_second_edition_stock::C_OPSTK::field::PURRT()));
+    return tables::num(get(C_OPSTK::Fld::OPQTY())) * tables::num(get(C_OPSTK::Fld::PURRT()));
 }
 
 double OPSTK_PDSUP::STAXAMT() {
-    return tables::num(get(names::tables_second_edition_stock::C_OPSTK::field::OPQTY())) *
-           tables::num(get(names::tables_second_edition_stock::C_OPSTK::field::STPERQTY()));
+    return tables::num(get(C_OPSTK::Fld::OPQTY())) * tables::num(get(C_OPSTK::Fld::STPERQTY()));
 }
 
-std::string OPSTK_PDSUP::PHDATE99() { return DTOC2(get(names::tables_second_edition_stock::C_OPSTK::field::PHDATE())); }
+std::string OPSTK_PDSUP::PHDATE99() { return DTOC2(get(C_OPSTK::Fld::PHDATE())); }
 
 double OPSTK_PDSUP::GETSTAXPERQTY(const Value& rate, const Value& percent) {
     return tables::num(rate) * tables::num(percent) / 100;
@@ -287,7 +273,7 @@ Value OPSTK_PDSUP::CLOSE() {
 std::string C_SVDTL1::SV1SCHEME() { return qx_smallstock::scheme(*this, "+"); }
 
 std::string C_SVDTL1::SV1STATUS() {
-    std::string flag = rt::string_or_empty(get(names::tables_second_edition_stock::C_SVDTL1::field::FLAG()));
+    std::string flag = rt::string_or_empty(get(::C_SVDTL1::Fld::FLAG()));
     const char* text = flag == "#"   ? "SCHEME NOT OK"
                        : flag == "$" ? "AMOUNT NOT OK"
                        : flag == "*" ? "Scheme & Amt Not Ok"
@@ -295,14 +281,10 @@ std::string C_SVDTL1::SV1STATUS() {
     return rt::padr(text, 19);
 }
 
-Value C_SVDTL2::INVSSR() { return get(names::tables_second_edition_stock::C_SVDTL2::field::PHSSR()); }
-Value C_SVDTL2::SET_INVSSR(const Value& v) {
-    return FIELDPUT(Value(names::tables_second_edition_stock::C_SVDTL2::field::PHSSR()), v);
-}
-Value C_SVDTL2::INVSEQNO() { return get(names::tables_second_edition_stock::C_SVDTL2::field::PHSEQNO()); }
-Value C_SVDTL2::SET_INVSEQNO(const Value& v) {
-    return FIELDPUT(Value(names::tables_second_edition_stock::C_OPSTK::field::PHSEQNO()), v);
-}
+Value C_SVDTL2::INVSSR() { return get(::C_SVDTL2::Fld::PHSSR()); }
+Value C_SVDTL2::SET_INVSSR(const Value& v) { return FIELDPUT(Value(::C_SVDTL2::Fld::PHSSR()), v); }
+Value C_SVDTL2::INVSEQNO() { return get(::C_SVDTL2::Fld::PHSEQNO()); }
+Value C_SVDTL2::SET_INVSEQNO(const Value& v) { return FIELDPUT(Value(C_OPSTK::Fld::PHSEQNO()), v); }
 std::string C_SVDTL2::SV2SCHEME() { return qx_smallstock::scheme(*this, " + "); }
 
 Value CSVHDRDETAIL_SVDTL1::PREINIT(rt::Args a) {

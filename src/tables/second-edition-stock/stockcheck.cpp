@@ -6,18 +6,18 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
 #include "platform/runtime/checked.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -26,9 +26,9 @@ namespace second_edition {
 
 namespace qx_stockcheck_cpp {
 
-namespace bh = names::tables_common::BATCH::field;
-namespace pd = names::tables_common::PRODUCT::field;
-namespace cs = names::tables_second_edition_stock::C_STOCK::field;
+using bh = BATCH::Fld;
+using pd = PRODUCT::Fld;
+using cs = C_STOCK::Fld;
 
 std::string trimmed(DBFSERVER& t, const rt::Symbol& f) { return rt::alltrim(rt::string_or_empty(t.get(f))); }
 

@@ -5,28 +5,22 @@
 #include <cmath>
 
 #include "core/browsecolumn.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_kn_documents/TTRAN.h"
-#include "names/tables_second_edition_stock/C_FHHDR.h"
-#include "names/tables_second_edition_stock/C_OPSTK.h"
-#include "names/tables_second_edition_stock/C_PKDTL.h"
-#include "names/tables_second_edition_stock/C_SPKDTL.h"
-#include "names/tables_second_edition_stock/C_SRTSTK.h"
-#include "names/tables_second_edition_stock/C_SVDTL1.h"
-#include "names/tables_second_edition_stock/FHHDR_SUPMST.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/ttran.names.h"
 #include "tables/second-edition-stock/challan.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/smallstock.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -38,20 +32,20 @@ namespace qx_stocklookups {
 Value party_name(const Value& master, const Value& code) {
     if (!master.is_object()) return Value();
     rt::send(master, dbf::msg::SEEK(), {code});
-    return rt::access(master, ::names::tables_kn_documents::TTRAN::field::PARTYNAME());
+    return rt::access(master, TTRAN::Fld::PARTYNAME());
 }
 
 }  // namespace qx_stocklookups
 
 bool C_SRTSTK::SHORTITEM(rt::Args a) {
     if (!APPEND(Value())) return true;
-    put(::names::tables_second_edition_stock::C_SRTSTK::field::SSTSR(), a[0]);
-    put(::names::tables_second_edition_stock::C_SRTSTK::field::SSTSSR(), a[1]);
-    put(::names::tables_second_edition_stock::C_SRTSTK::field::SSTINVNO(), tables::entry_number(a[2]));
-    put(::names::tables_second_edition_stock::C_SRTSTK::field::SSDATE(), a[3]);
-    put(::names::tables_second_edition_stock::C_OPSTK::field::PDCD(), a[4]);
-    put(::names::tables_second_edition_stock::C_SRTSTK::field::INVQTY(), a[5]);
-    put(::names::tables_second_edition_stock::C_SRTSTK::field::STOCKQTY(), a[6]);
+    put(C_SRTSTK::Fld::SSTSR(), a[0]);
+    put(C_SRTSTK::Fld::SSTSSR(), a[1]);
+    put(C_SRTSTK::Fld::SSTINVNO(), tables::entry_number(a[2]));
+    put(C_SRTSTK::Fld::SSDATE(), a[3]);
+    put(C_OPSTK::Fld::PDCD(), a[4]);
+    put(C_SRTSTK::Fld::INVQTY(), a[5]);
+    put(C_SRTSTK::Fld::STOCKQTY(), a[6]);
     COMMITANDUNLOCK();
     return true;
 }
@@ -59,73 +53,40 @@ bool C_SRTSTK::SHORTITEM(rt::Args a) {
 rt::Array C_FHHDR::PURCHORDERBROWSERCOLS() {
     constexpr auto column = core::browse_column;
     rt::Array cols;
-    for (Value c : {column("Series", ::names::tables_second_edition_stock::C_FHHDR::field::FHSSR(), 10),
-                    column("Entry No.", ::names::tables_second_edition_stock::C_FHHDR::field::FHSEQNO(), 10),
-                    column("Date", ::names::tables_second_edition_stock::C_FHHDR::field::FHDATE(), 12),
-                    column("Code", ::names::tables_second_edition_stock::C_FHHDR::field::SUPCD(), 10),
-                    column("Name", ::names::tables_second_edition_stock::FHHDR_SUPMST::SUPNAME(), 30),
-                    column("Document Name", ::names::tables_second_edition_stock::C_FHHDR::field::DOCNAME(), 18),
-                    column("Address1", ::names::tables_second_edition_stock::C_FHHDR::field::ADDR1(), 15),
-                    column("Address2", ::names::tables_second_edition_stock::C_FHHDR::field::ADDR2(), 15),
-                    column("Ref.No.", ::names::tables_second_edition_stock::C_FHHDR::field::REFNO(), 10),
-                    column("Ref.Date", ::names::tables_second_edition_stock::C_FHHDR::field::REFDATE(), 12),
-                    column("Value by", ::names::tables_second_edition_stock::C_FHHDR::field::RATEFLAG(), 12),
-                    column("Add/Less", ::names::tables_second_edition_stock::C_FHHDR::field::AL1TYPE(), 10),
-                    column("Desc.", ::names::tables_second_edition_stock::C_FHHDR::field::AL1DESC(), 15),
-                    column("Amount", ::names::tables_second_edition_stock::C_FHHDR::field::AL1AMT(), 10),
-                    column(" %/Rs. ", ::names::tables_second_edition_stock::C_FHHDR::field::AL1RSPER(), 8),
-                    column("Add/Less", ::names::tables_second_edition_stock::C_FHHDR::field::AL2TYPE(), 10),
-                    column("Desc.", ::names::tables_second_edition_stock::C_FHHDR::field::AL2DESC(), 15),
-                    column("Amount", ::names::tables_second_edition_stock::C_FHHDR::field::AL2AMT(), 10),
-                    column(" %/Rs. ", ::names::tables_second_edition_stock::C_FHHDR::field::AL2RSPER(), 8),
-                    column("User Id", ::names::tables_second_edition_stock::C_FHHDR::field::URCD(), 10),
-                    column("Time", ::names::tables_second_edition_stock::C_FHHDR::field::FHTIME(), 10),
-                    column("Modi.Date", ::names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYDT(), 10),
-                    column("Modi.Time", ::names::tables_second_edition_stock::C_FHHDR::field::FHMODIFYTM(), 10)})
+    for (Value c :
+         {column("Series", C_FHHDR::Fld::FHSSR(), 10),        column("Entry No.", C_FHHDR::Fld::FHSEQNO(), 10),
+          column("Date", C_FHHDR::Fld::FHDATE(), 12),         column("Code", C_FHHDR::Fld::SUPCD(), 10),
+          column("Name", FHHDR_SUPMST::Msg::SUPNAME(), 30),   column("Document Name", C_FHHDR::Fld::DOCNAME(), 18),
+          column("Address1", C_FHHDR::Fld::ADDR1(), 15),      column("Address2", C_FHHDR::Fld::ADDR2(), 15),
+          column("Ref.No.", C_FHHDR::Fld::REFNO(), 10),       column("Ref.Date", C_FHHDR::Fld::REFDATE(), 12),
+          column("Value by", C_FHHDR::Fld::RATEFLAG(), 12),   column("Add/Less", C_FHHDR::Fld::AL1TYPE(), 10),
+          column("Desc.", C_FHHDR::Fld::AL1DESC(), 15),       column("Amount", C_FHHDR::Fld::AL1AMT(), 10),
+          column(" %/Rs. ", C_FHHDR::Fld::AL1RSPER(), 8),     column("Add/Less", C_FHHDR::Fld::AL2TYPE(), 10),
+          column("Desc.", C_FHHDR::Fld::AL2DESC(), 15),       column("Amount", C_FHHDR::Fld::AL2AMT(), 10),
+          column(" %/Rs. ", C_FHHDR::Fld::AL2RSPER(), 8),     column("User Id", C_FHHDR::Fld::URCD(), 10),
+          column("Time", C_FHHDR::Fld::FHTIME(), 10),         column("Modi.Date", C_FHHDR::Fld::FHMODIFYDT(), 10),
+          column("Modi.Time", C_FHHDR::Fld::FHMODIFYTM(), 10)})
         cols.add(c);
     return cols;
 }
 
-Value FHHDR_SUPMST::SUPNAME() {
-    return qx_stocklookups::party_name(SUPMSTTBL, get(::names::tables_second_edition_stock::C_FHHDR::field::SUPCD()));
-}
+Value FHHDR_SUPMST::SUPNAME() { return qx_stocklookups::party_name(SUPMSTTBL, get(C_FHHDR::Fld::SUPCD())); }
 
-Value SPKHDR_CUMST::PARTYNAME() {
-    return qx_stocklookups::party_name(CUMSTTBL, get(::names::tables_second_edition_stock::C_SPKDTL::field::CUCD()));
-}
+Value SPKHDR_CUMST::PARTYNAME() { return qx_stocklookups::party_name(CUMSTTBL, get(C_SPKDTL::Fld::CUCD())); }
 
-Value OPSTK_PDSUP::PDNAME() {
-    return seek_field(PD1MSTTBL, get(::names::tables_second_edition_stock::C_OPSTK::field::PDCD()),
-                      ::names::tables_common::C_PDMST::field::PDNAME());
-}
-Value OPSTK_PDSUP::PACKING() {
-    return seek_field(PD1MSTTBL, get(::names::tables_second_edition_stock::C_OPSTK::field::PDCD()),
-                      ::names::tables_common::PRODUCT::field::PDPACKING());
-}
-Value OPSTK_PDSUP::SUPNAME() {
-    return seek_field(SUPMSTTBL, get(::names::tables_second_edition_stock::C_FHHDR::field::SUPCD()),
-                      ::names::tables_common::SUPPLIER::field::SUNAME());
-}
-Value OPSTK_PDSUP::STATION() {
-    return seek_field(SUPMSTTBL, get(::names::tables_second_edition_stock::C_FHHDR::field::SUPCD()),
-                      ::names::tables_common::SUPPLIER::field::SUSTATION());
-}
-Value OPSTK_PDSUP::STREGNO() {
-    return seek_field(SUPMSTTBL, get(::names::tables_second_edition_stock::C_FHHDR::field::SUPCD()),
-                      ::names::tables_common::SUPPLIER::field::SUSTNO());
-}
+Value OPSTK_PDSUP::PDNAME() { return seek_field(PD1MSTTBL, get(C_OPSTK::Fld::PDCD()), C_PDMST::Fld::PDNAME()); }
+Value OPSTK_PDSUP::PACKING() { return seek_field(PD1MSTTBL, get(C_OPSTK::Fld::PDCD()), PRODUCT::Fld::PDPACKING()); }
+Value OPSTK_PDSUP::SUPNAME() { return seek_field(SUPMSTTBL, get(C_FHHDR::Fld::SUPCD()), SUPPLIER::Fld::SUNAME()); }
+Value OPSTK_PDSUP::STATION() { return seek_field(SUPMSTTBL, get(C_FHHDR::Fld::SUPCD()), SUPPLIER::Fld::SUSTATION()); }
+Value OPSTK_PDSUP::STREGNO() { return seek_field(SUPMSTTBL, get(C_FHHDR::Fld::SUPCD()), SUPPLIER::Fld::SUSTNO()); }
 
-Value CSVHDRDETAIL_SVDTL1::SV1PDNAME() { return field_of(PD1MSTTBL, ::names::tables_common::C_PDMST::field::PDNAME()); }
-Value CSVHDRDETAIL_SVDTL1::SV1PACKING() {
-    return field_of(PD1MSTTBL, ::names::tables_common::PRODUCT::field::PDPACKING());
-}
+Value CSVHDRDETAIL_SVDTL1::SV1PDNAME() { return field_of(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
+Value CSVHDRDETAIL_SVDTL1::SV1PACKING() { return field_of(PD1MSTTBL, PRODUCT::Fld::PDPACKING()); }
 std::string CSVHDRDETAIL_SVDTL1::SV1PRNQTY() {
-    return PRNQTY(get(::names::tables_second_edition_stock::C_SVDTL1::field::QTY()),
-                  get(::names::tables_second_edition_stock::C_PKDTL::field::CONVFACTOR()));
+    return PRNQTY(get(C_SVDTL1::Fld::QTY()), get(C_PKDTL::Fld::CONVFACTOR()));
 }
 std::string CSVDTL1DETAIL_SVDTL2::SV2PRNQTY() {
-    return PRNQTY(get(::names::tables_second_edition_stock::C_SVDTL1::field::QTY()),
-                  field_of(PD1MSTTBL, ::names::tables_common::PRODUCT::field::PDLOWUNIT()));
+    return PRNQTY(get(C_SVDTL1::Fld::QTY()), field_of(PD1MSTTBL, PRODUCT::Fld::PDLOWUNIT()));
 }
 
 std::string PRNQTY(const Value& qty, const Value& factor) {

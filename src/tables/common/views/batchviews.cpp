@@ -1,8 +1,7 @@
 #include "tables/common/views/batchviews.h"
 
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/PRODUCT.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
 #include "tables/common/views/stockviews.h"
 #include "tables/kit/attached.h"
 
@@ -28,24 +27,14 @@ Value C_BATCHPD::PREINIT(rt::Args) {
     return BATCH::PREINIT({});
 }
 
-Value BATCHPD::PDNAME() {
-    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::C_PDMST::field::PDNAME());
-}
-Value BATCHPD::PACKING() {
-    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDPACKING());
-}
-Value BATCHPD::GPCD() {
-    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDGPCODE());
-}
-Value BATCHPD::TXSCD() {
-    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDSTXSEQNO());
-}
-Value BATCHPD::CONVFACTOR() {
-    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDLOWUNIT());
-}
+Value BATCHPD::PDNAME() { return batchviews_cpp::product_field(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
+Value BATCHPD::PACKING() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDPACKING()); }
+Value BATCHPD::GPCD() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDGPCODE()); }
+Value BATCHPD::TXSCD() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDSTXSEQNO()); }
+Value BATCHPD::CONVFACTOR() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDLOWUNIT()); }
 std::string BATCHPD::SUPPLIERNAME() {
-    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get(names::tables_common::BATCH::field::BHPDCODE()),
-                           get(names::tables_common::BATCH::field::BHNO()));
+    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get(BATCH::Fld::BHPDCODE()),
+                           get(BATCH::Fld::BHNO()));
 }
 
 const rt::Class& BATCHPD::static_class() {
@@ -57,24 +46,14 @@ const rt::Class& BATCHPD::static_class() {
     return c;
 }
 
-Value C_BATCHPD::PDNAME() {
-    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::C_PDMST::field::PDNAME());
-}
-Value C_BATCHPD::PACKING() {
-    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDPACKING());
-}
-Value C_BATCHPD::GPCD() {
-    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDGPCODE());
-}
-Value C_BATCHPD::TXSCD() {
-    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDSTXSEQNO());
-}
-Value C_BATCHPD::CONVFACTOR() {
-    return batchviews_cpp::product_field(PD1MSTTBL, names::tables_common::PRODUCT::field::PDLOWUNIT());
-}
+Value C_BATCHPD::PDNAME() { return batchviews_cpp::product_field(PD1MSTTBL, C_PDMST::Fld::PDNAME()); }
+Value C_BATCHPD::PACKING() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDPACKING()); }
+Value C_BATCHPD::GPCD() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDGPCODE()); }
+Value C_BATCHPD::TXSCD() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDSTXSEQNO()); }
+Value C_BATCHPD::CONVFACTOR() { return batchviews_cpp::product_field(PD1MSTTBL, PRODUCT::Fld::PDLOWUNIT()); }
 std::string C_BATCHPD::SUPPLIERNAME() {
-    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get(names::tables_common::BATCH::field::BHPDCODE()),
-                           get(names::tables_common::BATCH::field::BHNO()));
+    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get(BATCH::Fld::BHPDCODE()),
+                           get(BATCH::Fld::BHNO()));
 }
 
 const rt::Class& C_BATCHPD::static_class() {

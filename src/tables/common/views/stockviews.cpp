@@ -4,34 +4,30 @@
 
 #include "core/context.h"
 #include "core/ui.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/C_PDMST.h"
-#include "names/tables_common/C_UNIT.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/SUPPLIER.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/fn.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_exchange/EORDER.h"
-#include "names/tables_exchange/EXINVDTL.h"
-#include "names/tables_exchange/EXPIHDR.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_documents/TTRAN.h"
-#include "names/tables_second_edition_stock/C_STOCK.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/names.fn.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/exchange.names.h"
+#include "tables/exchange/ombrel.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/ttran.names.h"
+#include "tables/names.setting.h"
 #include "tables/second-edition-stock/adjust.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -45,22 +41,17 @@ double round2(double x) { return rt::round_half_away(x, 2); }
 // The batch key of a line: its product code and its batch number trimmed
 // and padded on the left to the batch width.
 std::string batch_key_of(DBFSERVER& line) {
-    return tables::field_text(line, names::tables_common::C_FDDTL::field::PDCD()) +
-           tables::batch_key("", line.get(names::tables_common::BATCH::field::BHNO()));
+    return tables::field_text(line, C_FDDTL::Fld::PDCD()) + tables::batch_key("", line.get(BATCH::Fld::BHNO()));
 }
 
 // The entry key of a stock line and of a note line.
 std::string stock_entry_key(DBFSERVER& s) {
-    return tables::field_text(s, names::tables_exchange::EXSTOCK::field::STSR()) +
-           tables::field_text(s, names::tables_exchange::EXSTOCK::field::STSEQSR()) +
-           tables::six_digits(s.get(names::tables_exchange::EXSTOCK::field::STSEQNO())) +
-           tables::field_text(s, names::tables_exchange::EXSTOCK::field::STISEQNO());
+    return tables::field_text(s, EXSTOCK::Fld::STSR()) + tables::field_text(s, EXSTOCK::Fld::STSEQSR()) +
+           tables::six_digits(s.get(EXSTOCK::Fld::STSEQNO())) + tables::field_text(s, EXSTOCK::Fld::STISEQNO());
 }
 std::string note_entry_key(DBFSERVER& n) {
-    return tables::field_text(n, names::tables_exchange::CNDTLLP::field::CNSERIES()) +
-           tables::field_text(n, names::tables_exchange::CNDTLLP::field::CDSSR()) +
-           tables::six_digits(n.get(names::tables_exchange::CNDTLLP::field::CDSEQNO())) +
-           tables::field_text(n, names::tables_exchange::CNDTLLP::field::CDISEQNO());
+    return tables::field_text(n, CNDTLLP::Fld::CNSERIES()) + tables::field_text(n, CNDTLLP::Fld::CDSSR()) +
+           tables::six_digits(n.get(CNDTLLP::Fld::CDSEQNO())) + tables::field_text(n, CNDTLLP::Fld::CDISEQNO());
 }
 
 std::string strip_tab_text(const Value& strips, const Value& tablets) {
@@ -77,12 +68,12 @@ double promo_amount(DBFSERVER* taxes, DBFSERVER* batches, double free_qty, const
                     const std::string& batch_key) {
     if (!taxes || !taxes->used()) return 0;
     taxes->seek(tax_code, false);
-    const double rate = tables::num(taxes->get(names::tables_common::TAXTYPE::field::TXPROMORT()));
+    const double rate = tables::num(taxes->get(TAXTYPE::Fld::TXPROMORT()));
     if (rate == 0 || free_qty == 0) return 0;
     double unit_mrp = 0;
     if (batches && batches->used() && batches->seek(Value(batch_key), false))
-        unit_mrp = tables::num(batches->get(names::tables_common::BATCH::field::BHMRP())) /
-                   tables::at_least_one(batches->get(names::tables_common::BATCH::field::BHBOXSIZE()));
+        unit_mrp = tables::num(batches->get(BATCH::Fld::BHMRP())) /
+                   tables::at_least_one(batches->get(BATCH::Fld::BHBOXSIZE()));
     return round2(free_qty * round2(unit_mrp * rate / 100));
 }
 
@@ -96,45 +87,40 @@ Value STOCKEXTENDED::PREINIT(rt::Args a) {
 }
 
 Value STOCKEXTENDED::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, get(names::tables_common::C_FDDTL::field::PDCD()),
-                                  names::tables_common::C_PDMST::field::PDNAME());
+    return tables::attached_field(PD1MSTTBL, get(C_FDDTL::Fld::PDCD()), C_PDMST::Fld::PDNAME());
 }
 Value STOCKEXTENDED::PACKING() {
-    return tables::attached_field(PD1MSTTBL, get(names::tables_common::C_FDDTL::field::PDCD()),
-                                  names::tables_common::PRODUCT::field::PDPACKING());
+    return tables::attached_field(PD1MSTTBL, get(C_FDDTL::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
 }
 
 std::string STOCKEXTENDED::STRIPBASEQTY() {
-    const double base = tables::num(get(names::tables_exchange::EORDER::field::SCHBASEQTY())),
-                 free = tables::num(get(names::tables_exchange::EORDER::field::SCHFREEQTY()));
+    const double base = tables::num(get(EORDER::Fld::SCHBASEQTY())), free = tables::num(get(EORDER::Fld::SCHFREEQTY()));
     if (base == 0 && free == 0)
-        return rt::padl(rt::alltrim(rt::str(get(names::tables_exchange::EXINVDTL::field::TOTQTY1()), 7)) + "-" +
-                            rt::alltrim(rt::str(get(names::tables_exchange::EXINVDTL::field::TOTQTY2()), 7)),
+        return rt::padl(rt::alltrim(rt::str(get(EXINVDTL::Fld::TOTQTY1()), 7)) + "-" +
+                            rt::alltrim(rt::str(get(EXINVDTL::Fld::TOTQTY2()), 7)),
                         10);
-    return TRANS(get(names::tables_exchange::EORDER::field::SCHBASEQTY()), Value("99999999.99"));
+    return TRANS(get(EORDER::Fld::SCHBASEQTY()), Value("99999999.99"));
 }
 
 double STOCKEXTENDED::PROMOAMT() {
     const std::string key = stockviews_cpp::batch_key_of(*this);
     if (rt::is_function(names::tables_common::fn::GETPROMOAMT()))
-        return tables::num(rt::call_function(
-            names::tables_common::fn::GETPROMOAMT(),
-            {TAXTBL, BATCHTBL, Value(CHARGEQTY()), Value(FREEQTY()), get(names::tables_common::C_FDDTL::field::RATE()),
-             get(names::tables_exchange::EXINVDTL::field::TXCD()), get(names::tables_common::C_FDDTL::field::PDCD()),
-             get(names::tables_common::BATCH::field::BHNO())}));
+        return tables::num(
+            rt::call_function(names::tables_common::fn::GETPROMOAMT(),
+                              {TAXTBL, BATCHTBL, Value(CHARGEQTY()), Value(FREEQTY()), get(C_FDDTL::Fld::RATE()),
+                               get(EXINVDTL::Fld::TXCD()), get(C_FDDTL::Fld::PDCD()), get(BATCH::Fld::BHNO())}));
     return stockviews_cpp::promo_amount(tables::table_of(TAXTBL), tables::table_of(BATCHTBL), FREEQTY(),
-                                        get(names::tables_exchange::EXINVDTL::field::TXCD()), key);
+                                        get(EXINVDTL::Fld::TXCD()), key);
 }
 
 double STOCKEXTENDED::AMOUNT() {
-    return stockviews_cpp::round2(CHARGEQTY() * tables::num(get(names::tables_common::C_FDDTL::field::RATE()))) +
+    return stockviews_cpp::round2(CHARGEQTY() * tables::num(get(C_FDDTL::Fld::RATE()))) +
            stockviews_cpp::round2(PROMOAMT());
 }
 
 double STOCKEXTENDED::RATELOOSE() {
-    const Value strip = tables::attached_field(PD1MSTTBL, get(names::tables_common::C_FDDTL::field::PDCD()),
-                                               names::tables_common::PRODUCT::field::PDLOWUNIT());
-    return tables::num(get(names::tables_common::C_FDDTL::field::RATE())) / tables::at_least_one(strip);
+    const Value strip = tables::attached_field(PD1MSTTBL, get(C_FDDTL::Fld::PDCD()), PRODUCT::Fld::PDLOWUNIT());
+    return tables::num(get(C_FDDTL::Fld::RATE())) / tables::at_least_one(strip);
 }
 
 DBFSERVER* STOCKEXTENDED::batch_row() {
@@ -146,15 +132,15 @@ DBFSERVER* STOCKEXTENDED::batch_row() {
 
 Value STOCKEXTENDED::LOTNO() {
     DBFSERVER* b = batch_row();
-    return b ? b->get(names::tables_common::BATCH::field::LOTNO()) : Value();
+    return b ? b->get(BATCH::Fld::LOTNO()) : Value();
 }
 Value STOCKEXTENDED::MRP() {
     DBFSERVER* b = batch_row();
-    return b ? b->get(names::tables_common::BATCH::field::BHMRP()) : Value();
+    return b ? b->get(BATCH::Fld::BHMRP()) : Value();
 }
 Value STOCKEXTENDED::SALRT() {
     DBFSERVER* b = batch_row();
-    return b ? b->get(names::tables_common::BATCH::field::BHSPRICE()) : Value();
+    return b ? b->get(BATCH::Fld::BHSPRICE()) : Value();
 }
 
 double STOCKEXTENDED::quantity_at(double rate) { return stockviews_cpp::round2(DECIMALTOTQTY() * rate); }
@@ -165,46 +151,26 @@ namespace stockviews_cpp {
 int64_t whole(const Value& v) { return static_cast<int64_t>(tables::num(v)); }
 }  // namespace stockviews_cpp
 
-int64_t STOCKDETAILSERVER::ADJQTY1() {
-    return stockviews_cpp::whole(get(names::tables_exchange::EXINVDTL::field::TOTQTY1()));
-}
-int64_t STOCKDETAILSERVER::ADJQTY2() {
-    return stockviews_cpp::whole(get(names::tables_exchange::EXINVDTL::field::TOTQTY2()));
-}
-int64_t STOCKDETAILSERVER::CURQTY1() {
-    return stockviews_cpp::whole(get(names::tables_common::C_FDDTL::field::RATE()));
-}
-int64_t STOCKDETAILSERVER::CURQTY2() {
-    return stockviews_cpp::whole(get(names::tables_exchange::EXSTOCK::field::NETRT()));
-}
-Value STOCKDETAILSERVER::SET_ADJQTY1(const Value& v) {
-    return FIELDPUT(Value(names::tables_exchange::EXINVDTL::field::TOTQTY1()), v);
-}
-Value STOCKDETAILSERVER::SET_ADJQTY2(const Value& v) {
-    return FIELDPUT(Value(names::tables_exchange::EXINVDTL::field::TOTQTY2()), v);
-}
-Value STOCKDETAILSERVER::SET_CURQTY1(const Value& v) {
-    return FIELDPUT(Value(names::tables_common::C_FDDTL::field::RATE()), v);
-}
-Value STOCKDETAILSERVER::SET_CURQTY2(const Value& v) {
-    return FIELDPUT(Value(names::tables_exchange::EXSTOCK::field::NETRT()), v);
-}
+int64_t STOCKDETAILSERVER::ADJQTY1() { return stockviews_cpp::whole(get(EXINVDTL::Fld::TOTQTY1())); }
+int64_t STOCKDETAILSERVER::ADJQTY2() { return stockviews_cpp::whole(get(EXINVDTL::Fld::TOTQTY2())); }
+int64_t STOCKDETAILSERVER::CURQTY1() { return stockviews_cpp::whole(get(C_FDDTL::Fld::RATE())); }
+int64_t STOCKDETAILSERVER::CURQTY2() { return stockviews_cpp::whole(get(EXSTOCK::Fld::NETRT())); }
+Value STOCKDETAILSERVER::SET_ADJQTY1(const Value& v) { return FIELDPUT(Value(EXINVDTL::Fld::TOTQTY1()), v); }
+Value STOCKDETAILSERVER::SET_ADJQTY2(const Value& v) { return FIELDPUT(Value(EXINVDTL::Fld::TOTQTY2()), v); }
+Value STOCKDETAILSERVER::SET_CURQTY1(const Value& v) { return FIELDPUT(Value(C_FDDTL::Fld::RATE()), v); }
+Value STOCKDETAILSERVER::SET_CURQTY2(const Value& v) { return FIELDPUT(Value(EXSTOCK::Fld::NETRT()), v); }
 
 bool STOCKDETAILSERVER::actual_qty(double& strips, double& tablets) {
-    const double direction =
-        tables::field_text(*this, names::tables_second_edition_stock::C_STOCK::field::STISEQSR()) == "+" ? 1 : -1;
-    const double conv = tables::num(get(names::tables_common::C_UNIT::field::CONVFACTOR()));
+    const double direction = tables::field_text(*this, C_STOCK::Fld::STISEQSR()) == "+" ? 1 : -1;
+    const double conv = tables::num(get(C_UNIT::Fld::CONVFACTOR()));
     strips = 0;
-    tablets = (tables::num(get(names::tables_common::C_FDDTL::field::RATE())) * conv +
-               tables::num(get(names::tables_exchange::EXSTOCK::field::NETRT()))) +
-              direction * (tables::num(get(names::tables_exchange::EXINVDTL::field::TOTQTY1())) * conv +
-                           tables::num(get(names::tables_exchange::EXINVDTL::field::TOTQTY2())));
+    tablets =
+        (tables::num(get(C_FDDTL::Fld::RATE())) * conv + tables::num(get(EXSTOCK::Fld::NETRT()))) +
+        direction * (tables::num(get(EXINVDTL::Fld::TOTQTY1())) * conv + tables::num(get(EXINVDTL::Fld::TOTQTY2())));
     if (tablets == 0) return true;
     if (conv <= 0) {
-        core::ui().error_box(GOMAINWINDOW,
-                             "Convfactor Factor " +
-                                 TRAN(get(names::tables_common::C_UNIT::field::CONVFACTOR()), Value("9999")) +
-                                 "is negative or zero.");
+        core::ui().error_box(GOMAINWINDOW, "Convfactor Factor " + TRAN(get(C_UNIT::Fld::CONVFACTOR()), Value("9999")) +
+                                               "is negative or zero.");
         return true;
     }
     const double total = tablets;
@@ -234,29 +200,22 @@ int64_t STOCKDETAILSERVER::ACTQTY2() {
     return static_cast<int64_t>(tablets);
 }
 
-double STOCKDETAILSERVER::DETAILAMOUNT() {
-    return quantity_at(tables::num(get(names::tables_common::C_FDDTL::field::RATE())));
-}
+double STOCKDETAILSERVER::DETAILAMOUNT() { return quantity_at(tables::num(get(C_FDDTL::Fld::RATE()))); }
 
 std::string STOCKDETAILSERVER::STRIPTABQTY() {
-    return stockviews_cpp::strip_tab_text(get(names::tables_exchange::EXINVDTL::field::TOTQTY1()),
-                                          get(names::tables_exchange::EXINVDTL::field::TOTQTY2()));
+    return stockviews_cpp::strip_tab_text(get(EXINVDTL::Fld::TOTQTY1()), get(EXINVDTL::Fld::TOTQTY2()));
 }
 
 double STOCKDETAILSERVER::billing_rate() {
     DBFSERVER* b = batch_row();
     if (!b) return 0;
-    if (tables::sys_text(names::tables::setting::BILLRT()) == "S")
-        return tables::num(b->get(names::tables_common::BATCH::field::BHMRP()));
-    return tables::num(GETSBILLRATE(b->get(names::tables_common::BATCH::field::BHMRP()),
-                                    b->get(names::tables_common::BATCH::field::BHTPR()),
-                                    b->get(names::tables_common::BATCH::field::BHSPRICE()),
-                                    b->get(names::tables_common::BATCH::field::VATPERUNIT()), Value(0)));
+    if (tables::sys_text(names::tables::setting::BILLRT()) == "S") return tables::num(b->get(BATCH::Fld::BHMRP()));
+    return tables::num(GETSBILLRATE(b->get(BATCH::Fld::BHMRP()), b->get(BATCH::Fld::BHTPR()),
+                                    b->get(BATCH::Fld::BHSPRICE()), b->get(BATCH::Fld::VATPERUNIT()), Value(0)));
 }
 
 double STOCKDETAILSERVER::MADJAMT() {
-    const double direction =
-        tables::field_text(*this, names::tables_second_edition_stock::C_STOCK::field::STISEQSR()) == "+" ? 1 : -1;
+    const double direction = tables::field_text(*this, C_STOCK::Fld::STISEQSR()) == "+" ? 1 : -1;
     return direction * quantity_at(billing_rate());
 }
 
@@ -271,24 +230,23 @@ DBFSERVER* STOCKDETAILSERVER::note_line() {
 
 Value STOCKDETAILSERVER::CDAMOUNT() {
     DBFSERVER* n = note_line();
-    return n ? Value(std::fabs(tables::num(n->get(names::tables_exchange::CNDTLLP::field::AMOUNT())))) : Value();
+    return n ? Value(std::fabs(tables::num(n->get(CNDTLLP::Fld::AMOUNT())))) : Value();
 }
 Value STOCKDETAILSERVER::CDINVNO() {
     DBFSERVER* n = note_line();
-    return n ? n->get(names::tables_exchange::CNDTLLP::field::CDINVNO()) : Value();
+    return n ? n->get(CNDTLLP::Fld::CDINVNO()) : Value();
 }
 Value STOCKDETAILSERVER::CDINVSSR() {
     DBFSERVER* n = note_line();
-    return n ? n->get(names::tables_exchange::CNDTLLP::field::CDINVSSR()) : Value();
+    return n ? n->get(CNDTLLP::Fld::CDINVSSR()) : Value();
 }
 Value STOCKDETAILSERVER::CDLESSBY() {
     DBFSERVER* n = note_line();
-    return n ? n->get(names::tables_exchange::CNDTLLP::field::LESSBY()) : Value();
+    return n ? n->get(CNDTLLP::Fld::LESSBY()) : Value();
 }
 std::string STOCKDETAILSERVER::CDSCHEMEQTY() {
     DBFSERVER* n = note_line();
-    return n ? stockviews_cpp::scheme_text(n->get(names::tables_exchange::CNDTLLP::field::BASEQTY()),
-                                           n->get(names::tables_exchange::CNDTLLP::field::FREEQTY()))
+    return n ? stockviews_cpp::scheme_text(n->get(CNDTLLP::Fld::BASEQTY()), n->get(CNDTLLP::Fld::FREEQTY()))
              : std::string();
 }
 
@@ -303,24 +261,21 @@ Value C_CNDTLSTOCK::stock_field(rt::Symbol field) {
     return tables::attached_field(STOCK, Value(stockviews_cpp::note_entry_key(*this)), field);
 }
 
-Value C_CNDTLSTOCK::PDCD() { return stock_field(names::tables_common::C_FDDTL::field::PDCD()); }
-Value C_CNDTLSTOCK::BHNO() { return stock_field(names::tables_common::BATCH::field::BHNO()); }
-Value C_CNDTLSTOCK::RATE() { return stock_field(names::tables_common::C_FDDTL::field::RATE()); }
-Value C_CNDTLSTOCK::DISCRT() { return stock_field(names::tables_exchange::EXPIHDR::field::DISCRT()); }
-Value C_CNDTLSTOCK::DISCTYPE() { return stock_field(names::tables_exchange::EXINVDTL::field::DISCTYPE()); }
-Value C_CNDTLSTOCK::CDISCBASIS() { return stock_field(names::tables_exchange::EXSTOCK::field::CDISCBASIS()); }
-Value C_CNDTLSTOCK::EXPIRY() { return stock_field(names::tables_exchange::EXINVDTL::field::EXPIRY()); }
-Value C_CNDTLSTOCK::STISEQSR() { return stock_field(names::tables_exchange::EXSTOCK::field::STISEQSR()); }
-Value C_CNDTLSTOCK::TOTQTY1() { return stock_field(names::tables_exchange::EXINVDTL::field::TOTQTY1()); }
-Value C_CNDTLSTOCK::TOTQTY2() { return stock_field(names::tables_exchange::EXINVDTL::field::TOTQTY2()); }
+Value C_CNDTLSTOCK::PDCD() { return stock_field(C_FDDTL::Fld::PDCD()); }
+Value C_CNDTLSTOCK::BHNO() { return stock_field(BATCH::Fld::BHNO()); }
+Value C_CNDTLSTOCK::RATE() { return stock_field(C_FDDTL::Fld::RATE()); }
+Value C_CNDTLSTOCK::DISCRT() { return stock_field(EXPIHDR::Fld::DISCRT()); }
+Value C_CNDTLSTOCK::DISCTYPE() { return stock_field(EXINVDTL::Fld::DISCTYPE()); }
+Value C_CNDTLSTOCK::CDISCBASIS() { return stock_field(EXSTOCK::Fld::CDISCBASIS()); }
+Value C_CNDTLSTOCK::EXPIRY() { return stock_field(EXINVDTL::Fld::EXPIRY()); }
+Value C_CNDTLSTOCK::STISEQSR() { return stock_field(EXSTOCK::Fld::STISEQSR()); }
+Value C_CNDTLSTOCK::TOTQTY1() { return stock_field(EXINVDTL::Fld::TOTQTY1()); }
+Value C_CNDTLSTOCK::TOTQTY2() { return stock_field(EXINVDTL::Fld::TOTQTY2()); }
 std::string C_CNDTLSTOCK::EXPDT() { return rt::right(DTOC2(EXPIRY()), 5); }
 std::string C_CNDTLSTOCK::STRIPTABQTY() { return stockviews_cpp::strip_tab_text(TOTQTY1(), TOTQTY2()); }
-Value C_CNDTLSTOCK::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, PDCD(), names::tables_common::C_PDMST::field::PDNAME());
-}
+Value C_CNDTLSTOCK::PDNAME() { return tables::attached_field(PD1MSTTBL, PDCD(), C_PDMST::Fld::PDNAME()); }
 std::string C_CNDTLSTOCK::CDSCHEMEQTY() {
-    return stockviews_cpp::scheme_text(get(names::tables_exchange::CNDTLLP::field::BASEQTY()),
-                                       get(names::tables_exchange::CNDTLLP::field::FREEQTY()));
+    return stockviews_cpp::scheme_text(get(CNDTLLP::Fld::BASEQTY()), get(CNDTLLP::Fld::FREEQTY()));
 }
 
 // ---- GETLASTSUPPLIER -------------------------------------------------------------------------
@@ -333,21 +288,18 @@ std::string GETLASTSUPPLIER(const Value& purchases, const Value& challans, const
     lines->seek(Value(tables::after_code(code)), true);
     lines->skip(-1);
     const std::string wanted = rt::string_or_empty(batch_no);
-    while (!lines->bof() &&
-           tables::trimmed(*lines, names::tables_common::C_FDDTL::field::PDCD()) == rt::alltrim(code)) {
-        const std::string sr = tables::field_text(*lines, names::tables_exchange::EXSTOCK::field::STSR());
-        if ((sr == "P" || sr == "K") &&
-            tables::field_text(*lines, names::tables_common::BATCH::field::BHNO()) == wanted) {
-            const Value entry(tables::field_text(*lines, names::tables_exchange::EXSTOCK::field::STSEQSR()) +
-                              tables::six_digits(lines->get(names::tables_exchange::EXSTOCK::field::STSEQNO())));
+    while (!lines->bof() && tables::trimmed(*lines, C_FDDTL::Fld::PDCD()) == rt::alltrim(code)) {
+        const std::string sr = tables::field_text(*lines, EXSTOCK::Fld::STSR());
+        if ((sr == "P" || sr == "K") && tables::field_text(*lines, BATCH::Fld::BHNO()) == wanted) {
+            const Value entry(tables::field_text(*lines, EXSTOCK::Fld::STSEQSR()) +
+                              tables::six_digits(lines->get(EXSTOCK::Fld::STSEQNO())));
             DBFSERVER* header = tables::table_of(sr == "P" ? purchases : challans);
             Value party;
             if (header && header->used()) {
                 header->seek(entry, false);
-                party = rt::access(*header, names::tables_kn_documents::TTRAN::field::PARTYCD());
+                party = rt::access(*header, TTRAN::Fld::PARTYCD());
             }
-            return rt::string_or_empty(
-                tables::attached_field(suppliers, party, names::tables_common::SUPPLIER::field::SUNAME()));
+            return rt::string_or_empty(tables::attached_field(suppliers, party, SUPPLIER::Fld::SUNAME()));
         }
         lines->skip(-1);
     }
