@@ -10,6 +10,8 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
+#include "reports/tbgraph.names.h"
+#include "reports/windows/names.control.h"
 #include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
 
@@ -17,7 +19,9 @@ using rt::Value;
 
 namespace graphoptions_cpp {
 
-Value logic_spec(const char* name) { return Value(rt::create(names::core::cls::LOGICFS(), {Value(rt::Symbol(name))})); }
+Value logic_spec(const rt::Symbol& name) {
+    return Value(rt::create(names::core::cls::LOGICFS(), {Value(rt::Symbol(name))}));
+}
 
 std::vector<core::ParamRow> option_rows(const reports::GraphOptions& ask) {
     using core::ParamKind;
@@ -27,18 +31,18 @@ std::vector<core::ParamRow> option_rows(const reports::GraphOptions& ask) {
                     .col = 2,
                     .caption = Value("Display All " + ask.caption1 + " Name"),
                     .caption_width = 20,
-                    .field = "LSHOWROWCAPTION1",
+                    .field = names::reports_windows::control::LSHOWROWCAPTION1(),
                     .value = Value(ask.row_caption1),
-                    .spec = logic_spec("LSHOWROWCAPTION1"),
+                    .spec = logic_spec(names::reports_windows::control::LSHOWROWCAPTION1()),
                     .kind = ParamKind::CheckBox});
     if (ask.caption2)
         rows.push_back({.row = 2.5,
                         .col = 2,
                         .caption = Value("Display All " + *ask.caption2 + " Name"),
                         .caption_width = 20,
-                        .field = "LSHOWROWCAPTION2",
+                        .field = names::reports_windows::control::LSHOWROWCAPTION2(),
                         .value = Value(ask.row_caption2),
-                        .spec = logic_spec("LSHOWROWCAPTION2"),
+                        .spec = logic_spec(names::reports_windows::control::LSHOWROWCAPTION2()),
                         .kind = ParamKind::CheckBox});
     struct Radio {
         int col;
@@ -62,7 +66,7 @@ std::vector<core::ParamRow> option_rows(const reports::GraphOptions& ask) {
                     .col = 1,
                     .caption = Value("Graph Type"),
                     .caption_width = 10,
-                    .field = "GRAPHOPT",
+                    .field = TBGRAPH::Msg::GRAPHOPT(),
                     .field_width = 19,
                     .value = Value(ask.type),
                     .spec = Value(rt::create(names::platform_dbf::cls::STRINGFS(), {Value("GRAPHOPT"), Value(1)})),
@@ -116,13 +120,13 @@ bool GRAPHOPTIONS::SELECTRECORD(const Value&) {
 
 bool GRAPHOPTIONS::UPDATEPARAM(const Value& window) {
     if (!ask_ || !window.is_object()) return true;
-    auto param = [&](const char* name) {
+    auto param = [&](const rt::Symbol& name) {
         return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
     };
-    const Value type = param("GRAPHOPT");
+    const Value type = param(TBGRAPH::Msg::GRAPHOPT());
     if (type.is_string()) ask_->type = rt::string_or_empty(type);
-    ask_->row_caption1 = rt::is_true(param("LSHOWROWCAPTION1"));
-    if (ask_->caption2) ask_->row_caption2 = rt::is_true(param("LSHOWROWCAPTION2"));
+    ask_->row_caption1 = rt::is_true(param(names::reports_windows::control::LSHOWROWCAPTION1()));
+    if (ask_->caption2) ask_->row_caption2 = rt::is_true(param(names::reports_windows::control::LSHOWROWCAPTION2()));
     ask_->taken = true;
     return true;
 }

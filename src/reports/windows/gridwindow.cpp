@@ -16,6 +16,7 @@
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/ole/sheet.h"
@@ -94,22 +95,22 @@ rt::Array items(const Value& list) {
     return rt::Array();
 }
 
-Value attr(const Value& o, const char* name) {
+Value attr(const Value& o, const rt::Symbol& name) {
     if (!o.is_object()) return Value();
     return rt::access(o, rt::Symbol(name));
 }
 
 rt::Symbol sym_of(const Value& col) {
-    Value s = attr(col, "SYMNAME");
+    Value s = attr(col, TBREPORTCOL::Msg::SYMNAME());
     if (s.is_symbol()) return s.symbol_value();
     return rt::Symbol(rt::alltrim(rt::string_or_empty(s)));
 }
 
 std::string type_of(const Value& col) {
-    return rt::string_or_empty(attr(attr(col, "OFIELDSPEC"), "VALTYPE"));
+    return rt::string_or_empty(attr(attr(col, TBREPORTCOL::Msg::OFIELDSPEC()), names::platform_gui::msg::VALTYPE()));
 }
 
-int int_attr(const Value& o, const char* name) {
+int int_attr(const Value& o, const rt::Symbol& name) {
     Value v = attr(o, name);
     return v.is_number() ? static_cast<int>(v.number_value()) : 0;
 }
@@ -159,7 +160,7 @@ Value TBGRIDBROWSER::SEEKCOLCOND_(rt::Args a) {
         Value x = b[0];
         Value col = b[1];
         Value v = rt::access(col, gui::msg::VALUE());
-        const bool left = int_attr(col, "ALIGNMENT") == 1;
+        const bool left = int_attr(col, TBREPORTCOL::Msg::ALIGNMENT()) == 1;
         auto up = [](const Value& t) { return t.is_string() ? Value(rt::upper(t.string_value())) : t; };
         if (exact) return Value(match_case ? rt::exact_equal(x, v) : rt::exact_equal(up(x), up(v)));
         Value cell = match_case ? v : up(v);
@@ -312,10 +313,11 @@ bool GRIDWINDOW::CREATEGRIDBROWSER() {
     rt::Array structure, entries;
     for (const Value& col : cols) {
         const rt::Symbol sym = sym_of(col);
-        const int len = int_attr(attr(col, "OFIELDSPEC"), "LENGTH");
+        const int len = int_attr(attr(col, TBREPORTCOL::Msg::OFIELDSPEC()), dbf::msg::LENGTH());
         structure.add(Value(rt::Array{Value(sym.name()), Value(type_of(col)), Value(len), Value(0)}));
         const int width = len + std::max(2, len / 5);
-        entries.add(Value(rt::Array{attr(col, "CAPTIONSL"), Value(sym), Value(width), attr(col, "ALIGNMENT")}));
+        entries.add(Value(rt::Array{attr(col, TBREPORTCOL::Msg::CAPTIONSL()), Value(sym), Value(width),
+                                    attr(col, TBREPORTCOL::Msg::ALIGNMENT())}));
     }
     Value server(rt::create(names::reports_windows::cls::GRIDBROWSERARRAYSERVER(), {Value(structure)}));
     g->USEWITHFS({server, Value(), Value(), Value(), Value(entries)});
@@ -337,8 +339,9 @@ bool GRIDWINDOW::CREATEGRIDBROWSER() {
     for (size_t i = 2; i <= cols.size(); ++i) {
         Value col = cols.get(i);
         const rt::Symbol sym = sym_of(col);
-        const bool selected = saved ? !g->GETOPENCOLUMN({Value(sym)}).is_nil() : rt::is_true(attr(col, "LPRINTABLE"));
-        ACOLSELECT.add(Value(rt::Array{Value(sym), Value(selected), attr(col, "CAPTIONSL")}));
+        const bool selected =
+            saved ? !g->GETOPENCOLUMN({Value(sym)}).is_nil() : rt::is_true(attr(col, TBREPORTCOL::Msg::LPRINTABLE()));
+        ACOLSELECT.add(Value(rt::Array{Value(sym), Value(selected), attr(col, TBREPORTCOL::Msg::CAPTIONSL())}));
         if (!selected) g->CLOSECOLUMN({Value(sym)});
     }
     if (auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value())) {
@@ -373,13 +376,13 @@ std::string GRIDWINDOW::GETROWVALUE() {
 
 Value GRIDWINDOW::SHOW(rt::Args a) {
     const bool export_run = rt::is_true(a[1]);
-    auto set = [this](const char* member, bool on) {
+    auto set = [this](const rt::Symbol& member, bool on) {
         Value c = ui::control(*this, rt::Symbol(member));
         if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     };
-    set("OCCPBEXPORTTOEXCEL", export_run);
-    set("OCCPBEXPORTTODBFFILE", export_run);
-    set("OCCPRINTREPORT", !export_run);
+    set(::GRIDWINDOW::Ctl::OCCPBEXPORTTOEXCEL(), export_run);
+    set(::GRIDWINDOW::Ctl::OCCPBEXPORTTODBFFILE(), export_run);
+    set(::GRIDWINDOW::Ctl::OCCPRINTREPORT(), !export_run);
     ui::TBDATAWINDOW::SHOW({a[0]});
     SHOWINCENTER({});
     return Value(this);
@@ -514,11 +517,12 @@ void GRIDWINDOW::restore_natural_order() {
     TBWINREPORT* rep = report_of(OTBWINREPORT);
     if (!rep) return;
     for (const Value& col : items(rep->COLUMNLIST))
-        rt::assign(col, TBREPORTCOL::Msg::PPRINTORDER(), attr(col, "NPRINTORDER"));
+        rt::assign(col, TBREPORTCOL::Msg::PPRINTORDER(), attr(col, TBREPORTCOL::Msg::NPRINTORDER()));
     if (rep->COLUMNLIST.is_object())
         rt::try_send(rep->COLUMNLIST, TBARRAY::Msg::SORT(),
                      {Value(), Value(), Value(rt::make_block([](rt::Args b) {
-                          return Value(int_attr(b[0], "NPRINTORDER") < int_attr(b[1], "NPRINTORDER"));
+                          return Value(int_attr(b[0], TBREPORTCOL::Msg::NPRINTORDER()) <
+                                       int_attr(b[1], TBREPORTCOL::Msg::NPRINTORDER()));
                       }))});
 }
 
@@ -558,28 +562,30 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
     rt::assign(red, TBREPORTCOL::Msg::COLCOMPRESS(), rt::access(*rep, TBWINREPORT::Msg::COLCOMPRESS()));
     rt::assign(red, TBREPORTCOL::Msg::COLELITE(), rt::access(*rep, TBWINREPORT::Msg::COLELITE()));
     rt::send(red, TBWINFMTREPORT::Msg::COLSPRNWIDTHRESET());
-    const int option = int_attr(red, "PRINTOPT");
-    if (!rt::is_true(attr(red, "DOSBASED"))) {
-        Value printer = attr(red, "OPRINTER");
-        rt::send(red, TBWINFMTREPORT::Msg::SETPLOTTER(), {printer, option == 2 ? printer : attr(red, "OSCREEN")});
+    const int option = int_attr(red, TBWINREPORT::Msg::PRINTOPT());
+    if (!rt::is_true(attr(red, TBWINREPORT::Msg::DOSBASED()))) {
+        Value printer = attr(red, TBWINREPORT::Msg::OPRINTER());
+        rt::send(red, TBWINFMTREPORT::Msg::SETPLOTTER(),
+                 {printer, option == 2 ? printer : attr(red, TBWINREPORT::Msg::OSCREEN())});
     }
     if (list.is_object())
-        rt::try_send(list, TBARRAY::Msg::SORT(),
-                     {Value(), Value(), Value(rt::make_block([](rt::Args b) {
-                          return Value(int_attr(b[0], "PPRINTORDER") < int_attr(b[1], "PPRINTORDER"));
-                      }))});
+        rt::try_send(list, TBARRAY::Msg::SORT(), {Value(), Value(), Value(rt::make_block([](rt::Args b) {
+                                                      return Value(int_attr(b[0], TBREPORTCOL::Msg::PPRINTORDER()) <
+                                                                   int_attr(b[1], TBREPORTCOL::Msg::PPRINTORDER()));
+                                                  }))});
     rt::Array cols = items(list);
     const int keep = s->recno();
     rt::send(*s, dbf::msg::SUSPENDNOTIFICATION());
     s->go_top();
-    const double scale = rep->PAGEWIDTH > 0 ? static_cast<double>(int_attr(red, "PAGEWIDTH")) / rep->PAGEWIDTH : 1.0;
+    const double scale =
+        rep->PAGEWIDTH > 0 ? static_cast<double>(int_attr(red, TBWINREPORT::Msg::PAGEWIDTH())) / rep->PAGEWIDTH : 1.0;
     auto scaled = [scale](const Value& v) { return Value(static_cast<int32_t>(v.is_number() ? v.number_value() * scale : 0)); };
     while (!s->eof()) {
         const std::string marker = marker_of(*s);
         if (pad(marker, 2)[0] != 'R') {
             for (size_t i = 2; i <= cols.size(); ++i) {
                 Value col = cols.get(i);
-                rt::assign(col, gui::msg::TEXTVALUE(), s->field(int_attr(col, "NPRINTORDER") + 1));
+                rt::assign(col, gui::msg::TEXTVALUE(), s->field(int_attr(col, TBREPORTCOL::Msg::NPRINTORDER()) + 1));
             }
             rt::send(red, TBWINREPORT::Msg::QOUTCOLS(), {Value(::gui::BARRAYSERVER::Msg::DATA())});
         } else {
@@ -675,10 +681,11 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
             if (sym_of(col) != order[i - 1]) continue;
             std::string name = sym_of(col).name().substr(0, 10);
             const bool have = std::any_of(fields.begin(), fields.end(), [&](const dbf::FieldDef& f) { return rt::upper(f.name) == rt::upper(name); });
-            if (rt::is_true(attr(col, "LPRINTABLE")) && !have) {
-                Value fs = attr(col, "OFIELDSPEC");
-                std::string type = rt::string_or_empty(attr(fs, "VALTYPE"));
-                fields.push_back({name, type.empty() ? 'C' : type[0], int_attr(fs, "LENGTH"), int_attr(fs, "DECIMALS")});
+            if (rt::is_true(attr(col, TBREPORTCOL::Msg::LPRINTABLE())) && !have) {
+                Value fs = attr(col, TBREPORTCOL::Msg::OFIELDSPEC());
+                std::string type = rt::string_or_empty(attr(fs, names::platform_gui::msg::VALTYPE()));
+                fields.push_back({name, type.empty() ? 'C' : type[0], int_attr(fs, dbf::msg::LENGTH()),
+                                  int_attr(fs, dbf::msg::DECIMALS())});
             }
             break;
         }
@@ -688,8 +695,9 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
     const size_t n = fields.size();
     // Sorted by print order: the exported columns in the grid's order.
     std::vector<Value> sorted(cols.begin(), cols.end());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Value& x, const Value& y) { return int_attr(x, "PPRINTORDER") < int_attr(y, "PPRINTORDER"); });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Value& x, const Value& y) {
+        return int_attr(x, TBREPORTCOL::Msg::PPRINTORDER()) < int_attr(y, TBREPORTCOL::Msg::PPRINTORDER());
+    });
     const std::string target = os::resolve(DEFAULTDIR(Value(file)));
     const std::string work = target + ".part";
     const int keep = s->recno();
@@ -711,8 +719,8 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
                 std::string text;
                 for (size_t i = 1; i < sorted.size(); ++i) {
                     const Value& col = sorted[i];
-                    if (!rt::is_true(attr(col, "LPRINTABLE"))) continue;
-                    const int at = int_attr(col, "NPRINTORDER") + 1;
+                    if (!rt::is_true(attr(col, TBREPORTCOL::Msg::LPRINTABLE()))) continue;
+                    const int at = int_attr(col, TBREPORTCOL::Msg::NPRINTORDER()) + 1;
                     Value v = entry.get(static_cast<size_t>(at));
                     if (v.is_nil()) v = s->field(at);
                     // A column without a value keeps its place in RowData.
@@ -720,7 +728,8 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
                         text += ",";
                         continue;
                     }
-                    const std::string type = rt::string_or_empty(attr(attr(col, "OFIELDSPEC"), "VALTYPE"));
+                    const std::string type = rt::string_or_empty(
+                        attr(attr(col, TBREPORTCOL::Msg::OFIELDSPEC()), names::platform_gui::msg::VALTYPE()));
                     const size_t pos = t->field_pos(sym_of(col).name().substr(0, 10));
                     if (pos && type.size() == 1 && rt::kind_letter(v.kind()) == type[0]) {
                         t->put(buf.data(), pos - 1, v);

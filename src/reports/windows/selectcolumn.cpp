@@ -75,8 +75,8 @@ void refilter(gui::BARRAYSERVER* s) {
     if (s) s->set_filter(s->filter());
 }
 
-void redraw(rt::Object& w, const char* grid) {
-    Value g = ui::control(w, rt::Symbol(grid));
+void redraw(rt::Object& w, const rt::Symbol& grid) {
+    Value g = ui::control(w, grid);
     if (g.is_object()) rt::send(g, gui::msg::REFRESH());
 }
 
@@ -102,7 +102,8 @@ Value SELECTCOLUMN::INIT(rt::Args a) {
     Value arrows = bold_font("MS Sans Serif", 10);
     for (const char* b : SELECTCOLUMN_decl::kArrows) rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), arrows);
     Value bold = bold_font("Microsoft Sans Serif", 8);
-    for (const char* b : {"OCCPBOK", "OCCHIDE", "ODCTXTMUNIT"})
+    for (const rt::Symbol& b :
+         {::SELECTCOLUMN::Ctl::OCCPBOK(), ::SELECTCOLUMN::Ctl::OCCHIDE(), ::SELECTCOLUMN::Ctl::ODCTXTMUNIT()})
         rt::assign(ui::control(*this, rt::Symbol(b)), gui::msg::FONT(), bold);
     finish(SELECTCOLUMN_decl::kWindow, a);
     return Value();
@@ -205,8 +206,8 @@ void SELECTCOLUMN::move_all(const Value& from, const Value& to, const char* from
     refilter(as_server(to));
     if (gui::BARRAYSERVER* d = as_server(to)) d->go_top();
     s->go_top();
-    redraw(*this, from_grid);
-    redraw(*this, to_grid);
+    redraw(*this, rt::Symbol(from_grid));
+    redraw(*this, rt::Symbol(to_grid));
 }
 
 Value SELECTCOLUMN::PBSELECTALLCOL(rt::Args) {
@@ -253,16 +254,17 @@ Value SELECTCOLUMN::CELLDRAGDROP(rt::Args a) {
     }
     if (stage != 2 || !dragged || NDRAGRECNO == 0) return Value(true);
     const gui::Point p = gui::to_point(a[2]);
-    auto rect_of = [this](const char* member) {
+    auto rect_of = [this](const rt::Symbol& member) {
         Value c = ui::control(*this, rt::Symbol(member));
         auto* e = c.is_object() ? dynamic_cast<gui::Element*>(c.object_value()) : nullptr;
         return e ? e->rect() : gui::Rect{};
     };
-    const gui::Rect col = rect_of("ODCCOLBROWSER");
+    const gui::Rect col = rect_of(::SELECTCOLUMN::Ctl::ODCCOLBROWSER());
     if (!(p.y > col.y && p.y < col.y + col.height)) return Value(true);
     const char* mark = nullptr;
-    for (auto [member, m] : {std::pair{"ODCCAPBROWSER", "CAP"}, std::pair{"ODCCOLBROWSER", "COL"},
-                             std::pair{"ODCVALBROWSER", "VAL"}}) {
+    for (auto [member, m] : {std::pair{::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), "CAP"},
+                             std::pair{::SELECTCOLUMN::Ctl::ODCCOLBROWSER(), "COL"},
+                             std::pair{::SELECTCOLUMN::Ctl::ODCVALBROWSER(), "VAL"}}) {
         const gui::Rect r = rect_of(member);
         if (p.x > r.x && p.x < r.x + r.width) mark = m;
     }
@@ -270,7 +272,9 @@ Value SELECTCOLUMN::CELLDRAGDROP(rt::Args a) {
     dragged->go_to(NDRAGRECNO);
     dragged->set_field(1, Value(mark));
     for (const Value& s : {OCAPSERVER, OCOLSERVER, OVALSERVER}) refilter(as_server(s));
-    for (const char* g : {"ODCCAPBROWSER", "ODCCOLBROWSER", "ODCVALBROWSER"}) redraw(*this, g);
+    for (const rt::Symbol& g : {::SELECTCOLUMN::Ctl::ODCCAPBROWSER(), ::SELECTCOLUMN::Ctl::ODCCOLBROWSER(),
+                                ::SELECTCOLUMN::Ctl::ODCVALBROWSER()})
+        redraw(*this, g);
     return Value(true);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/windows/setcondition.names.h"
 #include "tables/common/names.msg.h"
 #include "ui/windecl.h"
 
@@ -49,16 +50,20 @@ constexpr const char* kBold[] = {"ODCAPPLY1", "ODCAPPLY2", "ODCPRINTTOTAL", "OCC
 
 namespace {
 
-Value ctl(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, rt::Symbol(member)); }
 
-void enable(rt::Object& w, const char* member, bool on) {
+void enable(rt::Object& w, const rt::Symbol& member, bool on) {
     Value c = ctl(w, member);
     if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
-bool checked(rt::Object& w, const char* member) { return rt::is_true(rt::access(ctl(w, member), gui::msg::VALUE())); }
+bool checked(rt::Object& w, const rt::Symbol& member) {
+    return rt::is_true(rt::access(ctl(w, member), gui::msg::VALUE()));
+}
 
-void check(rt::Object& w, const char* member, bool on) { rt::assign(ctl(w, member), gui::msg::VALUE(), Value(on)); }
+void check(rt::Object& w, const rt::Symbol& member, bool on) {
+    rt::assign(ctl(w, member), gui::msg::VALUE(), Value(on));
+}
 
 rt::Array row_at(const Value& rows, int n) {
     if (!rows.is_array() || n < 1 || static_cast<size_t>(n) > rows.array_value().size()) return rt::Array();
@@ -67,7 +72,7 @@ rt::Array row_at(const Value& rows, int n) {
 }
 
 int list_value(rt::Object& w) {
-    Value v = rt::access(ctl(w, "ODCCOLUMNLIST"), gui::msg::VALUE());
+    Value v = rt::access(ctl(w, ::SETCONDITIONWINDOW::Ctl::ODCCOLUMNLIST()), gui::msg::VALUE());
     return v.is_number() ? static_cast<int>(v.number_value()) : 0;
 }
 
@@ -80,20 +85,20 @@ Value SETCONDITIONWINDOW::INIT(rt::Args a) {
     f.point_size = 8;
     f.bold = true;
     Value bold = gui::make_font(f);
-    for (const char* m : SETCONDITIONWINDOW_decl::kBold) rt::assign(ctl(*this, m), gui::msg::FONT(), bold);
-    Value width = ctl(*this, "ODCMWIDTH");
+    for (const char* m : SETCONDITIONWINDOW_decl::kBold) rt::assign(ctl(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
+    Value width = ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCMWIDTH());
     rt::Ref<rt::Object> n3 = rt::try_create(names::core::cls::NUMERIC3());
     rt::assign(width, dbf::msg::FIELDSPEC(),
                n3 ? Value(n3) : Value(rt::create(names::core::cls::NUMERICFS(), {Value(3), Value(0)})));
     rt::assign(width, names::platform_gui::msg::PICTURE(), Value("999"));
-    enable(*this, "ODCMTYPE", false);
+    enable(*this, ::SETCONDITIONWINDOW::Ctl::ODCMTYPE(), false);
     finish(SETCONDITIONWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value SETCONDITIONWINDOW::POSTINIT(rt::Args a) {
     APRINTABLECOLS = a[1];
-    Value list = ctl(*this, "ODCCOLUMNLIST");
+    Value list = ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCCOLUMNLIST());
     const size_t n = APRINTABLECOLS.is_array() ? APRINTABLECOLS.array_value().size() : 0;
     for (size_t i = 1; i <= n; ++i) {
         const std::string caption = rt::alltrim(rt::string_or_text(row_at(APRINTABLECOLS, static_cast<int>(i)).get(1)));
@@ -102,8 +107,8 @@ Value SETCONDITIONWINDOW::POSTINIT(rt::Args a) {
     }
     rt::send(list, names::tables_common::msg::ADDITEM(), {Value(std::string(30, ' ')), Value(), Value(0)});
     rt::assign(list, gui::msg::VALUE(), Value(0));
-    rt::assign(ctl(*this, "ODCVAL1"), gui::msg::VALUE(), Value());
-    rt::assign(ctl(*this, "ODCVAL2"), gui::msg::VALUE(), Value());
+    rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL1()), gui::msg::VALUE(), Value());
+    rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL2()), gui::msg::VALUE(), Value());
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -120,28 +125,29 @@ void SETCONDITIONWINDOW::show_row(int n) {
         spec = Value(rt::create(names::core::cls::LOGICALFS()));
     else if (type == "N")
         spec = Value(rt::create(names::core::cls::NUMERICFS(), {row.get(4), row.get(5)}));
-    for (const char* e : {"ODCVAL1", "ODCVAL2"}) {
+    for (const rt::Symbol& e : {::SETCONDITIONWINDOW::Ctl::ODCVAL1(), ::SETCONDITIONWINDOW::Ctl::ODCVAL2()}) {
         Value edit = ctl(*this, e);
         rt::assign(edit, names::platform_gui::msg::PICTURE(), Value(std::string()));
         rt::assign(edit, dbf::msg::FIELDSPEC(), spec);
     }
-    rt::assign(ctl(*this, "ODCVAL1"), gui::msg::VALUE(), row.get(6));
-    rt::assign(ctl(*this, "ODCVAL2"), gui::msg::VALUE(), row.get(7));
-    check(*this, "ODCAPPLY1", !row.get(6).is_nil());
-    check(*this, "ODCAPPLY2", !row.get(7).is_nil());
-    rt::assign(ctl(*this, "ODCMTYPE"), gui::msg::VALUE(), Value(type));
-    enable(*this, "ODCAPPLY2", type != "L");
-    enable(*this, "ODCVAL1", checked(*this, "ODCAPPLY1"));
-    enable(*this, "ODCVAL2", checked(*this, "ODCAPPLY2"));
-    enable(*this, "ODCPRINTTOTAL", type == "N");
-    check(*this, "ODCPRINTTOTAL", type == "N" && rt::is_true(row.get(8)));
-    rt::assign(ctl(*this, "ODCMWIDTH"), gui::msg::VALUE(), row.get(4));
+    rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL1()), gui::msg::VALUE(), row.get(6));
+    rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL2()), gui::msg::VALUE(), row.get(7));
+    check(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY1(), !row.get(6).is_nil());
+    check(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY2(), !row.get(7).is_nil());
+    rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCMTYPE()), gui::msg::VALUE(), Value(type));
+    enable(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY2(), type != "L");
+    enable(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL1(), checked(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY1()));
+    enable(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL2(), checked(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY2()));
+    enable(*this, ::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL(), type == "N");
+    check(*this, ::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL(), type == "N" && rt::is_true(row.get(8)));
+    rt::assign(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCMWIDTH()), gui::msg::VALUE(), row.get(4));
 }
 
 Value SETCONDITIONWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && ce->control.is_object() && ce->control.object_value() == ctl(*this, "ODCCOLUMNLIST").object_value()) {
+    if (ce && ce->control.is_object() &&
+        ce->control.object_value() == ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCCOLUMNLIST()).object_value()) {
         const int n = list_value(*this);
         if (n != 0) show_row(n);
     }
@@ -152,7 +158,8 @@ Value SETCONDITIONWINDOW::BUTTONCLICK(gui::EVENT* e) {
     ui::TBDIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce || !ce->control.is_object()) return Value();
-    for (auto [box, edit] : {std::pair{"ODCAPPLY1", "ODCVAL1"}, std::pair{"ODCAPPLY2", "ODCVAL2"}})
+    for (auto [box, edit] : {std::pair{::SETCONDITIONWINDOW::Ctl::ODCAPPLY1(), ::SETCONDITIONWINDOW::Ctl::ODCVAL1()},
+                             std::pair{::SETCONDITIONWINDOW::Ctl::ODCAPPLY2(), ::SETCONDITIONWINDOW::Ctl::ODCVAL2()}})
         if (ce->control.object_value() == ctl(*this, box).object_value()) enable(*this, edit, checked(*this, box));
     return Value();
 }
@@ -162,10 +169,14 @@ Value SETCONDITIONWINDOW::PBSAVE(rt::Args) {
     rt::Array row = row_at(APRINTABLECOLS, n);
     if (n == 0 || row.empty()) return Value(true);
     row.resize(std::max<size_t>(row.size(), 9));
-    row.at(6) = checked(*this, "ODCAPPLY1") ? rt::access(ctl(*this, "ODCVAL1"), gui::msg::VALUE()) : Value();
-    row.at(7) = checked(*this, "ODCAPPLY2") ? rt::access(ctl(*this, "ODCVAL2"), gui::msg::VALUE()) : Value();
-    row.at(8) = Value(checked(*this, "ODCPRINTTOTAL"));
-    row.at(4) = rt::access(ctl(*this, "ODCMWIDTH"), gui::msg::VALUE());
+    row.at(6) = checked(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY1())
+                    ? rt::access(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL1()), gui::msg::VALUE())
+                    : Value();
+    row.at(7) = checked(*this, ::SETCONDITIONWINDOW::Ctl::ODCAPPLY2())
+                    ? rt::access(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCVAL2()), gui::msg::VALUE())
+                    : Value();
+    row.at(8) = Value(checked(*this, ::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL()));
+    row.at(4) = rt::access(ctl(*this, ::SETCONDITIONWINDOW::Ctl::ODCMWIDTH()), gui::msg::VALUE());
     return Value(true);
 }
 

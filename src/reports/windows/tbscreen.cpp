@@ -35,6 +35,7 @@
 #include "reports/windows/names.value.h"
 #include "reports/windows/preview.h"
 #include "reports/windows/preview.names.h"
+#include "reports/windows/tbscreen.names.h"
 #include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/framework/menudecl.h"
@@ -454,10 +455,10 @@ const rt::Class& TBSCREEN::static_class() {
 
 namespace printoptwin_cpp {
 
-Value option_control(PRINTOPTWIN& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value option_control(PRINTOPTWIN& w, const rt::Symbol& member) { return ui::control(w, member); }
 
 void enable_range(PRINTOPTWIN& w, bool on) {
-    for (const char* m : {"ODCMFROM", "ODCMUPTO"})
+    for (const rt::Symbol& m : {::PRINTOPTWIN::Ctl::ODCMFROM(), ::PRINTOPTWIN::Ctl::ODCMUPTO()})
         rt::send(option_control(w, m), on ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
@@ -472,26 +473,28 @@ Value PRINTOPTWIN::INIT(rt::Args a) {
     text.bold = true;
     gui::FontSpec radio{"Microsoft Sans Serif", 8};
     radio.bold = true;
-    for (const char* m : {"ODCTXT5", "ODCTXT4"}) rt::assign(option_control(*this, m), gui::msg::FONT(), gui::make_font(text));
-    for (const char* m : {"OCCMSELECTED", "OCCMCURRENT", "OCCMALL"})
+    for (const rt::Symbol& m : {::PRINTOPTWIN::Ctl::ODCTXT5(), ::PRINTOPTWIN::Ctl::ODCTXT4()})
+        rt::assign(option_control(*this, m), gui::msg::FONT(), gui::make_font(text));
+    for (const rt::Symbol& m :
+         {::PRINTOPTWIN::Ctl::OCCMSELECTED(), ::PRINTOPTWIN::Ctl::OCCMCURRENT(), ::PRINTOPTWIN::Ctl::OCCMALL()})
         rt::assign(option_control(*this, m), gui::msg::FONT(), gui::make_font(radio));
-    for (const char* m : {"ODCMFROM", "ODCMUPTO"}) {
+    for (const rt::Symbol& m : {::PRINTOPTWIN::Ctl::ODCMFROM(), ::PRINTOPTWIN::Ctl::ODCMUPTO()}) {
         const Value e = option_control(*this, m);
         if (auto* edit = e.is_object() ? dynamic_cast<gui::EDIT*>(e.object_value()) : nullptr) edit->text_limit = 3;
         rt::assign(e, names::platform_gui::msg::PICTURE(), Value("999"));
         rt::assign(e, dbf::msg::FIELDSPEC(), core::make_field_spec("NUMERIC3"));
     }
-    rt::send(option_control(*this, "ODCMOPTION"), gui::msg::FILLUSING(),
-             {Value(rt::Array{Value(rt::Array{option_control(*this, "OCCMSELECTED"), Value("S")}),
-                              Value(rt::Array{option_control(*this, "OCCMCURRENT"), Value("C")}),
-                              Value(rt::Array{option_control(*this, "OCCMALL"), Value("A")})})});
+    rt::send(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMOPTION()), gui::msg::FILLUSING(),
+             {Value(rt::Array{Value(rt::Array{option_control(*this, ::PRINTOPTWIN::Ctl::OCCMSELECTED()), Value("S")}),
+                              Value(rt::Array{option_control(*this, ::PRINTOPTWIN::Ctl::OCCMCURRENT()), Value("C")}),
+                              Value(rt::Array{option_control(*this, ::PRINTOPTWIN::Ctl::OCCMALL()), Value("A")})})});
     finish(PRINTOPTWIN_decl::kWindow, a);
     return Value();
 }
 
 Value PRINTOPTWIN::POSTINIT(rt::Args a) {
     OSCREEN = a[0];
-    rt::assign(option_control(*this, "ODCMOPTION"), gui::msg::VALUE(), Value("A"));
+    rt::assign(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMOPTION()), gui::msg::VALUE(), Value("A"));
     enable_range(*this, false);
     return ui::TBDATADIALOG::POSTINIT(a);
 }
@@ -502,21 +505,22 @@ Value PRINTOPTWIN::BUTTONCLICK(gui::EVENT* e) {
     rt::Ref<PRINTOPTWIN> keep(this);
     const Value r = ui::TBDATADIALOG::BUTTONCLICK(e);
     if (alive())
-        enable_range(*this, rt::string_or_empty(rt::access(option_control(*this, "ODCMOPTION"), gui::msg::VALUE())) ==
-                                "S");
+        enable_range(*this, rt::string_or_empty(rt::access(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMOPTION()),
+                                                           gui::msg::VALUE())) == "S");
     return r;
 }
 
 Value PRINTOPTWIN::PBPRINT(rt::Args) {
     rt::Ref<PRINTOPTWIN> keep(this);
-    const std::string choice = rt::string_or_empty(rt::access(option_control(*this, "ODCMOPTION"), gui::msg::VALUE()));
+    const std::string choice =
+        rt::string_or_empty(rt::access(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMOPTION()), gui::msg::VALUE()));
     TBSCREEN* screen = OSCREEN.is_object() ? dynamic_cast<TBSCREEN*>(OSCREEN.object_value()) : nullptr;
     const Value report = screen ? screen->OREPORT : Value();
     if (report.is_object()) {
         if (choice == "S") {
             rt::send(report, TBWINREPORT::Msg::__PRINTTOPRINTER(),
-                     {Value(), rt::access(option_control(*this, "ODCMFROM"), gui::msg::VALUE()),
-                      rt::access(option_control(*this, "ODCMUPTO"), gui::msg::VALUE())});
+                     {Value(), rt::access(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMFROM()), gui::msg::VALUE()),
+                      rt::access(option_control(*this, ::PRINTOPTWIN::Ctl::ODCMUPTO()), gui::msg::VALUE())});
             screen->FIRSTPAGE({});
         } else if (choice == "A") {
             rt::send(report, TBWINREPORT::Msg::__PRINTTOPRINTER());

@@ -7,20 +7,25 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.names.h"
 #include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
 
 using rt::Value;
 
-bool LISTOPTION::take(const Value& window, const char* field) {
+bool LISTOPTION::take(const Value& window, const rt::Symbol& field) {
     if (ask_ && window.is_object())
         ask_->kind = rt::alltrim(
             rt::string_or_empty(rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(field))})));
     return true;
 }
 
-bool LISTOPTION::CUSTLISTOPTWINUPDATEPARAM(const Value& window) { return take(window, "CUSTLISTOPT"); }
-bool LISTOPTION::SUPLISTOPTWINUPDATEPARAM(const Value& window) { return take(window, "SUPLISTOPT"); }
+bool LISTOPTION::CUSTLISTOPTWINUPDATEPARAM(const Value& window) {
+    return take(window, TBWINREPORTKN::Msg::CUSTLISTOPT());
+}
+bool LISTOPTION::SUPLISTOPTWINUPDATEPARAM(const Value& window) {
+    return take(window, TBWINREPORTKN::Msg::SUPLISTOPT());
+}
 
 const rt::Class& LISTOPTION::static_class() {
     static const rt::Class& c = rt::ClassDef<LISTOPTION>("LISTOPTION").declared().build();

@@ -21,7 +21,7 @@ public:
     void let_go() { ask_ = nullptr; }
 
 private:
-    bool take(const rt::Value& window, const char* field);
+    bool take(const rt::Value& window, const rt::Symbol& field);
     reports::GroupKindQuestion* ask_;
 };
 
