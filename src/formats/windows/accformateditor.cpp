@@ -1,16 +1,13 @@
 #include "formats/windows/accformateditor.h"
 
 #include "core/ui.h"
+#include "formats/names.msg.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
-#include "names/formats/msg.h"
-#include "names/formats_windows/EDITFORMAT.h"
-#include "names/formats_windows/FORMATDESCBROWSER.h"
-#include "names/formats_windows/FORMATEDITORAC.h"
-#include "names/formats_windows/cls.h"
-#include "names/settings/FORMAT.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
+#include "formats/windows/accformateditor.names.h"
+#include "formats/windows/editformat.names.h"
+#include "formats/windows/formatlist.names.h"
+#include "formats/windows/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -23,8 +20,11 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/format.names.h"
 #include "ui/classdef.h"
 #include "ui/fonts.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/ui.h"
 
@@ -92,14 +92,13 @@ Value FORMATEDITORAC::POSTINIT(rt::Args a) {
     TBDETAILWINDOWSYM = Value(names::formats_windows::cls::FORMATDETAILAC());
     TBDETAILBROWSER = ctl("ODCMEDITBROWSER");
     rt::assign(Value(this), gui::msg::CAPTION(),
-               Value("Edit Format -> " +
-                     rt::string_or_empty(rt::access(list(), names::formats_windows::FORMATDESCBROWSER::MCAPTION()))));
+               Value("Edit Format -> " + rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION()))));
     const rt::Array structure{Value(field("FMTLINENO", "N", 3)), Value(field("FMTLINE", "M", 10))};
     Value data(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
-    rt::send(TBDETAILBROWSER, names::ui_grid::TBBROWSER::USEWITHFS(),
+    rt::send(TBDETAILBROWSER, ui::TBBROWSER::Msg::USEWITHFS(),
              {data, Value(), Value(), Value(),
-              Value(rt::Array{Value(column("No", names::settings::FORMAT::field::FMTLINENO(), 4)),
-                              Value(column("Description", names::settings::FORMAT::field::FMTLINE(), 97))})});
+              Value(rt::Array{Value(column("No", FORMAT::Fld::FMTLINENO(), 4)),
+                              Value(column("Description", FORMAT::Fld::FMTLINE(), 97))})});
     ADATAARRAY = rt::Array();
     return ui::TBFORM::POSTINIT(a);
 }
@@ -109,7 +108,7 @@ Value FORMATEDITORAC::ADDTOOLBAR(rt::Args a) {
     TBTBWIDTH = 52;
     ui::TBFORM::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({Value("Edit"), Value(names::formats_windows::FORMATEDITORAC::KEYF2()), Value("F2->Edit Line")});
+    TBTOOLBARADD({Value("Edit"), Value(::FORMATEDITORAC::Msg::KEYF2()), Value("F2->Edit Line")});
     TBTOOLBARSHOW({});
     return Value();
 }
@@ -123,16 +122,15 @@ Value FORMATEDITORAC::TBFORMAT(rt::Args a) {
     const Value s = server_value();
     rt::Array blocks = type_blocks();
     blocks.add(Value(rt::Array{Value("All Blocks"), Value("AllBlocks")}));
-    const std::string description = rt::alltrim(rt::string_or_empty(rt::access(s, names::settings::FORMAT::FMTDESC())));
-    rt::assign(Value(this), gui::msg::CAPTION(),
-               Value(rt::string_or_empty(rt::access(list(), names::formats_windows::FORMATDESCBROWSER::MCAPTION())) +
-                     "  (" + description + ")"));
+    const std::string description = rt::alltrim(rt::string_or_empty(rt::access(s, FORMAT::Msg::FMTDESC())));
+    rt::assign(
+        Value(this), gui::msg::CAPTION(),
+        Value(rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION())) + "  (" + description + ")"));
     const Value combo = ctl("ODCMFMTBLOCK");
     rt::send(combo, gui::msg::FILLUSING(), {Value(blocks)});
     rt::assign(combo, gui::msg::VALUE(), Value(""));
     ADATAARRAY = rt::Array();
-    FMTARRAY =
-        formats::load_format_lines(rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTID())}));
+    FMTARRAY = formats::load_format_lines(rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTID())}));
     if (auto* data = dynamic_cast<gui::BARRAYSERVER*>(lines_server().object_value())) {
         data->set_order(0);
         data->use(rt::Array());
@@ -205,14 +203,13 @@ Value FORMATEDITORAC::KEYDOWN(gui::KEYEVENT* e) {
 Value FORMATEDITORAC::KEYF2(rt::Args) {
     auto* data = dynamic_cast<gui::BARRAYSERVER*>(lines_server().object_value());
     if (!data || data->eof()) return Value();
-    const int column = data->field_index(names::settings::FORMAT::field::FMTLINE());
+    const int column = data->field_index(FORMAT::Fld::FMTLINE());
     std::string text = rt::alltrim(rt::string_or_empty(data->field(column)));
     if (text.rfind("{||", 0) == 0) text = text.size() > 4 ? text.substr(3, text.size() - 4) : std::string();
     if (text.empty() || !rt::is_class(names::formats_windows::cls::EDITFORMATAC())) return Value();
     Value designer(
         rt::create(names::formats_windows::cls::EDITFORMATAC(), {owner(), Value(), Value(), TBDETAILBROWSER}));
-    const Value parts =
-        rt::send(designer, names::formats_windows::EDITFORMAT::UPDDATAARRAY(), {Value(text), Value("ARG")});
+    const Value parts = rt::send(designer, EDITFORMAT::Msg::UPDDATAARRAY(), {Value(text), Value("ARG")});
     if (parts.is_array() && !parts.array_value().empty())
         rt::send(designer, gui::msg::SHOW(), {Value(), Value(text), Value("ARG"), Value(this), parts});
     return Value();
@@ -223,7 +220,7 @@ Value FORMATEDITORAC::UPDATELINE(rt::Args a) {
     if (!data || data->eof()) return Value(false);
     std::string text = rt::alltrim(rt::string_or_empty(a[0]));
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    data->set_field(data->field_index(names::settings::FORMAT::field::FMTLINE()), Value(text));
+    data->set_field(data->field_index(FORMAT::Fld::FMTLINE()), Value(text));
     data->notify(1);
     rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
     return Value(true);
@@ -245,23 +242,21 @@ Value FORMATEDITORAC::TBOK(rt::Args a) {
     }
     Value r = ui::TBFORM::TBOK(a);
     if (rt::is_true(r) && alive() && !visible())
-        rt::send(list(), names::formats_windows::FORMATDESCBROWSER::CHANGEWINDOW(),
-                 {Value(names::formats_windows::cls::FORMATDESC())});
+        rt::send(list(), FORMATDESCBROWSER::Msg::CHANGEWINDOW(), {Value(names::formats_windows::cls::FORMATDESC())});
     return r;
 }
 
 Value FORMATEDITORAC::TBCANCEL(rt::Args a) {
     rt::Ref<FORMATEDITORAC> keep(this);
     if (TBDETAILVISIBLE()) return Value(false);
-    rt::send(list(), names::formats_windows::FORMATDESCBROWSER::CHANGEWINDOW(),
-             {Value(names::formats_windows::cls::FORMATDESC())});
+    rt::send(list(), FORMATDESCBROWSER::Msg::CHANGEWINDOW(), {Value(names::formats_windows::cls::FORMATDESC())});
     return ui::TBFORM::TBCANCEL(a);
 }
 
 Value FORMATEDITORAC::TBUPDATE(rt::Args a) {
     const Value s = server_value();
-    const Value type = rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTSR())});
-    const Value id = rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTID())});
+    const Value type = rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTSR())});
+    const Value id = rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTID())});
     if (!formats::UPDATEFORMAT(type, id, Value(FMTARRAY), Value(false))) {
         core::ui().error_box(self(), "The format could not be saved: its lines are as they were");
         return Value(false);

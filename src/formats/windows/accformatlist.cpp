@@ -5,23 +5,16 @@
 #include "formats/exchange/exformat.h"
 #include "formats/exchange/textexport.h"
 #include "formats/exchange/textimport.h"
+#include "formats/print/fmtreportac.names.h"
 #include "formats/store/doctypes.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
-#include "names/formats_print/TBWINFMTREPORTAC.h"
-#include "names/formats_windows/FORMATDESCBROWSERAC.h"
-#include "names/formats_windows/cls.h"
-#include "names/formats_windows/fn.h"
-#include "names/formats_windows/msg.h"
-#include "names/formats_windows/value.h"
-#include "names/formats_windows/var.h"
-#include "names/settings/FORMAT.h"
-#include "names/settings/cls.h"
-#include "names/trade/msg.h"
-#include "names/ui_core/value.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_window/TBTABLE.h"
+#include "formats/windows/accformatlist.names.h"
+#include "formats/windows/names.cls.h"
+#include "formats/windows/names.fn.h"
+#include "formats/windows/names.msg.h"
+#include "formats/windows/names.value.h"
+#include "formats/windows/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -30,9 +23,16 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
+#include "settings/names.cls.h"
+#include "trade/names.msg.h"
+#include "ui/core/names.value.h"
 #include "ui/formdecl.h"
+#include "ui/framework/form.names.h"
+#include "ui/framework/names.cls.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -81,7 +81,7 @@ Value FORMATDESCBROWSERAC::POSTINIT(rt::Args a) {
 
 Value FORMATDESCBROWSERAC::SHOW(rt::Args a) {
     Value r = ui::TBTABLE::SHOW(a);
-    if (alive()) TBTOOLBARDISABLE({Value(names::ui_window::TBTABLE::TBORDER())});
+    if (alive()) TBTOOLBARDISABLE({Value(ui::TBTABLE::Msg::TBORDER())});
     return r;
 }
 
@@ -94,10 +94,10 @@ Value FORMATDESCBROWSERAC::ADDTOOLBAR(rt::Args a) {
     auto add = [this](const char* caption, rt::Symbol command, const char* tip) {
         TBTOOLBARADD({Value(caption), Value(command), Value(tip)});
     };
-    add("&Edit", names::formats_windows::FORMATDESCBROWSERAC::EDITFORMAT(), "Edit Format");
+    add("&Edit", ::FORMATDESCBROWSERAC::Msg::EDITFORMAT(), "Edit Format");
     add("Expor&t", names::formats_windows::msg::EXPORTFORMAT(), "Export Format");
-    add("&Default", names::formats_windows::FORMATDESCBROWSERAC::DEFAULTFMT(), "Add Default Format");
-    add("&Copy", names::formats_windows::FORMATDESCBROWSERAC::COPYFORMAT(), "Copy Format");
+    add("&Default", ::FORMATDESCBROWSERAC::Msg::DEFAULTFMT(), "Add Default Format");
+    add("&Copy", ::FORMATDESCBROWSERAC::Msg::COPYFORMAT(), "Copy Format");
     add("&Import", names::formats_windows::cls::IMPORTFORMAT(), "Import Format");
     TBTOOLBARSHOW({});
     return Value(true);
@@ -134,11 +134,11 @@ bool FORMATDESCBROWSERAC::DEFAULTFMT() {
     Value s = server();
     auto* table = dynamic_cast<FORMAT*>(s.is_object() ? s.object_value() : nullptr);
     if (!table || ISEOF()) return false;
-    const Value id = table->get(names::settings::FORMAT::field::FMTID());
+    const Value id = table->get(FORMAT::Fld::FMTID());
     if (table->ISFORMATEXIST(id) &&
         !util::ui().yes_no_box(Value(this), "Default Format", "Format allready exist\r\nDo you want to overwrite it"))
         return false;
-    rt::send(s, names::formats_print::TBWINFMTREPORTAC::CREATEFMT());
+    rt::send(s, TBWINFMTREPORTAC::Msg::CREATEFMT());
     if (ui::TBBROWSER* g = grid()) g->REFRESH({Value(names::ui_core::value::RETAINCURRENTROW())});
     return true;
 }
@@ -151,9 +151,9 @@ bool FORMATDESCBROWSERAC::COPYFORMAT() {
     formats::exchange::status_message("Copying Format");
     const Value record = rt::send(s, dbf::msg::RECNO());
     rt::send(s, dbf::msg::SUSPENDNOTIFICATION());
-    const Value type = table->get(names::settings::FORMAT::field::FMTSR());
-    const Value id = table->get(names::settings::FORMAT::field::FMTID());
-    const Value kind = table->get(names::settings::FORMAT::field::FMTLINEINO());
+    const Value type = table->get(FORMAT::Fld::FMTSR());
+    const Value id = table->get(FORMAT::Fld::FMTID());
+    const Value kind = table->get(FORMAT::Fld::FMTLINEINO());
     const std::string description =
         ("Copy of " + rt::rtrim(table->FMTDESC())).substr(0, FORMATDESCBROWSERAC_decl::kDescriptionLength);
     const rt::Array lines = formats::load_format_lines(id);
@@ -184,8 +184,8 @@ bool FORMATDESCBROWSERAC::COPYFORMAT() {
 Value FORMATDESCBROWSERAC::EXPORTSTART(rt::Args) {
     Value s = server();
     if (ISEOF()) return Value(false);
-    const Value type = accformatlist_cpp::field(s, names::settings::FORMAT::field::FMTSR());
-    const int id = accformatlist_cpp::whole(accformatlist_cpp::field(s, names::settings::FORMAT::field::FMTID()));
+    const Value type = accformatlist_cpp::field(s, FORMAT::Fld::FMTSR());
+    const int id = accformatlist_cpp::whole(accformatlist_cpp::field(s, FORMAT::Fld::FMTID()));
     return Value(formats::exchange::export_listed_format(rt::string_or_empty(type), id, MPATH, MFILENAME,
                                                          GETFMTBLOCKSAC({type, Value(0)})));
 }
@@ -215,13 +215,12 @@ Value FORMATDESCBROWSERAC::TBEXIT(rt::Args a) {
     Value editor = is_kind(TBWINDOW, names::formats_windows::cls::FORMATEDITORAC()) ? TBWINDOW : FORMATEDITWINDOW;
     if (is_kind(editor, names::formats_windows::cls::FORMATEDITORAC())) {
         if (rt::is_true(rt::send(editor, gui::msg::ISVISIBLE()))) return Value(false);
-        const Value line_form = rt::access(editor, names::ui_framework::TBFORM::TBDETAILWINDOW());
+        const Value line_form = rt::access(editor, ui::TBFORM::Msg::TBDETAILWINDOW());
         if (is_kind(line_form, names::ui_framework::cls::TBFORM()) &&
             rt::is_true(rt::send(line_form, gui::msg::ISVISIBLE())))
             return Value(false);
-        rt::send(editor, names::ui_framework::TBFORM::TBDETAILDESTROY());
-        const Value data =
-            rt::access(rt::access(editor, names::ui_framework::TBFORM::TBDETAILBROWSER()), gui::msg::SERVER());
+        rt::send(editor, ui::TBFORM::Msg::TBDETAILDESTROY());
+        const Value data = rt::access(rt::access(editor, ui::TBFORM::Msg::TBDETAILBROWSER()), gui::msg::SERVER());
         if (AUTOCLOSESERVER && data.is_object()) rt::try_send(data, dbf::msg::CLOSE());
         rt::send(editor, gui::msg::DESTROY());
         if (TBWINDOW.is_object() && TBWINDOW.object_value() == editor.object_value()) TBWINDOW = Value();
@@ -315,7 +314,7 @@ void add_exchange_methods() {
             return rt::string_or_empty(rt::send(w, names::trade::msg::GETPARAMVALUE(), {Value(name)}));
         };
         list.MPATH = entered(names::formats_windows::var::MPATH());
-        list.MFILENAME = entered(names::formats_windows::FORMATDESCBROWSERAC::MFILENAME());
+        list.MFILENAME = entered(::FORMATDESCBROWSERAC::Msg::MFILENAME());
         if (rt::alltrim(list.MPATH).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Please Specify Path");
             return Value(false);

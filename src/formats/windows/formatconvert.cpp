@@ -1,7 +1,7 @@
 #include "formats/windows/formatconvert.h"
 
 #include "formats/exchange/dosconversion.h"
-#include "names/formats_windows/FORMATCONVERTWINDOW.h"
+#include "formats/windows/formatconvert.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -71,10 +71,8 @@ Value FORMATCONVERTWINDOW::KEYUP(gui::KEYEVENT* e) {
 
 bool FORMATCONVERTWINDOW::CONVERTFILE() {
     rt::Ref<FORMATCONVERTWINDOW> keep(this);
-    const std::string dos =
-        ui::control_text(*this, names::formats_windows::FORMATCONVERTWINDOW::control::ODCMDOSFILE());
-    const std::string fresh =
-        ui::control_text(*this, names::formats_windows::FORMATCONVERTWINDOW::control::ODCMNEWFILE());
+    const std::string dos = ui::control_text(*this, formats_windows::FORMATCONVERTWINDOW::Ctl::ODCMDOSFILE());
+    const std::string fresh = ui::control_text(*this, formats_windows::FORMATCONVERTWINDOW::Ctl::ODCMNEWFILE());
     if (!formats::exchange::DosConversion(MREPLSTRARR, MDATA).into_new_file(dos, fresh, Value(this))) return false;
     close();
     return true;

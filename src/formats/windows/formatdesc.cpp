@@ -2,11 +2,10 @@
 
 #include <optional>
 
+#include "core/names.cls.h"
+#include "formats/names.msg.h"
 #include "formats/store/formatids.h"
-#include "names/core/cls.h"
-#include "names/formats/msg.h"
-#include "names/formats_windows/cls.h"
-#include "names/settings/FORMAT.h"
+#include "formats/windows/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/windecl.h"
@@ -108,10 +108,10 @@ Value FORMATDESC::TBINIT(rt::Args a) {
 
 Value FORMATDESC::TBREAD(rt::Args a) {
     const Value s = server_value();
-    put("ODCMFMTSR", rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTSR())}));
-    put("ODCMFMTDESC", rt::access(s, names::settings::FORMAT::FMTDESC()));
-    put("ODCMFMTTYPE", Value(formatdesc_cpp::whole(
-                           rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTLINEINO())}))));
+    put("ODCMFMTSR", rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTSR())}));
+    put("ODCMFMTDESC", rt::access(s, FORMAT::Msg::FMTDESC()));
+    put("ODCMFMTTYPE",
+        Value(formatdesc_cpp::whole(rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTLINEINO())}))));
     // A format keeps its document type.
     rt::send(ctl("ODCMFMTSR"), gui::msg::DISABLE());
     rt::send(ctl("ODCMFMTDESC"), gui::msg::SETFOCUS());
@@ -154,13 +154,13 @@ Value FORMATDESC::TBUPDATE(rt::Args a) {
         id = formats::GEN_FMTID();
         if (id < 1 || id > FORMATDESC_decl::kLargestId)
             throw rt::Error::make(rt::EG_ARG, "TBUPDATE", "No Format ID left: the format table holds ids up to 999");
-        put_field(names::settings::FORMAT::field::FMTID(), Value(id));
+        put_field(FORMAT::Fld::FMTID(), Value(id));
     }
-    put_field(names::settings::FORMAT::field::FMTSR(), Value(type));
-    put_field(names::settings::FORMAT::field::FMTBLOCK(), Value(description));
-    put_field(names::settings::FORMAT::field::FMTLINENO(), Value(-1));
-    put_field(names::settings::FORMAT::field::FMTLINEINO(), Value(formatdesc_cpp::whole(get("ODCMFMTTYPE"))));
-    put_field(names::settings::FORMAT::field::FMTACTIVE(), Value(true));
+    put_field(FORMAT::Fld::FMTSR(), Value(type));
+    put_field(FORMAT::Fld::FMTBLOCK(), Value(description));
+    put_field(FORMAT::Fld::FMTLINENO(), Value(-1));
+    put_field(FORMAT::Fld::FMTLINEINO(), Value(formatdesc_cpp::whole(get("ODCMFMTTYPE"))));
+    put_field(FORMAT::Fld::FMTACTIVE(), Value(true));
     if (claim) {
         rt::send(s, dbf::msg::COMMIT());
         claim.reset();
@@ -180,11 +180,11 @@ Value FORMATDESC::TBUPDATE(rt::Args a) {
 
 Value FORMATDESC::TBDELETE(rt::Args) {
     const Value s = server_value();
-    if (rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTACTIVE())}))) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::settings::FORMAT::field::FMTACTIVE()), Value(false)});
+    if (rt::is_true(rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTACTIVE())}))) {
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(FORMAT::Fld::FMTACTIVE()), Value(false)});
     } else if (util::ui().yes_no_box(Value(this), "Delete Format",
                                      "Format allready Deleted\r\nDo you want to Recall It")) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::settings::FORMAT::field::FMTACTIVE()), Value(true)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(FORMAT::Fld::FMTACTIVE()), Value(true)});
     }
     rt::send(s, dbf::msg::COMMIT());
     return Value(true);

@@ -1,26 +1,26 @@
 #include "formats/windows/formatexchange.h"
 
+#include "accounts/names.var.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
 #include "formats/exchange/exformat.h"
 #include "formats/exchange/textexport.h"
+#include "formats/names.msg.h"
+#include "formats/windows/formatexchange.names.h"
+#include "formats/windows/names.cls.h"
+#include "formats/windows/names.msg.h"
+#include "formats/windows/names.var.h"
 #include "formats/windows/register.h"
-#include "names/accounts/var.h"
-#include "names/formats/msg.h"
-#include "names/formats_windows/IMPORTFORMAT.h"
-#include "names/formats_windows/cls.h"
-#include "names/formats_windows/msg.h"
-#include "names/formats_windows/var.h"
-#include "names/reports/msg.h"
-#include "names/settings/FORMAT.h"
-#include "names/trade/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
+#include "trade/names.msg.h"
 #include "util/context.h"
 
 namespace formats_windows {
@@ -56,24 +56,21 @@ Value list_export_format(rt::Object& list, rt::Args) {
                    .caption_width = 35,
                    .field = "MFILENAME",
                    .field_width = 15,
-                   .value =
-                       Value(rt::string_or_empty(rt::access(list, names::formats_windows::IMPORTFORMAT::MFILENAME()))),
+                   .value = Value(rt::string_or_empty(rt::access(list, ::IMPORTFORMAT::Msg::MFILENAME()))),
                    .spec = DBFSERVER::spec("CHARACTER12"),
                    .kind = core::ParamKind::Edit}},
          .draw = {Value("Export Format"), gui::make_point({0, 1}), Value(&list), Value(), Value("Export")},
-         .made = [&list](const Value& w) {
-             rt::assign(list, names::formats_windows::IMPORTFORMAT::OPARAMWINDOW(), w);
-         }});
+         .made = [&list](const Value& w) { rt::assign(list, ::IMPORTFORMAT::Msg::OPARAMWINDOW(), w); }});
 }
 
 // The format the list's server stands on, into the list's folder and file.
 formats::exchange::FormatExport export_request(rt::Object& list) {
     const Value server = rt::access(list, gui::msg::SERVER());
     auto field = [&](rt::Symbol name) { return rt::send(server, dbf::msg::FIELDGET(), {Value(name)}); };
-    return {.doc_type = rt::string_or_empty(field(names::settings::FORMAT::field::FMTSR())),
-            .id = whole(field(names::settings::FORMAT::field::FMTID())),
+    return {.doc_type = rt::string_or_empty(field(FORMAT::Fld::FMTSR())),
+            .id = whole(field(FORMAT::Fld::FMTID())),
             .folder = rt::string_or_empty(rt::access(list, names::formats_windows::var::MPATH())),
-            .text_file = rt::string_or_empty(rt::access(list, names::formats_windows::IMPORTFORMAT::MFILENAME()))};
+            .text_file = rt::string_or_empty(rt::access(list, ::IMPORTFORMAT::Msg::MFILENAME()))};
 }
 
 Value list_export_start(rt::Object& list, rt::Args) {
@@ -83,10 +80,9 @@ Value list_export_start(rt::Object& list, rt::Args) {
 }
 
 Value list_export_update_param(rt::Object& list, rt::Args a) {
-    const Value w = a[0].is_object() ? a[0] : rt::access(list, names::formats_windows::IMPORTFORMAT::OPARAMWINDOW());
+    const Value w = a[0].is_object() ? a[0] : rt::access(list, ::IMPORTFORMAT::Msg::OPARAMWINDOW());
     rt::assign(list, names::formats_windows::var::MPATH(), Value(entered(w, names::formats_windows::var::MPATH())));
-    rt::assign(list, names::formats_windows::IMPORTFORMAT::MFILENAME(),
-               Value(entered(w, names::formats_windows::IMPORTFORMAT::MFILENAME())));
+    rt::assign(list, ::IMPORTFORMAT::Msg::MFILENAME(), Value(entered(w, ::IMPORTFORMAT::Msg::MFILENAME())));
     return Value(formats::exchange::run_export(export_request(list)) != formats::exchange::ExportEnd::Refused);
 }
 
@@ -214,8 +210,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
          .made = [this](const Value& w) { OPARAMWINDOW = w; },
          .drawn =
              [](const Value& w) {
-                 Value lookup = rt::send(w, names::trade::msg::GETCONTROL(),
-                                         {Value(names::formats_windows::IMPORTFORMAT::MFMTDESC())});
+                 Value lookup = rt::send(w, names::trade::msg::GETCONTROL(), {Value(::IMPORTFORMAT::Msg::MFMTDESC())});
                  if (lookup.is_object()) rt::try_send(lookup, names::reports::msg::CREATETABLE());
                  rt::try_send(w, names::formats_windows::msg::STARTEDITCHANGE());
                  if (w.is_object() && rt::is_assign(*w.as_object(), names::formats_windows::var::LASTCONTROLOK()))
@@ -226,9 +221,8 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
 Value IMPORTFORMAT::TBSLEVALID_MFMTDESC(rt::Args a) {
     Value server = a[1].is_object() ? rt::access(a[1], names::accounts::var::TBSERVER()) : Value();
     if (server.is_object()) {
-        MFMTSR = rt::string_or_empty(
-            rt::send(server, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTSR())}));
-        Value id = rt::send(server, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTID())});
+        MFMTSR = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTSR())}));
+        Value id = rt::send(server, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTID())});
         MFMTID = id.is_number() ? static_cast<int32_t>(id.as_int()) : 0;
         Value blocks = rt::try_send(server, names::formats::msg::GETFMTBLOCKS()).value_or(Value());
         BLOCKSARRAY = blocks.is_array() ? blocks.array_value() : rt::Array();
@@ -238,9 +232,9 @@ Value IMPORTFORMAT::TBSLEVALID_MFMTDESC(rt::Args a) {
 
 bool IMPORTFORMAT::PUSHOKBUTTON(const Value& window) {
     const Value w = window.is_object() ? window : OPARAMWINDOW;
-    MFILENAME = formats_windows::formatexchange_cpp::entered(w, names::formats_windows::IMPORTFORMAT::MFILENAME());
-    MFMTDESC = formats_windows::formatexchange_cpp::entered(w, names::formats_windows::IMPORTFORMAT::MFMTDESC());
-    MFORMATTYPE = formats_windows::formatexchange_cpp::entered(w, names::formats_windows::IMPORTFORMAT::MFORMATTYPE());
+    MFILENAME = formats_windows::formatexchange_cpp::entered(w, ::IMPORTFORMAT::Msg::MFILENAME());
+    MFMTDESC = formats_windows::formatexchange_cpp::entered(w, ::IMPORTFORMAT::Msg::MFMTDESC());
+    MFORMATTYPE = formats_windows::formatexchange_cpp::entered(w, ::IMPORTFORMAT::Msg::MFORMATTYPE());
     return formats::exchange::run_import({.file = MFILENAME,
                                           .description = MFMTDESC,
                                           .kind = MFORMATTYPE,

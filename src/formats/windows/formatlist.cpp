@@ -1,25 +1,25 @@
 #include "formats/windows/formatlist.h"
 
+#include "formats/print/fmtreportac.names.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
 #include "formats/windows/formatexchange.h"
-#include "names/formats_print/TBWINFMTREPORTAC.h"
-#include "names/formats_windows/FORMATDESCBROWSER.h"
-#include "names/formats_windows/cls.h"
-#include "names/formats_windows/msg.h"
-#include "names/formats_windows/value.h"
-#include "names/settings/FORMAT.h"
-#include "names/settings/cls.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_window/TBTABLE.h"
+#include "formats/windows/formatlist.names.h"
+#include "formats/windows/names.cls.h"
+#include "formats/windows/names.msg.h"
+#include "formats/windows/names.value.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
+#include "settings/names.cls.h"
 #include "ui/formdecl.h"
+#include "ui/framework/form.names.h"
 #include "ui/grid/browser.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -76,13 +76,12 @@ Value FORMATDESCBROWSER::ADDTOOLBAR(rt::Args a) {
         rt::Symbol command;
         const char* tip;
     };
-    const Button buttons[] = {
-        {"&Edit", names::formats_windows::FORMATDESCBROWSER::EDITFORMAT(), "Edit Format"},
-        {"Expor&t", names::formats_windows::msg::EXPORTFORMAT(), "Export Format"},
-        {"&Default", names::formats_windows::FORMATDESCBROWSER::DEFAULTFMT(), "Add Default Format"},
-        {"&Copy", names::formats_windows::FORMATDESCBROWSER::COPYFORMAT(), "Copy Format"},
-        {"&Import", names::formats_windows::cls::IMPORTFORMAT(), "Import Format"},
-        {"Var.List", names::formats_windows::FORMATDESCBROWSER::VARLIST(), "Variable List"}};
+    const Button buttons[] = {{"&Edit", ::FORMATDESCBROWSER::Msg::EDITFORMAT(), "Edit Format"},
+                              {"Expor&t", names::formats_windows::msg::EXPORTFORMAT(), "Export Format"},
+                              {"&Default", ::FORMATDESCBROWSER::Msg::DEFAULTFMT(), "Add Default Format"},
+                              {"&Copy", ::FORMATDESCBROWSER::Msg::COPYFORMAT(), "Copy Format"},
+                              {"&Import", names::formats_windows::cls::IMPORTFORMAT(), "Import Format"},
+                              {"Var.List", ::FORMATDESCBROWSER::Msg::VARLIST(), "Variable List"}};
     for (const Button& b : buttons)
         TBTOOLBARADD({Value(b.caption), Value(b.command), Value(b.tip), Value(), Value(true), Value(true)});
     TBTOOLBARSHOW({});
@@ -92,7 +91,7 @@ Value FORMATDESCBROWSER::ADDTOOLBAR(rt::Args a) {
 Value FORMATDESCBROWSER::SHOW(rt::Args a) {
     Value r = ui::TBTABLE::SHOW(a);
     // The list keeps its order.
-    TBTOOLBARDISABLE({Value(names::ui_window::TBTABLE::TBORDER())});
+    TBTOOLBARDISABLE({Value(ui::TBTABLE::Msg::TBORDER())});
     return r;
 }
 
@@ -120,10 +119,10 @@ bool FORMATDESCBROWSER::DEFAULTFMT() {
     auto* table = dynamic_cast<FORMAT*>(server().is_object() ? server().object_value() : nullptr);
     if (!table || table->eof()) return false;
     formatlist_cpp::status("Creating Default Format");
-    if (table->ISFORMATEXIST(table->get(names::settings::FORMAT::field::FMTID())) &&
+    if (table->ISFORMATEXIST(table->get(FORMAT::Fld::FMTID())) &&
         !util::ui().yes_no_box(Value(this), "Default Format", "Format allready exist\r\nDo you want to overwrite it"))
         return false;
-    rt::send(*table, names::formats_print::TBWINFMTREPORTAC::CREATEFMT());
+    rt::send(*table, TBWINFMTREPORTAC::Msg::CREATEFMT());
     rt::send(Value(grid()), gui::msg::REFRESH());
     formatlist_cpp::status("Completed");
     return true;
@@ -136,11 +135,11 @@ bool FORMATDESCBROWSER::COPYFORMAT() {
     const int recno = table->recno();
     const Value g(grid());
     rt::send(g, dbf::msg::SUSPENDNOTIFICATION());
-    const Value type = table->get(names::settings::FORMAT::field::FMTSR());
-    const Value layout = table->get(names::settings::FORMAT::field::FMTLINEINO());
+    const Value type = table->get(FORMAT::Fld::FMTSR());
+    const Value layout = table->get(FORMAT::Fld::FMTLINEINO());
     const std::string description =
-        ("Copy of " + rt::string_or_empty(table->get(names::settings::FORMAT::field::FMTBLOCK()))).substr(0, 40);
-    const rt::Array lines = formats::load_format_lines(table->get(names::settings::FORMAT::field::FMTID()));
+        ("Copy of " + rt::string_or_empty(table->get(FORMAT::Fld::FMTBLOCK()))).substr(0, 40);
+    const rt::Array lines = formats::load_format_lines(table->get(FORMAT::Fld::FMTID()));
     const int32_t id = table->APPENDRECORD(type, Value(description), Value(""), layout);
     bool done = id != 0;
     if (done) {
@@ -162,8 +161,7 @@ bool FORMATDESCBROWSER::COPYFORMAT() {
 
 bool FORMATDESCBROWSER::VARLIST() {
     const Value s = server();
-    const Value code =
-        s.is_object() ? rt::send(s, dbf::msg::FIELDGET(), {Value(names::settings::FORMAT::field::FMTSR())}) : Value("");
+    const Value code = s.is_object() ? rt::send(s, dbf::msg::FIELDGET(), {Value(FORMAT::Fld::FMTSR())}) : Value("");
     Value w(rt::create(names::formats_windows::cls::VARWINDOW(), {GOMAINWINDOW, Value(), Value(), code}));
     rt::send(w, gui::msg::SHOW());
     return true;
@@ -173,11 +171,10 @@ Value FORMATDESCBROWSER::TBEXIT_(rt::Args a) {
     using formatlist_cpp::visible;
     const Value editor = FORMATEDITWINDOW;
     if (editor.is_object()) {
-        const Value detail = rt::access(editor, names::ui_framework::TBFORM::TBDETAILWINDOW());
+        const Value detail = rt::access(editor, ui::TBFORM::Msg::TBDETAILWINDOW());
         if (visible(editor) || visible(detail)) return Value(false);
         if (detail.is_object()) rt::send(detail, gui::msg::DESTROY());
-        const Value lines =
-            rt::access(rt::access(editor, names::ui_framework::TBFORM::TBDETAILBROWSER()), gui::msg::SERVER());
+        const Value lines = rt::access(rt::access(editor, ui::TBFORM::Msg::TBDETAILBROWSER()), gui::msg::SERVER());
         if (AUTOCLOSESERVER && lines.is_object()) rt::send(lines, dbf::msg::CLOSE());
         if (auto* e = dynamic_cast<gui::Element*>(editor.object_value()); e && e->alive())
             rt::send(editor, gui::msg::DESTROY());

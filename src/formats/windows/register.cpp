@@ -8,10 +8,10 @@
 #include "formats/lookups.h"
 #include "formats/register.h"
 #include "formats/windows/accformatlist.h"
+#include "formats/windows/names.absent.h"
 #include "formats/windows/seriespicker.h"
-#include "names/formats_windows/absent.h"
-#include "names/trade_windows_stocktransfer/cls.h"
 #include "reports/windows/register.h"
+#include "trade/windows/stocktransfer/names.cls.h"
 #include "util/context.h"
 
 namespace formats_windows {

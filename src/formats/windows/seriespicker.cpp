@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "admin/names.setting.h"
 #include "formats/print/callables.h"
-#include "names/admin/setting.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -13,6 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.h"
 #include "tables/kit/settings.h"
+#include "ui/dialogs/names.cls.h"
 
 using rt::Args;
 using rt::Value;

@@ -1,13 +1,13 @@
 #include "formats/windows/stationery.h"
 
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/core/msg.h"
-#include "names/formats_windows/STATIONARYCLASS.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
+#include "formats/windows/stationery.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 
 using rt::Value;
 
@@ -73,17 +73,17 @@ bool STATIONARYCLASS::SHOW() {
 }
 
 Value STATIONARYCLASS::POSTINIT(const Value&) {
-    const Value first = control(names::formats_windows::STATIONARYCLASS::FIRST());
+    const Value first = control(::STATIONARYCLASS::Msg::FIRST());
     if (first.is_object()) rt::send(first, gui::msg::SETFOCUS());
     return Value(true);
 }
 
 Value STATIONARYCLASS::LISTBOXSELECT(rt::Args) {
-    const Value box = control(names::formats_windows::STATIONARYCLASS::MSTATIONARY());
+    const Value box = control(::STATIONARYCLASS::Msg::MSTATIONARY());
     if (!box.is_object()) return Value(true);
     const std::string chosen = rt::string_or_empty(rt::access(box, gui::msg::VALUE()));
     if (chosen != PSTATIONARY) {
-        rt::assign(control(names::formats_windows::STATIONARYCLASS::MFMTFILE()), gui::msg::VALUE(),
+        rt::assign(control(::STATIONARYCLASS::Msg::MFMTFILE()), gui::msg::VALUE(),
                    Value(chosen == "P" ? STANDPLAIN : STANDPRINTED));
         PSTATIONARY = chosen;
     }
@@ -93,12 +93,12 @@ Value STATIONARYCLASS::LISTBOXSELECT(rt::Args) {
 bool STATIONARYCLASS::UPDATEPARAM(const Value&) {
     auto value = [this](const rt::Symbol& field) { return rt::access(control(field), gui::msg::VALUE()); };
     if (LPRINTFILE) {
-        MSTATIONARY = rt::string_or_empty(value(names::formats_windows::STATIONARYCLASS::MSTATIONARY()));
-        MFMTFILE = rt::string_or_empty(value(names::formats_windows::STATIONARYCLASS::MFMTFILE()));
+        MSTATIONARY = rt::string_or_empty(value(::STATIONARYCLASS::Msg::MSTATIONARY()));
+        MFMTFILE = rt::string_or_empty(value(::STATIONARYCLASS::Msg::MFMTFILE()));
     }
-    FIRST = stationery_cpp::whole(value(names::formats_windows::STATIONARYCLASS::FIRST()));
-    LAST = stationery_cpp::whole(value(names::formats_windows::STATIONARYCLASS::LAST()));
-    COPIES = stationery_cpp::whole(value(names::formats_windows::STATIONARYCLASS::COPIES()));
+    FIRST = stationery_cpp::whole(value(::STATIONARYCLASS::Msg::FIRST()));
+    LAST = stationery_cpp::whole(value(::STATIONARYCLASS::Msg::LAST()));
+    COPIES = stationery_cpp::whole(value(::STATIONARYCLASS::Msg::COPIES()));
     return true;
 }
 

@@ -1,16 +1,16 @@
 #include "formats/windows/varwindow.h"
 
+#include "formats/windows/names.value.h"
 #include "formats/windows/varlists.h"
-#include "names/formats_windows/VARWINDOW.h"
-#include "names/formats_windows/value.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
+#include "formats/windows/varwindow.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 
 using rt::Value;
@@ -56,8 +56,7 @@ bool VARWINDOW::CREATESTRU() {
     using varwindow_cpp::field;
     const rt::Array structure{Value(field("VARNAME", 30)), Value(field("VARDTL", 150))};
     OVARSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
-    rt::send(ui::control(*this, names::formats_windows::VARWINDOW::control::ODCVARBROWSER()),
-             names::ui_grid::TBBROWSER::USEWITHFS(),
+    rt::send(ui::control(*this, VARWINDOW::Ctl::ODCVARBROWSER()), ui::TBBROWSER::Msg::USEWITHFS(),
              {OVARSERVER, Value(), Value(), Value(),
               Value(rt::Array{Value(column("Variable Name", names::formats_windows::value::VARNAME(), 30)),
                               Value(column("Detail", names::formats_windows::value::VARDTL(), 80))})});
@@ -72,7 +71,7 @@ Value VARWINDOW::SHOW(rt::Args a) {
         rt::send(OVARSERVER, dbf::msg::COMMIT());
     }
     rt::send(OVARSERVER, dbf::msg::GOTOP());
-    rt::send(ui::control(*this, names::formats_windows::VARWINDOW::control::ODCVARBROWSER()), gui::msg::REFRESH());
+    rt::send(ui::control(*this, VARWINDOW::Ctl::ODCVARBROWSER()), gui::msg::REFRESH());
     SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
