@@ -1,6 +1,6 @@
+#include "formats/print/fmtreportac.names.h"
 #include "formats/print/windows/fmtwindowrows.h"
 #include "formats/print/windows/fmtwindows.h"
-#include "names/formats_print/TBWINFMTREPORTAC.h"
 #include "platform/gui/messages.h"
 
 using rt::Value;
@@ -10,8 +10,7 @@ namespace fpw = formats_print_windows;
 Value FMTREPORTWINDOWAC::POSTINIT(const Value& arg) {
     fpw::focus_ok(*this, OPRINTINGDEVICE, NORIENTATION);
     // The format row picks an accounts format by its description.
-    fpw::make_format_list(*this, ASKFILENAME, ::names::formats_print::TBWINFMTREPORTAC::MFMTDESC(),
-                          formats::FormatBook::Accounts);
+    fpw::make_format_list(*this, ASKFILENAME, TBWINFMTREPORTAC::Msg::MFMTDESC(), formats::FormatBook::Accounts);
     return inherited(gui::msg::POSTINIT(), {arg});
 }
 

@@ -1,8 +1,8 @@
+#include "admin/names.setting.h"
 #include "core/context.h"
+#include "formats/print/fmtreportkn.names.h"
 #include "formats/print/windows/fmtwindowrows.h"
 #include "formats/print/windows/fmtwindows.h"
-#include "names/admin/setting.h"
-#include "names/formats_print/TBWINFMTREPORTKN.h"
 #include "platform/gui/messages.h"
 #include "util/context.h"
 
@@ -13,8 +13,7 @@ namespace fpw = formats_print_windows;
 Value FMTREPORTWINDOWKN::POSTINIT(const Value& arg) {
     fpw::focus_ok(*this, OPRINTINGDEVICE, NORIENTATION);
     // The format row picks a format by its description from the format list.
-    fpw::make_format_list(*this, ASKFILENAME, ::names::formats_print::TBWINFMTREPORTKN::MFMTDESC(),
-                          formats::FormatBook::Print);
+    fpw::make_format_list(*this, ASKFILENAME, TBWINFMTREPORTKN::Msg::MFMTDESC(), formats::FormatBook::Print);
     return inherited(gui::msg::POSTINIT(), {arg});
 }
 

@@ -1,11 +1,11 @@
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "formats/print/windows/fmtwindowrows.h"
 #include "formats/print/windows/fmtwindows.h"
-#include "names/core/cls.h"
-#include "names/reports/TBWINREPORT.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "reports/paramkind.h"
+#include "reports/tbwinreport.names.h"
 
 using rt::Value;
 
@@ -16,14 +16,11 @@ Value FMTREPORTWINDOWQX::POSTINIT(const Value& arg) {
 
 Value FMTREPORTWINDOWQX::UPDATEFMTPARAM(const Value&) {
     formats::FormatPrintRequest q;
-    if (!rt::send(*this, names::reports::TBWINREPORT::GETCONTROL(), {Value(names::reports::TBWINREPORT::PAGEWIDTH())})
-             .is_nil()) {
-        q.page_width = static_cast<int32_t>(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                                     {Value(names::reports::TBWINREPORT::PAGEWIDTH())})
-                                                .as_long());
-        q.page_length = static_cast<int32_t>(rt::send(*this, names::reports::TBWINREPORT::GETPARAMVALUE(),
-                                                      {Value(names::reports::TBWINREPORT::PAGELENGTH())})
-                                                 .as_long());
+    if (!rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(TBWINREPORT::Msg::PAGEWIDTH())}).is_nil()) {
+        q.page_width = static_cast<int32_t>(
+            rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(TBWINREPORT::Msg::PAGEWIDTH())}).as_long());
+        q.page_length = static_cast<int32_t>(
+            rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(TBWINREPORT::Msg::PAGELENGTH())}).as_long());
     }
     return take(q);
 }
@@ -34,15 +31,15 @@ Value FMTREPORTWINDOWQX::DRAWFMTWINDOW(rt::Args a) {
     const Value r2 = a[2].is_nil() ? Value(1) : a[2];
     const Value c2 = a[3].is_nil() ? Value(27) : a[3];
     rt::send(
-        *this, names::reports::TBWINREPORT::ADDPARAM(),
-        {r1, c1, Value("Page Width :"), Value(12), Value(names::reports::TBWINREPORT::PAGEWIDTH()), Value(5),
-         Value(PAGEWIDTH), Value(rt::create(names::core::cls::NUMERIC3())), reports::param_kind(core::ParamKind::Edit),
-         Value(), Value(), Value(), Value(), Value("Report Parameters, PageWidth")});
+        *this, TBWINREPORT::Msg::ADDPARAM(),
+        {r1, c1, Value("Page Width :"), Value(12), Value(TBWINREPORT::Msg::PAGEWIDTH()), Value(5), Value(PAGEWIDTH),
+         Value(rt::create(names::core::cls::NUMERIC3())), reports::param_kind(core::ParamKind::Edit), Value(), Value(),
+         Value(), Value(), Value("Report Parameters, PageWidth")});
     rt::send(
-        *this, names::reports::TBWINREPORT::ADDPARAM(),
-        {r2, c2, Value("Page Length:"), Value(12), Value(names::reports::TBWINREPORT::PAGELENGTH()), Value(5),
-         Value(PAGELENGTH), Value(rt::create(names::core::cls::NUMERIC3())), reports::param_kind(core::ParamKind::Edit),
-         Value(), Value(), Value(), Value(), Value("Report Parameters, PageLength")});
+        *this, TBWINREPORT::Msg::ADDPARAM(),
+        {r2, c2, Value("Page Length:"), Value(12), Value(TBWINREPORT::Msg::PAGELENGTH()), Value(5), Value(PAGELENGTH),
+         Value(rt::create(names::core::cls::NUMERIC3())), reports::param_kind(core::ParamKind::Edit), Value(), Value(),
+         Value(), Value(), Value("Report Parameters, PageLength")});
     return r2;
 }
 

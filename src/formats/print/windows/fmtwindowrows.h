@@ -14,9 +14,9 @@
 #include "core/paramrows.h"
 #include "formats/lookups.h"
 #include "formats/print/fmtrequest.h"
-#include "names/reports/TBWINREPORT.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "reports/tbwinreport.names.h"
 
 namespace formats_print_windows {
 
@@ -38,7 +38,7 @@ void make_format_list(rt::Object& window, bool ask, const rt::Symbol& row, forma
 // with `series`).
 template <class W>
 formats::FormatPrintRequest read_format_rows(W& w, bool series) {
-    namespace tb = ::names::reports::TBWINREPORT;
+    using tb = TBWINREPORT::Msg;
     auto param = [&w](const rt::Symbol& field) { return rt::send(w, tb::GETPARAMVALUE(), {rt::Value(field)}); };
     formats::FormatPrintRequest q;
     if (w.ASKFILENAME) {
