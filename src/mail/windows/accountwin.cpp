@@ -1,13 +1,13 @@
 #include "mail/windows/accountwin.h"
 
 #include "mail/account.h"
+#include "mail/names.setting.h"
+#include "mail/windows/accountwin.names.h"
 #include "mail/windows/mailsetup.h"
+#include "mail/windows/names.control.h"
 #include "mail/windows/winkit.h"
-#include "names/mail/setting.h"
-#include "names/mail_windows/EMAILCONFIG.h"
-#include "names/mail_windows/control.h"
-#include "names/platform_gui/CHECKBOX.h"
 #include "platform/gui/control.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -93,23 +93,21 @@ Value EMAILCONFIG::INIT(rt::Args a) {
 
 Value EMAILCONFIG::POSTINIT(rt::Args a) {
     const mail::UserAccount acc = mail::load_account();
-    put(*this, names::mail_windows::EMAILCONFIG::control::ODCSLEEMAIL(), acc.address);
-    put(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPSERVER(), acc.server);
-    put(*this, names::mail_windows::EMAILCONFIG::control::ODCSLEFULLNAME(), acc.fullname);
-    put(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPPASSWORD(), acc.password);
-    put(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPUSERNAME(), acc.username);
-    rt::assign(ctl(*this, names::mail_windows::EMAILCONFIG::control::ODCAUTHENTICATION()),
-               names::platform_gui::CHECKBOX::CHECKED(), Value(acc.authentication));
+    put(*this, ::EMAILCONFIG::Ctl::ODCSLEEMAIL(), acc.address);
+    put(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPSERVER(), acc.server);
+    put(*this, ::EMAILCONFIG::Ctl::ODCSLEFULLNAME(), acc.fullname);
+    put(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPPASSWORD(), acc.password);
+    put(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPUSERNAME(), acc.username);
+    rt::assign(ctl(*this, ::EMAILCONFIG::Ctl::ODCAUTHENTICATION()), ::gui::CHECKBOX::Msg::CHECKED(),
+               Value(acc.authentication));
     SETSMTPAUTHENTICATION(Value(acc.authentication));
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
 bool EMAILCONFIG::SETSMTPAUTHENTICATION(const Value& on) {
     const bool enable = on.is_nil() || rt::is_true(on);
-    for (rt::Symbol m : {names::mail_windows::EMAILCONFIG::control::ODCSLESMTPPASSWORD(),
-                         names::mail_windows::EMAILCONFIG::control::ODCSLESMTPUSERNAME(),
-                         names::mail_windows::EMAILCONFIG::control::ODCSMTPUSERNAMEFT(),
-                         names::mail_windows::EMAILCONFIG::control::ODCSMTPPASSWORDFT()})
+    for (rt::Symbol m : {::EMAILCONFIG::Ctl::ODCSLESMTPPASSWORD(), ::EMAILCONFIG::Ctl::ODCSLESMTPUSERNAME(),
+                         ::EMAILCONFIG::Ctl::ODCSMTPUSERNAMEFT(), ::EMAILCONFIG::Ctl::ODCSMTPPASSWORDFT()})
         rt::send(ctl(*this, m), enable ? gui::msg::ENABLE() : gui::msg::DISABLE());
     return true;
 }
@@ -118,9 +116,8 @@ Value EMAILCONFIG::BUTTONCLICK(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::BUTTONCLICK(e);
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (c && c->NAMESYM() == names::mail_windows::control::AUTHENTICATION())
-        SETSMTPAUTHENTICATION(
-            Value(rt::is_true(rt::access(ctl(*this, names::mail_windows::EMAILCONFIG::control::ODCAUTHENTICATION()),
-                                         names::platform_gui::CHECKBOX::CHECKED()))));
+        SETSMTPAUTHENTICATION(Value(rt::is_true(
+            rt::access(ctl(*this, ::EMAILCONFIG::Ctl::ODCAUTHENTICATION()), ::gui::CHECKBOX::Msg::CHECKED()))));
     return r;
 }
 
@@ -128,23 +125,21 @@ Value EMAILCONFIG::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (f && !f->gotfocus && f->NAMESYM() == names::mail_windows::control::SLESMTPUSERNAME()) {
-        const std::string host =
-            mail::preset_host(txt(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPUSERNAME()), false);
-        if (!host.empty()) put(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPSERVER(), host);
+        const std::string host = mail::preset_host(txt(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPUSERNAME()), false);
+        if (!host.empty()) put(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPSERVER(), host);
     }
     return r;
 }
 
 Value EMAILCONFIG::PBOK(rt::Args) {
     mail::UserAccount a;
-    a.address = txt(*this, names::mail_windows::EMAILCONFIG::control::ODCSLEEMAIL());
-    a.server = txt(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPSERVER());
-    a.fullname = txt(*this, names::mail_windows::EMAILCONFIG::control::ODCSLEFULLNAME());
-    a.password = txt(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPPASSWORD());
-    a.username = txt(*this, names::mail_windows::EMAILCONFIG::control::ODCSLESMTPUSERNAME());
+    a.address = txt(*this, ::EMAILCONFIG::Ctl::ODCSLEEMAIL());
+    a.server = txt(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPSERVER());
+    a.fullname = txt(*this, ::EMAILCONFIG::Ctl::ODCSLEFULLNAME());
+    a.password = txt(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPPASSWORD());
+    a.username = txt(*this, ::EMAILCONFIG::Ctl::ODCSLESMTPUSERNAME());
     a.authentication =
-        rt::is_true(rt::access(ctl(*this, names::mail_windows::EMAILCONFIG::control::ODCAUTHENTICATION()),
-                               names::platform_gui::CHECKBOX::CHECKED()));
+        rt::is_true(rt::access(ctl(*this, ::EMAILCONFIG::Ctl::ODCAUTHENTICATION()), ::gui::CHECKBOX::Msg::CHECKED()));
     mail::save_account(a);
     mail::write_syspath();
     rt::assign(GOGLOBALCONST, names::mail::setting::MAILURADD(), Value(a.username));

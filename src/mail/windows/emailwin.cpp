@@ -3,31 +3,26 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/dbfserver.names.h"
+#include "core/names.cls.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "core/regsetup.h"
 #include "core/tabletools.h"
 #include "mail/account.h"
 #include "mail/delivery.h"
 #include "mail/queue.h"
 #include "mail/sendnow.h"
+#include "mail/windows/emailwin.names.h"
+#include "mail/windows/msgwin.names.h"
+#include "mail/windows/names.cls.h"
+#include "mail/windows/names.fn.h"
+#include "mail/windows/names.msg.h"
+#include "mail/windows/names.upper.h"
 #include "mail/windows/winkit.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/mail_windows/EMAILWINDOW.h"
-#include "names/mail_windows/MAILMESSAGEWIN.h"
-#include "names/mail_windows/cls.h"
-#include "names/mail_windows/fn.h"
-#include "names/mail_windows/msg.h"
-#include "names/mail_windows/upper.h"
-#include "names/platform_dbf/DATAFIELD.h"
-#include "names/platform_dbf/FILESPEC.h"
-#include "names/platform_gui/cls.h"
-#include "names/ui_controls/RICHEDIT20.h"
-#include "names/ui_framework/setting.h"
-#include "names/util/upper.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/commondlg.h"
@@ -35,6 +30,7 @@
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/net/smtp.h"
@@ -43,9 +39,12 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/controls.names.h"
+#include "ui/framework/names.setting.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.upper.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -149,24 +148,18 @@ Value EMAILWINDOW::INIT(rt::Args a) {
     bold_spec.point_size = 8;
     bold_spec.bold = true;
     Value bold = gui::make_font(bold_spec);
-    for (rt::Symbol m : {names::mail_windows::EMAILWINDOW::control::ODCSC_FROM(),
-                         names::mail_windows::EMAILWINDOW::control::ODCSC_SUBJECT(),
-                         names::mail_windows::EMAILWINDOW::control::ODCSC_ATTACHMENT(),
-                         names::mail_windows::EMAILWINDOW::control::OCCPBTOBOOK(),
-                         names::mail_windows::EMAILWINDOW::control::OCCPBCCBOOK(),
-                         names::mail_windows::EMAILWINDOW::control::OCCPBATTACHFILES(),
-                         names::mail_windows::EMAILWINDOW::control::OCCSENDEMAIL(),
-                         names::mail_windows::EMAILWINDOW::control::OCCDESTROY()})
+    for (rt::Symbol m :
+         {::EMAILWINDOW::Ctl::ODCSC_FROM(), ::EMAILWINDOW::Ctl::ODCSC_SUBJECT(), ::EMAILWINDOW::Ctl::ODCSC_ATTACHMENT(),
+          ::EMAILWINDOW::Ctl::OCCPBTOBOOK(), ::EMAILWINDOW::Ctl::OCCPBCCBOOK(), ::EMAILWINDOW::Ctl::OCCPBATTACHFILES(),
+          ::EMAILWINDOW::Ctl::OCCSENDEMAIL(), ::EMAILWINDOW::Ctl::OCCDESTROY()})
         rt::assign(ctl(*this, m), gui::msg::FONT(), bold);
     gui::FontSpec body_spec;
     body_spec.face = "Fixedsys";
     body_spec.point_size = 12;
-    rt::assign(ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()), gui::msg::FONT(),
-               gui::make_font(body_spec));
-    rt::send(ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCMFROMADDRESS()), gui::msg::DISABLE());
+    rt::assign(ctl(*this, ::EMAILWINDOW::Ctl::ODCRTBODY()), gui::msg::FONT(), gui::make_font(body_spec));
+    rt::send(ctl(*this, ::EMAILWINDOW::Ctl::ODCMFROMADDRESS()), gui::msg::DISABLE());
     // The body and the Attachment edit take files dragged from the desktop.
-    for (rt::Symbol m : {names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT(),
-                         names::mail_windows::EMAILWINDOW::control::ODCRTBODY()}) {
+    for (rt::Symbol m : {::EMAILWINDOW::Ctl::ODCMATTACHMENT(), ::EMAILWINDOW::Ctl::ODCRTBODY()}) {
         const Value c = ctl(*this, m);
         if (auto* el = c.is_object() ? dynamic_cast<gui::Element*>(c.object_value()) : nullptr)
             el->set_exstyle(gui::WS_EX_ACCEPTFILES, true);
@@ -176,15 +169,11 @@ Value EMAILWINDOW::INIT(rt::Args a) {
 }
 
 Value EMAILWINDOW::POSTINIT(rt::Args a) {
-    rt::assign(ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()),
-               names::ui_controls::RICHEDIT20::URLSET(), Value(true));
+    rt::assign(ctl(*this, ::EMAILWINDOW::Ctl::ODCRTBODY()), ui::RICHEDIT20::Msg::URLSET(), Value(true));
     mail::win::set_caption(*this, "Untitled - Message");
     for (rt::Symbol m :
-         {names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT(),
-          names::mail_windows::EMAILWINDOW::control::ODCMCC(), names::mail_windows::EMAILWINDOW::control::ODCMTO(),
-          names::mail_windows::EMAILWINDOW::control::ODCMFROMADDRESS(),
-          names::mail_windows::EMAILWINDOW::control::ODCMSUBJECT(),
-          names::mail_windows::EMAILWINDOW::control::ODCRTBODY()})
+         {::EMAILWINDOW::Ctl::ODCMATTACHMENT(), ::EMAILWINDOW::Ctl::ODCMCC(), ::EMAILWINDOW::Ctl::ODCMTO(),
+          ::EMAILWINDOW::Ctl::ODCMFROMADDRESS(), ::EMAILWINDOW::Ctl::ODCMSUBJECT(), ::EMAILWINDOW::Ctl::ODCRTBODY()})
         put(*this, m, "");
     UPDATEFROMREG();
     if (a[1].is_nil()) return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -200,8 +189,7 @@ bool EMAILWINDOW::UPDATEFROMREG() {
     EMAIL_SMTPPASSWORD = Value(acc.password);
     EMAIL_SMTPUSERNAME = Value(acc.username);
     EMAIL_SMTPAUTHENTICATION = Value(acc.authentication);
-    put(*this, names::mail_windows::EMAILWINDOW::control::ODCMFROMADDRESS(),
-        rt::alltrim(acc.fullname) + " ( " + acc.address + " )");
+    put(*this, ::EMAILWINDOW::Ctl::ODCMFROMADDRESS(), rt::alltrim(acc.fullname) + " ( " + acc.address + " )");
     return true;
 }
 
@@ -214,10 +202,10 @@ Value EMAILWINDOW::SHOW(rt::Args a) {
         mail::win::set_caption(*this, "E-Mail - [" + title + "]");
         LCHANGECAPTION = Value(false);
     }
-    put(*this, names::mail_windows::EMAILWINDOW::control::ODCMSUBJECT(), arg_text(a, 1));
-    put(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT(), arg_text(a, 2));
-    put(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY(), arg_text(a, 3));
-    put(*this, names::mail_windows::EMAILWINDOW::control::ODCMTO(), arg_text(a, 4));
+    put(*this, ::EMAILWINDOW::Ctl::ODCMSUBJECT(), arg_text(a, 1));
+    put(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT(), arg_text(a, 2));
+    put(*this, ::EMAILWINDOW::Ctl::ODCRTBODY(), arg_text(a, 3));
+    put(*this, ::EMAILWINDOW::Ctl::ODCMTO(), arg_text(a, 4));
     return ui::TBDIALOGWINDOW::SHOW({});
 }
 
@@ -230,27 +218,25 @@ Value EMAILWINDOW::SETTITLE(const Value& title) {
 Value EMAILWINDOW::SETFILES(const Value& files) {
     if (files.is_string()) {
         if (!rt::string_or_empty(files).empty())
-            put(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT(), rt::string_or_empty(files));
+            put(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT(), rt::string_or_empty(files));
     } else if (files.is_array() && files.array_value().size() > 0) {
         std::string joined;
         for (const Value& f : files.array_value()) joined += (joined.empty() ? "" : ";") + rt::string_or_empty(f);
-        put(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT(), joined);
+        put(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT(), joined);
     }
     return Value();
 }
 
 Value EMAILWINDOW::GETFILE(const Value& files, const Value& target) {
     const std::string f = rt::string_or_empty(files);
-    if (target.is_object() &&
-        target.object_value() == ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()).object_value()) {
+    if (target.is_object() && target.object_value() == ctl(*this, ::EMAILWINDOW::Ctl::ODCRTBODY()).object_value()) {
         std::ifstream in(os::resolve(f), std::ios::binary);
         std::ostringstream s;
         if (in) s << in.rdbuf();
-        put(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY(), s.str());
+        put(*this, ::EMAILWINDOW::Ctl::ODCRTBODY(), s.str());
     } else if (target.is_object() &&
-               target.object_value() ==
-                   ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT()).object_value()) {
-        put(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT(), f);
+               target.object_value() == ctl(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT()).object_value()) {
+        put(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT(), f);
     }
     return Value(this);
 }
@@ -258,16 +244,12 @@ Value EMAILWINDOW::GETFILE(const Value& files, const Value& target) {
 Value EMAILWINDOW::PBATTACHFILES(rt::Args) {
     Value dlg(rt::create(names::platform_gui::cls::OPENDIALOG(), {Value(this)}));
     rt::send(dlg, gui::msg::SHOW());
-    SETFILES(rt::access(dlg, names::platform_dbf::FILESPEC::FILENAME()));
+    SETFILES(rt::access(dlg, FILESPEC::Msg::FILENAME()));
     return Value(this);
 }
 
-Value EMAILWINDOW::PBTOBOOK(rt::Args) {
-    return Value(PBADDRESSBOOK(ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCMTO())));
-}
-Value EMAILWINDOW::PBCCBOOK(rt::Args) {
-    return Value(PBADDRESSBOOK(ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCMCC())));
-}
+Value EMAILWINDOW::PBTOBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, ::EMAILWINDOW::Ctl::ODCMTO()))); }
+Value EMAILWINDOW::PBCCBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, ::EMAILWINDOW::Ctl::ODCMCC()))); }
 
 bool EMAILWINDOW::PBADDRESSBOOK(const Value& target) {
     if (!rt::is_class(names::util::upper::ACADDRES()) || !core::file_exists(DEFAULTDIR(Value("ACADDRES.DBF"))))
@@ -324,9 +306,9 @@ void connect_user_to_internet() {
             rt::create(names::mail_windows::upper::USER(), {Value(), Value(), Value(), Value(), Value("UR_CD")}));
         if (rt::is_true(rt::send(users, dbf::msg::USED())) &&
             rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(rt::padr(code, 5))})) &&
-            rt::is_true(rt::send(users, names::core::DBFSERVER::RECLOCK()))) {
+            rt::is_true(rt::send(users, DBFSERVER::Msg::RECLOCK()))) {
             rt::send(users, dbf::msg::FIELDPUT(), {Value("URNETCHK"), Value(true)});
-            rt::send(users, names::core::DBFSERVER::COMMITANDUNLOCK());
+            rt::send(users, DBFSERVER::Msg::COMMITANDUNLOCK());
         }
         rt::try_send(users, dbf::msg::CLOSE());
     }
@@ -337,7 +319,7 @@ void connect_user_to_internet() {
         rt::assign(GOGLOBALCONST, names::core::setting::LACTIVECONNECTION(), Value(true));
     // The main window's caption tells the connection and the user's right.
     const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
-    const Value heading = app.is_object() ? rt::access(app, names::core::APPLICATIONID::CBHEADING()) : Value();
+    const Value heading = app.is_object() ? rt::access(app, APPLICATIONID::Msg::CBHEADING()) : Value();
     if (heading.is_block() && GOMAINWINDOW.is_object() &&
         rt::is_assign(*GOMAINWINDOW.object_value(), gui::msg::CAPTION()))
         rt::assign(GOMAINWINDOW, gui::msg::CAPTION(), rt::eval(heading));
@@ -393,40 +375,37 @@ bool EMAILWINDOW::withdraw_replaced(const std::vector<mail::WaitingMail>& replac
 bool EMAILWINDOW::SENDEMAIL() {
     // A mail without a receiver, or with one the sender cannot write to,
     // is not queued: the sender would never deliver it.
-    const std::string to = rt::alltrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMTO())),
-                      cc = rt::alltrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMCC()));
+    const std::string to = rt::alltrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMTO())),
+                      cc = rt::alltrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMCC()));
     auto refuse = [&](const std::string& text, rt::Symbol focus) {
         util::ui().error_box(Value(this), text);
         rt::send(ctl(*this, focus), gui::msg::SETFOCUS());
         return false;
     };
-    if (net::split_addresses(to).empty())
-        return refuse("Enter 'To' Email Address", names::mail_windows::EMAILWINDOW::control::ODCMTO());
+    if (net::split_addresses(to).empty()) return refuse("Enter 'To' Email Address", ::EMAILWINDOW::Ctl::ODCMTO());
     if (const std::string bad = not_an_address(to); !bad.empty())
-        return refuse("Invalid Email Address: " + bad, names::mail_windows::EMAILWINDOW::control::ODCMTO());
+        return refuse("Invalid Email Address: " + bad, ::EMAILWINDOW::Ctl::ODCMTO());
     if (const std::string bad = not_an_address(cc); !bad.empty())
-        return refuse("Invalid Email Address: " + bad, names::mail_windows::EMAILWINDOW::control::ODCMCC());
+        return refuse("Invalid Email Address: " + bad, ::EMAILWINDOW::Ctl::ODCMCC());
     // The queue holds one attachment path of a fixed width and the sender
     // reads the file later: a mail whose file cannot be read now, or whose
     // path the queue would cut, is not queued, and the window stays open.
-    const std::string attach = rt::alltrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT()));
+    const std::string attach = rt::alltrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT()));
     std::string why;
     if (attach.size() > mail::ATTACH_WIDTH)
         why = "The attachment " + attach + " cannot be queued: its path is longer than " +
               std::to_string(mail::ATTACH_WIDTH) + " characters.";
     else if (!attach.empty())
         mail::attachment_readable(attach, &why);
-    if (!why.empty()) return refuse(why, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT());
+    if (!why.empty()) return refuse(why, ::EMAILWINDOW::Ctl::ODCMATTACHMENT());
     // The sends of the same file that wait in the queue and this one
     // replaces: asked about before it is queued, taken out once it is (a
     // stop between the two leaves the file queued twice, never not at all).
     const std::vector<mail::WaitingMail> replaced = replaced_waiting(to, cc, attach);
-    const long entry =
-        mail::queue_mail(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMTO()),
-                         txt(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()),
-                         txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMSUBJECT()),
-                         txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT()),
-                         rt::rtrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMCC())), Value());
+    const long entry = mail::queue_mail(
+        txt(*this, ::EMAILWINDOW::Ctl::ODCMTO()), txt(*this, ::EMAILWINDOW::Ctl::ODCRTBODY()),
+        txt(*this, ::EMAILWINDOW::Ctl::ODCMSUBJECT()), txt(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT()),
+        rt::rtrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMCC())), Value());
     // No row (the user was asked by the table and answered No): nothing
     // was queued, the window stays open.
     if (entry == 0) return false;
@@ -471,7 +450,7 @@ bool EMAILWINDOW::SENDEMAIL() {
 
 bool EMAILWINDOW::SENDEMAILOLD() {
     const std::string address = rt::string_or_empty(EMAIL_ADDRESS), server = rt::string_or_empty(EMAIL_SMTPSERVER);
-    const std::string to = txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMTO());
+    const std::string to = txt(*this, ::EMAILWINDOW::Ctl::ODCMTO());
     auto refuse = [&](const char* text, rt::Symbol focus) {
         util::ui().error_box(Value(this), text);
         rt::send(ctl(*this, focus), gui::msg::SETFOCUS());
@@ -481,19 +460,18 @@ bool EMAILWINDOW::SENDEMAILOLD() {
         return s.find('@') != std::string::npos || s.find('.') != std::string::npos;
     };
     if (server.empty() || address.empty())
-        return refuse("Please Configure SMTP Server", names::mail_windows::EMAILWINDOW::control::OCCPBEMAILCONFIG());
-    if (!plausible(address))
-        return refuse("Invalid Email Address", names::mail_windows::EMAILWINDOW::control::OCCPBEMAILCONFIG());
-    if (to.empty()) return refuse("Enter 'To' Email Address", names::mail_windows::EMAILWINDOW::control::ODCMTO());
-    if (!plausible(to)) return refuse("Invalid Email Address", names::mail_windows::EMAILWINDOW::control::ODCMTO());
+        return refuse("Please Configure SMTP Server", ::EMAILWINDOW::Ctl::OCCPBEMAILCONFIG());
+    if (!plausible(address)) return refuse("Invalid Email Address", ::EMAILWINDOW::Ctl::OCCPBEMAILCONFIG());
+    if (to.empty()) return refuse("Enter 'To' Email Address", ::EMAILWINDOW::Ctl::ODCMTO());
+    if (!plausible(to)) return refuse("Invalid Email Address", ::EMAILWINDOW::Ctl::ODCMTO());
     mail::QueuedMail q;
-    q.subject = rt::rtrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMSUBJECT()));
+    q.subject = rt::rtrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMSUBJECT()));
     q.receiver = rt::rtrim(to);
-    q.cc = rt::rtrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMCC()));
-    q.body = rt::rtrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()));
+    q.cc = rt::rtrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMCC()));
+    q.body = rt::rtrim(txt(*this, ::EMAILWINDOW::Ctl::ODCRTBODY()));
     net::MailMessage m =
         mail::message_of(q, rt::rtrim(address), rt::rtrim(rt::string_or_empty(EMAIL_FULLNAME)), nullptr);
-    const std::string attach = txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT());
+    const std::string attach = txt(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT());
     if (!attach.empty()) {
         const rt::Array files =
             attach.find(';') != std::string::npos ? CONV2ARRAY(attach, ";") : rt::Array{Value(attach)};
@@ -526,8 +504,7 @@ bool EMAILWINDOW::SENDDIRECTMAIL(const Value& error_text) {
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     std::string ident =
         app.is_object() ? rt::string_or_empty(rt::access(app, names::mail_windows::msg::IDENTIFICATION())) : "";
-    const std::string name =
-        rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::platform_dbf::DATAFIELD::NAME())));
+    const std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, DATAFIELD::Msg::NAME())));
     const std::string station =
         rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::STATION())));
     m.from_name = mail::to_utf8(rt::alltrim(ident) + "," + name + "," + station);
@@ -545,9 +522,8 @@ bool EMAILWINDOW::SENDDIRECTMAIL(const Value& error_text) {
 Value EMAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    if (f && !f->gotfocus && f->NAMESYM() == names::mail_windows::MAILMESSAGEWIN::MSUBJECT() &&
-        rt::is_true(LCHANGECAPTION)) {
-        const std::string s = rt::alltrim(txt(*this, names::mail_windows::EMAILWINDOW::control::ODCMSUBJECT()));
+    if (f && !f->gotfocus && f->NAMESYM() == MAILMESSAGEWIN::Msg::MSUBJECT() && rt::is_true(LCHANGECAPTION)) {
+        const std::string s = rt::alltrim(txt(*this, ::EMAILWINDOW::Ctl::ODCMSUBJECT()));
         mail::win::set_caption(*this, s.empty() ? "E-Mail - [Untitled]" : "E-Mail - [" + s + "]");
     }
     return r;
@@ -556,8 +532,8 @@ Value EMAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
 Value EMAILWINDOW::DROP(gui::EVENT* e) {
     auto* d = dynamic_cast<gui::DRAGEVENT*>(e);
     if (!d || !d->control.is_object()) return Value(this);
-    const Value body = ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCRTBODY()),
-                attachment = ctl(*this, names::mail_windows::EMAILWINDOW::control::ODCMATTACHMENT());
+    const Value body = ctl(*this, ::EMAILWINDOW::Ctl::ODCRTBODY()),
+                attachment = ctl(*this, ::EMAILWINDOW::Ctl::ODCMATTACHMENT());
     const bool on_body = d->control.object_value() == body.object_value();
     if (!on_body && d->control.object_value() != attachment.object_value()) return Value(this);
     // Paths without a file are skipped; with none left nothing changes.

@@ -1,21 +1,19 @@
 #include "mail/windows/msgwin.h"
 
 #include "core/context.h"
+#include "core/dbfserver.names.h"
 #include "core/tabletools.h"
+#include "mail/names.cls.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
+#include "mail/tables.names.h"
 #include "mail/templates.h"
+#include "mail/windows/msgwin.names.h"
+#include "mail/windows/names.fn.h"
+#include "mail/windows/names.msg.h"
+#include "mail/windows/names.upper.h"
 #include "mail/windows/winkit.h"
-#include "names/core/DBFSERVER.h"
-#include "names/mail/MAILLINK.h"
-#include "names/mail/MAILSCH.h"
-#include "names/mail/cls.h"
-#include "names/mail_windows/MAILMESSAGEWIN.h"
-#include "names/mail_windows/fn.h"
-#include "names/mail_windows/msg.h"
-#include "names/mail_windows/upper.h"
-#include "names/platform_gui/CHECKBOX.h"
-#include "names/settings/setting.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/pathjoin.h"
@@ -23,6 +21,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -96,16 +95,14 @@ constexpr ui::WindowDecl kWindow{
 namespace {
 
 bool checked(rt::Object& w, rt::Symbol m) {
-    return rt::is_true(rt::access(ctl(w, m), ::names::platform_gui::CHECKBOX::CHECKED()));
+    return rt::is_true(rt::access(ctl(w, m), ::gui::CHECKBOX::Msg::CHECKED()));
 }
-void check(rt::Object& w, rt::Symbol m, bool on) {
-    rt::assign(ctl(w, m), ::names::platform_gui::CHECKBOX::CHECKED(), Value(on));
-}
+void check(rt::Object& w, rt::Symbol m, bool on) { rt::assign(ctl(w, m), ::gui::CHECKBOX::Msg::CHECKED(), Value(on)); }
 
 // The principal's prefix of document numbers and file names: none for the
 // code "1" (a company without principals).
 std::string principal_prefix() {
-    const std::string p = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, ::names::core::DBFSERVER::PCOMP())));
+    const std::string p = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP())));
     return p == "1" ? std::string() : p;
 }
 
@@ -113,11 +110,10 @@ std::string principal_prefix() {
 
 Value MAILMESSAGEWIN::INIT(rt::Args a) {
     begin(MAILMESSAGEWIN_decl::kWindow, a);
-    for (rt::Symbol m : {::names::mail_windows::MAILMESSAGEWIN::control::ODCMFROM(),
-                         ::names::mail_windows::MAILMESSAGEWIN::control::ODCFIXEDTEXT6()})
+    for (rt::Symbol m : {::MAILMESSAGEWIN::Ctl::ODCMFROM(), ::MAILMESSAGEWIN::Ctl::ODCFIXEDTEXT6()})
         rt::send(ctl(*this, m), gui::msg::HIDE());
-    enable(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMFROM(), false);
-    enable(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMATTACH(), false);
+    enable(*this, ::MAILMESSAGEWIN::Ctl::ODCMFROM(), false);
+    enable(*this, ::MAILMESSAGEWIN::Ctl::ODCMATTACH(), false);
     finish(MAILMESSAGEWIN_decl::kWindow, a);
     return Value();
 }
@@ -142,23 +138,21 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
     std::string email_text, sms_text;
     bool want_mail = false, want_sms = false, found = false;
     if (sch->used() && links->used() && sch->seek(FORMID, false)) {
-        for (;
-             !sch->eof() && rt::alltrim(rt::string_or_empty(sch->get(::names::mail::MAILSCH::field::TRANID()))) == form;
+        for (; !sch->eof() && rt::alltrim(rt::string_or_empty(sch->get(MAILSCH::Fld::TRANID()))) == form;
              sch->skip(1)) {
-            const Value n = sch->get(::names::mail::MAILSCH::field::ENTRYNO());
+            const Value n = sch->get(MAILSCH::Fld::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
-            const std::string sendto = rt::string_or_empty(sch->get(::names::mail::MAILSCH::field::SENDTO()));
-            const bool linked =
-                links->seek(Value(mail::link_key(entry, sendto, party)), false) &&
-                rt::string_or_empty(links->get(::names::mail::MAILLINK::field::ACISNO())) == rt::padr(party, 7);
-            if (rt::string_or_empty(sch->get(::names::mail::MAILSCH::field::TRANFLAG())) != "T" ||
-                !(rt::string_or_empty(sch->get(::names::mail::MAILSCH::field::SENDTOLIST())) == "A" || linked))
+            const std::string sendto = rt::string_or_empty(sch->get(MAILSCH::Fld::SENDTO()));
+            const bool linked = links->seek(Value(mail::link_key(entry, sendto, party)), false) &&
+                                rt::string_or_empty(links->get(MAILLINK::Fld::ACISNO())) == rt::padr(party, 7);
+            if (rt::string_or_empty(sch->get(MAILSCH::Fld::TRANFLAG())) != "T" ||
+                !(rt::string_or_empty(sch->get(MAILSCH::Fld::SENDTOLIST())) == "A" || linked))
                 continue;
             const std::string text =
-                mail::CREATEMRWLMESSAGE({sch->get(::names::mail::MAILSCH::field::MESSAGE()), MPARTYNAME,
+                mail::CREATEMRWLMESSAGE({sch->get(MAILSCH::Fld::MESSAGE()), MPARTYNAME,
                                          Value(principal_prefix() + rt::string_or_empty(INVOICENO)), INVOICEDATE,
                                          AMOUNT, DUEDATE, MLRNO, MLRDATE, MTRANS, MCASES});
-            const std::string flag = rt::string_or_empty(sch->get(::names::mail::MAILSCH::field::MAILFLAG()));
+            const std::string flag = rt::string_or_empty(sch->get(MAILSCH::Fld::MAILFLAG()));
             if (flag == "E") {
                 email_text = text;
                 want_mail = true;
@@ -169,20 +163,20 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
             found = true;
         }
     }
-    put(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMSMSMESSAGE(), sms_text);
-    put(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMEMAILMESSAGE(), email_text);
-    put(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMTO(), rt::string_or_empty(TOMAIL));
-    put(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMMOBILE(), rt::string_or_empty(MMOBILENO));
+    put(*this, ::MAILMESSAGEWIN::Ctl::ODCMSMSMESSAGE(), sms_text);
+    put(*this, ::MAILMESSAGEWIN::Ctl::ODCMEMAILMESSAGE(), email_text);
+    put(*this, ::MAILMESSAGEWIN::Ctl::ODCMTO(), rt::string_or_empty(TOMAIL));
+    put(*this, ::MAILMESSAGEWIN::Ctl::ODCMMOBILE(), rt::string_or_empty(MMOBILENO));
     std::string attach;
     const std::string no = rt::string_or_empty(INVOICENO);
     if (want_mail) {
-        check(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKEMAIL(), true);
-        check(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKATTACH(), true);
+        check(*this, ::MAILMESSAGEWIN::Ctl::ODCCHKEMAIL(), true);
+        check(*this, ::MAILMESSAGEWIN::Ctl::ODCCHKATTACH(), true);
         if (!no.empty() && std::string("CSAOPIX").find(no[0]) != std::string::npos)
             attach = os::join_path(rt::settings().default_dir, principal_prefix() + no + ".CSV");
     }
-    if (want_sms) check(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKSMS(), true);
-    put(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMATTACH(), attach);
+    if (want_sms) check(*this, ::MAILMESSAGEWIN::Ctl::ODCCHKSMS(), true);
+    put(*this, ::MAILMESSAGEWIN::Ctl::ODCMATTACH(), attach);
     sch->CLOSE();
     links->CLOSE();
     if (!found) {
@@ -198,8 +192,8 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
 
 Value MAILMESSAGEWIN::PBSEND(rt::Args) {
     const std::string no = rt::string_or_empty(INVOICENO);
-    bool mail = checked(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKEMAIL());
-    if (checked(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKATTACH()) && !no.empty() &&
+    bool mail = checked(*this, ::MAILMESSAGEWIN::Ctl::ODCCHKEMAIL());
+    if (checked(*this, ::MAILMESSAGEWIN::Ctl::ODCCHKATTACH()) && !no.empty() &&
         std::string("PIX").find(no[0]) != std::string::npos &&
         rt::is_class(::names::mail_windows::upper::EXPORTINV())) {
         Value exporter(rt::create(::names::mail_windows::upper::EXPORTINV(), {GOMAINWINDOW}));
@@ -218,16 +212,15 @@ Value MAILMESSAGEWIN::PBSEND(rt::Args) {
             mail = false;
         }
     }
-    const std::string attach = txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMATTACH());
+    const std::string attach = txt(*this, ::MAILMESSAGEWIN::Ctl::ODCMATTACH());
     rt::call_function(
         ::names::mail_windows::fn::INSERTINTOMRWLMAIL(),
-        {Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMFROM())),
-         Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMTO())),
-         Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMMOBILE())),
-         Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMEMAILMESSAGE())), Value(mail),
-         Value(checked(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCCHKSMS())), MSUBJECT,
+        {Value(txt(*this, ::MAILMESSAGEWIN::Ctl::ODCMFROM())), Value(txt(*this, ::MAILMESSAGEWIN::Ctl::ODCMTO())),
+         Value(txt(*this, ::MAILMESSAGEWIN::Ctl::ODCMMOBILE())),
+         Value(txt(*this, ::MAILMESSAGEWIN::Ctl::ODCMEMAILMESSAGE())), Value(mail),
+         Value(checked(*this, ::MAILMESSAGEWIN::Ctl::ODCCHKSMS())), MSUBJECT,
          Value(!attach.empty() && core::file_exists(attach) ? attach : std::string()), Value(""), INVOICEDATE,
-         Value(txt(*this, ::names::mail_windows::MAILMESSAGEWIN::control::ODCMSMSMESSAGE()))});
+         Value(txt(*this, ::MAILMESSAGEWIN::Ctl::ODCMSMSMESSAGE()))});
     close_window();
     return Value();
 }

@@ -7,10 +7,10 @@
 #include "mail/schedule.h"
 #include "mail/windows/emailwin.h"
 #include "mail/windows/scheduleform.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/register.h"
 
 using rt::Args;

@@ -1,21 +1,17 @@
 #include "mail/windows/scheduleform.h"
 
 #include "core/context.h"
+#include "core/globaltable.names.h"
+#include "mail/names.cls.h"
 #include "mail/queue.h"
 #include "mail/schedule.h"
 #include "mail/tables.h"
+#include "mail/tables.names.h"
+#include "mail/windows/names.cls.h"
+#include "mail/windows/names.control.h"
+#include "mail/windows/names.msg.h"
+#include "mail/windows/scheduleform.names.h"
 #include "mail/windows/winkit.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/mail/MAILLINK.h"
-#include "names/mail/MAILSCH.h"
-#include "names/mail/cls.h"
-#include "names/mail_windows/MAILSCHEDULAR.h"
-#include "names/mail_windows/MAILSCHEDULARBROWSER.h"
-#include "names/mail_windows/cls.h"
-#include "names/mail_windows/control.h"
-#include "names/mail_windows/msg.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_framework/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -25,7 +21,9 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/formdecl.h"
+#include "ui/framework/names.cls.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
 #include "util/seqno.h"
@@ -206,7 +204,7 @@ Value pair(const std::string& shown, const std::string& value) { return Value(rt
 std::string val(rt::Object& w, rt::Symbol m) { return rt::string_or_empty(value(w, m)); }
 
 long entry_of(rt::Object& w) {
-    const Value v = value(w, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO());
+    const Value v = value(w, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO());
     if (v.is_number()) return v.as_long();
     return std::atol(rt::alltrim(rt::string_or_empty(v)).c_str());
 }
@@ -228,32 +226,27 @@ Value MAILSCHEDULAR::INIT(rt::Args a) {
         for (const auto& [b, v] : buttons) pairs.add(Value(rt::Array{ctl(*this, b), Value(v)}));
         rt::send(ctl(*this, g), gui::msg::FILLUSING(), {Value(pairs)});
     };
-    group(::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP1(),
-          {{::names::mail_windows::MAILSCHEDULAR::control::OCCOPTEMAIL(), "E"},
-           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTSMS(), "S"}});
-    group(::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP3(),
-          {{::names::mail_windows::MAILSCHEDULAR::control::OCCOPTBIRTHDAY(), "B"},
-           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTANNIVERSARY(), "A"},
-           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTTRANSACTIONS(), "T"},
-           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTREPORTS(), "R"}});
-    group(::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(),
-          {{::names::mail_windows::MAILSCHEDULAR::control::OCCOPTEVERYDAY(), "E"},
-           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTONTHISDAY(), "W"},
-           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTONTHISDATE(), "N"}});
-    group(::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP5(),
-          {{::names::mail_windows::MAILSCHEDULAR::control::OCCOPTALL(), "A"},
-           {::names::mail_windows::MAILSCHEDULAR::control::OCCOPTSELECTED(), "S"}});
+    group(::MAILSCHEDULAR::Ctl::ODCGROUP1(),
+          {{::MAILSCHEDULAR::Ctl::OCCOPTEMAIL(), "E"}, {::MAILSCHEDULAR::Ctl::OCCOPTSMS(), "S"}});
+    group(::MAILSCHEDULAR::Ctl::ODCGROUP3(), {{::MAILSCHEDULAR::Ctl::OCCOPTBIRTHDAY(), "B"},
+                                              {::MAILSCHEDULAR::Ctl::OCCOPTANNIVERSARY(), "A"},
+                                              {::MAILSCHEDULAR::Ctl::OCCOPTTRANSACTIONS(), "T"},
+                                              {::MAILSCHEDULAR::Ctl::OCCOPTREPORTS(), "R"}});
+    group(::MAILSCHEDULAR::Ctl::ODCGROUP4(), {{::MAILSCHEDULAR::Ctl::OCCOPTEVERYDAY(), "E"},
+                                              {::MAILSCHEDULAR::Ctl::OCCOPTONTHISDAY(), "W"},
+                                              {::MAILSCHEDULAR::Ctl::OCCOPTONTHISDATE(), "N"}});
+    group(::MAILSCHEDULAR::Ctl::ODCGROUP5(),
+          {{::MAILSCHEDULAR::Ctl::OCCOPTALL(), "A"}, {::MAILSCHEDULAR::Ctl::OCCOPTSELECTED(), "S"}});
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
     bold.point_size = 8;
     bold.bold = true;
-    for (rt::Symbol m : {::names::mail_windows::MAILSCHEDULAR::control::OCCPBLIST(),
-                         ::names::mail_windows::MAILSCHEDULAR::control::OCCPBMAILSETUP(),
-                         ::names::mail_windows::MAILSCHEDULAR::control::OCCPBSMSSETUP()})
+    for (rt::Symbol m : {::MAILSCHEDULAR::Ctl::OCCPBLIST(), ::MAILSCHEDULAR::Ctl::OCCPBMAILSETUP(),
+                         ::MAILSCHEDULAR::Ctl::OCCPBSMSSETUP()})
         rt::assign(ctl(*this, m), gui::msg::FONT(), gui::make_font(bold));
-    rt::assign(ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO()), dbf::msg::FIELDSPEC(),
+    rt::assign(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO()), dbf::msg::FIELDSPEC(),
                Value(rt::create(::names::mail_windows::cls::NUMERIC10())));
-    rt::send(ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO()), gui::msg::HIDE());
+    rt::send(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO()), gui::msg::HIDE());
     finish(MAILSCHEDULAR_decl::kWindow, a);
     return Value();
 }
@@ -270,69 +263,58 @@ Value MAILSCHEDULAR::POSTINIT(rt::Args a) {
     auto fill = [&](rt::Symbol m, const rt::Array& rows) {
         rt::send(ctl(*this, m), gui::msg::FILLUSING(), {Value(rows)});
     };
-    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(), mail::transaction_list());
-    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT(), mail::report_list());
-    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(), names);
-    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(), days);
-    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(), days);
-    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY(), days);
-    fill(::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO(), mail::send_list());
+    fill(::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), mail::transaction_list());
+    fill(::MAILSCHEDULAR::Ctl::ODCMREPORT(), mail::report_list());
+    fill(::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), names);
+    fill(::MAILSCHEDULAR::Ctl::ODCMDAY(), days);
+    fill(::MAILSCHEDULAR::Ctl::ODCMFROMDAY(), days);
+    fill(::MAILSCHEDULAR::Ctl::ODCMTODAY(), days);
+    fill(::MAILSCHEDULAR::Ctl::ODCMSENDTO(), mail::send_list());
     return ui::TBFORM::POSTINIT(a);
 }
 
 bool MAILSCHEDULAR::SALESINVOICEFORMAT() {
-    put(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kSalesInvoice));
+    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kSalesInvoice));
     return true;
 }
 bool MAILSCHEDULAR::PURCHASEORDERFORMAT() {
-    put(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE(),
-        joined(MAILSCHEDULAR_decl::kPurchaseOrder));
+    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kPurchaseOrder));
     return true;
 }
 bool MAILSCHEDULAR::REPORTFORMAT() {
-    put(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kReport));
+    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kReport));
     return true;
 }
 bool MAILSCHEDULAR::BIRTHDAYMESSAGE() {
-    put(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kBirthday));
+    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kBirthday));
     return true;
 }
 bool MAILSCHEDULAR::ANNIVERSARYMESSAGE() {
-    put(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kAnniversary));
+    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), joined(MAILSCHEDULAR_decl::kAnniversary));
     return true;
 }
 
 Value MAILSCHEDULAR::TBINIT(rt::Args a) {
     Value next(rt::make_block([](rt::Args b) {
-        const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::mail::MAILLINK::field::ENTRYNO())});
+        const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(MAILLINK::Fld::ENTRYNO())});
         return Value((n.is_number() ? n.as_long() : 0) + 1);
     }));
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO(),
-              GENSEQNO(server_value(), next, Value("MSC_NO")));
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP1(), Value("E"));
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP3(), Value("T"));
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(), Value("E"));
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP5(), Value("A"));
-    for (rt::Symbol m : {::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(),
-                         ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT(),
-                         ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(),
-                         ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(),
-                         ::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(),
-                         ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY()})
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO(), GENSEQNO(server_value(), next, Value("MSC_NO")));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP1(), Value("E"));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP3(), Value("T"));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4(), Value("E"));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP5(), Value("A"));
+    for (rt::Symbol m : {::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), ::MAILSCHEDULAR::Ctl::ODCMREPORT(),
+                         ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), ::MAILSCHEDULAR::Ctl::ODCMDAY(),
+                         ::MAILSCHEDULAR::Ctl::ODCMFROMDAY(), ::MAILSCHEDULAR::Ctl::ODCMTODAY()})
         set_value(*this, m, Value(""));
-    enable_all(*this,
-               {::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP5(),
-                ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION()},
-               true);
-    enable_all(*this,
-               {::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(),
-                ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT(),
-                ::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(),
-                ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY(),
-                ::names::mail_windows::MAILSCHEDULAR::control::OCCPBLIST(),
-                ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(),
-                ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME()},
-               false);
+    enable_all(*this, {::MAILSCHEDULAR::Ctl::ODCGROUP5(), ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()}, true);
+    enable_all(
+        *this,
+        {::MAILSCHEDULAR::Ctl::ODCGROUP4(), ::MAILSCHEDULAR::Ctl::ODCMREPORT(), ::MAILSCHEDULAR::Ctl::ODCMFROMDAY(),
+         ::MAILSCHEDULAR::Ctl::ODCMTODAY(), ::MAILSCHEDULAR::Ctl::OCCPBLIST(), ::MAILSCHEDULAR::Ctl::ODCMDAY(),
+         ::MAILSCHEDULAR::Ctl::ODCMDAYNAME()},
+        false);
     SALESINVOICEFORMAT();
     return ui::TBFORM::TBINIT(a);
 }
@@ -341,103 +323,85 @@ Value MAILSCHEDULAR::TBREAD(rt::Args a) {
     auto f = [&](const char* name) {
         return rt::send(server_value(), dbf::msg::FIELDGET(), {Value(rt::Symbol(name))});
     };
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO(), f("ENTRYNO"));
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP1(), f("MAILFLAG"));
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP3(), f("TRANFLAG"));
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(), f("REPDAYNAME"));
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(), f("REPDAY"));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO(), f("ENTRYNO"));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP1(), f("MAILFLAG"));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP3(), f("TRANFLAG"));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), f("REPDAYNAME"));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY(), f("REPDAY"));
     const std::string kind = rt::string_or_empty(f("TRANFLAG"));
     if (kind == "T") {
-        set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(),
-                  Value(rt::alltrim(rt::string_or_empty(f("TRANID")))));
+        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), Value(rt::alltrim(rt::string_or_empty(f("TRANID")))));
     } else if (kind == "R") {
-        set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(), f("REPOPT"));
-        set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT(),
-                  Value(rt::alltrim(rt::string_or_empty(f("TRANID")))));
+        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4(), f("REPOPT"));
+        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT(), Value(rt::alltrim(rt::string_or_empty(f("TRANID")))));
     }
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(),
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMFROMDAY(),
               Value(rt::padl(rt::alltrim(rt::string_or_empty(f("FROMDAY"))), 2, '0')));
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY(),
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMTODAY(),
               Value(rt::padl(rt::alltrim(rt::string_or_empty(f("TODAY"))), 2, '0')));
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO(),
-              Value(rt::alltrim(rt::string_or_empty(f("SENDTO")))));
-    set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP5(), f("SENDTOLIST"));
-    put(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE(),
-        rt::rtrim(rt::string_or_empty(f("MESSAGE"))));
-    const std::initializer_list<rt::Symbol> days = {::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(),
-                                                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY(),
-                                                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(),
-                                                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME()};
-    if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTBIRTHDAY()) ||
-        marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTANNIVERSARY())) {
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO(), Value(rt::alltrim(rt::string_or_empty(f("SENDTO")))));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP5(), f("SENDTOLIST"));
+    put(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE(), rt::rtrim(rt::string_or_empty(f("MESSAGE"))));
+    const std::initializer_list<rt::Symbol> days = {::MAILSCHEDULAR::Ctl::ODCMFROMDAY(),
+                                                    ::MAILSCHEDULAR::Ctl::ODCMTODAY(), ::MAILSCHEDULAR::Ctl::ODCMDAY(),
+                                                    ::MAILSCHEDULAR::Ctl::ODCMDAYNAME()};
+    if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTBIRTHDAY()) ||
+        marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTANNIVERSARY())) {
         enable_all(*this,
-                   {::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP3(),
-                    ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(),
-                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(),
-                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT()},
+                   {::MAILSCHEDULAR::Ctl::ODCGROUP3(), ::MAILSCHEDULAR::Ctl::ODCGROUP4(),
+                    ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), ::MAILSCHEDULAR::Ctl::ODCMREPORT()},
                    false);
         enable_all(*this, days, false);
-    } else if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTTRANSACTIONS())) {
-        enable_all(*this,
-                   {::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(),
-                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT()},
-                   false);
+    } else if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTTRANSACTIONS())) {
+        enable_all(*this, {::MAILSCHEDULAR::Ctl::ODCGROUP4(), ::MAILSCHEDULAR::Ctl::ODCMREPORT()}, false);
         enable_all(*this, days, false);
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(), true);
-    } else if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTREPORTS())) {
+        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), true);
+    } else if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTREPORTS())) {
         enable_all(*this,
-                   {::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(),
-                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT(),
-                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(),
-                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY()},
+                   {::MAILSCHEDULAR::Ctl::ODCGROUP4(), ::MAILSCHEDULAR::Ctl::ODCMREPORT(),
+                    ::MAILSCHEDULAR::Ctl::ODCMFROMDAY(), ::MAILSCHEDULAR::Ctl::ODCMTODAY()},
                    true);
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(), false);
+        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), false);
     }
-    if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTEVERYDAY())) {
-        enable_all(*this,
-                   {::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(),
-                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY()},
-                   false);
-    } else if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTONTHISDAY())) {
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(), true);
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(), false);
-    } else if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTONTHISDATE())) {
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(), true);
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(), false);
+    if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTEVERYDAY())) {
+        enable_all(*this, {::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), ::MAILSCHEDULAR::Ctl::ODCMDAY()}, false);
+    } else if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTONTHISDAY())) {
+        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), true);
+        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY(), false);
+    } else if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTONTHISDATE())) {
+        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY(), true);
+        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), false);
     }
     return ui::TBFORM::TBREAD(a);
 }
 
 Value MAILSCHEDULAR::TBFORMAT(rt::Args a) {
-    rt::send(ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTEMAIL()), gui::msg::SETFOCUS());
+    rt::send(ctl(*this, ::MAILSCHEDULAR::Ctl::OCCOPTEMAIL()), gui::msg::SETFOCUS());
     return ui::TBFORM::TBFORMAT(a);
 }
 
 Value MAILSCHEDULAR::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(
-            GOGLOBALTABLE, ::names::core::GLOBALTABLE::GENERATENO(),
-            {Value(MACHINEID), ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO()), Value("SCH")});
-    return rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::ADDREC(),
-                    {Value(MACHINEID), Value(false), Value("SCH"),
-                     value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO()),
-                     ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO())});
+        return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::GENERATENO(),
+                        {Value(MACHINEID), ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO()), Value("SCH")});
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
+                    {Value(MACHINEID), Value(false), Value("SCH"), value(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO()),
+                     ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO())});
 }
 
 Value MAILSCHEDULAR::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, ::names::core::GLOBALTABLE::DELREC(),
-                 {Value(MACHINEID), Value(LAPPENDMODE), Value("SCH"),
-                  value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMENTRYNO()), a[0], Value("T")});
+        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
+                 {Value(MACHINEID), Value(LAPPENDMODE), Value("SCH"), value(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO()),
+                  a[0], Value("T")});
     return Value(true);
 }
 
 Value MAILSCHEDULAR::TBVALIDATERECORD(rt::Args) {
-    const std::string kind = val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP3());
-    if ((kind == "T" || kind == "R") &&
-        rt::alltrim(val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION())).empty() &&
-        rt::alltrim(val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT())).empty())
+    const std::string kind = val(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP3());
+    if ((kind == "T" || kind == "R") && rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION())).empty() &&
+        rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT())).empty())
         return Value("ENTER VALID TRANSACTION");
     return Value("");
 }
@@ -448,26 +412,24 @@ Value MAILSCHEDULAR::TBUPDATE(rt::Args a) {
         rt::send(s, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
     };
     put_field("ENTRYNO", Value(static_cast<int32_t>(entry_of(*this))));
-    put_field("MAILFLAG", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP1()));
-    const std::string kind = val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP3());
+    put_field("MAILFLAG", value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP1()));
+    const std::string kind = val(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP3());
     put_field("TRANFLAG", Value(kind));
-    put_field("REPDAYNAME", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME()));
-    put_field("REPDAY", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY()));
+    put_field("REPDAYNAME", value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME()));
+    put_field("REPDAY", value(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY()));
     if (kind == "T") {
-        put_field("TRANID", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION()));
-        put_field("TRANNAME", rt::access(ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION()),
-                                         gui::msg::TEXTVALUE()));
+        put_field("TRANID", value(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()));
+        put_field("TRANNAME", rt::access(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()), gui::msg::TEXTVALUE()));
     } else if (kind == "R") {
-        put_field("REPOPT", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4()));
-        put_field("TRANID", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT()));
-        put_field("TRANNAME", rt::access(ctl(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT()),
-                                         gui::msg::TEXTVALUE()));
+        put_field("REPOPT", value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4()));
+        put_field("TRANID", value(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT()));
+        put_field("TRANNAME", rt::access(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT()), gui::msg::TEXTVALUE()));
     }
-    put_field("FROMDAY", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY()));
-    put_field("TODAY", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY()));
-    put_field("SENDTOLIST", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP5()));
-    put_field("SENDTO", value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO()));
-    put_field("MESSAGE", Value(txt(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMMESSAGE())));
+    put_field("FROMDAY", value(*this, ::MAILSCHEDULAR::Ctl::ODCMFROMDAY()));
+    put_field("TODAY", value(*this, ::MAILSCHEDULAR::Ctl::ODCMTODAY()));
+    put_field("SENDTOLIST", value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP5()));
+    put_field("SENDTO", value(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
+    put_field("MESSAGE", Value(txt(*this, ::MAILSCHEDULAR::Ctl::ODCMMESSAGE())));
     UPDATEINMAILLINK();
     return ui::TBFORM::TBUPDATE(a);
 }
@@ -475,17 +437,16 @@ Value MAILSCHEDULAR::TBUPDATE(rt::Args a) {
 bool MAILSCHEDULAR::UPDATEINMAILLINK() {
     rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
     const long entry = entry_of(*this);
-    const std::string kind =
-        rt::string_or_empty(value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO()));
+    const std::string kind = rt::string_or_empty(value(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
     for (const Value& r : APARTYRNGARR.array_value()) {
         const rt::Array row = r.array_value();
         const std::string code = rt::string_or_empty(row.get(1));
         const bool found = links->seek(Value(mail::link_key(entry, kind, code)), false);
         if (rt::is_true(row.get(2)) && !found) {
             if (links->APPEND(Value())) {
-                links->put(::names::mail::MAILLINK::field::ENTRYNO(), Value(static_cast<int32_t>(entry)));
-                links->put(::names::mail::MAILLINK::field::SENDTO(), Value(kind));
-                links->put(::names::mail::MAILLINK::field::ACISNO(), Value(code));
+                links->put(MAILLINK::Fld::ENTRYNO(), Value(static_cast<int32_t>(entry)));
+                links->put(MAILLINK::Fld::SENDTO(), Value(kind));
+                links->put(MAILLINK::Fld::ACISNO(), Value(code));
                 links->COMMITANDUNLOCK();
             }
         } else if (!rt::is_true(row.get(2)) && found) {
@@ -502,13 +463,12 @@ bool MAILSCHEDULAR::UPDATEINMAILLINK() {
 Value MAILSCHEDULAR::TBDELETE(rt::Args a) {
     rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
     const long entry = entry_of(*this);
-    const std::string kind = rt::alltrim(val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO()));
-    links->seek(
-        Value(mail::link_prefix(entry, val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO()))), true);
+    const std::string kind = rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
+    links->seek(Value(mail::link_prefix(entry, val(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()))), true);
     while (!links->eof()) {
-        const Value e = links->get(::names::mail::MAILLINK::field::ENTRYNO());
+        const Value e = links->get(MAILLINK::Fld::ENTRYNO());
         if (!e.is_number() || e.as_long() != entry ||
-            rt::alltrim(rt::string_or_empty(links->get(::names::mail::MAILLINK::field::SENDTO()))) != kind)
+            rt::alltrim(rt::string_or_empty(links->get(MAILLINK::Fld::SENDTO()))) != kind)
             break;
         if (links->RECLOCK(Value())) {
             links->delete_record();
@@ -526,55 +486,47 @@ Value MAILSCHEDULAR::BUTTONCLICK(gui::EVENT* e) {
     if (!c) return r;
     const rt::Symbol n = c->NAMESYM();
     const std::initializer_list<rt::Symbol> report_side = {
-        ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(),
-        ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT(),
-        ::names::mail_windows::MAILSCHEDULAR::control::ODCMFROMDAY(),
-        ::names::mail_windows::MAILSCHEDULAR::control::ODCMTODAY(),
-        ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(),
-        ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME()};
+        ::MAILSCHEDULAR::Ctl::ODCGROUP4(), ::MAILSCHEDULAR::Ctl::ODCMREPORT(), ::MAILSCHEDULAR::Ctl::ODCMFROMDAY(),
+        ::MAILSCHEDULAR::Ctl::ODCMTODAY(), ::MAILSCHEDULAR::Ctl::ODCMDAY(),    ::MAILSCHEDULAR::Ctl::ODCMDAYNAME()};
     if (n == ::names::mail_windows::control::OPTBIRTHDAY() || n == ::names::mail_windows::control::OPTANNIVERSARY()) {
-        if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTBIRTHDAY()) ||
-            marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTANNIVERSARY())) {
+        if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTBIRTHDAY()) ||
+            marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTANNIVERSARY())) {
             enable_all(*this, report_side, false);
-            enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(), false);
-            if (marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTBIRTHDAY()))
+            enable(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), false);
+            if (marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTBIRTHDAY()))
                 BIRTHDAYMESSAGE();
             else
                 ANNIVERSARYMESSAGE();
         }
     } else if (n == ::names::mail_windows::control::OPTTRANSACTIONS() &&
-               marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTTRANSACTIONS())) {
+               marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTTRANSACTIONS())) {
         enable_all(*this, report_side, false);
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(), true);
-        if (val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION()) == "3308")
+        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), true);
+        if (val(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION()) == "3308")
             PURCHASEORDERFORMAT();
         else
             SALESINVOICEFORMAT();
     } else if (n == ::names::mail_windows::control::OPTREPORTS() &&
-               marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTREPORTS())) {
+               marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTREPORTS())) {
         enable_all(*this, report_side, true);
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION(), false);
+        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION(), false);
         REPORTFORMAT();
-    } else if (n == ::names::mail_windows::control::OPTALL() &&
-               marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTALL())) {
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCPBLIST(), false);
+    } else if (n == ::names::mail_windows::control::OPTALL() && marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTALL())) {
+        enable(*this, ::MAILSCHEDULAR::Ctl::OCCPBLIST(), false);
     } else if (n == ::names::mail_windows::control::OPTSELECTED() &&
-               marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTSELECTED())) {
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCPBLIST(), true);
+               marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTSELECTED())) {
+        enable(*this, ::MAILSCHEDULAR::Ctl::OCCPBLIST(), true);
     } else if (n == ::names::mail_windows::control::OPTEVERYDAY()) {
-        set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(), Value("E"));
-        enable_all(*this,
-                   {::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(),
-                    ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY()},
-                   false);
+        set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4(), Value("E"));
+        enable_all(*this, {::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), ::MAILSCHEDULAR::Ctl::ODCMDAY()}, false);
     } else if (n == ::names::mail_windows::control::OPTONTHISDAY() &&
-               marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTONTHISDAY())) {
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(), true);
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(), false);
+               marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTONTHISDAY())) {
+        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), true);
+        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY(), false);
     } else if (n == ::names::mail_windows::control::OPTONTHISDATE() &&
-               marked(*this, ::names::mail_windows::MAILSCHEDULAR::control::OCCOPTONTHISDATE())) {
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAY(), true);
-        enable(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMDAYNAME(), false);
+               marked(*this, ::MAILSCHEDULAR::Ctl::OCCOPTONTHISDATE())) {
+        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAY(), true);
+        enable(*this, ::MAILSCHEDULAR::Ctl::ODCMDAYNAME(), false);
     }
     return r;
 }
@@ -584,11 +536,11 @@ Value MAILSCHEDULAR::LISTBOXSELECT(gui::EVENT* e) {
     auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!c) return r;
     if (c->NAMESYM() == ::names::mail_windows::control::MREPORT()) {
-        const std::string v = rt::alltrim(val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMREPORT()));
+        const std::string v = rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMREPORT()));
         for (const char* code : kFirstEditionReports)
-            if (v == code) set_value(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCGROUP4(), Value("N"));
+            if (v == code) set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4(), Value("N"));
     } else if (c->NAMESYM() == ::names::mail_windows::control::MTRANSACTION()) {
-        if (rt::alltrim(val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMTRANSACTION())) == "3308")
+        if (rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMTRANSACTION())) == "3308")
             PURCHASEORDERFORMAT();
         else
             SALESINVOICEFORMAT();
@@ -600,9 +552,8 @@ bool MAILSCHEDULAR::PBLIST() {
     rt::Array shown = APARTYARR.array_value(), selection = APARTYRNGARR.array_value();
     shown = rt::Array();
     selection = rt::Array();
-    mail::pick_recipients(
-        rt::upper(rt::alltrim(val(*this, ::names::mail_windows::MAILSCHEDULAR::control::ODCMSENDTO()))), shown,
-        selection, entry_of(*this), Value(this));
+    mail::pick_recipients(rt::upper(rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()))), shown, selection,
+                          entry_of(*this), Value(this));
     APARTYARR = Value(shown);
     APARTYRNGARR = Value(selection);
     return true;
@@ -645,8 +596,8 @@ Value MAILSCHEDULARBROWSER::ADDTOOLBAR(rt::Args a) {
     // whole in the toolkit's button font.
     TBTBWIDTH = 43;
     ui::TBTABLE::ADDTOOLBAR(a);
-    TBTOOLBARADD({Value("Copy"), Value(::names::mail_windows::MAILSCHEDULARBROWSER::COPYMAILSCH()),
-                  Value("Copy Mail Scheduler Entry "), Value(), Value(true), Value(true)});
+    TBTOOLBARADD({Value("Copy"), Value(::MAILSCHEDULARBROWSER::Msg::COPYMAILSCH()), Value("Copy Mail Scheduler Entry "),
+                  Value(), Value(true), Value(true)});
     TBTOOLBARSHOW({});
     return Value(true);
 }
@@ -654,10 +605,10 @@ Value MAILSCHEDULARBROWSER::ADDTOOLBAR(rt::Args a) {
 bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
     const Value server = rt::access(Value(grid()), gui::msg::SERVER());
     Value input(rt::create(::names::ui_dialogs::cls::INPUTBOX(), {Value(this)}));
-    const Value answer = rt::send(
-        input, gui::msg::SHOW(),
-        {Value(), Value("Enter Entry No to Copy"), Value(rt::create(::names::mail_windows::cls::NUMERIC6())),
-         rt::send(server, dbf::msg::FIELDGET(), {Value(::names::mail::MAILLINK::field::ENTRYNO())}), Value(true)});
+    const Value answer =
+        rt::send(input, gui::msg::SHOW(),
+                 {Value(), Value("Enter Entry No to Copy"), Value(rt::create(::names::mail_windows::cls::NUMERIC6())),
+                  rt::send(server, dbf::msg::FIELDGET(), {Value(MAILLINK::Fld::ENTRYNO())}), Value(true)});
     const long number = answer.is_number() ? answer.as_long() : 0;
     if (number == 0) return false;
     rt::Ref<DBFSERVER> src_links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
@@ -666,28 +617,26 @@ bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
     rt::Ref<DBFSERVER> src_rule = mail::open_table(::names::mail::cls::MAILSCH(), "MSC_NO");
     if (src_rule->seek(Value(static_cast<int32_t>(number)), false)) {
         Value next(rt::make_block([](rt::Args b) {
-            const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::names::mail::MAILLINK::field::ENTRYNO())});
+            const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(MAILLINK::Fld::ENTRYNO())});
             return Value((n.is_number() ? n.as_long() : 0) + 1);
         }));
         const long fresh = GENSEQNO(server, next, Value("MSC_NO")).as_long();
         // Links follow only a rule row that was written, so that they never
         // wait under a number no rule carries.
         if (new_rule->APPEND(Value())) {
-            new_rule->put(::names::mail::MAILSCH::field::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
+            new_rule->put(MAILSCH::Fld::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
             for (const char* f : {"MAILFLAG", "TRANFLAG", "REPDAYNAME", "REPDAY", "REPOPT", "TRANID", "TRANNAME",
                                   "FROMDAY", "TODAY", "SENDTOLIST", "SENDTO", "MESSAGE"})
                 new_rule->put(rt::Symbol(f), src_rule->get(rt::Symbol(f)));
             new_rule->COMMITANDUNLOCK();
             src_links->seek(Value(rt::padl(std::to_string(number), 6, '0')), false);
             for (; !src_links->eof(); src_links->skip(1)) {
-                const Value e = src_links->get(::names::mail::MAILLINK::field::ENTRYNO());
+                const Value e = src_links->get(MAILLINK::Fld::ENTRYNO());
                 if (!e.is_number() || e.as_long() != number) break;
                 if (new_links->APPEND(Value())) {
-                    new_links->put(::names::mail::MAILLINK::field::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
-                    new_links->put(::names::mail::MAILLINK::field::SENDTO(),
-                                   src_links->get(::names::mail::MAILLINK::field::SENDTO()));
-                    new_links->put(::names::mail::MAILLINK::field::ACISNO(),
-                                   src_links->get(::names::mail::MAILLINK::field::ACISNO()));
+                    new_links->put(MAILLINK::Fld::ENTRYNO(), Value(static_cast<int32_t>(fresh)));
+                    new_links->put(MAILLINK::Fld::SENDTO(), src_links->get(MAILLINK::Fld::SENDTO()));
+                    new_links->put(MAILLINK::Fld::ACISNO(), src_links->get(MAILLINK::Fld::ACISNO()));
                     new_links->COMMITANDUNLOCK();
                 }
             }

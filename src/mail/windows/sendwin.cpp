@@ -5,16 +5,11 @@
 
 #include "core/context.h"
 #include "mail/delivery.h"
+#include "mail/names.cls.h"
 #include "mail/queue.h"
+#include "mail/tables.names.h"
+#include "mail/windows/sendwin.names.h"
 #include "mail/windows/winkit.h"
-#include "names/mail/MAILLINK.h"
-#include "names/mail/MAILSCH.h"
-#include "names/mail/MRWLMAIL.h"
-#include "names/mail/MRWLSMS.h"
-#include "names/mail/cls.h"
-#include "names/mail_windows/SENDMAILSMSWIN.h"
-#include "names/ui_controls/CALENDARCONTROL.h"
-#include "names/ui_grid/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -24,7 +19,9 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/calendar.names.h"
 #include "ui/formdecl.h"
+#include "ui/grid/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -167,13 +164,10 @@ std::vector<std::string> mailset_lines() {
 
 Value SENDMAILSMSWIN::INIT(rt::Args a) {
     begin(SENDMAILSMSWIN_decl::kWindow, a);
-    for (rt::Symbol m : {names::mail_windows::SENDMAILSMSWIN::control::ODCSLEEMAIL(),
-                         names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPSERVER(),
-                         names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPUSERNAME(),
-                         names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPPASSWORD()})
+    for (rt::Symbol m : {::SENDMAILSMSWIN::Ctl::ODCSLEEMAIL(), ::SENDMAILSMSWIN::Ctl::ODCSLESMTPSERVER(),
+                         ::SENDMAILSMSWIN::Ctl::ODCSLESMTPUSERNAME(), ::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD()})
         enable(*this, m, false);
-    for (rt::Symbol m : {names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPPASSWORD(),
-                         names::mail_windows::SENDMAILSMSWIN::control::ODCSMTPPASSWORDFT()})
+    for (rt::Symbol m : {::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD(), ::SENDMAILSMSWIN::Ctl::ODCSMTPPASSWORDFT()})
         rt::send(ctl(*this, m), gui::msg::HIDE());
     finish(SENDMAILSMSWIN_decl::kWindow, a);
     return Value();
@@ -184,22 +178,19 @@ rt::Array SENDMAILSMSWIN::GETMRWLARRAY(const Value& mail) {
     rt::Array rows;
     auto* t = dynamic_cast<DBFSERVER*>((m ? OMRWLMAIL : OMRWLSMS).object_value());
     if (!t || !t->used()) return rows;
-    const Value today = core::setting(GOGLOBALCONST, names::ui_controls::CALENDARCONTROL::CURRENTDATE());
+    const Value today = core::setting(GOGLOBALCONST, ui::CALENDARCONTROL::Msg::CURRENTDATE());
     for (t->go_top(); !t->eof(); t->skip(1)) {
-        const Value due = t->get(names::mail::MRWLMAIL::field::MRWLDT());
-        if (rt::is_true(t->get(names::mail::MRWLMAIL::field::SENT())) || !due.is_date() || !today.is_date() ||
+        const Value due = t->get(MRWLMAIL::Fld::MRWLDT());
+        if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) || !due.is_date() || !today.is_date() ||
             due.date_value() != today.date_value())
             continue;
         if (m)
-            rows.add(Value(rt::Array{
-                Value(true), t->get(names::mail::MRWLMAIL::field::SUBJECT()),
-                t->get(names::mail::MRWLMAIL::field::RECEIVER()), t->get(names::mail::MRWLMAIL::field::CC()),
-                t->get(names::mail::MAILSCH::field::MESSAGE()), t->get(names::mail::MRWLMAIL::field::ATTACH()),
-                t->get(names::mail::MAILLINK::field::ENTRYNO())}));
+            rows.add(Value(rt::Array{Value(true), t->get(MRWLMAIL::Fld::SUBJECT()), t->get(MRWLMAIL::Fld::RECEIVER()),
+                                     t->get(MRWLMAIL::Fld::CC()), t->get(MAILSCH::Fld::MESSAGE()),
+                                     t->get(MRWLMAIL::Fld::ATTACH()), t->get(MAILLINK::Fld::ENTRYNO())}));
         else
-            rows.add(Value(rt::Array{Value(true), t->get(names::mail::MRWLSMS::field::MOBILE()),
-                                     t->get(names::mail::MAILSCH::field::MESSAGE()),
-                                     t->get(names::mail::MAILLINK::field::ENTRYNO())}));
+            rows.add(Value(rt::Array{Value(true), t->get(MRWLSMS::Fld::MOBILE()), t->get(MAILSCH::Fld::MESSAGE()),
+                                     t->get(MAILLINK::Fld::ENTRYNO())}));
     }
     return rows;
 }
@@ -218,20 +209,18 @@ Value SENDMAILSMSWIN::POSTINIT(rt::Args a) {
         {Value(rt::Array{field_row("Selected", "L", 1), field_row("SUBJECT", "C", 200), field_row("RECEIVER", "C", 200),
                          field_row("CC", "C", 200), field_row("MESSAGE", "C", 255), field_row("ATTACH", "C", 100)}),
          AMAILARRAY}));
-    ui::use_columns(ctl(*this, names::mail_windows::SENDMAILSMSWIN::control::ODCMEMAILBROWSER()), mail_server,
+    ui::use_columns(ctl(*this, ::SENDMAILSMSWIN::Ctl::ODCMEMAILBROWSER()), mail_server,
                     SENDMAILSMSWIN_decl::kMailColumns);
     ASMSARRAY = Value(GETMRWLARRAY(Value(false)));
     Value sms_server(rt::create(
         names::ui_grid::cls::MRWLBARRAYSERVER(),
         {Value(rt::Array{field_row("Selected", "L", 1), field_row("MOBILE", "C", 100), field_row("MESSAGE", "C", 255)}),
          ASMSARRAY}));
-    ui::use_columns(ctl(*this, names::mail_windows::SENDMAILSMSWIN::control::ODCMSMSBROWSER()), sms_server,
-                    SENDMAILSMSWIN_decl::kSmsColumns);
+    ui::use_columns(ctl(*this, ::SENDMAILSMSWIN::Ctl::ODCMSMSBROWSER()), sms_server, SENDMAILSMSWIN_decl::kSmsColumns);
     const std::vector<std::string> lines = mailset_lines();
-    const rt::Symbol edits[] = {names::mail_windows::SENDMAILSMSWIN::control::ODCSLEEMAIL(),
-                                names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPSERVER(),
-                                names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPUSERNAME(),
-                                names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPPASSWORD()};
+    const rt::Symbol edits[] = {::SENDMAILSMSWIN::Ctl::ODCSLEEMAIL(), ::SENDMAILSMSWIN::Ctl::ODCSLESMTPSERVER(),
+                                ::SENDMAILSMSWIN::Ctl::ODCSLESMTPUSERNAME(),
+                                ::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD()};
     for (size_t i = 0; i < 4; ++i) put(*this, edits[i], i < lines.size() ? lines[i] : "");
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
@@ -250,8 +239,8 @@ Value SENDMAILSMSWIN::KEYUP(gui::KEYEVENT* e) {
 }
 
 void SENDMAILSMSWIN::mark(bool mail_list, int how) {
-    const Value grid = ctl(*this, mail_list ? names::mail_windows::SENDMAILSMSWIN::control::ODCMEMAILBROWSER()
-                                            : names::mail_windows::SENDMAILSMSWIN::control::ODCMSMSBROWSER());
+    const Value grid =
+        ctl(*this, mail_list ? ::SENDMAILSMSWIN::Ctl::ODCMEMAILBROWSER() : ::SENDMAILSMSWIN::Ctl::ODCMSMSBROWSER());
     rt::Array rows = (mail_list ? AMAILARRAY : ASMSARRAY).array_value();
     if (how == 0) {
         const Value server = rt::access(grid, gui::msg::SERVER());
@@ -279,8 +268,8 @@ Value SENDMAILSMSWIN::PBDESELECTALL1(rt::Args) { return mark(false, 2), Value();
 Value SENDMAILSMSWIN::PBINVERTALL1(rt::Args) { return mark(false, 3), Value(); }
 
 Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
-    const std::string server = txt(*this, names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPSERVER()),
-                      from = rt::rtrim(txt(*this, names::mail_windows::SENDMAILSMSWIN::control::ODCSLEEMAIL()));
+    const std::string server = txt(*this, ::SENDMAILSMSWIN::Ctl::ODCSLESMTPSERVER()),
+                      from = rt::rtrim(txt(*this, ::SENDMAILSMSWIN::Ctl::ODCSLEEMAIL()));
     if (server.empty()) {
         util::ui().error_box(Value(this), "Please Configure SMTP Server");
         return Value();
@@ -291,8 +280,8 @@ Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
     }
     net::SmtpAccount account;
     account.server = server;
-    account.user = rt::alltrim(txt(*this, names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPUSERNAME()));
-    account.password = rt::alltrim(txt(*this, names::mail_windows::SENDMAILSMSWIN::control::ODCSLESMTPPASSWORD()));
+    account.user = rt::alltrim(txt(*this, ::SENDMAILSMSWIN::Ctl::ODCSLESMTPUSERNAME()));
+    account.password = rt::alltrim(txt(*this, ::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD()));
     auto* queue = dynamic_cast<DBFSERVER*>(OMRWLMAIL.object_value());
     bool any = false, last_ok = false;
     for (const Value& r : AMAILARRAY.array_value()) {
@@ -327,7 +316,7 @@ Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
         if (queue && queue->used()) {
             rt::send(*queue, dbf::msg::SETORDER(), {Value("SM_NO")});
             if (queue->seek(row.get(7), false) && queue->RECLOCK(Value())) {
-                queue->put(names::mail::MRWLMAIL::field::SENT(), Value(true));
+                queue->put(MRWLMAIL::Fld::SENT(), Value(true));
                 queue->COMMITANDUNLOCK();
             }
         }

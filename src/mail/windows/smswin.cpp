@@ -2,9 +2,9 @@
 
 #include "core/context.h"
 #include "mail/sms.h"
+#include "mail/windows/names.fn.h"
+#include "mail/windows/smswin.names.h"
 #include "mail/windows/winkit.h"
-#include "names/mail_windows/SMSSETUP.h"
-#include "names/mail_windows/fn.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -134,13 +134,13 @@ constexpr Field kFields[] = {
 
 Value SMSSETUP::INIT(rt::Args a) {
     begin(SMSSETUP_decl::kWindow, {a[0], Value()});
-    rt::send(ctl(*this, names::mail_windows::SMSSETUP::control::ODCSMS1()), gui::msg::HIDE());
+    rt::send(ctl(*this, ::SMSSETUP::Ctl::ODCSMS1()), gui::msg::HIDE());
     finish(SMSSETUP_decl::kWindow, {a[0], Value()});
     return Value();
 }
 
 Value SMSSETUP::POSTINIT(rt::Args a) {
-    rt::send(ctl(*this, names::mail_windows::SMSSETUP::control::ODCMMETHOD()), gui::msg::FILLUSING(),
+    rt::send(ctl(*this, ::SMSSETUP::Ctl::ODCMMETHOD()), gui::msg::FILLUSING(),
              {Value(rt::Array{Value(rt::Array{Value("POST"), Value("POST")}),
                               Value(rt::Array{Value("GET"), Value("GET")})})});
     for (const auto& f : SMSSETUP_decl::kFields) {
@@ -154,7 +154,7 @@ Value SMSSETUP::POSTINIT(rt::Args a) {
 }
 
 bool SMSSETUP::PBSAVE() {
-    if (txt(*this, names::mail_windows::SMSSETUP::control::ODCMSENDAPI()).empty()) {
+    if (txt(*this, ::SMSSETUP::Ctl::ODCMSENDAPI()).empty()) {
         util::ui().info_box(GOMAINWINDOW, "Error", "Please Enter Valid Data");
         return false;
     }
