@@ -1,14 +1,14 @@
 #include "tables/windows/dateedits.h"
 
 #include "core/dbfserver.h"
-#include "names/tables_qx_masters/setting.h"
-#include "names/tables_windows/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/settings.h"
+#include "tables/qx-masters/names.setting.h"
+#include "tables/windows/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
