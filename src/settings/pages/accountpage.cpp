@@ -2,27 +2,15 @@
 
 #include <algorithm>
 
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
+#include "core/names.var.h"
 #include "core/serverhelp.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/core/var.h"
-#include "names/platform_gui/LISTBOX.h"
-#include "names/settings/setting.h"
-#include "names/settings_pages/VIZOROZAVIZORUZ.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/field.h"
-#include "names/settings_pages/fn.h"
-#include "names/settings_pages/msg.h"
-#include "names/settings_pages/setting.h"
-#include "names/settings_pages/upper.h"
-#include "names/ui_core/setting.h"
-#include "names/ui_lookups/field.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -33,9 +21,21 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
+#include "settings/pages/accountpage.names.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.field.h"
+#include "settings/pages/names.fn.h"
+#include "settings/pages/names.msg.h"
+#include "settings/pages/names.setting.h"
+#include "settings/pages/names.upper.h"
 #include "settings/rezu.h"
+#include "ui/core/names.setting.h"
+#include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/ui.h"
 
 namespace settings_pages {
@@ -581,7 +581,7 @@ void fill_from_table(const rt::Value& list, rt::Symbol table, rt::Symbol text_fi
 
 std::string company_file(std::string_view name) {
     rt::Value app = setting(names::core::setting::APPID());
-    rt::Value dir = app.is_object() ? rt::access(app, names::core::APPLICATIONID::EXECUTABLEDIR()) : rt::Value();
+    rt::Value dir = app.is_object() ? rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()) : rt::Value();
     return DEFAULTDIR(rt::Value(std::string(name)), dir);
 }
 
@@ -632,15 +632,14 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
         if (in.limit) set_limit(c, in.limit);
         set_picture(c, in.picture);
     }
-    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCCASH()), rt::Value());
-    rt::assign(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCDIRECTADDMODE()), dbf::msg::FIELDSPEC(),
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCASH()), rt::Value());
+    rt::assign(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCDIRECTADDMODE()), dbf::msg::FIELDSPEC(),
                rt::Value(rt::try_create(names::settings_pages::cls::LOGICALFS()).get()));
     for (const char* m : {"ODCMTAXRATE1", "ODCMTAXRATE4", "ODCMTAXRATE12"})
         if (rt::Ref<rt::Object> fs = rt::try_create(names::settings_pages::cls::NUMERIC6_2()))
             rt::assign(ctl(rt::Symbol(m)), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     rt::Value red = gui::make_color(gui::rgb(54, 0, 108));
-    rt::assign(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCTXTGROUPCODEWIDTH()), gui::msg::TEXTCOLOR(),
-               red);
+    rt::assign(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTGROUPCODEWIDTH()), gui::msg::TEXTCOLOR(), red);
     for (const char* m :
          {"ODCMSG_TIME", "ODCHELPFILE", "ODCCHECKSD", "ODCTXTMSG_TIME", "ODCTXTHELPFILE", "ODCMSFIVLASTYEARCO",
           "ODCMSFOULASTYEARCO", "ODCMSTHILASTYEARCO", "ODCMSSECLASTYEARCO", "ODCMSLASTYEARCO"}) {
@@ -652,9 +651,9 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
         enable(ctl(rt::Symbol(m)), false);
     for (const char* m : {"ODCMMAILURADD", "ODCMMAILURPASS", "ODCMMAILSERVER"}) hide(ctl(rt::Symbol(m)));
     auto pair = [](const rt::Value& b, const char* v) { return rt::Value(rt::Array{b, rt::Value(v)}); };
-    rt::send(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCSOUND()), gui::msg::FILLUSING(),
-             {rt::Value(rt::Array{pair(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::OCCSOUNDOFF()), "N"),
-                                  pair(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::OCCSOUNDON()), "Y")})});
+    rt::send(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSOUND()), gui::msg::FILLUSING(),
+             {rt::Value(rt::Array{pair(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::OCCSOUNDOFF()), "N"),
+                                  pair(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::OCCSOUNDON()), "Y")})});
     rt::Value self(this);
     rt::assign(self, gui::msg::HYPERLABEL(),
                gui::make_hyperlabel(names::settings_pages::cls::VIZOROZAVIZORUZ(), "", "System Parameters-Accounts"));
@@ -671,7 +670,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
         else
             enable(ctl(rt::Symbol(list)), false);
     }
-    rt::send(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMMAILATTACHMENT()), gui::msg::FILLUSING(),
+    rt::send(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("CSV"), rt::Value("C")}),
                                   rt::Value(rt::Array{rt::Value("PRN"), rt::Value("P")})})});
     if (os::exists(company_file("COMPANY.DBF"))) {
@@ -733,27 +732,23 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
         }
     }
     // Settings the main window's reloads and the object itself hold win.
-    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMTAXRATE1()),
-              setting(names::settings::setting::TAXRATE1()));
-    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMTAXRATE4()),
-              setting(names::settings::setting::TAXRATE4()));
-    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMTAXRATE12()),
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE1()), setting(names::settings::setting::TAXRATE1()));
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE4()), setting(names::settings::setting::TAXRATE4()));
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE12()),
               setting(names::settings::setting::TAXRATE12()));
     PBHNOWIDTH = whole_of(setting(names::settings::setting::BHNOWIDTH()));
-    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMBHNOWIDTH()), rt::Value(PBHNOWIDTH));
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH()), rt::Value(PBHNOWIDTH));
     PGPCDWIDTH = whole_of(setting(names::settings::setting::GPCDWIDTH()));
-    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMGPCDWIDTH()), rt::Value(PGPCDWIDTH));
-    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMREBATEAC()),
-              setting(names::settings::setting::REBATEAC()));
-    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMINTRAC()),
-              setting(names::settings::setting::INTRAC()));
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH()), rt::Value(PGPCDWIDTH));
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC()), setting(names::settings::setting::REBATEAC()));
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC()), setting(names::settings::setting::INTRAC()));
     for (const A::Level& l : A::kLevels) {
         rt::Value serial = setting(rt::Symbol(l.serial_setting));
         set_value(ctl(odc(l.serial)), serial);
         set_value(ctl(odc(l.list)), serial);
     }
     for (const A::Level& l : A::kLevels) set_value(ctl(odc(l.year)), setting(rt::Symbol(l.year_setting)));
-    set_value(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMMAILATTACHMENT()),
+    set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT()),
               setting(names::settings_pages::setting::MAILATTACHMENT()));
     if (os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF")))) {
         for (const A::Account& acc : A::kAccounts) {
@@ -767,7 +762,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     }
     rt::Value package =
         GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::ui_core::setting::PACKAGE()) : rt::Value();
-    rt::assign(ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMOMBRELFLAG()), gui::msg::CAPTION(),
+    rt::assign(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMOMBRELFLAG()), gui::msg::CAPTION(),
                rt::Value(rt::string_or_empty(package) == "KN" ? "Vendalo/Kelbrin" : "Quorpa"));
     return rt::Value();
 }
@@ -799,8 +794,7 @@ rt::Value VIZOROZAVIZORUZ::SCSAVETAB() {
                 break;
             case A::Kind::Schedule: {
                 rt::Value list = ctl(rt::Symbol(p.member));
-                bool chosen =
-                    list.is_object() && whole_of(rt::access(list, names::platform_gui::LISTBOX::CURRENTITEMNO())) > 0;
+                bool chosen = list.is_object() && whole_of(rt::access(list, ::gui::LISTBOX::Msg::CURRENTITEMNO())) > 0;
                 out =
                     schedules && chosen ? rt::Value(whole_of(v)) : rt::Value(static_cast<int64_t>(p.schedule_default));
                 break;
@@ -822,7 +816,7 @@ rt::Value VIZOROZAVIZORUZ::BUTTONCLICK(gui::EVENT* e) {
     gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value();
-    rt::Value cash = ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMSHOWCASHBOOK());
+    rt::Value cash = ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWCASHBOOK());
     if (is_control(ce->control, cash)) {
         if (ticked(cash) &&
             !util::ui().yes_no_box(GOMAINWINDOW, "Warning",
@@ -830,8 +824,8 @@ rt::Value VIZOROZAVIZORUZ::BUTTONCLICK(gui::EVENT* e) {
             set_value(cash, rt::Value(false));
         return rt::Value();
     }
-    rt::Value mail = ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMENABLEMAIL()),
-              online = ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMOMBRELFLAG());
+    rt::Value mail = ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMENABLEMAIL()),
+              online = ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMOMBRELFLAG());
     if ((is_control(ce->control, mail) || is_control(ce->control, online)) && (ticked(mail) || ticked(online))) {
         if (rt::is_function(names::settings_pages::fn::SETOBRIXEMAILPARAMETERS()))
             rt::call_function(names::settings_pages::fn::SETOBRIXEMAILPARAMETERS(), {rt::Value()});
@@ -888,7 +882,7 @@ rt::Value VIZOROZAVIZORUZ::EDITFOCUSCHANGE(gui::EVENT* e) {
             set_value(f->control, rt::Value(std::clamp(v, w.low, w.high)));
             return r;
         }
-    if (is_control(f->control, ctl(names::settings_pages::VIZOROZAVIZORUZ::control::ODCMBHNOWIDTH()))) {
+    if (is_control(f->control, ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH()))) {
         int64_t v = whole_of(value_of(f->control));
         if (PBHNOWIDTH > v)
             v = PBHNOWIDTH;

@@ -2,21 +2,21 @@
 
 #include "core/context.h"
 #include "core/globalconst.h"
-#include "names/platform_gui/BRUSH.h"
-#include "names/platform_gui/RICHEDIT.h"
-#include "names/platform_gui/cls.h"
-#include "names/settings/msg.h"
-#include "names/settings_pages/SYSCONSTCOLORTAB.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/msg.h"
 #include "platform/gui/control.h"
+#include "platform/gui/edit.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
+#include "platform/gui/values.names.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/transform.h"
 #include "settings/colour.h"
+#include "settings/names.msg.h"
+#include "settings/pages/colourpage.names.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.msg.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -256,10 +256,10 @@ namespace {
 namespace C = SYSCONSTCOLORTAB_decl;
 
 rt::Value sample_colour(const rt::Value& sample) {
-    return sample.is_object() ? rt::access(sample, names::platform_gui::RICHEDIT::BACKGROUNDCOLOR()) : rt::Value();
+    return sample.is_object() ? rt::access(sample, ::gui::RICHEDIT::Msg::BACKGROUNDCOLOR()) : rt::Value();
 }
 void set_sample_colour(const rt::Value& sample, const rt::Value& colour) {
-    if (sample.is_object()) rt::assign(sample, names::platform_gui::RICHEDIT::BACKGROUNDCOLOR(), colour);
+    if (sample.is_object()) rt::assign(sample, ::gui::RICHEDIT::Msg::BACKGROUNDCOLOR(), colour);
 }
 // A colour reference (red in the lowest byte) as a colour value.
 rt::Value colour_of_ref(uint32_t ref) {
@@ -282,8 +282,8 @@ rt::Value SYSCONSTCOLORTAB::INIT(rt::Args a) {
             set_font(ctl, bold8);
         }
     }
-    set_font(ctl(names::settings_pages::SYSCONSTCOLORTAB::control::OCCPBDEFSETTING()), bold10);
-    set_font(ctl(names::settings_pages::SYSCONSTCOLORTAB::control::OCCPBSYSSETTING()), bold10);
+    set_font(ctl(settings_pages::SYSCONSTCOLORTAB::Ctl::OCCPBDEFSETTING()), bold10);
+    set_font(ctl(settings_pages::SYSCONSTCOLORTAB::Ctl::OCCPBSYSSETTING()), bold10);
     finish(C::kWindow, names::settings_pages::cls::SYSCONSTCOLORTAB(), "", a);
     return rt::Value(this);
 }
@@ -314,8 +314,8 @@ rt::Value SYSCONSTCOLORTAB::BUTTONCLICK(gui::EVENT* e) {
         OCOLORDIALOG = rt::Value(
             rt::create(names::platform_gui::cls::STANDARDCOLORDIALOG(), {rt::Value(this), sample_colour(sample)}));
         rt::send(OCOLORDIALOG, gui::msg::SHOW());
-        set_sample_colour(
-            sample, colour_of_ref(gui::to_colorref(rt::access(OCOLORDIALOG, names::platform_gui::BRUSH::COLOR()))));
+        set_sample_colour(sample,
+                          colour_of_ref(gui::to_colorref(rt::access(OCOLORDIALOG, ::gui::BRUSH::Msg::COLOR()))));
         if (rt::is_method(*OCOLORDIALOG.object_value(), gui::msg::DESTROY()))
             rt::send(OCOLORDIALOG, gui::msg::DESTROY());
         break;

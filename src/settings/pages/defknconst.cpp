@@ -1,35 +1,30 @@
-#include "names/settings_pages/DEFKNCONST.h"
 
 #include "core/context.h"
-#include "names/core/cls.h"
-#include "names/platform_gui/TABCONTROL.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/settings_pages/CSYSCONSTDEFAULTTAB.h"
-#include "names/settings_pages/SYSCONSTDEFAULTTAB.h"
-#include "names/settings_pages/SYSCONSTEDITCONTROLTAB.h"
-#include "names/settings_pages/SYSCONSTOTHERSTAB.h"
-#include "names/settings_pages/SYSCONSTPOSTINGTAB.h"
-#include "names/settings_pages/SYSCONSTPROMPTTAB.h"
-#include "names/settings_pages/SYSCONSTSYSTEMTAB.h"
-#include "names/settings_pages/VIZOROZAVIZORUZ.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/fn.h"
-#include "names/settings_pages/msg.h"
-#include "names/ui_dialogs/upper.h"
+#include "core/names.cls.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
+#include "settings/pages/accountpage.names.h"
 #include "settings/pages/endprogram.h"
 #include "settings/pages/knpages.h"
+#include "settings/pages/knpages.names.h"
+#include "settings/pages/knpages2.names.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.fn.h"
+#include "settings/pages/names.msg.h"
+#include "settings/pages/qxpages.names.h"
+#include "ui/dialogs/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -102,7 +97,7 @@ bool has_method(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::
 }  // namespace
 
 rt::Value DEFKNCONST::INIT(rt::Args a) {
-    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(K::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, K::kWindow);
     rt::Value bold = bold_font();
@@ -114,12 +109,12 @@ rt::Value DEFKNCONST::INIT(rt::Args a) {
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameters "));
     rt::assign(self, gui::msg::HYPERLABEL(),
                gui::make_hyperlabel(names::settings_pages::cls::DEFKNCONST(), "System Parameters "));
-    rt::Value tabs = ui::control(*this, names::settings_pages::DEFKNCONST::control::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
     for (const K::Tab& t : K::kTabs) {
         rt::Symbol cls(t.cls);
         if (!rt::is_class(cls)) continue;  // a page this build does not carry yet
         this->*t.page = rt::Value(rt::create(cls, {self}));
-        rt::send(tabs, names::platform_gui::TABCONTROL::APPENDTAB(),
+        rt::send(tabs, ::gui::TABCONTROL::Msg::APPENDTAB(),
                  {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
     }
     rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::SYSCONSTSYSTEMTAB())});
@@ -129,7 +124,7 @@ rt::Value DEFKNCONST::INIT(rt::Args a) {
 
 rt::Value DEFKNCONST::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
-    rt::Value tabs = ui::control(*this, names::settings_pages::DEFKNCONST::control::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
     if (tabs.is_object()) rt::send(tabs, gui::msg::SETFOCUS());
     PVATINVTXSEQNO = sys("VATINVTXSEQNO");
     if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
@@ -156,7 +151,7 @@ rt::Value DEFKNCONST::POSTINIT(rt::Args a) {
 rt::Value DEFKNCONST::SHOW(rt::Args a) {
     LFIRSTTIME = rt::is_true(a[1]);
     rt::Ref<DEFKNCONST> keep(this);
-    rt::Value ok = ui::control(*this, names::settings_pages::DEFKNCONST::control::OCCSYSTEMPARAMOK());
+    rt::Value ok = ui::control(*this, settings_pages::DEFKNCONST::Ctl::OCCSYSTEMPARAMOK());
     if (ok.is_object()) rt::send(ok, gui::msg::SETFOCUS());
     if (rt::is_function(names::settings_pages::fn::MYWINDOWSIZE()))
         rt::call_function(names::settings_pages::fn::MYWINDOWSIZE(), {rt::Value(this)});
@@ -170,24 +165,22 @@ rt::Value DEFKNCONST::page_control(const rt::Value& page, rt::Symbol member) con
 
 rt::Value DEFKNCONST::TABSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::TABSELECT(e);
-    rt::Value tabs = ui::control(*this, names::settings_pages::DEFKNCONST::control::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
     if (!tabs.is_object() || !OTPSYSCONSTOTHERSTAB.is_object()) return r;
-    rt::Value current = rt::access(tabs, names::platform_gui::TABCONTROL::CURRENTTAB());
+    rt::Value current = rt::access(tabs, ::gui::TABCONTROL::Msg::CURRENTTAB());
     if (!current.is_symbol() || current.symbol_value() != names::settings_pages::cls::SYSCONSTOTHERSTAB()) return r;
-    rt::Value sinv =
-        page_control(OTPSYSCONSTOTHERSTAB, names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMSINVTYPE());
-    rt::Value pkinv =
-        page_control(OTPSYSCONSTOTHERSTAB, names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMPKINVTYPE());
-    rt::Value dist = value_of(
-        page_control(OTPSYSCONSTPROMPTTAB, names::settings_pages::SYSCONSTPROMPTTAB::control::ODCMDISTPRMPT()));
+    rt::Value sinv = page_control(OTPSYSCONSTOTHERSTAB, settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSINVTYPE());
+    rt::Value pkinv = page_control(OTPSYSCONSTOTHERSTAB, settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPKINVTYPE());
+    rt::Value dist =
+        value_of(page_control(OTPSYSCONSTPROMPTTAB, settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDISTPRMPT()));
     if (sinv.is_object()) {
         rt::assign(sinv, gui::msg::CAPTION(), rt::Value(rt::string_or_empty(dist)));
-        std::string menu = rt::string_or_empty(value_of(
-            page_control(OTPSYSCONSTSYSTEMTAB, names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMENUITEMS())));
+        std::string menu = rt::string_or_empty(
+            value_of(page_control(OTPSYSCONSTSYSTEMTAB, settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMENUITEMS())));
         enable(sinv, !menu.empty() && std::string("D/B").find(menu) != std::string::npos);
     }
-    std::string pk = rt::alltrim(rt::string_or_empty(value_of(
-        page_control(OTPSYSCONSTPROMPTTAB, names::settings_pages::SYSCONSTPROMPTTAB::control::ODCMPKINVNAME()))));
+    std::string pk = rt::alltrim(rt::string_or_empty(
+        value_of(page_control(OTPSYSCONSTPROMPTTAB, settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME()))));
     if (pkinv.is_object()) {
         if (pk.empty()) {
             enable(pkinv, false);
@@ -227,8 +220,8 @@ rt::Value DEFKNCONST::CANCELKNCONST() {
 bool DEFKNCONST::refuse(const char* text, const rt::Value& page, rt::Symbol member, rt::Symbol tab) {
     util::ui().error_box(rt::Value(this), text);
     if (!tab.is_null())
-        rt::send(ui::control(*this, names::settings_pages::DEFKNCONST::control::ODCSYSCONSTTAB()),
-                 gui::msg::SELECTTAB(), {rt::Value(tab)});
+        rt::send(ui::control(*this, settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB()), gui::msg::SELECTTAB(),
+                 {rt::Value(tab)});
     rt::Value c = page_control(page, member);
     if (c.is_object()) rt::send(c, gui::msg::SETFOCUS());
     return false;
@@ -241,43 +234,38 @@ rt::Value DEFKNCONST::UPDATEKNCONST() {
         return rt::alltrim(rt::string_or_empty(value_of(page_control(page, m))));
     };
     if (OTPSYSCONSTPOSTINGTAB.is_object()) {
-        if (ticked(page_control(OTPSYSCONSTEDITCONTROLTAB,
-                                names::settings_pages::SYSCONSTEDITCONTROLTAB::control::ODCMROUNDIT())) &&
-            page_text(OTPSYSCONSTPOSTINGTAB, names::settings_pages::SYSCONSTPOSTINGTAB::control::ODCMROUND_AC())
-                .empty())
+        if (ticked(
+                page_control(OTPSYSCONSTEDITCONTROLTAB, settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMROUNDIT())) &&
+            page_text(OTPSYSCONSTPOSTINGTAB, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_AC()).empty())
             return rt::Value(refuse("Please Enter The Posting A/c Of Round Off Amt.", OTPSYSCONSTPOSTINGTAB,
-                                    names::settings_pages::SYSCONSTPOSTINGTAB::control::ODCMROUND_AC(),
+                                    settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_AC(),
                                     names::settings_pages::cls::SYSCONSTPOSTINGTAB()));
-        if (page_text(OTPSYSCONSTPOSTINGTAB, names::settings_pages::SYSCONSTPOSTINGTAB::control::ODCMCASHDISCAC())
-                .empty())
+        if (page_text(OTPSYSCONSTPOSTINGTAB, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCAC()).empty())
             return rt::Value(refuse("Please Enter The Posting A/c Of Cash Discount Amt.", OTPSYSCONSTPOSTINGTAB,
-                                    names::settings_pages::SYSCONSTPOSTINGTAB::control::ODCMCASHDISCAC(),
+                                    settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCAC(),
                                     names::settings_pages::cls::SYSCONSTPOSTINGTAB()));
     }
     // A company without a schedule table yet (a new one) has the list
     // disabled, and the closing-stock schedule is saved as its default: only
     // a list the user can choose from must hold a choice.
-    const rt::Value closing =
-        page_control(OTPVIZOROZAVIZORUZ, names::settings_pages::VIZOROZAVIZORUZ::control::ODCCLSTKSNO());
+    const rt::Value closing = page_control(OTPVIZOROZAVIZORUZ, settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCLSTKSNO());
     auto* closing_list = closing.is_object() ? dynamic_cast<gui::Element*>(closing.object_value()) : nullptr;
     if (closing_list && closing_list->enabled() && value_of(closing).is_nil())
         return rt::Value(refuse("Please Enter Schedule No. of Closing Stock ", OTPVIZOROZAVIZORUZ,
-                                names::settings_pages::VIZOROZAVIZORUZ::control::ODCCLSTKSNO(), {}));
+                                settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCLSTKSNO(), {}));
     if (OTPSYSCONSTSYSTEMTAB.is_object() &&
-        !ticked(page_control(OTPSYSCONSTSYSTEMTAB,
-                             names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKBYBATCH())) &&
-        page_text(OTPSYSCONSTDEFAULTTAB, names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMDEFAULTBATCH())
-            .empty())
+        !ticked(page_control(OTPSYSCONSTSYSTEMTAB, settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBYBATCH())) &&
+        page_text(OTPSYSCONSTDEFAULTTAB, settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH()).empty())
         return rt::Value(refuse("Please Enter Default Batch Name", OTPSYSCONSTDEFAULTTAB,
-                                names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMDEFAULTBATCH(), {}));
+                                settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH(), {}));
     const std::string prefix = principal_prefix();
     bool batch_step = false;
     if (OTPSYSCONSTSYSTEMTAB.is_object() && os::exists(DEFAULTDIR(rt::Value(prefix + "Batch.DBF"))))
-        batch_step = number(value_of(page_control(
-                         OTPSYSCONSTSYSTEMTAB, names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKBASIS()))) !=
+        batch_step = number(value_of(page_control(OTPSYSCONSTSYSTEMTAB,
+                                                  settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBASIS()))) !=
                      number(sys("STOCKBASIS"));
     for (rt::Value DEFKNCONST::*p : K::kSaveOrder)
-        if ((this->*p).is_object()) rt::send(this->*p, names::settings_pages::CSYSCONSTDEFAULTTAB::SCSAVETAB());
+        if ((this->*p).is_object()) rt::send(this->*p, settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB());
     SAVEKNCONST();
     rt::Value owner = this->owner();
     if (owner.is_object() && rt::is_instance_of(*owner.object_value(), names::ui_dialogs::upper::MAINWINDOW()) &&

@@ -3,8 +3,6 @@
 // first bar-code number and the purchase-rate decimals.
 #include <algorithm>
 
-#include "names/settings_pages/SYSCONSTEDITCONTROLTAB.h"
-#include "names/settings_pages/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
@@ -12,6 +10,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/pages/knpages.h"
+#include "settings/pages/knpages.names.h"
+#include "settings/pages/names.cls.h"
 
 namespace settings_pages {
 
@@ -266,11 +266,11 @@ rt::Value SYSCONSTEDITCONTROLTAB::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::CheckBox || c.kind == gui::ControlKind::Text)
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     for (const char* d : {"ODCMROUNDDT", "ODCMROUNDDTCR"}) set_limit(ctl(rt::Symbol(d)), 10);
-    rt::Value decimals = ctl(names::settings_pages::SYSCONSTEDITCONTROLTAB::control::ODCMPR3DECIMAL());
+    rt::Value decimals = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMPR3DECIMAL());
     set_limit(decimals, 2);
     if (rt::Ref<rt::Object> fs = rt::try_create(names::settings_pages::cls::NUMERIC2()))
         rt::assign(decimals, dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
-    rt::Value lot = ctl(names::settings_pages::SYSCONSTEDITCONTROLTAB::control::ODCMFIRSTLOTNO());
+    rt::Value lot = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMFIRSTLOTNO());
     set_limit(lot, 15);
     set_picture(lot, "999999999999999");
     for (const char* hidden :
@@ -284,7 +284,7 @@ rt::Value SYSCONSTEDITCONTROLTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     load(kn_group_rows("EDITKNTABARRAY", true), EC::kSettings);
     // The first bar-code number stands right-aligned in its fifteen places.
-    rt::Value lot = ctl(names::settings_pages::SYSCONSTEDITCONTROLTAB::control::ODCMFIRSTLOTNO());
+    rt::Value lot = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMFIRSTLOTNO());
     rt::Value n = value_of(lot);
     if (n.is_number()) set_value(lot, rt::Value(rt::padl(rt::str(n, 15, 0), 15)));
     return rt::Value();
@@ -299,7 +299,7 @@ rt::Value SYSCONSTEDITCONTROLTAB::SCSAVETAB() {
 rt::Value SYSCONSTEDITCONTROLTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    rt::Value decimals = ctl(names::settings_pages::SYSCONSTEDITCONTROLTAB::control::ODCMPR3DECIMAL());
+    rt::Value decimals = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMPR3DECIMAL());
     if (f && !f->gotfocus && decimals.is_object() && f->control.object_value() == decimals.object_value()) {
         rt::Value v = value_of(decimals);
         double d = v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();

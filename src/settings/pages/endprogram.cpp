@@ -1,6 +1,6 @@
 #include "settings/pages/endprogram.h"
 
-#include "names/core/msg.h"
+#include "core/names.msg.h"
 #include "platform/gui/element.h"
 #include "platform/runtime/functions.h"
 #include "util/context.h"

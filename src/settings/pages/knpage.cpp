@@ -1,6 +1,5 @@
 #include "settings/pages/knpage.h"
 
-#include "names/settings_pages/DEFKNCONST.h"
 #include "platform/gui/event.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
@@ -10,6 +9,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
+#include "settings/pages/knpages.names.h"
 #include "util/context.h"
 
 namespace settings_pages {
@@ -20,9 +20,8 @@ rt::Value KNSETTINGSPAGE::KEYUP(gui::KEYEVENT* e) {
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
         !m.key_down(gui::VK_MENU)) {
         rt::Value owner = this->owner();
-        if (owner.is_object() &&
-            rt::is_method(*owner.object_value(), names::settings_pages::DEFKNCONST::CANCELKNCONST()))
-            rt::send(owner, names::settings_pages::DEFKNCONST::CANCELKNCONST());
+        if (owner.is_object() && rt::is_method(*owner.object_value(), settings_pages::DEFKNCONST::Msg::CANCELKNCONST()))
+            rt::send(owner, settings_pages::DEFKNCONST::Msg::CANCELKNCONST());
     }
     return r;
 }

@@ -6,10 +6,6 @@
 #include "core/dbfserver.h"
 #include "core/fieldtext.h"
 #include "core/walk.h"
-#include "names/settings/setting.h"
-#include "names/settings_pages/field.h"
-#include "names/ui_controls/CALENDARCONTROL.h"
-#include "names/ui_lookups/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/compiler.h"
@@ -17,6 +13,10 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "settings/pages/names.field.h"
+#include "ui/controls/calendar.names.h"
+#include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -139,7 +139,7 @@ bool UPDBHLOCATION(const std::string& location) {
         batches->SETORDER(rt::Value("BH_PB"), rt::Value());
         stock->SETORDER(rt::Value("STK_PD"), rt::Value());
         const rt::Value today = GOGLOBALCONST.is_object()
-                                    ? rt::access(GOGLOBALCONST, names::ui_controls::CALENDARCONTROL::CURRENTDATE())
+                                    ? rt::access(GOGLOBALCONST, ui::CALENDARCONTROL::Msg::CURRENTDATE())
                                     : rt::Value();
         const rt::Value width_v =
             GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()) : rt::Value();

@@ -1,8 +1,5 @@
 #include "settings/pages/onlinepage.h"
 
-#include "names/settings_pages/SYSCONSTTHIRDTAB.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/fn.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -11,6 +8,9 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.fn.h"
+#include "settings/pages/onlinepage.names.h"
 #include "settings/rezu.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -162,8 +162,8 @@ rt::Value SYSCONSTTHIRDTAB::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox ||
             c.kind == gui::ControlKind::CheckBox)
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
-    enable(ctl(names::settings_pages::SYSCONSTTHIRDTAB::control::ODCMOBRIXDEVID()), false);
-    set_limit(ctl(names::settings_pages::SYSCONSTTHIRDTAB::control::ODCMOBRIXISSUEDT()), 10);
+    enable(ctl(settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXDEVID()), false);
+    set_limit(ctl(settings_pages::SYSCONSTTHIRDTAB::Ctl::ODCMOBRIXISSUEDT()), 10);
     for (const char* hidden : {"ODCMOBRIXUSERNAME", "ODCTXTCOMMODITY1", "ODCMOMBRELTEST"})
         hide(ctl(rt::Symbol(hidden)));
     finish(T::kWindow, names::settings_pages::cls::SYSCONSTTHIRDTAB(), "Dialog Caption", a);

@@ -5,16 +5,7 @@
 #include <optional>
 
 #include "core/context.h"
-#include "names/core/DBFSERVER.h"
-#include "names/settings_pages/DEFKNCONST.h"
-#include "names/settings_pages/SYSCONSTOTHERSTAB.h"
-#include "names/settings_pages/SYSCONSTSYSTEMTAB.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/field.h"
-#include "names/settings_pages/msg.h"
-#include "names/settings_pages/setting.h"
-#include "names/settings_pages/upper.h"
-#include "names/util/setting.h"
+#include "core/dbfserver.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -25,9 +16,17 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/pages/knpages.names.h"
 #include "settings/pages/knpages2.h"
+#include "settings/pages/knpages2.names.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.field.h"
+#include "settings/pages/names.msg.h"
+#include "settings/pages/names.setting.h"
+#include "settings/pages/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 namespace settings_pages {
@@ -141,13 +140,13 @@ rt::Value SYSCONSTOTHERSTAB::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::CheckBox || c.kind == gui::ControlKind::Text || cls == "TBGROUPBOX")
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     }
-    hide(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMLINKPO()));
-    rt::assign(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCWPOSTMETHOD()), dbf::msg::FIELDSPEC(),
+    hide(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMLINKPO()));
+    rt::assign(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()), dbf::msg::FIELDSPEC(),
                SO::field_spec("CHARACTER1"));
-    set_picture(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMREPLADJPR()), "9999.99");
-    rt::assign(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCLOCKEXMONTH()), dbf::msg::FIELDSPEC(),
+    set_picture(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMREPLADJPR()), "9999.99");
+    rt::assign(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCLOCKEXMONTH()), dbf::msg::FIELDSPEC(),
                SO::field_spec("NUMERIC3"));
-    set_picture(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCLOCKEXMONTH()), "999");
+    set_picture(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCLOCKEXMONTH()), "999");
     finish(SO::kWindow, names::settings_pages::cls::SYSCONSTOTHERSTAB(), "Dialog Caption", a);
     return rt::Value(this);
 }
@@ -156,16 +155,14 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     // Negative billing only while stock is controlled at product level.
     rt::Value dlg = owner(), system;
-    if (dlg.is_object() &&
-        rt::is_access(*dlg.object_value(), names::settings_pages::DEFKNCONST::OTPSYSCONSTSYSTEMTAB()))
-        system = rt::access(dlg, names::settings_pages::DEFKNCONST::OTPSYSCONSTSYSTEMTAB());
-    rt::Value stock_ctrl =
-        system.is_object() && rt::is_access(*system.object_value(),
-                                            names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKCTRL())
-            ? value_of(rt::access(system, names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKCTRL()))
-            : rt::Value();
+    if (dlg.is_object() && rt::is_access(*dlg.object_value(), settings_pages::DEFKNCONST::Msg::OTPSYSCONSTSYSTEMTAB()))
+        system = rt::access(dlg, settings_pages::DEFKNCONST::Msg::OTPSYSCONSTSYSTEMTAB());
+    rt::Value stock_ctrl = system.is_object() && rt::is_access(*system.object_value(),
+                                                               settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL())
+                               ? value_of(rt::access(system, settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL()))
+                               : rt::Value();
     const bool negative_allowed = rt::string_or_empty(stock_ctrl) == "2";
-    rt::Value negative = ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMSTFALLOW());
+    rt::Value negative = ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSTFALLOW());
     enable(negative, negative_allowed);
     if (!negative_allowed) set_value(negative, rt::Value(false));
 
@@ -178,22 +175,21 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
         rt::is_true(sys(names::util::setting::MULTIPCOMP()))
             ? rt::Array{SO::option("Current Bills", "C"), SO::option("All Bills", "B"), SO::option("All Series", "A")}
             : rt::Array{SO::option("Bill Series", "C"), SO::option("All Series", "A")};
-    rt::send(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMDUESERIES()), gui::msg::FILLUSING(),
-             {rt::Value(due)});
-    rt::send(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMEXPDATEFORMAT()), gui::msg::FILLUSING(),
+    rt::send(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMDUESERIES()), gui::msg::FILLUSING(), {rt::Value(due)});
+    rt::send(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMEXPDATEFORMAT()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{SO::option("MM/YYYY", "MM/YYYY"), SO::option("DD/MM/YYYY", "DD/MM/YYYY")})});
-    rt::send(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCWPOSTMETHOD()), gui::msg::FILLUSING(),
+    rt::send(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()), gui::msg::FILLUSING(),
              {rt::Value(rt::Array{SO::option("Date Wise", "D"), SO::option("Bill Wise", "B")})});
 
     // Once wholesale bills are linked bill by bill the method stays.
-    const std::string pcomp = rt::string_or_empty(
-        GOKNCONST.is_object() ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : rt::Value());
+    const std::string pcomp =
+        rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : rt::Value());
     const std::string series = rt::string_or_empty(sys(names::settings_pages::setting::DEFAULTSSR()));
     const bool linked = SEEKCOL(names::settings_pages::upper::LINK(), names::settings_pages::field::LINKEDGLSR(),
                                 rt::Value(pcomp + "C" + series)) ||
                         SEEKCOL(names::settings_pages::upper::LINK(), names::settings_pages::field::LINKEDGLSR(),
                                 rt::Value(pcomp + "CC"));
-    enable(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCWPOSTMETHOD()), !linked);
+    enable(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()), !linked);
 
     rt::Array rows = kn_group_rows("OTHERSKNTABARRAY", true);
     load(rows, SO::kSettings);
@@ -205,8 +201,7 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
     if (negative_allowed)
         if (rt::Value row = find_row(rows, "STFALLOW"); !row.is_nil()) set_value(negative, rt::Value(row_is_t(row)));
     if (rt::Value row = find_row(rows, "SINVPDFOCUS"); !row.is_nil())
-        set_value(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMITEMBYCODE()),
-                  rt::Value(row_text(row) == "C"));
+        set_value(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMITEMBYCODE()), rt::Value(row_text(row) == "C"));
     for (const auto& t : SO::kInvoiceTypes)
         if (rt::Value row = find_row(rows, t[1]); !row.is_nil())
             set_value(ctl(rt::Symbol(t[0])), rt::Value(row_text(row) == "D"));
@@ -215,7 +210,7 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
 
 rt::Value SYSCONSTOTHERSTAB::PBSERIES() {
     rt::Ref<SYSCONSTOTHERSTAB> keep(this);
-    rt::Value edit = ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMTRNLOGSERIES());
+    rt::Value edit = ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMTRNLOGSERIES());
     const std::string current = rt::string_or_empty(value_of(edit));
     TRNSRCODEARRAY = rt::Array();
     for (size_t i = 1; i <= TRNSRNAMEARRAY.size(); ++i) {
@@ -237,8 +232,7 @@ rt::Value SYSCONSTOTHERSTAB::PBSERIES() {
 rt::Value SYSCONSTOTHERSTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (!ce || !SO::same_control(ce->control, ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCWPOSTMETHOD())))
-        return r;
+    if (!ce || !SO::same_control(ce->control, ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCWPOSTMETHOD()))) return r;
     const std::string in_force = rt::string_or_empty(
         GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::settings_pages::setting::WPOSTMETHOD()) : rt::Value());
     if (rt::string_or_empty(value_of(ce->control)) != in_force)
@@ -256,9 +250,9 @@ rt::Value SYSCONSTOTHERSTAB::SCSAVETAB() {
             if (ticked(ctl(rt::Symbol(r[0])))) letters += r[1];
         rt::assign(GOSYSCONST, names::settings_pages::setting::REPLADJSR(), rt::Value(letters));
         rt::assign(GOSYSCONST, names::settings_pages::setting::STFALLOW(),
-                   rt::Value(ticked(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMSTFALLOW()))));
+                   rt::Value(ticked(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSTFALLOW()))));
         rt::assign(GOSYSCONST, names::settings_pages::setting::ITEMBYCODE(),
-                   rt::Value(ticked(ctl(names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMITEMBYCODE()))));
+                   rt::Value(ticked(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMITEMBYCODE()))));
         for (const auto& t : SO::kInvoiceTypes)
             rt::assign(GOSYSCONST, rt::Symbol(t[1]), rt::Value(ticked(ctl(rt::Symbol(t[0]))) ? "D" : "W"));
     }

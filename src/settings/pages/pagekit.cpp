@@ -3,14 +3,13 @@
 #include <cstdlib>
 
 #include "core/context.h"
-#include "names/platform_dbf/FIELDSPEC.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/platform_gui/WINDOW.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -24,7 +23,7 @@
 namespace settings_pages {
 
 void SETTINGSPAGE::begin(const ui::WindowDecl& w, rt::Args a) {
-    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(*this, gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
     ui::create_controls(*this, w);
 }
@@ -102,15 +101,13 @@ void set_limit(const rt::Value& control, int chars) {
 }
 
 void set_picture(const rt::Value& control, std::string_view picture) {
-    if (control.is_object())
-        rt::assign(control, names::platform_dbf::FIELDSPEC::PICTURE(), rt::Value(std::string(picture)));
+    if (control.is_object()) rt::assign(control, FIELDSPEC::Msg::PICTURE(), rt::Value(std::string(picture)));
 }
 
 void set_help(const rt::Value& control, std::string_view topic) {
     if (!control.is_object()) return;
     rt::Value label = rt::access(control, gui::msg::HYPERLABEL());
-    if (label.is_object())
-        rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), rt::Value(std::string(topic)));
+    if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), rt::Value(std::string(topic)));
 }
 
 rt::Value plain_font(const char* face, int points) {

@@ -2,25 +2,24 @@
 // posts side amounts to, each typed as a code or picked by name, and the
 // account-code check other settings windows use too.
 #include "core/context.h"
-#include "names/platform_gui/LISTBOX.h"
-#include "names/settings_pages/DEFKNCONST.h"
-#include "names/settings_pages/SYSCONSTPOSTINGTAB.h"
-#include "names/settings_pages/SYSCONSTSYSTEMTAB.h"
-#include "names/settings_pages/cls.h"
-#include "names/ui_controls/TBCOMBOBOX.h"
-#include "names/ui_lookups/field.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/pages/knpages.h"
+#include "settings/pages/knpages.names.h"
+#include "settings/pages/knpages2.names.h"
+#include "settings/pages/names.cls.h"
+#include "ui/controls/combo.names.h"
+#include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 #include "util/ui.h"
 
 namespace settings_pages {
@@ -141,7 +140,7 @@ rt::Value SYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
             rt::Value list = ctl(rt::Symbol(acc.list));
             if (t) {
                 rt::send(tv, dbf::msg::GOTOP());
-                rt::send(list, names::ui_controls::TBCOMBOBOX::FILLUSINGBLANK(),
+                rt::send(list, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
                          {tv, rt::Value(names::util::field::ACNAME()), rt::Value(names::ui_lookups::field::ACISNO())});
             }
             rt::Value row = find_row(rows, acc.setting);
@@ -170,10 +169,10 @@ rt::Value SYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return r;
-    rt::Value disc = ctl(names::settings_pages::SYSCONSTPOSTINGTAB::control::ODCMDISC_ACNAME());
+    rt::Value disc = ctl(settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_ACNAME());
     if (same_object(ce->control, disc)) {
         // The discount account is found by its name.
-        std::string name = rt::string_or_empty(rt::access(disc, names::platform_gui::LISTBOX::CURRENTITEM()));
+        std::string name = rt::string_or_empty(rt::access(disc, ::gui::LISTBOX::Msg::CURRENTITEM()));
         rt::Value code;
         if (rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT())) {
             rt::Value tv(t.get());
@@ -182,17 +181,15 @@ rt::Value SYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
             code = rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::ACISNO())});
             rt::send(tv, dbf::msg::CLOSE());
         }
-        set_value(ctl(names::settings_pages::SYSCONSTPOSTINGTAB::control::ODCMDISC_AC()),
-                  rt::Value(rt::string_or_empty(code)));
-        rt::Value system =
-            owner().is_object() &&
-                    rt::is_access(*owner().object_value(), names::settings_pages::DEFKNCONST::OTPSYSCONSTSYSTEMTAB())
-                ? rt::access(owner(), names::settings_pages::DEFKNCONST::OTPSYSCONSTSYSTEMTAB())
-                : rt::Value();
+        set_value(ctl(settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_AC()), rt::Value(rt::string_or_empty(code)));
+        rt::Value system = owner().is_object() && rt::is_access(*owner().object_value(),
+                                                                settings_pages::DEFKNCONST::Msg::OTPSYSCONSTSYSTEMTAB())
+                               ? rt::access(owner(), settings_pages::DEFKNCONST::Msg::OTPSYSCONSTSYSTEMTAB())
+                               : rt::Value();
         rt::Value only_tp =
-            system.is_object() && rt::is_access(*system.object_value(),
-                                                names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMONLYTPDISC())
-                ? rt::access(system, names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMONLYTPDISC())
+            system.is_object() &&
+                    rt::is_access(*system.object_value(), settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC())
+                ? rt::access(system, settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC())
                 : rt::Value();
         enable(only_tp, !rt::alltrim(name).empty());
         return r;

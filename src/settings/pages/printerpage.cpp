@@ -1,26 +1,25 @@
 #include "settings/pages/printerpage.h"
 
 #include "core/context.h"
-#include "names/core/setting.h"
-#include "names/platform_gui/TABCONTROL.h"
-#include "names/platform_gui/cls.h"
-#include "names/settings/setting.h"
-#include "names/settings_pages/DEFPRINTERCONSTWINDOW.h"
-#include "names/settings_pages/SYSCONSTPRINTERTAB.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/setting.h"
-#include "names/ui_framework/TBFORM.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.setting.h"
+#include "settings/pages/printerpage.names.h"
 #include "settings/printer.h"
 #include "ui/formdecl.h"
+#include "ui/framework/form.names.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -246,22 +245,20 @@ rt::Value SYSCONSTPRINTERTAB::INIT(rt::Args a) {
         rt::Value ctl = ui::control(*this, rt::Symbol(c.member));
         if (c.kind != gui::ControlKind::Edit && c.kind != gui::ControlKind::Custom) set_font(ctl, bold);
     }
-    set_font(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUNDERCHAR()), plain_font("Courier New", 8));
-    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUNDERCHAR()), 1);
-    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()), 2);
-    set_picture(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()), "99");
-    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRNSETUPSTR()), 10);
-    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRNRESETSTR()), 120);
-    set_limit(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERPORT()), 50);
+    set_font(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR()), plain_font("Courier New", 8));
+    set_limit(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR()), 1);
+    set_limit(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), 2);
+    set_picture(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), "99");
+    set_limit(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNSETUPSTR()), 10);
+    set_limit(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNRESETSTR()), 120);
+    set_limit(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERPORT()), 50);
     auto pair = [](const rt::Value& b, const char* v) { return rt::Value(rt::Array{b, rt::Value(v)}); };
-    rt::send(
-        ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERCOL()), gui::msg::FILLUSING(),
-        {rt::Value(rt::Array{pair(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::OCCPRINTERCOL132()), "132"),
-                             pair(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::OCCPRINTERCOL80()), "80")})});
-    rt::send(
-        ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTMODE()), gui::msg::FILLUSING(),
-        {rt::Value(rt::Array{pair(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::OCCPRINTMODES()), "S"),
-                             pair(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::OCCPRINTMODED()), "D")})});
+    rt::send(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERCOL()), gui::msg::FILLUSING(),
+             {rt::Value(rt::Array{pair(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::OCCPRINTERCOL132()), "132"),
+                                  pair(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::OCCPRINTERCOL80()), "80")})});
+    rt::send(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTMODE()), gui::msg::FILLUSING(),
+             {rt::Value(rt::Array{pair(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::OCCPRINTMODES()), "S"),
+                                  pair(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::OCCPRINTMODED()), "D")})});
     finish(P::kWindow, names::settings_pages::cls::SYSCONSTPRINTERTAB(), "Dialog Caption", a);
     return rt::Value(this);
 }
@@ -271,7 +268,7 @@ rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
     rt::Value owner = a[0];
     if (owner.is_object() &&
         rt::is_instance_of(*owner.object_value(), names::settings_pages::cls::DEFPRINTERCONSTWINDOW()))
-        USERCODE = rt::string_or_empty(rt::access(owner, names::settings_pages::DEFPRINTERCONSTWINDOW::USERCODE()));
+        USERCODE = rt::string_or_empty(rt::access(owner, settings_pages::DEFPRINTERCONSTWINDOW::Msg::USERCODE()));
     else
         USERCODE = rt::string_or_empty(setting(names::core::setting::CUSERCODE()));
     // The user the printer settings are kept for is named in the caption;
@@ -293,36 +290,36 @@ rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
     auto text = [&](const char* name, rt::Symbol member) {
         load(name, [&](const rt::Value& r) { set_value(ctl(member), rt::Value(row_text(r))); });
     };
-    text("UNDERCHAR", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUNDERCHAR());
+    text("UNDERCHAR", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR());
     load("PRINTERCOL", [&](const rt::Value& r) {
-        set_value(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERCOL()),
+        set_value(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERCOL()),
                   rt::Value(row_number(r) <= 80 ? "80" : "132"));
     });
-    text("_PRINTMODE", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTMODE());
-    tick("MSP_IBM", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCMSP_IBM());
-    tick("DESKJET", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCDESKJET());
-    tick("BUBBLEJET", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCBUBBLEJET());
-    tick("ISMASTER", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCISMASTER());
-    tick("CHECKPRINTER", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCCHECKPRINTER());
-    text("_PRNSETUPSTR", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRNSETUPSTR());
-    text("_PRNRESETSTR", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRNRESETSTR());
-    text("_PRINTERPORT", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERPORT());
-    tick("lUSEDOTMATRIX", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEDOTMATRIX());
+    text("_PRINTMODE", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTMODE());
+    tick("MSP_IBM", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCMSP_IBM());
+    tick("DESKJET", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCDESKJET());
+    tick("BUBBLEJET", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCBUBBLEJET());
+    tick("ISMASTER", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCISMASTER());
+    tick("CHECKPRINTER", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCCHECKPRINTER());
+    text("_PRNSETUPSTR", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNSETUPSTR());
+    text("_PRNRESETSTR", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNRESETSTR());
+    text("_PRINTERPORT", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERPORT());
+    tick("lUSEDOTMATRIX", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEDOTMATRIX());
     load("PRINTERTYPE", [&](const rt::Value& r) { PRINTERNO = static_cast<int64_t>(row_number(r)); });
-    tick("_PRINTDATE", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTDATE());
-    tick("USEZEROTEAR", names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEZEROTEAR());
+    tick("_PRINTDATE", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTDATE());
+    tick("USEZEROTEAR", settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR());
     load("FWDLFNOS", [&](const rt::Value& r) {
-        set_value(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()),
+        set_value(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()),
                   rt::Value(static_cast<int64_t>(row_number(r))));
     });
 
     FILLPRINTERTYPE();
     if (!rt::is_true(setting(names::settings::setting::USEZEROTEAR()))) {
-        enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()), false);
-        enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERTYPE()), false);
+        enable(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), false);
+        enable(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE()), false);
     }
     CHECKPRINTER();
-    rt::Value zt = ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEZEROTEAR());
+    rt::Value zt = ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR());
     if (zt.is_object()) rt::send(zt, gui::msg::SETFOCUS());
     return rt::Value();
 }
@@ -340,7 +337,7 @@ rt::Value SYSCONSTPRINTERTAB::FILLPRINTERTYPE() {
             rt::Array{rt::Value(PRINTERNO == n), rt::Value(m.printer), rt::Value(m.dip), rt::Value(m.remark)}));
     }
     rt::Value server(rt::create(names::platform_gui::cls::BARRAYSERVER(), {rt::Value(structure), rt::Value(rows)}));
-    rt::Value grid = ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERTYPE());
+    rt::Value grid = ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE());
     if (grid.is_object()) ui::use_columns(grid, server, P::kColumns);
     if (PRINTERNO > 0) rt::send(server, dbf::msg::GOTO(), {rt::Value(PRINTERNO)});
     return rt::Value(true);
@@ -352,7 +349,7 @@ rt::Value SYSCONSTPRINTERTAB::CELLDOUBLECLICKARGS(rt::Args a) {
 
 rt::Value SYSCONSTPRINTERTAB::CELLDOUBLECLICK(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    rt::Value grid = ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERTYPE());
+    rt::Value grid = ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE());
     if (!ce || !grid.is_object() || ce->control.object_value() != grid.object_value()) return rt::Value();
     rt::Value server = grid_server(grid);
     auto* s = server.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(server.object_value()) : nullptr;
@@ -374,63 +371,59 @@ rt::Value SYSCONSTPRINTERTAB::CELLDOUBLECLICK(gui::EVENT* e) {
 rt::Value SYSCONSTPRINTERTAB::BUTTONCLICK(gui::EVENT* e) {
     gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    rt::Value zt = ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEZEROTEAR());
+    rt::Value zt = ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR());
     if (!ce || !zt.is_object() || ce->control.object_value() != zt.object_value()) return rt::Value();
     bool on = ticked(zt);
-    enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERTYPE()), on);
-    enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()), on);
-    if (on) rt::send(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERTYPE()), gui::msg::SETFOCUS());
+    enable(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE()), on);
+    enable(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), on);
+    if (on) rt::send(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE()), gui::msg::SETFOCUS());
     return rt::Value();
 }
 
 rt::Value SYSCONSTPRINTERTAB::CHECKPRINTER() {
-    bool allow = ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEZEROTEAR())) &&
-                 (PRINTERNO < 2 || PRINTERNO > 6);
-    enable(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()), allow);
+    bool allow =
+        ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR())) && (PRINTERNO < 2 || PRINTERNO > 6);
+    enable(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()), allow);
     return rt::Value(true);
 }
 
 rt::Value SYSCONSTPRINTERTAB::SCSAVETAB() {
-    std::string under = rt::alltrim(
-        rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUNDERCHAR()))));
+    std::string under =
+        rt::alltrim(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUNDERCHAR()))));
     set_setting(names::settings_pages::setting::UNDERCHAR(), rt::Value(under.substr(0, 1)));
-    set_setting(names::settings_pages::setting::PRINTERCOL(),
-                rt::Value(static_cast<int64_t>(
-                    rt::val(rt::string_or_empty(
-                                value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERCOL()))))
-                        .number_value())));
+    set_setting(
+        names::settings_pages::setting::PRINTERCOL(),
+        rt::Value(static_cast<int64_t>(
+            rt::val(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERCOL()))))
+                .number_value())));
     set_setting(names::settings_pages::setting::PRINTMODE(),
-                rt::Value(rt::string_or_empty(
-                    value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTMODE())))));
+                rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTMODE())))));
     set_setting(names::settings_pages::setting::MSP_IBM(),
-                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCMSP_IBM()))));
+                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCMSP_IBM()))));
     set_setting(names::core::setting::DESKJET(),
-                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCDESKJET()))));
+                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCDESKJET()))));
     set_setting(names::settings::setting::BUBBLEJET(),
-                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCBUBBLEJET()))));
-    set_setting(names::ui_framework::TBFORM::ISMASTER(),
-                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCISMASTER()))));
-    set_setting(names::settings_pages::SYSCONSTPRINTERTAB::CHECKPRINTER(),
-                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCCHECKPRINTER()))));
+                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCBUBBLEJET()))));
+    set_setting(ui::TBFORM::Msg::ISMASTER(),
+                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCISMASTER()))));
+    set_setting(settings_pages::SYSCONSTPRINTERTAB::Msg::CHECKPRINTER(),
+                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCCHECKPRINTER()))));
     set_setting(names::settings_pages::setting::PRINTDATE(),
-                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTDATE()))));
-    set_setting(
-        names::settings_pages::setting::PRNSETUPSTR(),
-        rt::Value(trim_right(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRNSETUPSTR())))));
-    set_setting(
-        names::settings_pages::setting::PRNRESETSTR(),
-        rt::Value(trim_right(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRNRESETSTR())))));
-    set_setting(
-        names::settings_pages::setting::PRINTERPORT(),
-        rt::Value(trim_right(value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCPRINTERPORT())))));
+                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTDATE()))));
+    set_setting(names::settings_pages::setting::PRNSETUPSTR(),
+                rt::Value(trim_right(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNSETUPSTR())))));
+    set_setting(names::settings_pages::setting::PRNRESETSTR(),
+                rt::Value(trim_right(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRNRESETSTR())))));
+    set_setting(names::settings_pages::setting::PRINTERPORT(),
+                rt::Value(trim_right(value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERPORT())))));
     set_setting(names::settings_pages::setting::LUSEDOTMATRIX(),
-                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEDOTMATRIX()))));
+                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEDOTMATRIX()))));
     if (PRINTERNO == P::kNoZeroTear)
-        set_value(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEZEROTEAR()), rt::Value(false));
+        set_value(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR()), rt::Value(false));
     set_setting(names::settings::setting::USEZEROTEAR(),
-                rt::Value(ticked(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCUSEZEROTEAR()))));
+                rt::Value(ticked(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCUSEZEROTEAR()))));
     set_setting(names::settings::setting::PRINTERTYPEN(), rt::Value(PRINTERNO));
-    rt::Value lines = value_of(ctl(names::settings_pages::SYSCONSTPRINTERTAB::control::ODCNOOFLINES()));
+    rt::Value lines = value_of(ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCNOOFLINES()));
     set_setting(names::settings::setting::FWDLFNOS(),
                 rt::Value(static_cast<int64_t>(
                     lines.is_number() ? lines.number_value() : rt::val(rt::string_or_empty(lines)).number_value())));
@@ -478,7 +471,7 @@ rt::Value DEFPRINTERCONSTWINDOW::PREINIT(rt::Args a) {
 rt::Value DEFPRINTERCONSTWINDOW::INIT(rt::Args a) {
     namespace D = DEFPRINTERCONSTWINDOW_decl;
     begin(D::kWindow, a, true);
-    rt::Value tabs = ui::control(*this, names::settings_pages::DEFPRINTERCONSTWINDOW::control::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, settings_pages::DEFPRINTERCONSTWINDOW::Ctl::ODCSYSCONSTTAB());
     set_font(tabs, bold_font());
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameter"));
@@ -486,7 +479,7 @@ rt::Value DEFPRINTERCONSTWINDOW::INIT(rt::Args a) {
                gui::make_hyperlabel(names::settings_pages::cls::DEFPRINTERCONSTWINDOW(), "System Parameter"));
     OTPSYSCONSTPRINTERTAB = rt::Value(rt::create(names::settings_pages::cls::SYSCONSTPRINTERTAB(), {self}));
     rt::send(
-        tabs, names::platform_gui::TABCONTROL::APPENDTAB(),
+        tabs, ::gui::TABCONTROL::Msg::APPENDTAB(),
         {rt::Value(names::settings_pages::cls::SYSCONSTPRINTERTAB()), rt::Value("Printer"), OTPSYSCONSTPRINTERTAB});
     rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::SYSCONSTPRINTERTAB())});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
@@ -509,7 +502,7 @@ rt::Value DEFPRINTERCONSTWINDOW::SYSTEMPARAMOK() {
 
 rt::Value DEFPRINTERCONSTWINDOW::UPDATEPRINTERCONST() {
     if (OTPSYSCONSTPRINTERTAB.is_object())
-        rt::send(OTPSYSCONSTPRINTERTAB, names::settings_pages::SYSCONSTPRINTERTAB::SCSAVETAB());
+        rt::send(OTPSYSCONSTPRINTERTAB, settings_pages::SYSCONSTPRINTERTAB::Msg::SCSAVETAB());
     return rt::Value(true);
 }
 

@@ -1,11 +1,11 @@
 // The first edition's "Prompt" page: the names the edition shows for its
 // invoice kinds, sales-force levels, numbers and rates.
-#include "names/settings_pages/SYSCONSTPROMPTTAB.h"
-#include "names/settings_pages/cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/pages/knpages.h"
+#include "settings/pages/knpages.names.h"
+#include "settings/pages/names.cls.h"
 #include "util/context.h"
 
 namespace settings_pages {
@@ -124,7 +124,7 @@ rt::Value SYSCONSTPROMPTTAB::INIT(rt::Args a) {
     for (const ui::ControlDecl& c : PR::kControls)
         if (c.kind == gui::ControlKind::Text) set_font(ui::control(*this, rt::Symbol(c.member)), bold);
     for (const PR::Prompt& p : PR::kPrompts) set_limit(ctl(rt::Symbol(p.member)), p.limit);
-    set_picture(ctl(::names::settings_pages::SYSCONSTPROMPTTAB::control::ODCMPKINVNAME()), std::string(15, 'X'));
+    set_picture(ctl(settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME()), std::string(15, 'X'));
     for (const char* m : {"ODCMSALESINVSR", "ODCMPURCHINVSR"}) set_picture(ctl(rt::Symbol(m)), "!");
     for (const char* hidden :
          {"ODCMSALESINVSR", "ODCSC_STARTINVSR2", "ODCMPURCHINVSR", "ODCSC_STARTINVSR3", "ODCMWILDBHNO", "ODCLWILDBHNO"})

@@ -5,15 +5,15 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/walk.h"
-#include "names/core/DBFSERVER.h"
-#include "names/settings_pages/field.h"
-#include "names/settings_pages/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/pages/names.field.h"
+#include "settings/pages/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -201,8 +201,8 @@ rt::Ref<DBFSERVER> open_query_table(const char* cls) {
 namespace QD = queries_detail;
 
 bool UPDATEQUERYDATA() {
-    const std::string p = GETPCODE(rt::Value(rt::alltrim(rt::string_or_empty(
-        GOKNCONST.is_object() ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : rt::Value()))));
+    const std::string p = GETPCODE(rt::Value(rt::alltrim(
+        rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : rt::Value()))));
     const bool upgraded = QD::upgrade_details();
     for (const char* f : {"QUERYHDR.DBF", "QUERYDTL.DBF", "QUERYHDR.CDX", "QUERYDTL.CDX"})
         if (!QD::company_file(f)) return true;

@@ -1,17 +1,17 @@
 // The second edition's "Company Information" window: composition
 // retailer, VAT in rates, the purchase posting accounts and the billing
 // rate, changed on the settings object and saved with the constants.
-#include "names/platform_gui/WINDOW.h"
-#include "names/settings_pages/COMPANYOPTIONWINDOW.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/setting.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.h"
+#include "settings/pages/qxpages.names.h"
 #include "util/context.h"
 
 namespace settings_pages {
@@ -107,7 +107,7 @@ rt::Value COMPANYOPTIONWINDOW::ctl(rt::Symbol member) const {
 }
 
 rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
-    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(CO::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, CO::kWindow);
     for (const char* s : CO::kAccounts) {
@@ -124,16 +124,16 @@ rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
 
 rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
     const bool composition = rt::is_true(co_sys("COMPOSITION"));
-    set_value(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCCOMPOSITION()), rt::Value(composition));
-    set_value(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCINCLUDEVAT()),
+    set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION()), rt::Value(composition));
+    set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()),
               rt::Value(rt::is_true(co_sys("INCLUDEVAT"))));
-    enable(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCINCLUDEVAT()), composition);
+    enable(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()), composition);
     for (const char* s : CO::kAccounts) set_value(ctl(co_code(s)), rt::Value(rt::string_or_empty(co_sys(s))));
     fill_list(
-        ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCMBILLRT()),
+        ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
         {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")), choice("PUR. RATE", rt::Value("P")),
          choice("NET RATE", rt::Value("N")), choice("SALE RATE", rt::Value("E"))});
-    set_value(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCMBILLRT()),
+    set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
               rt::Value(rt::string_or_empty(co_sys("BILLRT"))));
     const bool accounts = company_file("ACCOUNT.DBF");
     for (const char* s : CO::kAccounts) {
@@ -157,8 +157,8 @@ rt::Value COMPANYOPTIONWINDOW::SHOW(rt::Args a) {
 rt::Value COMPANYOPTIONWINDOW::BUTTONCLICK(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && co_same(ce->control, ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCCOMPOSITION())))
-        enable(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCINCLUDEVAT()), ticked(ce->control));
+    if (ce && co_same(ce->control, ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION())))
+        enable(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()), ticked(ce->control));
     return r;
 }
 
@@ -191,14 +191,14 @@ rt::Value COMPANYOPTIONWINDOW::PBOK() {
     RTNVAL = true;
     if (GOSYSCONST.is_object()) {
         rt::assign(GOSYSCONST, names::settings_pages::setting::COMPOSITION(),
-                   rt::Value(ticked(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCCOMPOSITION()))));
+                   rt::Value(ticked(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION()))));
         rt::assign(GOSYSCONST, names::settings_pages::setting::INCLUDEVAT(),
-                   rt::Value(ticked(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCINCLUDEVAT()))));
+                   rt::Value(ticked(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()))));
         for (const char* s : CO::kAccounts)
             rt::assign(GOSYSCONST, rt::Symbol(s), rt::Value(rt::string_or_empty(value_of(ctl(co_code(s))))));
-        rt::assign(GOSYSCONST, names::settings_pages::setting::BILLRT(),
-                   rt::Value(rt::string_or_empty(
-                       value_of(ctl(names::settings_pages::COMPANYOPTIONWINDOW::control::ODCMBILLRT())))));
+        rt::assign(
+            GOSYSCONST, names::settings_pages::setting::BILLRT(),
+            rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT())))));
     }
     SAVEQXCONST();
     if (alive()) rt::send(*this, gui::msg::DESTROY());

@@ -3,11 +3,6 @@
 // block, the prompts the edition's windows show, the memo series of a
 // pensioners' shop and the SQL data-source settings.
 #include "core/context.h"
-#include "names/settings_pages/CSYSCONSTDEFAULTTAB.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/field.h"
-#include "names/settings_pages/setting.h"
-#include "names/settings_pages/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -16,7 +11,12 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.field.h"
+#include "settings/pages/names.setting.h"
+#include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
+#include "settings/pages/qxpages.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -540,15 +540,14 @@ rt::Value CSYSCONSTDEFAULTTAB::INIT(rt::Args a) {
                               std::pair{"ODCODBCUSERNAME", "CHARACTER20"}, std::pair{"ODCODBCPASSWORD", "CHARACTER20"}})
         if (rt::Ref<rt::Object> spec = rt::try_create(rt::Symbol(fs)))
             rt::assign(ctl(rt::Symbol(member)), dbf::msg::FIELDSPEC(), rt::Value(spec.get()));
-    hide(ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCUPLOADDATE()));
+    hide(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCUPLOADDATE()));
     finish(DQ::kWindow, ::names::settings_pages::cls::CSYSCONSTDEFAULTTAB(), "Default Values", a);
     return rt::Value(this);
 }
 
 void CSYSCONSTDEFAULTTAB::show_series() {
     const bool pensioners =
-        rt::string_or_empty(value_of(ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMBUSINESSTYPE()))) ==
-        "P";
+        rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE()))) == "P";
     for (const char* m : DQ::kSeries) {
         rt::Value c = ctl(rt::Symbol(m));
         if (c.is_object()) rt::send(c, pensioners ? gui::msg::SHOW() : gui::msg::HIDE());
@@ -559,10 +558,10 @@ rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array types{choice("Chemist Shop", rt::Value("C")), choice("General Shop", rt::Value("G"))};
     if (dq_qx("PENSION")) types.add(choice("Pensioners Shop", rt::Value("P")));
-    fill_list(ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMBUSINESSTYPE()), types);
+    fill_list(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE()), types);
     rt::Array rows = qx_group_rows(DEFAULTQXTABARRAY, true);
     load(rows, DQ::kFirstSettings);
-    rt::Value names = ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMSTDDTNAME());
+    rt::Value names = ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME());
     if (company_file("C_DOCTOR.DBF")) {
         fill_from_table(names, "C_DOCTOR", "DTNAME", "DTCD");
         rt::Value doctor = find_row(rows, "STDDTCD");
@@ -592,9 +591,8 @@ rt::Value CSYSCONSTDEFAULTTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
             }
             return rt::Value(true);
         }
-    if (is(f->control, ::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMSTDDTCD()) &&
-        company_file("C_DOCTOR.DBF")) {
-        rt::Value names = ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMSTDDTNAME());
+    if (is(f->control, settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()) && company_file("C_DOCTOR.DBF")) {
+        rt::Value names = ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME());
         const std::string code = rt::string_or_empty(value_of(f->control));
         if (rt::alltrim(code).empty()) {
             set_value(names, rt::Value(""));
@@ -617,13 +615,12 @@ rt::Value CSYSCONSTDEFAULTTAB::LISTBOXSELECT(gui::EVENT* e) {
     gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value();
-    if (is(ce->control, ::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMSTDDTNAME()) &&
-        company_file("C_DOCTOR.DBF")) {
+    if (is(ce->control, settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTNAME()) && company_file("C_DOCTOR.DBF")) {
         const std::string name = rt::string_or_empty(rt::access(ce->control, gui::msg::TEXTVALUE()));
         bool found = false;
-        set_value(ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMSTDDTCD()),
+        set_value(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()),
                   rt::Value(dq_doctor("DT_NM", rt::upper(name), &found)));
-    } else if (is(ce->control, ::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMBUSINESSTYPE())) {
+    } else if (is(ce->control, settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE())) {
         show_series();
     }
     return rt::Value();
@@ -631,7 +628,7 @@ rt::Value CSYSCONSTDEFAULTTAB::LISTBOXSELECT(gui::EVENT* e) {
 
 rt::Value CSYSCONSTDEFAULTTAB::PBSETDEFAULT() {
     const std::string type =
-        rt::string_or_empty(value_of(ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMBUSINESSTYPE())));
+        rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE())));
     const int which = type == "C" ? 0 : type == "G" ? 1 : type == "P" ? 2 : -1;
     if (which < 0) return rt::Value(this);
     for (const DQ::Default& d : DQ::kDefaults) {
@@ -653,8 +650,8 @@ rt::Value CSYSCONSTDEFAULTTAB::SCSAVETAB() {
     save(DQ::kFirstSettings);
     save(DQ::kLastSettings);
     if (GOSYSCONST.is_object()) {
-        std::string block = rt::alltrim(rt::string_or_empty(
-            value_of(ctl(::names::settings_pages::CSYSCONSTDEFAULTTAB::control::ODCMPDCDGENBLK()))));
+        std::string block =
+            rt::alltrim(rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMPDCDGENBLK()))));
         rt::assign(GOSYSCONST, ::names::settings_pages::setting::PDCDGENBLK(),
                    rt::Value(block.empty() ? std::string(DQ::kDefaultBlock) : block));
     }

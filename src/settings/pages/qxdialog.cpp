@@ -1,33 +1,30 @@
 // The second edition's "System Constant" dialog, the page base its own
 // pages share, and the account-code check of its posting accounts.
 #include "core/context.h"
-#include "names/platform_gui/TABCONTROL.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/settings/setting.h"
-#include "names/settings_pages/CSYSCONSTDEFAULTTAB.h"
-#include "names/settings_pages/CSYSCONSTPOSTINGTAB.h"
-#include "names/settings_pages/CSYSCONSTSYSTEMTAB.h"
-#include "names/settings_pages/DEFQXCONST.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/fn.h"
-#include "names/settings_pages/msg.h"
-#include "names/settings_pages/setting.h"
-#include "names/ui_controls/TBCOMBOBOX.h"
-#include "names/ui_dialogs/upper.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
+#include "settings/names.setting.h"
 #include "settings/pages/endprogram.h"
 #include "settings/pages/knpages.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.fn.h"
+#include "settings/pages/names.msg.h"
+#include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.h"
+#include "settings/pages/qxpages.names.h"
+#include "ui/controls/combo.names.h"
+#include "ui/dialogs/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/panelslot.h"
@@ -122,7 +119,7 @@ void fill_from_table(const rt::Value& list, const char* cls, const char* shown, 
             rt::send(tv, dbf::msg::SETFILTER(), {rt::Value(), rt::Value("TXFLAG = '" + std::string(tax_kind) + "'")});
             rt::send(tv, dbf::msg::GOTOP());
         }
-        rt::send(list, names::ui_controls::TBCOMBOBOX::FILLUSINGBLANK(),
+        rt::send(list, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
                  {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(value))});
     }
     rt::send(tv, dbf::msg::CLOSE());
@@ -156,7 +153,7 @@ rt::Array QXLOGFILEDESCARR() {
 // ---- the dialog ----
 
 rt::Value DEFQXCONST::INIT(rt::Args a) {
-    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(QXD::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, QXD::kWindow);
     // Scaled to the screen (SHOW), the tab control and the buttons keep
@@ -166,12 +163,12 @@ rt::Value DEFQXCONST::INIT(rt::Args a) {
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Constant"));
     rt::assign(self, gui::msg::HYPERLABEL(),
                gui::make_hyperlabel(names::settings_pages::cls::DEFQXCONST(), "System Constant"));
-    rt::Value tabs = ui::control(*this, names::settings_pages::DEFQXCONST::control::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, settings_pages::DEFQXCONST::Ctl::ODCSYSCONSTTAB());
     for (const QXD::Tab& t : QXD::kTabs) {
         rt::Symbol cls(t.cls);
         if (!rt::is_class(cls)) continue;  // a page this build does not carry
         this->*t.page = rt::Value(rt::create(cls, {self}));
-        rt::send(tabs, names::platform_gui::TABCONTROL::APPENDTAB(),
+        rt::send(tabs, ::gui::TABCONTROL::Msg::APPENDTAB(),
                  {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
     }
     rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::CSYSCONSTSYSTEMTAB())});
@@ -181,7 +178,7 @@ rt::Value DEFQXCONST::INIT(rt::Args a) {
 
 rt::Value DEFQXCONST::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
-    rt::Value tabs = ui::control(*this, names::settings_pages::DEFQXCONST::control::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, settings_pages::DEFQXCONST::Ctl::ODCSYSCONSTTAB());
     if (tabs.is_object()) rt::send(tabs, gui::msg::SETFOCUS());
     if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
     PEDITDISCTYPE = rt::is_true(qx_sys("EDITDISCTYPE"));
@@ -196,7 +193,7 @@ rt::Value DEFQXCONST::POSTINIT(rt::Args a) {
 rt::Value DEFQXCONST::SHOW(rt::Args a) {
     LFIRSTTIME = rt::is_true(a[1]);
     rt::Ref<DEFQXCONST> keep(this);
-    rt::Value ok = ui::control(*this, names::settings_pages::DEFQXCONST::control::OCCSYSTEMPARAMOK());
+    rt::Value ok = ui::control(*this, settings_pages::DEFQXCONST::Ctl::OCCSYSTEMPARAMOK());
     if (ok.is_object()) rt::send(ok, gui::msg::SETFOCUS());
     if (rt::is_function(names::settings_pages::fn::MYWINDOWSIZE()))
         rt::call_function(names::settings_pages::fn::MYWINDOWSIZE(), {rt::Value(this)});
@@ -215,11 +212,11 @@ bool DEFQXCONST::constants_file_exists() const {
 
 rt::Value DEFQXCONST::SYSTEMPARAMOK() {
     rt::Ref<DEFQXCONST> keep(this);
-    if (qx_has_method(OTPCSYSCONSTSYSTEMTAB, names::settings_pages::CSYSCONSTSYSTEMTAB::SAVESYSTEMTAB()) &&
-        !rt::is_true(rt::send(OTPCSYSCONSTSYSTEMTAB, names::settings_pages::CSYSCONSTSYSTEMTAB::SAVESYSTEMTAB())))
+    if (qx_has_method(OTPCSYSCONSTSYSTEMTAB, settings_pages::CSYSCONSTSYSTEMTAB::Msg::SAVESYSTEMTAB()) &&
+        !rt::is_true(rt::send(OTPCSYSCONSTSYSTEMTAB, settings_pages::CSYSCONSTSYSTEMTAB::Msg::SAVESYSTEMTAB())))
         return rt::Value(false);
-    if (qx_has_method(OTPCSYSCONSTPOSTINGTAB, names::settings_pages::CSYSCONSTPOSTINGTAB::SAVEPOSTINGTAB()) &&
-        !rt::is_true(rt::send(OTPCSYSCONSTPOSTINGTAB, names::settings_pages::CSYSCONSTPOSTINGTAB::SAVEPOSTINGTAB())))
+    if (qx_has_method(OTPCSYSCONSTPOSTINGTAB, settings_pages::CSYSCONSTPOSTINGTAB::Msg::SAVEPOSTINGTAB()) &&
+        !rt::is_true(rt::send(OTPCSYSCONSTPOSTINGTAB, settings_pages::CSYSCONSTPOSTINGTAB::Msg::SAVEPOSTINGTAB())))
         return rt::Value(false);
     RTNVAL = true;
     UPDATEQXCONST();
@@ -230,8 +227,8 @@ rt::Value DEFQXCONST::SYSTEMPARAMOK() {
 rt::Value DEFQXCONST::UPDATEQXCONST() {
     rt::Ref<DEFQXCONST> keep(this);
     for (rt::Value DEFQXCONST::*p : QXD::kSaveOrder)
-        if (qx_has_method(this->*p, names::settings_pages::CSYSCONSTDEFAULTTAB::SCSAVETAB()))
-            rt::send(this->*p, names::settings_pages::CSYSCONSTDEFAULTTAB::SCSAVETAB());
+        if (qx_has_method(this->*p, settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB()))
+            rt::send(this->*p, settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB());
     const bool existed = constants_file_exists();
     SAVEQXCONST();
     if (existed) {

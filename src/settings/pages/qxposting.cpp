@@ -3,11 +3,6 @@
 // groups of suppliers, patients, customers, coupons and cards, and the
 // series of posted sales.
 #include "core/context.h"
-#include "names/settings/setting.h"
-#include "names/settings_pages/CSYSCONSTPOSTINGTAB.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/setting.h"
-#include "names/ui_lookups/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
@@ -15,7 +10,12 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
+#include "settings/names.setting.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.h"
+#include "settings/pages/qxpages.names.h"
+#include "ui/lookups/names.upper.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -155,8 +155,8 @@ rt::Value CSYSCONSTPOSTINGTAB::INIT(rt::Args a) {
         set_limit(ctl(pq_code(s)), 7);
         set_picture(ctl(pq_code(s)), "XXXXXXX");
     }
-    set_limit(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMPOSTSERIES()), 1);
-    set_picture(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMPOSTSERIES()), "X");
+    set_limit(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), 1);
+    set_picture(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), "X");
     for (const char* s : PQ::kSchedules)
         if (rt::Ref<rt::Object> fs = rt::try_create(::names::settings_pages::cls::NUMERIC3()))
             rt::assign(ctl(rt::Symbol("ODCM" + std::string(s))), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
@@ -202,8 +202,7 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
     }
     rt::Value series = find_row(rows, "POSTSERIES");
     if (!series.is_nil())
-        set_value(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMPOSTSERIES()),
-                  rt::Value(row_text(series)));
+        set_value(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), rt::Value(row_text(series)));
     // Once anything is posted the series stays.
     bool posted = false;
     if (company_file("GRLEDGER.DBF"))
@@ -215,7 +214,7 @@ rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
             }
             rt::send(tv, dbf::msg::CLOSE());
         }
-    enable(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMPOSTSERIES()), !posted);
+    enable(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), !posted);
     return rt::Value(true);
 }
 
@@ -244,8 +243,8 @@ rt::Value CSYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
 }
 
 rt::Value CSYSCONSTPOSTINGTAB::SAVEPOSTINGTAB() {
-    if (pq_number(value_of(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMPAT_SCH()))) ==
-        pq_number(value_of(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMCUST_SCH())))) {
+    if (pq_number(value_of(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPAT_SCH()))) ==
+        pq_number(value_of(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMCUST_SCH())))) {
         util::ui().error_box(GOMAINWINDOW, "Patient and Customer Schedule should be different");
         return rt::Value(false);
     }
@@ -265,9 +264,9 @@ rt::Value CSYSCONSTPOSTINGTAB::SCSAVETAB() {
         for (const char* s : PQ::kSchedules)
             rt::assign(GOSYSCONST, rt::Symbol(s),
                        rt::Value(static_cast<int64_t>(pq_number(value_of(ctl(rt::Symbol("ODCM" + std::string(s))))))));
-        rt::assign(GOSYSCONST, ::names::settings_pages::setting::POSTSERIES(),
-                   rt::Value(rt::string_or_empty(
-                       value_of(ctl(::names::settings_pages::CSYSCONSTPOSTINGTAB::control::ODCMPOSTSERIES())))));
+        rt::assign(
+            GOSYSCONST, ::names::settings_pages::setting::POSTSERIES(),
+            rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES())))));
     }
     qx_group_rows(POSTINGQXTABARRAY, true);
     return rt::Value(true);

@@ -1,14 +1,14 @@
 // The second edition's "Purchase" page: purchase series, rate basis,
 // rights to change invoices, the edit switches of purchase entry and the
 // transfer-in settings.
-#include "names/settings_pages/SYSCONSTPURCHASETAB.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/setting.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.h"
+#include "settings/pages/qxpages.names.h"
 #include "util/context.h"
 
 namespace settings_pages {
@@ -357,9 +357,9 @@ rt::Value SYSCONSTPURCHASETAB::INIT(rt::Args a) {
                      : m == "ODCMTRIPRMPTEXP" ? 26
                                               : static_cast<int>(std::string_view(picture).size()));
     }
-    fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMPOSTPURCH()),
+    fill_list(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()),
               {choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))});
-    fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCPIDISCBASIS()), pu_discount_bases());
+    fill_list(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPIDISCBASIS()), pu_discount_bases());
     finish(PU::kWindow, names::settings_pages::cls::SYSCONSTPURCHASETAB(), "Dialog Caption ", a);
     return rt::Value(this);
 }
@@ -371,29 +371,29 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
         GOSYSCONST.is_object()
             ? rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, names::settings_pages::setting::TRADERTPRMPT())))
             : "";
-    fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMPURRTBASIS()),
+    fill_list(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURRTBASIS()),
               {choice("MRP Ratio", rt::Value("MRT")), choice(trade + "+Actual Tax", rt::Value("TAT"))});
     for (const char* m : {"ODCMTRIBILLRT", "ODCMTRIBILLRTEXP"})
         fill_list(ctl(rt::Symbol(m)), {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")),
                                        choice("PUR. RATE", rt::Value("P")), choice("NET RATE", rt::Value("N")),
                                        choice("SALE RATE", rt::Value("E")), choice("WHOLESALE RATE", rt::Value("W")),
                                        choice("TRADE RATE", rt::Value("T"))});
-    fill_list(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCPIDISCBASIS()), pu_discount_bases());
+    fill_list(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPIDISCBASIS()), pu_discount_bases());
     if (company_file("TAXTYPE.DBF")) {
-        fill_from_table(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMTRITAX()), "TAXTYPE", "TXSEQNO",
-                        "TXSEQNO", "P");
-        fill_from_table(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMTRITAXEXP()), "TAXTYPE", "TXSEQNO",
-                        "TXSEQNO", "P");
+        fill_from_table(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX()), "TAXTYPE", "TXSEQNO", "TXSEQNO",
+                        "P");
+        fill_from_table(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP()), "TAXTYPE", "TXSEQNO", "TXSEQNO",
+                        "P");
     } else {
-        enable(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMTRITAX()), false);
-        enable(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMTRITAXEXP()), false);
+        enable(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX()), false);
+        enable(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP()), false);
     }
-    hide(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCSC_POSTPURCH()));
-    hide(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMPOSTPURCH()));
+    hide(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCSC_POSTPURCH()));
+    hide(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()));
     load(rows, PU::kSettings);
     rt::Value post = find_row(rows, "POSTPURCH");
     if (!post.is_nil())
-        set_value(ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMPOSTPURCH()),
+        set_value(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()),
                   rt::Value(row_is_t(post) ? "B" : "D"));
     for (const PU::Posted& p : PU::kPosted) {
         rt::Value row = find_row(rows, p.setting);
@@ -406,8 +406,8 @@ rt::Value SYSCONSTPURCHASETAB::SCSAVETAB() {
     save(PU::kSettings);
     if (GOSYSCONST.is_object()) {
         rt::assign(GOSYSCONST, names::settings_pages::setting::POSTPURCH(),
-                   rt::Value(rt::string_or_empty(value_of(
-                                 ctl(names::settings_pages::SYSCONSTPURCHASETAB::control::ODCMPOSTPURCH()))) == "B"));
+                   rt::Value(rt::string_or_empty(
+                                 value_of(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()))) == "B"));
         for (const PU::Posted& p : PU::kPosted)
             rt::assign(
                 GOSYSCONST, rt::Symbol(p.setting),

@@ -1,13 +1,6 @@
 // The second edition's "Sales" page: invoice series and rounding, item and
 // batch selection, posting of invoices, billing rates, edit rights during
 // entry, discounted bills and the transfer-out settings.
-#include "names/settings_pages/CSYSCONSTSYSTEMTAB.h"
-#include "names/settings_pages/DEFQXCONST.h"
-#include "names/settings_pages/SYSCONSTSALESTAB.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/field.h"
-#include "names/settings_pages/setting.h"
-#include "names/settings_pages/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -16,7 +9,12 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.field.h"
+#include "settings/pages/names.setting.h"
+#include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
+#include "settings/pages/qxpages.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -557,14 +555,14 @@ rt::Value SYSCONSTSALESTAB::INIT(rt::Args a) {
         set_limit(c, limit);
         set_picture(c, std::string_view(member) == "ODCMSALECHLNDAYS" ? "99" : std::string(limit, 'X'));
     }
-    set_limit(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMRNDEFFDATE()), 10);
+    set_limit(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMRNDEFFDATE()), 10);
     for (const char* m : {"ODCMCASHSALESDISC", "ODCMCASHSALESRTNDISC"})
         if (rt::Ref<rt::Object> fs = rt::try_create(names::settings_pages::cls::NUMERIC5_2()))
             rt::assign(ctl(rt::Symbol(m)), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     for (const char* hidden : SA::kHidden) hide(ctl(rt::Symbol(hidden)));
     const rt::Array posting{choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))};
-    fill_list(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTBILLBYBILL()), posting.clone());
-    fill_list(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTWHSALE()), posting.clone());
+    fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()), posting.clone());
+    fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()), posting.clone());
     finish(SA::kWindow, names::settings_pages::cls::SYSCONSTSALESTAB(), "Sales", a);
     return rt::Value(this);
 }
@@ -572,13 +570,13 @@ rt::Value SYSCONSTSALESTAB::INIT(rt::Args a) {
 rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = qx_group_rows(SALESQXTABARRAY, true);
-    rt::assign(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMNEGQTYBATCH()), gui::msg::CAPTION(),
+    rt::assign(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMNEGQTYBATCH()), gui::msg::CAPTION(),
                rt::Value("Negative Qty. " + rt::alltrim(rt::string_or_empty(sa_sys("BHPRMPT"))) + " for Selection"));
-    fill_list(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMSALRTBASIS()),
+    fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMSALRTBASIS()),
               {choice("MRP+Local Tax ", rt::Value("MLT")), choice("MRP+Actual Tax", rt::Value("MAT")),
                choice("Pur.Rt+Act.Tax", rt::Value("PAT")), choice("Purchase Rate ", rt::Value("PRT")),
                choice("User Defined  ", rt::Value("UDF"))});
-    fill_list(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMBILLRT()), sa_billing_rates(false));
+    fill_list(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBILLRT()), sa_billing_rates(false));
     // Wholesale posting stays as it is once bills are linked under the
     // posted series.
     bool locked = false;
@@ -586,22 +584,21 @@ rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
         std::string series = *s ? rt::string_or_empty(sa_sys(s)) : std::string("C");
         if ((locked = sa_linked(rt::left("1C" + series + "   ", 3)))) break;
     }
-    enable(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTWHSALE()), !locked);
+    enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()), !locked);
     if (company_file("TAXTYPE.DBF")) {
-        fill_from_table(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMTROTAX()), "TAXTYPE", "TXSEQNO",
-                        "TXSEQNO", "S");
-        fill_from_table(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMTROTAXEXP()), "TAXTYPE", "TXSEQNO",
-                        "TXSEQNO", "S");
+        fill_from_table(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX()), "TAXTYPE", "TXSEQNO", "TXSEQNO", "S");
+        fill_from_table(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP()), "TAXTYPE", "TXSEQNO", "TXSEQNO",
+                        "S");
     } else {
-        enable(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMTROTAX()), false);
-        enable(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMTROTAXEXP()), false);
+        enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX()), false);
+        enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAXEXP()), false);
     }
     for (const char* m : {"ODCMTROBILLRT", "ODCMWBILLRT", "ODCMTROBILLRTEXP"})
         fill_list(ctl(rt::Symbol(m)), sa_billing_rates(true));
     load(rows, SA::kSettings);
     rt::Value bill = find_row(rows, "POSTBILLBYBILL");
     if (!bill.is_nil())
-        set_value(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTBILLBYBILL()),
+        set_value(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()),
                   rt::Value(row_is_t(bill) ? "B" : "D"));
     for (const SA::Posted& p : SA::kPosted) {
         rt::Value row = find_row(rows, p.setting);
@@ -614,19 +611,18 @@ rt::Value SYSCONSTSALESTAB::BUTTONCLICK(gui::EVENT* e) {
     gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return rt::Value(true);
-    if (is(ce->control, names::settings_pages::SYSCONSTSALESTAB::control::ODCMROUNDOFF())) {
-        enable(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMRNDEFFDATE()), ticked(ce->control));
-    } else if (is(ce->control, names::settings_pages::SYSCONSTSALESTAB::control::ODCMITEMBYBHNO())) {
+    if (is(ce->control, settings_pages::SYSCONSTSALESTAB::Ctl::ODCMROUNDOFF())) {
+        enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMRNDEFFDATE()), ticked(ce->control));
+    } else if (is(ce->control, settings_pages::SYSCONSTSALESTAB::Ctl::ODCMITEMBYBHNO())) {
         const bool on = ticked(ce->control);
-        enable(ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMBHSELECTION()), !on);
+        enable(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBHSELECTION()), !on);
         rt::Value dialog = qx_dialog();
         rt::Value system = dialog.is_object()
-                               ? rt::access(dialog, names::settings_pages::DEFQXCONST::OTPCSYSCONSTSYSTEMTAB())
+                               ? rt::access(dialog, settings_pages::DEFQXCONST::Msg::OTPCSYSCONSTSYSTEMTAB())
                                : rt::Value();
         if (on && system.is_object()) {
-            set_value(rt::access(system, names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMITEMBYLOTNO()),
-                      rt::Value(false));
-            enable(rt::access(system, names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMFIRSTLOTNO()), false);
+            set_value(rt::access(system, settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMITEMBYLOTNO()), rt::Value(false));
+            enable(rt::access(system, settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO()), false);
         }
     }
     return rt::Value(true);
@@ -635,7 +631,7 @@ rt::Value SYSCONSTSALESTAB::BUTTONCLICK(gui::EVENT* e) {
 rt::Value SYSCONSTSALESTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && is(ce->control, names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTWHSALE()) &&
+    if (ce && is(ce->control, settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()) &&
         rt::string_or_empty(value_of(ce->control)) != rt::string_or_empty(sa_sys("WPOSTMETHOD")))
         util::ui().info_box(rt::Value(this), "Information",
                             "If you change Invoice Posting ,Posting in A/c option \r\nwill take quiet some time first "
@@ -647,11 +643,11 @@ rt::Value SYSCONSTSALESTAB::SCSAVETAB() {
     save(SA::kSettings);
     if (GOSYSCONST.is_object()) {
         rt::assign(GOSYSCONST, names::settings_pages::setting::POSTBILLBYBILL(),
-                   rt::Value(rt::string_or_empty(value_of(
-                                 ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTBILLBYBILL()))) == "B"));
+                   rt::Value(rt::string_or_empty(
+                                 value_of(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()))) == "B"));
         rt::assign(GOSYSCONST, names::settings_pages::setting::POSTWHSALE(),
-                   rt::Value(rt::string_or_empty(value_of(
-                                 ctl(names::settings_pages::SYSCONSTSALESTAB::control::ODCMPOSTWHSALE()))) == "B"));
+                   rt::Value(rt::string_or_empty(
+                                 value_of(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()))) == "B"));
         for (const SA::Posted& p : SA::kPosted)
             rt::assign(
                 GOSYSCONST, rt::Symbol(p.setting),

@@ -1,15 +1,7 @@
 // The second edition's "System" page: inventory control, profit basis,
 // reconciled quantities, rate width, bar-code item selection, expiry and
 // the transaction types that are logged.
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/settings_pages/CSYSCONSTSYSTEMTAB.h"
-#include "names/settings_pages/DEFQXCONST.h"
-#include "names/settings_pages/SYSCONSTSALESTAB.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/msg.h"
-#include "names/settings_pages/setting.h"
-#include "names/ui_dialogs/cls.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -18,7 +10,13 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
+#include "settings/names.setting.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.msg.h"
+#include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.h"
+#include "settings/pages/qxpages.names.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -240,14 +238,14 @@ double sy_number(const rt::Value& v) {
 
 rt::Value CSYSCONSTSYSTEMTAB::INIT(rt::Args a) {
     begin(SY::kWindow, a);
-    rt::Value lot = ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMFIRSTLOTNO());
+    rt::Value lot = ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO());
     set_limit(lot, 15);
     set_picture(lot, "999999999999999");
-    rt::Value days = ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMEXPLIMIT());
+    rt::Value days = ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT());
     set_limit(days, 3);
     set_picture(days, "999");
-    set_limit(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMADJQTYPROMPT()), 20);
-    enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMTRNLOGSERIES()), false);
+    set_limit(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT()), 20);
+    enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMTRNLOGSERIES()), false);
     auto spec = [](const char* name) {
         rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(name));
         return fs ? rt::Value(fs.get()) : rt::Value();
@@ -257,19 +255,17 @@ rt::Value CSYSCONSTSYSTEMTAB::INIT(rt::Args a) {
         rt::Value s = spec(fs);
         if (!s.is_nil()) rt::assign(ctl(rt::Symbol(member)), dbf::msg::FIELDSPEC(), s);
     }
-    rt::send(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMDATEFOREXP()), gui::msg::FILLUSING(),
-             {rt::Value(rt::Array{
-                 rt::Value(rt::Array{ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::OCCMFDATEFOREXP()),
-                                     rt::Value("F")}),
-                 rt::Value(rt::Array{ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::OCCMLDATEFOREXP()),
-                                     rt::Value("L")}),
-                 rt::Value(rt::Array{ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::OCCMMDATEFOREXP()),
-                                     rt::Value("M")})})});
-    fill_list(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMCONTROLSTOCK()),
+    rt::send(
+        ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP()), gui::msg::FILLUSING(),
+        {rt::Value(rt::Array{
+            rt::Value(rt::Array{ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMFDATEFOREXP()), rt::Value("F")}),
+            rt::Value(rt::Array{ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMLDATEFOREXP()), rt::Value("L")}),
+            rt::Value(rt::Array{ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::OCCMMDATEFOREXP()), rt::Value("M")})})});
+    fill_list(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMCONTROLSTOCK()),
               {choice("Product & Batch Level", rt::Value("1")), choice("Product Level", rt::Value("2")),
                choice("No Control", rt::Value("3"))});
     fill_list(
-        ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMMARGINRT()),
+        ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMMARGINRT()),
         {choice("Bill Rt .", rt::Value("B")), choice("Purc. Rt.", rt::Value("P")), choice("S. Rate", rt::Value("E")),
          choice("M.R.P.", rt::Value("M")), choice("MRP + TAX", rt::Value("S")), choice("NET RT.", rt::Value("N"))});
     finish(SY::kWindow, names::settings_pages::cls::CSYSCONSTSYSTEMTAB(), "", a);
@@ -279,7 +275,7 @@ rt::Value CSYSCONSTSYSTEMTAB::INIT(rt::Args a) {
 rt::Value CSYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = qx_group_rows(SYSTEMQXTABARRAY, true);
-    fill_list(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMSTRATEWIDTH()),
+    fill_list(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH()),
               {choice("08", rt::Value(int64_t(8))), choice("10", rt::Value(int64_t(10)))});
     rt::Value kinds = GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(),
                                                                 names::settings_pages::msg::QXLOGFILEDESCARR())
@@ -287,19 +283,19 @@ rt::Value CSYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
                           : rt::Value(QXLOGFILEDESCARR());
     TRNSRNAMEARRAY = kinds.is_array() ? kinds.array_value() : rt::Array();
     TRNSRCODEARRAY = rt::Array();
-    fill_list(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMADJQTYOPT()),
+    fill_list(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYOPT()),
               {choice("Opening Stock Adj.", rt::Value("O")), choice("Seprate Transaction", rt::Value("T")),
                choice("Don't Consider", rt::Value("N"))});
-    hide(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMWEBSITENAME()));
-    hide(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCSC_UPLOADDATA()));
+    hide(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMWEBSITENAME()));
+    hide(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCSC_UPLOADDATA()));
     load(rows, SY::kSettings);
     // The reconciled-quantity prompt follows the setting in memory.
     enable(
-        ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMADJQTYPROMPT()),
+        ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT()),
         rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::settings_pages::setting::ADJQTYOPT())
                                                    : rt::Value()) == "T");
     // The first bar code stands right-aligned in its fifteen places.
-    rt::Value lot = ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMFIRSTLOTNO());
+    rt::Value lot = ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO());
     rt::Value n = value_of(lot);
     if (n.is_number()) set_value(lot, rt::Value(rt::padl(rt::str(n, 15, 0), 15)));
     return rt::Value(true);
@@ -308,8 +304,8 @@ rt::Value CSYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
 rt::Value CSYSCONSTSYSTEMTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (ce && is(ce->control, names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMADJQTYOPT()))
-        enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMADJQTYPROMPT()),
+    if (ce && is(ce->control, settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYOPT()))
+        enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT()),
                rt::string_or_empty(value_of(ce->control)) == "T");
     return r;
 }
@@ -319,20 +315,19 @@ rt::Value CSYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     rt::Value dialog = qx_dialog();
     if (!ce || dialog.is_nil()) return r;
-    if (is(ce->control, names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMITEMBYLOTNO())) {
+    if (is(ce->control, settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMITEMBYLOTNO())) {
         if (ticked(ce->control)) {
-            enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMFIRSTLOTNO()), true);
-            rt::Value sales = rt::access(dialog, names::settings_pages::DEFQXCONST::OTPSYSCONSTSALESTAB());
+            enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO()), true);
+            rt::Value sales = rt::access(dialog, settings_pages::DEFQXCONST::Msg::OTPSYSCONSTSALESTAB());
             if (sales.is_object()) {
-                set_value(rt::access(sales, names::settings_pages::SYSCONSTSALESTAB::control::ODCMITEMBYBHNO()),
-                          rt::Value(false));
-                enable(rt::access(sales, names::settings_pages::SYSCONSTSALESTAB::control::ODCMBHSELECTION()), true);
+                set_value(rt::access(sales, settings_pages::SYSCONSTSALESTAB::Ctl::ODCMITEMBYBHNO()), rt::Value(false));
+                enable(rt::access(sales, settings_pages::SYSCONSTSALESTAB::Ctl::ODCMBHSELECTION()), true);
             }
         }
-    } else if (is(ce->control, names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMUSEEXPIRY())) {
+    } else if (is(ce->control, settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMUSEEXPIRY())) {
         const bool on = ticked(ce->control);
-        enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMEXPLIMIT()), on);
-        enable(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMDATEFOREXP()), on);
+        enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT()), on);
+        enable(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP()), on);
         for (const char* b : {"OCCMFDATEFOREXP", "OCCMLDATEFOREXP", "OCCMMDATEFOREXP"}) enable(ctl(rt::Symbol(b)), on);
     }
     return r;
@@ -340,7 +335,7 @@ rt::Value CSYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
 
 rt::Value CSYSCONSTSYSTEMTAB::PBSERIES() {
     const std::string current =
-        rt::string_or_empty(value_of(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMTRNLOGSERIES())));
+        rt::string_or_empty(value_of(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMTRNLOGSERIES())));
     TRNSRCODEARRAY = rt::Array();
     for (const rt::Value& row : TRNSRNAMEARRAY) {
         std::string code = row.is_array() ? rt::string_or_empty(row.array_value().get(4)) : std::string();
@@ -355,13 +350,13 @@ rt::Value CSYSCONSTSYSTEMTAB::PBSERIES() {
     for (const rt::Value& mark : TRNSRCODEARRAY)
         if (mark.is_array() && rt::is_true(mark.array_value().get(2)))
             text += rt::string_or_empty(mark.array_value().get(1)) + "/";
-    set_value(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMTRNLOGSERIES()), rt::Value(text));
+    set_value(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMTRNLOGSERIES()), rt::Value(text));
     return rt::Value(true);
 }
 
 rt::Value CSYSCONSTSYSTEMTAB::SAVESYSTEMTAB() {
-    if (ticked(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMITEMBYLOTNO())) &&
-        sy_number(value_of(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMFIRSTLOTNO()))) == 0) {
+    if (ticked(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMITEMBYLOTNO())) &&
+        sy_number(value_of(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMFIRSTLOTNO()))) == 0) {
         util::ui().error_box(GOMAINWINDOW, "Empty First Bar Code");
         return rt::Value(false);
     }
@@ -371,8 +366,7 @@ rt::Value CSYSCONSTSYSTEMTAB::SAVESYSTEMTAB() {
 rt::Value CSYSCONSTSYSTEMTAB::SCSAVETAB() {
     save(SY::kSettings);
     if (GOSYSCONST.is_object()) {
-        const bool ten =
-            sy_number(value_of(ctl(names::settings_pages::CSYSCONSTSYSTEMTAB::control::ODCMSTRATEWIDTH()))) == 10;
+        const bool ten = sy_number(value_of(ctl(settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH()))) == 10;
         rt::assign(GOSYSCONST, names::core::setting::STRATEWIDTH(), rt::Value(int64_t(ten ? 10 : 8)));
         rt::assign(GOSYSCONST, names::settings::setting::BHNOWIDTH(), setting(names::settings::setting::BHNOWIDTH()));
     }

@@ -1,9 +1,6 @@
 #include "settings/pages/register.h"
 
 #include "declared_classes/settings_pages.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/msg.h"
-#include "names/ui_dialogs/upper.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -13,9 +10,12 @@
 #include "settings/pages/knpages.h"
 #include "settings/pages/knpages2.h"
 #include "settings/pages/locseries.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.msg.h"
 #include "settings/pages/printerpage.h"
 #include "settings/pages/queries.h"
 #include "settings/pages/qxpages.h"
+#include "ui/dialogs/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"
 

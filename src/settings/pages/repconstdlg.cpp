@@ -1,14 +1,14 @@
 #include "settings/pages/repconstdlg.h"
 
-#include "names/settings_pages/DEFREPCONST.h"
-#include "names/settings_pages/fn.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "settings/pages/names.fn.h"
 #include "settings/pages/pagekit.h"
+#include "settings/pages/repconstdlg.names.h"
 #include "settings/repconst.h"
 #include "util/context.h"
 
@@ -188,8 +188,8 @@ rt::Value DEFREPCONST::INIT(rt::Args a) {
          {std::pair{"ODCUSERRATEPROMPT", "CHARACTER10"}, std::pair{"ODCUSERRATECB", "CHARACTER250"}})
         if (rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(spec)))
             rt::assign(ui::control(*this, rt::Symbol(member)), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
-    set_limit(ui::control(*this, names::settings_pages::DEFREPCONST::control::ODCUSERRATEPROMPT()), 10);
-    set_limit(ui::control(*this, names::settings_pages::DEFREPCONST::control::ODCUSERRATECB()), 250);
+    set_limit(ui::control(*this, settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT()), 10);
+    set_limit(ui::control(*this, settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB()), 250);
     finish(R::kWindow, a);
     return rt::Value(this);
 }
@@ -204,9 +204,9 @@ rt::Value DEFREPCONST::POSTINIT(rt::Args a) {
 rt::Value DEFREPCONST::SHOW(rt::Args a) {
     rt::Ref<DEFREPCONST> keep(this);
     RESKNREPCONST();
-    fill(ui::control(*this, names::settings_pages::DEFREPCONST::control::ODCCUSTLISTOPT()), R::kCustomers);
-    fill(ui::control(*this, names::settings_pages::DEFREPCONST::control::ODCAGEINGBYDATE()), R::kAgeing);
-    fill(ui::control(*this, names::settings_pages::DEFREPCONST::control::ODCPRODLISTOPT()), R::kProducts);
+    fill(ui::control(*this, settings_pages::DEFREPCONST::Ctl::ODCCUSTLISTOPT()), R::kCustomers);
+    fill(ui::control(*this, settings_pages::DEFREPCONST::Ctl::ODCAGEINGBYDATE()), R::kAgeing);
+    fill(ui::control(*this, settings_pages::DEFREPCONST::Ctl::ODCPRODLISTOPT()), R::kProducts);
     rt::Array rows = UPDATEREPPARAMETERS(REPORTTABARRAY(), false);
     for (const R::Bound& b : R::kTexts) {
         rt::Value row = find_row(rows, b.row);

@@ -3,13 +3,7 @@
 // unit, packing-slip and history switches, and the switches of sales,
 // purchase and receipt entry).
 #include "core/context.h"
-#include "names/core/DBFSERVER.h"
-#include "names/settings_pages/SYSCONSTDEFAULTTAB.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/fn.h"
-#include "names/settings_pages/setting.h"
-#include "names/ui_controls/TBCOMBOBOX.h"
-#include "names/util/setting.h"
+#include "core/dbfserver.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -20,8 +14,14 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/pages/knpages.h"
+#include "settings/pages/knpages.names.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.fn.h"
+#include "settings/pages/names.setting.h"
+#include "ui/controls/combo.names.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 namespace settings_pages {
@@ -413,7 +413,7 @@ namespace SD = SYSCONSTDEFAULTTAB_decl;
 rt::Value pair(const char* text, const char* code) { return rt::Value(rt::Array{rt::Value(text), rt::Value(code)}); }
 
 std::string principal_prefix() {
-    rt::Value p = GOKNCONST.is_object() ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : rt::Value();
+    rt::Value p = GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : rt::Value();
     return rt::is_function(names::settings_pages::fn::GETPCODE())
                ? rt::string_or_empty(rt::call_function(names::settings_pages::fn::GETPCODE(), {p}))
                : std::string();
@@ -433,7 +433,7 @@ void fill_blank(const rt::Value& list, const char* table, const char* shown, con
         rt::send(tv, dbf::msg::GOTOP());
     }
     if (list.is_object())
-        rt::send(list, names::ui_controls::TBCOMBOBOX::FILLUSINGBLANK(),
+        rt::send(list, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
                  {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(carried))});
     rt::send(tv, dbf::msg::CLOSE());
 }
@@ -454,33 +454,30 @@ rt::Value SYSCONSTDEFAULTTAB::INIT(rt::Args a) {
         if (c.kind == gui::ControlKind::CheckBox || c.kind == gui::ControlKind::RadioButton ||
             c.kind == gui::ControlKind::Text || std::string_view(c.member) == "ODCMBOXLOOSEFLAG")
             set_font(ui::control(*this, rt::Symbol(c.member)), bold);
-    rt::Value batch = ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMDEFAULTBATCH());
+    rt::Value batch = ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH());
     set_picture(batch, std::string(10, 'X'));
     enable(batch, false);
     auto spec = [](const char* name) {
         rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(name));
         return fs ? rt::Value(fs.get()) : rt::Value();
     };
-    rt::assign(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMPDCODEWIDTH()), dbf::msg::FIELDSPEC(),
+    rt::assign(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH()), dbf::msg::FIELDSPEC(),
                spec("NUMERIC2"));
-    set_limit(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMPDCODEWIDTH()), 2);
-    rt::assign(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCTAXPERIOD()), dbf::msg::FIELDSPEC(),
-               spec("NUMERIC2"));
-    set_limit(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCTAXPERIOD()), 20);
-    set_picture(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMSTD_MSG()), std::string(82, 'X'));
-    set_limit(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCHISTORYDT()), 10);
-    set_picture(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCHISTNODAYS()), "999");
-    hide(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCHISTORYDT()));
-    hide(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCHISTNODAYS()));
+    set_limit(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH()), 2);
+    rt::assign(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD()), dbf::msg::FIELDSPEC(), spec("NUMERIC2"));
+    set_limit(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD()), 20);
+    set_picture(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_MSG()), std::string(82, 'X'));
+    set_limit(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTORYDT()), 10);
+    set_picture(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTNODAYS()), "999");
+    hide(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTORYDT()));
+    hide(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTNODAYS()));
     for (const char* m :
          {"ODCSRCDTAXOPT", "ODCNRCDTAXOPT", "ODCEXCDTAXOPT", "ODCBRCDTAXOPT", "ODCPKPYTOPT", "ODCMBOXLOOSEFLAG"})
         rt::assign(ctl(rt::Symbol(m)), dbf::msg::FIELDSPEC(), spec("CHARACTER1"));
-    rt::send(
-        ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMBOXLOOSEFLAG()), gui::msg::FILLUSING(),
-        {rt::Value(rt::Array{
-            rt::Value(rt::Array{ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::OCCMBOX()), rt::Value("B")}),
-            rt::Value(
-                rt::Array{ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::OCCMLOOSE()), rt::Value("L")})})});
+    rt::send(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG()), gui::msg::FILLUSING(),
+             {rt::Value(rt::Array{
+                 rt::Value(rt::Array{ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMBOX()), rt::Value("B")}),
+                 rt::Value(rt::Array{ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMLOOSE()), rt::Value("L")})})});
     finish(SD::kWindow, names::settings_pages::cls::SYSCONSTDEFAULTTAB(), "", a);
     return rt::Value(this);
 }
@@ -489,15 +486,15 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     const std::string prefix = principal_prefix();
     if (company_has(prefix + "TaxType.dbf")) {
-        fill_blank(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMSTD_TXTYPE()), "TAXTYPE", "TXSEQNO",
-                   "TXSEQNO", "TXFLAG == 'S'");
+        fill_blank(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()), "TAXTYPE", "TXSEQNO", "TXSEQNO",
+                   "TXFLAG == 'S'");
     } else {
-        enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMSTD_TXTYPE()), false);
+        enable(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE()), false);
     }
     if (company_has("SPMAS.DBF"))
-        fill_blank(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMSTD_SP()), "SPMAS", "SPNAME", "SPCODE");
+        fill_blank(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()), "SPMAS", "SPNAME", "SPCODE");
     else
-        enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMSTD_SP()), false);
+        enable(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP()), false);
     for (const char* list : {"ODCMSUPSCISNO", "ODCMSCH_CUST"}) {
         if (company_has("Schedule.dbf"))
             fill_blank(ctl(rt::Symbol(list)), "SCHEDULE", "SCNAME", "SCISNO");
@@ -508,21 +505,21 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     for (const char* list : SD::kReturnLists) {
         rt::Value l = ctl(rt::Symbol(list));
         rt::send(l, gui::msg::FILLUSING(), {choices});
-        if (rt::is_method(*l.object_value(), names::ui_controls::TBCOMBOBOX::SETDROPPEDWIDTH()))
-            rt::send(l, names::ui_controls::TBCOMBOBOX::SETDROPPEDWIDTH(), {rt::Value(25)});
+        if (rt::is_method(*l.object_value(), ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH()))
+            rt::send(l, ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH(), {rt::Value(25)});
     }
     const bool in_box =
         GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, names::util::setting::SALESINBOX()));
     if (!in_box && company_has(prefix + "STOCK.DBF")) {
-        enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::OCCMBOX()), false);
-        enable(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::OCCMLOOSE()), false);
+        enable(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMBOX()), false);
+        enable(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::OCCMLOOSE()), false);
     }
-    rt::Value pay = ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCPKPYTOPT());
+    rt::Value pay = ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCPKPYTOPT());
     rt::send(
         pay, gui::msg::FILLUSING(),
         {rt::Value(rt::Array{pair("Always Credit", "R"), pair("Always Cash", "C"), pair("Based On Cr.Days", "D")})});
-    if (rt::is_method(*pay.object_value(), names::ui_controls::TBCOMBOBOX::SETDROPPEDWIDTH()))
-        rt::send(pay, names::ui_controls::TBCOMBOBOX::SETDROPPEDWIDTH(), {rt::Value(25)});
+    if (rt::is_method(*pay.object_value(), ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH()))
+        rt::send(pay, ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH(), {rt::Value(25)});
 
     rt::Array rows = kn_group_rows("DEFAULTKNTABARRAY", true);
     load(rows, SD::kSettings);
@@ -535,7 +532,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     }
     rt::Value box = find_row(rows, "BOXLOOSEFLAG");
     if (!box.is_nil())
-        set_value(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMBOXLOOSEFLAG()),
+        set_value(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG()),
                   rt::Value(in_box ? row_text(box) : std::string("L")));
     return rt::Value();
 }
@@ -543,7 +540,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
 rt::Value SYSCONSTDEFAULTTAB::BUTTONCLICK(gui::EVENT* e) {
     gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
-    rt::Value upd = ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCUPDTXINBATCH());
+    rt::Value upd = ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCUPDTXINBATCH());
     if (ce && upd.is_object() && ce->control.object_value() == upd.object_value() && ticked(upd))
         util::ui().info_box(GOMAINWINDOW, "Warning", "Use this, with Caution .\r\nIt may create problem");
     return rt::Value();
@@ -555,9 +552,9 @@ rt::Value SYSCONSTDEFAULTTAB::SCSAVETAB() {
     for (const char* list : SD::kReturnLists) cd += rt::string_or_empty(value_of(ctl(rt::Symbol(list))));
     if (GOSYSCONST.is_object()) {
         rt::assign(GOSYSCONST, names::settings_pages::setting::CDTAXOPT(), rt::Value(cd));
-        rt::assign(GOSYSCONST, names::util::setting::BOXLOOSEFLAG(),
-                   rt::Value(rt::string_or_empty(
-                       value_of(ctl(names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMBOXLOOSEFLAG())))));
+        rt::assign(
+            GOSYSCONST, names::util::setting::BOXLOOSEFLAG(),
+            rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMBOXLOOSEFLAG())))));
     }
     kn_group_rows("DEFAULTKNTABARRAY", true);
     return rt::Value(true);

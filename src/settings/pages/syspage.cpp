@@ -3,17 +3,7 @@
 // and location, and the sale tax types numbered as VAT invoices. Opening it
 // seeds the company's locations, series and built-in queries.
 #include "core/context.h"
-#include "names/core/DBFSERVER.h"
-#include "names/settings/setting.h"
-#include "names/settings_pages/DEFKNCONST.h"
-#include "names/settings_pages/SYSCONSTDEFAULTTAB.h"
-#include "names/settings_pages/SYSCONSTOTHERSTAB.h"
-#include "names/settings_pages/SYSCONSTSYSTEMTAB.h"
-#include "names/settings_pages/cls.h"
-#include "names/settings_pages/field.h"
-#include "names/settings_pages/fn.h"
-#include "names/settings_pages/setting.h"
-#include "names/settings_pages/upper.h"
+#include "core/dbfserver.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -23,7 +13,15 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/names.setting.h"
+#include "settings/pages/knpages.names.h"
 #include "settings/pages/knpages2.h"
+#include "settings/pages/knpages2.names.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/names.field.h"
+#include "settings/pages/names.fn.h"
+#include "settings/pages/names.setting.h"
+#include "settings/pages/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -400,7 +398,7 @@ std::string prompt(const char* setting) {
         rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(setting)) : rt::Value()));
 }
 std::string system_principal_prefix() {
-    return GETPCODE(GOKNCONST.is_object() ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : rt::Value());
+    return GETPCODE(GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : rt::Value());
 }
 bool in_company(const std::string& file) { return os::exists(DEFAULTDIR(rt::Value(file))); }
 double number_of(const rt::Value& v) {
@@ -458,30 +456,29 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     const std::string prefix = SS::system_principal_prefix();
     if (SS::in_company(prefix + "STOCK.DBF")) {
-        enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSALESINBOX()), false);
-        enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTIPCOMP()), false);
+        enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX()), false);
+        enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIPCOMP()), false);
     }
-    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMCMNOWIDTH()), false);
-    const std::string pcomp = rt::alltrim(rt::string_or_empty(
-        GOKNCONST.is_object() ? rt::access(GOKNCONST, names::core::DBFSERVER::PCOMP()) : rt::Value()));
-    if (pcomp != "1") enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTIPCOMP()), false);
+    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCMNOWIDTH()), false);
+    const std::string pcomp = rt::alltrim(
+        rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : rt::Value()));
+    if (pcomp != "1") enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIPCOMP()), false);
     FILLCOMBOS();
     TAXSEQARRAY = rt::Array();
 
     rt::Array rows = kn_group_rows("SYSTEMKNTABARRAY", true);
     load(rows, SS::kSettings);
-    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTISERIES()),
-           ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTIGODOWN())));
+    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTISERIES()),
+           ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN())));
     for (const SS::Snapped& s : SS::kSnapped) {
         rt::Value row = find_row(rows, s.setting);
         if (!row.is_nil()) set_value(ctl(rt::Symbol(s.member)), rt::Value(static_cast<int64_t>(row_number(row))));
     }
     if (rt::Value row = find_row(rows, "BOTHSTKCTRL"); !row.is_nil())
-        set_value(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMBOTHSTKCTRL()),
-                  rt::Value(row_number(row) == 1));
+        set_value(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBOTHSTKCTRL()), rt::Value(row_number(row) == 1));
     if (rt::Value row = find_row(rows, "DISCTYPE"); !row.is_nil()) {
         const std::string t = row_text(row);
-        set_value(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMDISCTYPE()),
+        set_value(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE()),
                   rt::Value(t == "R" || t == "W" ? t : std::string("P")));
     }
     for (const auto& l : SS::kNumberLists)
@@ -491,25 +488,24 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     // What the other controls allow.
     const std::string disc_ac = rt::alltrim(rt::string_or_empty(
         GOSYSCONST.is_object() ? rt::access(GOSYSCONST, names::settings_pages::setting::DISC_AC()) : rt::Value()));
-    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMONLYTPDISC()), !disc_ac.empty());
+    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC()), !disc_ac.empty());
     const bool warn =
-        rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMOVERDUEWARN()))) != "0";
-    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMOVERDUEAMT()), warn);
-    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMOVERDUEDAYS()), warn);
-    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMPDBOXWIDTH()),
-           ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSALESINBOX())));
-    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::OCCPBTAXSERIES()),
-           SS::in_company(prefix + "TAXTYPE.DBF"));
-    enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMPURCHINBOX()),
-           !ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSALESINBOX())) &&
-               !ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMPURCHINBOX())));
+        rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN()))) != "0";
+    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEAMT()), warn);
+    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEDAYS()), warn);
+    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH()),
+           ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX())));
+    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::OCCPBTAXSERIES()), SS::in_company(prefix + "TAXTYPE.DBF"));
+    enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX()),
+           !ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX())) &&
+               !ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX())));
 
     // The company's locations, series and built-in queries.
     for (rt::Symbol seed :
          {names::settings_pages::fn::UPDATESERIESLOCATION(), names::settings_pages::fn::UPDATEQUERYDATA()})
         if (rt::is_function(seed)) rt::call_function(seed, {});
 
-    rt::Value list = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMLOCATIONLIST());
+    rt::Value list = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMLOCATIONLIST());
     if (SS::in_company("Series.dbf") && rt::is_function(names::settings_pages::fn::FILLSERIESLOCATION())) {
         rt::send(
             list, gui::msg::FILLUSING(),
@@ -517,7 +513,7 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
         rt::Value loc_row = find_row(rows, "DEFLOCATION"), ser_row = find_row(rows, "DEFAULTSSR");
         const std::string loc = loc_row.is_nil() ? std::string("01") : row_text(loc_row);
         const std::string series = ser_row.is_nil() ? std::string("A") : row_text(ser_row);
-        rt::Value godown = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTIGODOWN());
+        rt::Value godown = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN());
         enable(godown, !ticked(godown));
         std::string name;
         if (rt::is_function(names::settings_pages::fn::GETLOCNAME()))
@@ -536,14 +532,14 @@ rt::Value SYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::BUTTONCLICK(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return r;
-    rt::Value batch = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKBYBATCH()),
-              in_box = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSALESINBOX()),
-              purch = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMPURCHINBOX()),
-              godown = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTIGODOWN());
+    rt::Value batch = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBYBATCH()),
+              in_box = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX()),
+              purch = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX()),
+              godown = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN());
     if (SS::is_control(ce->control, batch)) {
-        rt::Value default_batch = sibling(names::settings_pages::DEFKNCONST::OTPSYSCONSTDEFAULTTAB(),
-                                          names::settings_pages::SYSCONSTDEFAULTTAB::control::ODCMDEFAULTBATCH());
-        rt::Value stock = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKCTRL());
+        rt::Value default_batch = sibling(settings_pages::DEFKNCONST::Msg::OTPSYSCONSTDEFAULTTAB(),
+                                          settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH());
+        rt::Value stock = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL());
         if (ticked(batch)) {
             enable(default_batch, false);
             enable(stock, true);
@@ -554,18 +550,18 @@ rt::Value SYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
         }
     } else if (SS::is_control(ce->control, in_box)) {
         if (ticked(in_box)) {
-            enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMPDBOXWIDTH()), true);
+            enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH()), true);
             set_value(purch, rt::Value(true));
             enable(purch, false);
         } else if (ticked(purch)) {
-            enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMPDBOXWIDTH()), false);
+            enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH()), false);
             set_value(purch, rt::Value(false));
             enable(purch, true);
         } else {
             enable(purch, true);
         }
     } else if (SS::is_control(ce->control, godown)) {
-        rt::Value series = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMMULTISERIES());
+        rt::Value series = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTISERIES());
         if (ticked(godown)) {
             enable(series, true);
         } else {
@@ -594,13 +590,13 @@ rt::Value SYSCONSTSYSTEMTAB::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return r;
-    if (SS::is_control(ce->control, ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMOVERDUEWARN()))) {
+    if (SS::is_control(ce->control, ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN()))) {
         const bool warn = rt::string_or_empty(value_of(ce->control)) != "0";
-        enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMOVERDUEAMT()), warn);
-        enable(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMOVERDUEDAYS()), warn);
-    } else if (SS::is_control(ce->control, ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMSTOCKCTRL()))) {
-        rt::Value negative = sibling(names::settings_pages::DEFKNCONST::OTPSYSCONSTOTHERSTAB(),
-                                     names::settings_pages::SYSCONSTOTHERSTAB::control::ODCMSTFALLOW());
+        enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEAMT()), warn);
+        enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEDAYS()), warn);
+    } else if (SS::is_control(ce->control, ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL()))) {
+        rt::Value negative = sibling(settings_pages::DEFKNCONST::Msg::OTPSYSCONSTOTHERSTAB(),
+                                     settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSTFALLOW());
         if (rt::string_or_empty(value_of(ce->control)) == "2") {
             enable(negative, true);
         } else {
@@ -618,7 +614,7 @@ rt::Value SYSCONSTSYSTEMTAB::PBTAXSERIES() {
     rt::Value tv(t.get());
     rt::send(tv, dbf::msg::SETFILTER(), {rt::Value(), rt::Value("TXFLAG == 'S'")});
     rt::send(tv, dbf::msg::GOTOP());
-    rt::Value edit = ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCVATINVTXSEQNO());
+    rt::Value edit = ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCVATINVTXSEQNO());
     const std::string current = rt::string_or_empty(value_of(edit));
     TAXSEQARRAY = rt::Array();
     rt::Array shown;
@@ -651,9 +647,8 @@ rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
         put(s.setting, rt::Value(static_cast<int64_t>(
                            SS::number_of(value_of(ctl(rt::Symbol(s.member)))) == s.high ? s.high : s.low)));
     put("BOTHSTKCTRL", rt::Value(static_cast<int64_t>(
-                           ticked(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMBOTHSTKCTRL())) ? 1 : 0)));
-    const std::string disc =
-        rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMDISCTYPE())));
+                           ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBOTHSTKCTRL())) ? 1 : 0)));
+    const std::string disc = rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE())));
     put("DISCTYPE", rt::Value(disc == "R" || disc == "W" ? disc : std::string("%")));
     for (const auto& l : SS::kNumberLists)
         put(l[1], rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(rt::Symbol(l[0])))))));
@@ -663,7 +658,7 @@ rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
         put("BHNOWIDTH", rt::access(GOGLOBALCONST, names::settings::setting::BHNOWIDTH()));
     }
     const std::string entry =
-        rt::string_or_empty(value_of(ctl(names::settings_pages::SYSCONSTSYSTEMTAB::control::ODCMLOCATIONLIST())));
+        rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMLOCATIONLIST())));
     put("DEFAULTSSR", rt::Value(entry.substr(0, 1)));
     put("DEFLOCATION", rt::Value(entry.size() > 2 ? entry.substr(2, 2) : std::string()));
     kn_group_rows("SYSTEMKNTABARRAY", true);

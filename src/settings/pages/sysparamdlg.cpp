@@ -1,10 +1,7 @@
 #include "settings/pages/sysparamdlg.h"
 
 #include "core/context.h"
-#include "names/platform_gui/TABCONTROL.h"
-#include "names/settings_pages/CSYSCONSTDEFAULTTAB.h"
-#include "names/settings_pages/DEFFASTCONSTWINDOW.h"
-#include "names/settings_pages/cls.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -12,6 +9,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/inifile.h"
+#include "settings/pages/names.cls.h"
+#include "settings/pages/qxpages.names.h"
+#include "settings/pages/sysparamdlg.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -47,7 +47,7 @@ std::pair<std::string, std::string> sysparam_passwords() {
 rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
     namespace D = DEFFASTCONSTWINDOW_decl;
     begin(D::kWindow, a, true);
-    rt::Value tabs = ui::control(*this, names::settings_pages::DEFFASTCONSTWINDOW::control::ODCSYSCONSTTAB());
+    rt::Value tabs = ui::control(*this, settings_pages::DEFFASTCONSTWINDOW::Ctl::ODCSYSCONSTTAB());
     set_font(tabs, bold_font());
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("System Parameter"));
@@ -67,8 +67,7 @@ rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
     for (const Tab& t : kTabs) {
         rt::Symbol cls(t.cls);
         this->*t.member = rt::Value(rt::create(cls, {self}));
-        rt::send(tabs, names::platform_gui::TABCONTROL::APPENDTAB(),
-                 {rt::Value(cls), rt::Value(t.caption), this->*t.member});
+        rt::send(tabs, ::gui::TABCONTROL::Msg::APPENDTAB(), {rt::Value(cls), rt::Value(t.caption), this->*t.member});
     }
     rt::send(tabs, gui::msg::SELECTTAB(), {rt::Value(names::settings_pages::cls::VIZOROZAVIZORUZ())});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1]});
@@ -87,7 +86,7 @@ rt::Value DEFFASTCONSTWINDOW::UPDATEFASTCONST() {
     if (m != util::PasswordMatch::None) {
         for (const rt::Value* page :
              {&OTPVIZOROZAVIZORUZ, &OTPSYSCONSTCOLORTAB, &OTPSYSCONSTPRINTERTAB, &OTPSYSCONSTTHIRDTAB})
-            if (page->is_object()) rt::send(*page, names::settings_pages::CSYSCONSTDEFAULTTAB::SCSAVETAB());
+            if (page->is_object()) rt::send(*page, settings_pages::CSYSCONSTDEFAULTTAB::Msg::SCSAVETAB());
     } else {
         util::ui().info_box(GOMAINWINDOW, "Information", "Sorry You Can not change the Account System Constant");
     }
