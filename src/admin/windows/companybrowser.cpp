@@ -1,11 +1,12 @@
 #include "admin/windows/companybrowser.h"
 
 #include <algorithm>
-
 #include <mutex>
 
 #include "admin/company.h"
+#include "admin/company.names.h"
 #include "admin/curpcompany.h"
+#include "admin/curpcompany.names.h"
 #include "admin/logtables.h"
 #include "admin/newcompany.h"
 #include "admin/pcompany.h"
@@ -13,48 +14,41 @@
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
 #include "admin/users.h"
+#include "admin/windows/companybrowser.names.h"
 #include "admin/windows/companylookups.h"
 #include "admin/windows/companywindow.h"
 #include "admin/windows/copyuser.h"
 #include "admin/windows/loginwindow.h"
+#include "admin/windows/names.cls.h"
+#include "admin/windows/names.fn.h"
+#include "admin/windows/names.msg.h"
+#include "admin/windows/names.var.h"
 #include "admin/windows/passwords.h"
 #include "admin/windows/rights.h"
 #include "admin/windows/sessions.h"
 #include "admin/windows/userlist.h"
 #include "admin/windows/usermaster.h"
+#include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
 #include "core/filesystem.h"
 #include "core/globaltable.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
+#include "core/names.var.h"
 #include "core/serverhelp.h"
-#include "names/admin/COMPANY.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/admin_windows/COMPANYBROWSER.h"
-#include "names/admin_windows/cls.h"
-#include "names/admin_windows/fn.h"
-#include "names/admin_windows/msg.h"
-#include "names/admin_windows/var.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/core/var.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_gui/msg.h"
-#include "names/ui_core/setting.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_window/TBTABLE.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/names.msg.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
@@ -64,7 +58,12 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/core/names.setting.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/framework/names.cls.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
@@ -133,7 +132,7 @@ std::string package_mismatch(const Value& dir) {
     if (folder == ".") folder.clear();
     Value app = app_object();
     const std::string full =
-        app.is_object() ? rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(folder)}))
+        app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}))
                         : folder;
     const std::string held = admin::data_edition(full);
     if (held.empty() || held == package) return {};
@@ -147,7 +146,7 @@ std::string package_mismatch(const Value& dir) {
 Value COMPANYBROWSER::PREINIT(rt::Args a) {
     ui::TBTABLE::PREINIT(a);
     Value app = app_object();
-    SYSCONSTFUNCTION = app.is_object() ? rt::access(app, names::core::APPLICATIONID::CBRESCONSTFUN()) : Value();
+    SYSCONSTFUNCTION = app.is_object() ? rt::access(app, APPLICATIONID::Msg::CBRESCONSTFUN()) : Value();
     return Value();
 }
 
@@ -182,15 +181,14 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
     };
     Value s = given.is_object() ? given : open();
     if (rt::is_true(rt::send(s, dbf::msg::USED())) &&
-        rt::is_true(rt::send(s, names::core::DBFSERVER::ISSTRUCTURECHANGED(),
-                             {rt::send(s, names::core::DBFSERVER::GETDBSTRUCT())}))) {
+        rt::is_true(rt::send(s, DBFSERVER::Msg::ISSTRUCTURECHANGED(), {rt::send(s, DBFSERVER::Msg::GETDBSTRUCT())}))) {
         rt::send(s, dbf::msg::CLOSE());
         maintain_company_table("V");
         if (!company_file_exists("COMPANY.CDX")) maintain_company_table("I");
         s = open();
     }
     if (rt::is_true(rt::send(s, dbf::msg::USED()))) {
-        rt::send(s, names::platform_dbf::DBSERVER::REINDEX());
+        rt::send(s, DBSERVER::Msg::REINDEX());
         rt::send(s, dbf::msg::SETORDER(), {Value("CO_NM")});
     }
     if (ui::TBBROWSER* g = grid()) {
@@ -245,11 +243,10 @@ Value COMPANYBROWSER::SHOW(rt::Args a) {
     if (!TBWINDOW.is_object() && empty && rt::is_class(names::admin_windows::cls::COMPANYWINDOW())) {
         Value app = app_object();
         std::string codir =
-            app.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(app, names::admin::COMPANY::field::CODIR())))
-                            : "";
+            app.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(app, COMPANY::Fld::CODIR()))) : "";
         if (!CHECKDIR(Value(codir), Value(false))) codir.clear();
         DEFAULTDATADIR = Value(codir);
-        rt::send(*this, names::ui_window::TBTABLE::TBADD());
+        rt::send(*this, ui::TBTABLE::Msg::TBADD());
         return Value(false);
     }
     return Value(true);
@@ -282,11 +279,11 @@ Value COMPANYBROWSER::TBSELECT_(rt::Args) {
     if (!none && answer != rt::string_or_empty(super_pw) && answer != rt::string_or_empty(data_pw)) return Value(false);
     Value company = GOCURCOMPANY;
     if (!company.is_object()) return Value(false);
-    rt::send(company, names::admin::CURPCOMPANYCLASS::UPDATE(), {code, s});
+    rt::send(company, CURPCOMPANYCLASS::Msg::UPDATE(), {code, s});
     rt::assign(company, names::admin_windows::var::ENTEREDPWD(), Value(answer));
-    rt::send(*this, names::admin_windows::COMPANYBROWSER::TBEXIT(), {Value(true)});
+    rt::send(*this, ::COMPANYBROWSER::Msg::TBEXIT(), {Value(true)});
     Value owner = rt::access(*this, gui::msg::OWNER());
-    return rt::send(company, names::admin::CURPCOMPANYCLASS::SETASCURRENT(), {owner, SYSCONSTFUNCTION, Value(true)});
+    return rt::send(company, CURPCOMPANYCLASS::Msg::SETASCURRENT(), {owner, SYSCONSTFUNCTION, Value(true)});
 }
 
 Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
@@ -331,7 +328,7 @@ bool COMPANYBROWSER::SELECTBYDIR(const Value& folder) {
             }
             if (found) {
                 rt::send(*this, gui::msg::HIDE());
-                chosen = rt::is_true(rt::send(*this, names::admin_windows::COMPANYBROWSER::TBSELECT()));
+                chosen = rt::is_true(rt::send(*this, ::COMPANYBROWSER::Msg::TBSELECT()));
             }
         }
     }
@@ -347,7 +344,7 @@ int32_t COMPANYBROWSER::TOTALCOMPANY() {
     Value s = server();
     if (!s.is_object() || !rt::is_true(rt::send(s, dbf::msg::USED()))) return 0;
     Value rec = rt::send(s, dbf::msg::RECNO());
-    Value n = rt::send(s, names::core::DBFSERVER::COUNT());
+    Value n = rt::send(s, DBFSERVER::Msg::COUNT());
     rt::send(s, dbf::msg::GOTO(), {rec});
     return n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
 }
@@ -441,8 +438,7 @@ Value COMPANYBROWSER::DELETEINDEXFILES(const Value& company) {
     const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, names::core::setting::DIR())));
     Value app = app_object();
     const std::string folder =
-        app.is_object() ? rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}))
-                        : dir;
+        app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)})) : dir;
     CompanyNumberTable held(folder);
     // A company that was never opened has no number table: nobody works in it.
     const bool check_others = os::is_file(os::join_path(folder, "GLOBAL.DBF"));
@@ -462,7 +458,7 @@ bool COMPANYBROWSER::CHANGEEXECDIR() {
                              Value(rt::padr(program, 80)), Value(true)});
     const std::string folder = rt::alltrim(rt::string_or_empty(answer));
     if (folder.empty() || !os::is_file(os::join_path(folder, "COMPANY.DBF")) || !alive()) return true;
-    rt::assign(app, names::core::APPLICATIONID::EXECUTABLEDIR(), Value(folder));
+    rt::assign(app, APPLICATIONID::Msg::EXECUTABLEDIR(), Value(folder));
     Value before = server();
     SETCOMPANY(Value());
     Value now = server();
@@ -486,7 +482,7 @@ Value COMPANYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
         }
         // A company object of its own: the current company stays as it is.
         Value company(rt::create(names::core::cls::CURCOMPANYCLASS()));
-        rt::send(company, names::admin::CURPCOMPANYCLASS::UPDATE(), {Value(code), server()});
+        rt::send(company, CURPCOMPANYCLASS::Msg::UPDATE(), {Value(code), server()});
         const std::string name =
             rt::alltrim(rt::string_or_empty(rt::access(company, names::platform_gui::msg::NAME())));
         const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, names::core::setting::DIR())));

@@ -2,18 +2,18 @@
 
 #include "admin/company.h"
 #include "admin/windows/companybrowser.h"
+#include "admin/windows/names.cls.h"
 #include "core/context.h"
-#include "names/admin_windows/cls.h"
-#include "names/core/upper.h"
-#include "names/platform_gui/cls.h"
-#include "names/ui_grid/cls.h"
+#include "core/names.upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -3,14 +3,13 @@
 #include <array>
 #include <utility>
 
+#include "admin/company.names.h"
+#include "admin/windows/companybrowser.names.h"
+#include "admin/windows/companywindow.names.h"
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/names.setting.h"
 #include "core/serverhelp.h"
-#include "names/admin/COMPANY.h"
-#include "names/admin_windows/COMPANYBROWSER.h"
-#include "names/admin_windows/COMPANYWINDOW.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/ui_framework/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -22,6 +21,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/framework/names.cls.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/seqno.h"
@@ -443,16 +443,14 @@ namespace {
 // The passwords, kept scrambled.
 // The passwords' fields and the controls that show them.
 std::array<std::pair<rt::Symbol, rt::Symbol>, 2> password_fields() {
-    return {
-        {{names::admin::COMPANY::field::COPASSWORD(), names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD()},
-         {names::admin::COMPANY::field::COSUPERPWD(), names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD()}}};
+    return {{{COMPANY::Fld::COPASSWORD(), ::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()},
+             {COMPANY::Fld::COSUPERPWD(), ::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()}}};
 }
 
 std::string exec_path(const std::string& folder) {
     Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
-    return app.is_object()
-               ? rt::string_or_empty(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(folder)}))
-               : folder;
+    return app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}))
+                           : folder;
 }
 
 }  // namespace
@@ -488,7 +486,7 @@ Value COMPANYWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value COMPANYWINDOW::TBINIT(rt::Args) {
-    rt::send(ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO()), gui::msg::ENABLE());
+    rt::send(ctl(::COMPANYWINDOW::Ctl::ODCMCOISNO()), gui::msg::ENABLE());
     CONTINUE = false;
     for (const ui::FieldBinding& b : COMPANYWINDOW_decl::kBindings) {
         Value blank = b.flags & ui::kOwnValue                                            ? Value(std::string(8, ' '))
@@ -496,21 +494,19 @@ Value COMPANYWINDOW::TBINIT(rt::Args) {
                                                                                        : Value(std::string());
         rt::assign(ui::control(*this, rt::Symbol(b.member)), gui::msg::VALUE(), blank);
     }
-    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWDCONFIRM(), Value(std::string()));
-    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORDCONFIRM(), Value(std::string()));
+    put(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM(), Value(std::string()));
+    put(::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM(), Value(std::string()));
     Value list = TBMASTERBROWSER;
     std::string folder =
-        list.is_object() ? rt::string_or_empty(rt::access(list, names::admin_windows::COMPANYBROWSER::DEFAULTDATADIR()))
-                         : "";
-    put(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR(), Value(rt::padr(folder, 10)));
-    rt::send(ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR()),
+        list.is_object() ? rt::string_or_empty(rt::access(list, COMPANYBROWSER::Msg::DEFAULTDATADIR())) : "";
+    put(::COMPANYWINDOW::Ctl::ODCMCODIR(), Value(rt::padr(folder, 10)));
+    rt::send(ctl(::COMPANYWINDOW::Ctl::ODCMCODIR()),
              rt::alltrim(folder).empty() ? gui::msg::ENABLE() : gui::msg::DISABLE());
     rt::Ymd today = rt::day_to_ymd(util::current_date());
     int first_year = today.month >= 4 ? today.year : today.year - 1;
-    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOSTARTDT(), Value::date(rt::ymd_to_day(first_year, 4, 1)));
-    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOENDDT(),
-        Value::date(rt::ymd_to_day(first_year + 1, 3, 31)));
-    rt::send(ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCONAME()), gui::msg::SETFOCUS());
+    put(::COMPANYWINDOW::Ctl::ODCMCOSTARTDT(), Value::date(rt::ymd_to_day(first_year, 4, 1)));
+    put(::COMPANYWINDOW::Ctl::ODCMCOENDDT(), Value::date(rt::ymd_to_day(first_year + 1, 3, 31)));
+    rt::send(ctl(::COMPANYWINDOW::Ctl::ODCMCONAME()), gui::msg::SETFOCUS());
     return Value();
 }
 
@@ -519,21 +515,19 @@ Value COMPANYWINDOW::TBREAD(rt::Args) {
     ui::read_fields(*this, COMPANYWINDOW_decl::kFields, s);
     for (const auto& [field, control] : password_fields())
         put(control, Value(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value(field.name())}))));
-    rt::send(ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO()), gui::msg::DISABLE());
-    rt::send(ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR()), gui::msg::DISABLE());
-    rt::send(ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCONAME()), gui::msg::SETFOCUS());
+    rt::send(ctl(::COMPANYWINDOW::Ctl::ODCMCOISNO()), gui::msg::DISABLE());
+    rt::send(ctl(::COMPANYWINDOW::Ctl::ODCMCODIR()), gui::msg::DISABLE());
+    rt::send(ctl(::COMPANYWINDOW::Ctl::ODCMCONAME()), gui::msg::SETFOCUS());
     return Value();
 }
 
 Value COMPANYWINDOW::TBFORMAT(rt::Args a) {
-    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD(),
-        Value(rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD()))));
-    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORDCONFIRM(),
-        Value(rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD()))));
-    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD(),
-        Value(rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD()))));
-    put(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWDCONFIRM(),
-        Value(rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD()))));
+    put(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD(), Value(rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()))));
+    put(::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM(),
+        Value(rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()))));
+    put(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD(), Value(rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))));
+    put(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM(),
+        Value(rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))));
     return ui::TBFORM::TBFORMAT(a);
 }
 
@@ -562,42 +556,36 @@ std::string COMPANYWINDOW::GETDATADIR(const Value& name, const Value& first_date
 
 bool COMPANYWINDOW::TBVALID_MCONAME(rt::Args a) {
     Value name(rt::upper(rt::string_or_empty(a[0])));
-    if (!UNIQUECHECKNEW(name, ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCONAME()), server_value(),
-                        Value("CO_NM"), Value(true)))
+    if (!UNIQUECHECKNEW(name, ctl(::COMPANYWINDOW::Ctl::ODCMCONAME()), server_value(), Value("CO_NM"), Value(true)))
         return false;
-    if (rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO())).empty())
-        put(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO(),
-            Value(GETDATADIR(Value(text(names::admin_windows::COMPANYWINDOW::control::ODCMCONAME())),
-                             value(names::admin_windows::COMPANYWINDOW::control::ODCMCOSTARTDT()))));
-    if (rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR())).empty())
-        put(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR(),
-            Value(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO())));
+    if (rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCOISNO())).empty())
+        put(::COMPANYWINDOW::Ctl::ODCMCOISNO(), Value(GETDATADIR(Value(text(::COMPANYWINDOW::Ctl::ODCMCONAME())),
+                                                                 value(::COMPANYWINDOW::Ctl::ODCMCOSTARTDT()))));
+    if (rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCODIR())).empty())
+        put(::COMPANYWINDOW::Ctl::ODCMCODIR(), Value(text(::COMPANYWINDOW::Ctl::ODCMCOISNO())));
     return true;
 }
 
 bool COMPANYWINDOW::TBVALID_MCOISNO(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], ctl(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO()), server_value(),
-                        Value("CO_SR"), Value(true)))
+    if (!UNIQUECHECKNEW(a[0], ctl(::COMPANYWINDOW::Ctl::ODCMCOISNO()), server_value(), Value("CO_SR"), Value(true)))
         return false;
-    if (rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR())).empty())
-        put(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR(),
-            Value(text(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO())));
+    if (rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCODIR())).empty())
+        put(::COMPANYWINDOW::Ctl::ODCMCODIR(), Value(text(::COMPANYWINDOW::Ctl::ODCMCOISNO())));
     return true;
 }
 
 bool COMPANYWINDOW::TBVALID_MCODIR(rt::Args a) { return CHECKDIR(a[0], Value(true)); }
 
 bool COMPANYWINDOW::TBVALID_MCOSUPERPWDCONFIRM(rt::Args) {
-    if (text(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWDCONFIRM()) ==
-        text(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD()))
+    if (text(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM()) == text(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))
         return true;
     util::error_box("Supervisor Password Mismatch");
     return false;
 }
 
 bool COMPANYWINDOW::TBVALID_MCOPASSWORDCONFIRM(rt::Args) {
-    const std::string confirm = text(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORDCONFIRM());
-    if (confirm.empty() || confirm == text(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD())) return true;
+    const std::string confirm = text(::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM());
+    if (confirm.empty() || confirm == text(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD())) return true;
     util::error_box("Operator Password Mismatch");
     return false;
 }
@@ -614,34 +602,29 @@ Value COMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
     };
     // Where the message calls the field otherwise than its label, a second
     // line gives the label the user finds it by.
-    if (blank(names::admin_windows::COMPANYWINDOW::control::ODCMCONAME()))
-        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCONAME(), "Blank Company Name");
-    if (blank(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO()))
-        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOISNO(), "Blank Alias Name");
-    if (blank(names::admin_windows::COMPANYWINDOW::control::ODCMCOADDRESS()))
-        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOADDRESS(),
-                      "Blank Company Address\r\n(Address For Report)");
-    if (empty_date(names::admin_windows::COMPANYWINDOW::control::ODCMCOSTARTDT()))
-        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOSTARTDT(),
-                      "Blank Start Date\r\n(Books From)");
-    if (empty_date(names::admin_windows::COMPANYWINDOW::control::ODCMCOENDDT()))
-        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOENDDT(), "Blank End Date \r\n(Books UpTo)");
-    if (blank(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR()))
-        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR(), "Blank Data Dir");
-    const std::string dir = rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR()));
+    if (blank(::COMPANYWINDOW::Ctl::ODCMCONAME()))
+        return refuse(::COMPANYWINDOW::Ctl::ODCMCONAME(), "Blank Company Name");
+    if (blank(::COMPANYWINDOW::Ctl::ODCMCOISNO()))
+        return refuse(::COMPANYWINDOW::Ctl::ODCMCOISNO(), "Blank Alias Name");
+    if (blank(::COMPANYWINDOW::Ctl::ODCMCOADDRESS()))
+        return refuse(::COMPANYWINDOW::Ctl::ODCMCOADDRESS(), "Blank Company Address\r\n(Address For Report)");
+    if (empty_date(::COMPANYWINDOW::Ctl::ODCMCOSTARTDT()))
+        return refuse(::COMPANYWINDOW::Ctl::ODCMCOSTARTDT(), "Blank Start Date\r\n(Books From)");
+    if (empty_date(::COMPANYWINDOW::Ctl::ODCMCOENDDT()))
+        return refuse(::COMPANYWINDOW::Ctl::ODCMCOENDDT(), "Blank End Date \r\n(Books UpTo)");
+    if (blank(::COMPANYWINDOW::Ctl::ODCMCODIR())) return refuse(::COMPANYWINDOW::Ctl::ODCMCODIR(), "Blank Data Dir");
+    const std::string dir = rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCODIR()));
     if (LAPPENDMODE && !CHECKDIR(Value(dir), Value(false))) return refuse(rt::Symbol(), "Directory Already Exist");
     if (LAPPENDMODE && dir.find(':') != std::string::npos && (dir.size() < 3 || dir[2] != '\\'))
-        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR(), "Please Enter as C:\\A0102");
-    if (blank(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD()))
-        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD(), "Blank Supervisior Password");
-    if (blank(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD()))
-        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD(), "Blank Operator Password");
-    if (text(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWDCONFIRM()) !=
-        text(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD()))
-        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOSUPERPWD(), "Supervisor Password Mismatch");
-    if (text(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORDCONFIRM()) !=
-        text(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD()))
-        return refuse(names::admin_windows::COMPANYWINDOW::control::ODCMCOPASSWORD(), "Operator Password Mismatch");
+        return refuse(::COMPANYWINDOW::Ctl::ODCMCODIR(), "Please Enter as C:\\A0102");
+    if (blank(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))
+        return refuse(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD(), "Blank Supervisior Password");
+    if (blank(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()))
+        return refuse(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD(), "Blank Operator Password");
+    if (text(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM()) != text(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD()))
+        return refuse(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWD(), "Supervisor Password Mismatch");
+    if (text(::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM()) != text(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD()))
+        return refuse(::COMPANYWINDOW::Ctl::ODCMCOPASSWORD(), "Operator Password Mismatch");
     return Value("");
 }
 
@@ -650,8 +633,7 @@ Value COMPANYWINDOW::TBUPDATE(rt::Args a) {
     ui::write_fields(*this, COMPANYWINDOW_decl::kFields, s);
     for (const auto& [field, control] : password_fields())
         rt::send(s, dbf::msg::FIELDPUT(), {Value(field), Value(ENCRYPT(Value(rt::padr(text(control), 8))))});
-    if (LAPPENDMODE)
-        (void)os::make_dir(exec_path(rt::alltrim(text(names::admin_windows::COMPANYWINDOW::control::ODCMCODIR()))));
+    if (LAPPENDMODE) (void)os::make_dir(exec_path(rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCODIR()))));
     ui::TBFORM::TBUPDATE(a);
     return Value(true);
 }

@@ -1,17 +1,14 @@
 #include "admin/windows/copyuser.h"
 
+#include "admin/tickets.names.h"
 #include "admin/urmenu.h"
+#include "admin/users.names.h"
+#include "admin/windows/copyuser.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin/PROBACT.h"
-#include "names/admin/USERSERVER.h"
-#include "names/admin_windows/COPYUSERWIN.h"
-#include "names/platform_gui/LISTBOX.h"
-#include "names/ui_framework/field.h"
-#include "names/ui_framework/msg.h"
-#include "names/ui_framework/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -20,6 +17,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/framework/names.field.h"
+#include "ui/framework/names.msg.h"
+#include "ui/framework/names.setting.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
@@ -111,13 +111,11 @@ Value COPYUSERWINOLD::INIT(rt::Args a) {
 
 Value COPYUSERWIN::POSTINIT(rt::Args a) {
     USERTBL = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_NM")});
-    rt::assign(ui::control(*this, names::admin_windows::COPYUSERWIN::control::ODCMURNAME()), gui::msg::TEXTVALUE(),
-               Value(""));
-    rt::assign(ui::control(*this, names::admin_windows::COPYUSERWIN::control::ODCMURPASSWORD()), gui::msg::TEXTVALUE(),
-               Value(""));
+    rt::assign(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURNAME()), gui::msg::TEXTVALUE(), Value(""));
+    rt::assign(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURPASSWORD()), gui::msg::TEXTVALUE(), Value(""));
     MURCODE = Value(std::string(5, ' '));
     const bool super = core::flag(GOGLOBALCONST, names::ui_framework::setting::USERSUPER());
-    Value list = ui::control(*this, names::admin_windows::COPYUSERWIN::control::ODCMUMCOPYNAME());
+    Value list = ui::control(*this, ::COPYUSERWIN::Ctl::ODCMUMCOPYNAME());
     if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, dbf::msg::USED()))) {
         for (rt::send(USERTBL, dbf::msg::GOTOP()); !rt::is_true(rt::send(USERTBL, dbf::msg::EOF_()));
              rt::send(USERTBL, dbf::msg::SKIP(), {Value(1)})) {
@@ -126,16 +124,16 @@ Value COPYUSERWIN::POSTINIT(rt::Args a) {
             if (!super && (c == "ADMIN" || c == "ACCNT")) continue;
             std::string name =
                 rt::rtrim(rt::string_or_empty(rt::send(USERTBL, dbf::msg::FIELDGET(), {Value("URNAME")})));
-            rt::send(list, names::platform_gui::LISTBOX::ADDITEM(), {Value(name), Value(), code});
+            rt::send(list, ::gui::LISTBOX::Msg::ADDITEM(), {Value(name), Value(), code});
         }
         rt::send(USERTBL, dbf::msg::GOTOP());
     }
-    rt::send(ui::control(*this, names::admin_windows::COPYUSERWIN::control::ODCMURNAME()), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURNAME()), gui::msg::SETFOCUS());
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
 Value COPYUSERWIN::SHOW(rt::Args a) {
-    rt::send(ui::control(*this, names::admin_windows::COPYUSERWIN::control::ODCMURNAME()), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURNAME()), gui::msg::SETFOCUS());
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     return ui::TBDATAWINDOW::SHOW(a);
 }
@@ -154,16 +152,14 @@ bool COPYUSERWIN::PBCOPY() {
     } else if (by_code && by_code->seek(Value(code), false)) {
         util::error_box("User Already Exist", Value(this));
     } else if (by_code && users) {
-        Value source = rt::access(ui::control(*this, names::admin_windows::COPYUSERWIN::control::ODCMUMCOPYNAME()),
-                                  gui::msg::VALUE());
+        Value source = rt::access(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMUMCOPYNAME()), gui::msg::VALUE());
         const bool found = by_code->seek(Value(rt::padr(rt::string_or_empty(source), 5)), false) &&
                            !rt::alltrim(rt::string_or_empty(source)).empty();
-        MCOPYURCODE = found ? by_code->get(names::admin::PROBACT::field::URCODE()) : Value(std::string(5, ' '));
+        MCOPYURCODE = found ? by_code->get(PROBACT::Fld::URCODE()) : Value(std::string(5, ' '));
         if (users->APPEND(Value())) {
             users->put(names::ui_framework::field::URNAME(), Value(name));
-            users->put(names::admin::PROBACT::field::URCODE(), Value(code));
-            users->put(names::admin::USERSERVER::field::URPASSWORD(),
-                       Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8)))));
+            users->put(PROBACT::Fld::URCODE(), Value(code));
+            users->put(USERSERVER::Fld::URPASSWORD(), Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8)))));
             for (const char* f : {"URSUPER", "URMENUHIDE", "URLOCKDATE", "URLOCKDAYS", "URSSR", "URSSRP", "URMACHINE",
                                   "URADDRESS1", "URADDRESS2", "URSTATION", "URPHONE", "URDESIG", "URSHOWEXP"})
                 if (found) users->put(rt::Symbol(f), by_code->get(rt::Symbol(f)));

@@ -1,22 +1,16 @@
 #include "admin/windows/loginwindow.h"
 
 #include "admin/users.h"
+#include "admin/users.names.h"
+#include "admin/windows/loginwindow.names.h"
+#include "admin/windows/names.cls.h"
+#include "admin/windows/names.fn.h"
+#include "admin/windows/names.msg.h"
+#include "admin/windows/names.setting.h"
 #include "core/context.h"
-#include "names/admin/USERSERVER.h"
-#include "names/admin_windows/LOGINWINDOW.h"
-#include "names/admin_windows/cls.h"
-#include "names/admin_windows/fn.h"
-#include "names/admin_windows/msg.h"
-#include "names/admin_windows/setting.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/settings/setting.h"
-#include "names/ui_core/setting.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_framework/setting.h"
-#include "names/ui_framework/var.h"
-#include "names/util/setting.h"
+#include "core/dbfserver.names.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -25,13 +19,19 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
 #include "settings/printer.h"
+#include "ui/core/names.setting.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/framework/names.setting.h"
+#include "ui/framework/names.var.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -92,14 +92,12 @@ void put_setting(rt::Symbol name, const Value& v) {
 Value LOGINWINDOW::INIT(rt::Args a) {
     begin(LOGINWINDOW_decl::kWindow, a);
     Value label_font = ui::bold_font(8, "MS Sans Serif"), button_font = ui::bold_font();
-    for (rt::Symbol t : {names::admin_windows::LOGINWINDOW::control::OCCTXTURNAME(),
-                         names::admin_windows::LOGINWINDOW::control::OCCTXTPASSWORD()}) {
+    for (rt::Symbol t : {::LOGINWINDOW::Ctl::OCCTXTURNAME(), ::LOGINWINDOW::Ctl::OCCTXTPASSWORD()}) {
         Value c = ui::control(*this, t);
         rt::assign(c, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
         rt::assign(c, gui::msg::FONT(), label_font);
     }
-    for (rt::Symbol b : {names::admin_windows::LOGINWINDOW::control::OCCPBOK(),
-                         names::admin_windows::LOGINWINDOW::control::OCCPBCANCEL()})
+    for (rt::Symbol b : {::LOGINWINDOW::Ctl::OCCPBOK(), ::LOGINWINDOW::Ctl::OCCPBCANCEL()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), button_font);
     ui::give_field_specs(*this, LOGINWINDOW_decl::kFields);
     finish(LOGINWINDOW_decl::kWindow, a);
@@ -109,12 +107,11 @@ Value LOGINWINDOW::INIT(rt::Args a) {
 namespace admin_windows {
 
 void offer_login(ui::TBDIALOGWINDOW& w, const Value& users) {
-    Value name = ui::control(w, names::admin_windows::LOGINWINDOW::control::ODCMURNAME()),
-          password = ui::control(w, names::admin_windows::LOGINWINDOW::control::ODCMURPASSWORD());
+    Value name = ui::control(w, ::LOGINWINDOW::Ctl::ODCMURNAME()),
+          password = ui::control(w, ::LOGINWINDOW::Ctl::ODCMURPASSWORD());
     rt::assign(name, gui::msg::TEXTVALUE(), Value(""));
     rt::assign(password, gui::msg::TEXTVALUE(), Value(""));
-    Value count =
-        rt::is_true(rt::send(users, dbf::msg::USED())) ? rt::send(users, names::core::DBFSERVER::COUNT()) : Value(0);
+    Value count = rt::is_true(rt::send(users, dbf::msg::USED())) ? rt::send(users, DBFSERVER::Msg::COUNT()) : Value(0);
     if (count.number_value() < 2) {
         rt::assign(name, gui::msg::TEXTVALUE(), Value("ADMIN"));
         rt::send(password, gui::msg::SETFOCUS());
@@ -140,7 +137,7 @@ Value LOGINWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (f && f->gotfocus && alive()) {
-        Value password = ui::control(*this, names::admin_windows::LOGINWINDOW::control::ODCMURPASSWORD());
+        Value password = ui::control(*this, ::LOGINWINDOW::Ctl::ODCMURPASSWORD());
         bool in_password = f->control.is_object() && f->control.object_value() == password.object_value();
         set_default_id(in_password ? 104 : 0);
     }
@@ -168,26 +165,23 @@ bool LOGINWINDOW::refuse(const char* text, rt::Symbol focus) {
 
 bool LOGINWINDOW::PBOK() {
     rt::Ref<LOGINWINDOW> keep(this);
-    const std::string typed_name =
-        text_value(ui::control(*this, names::admin_windows::LOGINWINDOW::control::ODCMURNAME()));
-    const std::string typed_pw =
-        text_value(ui::control(*this, names::admin_windows::LOGINWINDOW::control::ODCMURPASSWORD()));
-    if (rt::alltrim(typed_name).empty())
-        return refuse("Empty User Name", names::admin_windows::LOGINWINDOW::control::ODCMURNAME());
+    const std::string typed_name = text_value(ui::control(*this, ::LOGINWINDOW::Ctl::ODCMURNAME()));
+    const std::string typed_pw = text_value(ui::control(*this, ::LOGINWINDOW::Ctl::ODCMURPASSWORD()));
+    if (rt::alltrim(typed_name).empty()) return refuse("Empty User Name", ::LOGINWINDOW::Ctl::ODCMURNAME());
     const std::string name = rt::padr(typed_name, 25);
     USERTBL = admin::open_user_table(Value("UR_NM"));
     Value& t = USERTBL;
     if (!rt::is_true(rt::send(t, dbf::msg::USED())) ||
         !rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(name))})))
-        return refuse("Invalid User Name", names::admin_windows::LOGINWINDOW::control::ODCMURNAME());
+        return refuse("Invalid User Name", ::LOGINWINDOW::Ctl::ODCMURNAME());
     auto field = [&t](const char* f) { return rt::send(t, dbf::msg::FIELDGET(), {Value(f)}); };
     const std::string stored_name = rt::string_or_empty(field("URNAME"));
     const std::string stored_pw = rt::string_or_empty(field("URPASSWORD"));
     const std::string clear = ENCRYPT(Value(stored_pw));
     if (rt::upper(rt::padr(stored_name, 25)) != rt::upper(name))
-        return refuse("Sorry, Wrong User Name", names::admin_windows::LOGINWINDOW::control::ODCMURNAME());
+        return refuse("Sorry, Wrong User Name", ::LOGINWINDOW::Ctl::ODCMURNAME());
     if (!admin::same_password(clear, typed_pw))
-        return refuse("Sorry, Wrong Password", names::admin_windows::LOGINWINDOW::control::ODCMURNAME());
+        return refuse("Sorry, Wrong Password", ::LOGINWINDOW::Ctl::ODCMURNAME());
 
     const std::string code = rt::string_or_empty(field("URCODE"));
     const std::string machine = rt::upper(rt::alltrim(rt::string_or_empty(field("URMACHINE"))));
@@ -205,14 +199,14 @@ bool LOGINWINDOW::PBOK() {
         }
     }
     if (!rt::alltrim(stored_pw).empty() && !admin::same_password(ENCRYPT(Value(stored_pw)), typed_pw))
-        return refuse("Invalid Password", names::admin_windows::LOGINWINDOW::control::ODCMURPASSWORD());
+        return refuse("Invalid Password", ::LOGINWINDOW::Ctl::ODCMURPASSWORD());
 
     auto* server = dynamic_cast<DBFSERVER*>(t.object_value());
     // Older user tables have no edition code.
     Value package = core::setting(GOSYSCONST, names::ui_core::setting::PACKAGE());
     if (package.is_string() && server->ISFIELDEXIST(Value("URSOFTCODE")) &&
         rt::alltrim(rt::string_or_empty(field("URSOFTCODE"))).empty() && server->RECLOCK(Value())) {
-        server->put(names::admin::USERSERVER::field::URSOFTCODE(), package);
+        server->put(USERSERVER::Fld::URSOFTCODE(), package);
         server->COMMITANDUNLOCK();
     }
     if (!core::flag(GOKNCONST, names::core::setting::VRQSALETRANSFER()) &&
@@ -239,7 +233,7 @@ bool LOGINWINDOW::PBOK() {
     if (days > 0 && today.is_date() && lock_day + days < today.date_value()) {
         lock_day = today.date_value() - days;
         if (server->RECLOCK(Value())) {
-            server->put(names::admin::USERSERVER::field::URLOCKDATE(), Value::date(lock_day));
+            server->put(USERSERVER::Fld::URLOCKDATE(), Value::date(lock_day));
             server->COMMITANDUNLOCK();
         }
     }

@@ -2,8 +2,7 @@
 
 #include "admin/users.h"
 #include "admin/windows/loginwindow.h"
-#include "names/admin_windows/CHANGEPASSWORDWINDOW.h"
-#include "names/admin_windows/USERPASSWORDWIN.h"
+#include "admin/windows/passwords.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -116,24 +115,19 @@ void focus(rt::Object& w, rt::Symbol edit) { rt::send(ui::control(w, edit), gui:
 Value CHANGEPASSWORDWINDOW::INIT(rt::Args a) {
     begin(CHANGEPASSWORDWINDOW_decl::kWindow, a);
     style_texts(*this,
-                {names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCTXTOLDPWD(),
-                 names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCTXTNEWPWD(),
-                 names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCTXTCONFIRMPWD()},
-                {names::admin_windows::CHANGEPASSWORDWINDOW::control::OCCPBOK(),
-                 names::admin_windows::CHANGEPASSWORDWINDOW::control::OCCPBCANCEL()},
-                "MS Sans Serif");
-    for (rt::Symbol e : {names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMOLDPWD(),
-                         names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMNEWPWD(),
-                         names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMCONFIRMPWD()})
+                {::CHANGEPASSWORDWINDOW::Ctl::ODCTXTOLDPWD(), ::CHANGEPASSWORDWINDOW::Ctl::ODCTXTNEWPWD(),
+                 ::CHANGEPASSWORDWINDOW::Ctl::ODCTXTCONFIRMPWD()},
+                {::CHANGEPASSWORDWINDOW::Ctl::OCCPBOK(), ::CHANGEPASSWORDWINDOW::Ctl::OCCPBCANCEL()}, "MS Sans Serif");
+    for (rt::Symbol e : {::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD(), ::CHANGEPASSWORDWINDOW::Ctl::ODCMNEWPWD(),
+                         ::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD()})
         limit(*this, e, "CHARACTER8");
     finish(CHANGEPASSWORDWINDOW_decl::kWindow, a);
     return Value();
 }
 
 Value CHANGEPASSWORDWINDOW::POSTINIT(rt::Args a) {
-    for (rt::Symbol e : {names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMOLDPWD(),
-                         names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMNEWPWD(),
-                         names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMCONFIRMPWD()})
+    for (rt::Symbol e : {::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD(), ::CHANGEPASSWORDWINDOW::Ctl::ODCMNEWPWD(),
+                         ::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD()})
         rt::assign(ui::control(*this, e), gui::msg::TEXTVALUE(), Value(""));
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -147,16 +141,16 @@ Value CHANGEPASSWORDWINDOW::SHOW(rt::Args a) {
 
 bool CHANGEPASSWORDWINDOW::PBOK() {
     rt::Ref<CHANGEPASSWORDWINDOW> keep(this);
-    const std::string fresh = edit_text(*this, names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMNEWPWD());
-    if (edit_text(*this, names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMCONFIRMPWD()) != fresh) {
+    const std::string fresh = edit_text(*this, ::CHANGEPASSWORDWINDOW::Ctl::ODCMNEWPWD());
+    if (edit_text(*this, ::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD()) != fresh) {
         util::error_box("Password Mismatch", Value(this));
-        focus(*this, names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMCONFIRMPWD());
+        focus(*this, ::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD());
         return false;
     }
     if (!admin::same_password(rt::string_or_empty(COLDPASSWORD),
-                              edit_text(*this, names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMOLDPWD()))) {
+                              edit_text(*this, ::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD()))) {
         util::error_box("Invalid Old Password", Value(this));
-        focus(*this, names::admin_windows::CHANGEPASSWORDWINDOW::control::ODCMOLDPWD());
+        focus(*this, ::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD());
         return false;
     }
     new_password = Value(fresh);
@@ -185,14 +179,10 @@ const rt::Class& CHANGEPASSWORDWINDOW::static_class() {
 
 Value USERPASSWORDWIN::INIT(rt::Args a) {
     begin(USERPASSWORDWIN_decl::kWindow, a);
-    style_texts(*this,
-                {names::admin_windows::USERPASSWORDWIN::control::ODCTXTPASSWORD(),
-                 names::admin_windows::USERPASSWORDWIN::control::ODCTXTURNAME()},
-                {names::admin_windows::USERPASSWORDWIN::control::OCCPBOK(),
-                 names::admin_windows::USERPASSWORDWIN::control::OCCPBCANCEL()},
-                "Microsoft Sans Serif");
-    limit(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURNAME(), "CHARACTER25");
-    limit(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURPASSWORD(), "CHARACTER8");
+    style_texts(*this, {::USERPASSWORDWIN::Ctl::ODCTXTPASSWORD(), ::USERPASSWORDWIN::Ctl::ODCTXTURNAME()},
+                {::USERPASSWORDWIN::Ctl::OCCPBOK(), ::USERPASSWORDWIN::Ctl::OCCPBCANCEL()}, "Microsoft Sans Serif");
+    limit(*this, ::USERPASSWORDWIN::Ctl::ODCMURNAME(), "CHARACTER25");
+    limit(*this, ::USERPASSWORDWIN::Ctl::ODCMURPASSWORD(), "CHARACTER8");
     finish(USERPASSWORDWIN_decl::kWindow, a);
     return Value();
 }
@@ -212,10 +202,10 @@ Value USERPASSWORDWIN::SHOW(rt::Args a) {
 
 bool USERPASSWORDWIN::PBOK() {
     rt::Ref<USERPASSWORDWIN> keep(this);
-    const std::string typed = edit_text(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURNAME());
+    const std::string typed = edit_text(*this, ::USERPASSWORDWIN::Ctl::ODCMURNAME());
     if (rt::alltrim(typed).empty()) {
         util::error_box("Empty User Name", Value(this));
-        focus(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURNAME());
+        focus(*this, ::USERPASSWORDWIN::Ctl::ODCMURNAME());
         return RTNVAL;
     }
     Value& t = USERTBL;
@@ -223,18 +213,18 @@ bool USERPASSWORDWIN::PBOK() {
                        rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(rt::padr(typed, 25)))}));
     if (!found) {
         util::error_box("Invalid User Name or Invalid Password", Value(this));
-        focus(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURNAME());
+        focus(*this, ::USERPASSWORDWIN::Ctl::ODCMURNAME());
         return RTNVAL;
     }
     const std::string stored = rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("URPASSWORD")}));
-    const std::string typed_pw = edit_text(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURPASSWORD());
+    const std::string typed_pw = edit_text(*this, ::USERPASSWORDWIN::Ctl::ODCMURPASSWORD());
     if (admin::same_password(ENCRYPT(Value(stored)), typed_pw) &&
         rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value("URSUPER")}))) {
         rt::send(*this, gui::msg::DESTROY());
         RTNVAL = true;
     } else {
         util::error_box("Invalid User Name or Invalid Password", Value(this));
-        focus(*this, names::admin_windows::USERPASSWORDWIN::control::ODCMURPASSWORD());
+        focus(*this, ::USERPASSWORDWIN::Ctl::ODCMURPASSWORD());
     }
     return RTNVAL;
 }

@@ -1,34 +1,33 @@
 #include "admin/windows/rights.h"
 
+#include "admin/names.cls.h"
 #include "admin/urmenu.h"
+#include "admin/urmenu.names.h"
 #include "admin/users.h"
+#include "admin/windows/names.cls.h"
+#include "admin/windows/rights.names.h"
 #include "core/serverhelp.h"
-#include "names/admin/URMENUSERVER.h"
-#include "names/admin/cls.h"
-#include "names/admin_windows/USERACCESSWINDOW.h"
-#include "names/admin_windows/USEROPTIONSELECTIONWINDOW.h"
-#include "names/admin_windows/cls.h"
-#include "names/platform_gui/Element.h"
-#include "names/platform_gui/LISTBOX.h"
-#include "names/platform_gui/SPLITWINDOW.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/platform_gui/cls.h"
-#include "names/ui_framework/TBMAINMENU.h"
-#include "names/ui_framework/cls.h"
-#include "names/ui_framework/msg.h"
-#include "names/ui_framework/upper.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/element.names.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
+#include "platform/gui/shell.names.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "ui/fonts.h"
+#include "ui/framework/mainmenu.names.h"
+#include "ui/framework/names.cls.h"
+#include "ui/framework/names.msg.h"
+#include "ui/framework/names.upper.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -92,27 +91,22 @@ void send_each(rt::Object& w, std::initializer_list<rt::Symbol> controls, rt::Sy
 }
 
 const std::initializer_list<rt::Symbol>& legend() {
-    static const std::initializer_list<rt::Symbol> l = {names::admin_windows::USERACCESSWINDOW::control::ODCTXTINFO(),
-                                                        names::admin_windows::USERACCESSWINDOW::control::ODCTXTDESC1(),
-                                                        names::admin_windows::USERACCESSWINDOW::control::ODCBRASKBMP(),
-                                                        names::admin_windows::USERACCESSWINDOW::control::ODCTXTDESC2()};
+    static const std::initializer_list<rt::Symbol> l = {
+        ::USERACCESSWINDOW::Ctl::ODCTXTINFO(), ::USERACCESSWINDOW::Ctl::ODCTXTDESC1(),
+        ::USERACCESSWINDOW::Ctl::ODCBRASKBMP(), ::USERACCESSWINDOW::Ctl::ODCTXTDESC2()};
     return l;
 }
 const std::initializer_list<rt::Symbol>& copy_row() {
     static const std::initializer_list<rt::Symbol> l = {
-        names::admin_windows::USERACCESSWINDOW::control::ODCSC_COPYSTR(),
-        names::admin_windows::USERACCESSWINDOW::control::ODCMUMCOPYNAME(),
-        names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYOK(),
-        names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYCANCEL()};
+        ::USERACCESSWINDOW::Ctl::ODCSC_COPYSTR(), ::USERACCESSWINDOW::Ctl::ODCMUMCOPYNAME(),
+        ::USERACCESSWINDOW::Ctl::OCCPBCOPYOK(), ::USERACCESSWINDOW::Ctl::OCCPBCOPYCANCEL()};
     return l;
 }
 const std::initializer_list<rt::Symbol>& edit_buttons() {
     static const std::initializer_list<rt::Symbol> l = {
-        names::admin_windows::USERACCESSWINDOW::control::OCCPBDEFAULT(),
-        names::admin_windows::USERACCESSWINDOW::control::OCCPBDISABLEALL(),
-        names::admin_windows::USERACCESSWINDOW::control::OCCPBENABLEALL(),
-        names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYUSER(),
-        names::admin_windows::USERACCESSWINDOW::control::OCCPBOK()};
+        ::USERACCESSWINDOW::Ctl::OCCPBDEFAULT(), ::USERACCESSWINDOW::Ctl::OCCPBDISABLEALL(),
+        ::USERACCESSWINDOW::Ctl::OCCPBENABLEALL(), ::USERACCESSWINDOW::Ctl::OCCPBCOPYUSER(),
+        ::USERACCESSWINDOW::Ctl::OCCPBOK()};
     return l;
 }
 
@@ -135,12 +129,11 @@ namespace admin {
 
 bool SPLITESTYLESET(const Value& window) {
     if (!window.is_object()) return true;
-    if (rt::is_method(*window.object_value(), names::platform_gui::Element::SETSTYLE()))
-        rt::send(window, names::platform_gui::Element::SETSTYLE(),
-                 {Value(static_cast<int64_t>(gui::WS_CHILD)), Value(false)});
-    Value style = rt::try_send(window, names::platform_gui::Element::GETSTYLE()).value_or(Value());
+    if (rt::is_method(*window.object_value(), ::gui::Element::Msg::SETSTYLE()))
+        rt::send(window, ::gui::Element::Msg::SETSTYLE(), {Value(static_cast<int64_t>(gui::WS_CHILD)), Value(false)});
+    Value style = rt::try_send(window, ::gui::Element::Msg::GETSTYLE()).value_or(Value());
     if (style.is_number() && (static_cast<uint32_t>(style.number_value()) & gui::WS_POPUP))
-        rt::try_send(window, names::platform_gui::Element::SETSTYLE(),
+        rt::try_send(window, ::gui::Element::Msg::SETSTYLE(),
                      {Value(static_cast<int64_t>(gui::WS_POPUP)), Value(true)});
     return true;
 }
@@ -162,7 +155,7 @@ Value USEROPTIONSELECTIONWINDOW::POSTINIT(rt::Args a) {
     OMAINWINDOW = a[1];
     Value icon(rt::create(names::platform_gui::cls::ICON(), {Value(5001)}));
     rt::assign(self, gui::msg::ICON(), icon);
-    rt::assign(self, names::platform_gui::WINDOW::ICONSM(), icon);
+    rt::assign(self, ::gui::WINDOW::Msg::ICONSM(), icon);
     if (auto* main = dynamic_cast<gui::WINDOW*>(OMAINWINDOW.object_value())) {
         set_size({main->size().width - 10, size().height + 20});
         set_origin({main->origin().x + 5, main->origin().y + 25});
@@ -170,8 +163,8 @@ Value USEROPTIONSELECTIONWINDOW::POSTINIT(rt::Args a) {
     split = Value(rt::create(names::platform_gui::cls::SPLITWINDOW(), {self}));
     Value upper(rt::create(names::ui_framework::upper::USERACCESSWINDOW(), {split}));
     Value lower(rt::create(names::admin_windows::cls::MENUVIEWWINDOW(), {split}));
-    rt::send(split, names::platform_gui::SPLITWINDOW::SETPANE(), {upper, Value(1)});
-    rt::send(split, names::platform_gui::SPLITWINDOW::SETPANE(), {lower, Value(2)});
+    rt::send(split, ::gui::SPLITWINDOW::Msg::SETPANE(), {upper, Value(1)});
+    rt::send(split, ::gui::SPLITWINDOW::Msg::SETPANE(), {lower, Value(2)});
     admin::SPLITESTYLESET(upper);
     admin::SPLITESTYLESET(lower);
     rt::send(lower, gui::msg::SHOW());
@@ -200,30 +193,23 @@ const rt::Class& USEROPTIONSELECTIONWINDOW::static_class() {
 Value USERACCESSWINDOW::INIT(rt::Args a) {
     begin(USERACCESSWINDOW_decl::kWindow, a, false);
     Value prompt = ui::bold_font(10, "MS Sans Serif"), small = ui::bold_font(8, "MS Sans Serif");
-    for (rt::Symbol t : {names::admin_windows::USERACCESSWINDOW::control::ODCSC_NAME(),
-                         names::admin_windows::USERACCESSWINDOW::control::ODCSC_COPYSTR()}) {
+    for (rt::Symbol t : {::USERACCESSWINDOW::Ctl::ODCSC_NAME(), ::USERACCESSWINDOW::Ctl::ODCSC_COPYSTR()}) {
         Value c = ui::control(*this, t);
         rt::assign(c, gui::msg::FONT(), prompt);
         rt::assign(c, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(0, 0, 160)));
     }
-    rt::assign(ui::control(*this, names::admin_windows::USERACCESSWINDOW::control::ODCTXTINFO()), gui::msg::TEXTCOLOR(),
+    rt::assign(ui::control(*this, ::USERACCESSWINDOW::Ctl::ODCTXTINFO()), gui::msg::TEXTCOLOR(),
                gui::make_color(gui::rgb(55, 108, 108)));
-    for (rt::Symbol t : {names::admin_windows::USERACCESSWINDOW::control::ODCTXTDESC1(),
-                         names::admin_windows::USERACCESSWINDOW::control::ODCTXTDESC2()})
+    for (rt::Symbol t : {::USERACCESSWINDOW::Ctl::ODCTXTDESC1(), ::USERACCESSWINDOW::Ctl::ODCTXTDESC2()})
         rt::assign(ui::control(*this, t), gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(128, 64, 64)));
-    for (rt::Symbol t : {names::admin_windows::USERACCESSWINDOW::control::ODCTXTINFO(),
-                         names::admin_windows::USERACCESSWINDOW::control::ODCTXTDESC1(),
-                         names::admin_windows::USERACCESSWINDOW::control::ODCTXTDESC2()})
+    for (rt::Symbol t : {::USERACCESSWINDOW::Ctl::ODCTXTINFO(), ::USERACCESSWINDOW::Ctl::ODCTXTDESC1(),
+                         ::USERACCESSWINDOW::Ctl::ODCTXTDESC2()})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), small);
-    for (rt::Symbol b : {names::admin_windows::USERACCESSWINDOW::control::OCCPBSHOWMENU(),
-                         names::admin_windows::USERACCESSWINDOW::control::OCCPBDEFAULT(),
-                         names::admin_windows::USERACCESSWINDOW::control::OCCPBDISABLEALL(),
-                         names::admin_windows::USERACCESSWINDOW::control::OCCPBENABLEALL(),
-                         names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYUSER(),
-                         names::admin_windows::USERACCESSWINDOW::control::OCCPBOK(),
-                         names::admin_windows::USERACCESSWINDOW::control::OCCPBEXIT(),
-                         names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYOK(),
-                         names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYCANCEL()})
+    for (rt::Symbol b : {::USERACCESSWINDOW::Ctl::OCCPBSHOWMENU(), ::USERACCESSWINDOW::Ctl::OCCPBDEFAULT(),
+                         ::USERACCESSWINDOW::Ctl::OCCPBDISABLEALL(), ::USERACCESSWINDOW::Ctl::OCCPBENABLEALL(),
+                         ::USERACCESSWINDOW::Ctl::OCCPBCOPYUSER(), ::USERACCESSWINDOW::Ctl::OCCPBOK(),
+                         ::USERACCESSWINDOW::Ctl::OCCPBEXIT(), ::USERACCESSWINDOW::Ctl::OCCPBCOPYOK(),
+                         ::USERACCESSWINDOW::Ctl::OCCPBCOPYCANCEL()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), small);
     send_each(*this, edit_buttons(), gui::msg::DISABLE());
     send_each(*this, legend(), gui::msg::HIDE());
@@ -235,16 +221,14 @@ Value USERACCESSWINDOW::INIT(rt::Args a) {
 Value USERACCESSWINDOW::POSTINIT(rt::Args a) {
     OURMENU = Value(rt::create(names::admin::cls::URMENU(), {Value(), Value(), Value(), Value(), Value("UM_CD")}));
     Value users = admin::open_user_table(Value("UR_NM"));
-    for (rt::Symbol list : {names::admin_windows::USERACCESSWINDOW::control::ODCMUMNAME(),
-                            names::admin_windows::USERACCESSWINDOW::control::ODCMUMCOPYNAME()}) {
+    for (rt::Symbol list : {::USERACCESSWINDOW::Ctl::ODCMUMNAME(), ::USERACCESSWINDOW::Ctl::ODCMUMCOPYNAME()}) {
         Value c = ui::control(*this, list);
         if (!rt::is_true(rt::send(users, dbf::msg::USED()))) break;
         rt::send(users, dbf::msg::GOTOP());
         while (!rt::is_true(rt::send(users, dbf::msg::EOF_()))) {
             Value name = rt::send(users, dbf::msg::FIELDGET(), {Value("URNAME")});
             Value code = rt::send(users, dbf::msg::FIELDGET(), {Value("URCODE")});
-            rt::send(c, names::platform_gui::LISTBOX::ADDITEM(),
-                     {Value(rt::rtrim(rt::string_or_empty(name))), Value(), code});
+            rt::send(c, ::gui::LISTBOX::Msg::ADDITEM(), {Value(rt::rtrim(rt::string_or_empty(name))), Value(), code});
             rt::send(users, dbf::msg::SKIP(), {Value(1)});
         }
     }
@@ -253,7 +237,7 @@ Value USERACCESSWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value USERACCESSWINDOW::SHOW(rt::Args a) {
-    rt::send(ui::control(*this, names::admin_windows::USERACCESSWINDOW::control::ODCMUMNAME()), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, ::USERACCESSWINDOW::Ctl::ODCMUMNAME()), gui::msg::SETFOCUS());
     return ui::TBDIALOGWINDOW::SHOW(a);
 }
 
@@ -279,17 +263,17 @@ MENUVIEWWINDOW* USERACCESSWINDOW::view() {
 }
 
 bool USERACCESSWINDOW::PBSHOWMENU() {
-    const std::string code = chosen_code(*this, names::admin_windows::USERACCESSWINDOW::control::ODCMUMNAME());
+    const std::string code = chosen_code(*this, ::USERACCESSWINDOW::Ctl::ODCMUMNAME());
     if (code.empty()) {
         util::error_box("Empty User Name", Value(this));
         return false;
     }
-    Value button = ui::control(*this, names::admin_windows::USERACCESSWINDOW::control::OCCPBSHOWMENU());
+    Value button = ui::control(*this, ::USERACCESSWINDOW::Ctl::OCCPBSHOWMENU());
     if (rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) != "Show &Menu") {
         CHANGEUSER();
         return true;
     }
-    rt::send(ui::control(*this, names::admin_windows::USERACCESSWINDOW::control::ODCMUMNAME()), gui::msg::DISABLE());
+    rt::send(ui::control(*this, ::USERACCESSWINDOW::Ctl::ODCMUMNAME()), gui::msg::DISABLE());
     send_each(*this, edit_buttons(), gui::msg::ENABLE());
     rt::assign(button, gui::msg::CAPTION(), Value("Change &User"));
     send_each(*this, legend(), gui::msg::SHOW());
@@ -304,9 +288,9 @@ bool USERACCESSWINDOW::PBSHOWMENU() {
 }
 
 void USERACCESSWINDOW::CHANGEUSER() {
-    rt::send(ui::control(*this, names::admin_windows::USERACCESSWINDOW::control::ODCMUMNAME()), gui::msg::ENABLE());
+    rt::send(ui::control(*this, ::USERACCESSWINDOW::Ctl::ODCMUMNAME()), gui::msg::ENABLE());
     send_each(*this, edit_buttons(), gui::msg::DISABLE());
-    Value button = ui::control(*this, names::admin_windows::USERACCESSWINDOW::control::OCCPBSHOWMENU());
+    Value button = ui::control(*this, ::USERACCESSWINDOW::Ctl::OCCPBSHOWMENU());
     rt::assign(button, gui::msg::CAPTION(), Value("Show &Menu"));
     rt::send(button, gui::msg::ENABLE());
     send_each(*this, legend(), gui::msg::HIDE());
@@ -331,19 +315,16 @@ void USERACCESSWINDOW::PBCOPYUSER() { HIDECOPYUSER(false); }
 void USERACCESSWINDOW::PBCOPYCANCEL() { HIDECOPYUSER(true); }
 
 void USERACCESSWINDOW::HIDECOPYUSER(bool hide) {
-    auto six = {names::admin_windows::USERACCESSWINDOW::control::OCCPBSHOWMENU(),
-                names::admin_windows::USERACCESSWINDOW::control::OCCPBCOPYUSER(),
-                names::admin_windows::USERACCESSWINDOW::control::OCCPBDEFAULT(),
-                names::admin_windows::USERACCESSWINDOW::control::OCCPBENABLEALL(),
-                names::admin_windows::USERACCESSWINDOW::control::OCCPBDISABLEALL(),
-                names::admin_windows::USERACCESSWINDOW::control::OCCPBOK()};
+    auto six = {::USERACCESSWINDOW::Ctl::OCCPBSHOWMENU(),   ::USERACCESSWINDOW::Ctl::OCCPBCOPYUSER(),
+                ::USERACCESSWINDOW::Ctl::OCCPBDEFAULT(),    ::USERACCESSWINDOW::Ctl::OCCPBENABLEALL(),
+                ::USERACCESSWINDOW::Ctl::OCCPBDISABLEALL(), ::USERACCESSWINDOW::Ctl::OCCPBOK()};
     send_each(*this, copy_row(), hide ? gui::msg::HIDE() : gui::msg::SHOW());
     send_each(*this, legend(), hide ? gui::msg::SHOW() : gui::msg::HIDE());
     send_each(*this, six, hide ? gui::msg::ENABLE() : gui::msg::DISABLE());
 }
 
 bool USERACCESSWINDOW::PBCOPYOK() {
-    const std::string code = chosen_code(*this, names::admin_windows::USERACCESSWINDOW::control::ODCMUMCOPYNAME());
+    const std::string code = chosen_code(*this, ::USERACCESSWINDOW::Ctl::ODCMUMCOPYNAME());
     if (code.empty()) {
         util::error_box("Empty User", Value(this));
         return false;
@@ -358,8 +339,8 @@ bool USERACCESSWINDOW::PBCOPYOK() {
 
 void USERACCESSWINDOW::PBOK() {
     MENUVIEWWINDOW* v = view();
-    const std::string code = chosen_code(*this, names::admin_windows::USERACCESSWINDOW::control::ODCMUMNAME());
-    if (v) rt::send(OURMENU, names::admin::URMENUSERVER::UPDATEMENUID(), {Value(code), Value(v->barred_ids())});
+    const std::string code = chosen_code(*this, ::USERACCESSWINDOW::Ctl::ODCMUMNAME());
+    if (v) rt::send(OURMENU, URMENUSERVER::Msg::UPDATEMENUID(), {Value(code), Value(v->barred_ids())});
     util::ui().info_box(Value(this), "Menu Access Rights", "Saved for User: " + code);
     CHANGEUSER();
 }
@@ -368,8 +349,7 @@ void USERACCESSWINDOW::PBEXIT() {
     rt::Ref<USERACCESSWINDOW> keep(this);
     Value split = rt::access(*this, gui::msg::OWNER());
     Value frame = split.is_object() ? rt::access(split, gui::msg::OWNER()) : Value();
-    Value main =
-        frame.is_object() ? rt::access(frame, names::admin_windows::USEROPTIONSELECTIONWINDOW::OMAINWINDOW()) : Value();
+    Value main = frame.is_object() ? rt::access(frame, ::USEROPTIONSELECTIONWINDOW::Msg::OMAINWINDOW()) : Value();
     if (OURMENU.is_object()) rt::send(OURMENU, dbf::msg::CLOSE());
     if (frame.is_object()) rt::send(frame, gui::msg::DESTROY());
     if (main.is_object()) {
@@ -429,10 +409,10 @@ void MENUVIEWWINDOW::set_menu(const Value& m) {
             Value v = rt::access(m, name);
             return v.is_array() ? v.array_value() : rt::Array();
         };
-        ITEMSFOREVENT = list(names::ui_framework::TBMAINMENU::GETITEMSFOREVENTFORUSER());
-        ANONDISABLEARR = list(names::ui_framework::TBMAINMENU::DISABLEDMENUITEMSFORUSER());
+        ITEMSFOREVENT = list(ui::TBMAINMENU::Msg::GETITEMSFOREVENTFORUSER());
+        ANONDISABLEARR = list(ui::TBMAINMENU::Msg::DISABLEDMENUITEMSFORUSER());
         for (const Value& id : ANONDISABLEARR) menu->DISABLEITEM({id});
-        ASUPERUSER = list(names::ui_framework::TBMAINMENU::DEFAULTMENUITEMSFORUSER());
+        ASUPERUSER = list(ui::TBMAINMENU::Msg::DEFAULTMENUITEMSFORUSER());
     }
     ui::TBDIALOGWINDOW::set_menu(m);
 }

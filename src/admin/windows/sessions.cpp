@@ -6,20 +6,17 @@
 #include <vector>
 
 #include "admin/logtables.h"
+#include "admin/logtables.names.h"
+#include "admin/names.cls.h"
+#include "admin/windows/names.cls.h"
+#include "admin/windows/names.fn.h"
+#include "admin/windows/names.setting.h"
+#include "admin/windows/sessions.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtext.h"
+#include "core/globaltable.names.h"
 #include "core/tabletools.h"
-#include "names/admin/LOGDTL.h"
-#include "names/admin/LOGHIS.h"
-#include "names/admin/cls.h"
-#include "names/admin_windows/LOGARRAYSERVER.h"
-#include "names/admin_windows/SHOWMSGWIN.h"
-#include "names/admin_windows/cls.h"
-#include "names/admin_windows/fn.h"
-#include "names/admin_windows/setting.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/event.h"
@@ -36,6 +33,7 @@
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -88,16 +86,14 @@ rt::Ref<DBFSERVER> open_log(rt::Symbol cls, const char* order) {
 // Marks the current session row finished at the working date and time now.
 bool finish_row(DBFSERVER& t) {
     if (!t.RECLOCK(Value())) return false;
-    t.put(names::admin::LOGDTL::field::LOGSTATUS(), Value("F"));
-    t.put(names::admin::LOGDTL::field::LOGOFFDATE(), working_date());
-    t.put(names::admin::LOGDTL::field::LOGOFFTIME(), Value(rt::time_of_day()));
+    t.put(LOGDTL::Fld::LOGSTATUS(), Value("F"));
+    t.put(LOGDTL::Fld::LOGOFFDATE(), working_date());
+    t.put(LOGDTL::Fld::LOGOFFTIME(), Value(rt::time_of_day()));
     t.COMMITANDUNLOCK();
     return true;
 }
 
-void update_global(const Value& machine) {
-    rt::try_send(GOGLOBALTABLE, names::core::GLOBALTABLE::UPDATEGLOBAL(), {machine});
-}
+void update_global(const Value& machine) { rt::try_send(GOGLOBALTABLE, GLOBALTABLE::Msg::UPDATEGLOBAL(), {machine}); }
 
 std::string stamp_text(const Value& date, const std::string& time) {
     std::string d = date.is_date() && date.date_value() ? rt::dtos(date.date_value()) : "        ";
@@ -123,7 +119,7 @@ int32_t GENLOGID() {
     int32_t id = 1;
     if (t && t->used()) {
         rt::send(*t, dbf::msg::GOBOTTOM());
-        double last = t->eof() ? 0 : t->get(names::admin::LOGDTL::field::LOGID()).number_value();
+        double last = t->eof() ? 0 : t->get(LOGDTL::Fld::LOGID()).number_value();
         if (last > 0) id = static_cast<int32_t>(last) + 1;
         t->CLOSE();
     }
@@ -137,14 +133,14 @@ bool ADDRECURLOG(const Value& user) {
     const Value machine(session_id());
     rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_ID");
     if (t && t->used() && t->APPEND(Value())) {
-        t->put(names::admin::LOGDTL::field::LOGID(), Value(id));
-        t->put(names::admin::LOGDTL::field::USERID(), user);
-        t->put(names::admin::LOGDTL::field::LOGINDATE(), date);
-        t->put(names::admin::LOGDTL::field::LOGINTIME(), Value(now));
-        t->put(names::admin::LOGDTL::field::LOGMACHID(), machine);
-        t->put(names::admin::LOGDTL::field::LOGSTATUS(), Value("C"));
-        t->put(names::admin::LOGDTL::field::LASTUPDDT(), date);
-        t->put(names::admin::LOGDTL::field::LASTUPDTM(), Value(now));
+        t->put(LOGDTL::Fld::LOGID(), Value(id));
+        t->put(LOGDTL::Fld::USERID(), user);
+        t->put(LOGDTL::Fld::LOGINDATE(), date);
+        t->put(LOGDTL::Fld::LOGINTIME(), Value(now));
+        t->put(LOGDTL::Fld::LOGMACHID(), machine);
+        t->put(LOGDTL::Fld::LOGSTATUS(), Value("C"));
+        t->put(LOGDTL::Fld::LASTUPDDT(), date);
+        t->put(LOGDTL::Fld::LASTUPDTM(), Value(now));
         t->COMMITANDUNLOCK();
     }
     if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, names::admin_windows::setting::USERLOGID(), Value(id));
@@ -152,11 +148,11 @@ bool ADDRECURLOG(const Value& user) {
     update_global(machine);
     rt::Ref<DBFSERVER> h = open_log(names::admin::cls::LOGHIS(), "LH_ID");
     if (h && h->used() && h->APPEND(Value())) {
-        h->put(names::admin::LOGHIS::field::LOGID(), Value(id));
-        h->put(names::admin::LOGHIS::field::USERID(), user);
-        h->put(names::admin::LOGHIS::field::LOGINDATE(), date);
-        h->put(names::admin::LOGHIS::field::LOGINTIME(), Value(now));
-        h->put(names::admin::LOGHIS::field::LOGMACHID(), machine);
+        h->put(LOGHIS::Fld::LOGID(), Value(id));
+        h->put(LOGHIS::Fld::USERID(), user);
+        h->put(LOGHIS::Fld::LOGINDATE(), date);
+        h->put(LOGHIS::Fld::LOGINTIME(), Value(now));
+        h->put(LOGHIS::Fld::LOGMACHID(), machine);
         h->COMMITANDUNLOCK();
     }
     if (h) h->CLOSE();
@@ -173,19 +169,19 @@ bool UPDFLOGSTATUS(const Value& user) {
     // This user's stale rows on this session identity.
     std::vector<double> stale;
     t->seek(Value(code + "C" + session_id()), false);
-    while (!t->eof() && core::field_text(*t, names::admin::LOGDTL::field::USERID()) == code &&
-           core::field_text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C" &&
-           rt::alltrim(core::field_text(*t, names::admin::LOGDTL::field::LOGMACHID())) == ours) {
-        Value d = t->get(names::admin::LOGDTL::field::LASTUPDDT());
-        long secs = time_seconds(core::field_text(*t, names::admin::LOGDTL::field::LASTUPDTM()));
+    while (!t->eof() && core::field_text(*t, LOGDTL::Fld::USERID()) == code &&
+           core::field_text(*t, LOGDTL::Fld::LOGSTATUS()) == "C" &&
+           rt::alltrim(core::field_text(*t, LOGDTL::Fld::LOGMACHID())) == ours) {
+        Value d = t->get(LOGDTL::Fld::LASTUPDDT());
+        long secs = time_seconds(core::field_text(*t, LOGDTL::Fld::LASTUPDTM()));
         if ((d.is_date() && d.date_value() < today.date_value()) || std::labs(secs - now) > 120)
-            stale.push_back(t->get(names::admin::LOGDTL::field::LOGID()).number_value());
+            stale.push_back(t->get(LOGDTL::Fld::LOGID()).number_value());
         t->skip(1);
     }
     t->SETORDER(Value("LG_ID"), Value());
     for (double id : stale) {
         if (!t->seek(Value(id_key(id)), false)) continue;
-        Value machine = t->get(names::admin::LOGDTL::field::LOGMACHID());
+        Value machine = t->get(LOGDTL::Fld::LOGMACHID());
         if (finish_row(*t)) update_global(machine);
     }
     // Every computer's connected rows: all but the newest of a computer are
@@ -198,11 +194,10 @@ bool UPDFLOGSTATUS(const Value& user) {
     std::map<std::string, std::vector<Row>> computers;
     t->go_top();
     while (!t->eof()) {
-        if (core::field_text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C")
-            computers[rt::left(core::field_text(*t, names::admin::LOGDTL::field::LOGMACHID()), 9)].push_back(
-                {t->get(names::admin::LOGDTL::field::LOGID()).number_value(),
-                 t->get(names::admin::LOGDTL::field::LASTUPDDT()),
-                 core::field_text(*t, names::admin::LOGDTL::field::LASTUPDTM())});
+        if (core::field_text(*t, LOGDTL::Fld::LOGSTATUS()) == "C")
+            computers[rt::left(core::field_text(*t, LOGDTL::Fld::LOGMACHID()), 9)].push_back(
+                {t->get(LOGDTL::Fld::LOGID()).number_value(), t->get(LOGDTL::Fld::LASTUPDDT()),
+                 core::field_text(*t, LOGDTL::Fld::LASTUPDTM())});
         t->skip(1);
     }
     for (auto& [computer, rows] : computers) {
@@ -232,17 +227,17 @@ int32_t URLOGCOUNT(const Value&, const Value& date, double seconds, rt::Array& l
     if (!t || !t->used()) return 0;
     t->go_top();
     while (!t->eof()) {
-        std::string machine = core::field_text(*t, names::admin::LOGDTL::field::LOGMACHID());
-        if (core::field_text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C" && rt::alltrim(machine) != ours) {
+        std::string machine = core::field_text(*t, LOGDTL::Fld::LOGMACHID());
+        if (core::field_text(*t, LOGDTL::Fld::LOGSTATUS()) == "C" && rt::alltrim(machine) != ours) {
             bool known = false;
             for (const std::string& m : identities) known = known || rt::alltrim(m) == rt::alltrim(machine);
             if (!known) identities.push_back(machine);
-            Value upd = t->get(names::admin::LOGDTL::field::LASTUPDDT());
-            std::string tm = core::field_text(*t, names::admin::LOGDTL::field::LASTUPDTM());
+            Value upd = t->get(LOGDTL::Fld::LASTUPDDT());
+            std::string tm = core::field_text(*t, LOGDTL::Fld::LASTUPDTM());
             double days = date.is_date() && upd.is_date() ? date.date_value() - upd.date_value() : 0;
             list.add(Value(
-                rt::Array{t->get(names::admin::LOGDTL::field::USERID()), Value(machine), upd, Value(tm),
-                          t->get(names::admin::LOGDTL::field::LOGID()), Value(static_cast<int32_t>(days)),
+                rt::Array{t->get(LOGDTL::Fld::USERID()), Value(machine), upd, Value(tm), t->get(LOGDTL::Fld::LOGID()),
+                          Value(static_cast<int32_t>(days)),
                           Value(static_cast<int32_t>(std::labs(time_seconds(tm) - static_cast<long>(seconds))))}));
         }
         t->skip(1);
@@ -258,9 +253,9 @@ bool CHECKALREADYLOG(const Value& user) {
     rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_UR");
     if (!t || !t->used()) return true;
     t->seek(Value(code + "C"), true);
-    while (ok && !t->eof() && core::field_text(*t, names::admin::LOGDTL::field::USERID()) == code &&
-           core::field_text(*t, names::admin::LOGDTL::field::LOGSTATUS()) == "C") {
-        std::string machine = rt::alltrim(core::field_text(*t, names::admin::LOGDTL::field::LOGMACHID()));
+    while (ok && !t->eof() && core::field_text(*t, LOGDTL::Fld::USERID()) == code &&
+           core::field_text(*t, LOGDTL::Fld::LOGSTATUS()) == "C") {
+        std::string machine = rt::alltrim(core::field_text(*t, LOGDTL::Fld::LOGMACHID()));
         if (machine != ours) {
             util::ui().info_box(GOMAINWINDOW, "Information", code + " is already \r\nLoggedin on " + machine);
             ok = false;
@@ -349,10 +344,10 @@ Value LOGARRAYSERVER::INIT(rt::Args) {
 bool LOGARRAYSERVER::UPDATEDATA(rt::Args a) {
     Value self(this);
     if (rt::is_true(a[0]) && !rt::is_true(rt::send(self, dbf::msg::APPEND()))) return false;
-    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::admin::LOGDTL::field::USERID()), a[1]});
-    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::admin::LOGDTL::field::LOGMACHID()), a[2]});
-    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::admin::LOGDTL::field::LASTUPDDT()), a[3]});
-    rt::send(self, dbf::msg::FIELDPUT(), {Value(names::admin::LOGDTL::field::LASTUPDTM()), a[4]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value(LOGDTL::Fld::USERID()), a[1]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value(LOGDTL::Fld::LOGMACHID()), a[2]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value(LOGDTL::Fld::LASTUPDDT()), a[3]});
+    rt::send(self, dbf::msg::FIELDPUT(), {Value(LOGDTL::Fld::LASTUPDTM()), a[4]});
     rt::try_send(self, dbf::msg::COMMIT());
     return true;
 }
@@ -375,8 +370,7 @@ Value SHOWMSGWIN::INIT(rt::Args a) {
 Value SHOWMSGWIN::POSTINIT(rt::Args a) {
     OLOGDTL = Value(open_log(names::admin::cls::LOGDTL(), "LG_ID").get());
     OARRSERVER = Value(rt::create(names::admin_windows::cls::LOGARRAYSERVER()));
-    if (auto* g = dynamic_cast<ui::TBBROWSER*>(
-            ui::control(*this, names::admin_windows::SHOWMSGWIN::control::ODCMBROWSER()).object_value()))
+    if (auto* g = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, ::SHOWMSGWIN::Ctl::ODCMBROWSER()).object_value()))
         ui::use_columns(Value(g), OARRSERVER, SHOWMSGWIN_decl::kColumns);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
@@ -388,14 +382,14 @@ Value SHOWMSGWIN::SHOW(rt::Args a) {
     auto set_text = [this](rt::Symbol control, const std::string& t) {
         rt::assign(ui::control(*this, control), gui::msg::TEXTVALUE(), Value(t));
     };
-    set_text(names::admin_windows::SHOWMSGWIN::control::ODCFIXEDTEXT1(), kWaitNotice);
-    set_text(names::admin_windows::SHOWMSGWIN::control::ODCFIXEDTEXT2(), kCheckNotice);
-    set_text(names::admin_windows::SHOWMSGWIN::control::ODCFIXEDTEXT3(), std::to_string(admin::wait_seconds()));
-    Value grid = ui::control(*this, names::admin_windows::SHOWMSGWIN::control::ODCMBROWSER());
+    set_text(::SHOWMSGWIN::Ctl::ODCFIXEDTEXT1(), kWaitNotice);
+    set_text(::SHOWMSGWIN::Ctl::ODCFIXEDTEXT2(), kCheckNotice);
+    set_text(::SHOWMSGWIN::Ctl::ODCFIXEDTEXT3(), std::to_string(admin::wait_seconds()));
+    Value grid = ui::control(*this, ::SHOWMSGWIN::Ctl::ODCMBROWSER());
     if (a[0].is_array() && OARRSERVER.is_object())
         for (const Value& e : a[0].array_value()) {
             const rt::Array& row = e.array_value();
-            rt::send(OARRSERVER, names::admin_windows::LOGARRAYSERVER::UPDATEDATA(),
+            rt::send(OARRSERVER, ::LOGARRAYSERVER::Msg::UPDATEDATA(),
                      {Value(true), row.get(1), row.get(2), row.get(3), row.get(4)});
         }
     if (OARRSERVER.is_object()) rt::send(OARRSERVER, dbf::msg::SKIP(), {Value(0)});
@@ -405,7 +399,7 @@ Value SHOWMSGWIN::SHOW(rt::Args a) {
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
     ui::TBDIALOGWINDOW::SHOW({});
     for (int n = admin::wait_seconds(); n > 0 && !LESCPRESSED && alive(); --n) {
-        set_text(names::admin_windows::SHOWMSGWIN::control::ODCFIXEDTEXT3(), std::to_string(n));
+        set_text(::SHOWMSGWIN::Ctl::ODCFIXEDTEXT3(), std::to_string(n));
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         gui::pump_events();
     }

@@ -1,33 +1,33 @@
 #include "admin/windows/usercommands.h"
 
+#include "admin/names.cls.h"
+#include "admin/names.fn.h"
+#include "admin/names.setting.h"
 #include "admin/newcompany.h"
 #include "admin/urfile.h"
 #include "admin/users.h"
+#include "admin/users.names.h"
+#include "admin/windows/names.cls.h"
+#include "admin/windows/names.msg.h"
+#include "admin/windows/names.var.h"
 #include "admin/windows/passwords.h"
+#include "admin/windows/rights.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/dbfserver.names.h"
+#include "core/globalconst.names.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
-#include "names/admin/USERSERVER.h"
-#include "names/admin/cls.h"
-#include "names/admin/fn.h"
-#include "names/admin/setting.h"
-#include "names/admin_windows/USERACCESSWINDOW.h"
-#include "names/admin_windows/cls.h"
-#include "names/admin_windows/msg.h"
-#include "names/admin_windows/var.h"
-#include "names/core/DBFSERVER.h"
-#include "names/core/GLOBALCONSTCLASS.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/ui_core/cls.h"
-#include "names/ui_dialogs/CHOICEBROWSER.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_framework/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/core/names.cls.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/selection.names.h"
+#include "ui/framework/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -42,7 +42,7 @@ Value open_table(rt::Symbol cls, const Value& order) {
 }
 
 bool super_session() {
-    return core::flag(GOGLOBALCONST, names::core::GLOBALCONSTCLASS::SUPERUSER()) &&
+    return core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER()) &&
            core::flag(GOGLOBALCONST, names::ui_framework::setting::USERSUPER());
 }
 
@@ -76,12 +76,12 @@ Value CHANGEUSERPASSWORD(rt::Object& main, rt::Args) {
     if (!t || !t->used()) return Value(true);
     Value code(admin::session_user());
     t->seek(code, false);
-    std::string old = ENCRYPT(t->get(names::admin::USERSERVER::field::URPASSWORD()));
+    std::string old = ENCRYPT(t->get(USERSERVER::Fld::URPASSWORD()));
     rt::Ref<rt::Object> dlg = rt::create(names::admin_windows::cls::CHANGEPASSWORDWINDOW(), {self});
     Value answer = rt::send(*dlg, gui::msg::SHOW(), {Value(), Value(old)});
     if (rt::is_true(answer) && !t->eof() && t->RECLOCK(Value())) {
         std::string fresh = rt::string_or_empty(rt::access(*dlg, names::admin_windows::var::NEWPASSWORD()));
-        t->put(names::admin::USERSERVER::field::URPASSWORD(), Value(ENCRYPT(Value(rt::padr(fresh, 8)))));
+        t->put(USERSERVER::Fld::URPASSWORD(), Value(ENCRYPT(Value(rt::padr(fresh, 8)))));
         t->COMMITANDUNLOCK();
     }
     t->CLOSE();
@@ -126,7 +126,7 @@ Value VIEWLOG(rt::Object& main, rt::Args a) {
     rt::Array captions;
     for (const Value& k : kinds) captions.add(Value(rt::Array{k.array_value().get(1)}));
     rt::Ref<rt::Object> choice = rt::create(names::ui_dialogs::cls::CHOICEWINDOW(), {self});
-    if (!rt::is_true(rt::send(*choice, names::ui_dialogs::CHOICEBROWSER::USEARRAY(),
+    if (!rt::is_true(rt::send(*choice, ui::CHOICEBROWSER::Msg::USEARRAY(),
                               {Value(captions), Value("Select Transcation to ViewLog")})))
         return Value(true);
     Value chosen = rt::send(*choice, gui::msg::SHOW());
@@ -144,7 +144,7 @@ Value VIEWLOG(rt::Object& main, rt::Args a) {
 namespace admin {
 
 rt::Array KNLOGFILEDESCARR() {
-    std::string pcomp = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, names::core::DBFSERVER::PCOMP())));
+    std::string pcomp = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, DBFSERVER::Msg::PCOMP())));
     std::string prefix = rt::string_or_empty(Value(GETPCODE(Value(pcomp))));
     rt::Array out;
     auto add = [&out](const std::string& caption, const char* table, const std::string& pre, const char* series) {
@@ -189,7 +189,7 @@ void add_main_window_commands(const rt::Class& main_window) {
         rt::Symbol cls(acc.cls);
         c.add_method(rt::Symbol(acc.method), [cls](rt::Object&, rt::Args a) { return open_table(cls, a[0]); });
     }
-    c.add_method(names::admin_windows::USERACCESSWINDOW::CHANGEUSER(), CHANGEUSER);
+    c.add_method(USERACCESSWINDOW::Msg::CHANGEUSER(), CHANGEUSER);
     c.add_method(names::admin_windows::msg::CHANGEUSERPASSWORD(), CHANGEUSERPASSWORD);
     c.add_method(names::admin_windows::msg::USEROPTIONSELECTION(), USEROPTIONSELECTION);
     c.add_method(names::admin_windows::msg::CHECKLOGTBL(), CHECKLOGTBL);

@@ -1,22 +1,22 @@
 #include "admin/windows/userlist.h"
 
+#include "admin/tickets.names.h"
 #include "admin/urfile.h"
+#include "admin/urfile.names.h"
+#include "admin/windows/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin/PROBACT.h"
-#include "names/admin/URFILESERVER.h"
-#include "names/admin_windows/cls.h"
-#include "names/ui_core/value.h"
-#include "names/ui_framework/msg.h"
-#include "names/ui_grid/cls.h"
-#include "names/util/msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/core/names.value.h"
 #include "ui/formdecl.h"
+#include "ui/framework/names.msg.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "util/context.h"
+#include "util/names.msg.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -79,13 +79,10 @@ Value WINUSERREPFILEBROWSER::POSTINIT(rt::Args a) {
     if (auto* t = dynamic_cast<DBFSERVER*>(OURFILESERVER.object_value()); t && t->used()) {
         t->go_top();
         while (!t->eof()) {
-            Value code = t->get(names::admin::PROBACT::field::URCODE()),
-                  name = t->get(names::admin::URFILESERVER::field::URFILENAME());
+            Value code = t->get(PROBACT::Fld::URCODE()), name = t->get(URFILESERVER::Fld::URFILENAME());
             rows.add(Value(rt::Array{code, name}));
-            while (!t->eof() &&
-                   rt::string_or_empty(t->get(names::admin::PROBACT::field::URCODE())) == rt::string_or_empty(code) &&
-                   rt::string_or_empty(t->get(names::admin::URFILESERVER::field::URFILENAME())) ==
-                       rt::string_or_empty(name))
+            while (!t->eof() && rt::string_or_empty(t->get(PROBACT::Fld::URCODE())) == rt::string_or_empty(code) &&
+                   rt::string_or_empty(t->get(URFILESERVER::Fld::URFILENAME())) == rt::string_or_empty(name))
                 t->skip(1);
         }
     }
@@ -107,8 +104,8 @@ Value WINUSERREPFILEBROWSER::TBREMOVE_(rt::Args) {
     if (t && t->used()) {
         rt::try_send(OURFILESERVER, dbf::msg::SUSPENDNOTIFICATION());
         t->seek(Value(code + name), true);
-        while (!t->eof() && rt::string_or_empty(t->get(names::admin::PROBACT::field::URCODE())) == code &&
-               rt::string_or_empty(t->get(names::admin::URFILESERVER::field::URFILENAME())) == name) {
+        while (!t->eof() && rt::string_or_empty(t->get(PROBACT::Fld::URCODE())) == code &&
+               rt::string_or_empty(t->get(URFILESERVER::Fld::URFILENAME())) == name) {
             if (t->RECLOCK(Value())) {
                 t->delete_record();
                 t->COMMITANDUNLOCK();

@@ -1,17 +1,15 @@
 #include "admin/windows/usermaster.h"
 
+#include "admin/names.cls.h"
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
+#include "admin/urmenu.names.h"
+#include "admin/users.names.h"
+#include "admin/windows/names.setting.h"
+#include "admin/windows/names.upper.h"
 #include "core/context.h"
-#include "names/admin/URMENUSERVER.h"
-#include "names/admin/USERSERVER.h"
-#include "names/admin/cls.h"
-#include "names/admin_windows/setting.h"
-#include "names/admin_windows/upper.h"
-#include "names/platform_gui/LISTBOX.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_framework/msg.h"
 #include "platform/dbf/messages.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -19,6 +17,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/framework/form.names.h"
+#include "ui/framework/names.msg.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/seqno.h"
@@ -197,7 +197,7 @@ Value WINUSERWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     LLOCKOVERRIDE = true;
     Value users = server_value();
-    if (users.is_object() && !rt::is_true(rt::access(users, names::admin::USERSERVER::USEURSSR())))
+    if (users.is_object() && !rt::is_true(rt::access(users, USERSERVER::Msg::USEURSSR())))
         send_each(*this, {"ODCMURSSRP", "ODCTXTURSSRP"}, gui::msg::HIDE());
     Value list = ctl("ODCMUMCOPYNAME");
     Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_NM")});
@@ -206,14 +206,14 @@ Value WINUSERWINDOW::POSTINIT(rt::Args a) {
              rt::send(t, dbf::msg::SKIP(), {Value(1)})) {
             std::string name = rt::alltrim(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("URNAME")})));
             if (name == "ADMIN") continue;
-            rt::send(list, names::platform_gui::LISTBOX::ADDITEM(),
+            rt::send(list, ::gui::LISTBOX::Msg::ADDITEM(),
                      {Value(name), Value(), rt::send(t, dbf::msg::FIELDGET(), {Value("URCODE")})});
         }
         rt::send(t, dbf::msg::CLOSE());
     }
     Value soft = ctl("ODCMURSOFTCODE");
-    rt::send(soft, names::platform_gui::LISTBOX::ADDITEM(), {Value("Kestrune"), Value(), Value("KN")});
-    rt::send(soft, names::platform_gui::LISTBOX::ADDITEM(), {Value("Brask"), Value(), Value("QX")});
+    rt::send(soft, ::gui::LISTBOX::Msg::ADDITEM(), {Value("Kestrune"), Value(), Value("KN")});
+    rt::send(soft, ::gui::LISTBOX::Msg::ADDITEM(), {Value("Brask"), Value(), Value("QX")});
     return r;
 }
 
@@ -299,10 +299,9 @@ Value WINUSERWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
     ui::write_fields(*this, WINUSERWINDOW_decl::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(names::admin::USERSERVER::field::URPASSWORD()),
-              Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8))))});
+             {Value(USERSERVER::Fld::URPASSWORD()), Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8))))});
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(names::admin::USERSERVER::field::URSOFTCODE()),
+             {Value(USERSERVER::Fld::URSOFTCODE()),
               Value(rt::padr(rt::alltrim(rt::string_or_empty(get("ODCMURSOFTCODE"))), 2))});
     if (LAPPENDMODE && signed_in() != "ADMIN") COPYUSERRIGHT();
     return ui::TBFORM::TBUPDATE(a);
@@ -325,7 +324,7 @@ Value WINUSERWINDOW::TBDELETE(rt::Args a) {
     Value m = open_rights();
     if (auto* t = dynamic_cast<DBFSERVER*>(m.object_value()); t && t->used()) {
         t->seek(Value(code), false);
-        while (!t->eof() && rt::string_or_empty(t->get(names::admin::URMENUSERVER::field::UMURCODE())) == code) {
+        while (!t->eof() && rt::string_or_empty(t->get(URMENUSERVER::Fld::UMURCODE())) == code) {
             if (t->RECLOCK(Value())) {
                 t->delete_record();
                 t->COMMITANDUNLOCK();
@@ -338,7 +337,7 @@ Value WINUSERWINDOW::TBDELETE(rt::Args a) {
 }
 
 bool WINUSERWINDOW::PBDEFPRINTERCONST() {
-    if (!rt::is_true(rt::send(*this, names::ui_framework::TBFORM::TBVALID(), {Value(false)}))) return true;
+    if (!rt::is_true(rt::send(*this, ui::TBFORM::Msg::TBVALID(), {Value(false)}))) return true;
     if (!rt::is_class(names::admin_windows::upper::DEFPRINTERCONSTWINDOW())) return true;
     rt::Ref<rt::Object> dlg =
         rt::create(names::admin_windows::upper::DEFPRINTERCONSTWINDOW(), {Value(this), Value(text("ODCMURCODE"))});
