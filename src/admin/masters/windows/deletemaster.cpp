@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "admin/masters/deletion.h"
+#include "admin/masters/windows/deletemaster.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin_masters_windows/CDELETEMASTERWIN.h"
-#include "names/admin_masters_windows/DELETEMASTERWIN.h"
-#include "names/tables_common/msg.h"
-#include "names/util/setting.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -17,12 +14,14 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/pickers.h"
+#include "tables/common/names.msg.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/lookups/grouplist.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -119,7 +118,7 @@ Value DELETEMASTERWIN::INIT(rt::Args a) {
 }
 
 Value DELETEMASTERWIN::POSTINIT(rt::Args a) {
-    const Value box = ui::control(*this, names::admin_masters_windows::DELETEMASTERWIN::control::ODCMTYPE());
+    const Value box = ui::control(*this, ::DELETEMASTERWIN::Ctl::ODCMTYPE());
     const bool principals = tables::sys_flag(names::util::setting::MULTIPCOMP());
     auto fill = [&](const auto& rows) {
         for (const KindRow& k : rows) {
@@ -143,8 +142,8 @@ Value DELETEMASTERWIN::SHOW(rt::Args a) {
 
 bool DELETEMASTERWIN::PBMASTERLIST() {
     rt::Ref<DELETEMASTERWIN> keep(this);
-    const std::string kind = rt::string_or_empty(rt::access(
-        ui::control(*this, names::admin_masters_windows::DELETEMASTERWIN::control::ODCMTYPE()), gui::msg::VALUE()));
+    const std::string kind =
+        rt::string_or_empty(rt::access(ui::control(*this, ::DELETEMASTERWIN::Ctl::ODCMTYPE()), gui::msg::VALUE()));
     const char* order = second_edition() ? "PGSCATD" : "PMGSCRA";
     if (kind.size() != 1 || !std::strchr(order, kind[0])) return false;
     switch (kind[0]) {
@@ -164,9 +163,8 @@ bool DELETEMASTERWIN::PBMASTERLIST() {
             return PRINCIPLELIST({});
         case 'T':
         case 'D':
-            return rt::is_true(rt::send(*this, kind[0] == 'T'
-                                                   ? names::admin_masters_windows::CDELETEMASTERWIN::PATIENTLIST()
-                                                   : names::admin_masters_windows::CDELETEMASTERWIN::DOCTORLIST()));
+            return rt::is_true(rt::send(*this, kind[0] == 'T' ? ::CDELETEMASTERWIN::Msg::PATIENTLIST()
+                                                              : ::CDELETEMASTERWIN::Msg::DOCTORLIST()));
         default:
             return false;
     }

@@ -6,19 +6,12 @@
 #include <vector>
 
 #include "admin/masters/discounts.h"
+#include "admin/masters/windows/names.cls.h"
+#include "admin/masters/windows/names.control.h"
+#include "admin/masters/windows/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin/upper.h"
-#include "names/admin_masters_windows/cls.h"
-#include "names/admin_masters_windows/control.h"
-#include "names/admin_masters_windows/field.h"
-#include "names/tables_common/CATMST.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/ui_controls/TBLISTSLE.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
-#include "names/ui_lookups/upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -27,10 +20,17 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
+#include "tables/kn-masters/names.cls.h"
+#include "ui/controls/listedit.names.h"
 #include "ui/fonts.h"
+#include "ui/grid/browser.names.h"
+#include "ui/lookups/arraysle.names.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -188,8 +188,7 @@ std::string dw_lookup(const Value& table, const char* order, const std::string& 
 std::string dw_category(CREATEDISCOUNTWIN& w, const char* name) {
     const std::string shown = rt::upper(dw_text(w, name));
     if (shown.empty()) return "";
-    return rt::alltrim(dw_lookup(w.CATTBL, "CT_NM", shown, names::tables_common::CATMST::field::PDCATNAME(),
-                                 names::tables_common::CATMST::field::PDCATCD()));
+    return rt::alltrim(dw_lookup(w.CATTBL, "CT_NM", shown, CATMST::Fld::PDCATNAME(), CATMST::Fld::PDCATCD()));
 }
 
 masters::DiscountChoices dw_choices(CREATEDISCOUNTWIN& w) {
@@ -297,16 +296,16 @@ Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
              {pairs({{"Category", "C"}, {"Group", "G"}, {"Party", "P"}})});
     // A look-up whose list is not part of the program works as a plain edit.
     auto create_list = [](const Value& edit, rt::Args args) {
-        const Value list = rt::access(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLESYM());
+        const Value list = rt::access(edit, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
         if (list.is_symbol() && rt::is_class(list.symbol_value()))
-            rt::send(edit, names::ui_controls::TBLISTSLE::CREATETABLE(), args);
+            rt::send(edit, ::ui::TBLISTSLE::Msg::CREATETABLE(), args);
     };
     for (const char* box : {"", "1"}) {
         const std::string n(box);
         const Value code = dw_control(*this, ("MMDCUCODE" + n).c_str());
         create_list(code, {});
         create_list(dw_control(*this, ("MMDCUNAME" + n).c_str()),
-                    {rt::access(code, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE()), Value(), Value(true)});
+                    {rt::access(code, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value(true)});
         create_list(dw_control(*this, ("MMDGPCODE" + n).c_str()), {});
         create_list(dw_control(*this, ("MPDCATNAME" + n).c_str()), {});
     }
@@ -315,7 +314,7 @@ Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
     dw_set(*this, "MCMBUPDATE1", Value("C"));
     ENABLEDISABLECONTROL({Value("C")});
     OARRSERVER = Value(rt::create(names::admin_masters_windows::cls::DISCSERVER()));
-    rt::send(dw_control(*this, "DISCOUNTLISTBROWSER"), names::ui_grid::TBBROWSER::USEWITHFS(),
+    rt::send(dw_control(*this, "DISCOUNTLISTBROWSER"), ::ui::TBBROWSER::Msg::USEWITHFS(),
              {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
     return ui::TBDATAWINDOW::POSTINIT(a);
 }

@@ -4,12 +4,12 @@
 
 #include "admin/masters/netrate.h"
 #include "core/context.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/core/msg.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 

@@ -3,27 +3,22 @@
 #include <vector>
 
 #include "admin/company.h"
+#include "admin/company.names.h"
+#include "admin/curpcompany.names.h"
 #include "admin/masters/openingimport.h"
+#include "admin/masters/windows/names.control.h"
+#include "admin/masters/windows/names.upper.h"
+#include "admin/masters/windows/openingimport.names.h"
+#include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.msg.h"
+#include "core/names.setting.h"
+#include "core/names.upper.h"
+#include "core/names.var.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
-#include "names/admin/COMPANY.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/admin/PCOMPANY.h"
-#include "names/admin_masters_windows/IMPPDBAL.h"
-#include "names/admin_masters_windows/control.h"
-#include "names/admin_masters_windows/upper.h"
-#include "names/core/msg.h"
-#include "names/core/setting.h"
-#include "names/core/upper.h"
-#include "names/core/var.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/setting.h"
-#include "names/trade/msg.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/util/setting.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -32,11 +27,16 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.setting.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
+#include "tables/names.setting.h"
+#include "trade/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -112,7 +112,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
 }
 
 Value IMPPDBAL::POSTINIT(const Value& window) {
-    PCOMPANY = Value(tables::open_checked(names::admin_masters_windows::IMPPDBAL::PCOMPANY(), Value("PC_CD"), true));
+    PCOMPANY = Value(tables::open_checked(::IMPPDBAL::Msg::PCOMPANY(), Value("PC_CD"), true));
     const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, names::core::var::ISNO())));
     const Value start = core::setting(GOGLOBALCONST, names::core::setting::SDATE());
     const int32_t last_day = (start.is_date() ? start.date_value() : 0) - 1;
@@ -121,13 +121,13 @@ Value IMPPDBAL::POSTINIT(const Value& window) {
         const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
         return Value(code != own && end.is_date() && end.date_value() == last_day);
     }));
-    const Value list = oiw_control(window, names::admin_masters_windows::IMPPDBAL::MCOMPANY());
+    const Value list = oiw_control(window, ::IMPPDBAL::Msg::MCOMPANY());
     if (list.is_object()) FILLUSINGCOMPANY(list, Value(), Value(), last_year);
     return Value();
 }
 
 bool IMPPDBAL::check_source(const Value& window) {
-    const Value list = oiw_control(window, names::admin_masters_windows::IMPPDBAL::MCOMPANY());
+    const Value list = oiw_control(window, ::IMPPDBAL::Msg::MCOMPANY());
     if (!list.is_object()) return false;
     const std::string code = rt::alltrim(rt::string_or_empty(rt::access(list, gui::msg::VALUE())));
     if (code.empty()) return true;
@@ -140,9 +140,9 @@ bool IMPPDBAL::check_source(const Value& window) {
         if (auto* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
             companies->lib_setorder(Value("CO_SR"));
             if (companies->seek(Value(code), false)) {
-                MOLDDIR = rt::alltrim(rt::string_or_empty(companies->get(names::admin::COMPANY::field::CODIR())));
-                MOLDCOALIAS = rt::string_or_empty(companies->get(names::admin::COMPANY::field::COISNO()));
-                MOLDCOMP = rt::string_or_empty(companies->get(names::admin::COMPANY::field::CONAME()));
+                MOLDDIR = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
+                MOLDCOALIAS = rt::string_or_empty(companies->get(COMPANY::Fld::COISNO()));
+                MOLDCOMP = rt::string_or_empty(companies->get(COMPANY::Fld::CONAME()));
             }
             companies->CLOSE();
         }
@@ -159,7 +159,7 @@ bool IMPPDBAL::check_source(const Value& window) {
 
 bool IMPPDBAL::EDITFOCUSCHANGE(rt::Args a) {
     const Value window = a.size() > 0 ? a[0] : Value(), ctl = a.size() > 1 ? a[1] : Value();
-    const Value list = oiw_control(window, names::admin_masters_windows::IMPPDBAL::MCOMPANY());
+    const Value list = oiw_control(window, ::IMPPDBAL::Msg::MCOMPANY());
     if ((a.size() > 2 && rt::is_true(a[2])) || !list.is_object() || !ctl.is_object() ||
         ctl.object_value() != list.object_value())
         return true;
@@ -170,8 +170,8 @@ Value IMPPDBAL::PBPRINCIPLELIST(const Value& window) {
     rt::Array display, rows;
     if (auto* p = tables::table_of(PCOMPANY))
         for (p->go_top(); !p->eof(); p->skip(1)) {
-            display.add(Value(rt::Array{p->get(names::admin::PCOMPANY::field::PCNAME())}));
-            rows.add(Value(rt::Array{p->get(names::admin::CURPCOMPANYCLASS::PCCODE()), Value(true)}));
+            display.add(Value(rt::Array{p->get(::PCOMPANY::Fld::PCNAME())}));
+            rows.add(Value(rt::Array{p->get(CURPCOMPANYCLASS::Msg::PCCODE()), Value(true)}));
         }
     PCARRAY = Value(display);
     PCRNGARRAY = Value(rows);
@@ -186,7 +186,7 @@ bool IMPPDBAL::UPDATEPARAM(const Value& window) {
     MCOMPANY = rt::alltrim(rt::string_or_empty(get("MCOMPANY")));
     if (MCOMPANY.empty()) {
         util::ui().error_box(window, "Select Source Company");
-        const Value list = oiw_control(window, names::admin_masters_windows::IMPPDBAL::MCOMPANY());
+        const Value list = oiw_control(window, ::IMPPDBAL::Msg::MCOMPANY());
         if (list.is_object()) rt::send(list, gui::msg::SETFOCUS());
         return false;
     }

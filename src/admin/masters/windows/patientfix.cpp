@@ -4,21 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "admin/masters/windows/names.setting.h"
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/admin/field.h"
-#include "names/admin_masters_windows/setting.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/tables_exchange/cls.h"
-#include "names/tables_qx_masters/C_DOCTOR.h"
-#include "names/tables_qx_masters/C_PATMST.h"
-#include "names/tables_qx_masters/cls.h"
-#include "names/tables_second_edition_sales/cls.h"
-#include "names/ui_controls/TBLISTSLE.h"
-#include "names/ui_lookups/TBTABLEBARRAYSLE.h"
-#include "names/ui_window/TBTABLE.h"
-#include "names/util/field.h"
-#include "names/util/upper.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -26,12 +16,22 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
+#include "tables/qx-masters/doctor.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "ui/controls/listedit.names.h"
 #include "ui/fonts.h"
+#include "ui/lookups/arraysle.names.h"
 #include "ui/windecl.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
+#include "util/names.field.h"
+#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -122,9 +122,8 @@ void pw_close(Value& t) {
 }
 // A look-up whose list is not part of the program works as a plain edit.
 void pw_create_list(const Value& edit, rt::Args args) {
-    const Value list = rt::access(edit, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLESYM());
-    if (list.is_symbol() && rt::is_class(list.symbol_value()))
-        rt::send(edit, names::ui_controls::TBLISTSLE::CREATETABLE(), args);
+    const Value list = rt::access(edit, ui::TBTABLEBARRAYSLE::Msg::TBTABLESYM());
+    if (list.is_symbol() && rt::is_class(list.symbol_value())) rt::send(edit, ui::TBLISTSLE::Msg::CREATETABLE(), args);
 }
 
 }  // namespace patientfix_win
@@ -150,7 +149,7 @@ Value UPDATEPATIENT::INIT(rt::Args a) {
                               {"OCCPBCHANGE", "Change"},
                               {"OCCDESTROY", "Cancel"}}) {
         const Value label = rt::access(ui::control(*this, rt::Symbol(m)), gui::msg::HYPERLABEL());
-        if (label.is_object()) rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value(context));
+        if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(context));
     }
     rt::assign(pw_control(*this, "MSHSSR"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("CHARACTER1"));
     rt::assign(pw_control(*this, "MSHINVNO"), dbf::msg::FIELDSPEC(), DBFSERVER::spec("NUMERIC5"));
@@ -179,8 +178,8 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
         const Value patient = pw_control(*this, ("MPATIENT" + c).c_str());
         pw_create_list(patient, {});
         const Value reg = pw_control(*this, ("MREGNO" + c).c_str());
-        pw_create_list(reg, {rt::access(patient, names::ui_lookups::TBTABLEBARRAYSLE::TBTABLE())});
-        rt::assign(reg, names::ui_window::TBTABLE::ALLOWNEW(), Value(true));
+        pw_create_list(reg, {rt::access(patient, ui::TBTABLEBARRAYSLE::Msg::TBTABLE())});
+        rt::assign(reg, ui::TBTABLE::Msg::ALLOWNEW(), Value(true));
         pw_create_list(pw_control(*this, ("MDOCTOR" + c).c_str()), {Value(), Value(), Value(true)});
     }
     // The card accounts: a blank entry, then the accounts of the setting's
@@ -252,17 +251,13 @@ Value UPDATEPATIENT::TBSLEVALID_MPATIENTNEW(rt::Args a) {
     bool known = false;
     if (p && !name.empty()) {
         p->lib_setorder(Value("PT_NM"));
-        known =
-            p->seek(Value(rt::upper(name)), false) &&
-            rt::upper(rt::alltrim(rt::string_or_empty(p->get(names::tables_qx_masters::C_PATMST::field::PTNAME())))) ==
-                rt::upper(name);
+        known = p->seek(Value(rt::upper(name)), false) &&
+                rt::upper(rt::alltrim(rt::string_or_empty(p->get(C_PATMST::Fld::PTNAME())))) == rt::upper(name);
         p->lib_setorder(Value("PT_CD"));
     }
-    const std::string code =
-        known ? rt::rtrim(rt::string_or_empty(p->get(names::tables_qx_masters::C_PATMST::field::PTCD())))
-              : std::string();
+    const std::string code = known ? rt::rtrim(rt::string_or_empty(p->get(C_PATMST::Fld::PTCD()))) : std::string();
     if (known && !code.empty() && code != "\xff\xff" && name != rt::alltrim(TPTNAME)) {
-        pw_set(*this, "MREGNONEW", p->get(names::tables_qx_masters::C_DOCTOR::field::REGNO()));
+        pw_set(*this, "MREGNONEW", p->get(C_DOCTOR::Fld::REGNO()));
         return Value(true);
     }
     if (name == rt::alltrim(TPTNAME) && pw_text(*this, "MREGNONEW").empty()) pw_set(*this, "MREGNONEW", Value(TREGNO));
@@ -273,7 +268,7 @@ Value UPDATEPATIENT::TBSLEVALID_MREGNONEW(rt::Args a) {
     if (a.size() > 2 && rt::is_true(a[2])) return Value(true);
     const std::string reg = rt::alltrim(a.size() > 0 ? rt::string_or_text(a[0]) : std::string());
     if (reg.empty() || reg == "Walk_In") return Value(true);
-    const Value server = rt::access(pw_control(*this, "MREGNONEW"), names::ui_lookups::TBTABLEBARRAYSLE::TBSERVER());
+    const Value server = rt::access(pw_control(*this, "MREGNONEW"), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
     if (!server.is_object() || rt::is_true(rt::access(server, dbf::msg::EOF_()))) return Value(true);
     const std::string name = rt::rtrim(rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value("PTNAME")})));
     if (rt::alltrim(name).empty()) return Value(true);

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "admin/masters/reminders.h"
+#include "admin/masters/windows/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
-#include "names/admin_masters_windows/setting.h"
-#include "names/tables_qx_masters/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -17,6 +16,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
+#include "tables/qx-masters/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
