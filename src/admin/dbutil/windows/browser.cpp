@@ -4,12 +4,11 @@
 
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/operations.h"
+#include "admin/dbutil/windows/browser.names.h"
+#include "admin/dbutil/windows/dbuwindow.names.h"
+#include "admin/dbutil/windows/names.msg.h"
 #include "core/dbfserver.h"
-#include "names/admin_dbutil_windows/DBUBROWSER.h"
-#include "names/admin_dbutil_windows/DBUWINDOW.h"
-#include "names/admin_dbutil_windows/msg.h"
-#include "names/core/TBFILESYSTEM.h"
-#include "names/ui_dialogs/cls.h"
+#include "core/filesystem.names.h"
 #include "platform/dbf/classes.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -57,10 +57,8 @@ Value DBUBROWSER::SHOW(rt::Args a) {
     std::vector<rt::Array> others;
     if (view) {
         Value listed;
-        if (OOWNER.is_object() &&
-            rt::is_method(*OOWNER.object_value(), names::admin_dbutil_windows::DBUWINDOW::GETALLITEMS()))
-            listed = rt::send(OOWNER, names::admin_dbutil_windows::DBUWINDOW::GETALLITEMS(),
-                              {Value(names::core::TBFILESYSTEM::FILELIST()), a[1]});
+        if (OOWNER.is_object() && rt::is_method(*OOWNER.object_value(), DBUWINDOW::Msg::GETALLITEMS()))
+            listed = rt::send(OOWNER, DBUWINDOW::Msg::GETALLITEMS(), {Value(TBFILESYSTEM::Msg::FILELIST()), a[1]});
         else
             listed = AOTHERS;
         if (listed.is_array())
@@ -98,10 +96,10 @@ Value DBUBROWSER::ADDTOOLBAR(rt::Args a) {
     auto add = [&](const char* caption, rt::Symbol cmd, const char* tip) {
         TBTOOLBARADD({Value(caption), Value(cmd), Value(tip), Value(), Value(true), Value(false)});
     };
-    add("Seek", names::admin_dbutil_windows::DBUBROWSER::DBUSEEK(), "Seek a Record");
-    add("Goto", names::admin_dbutil_windows::DBUBROWSER::DBUGOTO(), "Move To Record");
-    add("Locate", names::admin_dbutil_windows::DBUBROWSER::DBULOCATE(), "Locate Record");
-    add("Skip", names::admin_dbutil_windows::DBUBROWSER::DBUSKIP(), "Skip");
+    add("Seek", ::DBUBROWSER::Msg::DBUSEEK(), "Seek a Record");
+    add("Goto", ::DBUBROWSER::Msg::DBUGOTO(), "Move To Record");
+    add("Locate", ::DBUBROWSER::Msg::DBULOCATE(), "Locate Record");
+    add("Skip", ::DBUBROWSER::Msg::DBUSKIP(), "Skip");
     TBTOOLBARSHOW({});
     return Value(true);
 }

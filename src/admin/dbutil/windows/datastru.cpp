@@ -6,21 +6,21 @@
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/structure.h"
 #include "admin/dbutil/windows/dbuwindow.h"
-#include "names/admin_dbutil_windows/control.h"
-#include "names/admin_dbutil_windows/field.h"
-#include "names/admin_dbutil_windows/msg.h"
-#include "names/platform_gui/cls.h"
-#include "names/platform_runtime/fn.h"
-#include "names/settings/KNCONSTCLASS.h"
+#include "admin/dbutil/windows/names.control.h"
+#include "admin/dbutil/windows/names.field.h"
+#include "admin/dbutil/windows/names.msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/names.fn.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -243,8 +243,7 @@ bool DATASTRUWINDOW::PBOK() {
     rt::assign(Value(d), ::names::admin_dbutil_windows::msg::INITIALDIRECTORY(), Value(rt::settings().default_dir));
     rt::send(*d, dbf::msg::SETFILTER(), {Value(rt::Array{Value("*.DBF")}), Value(rt::Array{Value("Database Files")})});
     rt::send(*d, gui::msg::SHOW());
-    const std::string file =
-        rt::alltrim(rt::string_or_empty(rt::access(Value(d), ::names::settings::KNCONSTCLASS::FILENAME())));
+    const std::string file = rt::alltrim(rt::string_or_empty(rt::access(Value(d), KNCONSTCLASS::Msg::FILENAME())));
     if (!file.empty()) {
         // A table of the utility saved over is let go while its records
         // are carried over, and opened again with its new fields.

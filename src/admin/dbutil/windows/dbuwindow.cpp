@@ -7,23 +7,23 @@
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/operations.h"
 #include "admin/dbutil/viewfile.h"
-#include "names/admin_dbutil_windows/cls.h"
-#include "names/admin_dbutil_windows/control.h"
-#include "names/admin_dbutil_windows/msg.h"
-#include "names/platform_gui/cls.h"
-#include "names/settings/KNCONSTCLASS.h"
-#include "names/ui_core/SELECTIONLISTBOX.h"
+#include "admin/dbutil/windows/names.cls.h"
+#include "admin/dbutil/windows/names.control.h"
+#include "admin/dbutil/windows/names.msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/commondlg.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knconst.names.h"
+#include "ui/core/corecontrols.names.h"
 #include "ui/framework/menudecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -136,7 +136,7 @@ rt::Array DBUWINDOW::selected_entry() {
 void DBUWINDOW::add_entry(const rt::Array& entry) {
     gui::TREEVIEW* t = tree();
     if (!t) return;
-    rt::send(Value(t), names::ui_core::SELECTIONLISTBOX::ADDITEM(),
+    rt::send(Value(t), ui::SELECTIONLISTBOX::Msg::ADDITEM(),
              {Value(dbutil::entry_alias(entry)), Value(int64_t{1}), Value(entry)});
     t->select(static_cast<int>(t->items.size()));
     FILLLISTVIEW(Value(entry));
@@ -201,7 +201,7 @@ std::string DBUWINDOW::ask_file(bool save, const char* pattern, const char* desc
     rt::assign(Value(d), names::admin_dbutil_windows::msg::INITIALDIRECTORY(), Value(rt::settings().default_dir));
     rt::send(*d, dbf::msg::SETFILTER(), {Value(rt::Array{Value(pattern)}), Value(rt::Array{Value(description)})});
     rt::send(*d, gui::msg::SHOW());
-    return rt::alltrim(rt::string_or_empty(rt::access(Value(d), names::settings::KNCONSTCLASS::FILENAME())));
+    return rt::alltrim(rt::string_or_empty(rt::access(Value(d), KNCONSTCLASS::Msg::FILENAME())));
 }
 
 bool DBUWINDOW::OPENDATABASE() {
@@ -225,7 +225,7 @@ void DBUWINDOW::close_item(int n) {
     ItemsChanged::tell(*t);
     const int next = std::min(n, static_cast<int>(t->items.size()));
     t->selected = 0;
-    rt::send(Value(t), names::ui_core::SELECTIONLISTBOX::SELECTITEM(), {Value(int64_t{next})});
+    rt::send(Value(t), ui::SELECTIONLISTBOX::Msg::SELECTITEM(), {Value(int64_t{next})});
 }
 
 bool DBUWINDOW::close_table(const std::string& file) {

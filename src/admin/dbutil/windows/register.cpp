@@ -2,9 +2,9 @@
 
 #include <mutex>
 
+#include "admin/dbutil/windows/names.cls.h"
+#include "admin/dbutil/windows/names.msg.h"
 #include "declared_classes/admin_dbutil_windows.h"
-#include "names/admin_dbutil_windows/cls.h"
-#include "names/admin_dbutil_windows/msg.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 #include "ui/register.h"

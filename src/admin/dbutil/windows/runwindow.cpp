@@ -1,7 +1,7 @@
 #include "admin/dbutil/windows/runwindow.h"
 
+#include "admin/dbutil/windows/names.control.h"
 #include "core/globalconst.h"
-#include "names/admin_dbutil_windows/control.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"

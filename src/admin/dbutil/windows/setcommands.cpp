@@ -3,15 +3,15 @@
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/operations.h"
 #include "admin/dbutil/windows/dbuwindow.h"
-#include "names/admin_dbutil_windows/DBUWINDOW.h"
-#include "names/admin_dbutil_windows/control.h"
-#include "names/core/TBFILESYSTEM.h"
-#include "names/core/msg.h"
-#include "names/ui_core/SELECTIONLISTBOX.h"
+#include "admin/dbutil/windows/dbuwindow.names.h"
+#include "admin/dbutil/windows/names.control.h"
+#include "core/filesystem.names.h"
+#include "core/names.msg.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/core/corecontrols.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -91,14 +91,14 @@ Value SETCOMMANDSWINDOW::SHOW(rt::Args a) {
         }
         Value owner = rt::access(self, gui::msg::OWNER());
         if (list.is_object() && owner.is_object() &&
-            rt::is_method(*owner.object_value(), names::admin_dbutil_windows::DBUWINDOW::GETALLITEMS())) {
-            const Value all = rt::send(owner, names::admin_dbutil_windows::DBUWINDOW::GETALLITEMS(),
-                                       {Value(names::core::TBFILESYSTEM::FILELIST()), OTREEITEM});
+            rt::is_method(*owner.object_value(), DBUWINDOW::Msg::GETALLITEMS())) {
+            const Value all =
+                rt::send(owner, DBUWINDOW::Msg::GETALLITEMS(), {Value(TBFILESYSTEM::Msg::FILELIST()), OTREEITEM});
             const rt::Array rows = all.is_array() ? all.array_value() : rt::Array();
             for (const Value& row : rows.items()) {
                 if (!row.is_array()) continue;
                 others_.push_back(row.array_value().get(2).array_value());
-                rt::send(list, names::ui_core::SELECTIONLISTBOX::ADDITEM(),
+                rt::send(list, ui::SELECTIONLISTBOX::Msg::ADDITEM(),
                          {row.array_value().get(1), Value(), Value(static_cast<int64_t>(others_.size()))});
             }
         }

@@ -4,14 +4,14 @@
 
 #include "admin/dbutil/entry.h"
 #include "admin/dbutil/operations.h"
-#include "names/admin_dbutil_windows/control.h"
-#include "names/admin_dbutil_windows/msg.h"
-#include "names/ui_core/SELECTIONLISTBOX.h"
+#include "admin/dbutil/windows/names.control.h"
+#include "admin/dbutil/windows/names.msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/core/corecontrols.names.h"
 #include "ui/windecl.h"
 
 using rt::Value;
@@ -69,8 +69,8 @@ using utilitywin_cpp::scope_of;
 Value UTILITYWINDOW::INIT(rt::Args a) {
     begin(UTILITYWINDOW_decl::kWindow, a);
     Value scope = ctl(*this, "ODCSCOPECONDITION");
-    rt::send(scope, names::ui_core::SELECTIONLISTBOX::ADDITEM(), {Value("All"), Value(), Value("A")});
-    rt::send(scope, names::ui_core::SELECTIONLISTBOX::ADDITEM(), {Value("Next"), Value(), Value("N")});
+    rt::send(scope, ui::SELECTIONLISTBOX::Msg::ADDITEM(), {Value("All"), Value(), Value("A")});
+    rt::send(scope, ui::SELECTIONLISTBOX::Msg::ADDITEM(), {Value("Next"), Value(), Value("N")});
     rt::send(ctl(*this, "ODCNEXTREC"), gui::msg::DISABLE());
     utilitywin_cpp::show_if(*this, "ODCREPLACEWITH", false);
     utilitywin_cpp::show_if(*this, "ODCTXTWITH", false);
@@ -101,7 +101,7 @@ Value UTILITYWINDOW::SHOW(rt::Args a) {
         const rt::Array rows = dbutil::entry_rows(entry, dbutil::kFields);
         for (const Value& r : rows.items())
             if (r.is_array())
-                rt::send(list, names::ui_core::SELECTIONLISTBOX::ADDITEM(),
+                rt::send(list, ui::SELECTIONLISTBOX::Msg::ADDITEM(),
                          {r.array_value().get(1), Value(), r.array_value().get(3)});
         for (const char* m : {"ODCFIELDLIST", "ODCTXTWITH", "ODCREPLACEWITH"}) utilitywin_cpp::show_if(*this, m, true);
         utilitywin_cpp::show_if(*this, "ODCFILENAME", false);
@@ -110,7 +110,7 @@ Value UTILITYWINDOW::SHOW(rt::Args a) {
         utilitywin_cpp::show_if(*this, "ODCFILENAME", true);
         for (const char* m : {"ODCFIELDLIST", "ODCTXTWITH", "ODCREPLACEWITH"}) utilitywin_cpp::show_if(*this, m, false);
     }
-    rt::send(ctl(*this, "ODCSCOPECONDITION"), names::ui_core::SELECTIONLISTBOX::SELECTITEM(), {Value(int64_t{1})});
+    rt::send(ctl(*this, "ODCSCOPECONDITION"), ui::SELECTIONLISTBOX::Msg::SELECTITEM(), {Value(int64_t{1})});
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
 
