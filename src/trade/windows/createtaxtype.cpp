@@ -3,9 +3,6 @@
 #include <string>
 
 #include "core/context.h"
-#include "names/settings/setting.h"
-#include "names/trade_windows/CREATETAXTYPE.h"
-#include "names/trade_windows/cls.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -14,7 +11,10 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "settings/names.setting.h"
 #include "trade/standardtaxes.h"
+#include "trade/windows/createtaxtype.names.h"
+#include "trade/windows/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -198,7 +198,7 @@ Value CREATTXTYPES(const Value& show_value) {
     if (show)
         rt::send(window, gui::msg::SHOW());
     else
-        rt::send(window, names::trade_windows::CREATETAXTYPE::PBOK());
+        rt::send(window, ::CREATETAXTYPE::Msg::PBOK());
     return Value(true);
 }
 

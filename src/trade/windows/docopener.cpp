@@ -5,17 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "accounts/names.setting.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts/setting.h"
-#include "names/tables_kn_documents/setting.h"
-#include "names/tables_kn_stock/setting.h"
-#include "names/trade_windows/setting.h"
-#include "names/trade_windows/var.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_window/TBTABLE.h"
-#include "names/ui_window/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -24,7 +16,15 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kn-documents/names.setting.h"
+#include "tables/kn-stock/names.setting.h"
+#include "trade/windows/names.setting.h"
+#include "trade/windows/names.var.h"
+#include "ui/framework/form.names.h"
+#include "ui/lookups/names.field.h"
+#include "ui/window/names.cls.h"
 #include "ui/window/table.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -254,7 +254,7 @@ Value OPENQXBROWSER(rt::Args a) {
                    date);
         rt::assign(window, sale ? names::trade_windows::var::ODCMCSNO() : names::trade_windows::var::ODCMCPNO(),
                    Value(DECBY128(rt::string_or_empty(a[4]))));
-        rt::send(window, names::ui_framework::TBFORM::SETSCOPE(), {Value(true)});
+        rt::send(window, ui::TBFORM::Msg::SETSCOPE(), {Value(true)});
     }
     return Value(true);
 }
@@ -295,7 +295,7 @@ Value OPENKNBROWSER(rt::Args a) {
     const bool from_main = calling.is_object() && GOMAINWINDOW.is_object() &&
                            calling.object_value() == GOMAINWINDOW.object_value();
     if (from_main) {
-        rt::send(list, names::ui_window::TBTABLE::TBVIEW());
+        rt::send(list, ui::TBTABLE::Msg::TBVIEW());
     } else {
         rt::send(list, gui::msg::SHOW(), {Value(0)});
         if (table && by && by->alive() && table->alive() &&

@@ -7,24 +7,10 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/platform_gui/LISTBOX.h"
-#include "names/settings/SYSCONSTCLASS.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_second_edition_stock/setting.h"
-#include "names/trade/setting.h"
-#include "names/trade_labels/BATCHRECORD.h"
-#include "names/trade_windows/CNEWBATCHWINDOW.h"
-#include "names/trade_windows/control.h"
-#include "names/trade_windows/msg.h"
-#include "names/trade_windows/setting.h"
-#include "names/ui_framework/TBDATADIALOG.h"
-#include "names/util/setting.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -34,16 +20,30 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
+#include "tables/second-edition-stock/names.setting.h"
+#include "trade/labels/lotnumbers.names.h"
+#include "trade/names.setting.h"
 #include "trade/netrates.h"
 #include "trade/taxline.h"
+#include "trade/windows/names.control.h"
+#include "trade/windows/names.msg.h"
+#include "trade/windows/names.setting.h"
+#include "trade/windows/newbatch.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/framework/dialogwin.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -184,7 +184,7 @@ void nb_bold(rt::Object& w, std::initializer_list<const char*> names) {
     const Value font = ui::bold_font();
     for (const char* n : names) {
         const Value c = std::string(n).rfind("RETURNTOOWNER", 0) == 0
-                            ? ui::control(w, ::names::trade_windows::CNEWBATCHWINDOW::control::OCCRETURNTOOWNER())
+                            ? ui::control(w, ::CNEWBATCHWINDOW::Ctl::OCCRETURNTOOWNER())
                             : nb_control(w, n);
         rt::assign(c, gui::msg::FONT(), font);
     }
@@ -222,7 +222,7 @@ void nb_field_specs(rt::Object& w) {
     };
     for (const Help& h : helps) {
         const Value label = rt::access(nb_control(w, h.name), gui::msg::HYPERLABEL());
-        if (label.is_object()) rt::assign(label, ::names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value(h.help));
+        if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(h.help));
     }
 }
 
@@ -251,8 +251,7 @@ void nb_open_tables(W& w) {
         rt::send(w.TAXMSTTBL, dbf::msg::SETFILTER(), {Value(), Value("TXFLAG=='P'")});
         rt::send(w.TAXMSTTBL, dbf::msg::GOTOP());
         rt::send(nb_control(w, "MTXCD"), gui::msg::FILLUSING(),
-                 {w.TAXMSTTBL, Value(::names::tables_common::TAXTYPE::field::TXSEQNO()),
-                  Value(::names::tables_common::TAXTYPE::field::TXSEQNO())});
+                 {w.TAXMSTTBL, Value(TAXTYPE::Fld::TXSEQNO()), Value(TAXTYPE::Fld::TXSEQNO())});
     }
 }
 
@@ -268,8 +267,7 @@ void nb_close_tables(W& w) {
 // it was given that the list does not hold.
 template <class W>
 Value nb_tax_code(W& w) {
-    if (rt::access(nb_control(w, "MTXCD"), ::names::platform_gui::LISTBOX::CURRENTITEMNO()).as_int() == 0)
-        return w.PTXCD;
+    if (rt::access(nb_control(w, "MTXCD"), ::gui::LISTBOX::Msg::CURRENTITEMNO()).as_int() == 0) return w.PTXCD;
     return nb_value(w, "MTXCD");
 }
 
@@ -298,16 +296,15 @@ void nb_init_rates(W& w, rt::Args a, bool pad) {
     w.PLT = lt;
     nb_put(w, "MMFGDATE", Value::empty_date());
     nb_put(w, "MEXPIRY", a[10].is_nil() ? Value::empty_date() : a[10]);
-    const Value product_code =
-        w.PD1MSTTBL.is_object()
-            ? rt::send(w.PD1MSTTBL, dbf::msg::FIELDGET(), {Value(::names::tables_common::PRODUCT::field::PDPTXSEQNO())})
-            : Value("");
+    const Value product_code = w.PD1MSTTBL.is_object()
+                                   ? rt::send(w.PD1MSTTBL, dbf::msg::FIELDGET(), {Value(PRODUCT::Fld::PDPTXSEQNO())})
+                                   : Value("");
     Value code = a[11].is_nil() ? product_code : a[11];
     // The list holds the codes as stored, blank-padded.
     code = Value(rt::padr(rt::string_or_empty(code), 7));
     nb_put(w, "MTXCD", code);
     w.PTXCD = code;
-    if (!pad && rt::access(nb_control(w, "MTXCD"), ::names::platform_gui::LISTBOX::CURRENTITEMNO()).as_int() == 0) {
+    if (!pad && rt::access(nb_control(w, "MTXCD"), ::gui::LISTBOX::Msg::CURRENTITEMNO()).as_int() == 0) {
         const Value fallback(rt::padr(rt::string_or_empty(product_code), 7));
         nb_put(w, "MTXCD", fallback);
         w.PTXCD = fallback;
@@ -321,9 +318,8 @@ template <class W>
 void nb_derive_sale_rate(W& w, rt::Symbol name) {
     const std::string basis = nb_sys_text(::names::trade::setting::SALRTBASIS());
     const bool mlt = basis == "MLT";
-    if (!(name == ::names::trade_labels::BATCHRECORD::MMRP() || name == ::names::trade_labels::BATCHRECORD::MTPR() ||
-          name == ::names::trade_labels::BATCHRECORD::MPURRT() || name == ::names::trade_windows::control::MTXCD() ||
-          (mlt && name == ::names::trade_labels::BATCHRECORD::MLTRT())))
+    if (!(name == BATCHRECORD::Msg::MMRP() || name == BATCHRECORD::Msg::MTPR() || name == BATCHRECORD::Msg::MPURRT() ||
+          name == ::names::trade_windows::control::MTXCD() || (mlt && name == BATCHRECORD::Msg::MLTRT())))
         return;
     const double sale = nb_number(w, "MSALRT"), purchase = nb_number(w, "MPURRT"), mrp = nb_number(w, "MMRP"),
                  tpr = nb_number(w, "MTPR"), ltrt = nb_number(w, "MLTRT");
@@ -345,13 +341,12 @@ void nb_derive_sale_rate(W& w, rt::Symbol name) {
 // Rule C: the VAT of one unit at the purchase rate.
 template <class W>
 bool nb_vat_due(W& w, rt::Symbol name, double current) {
-    return name == ::names::trade_labels::BATCHRECORD::MPURRT() &&
-           (nb_differs(nb_number(w, "MPURRT"), nb_num(w.PPURRT)) || current == 0);
+    return name == BATCHRECORD::Msg::MPURRT() && (nb_differs(nb_number(w, "MPURRT"), nb_num(w.PPURRT)) || current == 0);
 }
 template <class W>
 double nb_vat_per_unit(W& w) {
     return nb_num(rt::send(
-        GOSYSCONST, ::names::settings::SYSCONSTCLASS::GETVATTXAMT(),
+        GOSYSCONST, SYSCONSTCLASS::Msg::GETVATTXAMT(),
         {w.TAXMSTTBL, nb_tax_code(w), Value(nb_number(w, "MPURRT")), Value(nb_number(w, "MMRP")), Value(false)}));
 }
 
@@ -444,7 +439,7 @@ Value CNEWBATCHWINDOW::INITRATES(rt::Args a) {
 }
 
 Value CNEWBATCHWINDOW::SHOW(rt::Args a) {
-    rt::send(*this, ::names::ui_framework::TBDATADIALOG::ENABLESYSTEMMENU(), {Value(false)});
+    rt::send(*this, ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {Value(false)});
     const char* editable[] = {"MMRP",    "MTPR", "MSALRT", "MPURRT",   "MNETRT",
                               "MWSALRT", "MLT",  "MLTRT",  "MMFGDATE", "MEXPIRY"};
     for (size_t i = 0; i < 10; ++i)
@@ -485,19 +480,17 @@ Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     const std::string purchase_basis = nb_sys_text(::names::trade_windows::setting::PURRTBASIS());
     // A: the purchase rate from the trade rate.
     if (purchase_basis == "TAT" &&
-        (name == ::names::trade_labels::BATCHRECORD::MTRADERT() || name == ::names::trade_windows::control::MTXCD()) &&
+        (name == BATCHRECORD::Msg::MTRADERT() || name == ::names::trade_windows::control::MTXCD()) &&
         (nb_differs(nb_number(*this, "MTRADERT"), nb_num(PTRADERT)) || nb_code(nb_tax_code(*this)) != nb_code(PTXCD)))
         CALCPURCHRATE({});
     // B: sale rate, wholesale rate, and the rates in proportion to the MRP.
     const bool sale_basis_mlt = nb_sys_text(::names::trade::setting::SALRTBASIS()) == "MLT";
-    if (name == ::names::trade_labels::BATCHRECORD::MMRP() || name == ::names::trade_labels::BATCHRECORD::MTPR() ||
-        name == ::names::trade_labels::BATCHRECORD::MPURRT() || name == ::names::trade_windows::control::MTXCD() ||
-        (sale_basis_mlt && name == ::names::trade_labels::BATCHRECORD::MLTRT())) {
+    if (name == BATCHRECORD::Msg::MMRP() || name == BATCHRECORD::Msg::MTPR() || name == BATCHRECORD::Msg::MPURRT() ||
+        name == ::names::trade_windows::control::MTXCD() || (sale_basis_mlt && name == BATCHRECORD::Msg::MLTRT())) {
         nb_derive_sale_rate(*this, name);
         const double mrp = nb_number(*this, "MMRP");
         nb_put(*this, "MWSALRT", Value(trade::round2(nb_num(ADVDIV(PWSALRT, PMRP)) * mrp)));
-        if (purchase_basis == "MRT" && (name == ::names::trade_labels::BATCHRECORD::MMRP() ||
-                                        name == ::names::trade_labels::BATCHRECORD::MTPR())) {
+        if (purchase_basis == "MRT" && (name == BATCHRECORD::Msg::MMRP() || name == BATCHRECORD::Msg::MTPR())) {
             nb_put(*this, "MTRADERT", Value(trade::round2(nb_num(ADVDIV(PTRADERT, PMRP)) * mrp)));
             CALCPURCHRATE({});
         }
@@ -505,7 +498,7 @@ Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     // C: the VAT of one unit.
     if (nb_vat_due(*this, name, nb_num(MVATPERUNIT))) MVATPERUNIT = Value(nb_vat_per_unit(*this));
     // D: no manufacturing month after the working month.
-    if (name == ::names::trade_labels::BATCHRECORD::MMFGDATE()) {
+    if (name == BATCHRECORD::Msg::MMFGDATE()) {
         const Value mfg = nb_value(*this, "MMFGDATE"), today = nb_working_date();
         if (mfg.is_date() && mfg.date_value() != 0 && today.is_date()) {
             const rt::Ymd m = rt::day_to_ymd(mfg.date_value()), t = rt::day_to_ymd(today.date_value());

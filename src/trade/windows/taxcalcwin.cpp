@@ -5,28 +5,28 @@
 #include <vector>
 
 #include "core/context.h"
-#include "names/platform_dbf/DBSERVER.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/trade/var.h"
-#include "names/trade_windows/TAXCALCWINDOW.h"
-#include "names/trade_windows_validation/PACKINGREPOSTING.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
-#include "names/util/setting.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/gui/element.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "tables/kit/values.h"
+#include "trade/names.var.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
+#include "trade/windows/taxcalcwin.names.h"
+#include "trade/windows/validation/repostings.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/names.setting.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -103,13 +103,11 @@ using namespace taxcalcwin_cpp;
 Value TAXCALCWINDOW::INIT(rt::Args a) {
     using namespace TAXCALCWINDOW_decl;
     begin(kWindow, a, true);
-    rt::assign(ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::OCCDESTROY()), gui::msg::FONT(),
-               ui::bold_font());
-    for (rt::Symbol t : {names::trade_windows::TAXCALCWINDOW::control::ODCTXTFOOTER(),
-                         names::trade_windows::TAXCALCWINDOW::control::ODCTXTCDACAMT()})
+    rt::assign(ui::control(*this, ::TAXCALCWINDOW::Ctl::OCCDESTROY()), gui::msg::FONT(), ui::bold_font());
+    for (rt::Symbol t : {::TAXCALCWINDOW::Ctl::ODCTXTFOOTER(), ::TAXCALCWINDOW::Ctl::ODCTXTCDACAMT()})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), ui::bold_font(10, "MS Sans Serif"));
-    rt::send(ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTAXBREAKUPBROWSER()),
-             names::platform_gui::BBROWSER::SETOPTION(), {Value(20)});
+    rt::send(ui::control(*this, ::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER()), ::gui::BBROWSER::Msg::SETOPTION(),
+             {Value(20)});
     finish(kWindow, a);
     return Value();
 }
@@ -126,13 +124,13 @@ namespace taxcalcwin_cpp {
 template <size_t N>
 void tc_bind(rt::Object& w, const ui::ColumnDecl (&cols)[N], const rt::Array& rows, const Value& fit,
              const std::vector<std::string>& footers) {
-    const Value grid = ui::control(w, names::trade_windows::TAXCALCWINDOW::control::ODCTAXBREAKUPBROWSER());
+    const Value grid = ui::control(w, ::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER());
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(tc_structure(cols)), Value(rows)}));
     ui::use_columns(grid, server, cols);
     if (fit.is_nil())
-        rt::send(grid, names::ui_grid::TBBROWSER::SETCOLUMNWIDTHTOFIT());
+        rt::send(grid, ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT());
     else
-        rt::send(grid, names::ui_grid::TBBROWSER::SETCOLUMNWIDTHTOFIT(), {fit});
+        rt::send(grid, ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT(), {fit});
     for (size_t i = 0; i < footers.size(); ++i) {
         const Value column = rt::send(grid, gui::msg::GETCOLUMN(), {Value(static_cast<int64_t>(i + 1))});
         if (column.is_object()) rt::assign(column, names::trade::var::FOOTER(), Value(footers[i]));
@@ -146,8 +144,8 @@ void tc_show_text(rt::Object& w, rt::Symbol member, const std::string& text) {
 }  // namespace taxcalcwin_cpp
 
 Value TAXCALCWINDOW::INITSITAXLIST(rt::Args) {
-    auto* ts = dynamic_cast<SITAXSYSTEM*>(
-        rt::access(OHDR, names::trade_windows_validation::PACKINGREPOSTING::TAXSYSTEM()).object_value());
+    auto* ts =
+        dynamic_cast<SITAXSYSTEM*>(rt::access(OHDR, trade_windows::PACKINGREPOSTING::Msg::TAXSYSTEM()).object_value());
     rt::Array rows;
     double on_account = 0, taxable = 0;
     const uint32_t count = ts ? ts->TAXITEMCOUNT : 0;
@@ -178,14 +176,13 @@ Value TAXCALCWINDOW::INITSITAXLIST(rt::Args) {
              tc_picture(total - notes - gross - lot, pic), tc_picture(taxable, pic), tc_picture(tax, pic),
              tc_picture(sc + adsc, pic), tc_picture(lot, pic), tc_picture(gross + tax + sc + adsc + on_account, pic)});
     if (!tc_zero(on_account))
-        tc_show_text(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTXTCDACAMT(),
-                     "On Ac==" + tc_picture(on_account, pic));
+        tc_show_text(*this, ::TAXCALCWINDOW::Ctl::ODCTXTCDACAMT(), "On Ac==" + tc_picture(on_account, pic));
     return Value(true);
 }
 
 Value TAXCALCWINDOW::INITPITAXLIST(rt::Args) {
-    auto* ts = dynamic_cast<PITAXSYSTEM*>(
-        rt::access(OHDR, names::trade_windows_validation::PACKINGREPOSTING::TAXSYSTEM()).object_value());
+    auto* ts =
+        dynamic_cast<PITAXSYSTEM*>(rt::access(OHDR, trade_windows::PACKINGREPOSTING::Msg::TAXSYSTEM()).object_value());
     const double d = tc_header_control(OHDR, "ODCMPIDISCOUNT");
     PurchaseDocumentTotals r;
     if (ts) r = ts->finish(d, 0, 0);
@@ -211,22 +208,21 @@ Value TAXCALCWINDOW::INITPITAXLIST(rt::Args) {
              tc_picture(r.net + r.on_account, pic)});
     const char* amount = "99999999.99";
     if (!tc_zero(r.on_account))
-        tc_show_text(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTXTCDACAMT(),
-                     "On Ac==" + tc_picture(r.on_account, amount));
+        tc_show_text(*this, ::TAXCALCWINDOW::Ctl::ODCTXTCDACAMT(), "On Ac==" + tc_picture(r.on_account, amount));
     const double c = r.net - tc_header_control(OHDR, "ODCMPIFREIGHT") + tc_header_control(OHDR, "ODCMPIOTHADJ");
     const double net = tc_header_control(OHDR, "ODCMPINETAMT");
     if (!tc_zero(c - net))
-        tc_show_text(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTXTFOOTER(),
+        tc_show_text(*this, ::TAXCALCWINDOW::Ctl::ODCTXTFOOTER(),
                      "Difference in Calculation == " + tc_picture(net, amount) + " - " + tc_picture(c, amount) + " = " +
                          tc_picture(net - c, amount));
     else
-        tc_show_text(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTXTFOOTER(),
+        tc_show_text(*this, ::TAXCALCWINDOW::Ctl::ODCTXTFOOTER(),
                      NPADC(Value("No Difference in Calculation"), Value(58)));
     return Value(true);
 }
 
 Value TAXCALCWINDOW::SHOW(rt::Args) {
-    rt::send(ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::OCCDESTROY()), gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, ::TAXCALCWINDOW::Ctl::OCCDESTROY()), gui::msg::SETFOCUS());
     RESIZEBROWSER({});
     rt::Ref<TAXCALCWINDOW> keep(this);
     ui::TBDIALOGWINDOW::SHOW({Value(3)});
@@ -234,15 +230,14 @@ Value TAXCALCWINDOW::SHOW(rt::Args) {
 }
 
 Value TAXCALCWINDOW::RESIZEBROWSER(rt::Args) {
-    auto* grid = dynamic_cast<gui::Element*>(
-        ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTAXBREAKUPBROWSER()).object_value());
-    auto* exit = dynamic_cast<gui::Element*>(
-        ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::OCCDESTROY()).object_value());
+    auto* grid =
+        dynamic_cast<gui::Element*>(ui::control(*this, ::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER()).object_value());
+    auto* exit = dynamic_cast<gui::Element*>(ui::control(*this, ::TAXCALCWINDOW::Ctl::OCCDESTROY()).object_value());
     if (!grid) return Value();
-    const int w = static_cast<int>(tables::num(
-                      rt::send(ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTAXBREAKUPBROWSER()),
-                               names::ui_grid::TBBROWSER::TOTALCOLUMNWIDTH()))) +
-                  22;
+    const int w =
+        static_cast<int>(tables::num(rt::send(ui::control(*this, ::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER()),
+                                              ui::TBBROWSER::Msg::TOTALCOLUMNWIDTH()))) +
+        22;
     rt::assign(*this, gui::msg::SIZE(), gui::make_dimension({w + 26, size().height}));
     rt::assign(Value(grid), gui::msg::SIZE(), gui::make_dimension({w, grid->size().height}));
     if (exit)
@@ -252,10 +247,9 @@ Value TAXCALCWINDOW::RESIZEBROWSER(rt::Args) {
 }
 
 Value TAXCALCWINDOW::DESTROY(rt::Args a) {
-    const Value grid = ui::control(*this, names::trade_windows::TAXCALCWINDOW::control::ODCTAXBREAKUPBROWSER());
+    const Value grid = ui::control(*this, ::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER());
     const Value server = grid.is_object() ? rt::access(grid, gui::msg::SERVER()) : Value();
-    if (server.is_object())
-        RTNVAL = static_cast<int32_t>(tables::num(rt::access(server, names::platform_dbf::DBSERVER::ORDERKEYNO())));
+    if (server.is_object()) RTNVAL = static_cast<int32_t>(tables::num(rt::access(server, DBSERVER::Msg::ORDERKEYNO())));
     return ui::TBDIALOGWINDOW::DESTROY(a);
 }
 

@@ -2,17 +2,10 @@
 
 #include <string>
 
+#include "accounts/names.var.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
-#include "names/accounts/var.h"
-#include "names/reports/msg.h"
-#include "names/settings/field.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/trade_windows/CHANGETAXCODEWINDOW.h"
-#include "names/trade_windows/cls.h"
-#include "names/trade_windows/control.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -21,12 +14,19 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "settings/names.field.h"
+#include "settings/names.setting.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "trade/codesuggest.h"
 #include "trade/taxcodechange.h"
 #include "trade/taxcodes.h"
+#include "trade/windows/names.cls.h"
+#include "trade/windows/names.control.h"
+#include "trade/windows/taxcodewins.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -168,9 +168,7 @@ void tcw_fonts(rt::Object& w, const ui::WindowDecl& decl) {
     }
 }
 
-rt::Ref<DBFSERVER> tcw_taxes() {
-    return tables::open_checked(names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE(), Value("TX_NO"));
-}
+rt::Ref<DBFSERVER> tcw_taxes() { return tables::open_checked(::CHANGETAXCODEWINDOW::Msg::TAXTYPE(), Value("TX_NO")); }
 
 // Binds the old-code lookup to the tax master's list (a list of its own
 // while the program has none).
@@ -446,14 +444,14 @@ Value CCHANGETAXCODEWINDOW::SHOW(rt::Args a) {
 Value CCHANGETAXCODEWINDOW::GETTAXINFO(rt::Args) {
     auto* t = tables::table_of(TAXMSTTBL);
     if (!t || !tcw_seek(TAXMSTTBL, tcw_text(*this, "MOLDTAXTYPE"))) return Value(false);
-    const Value seq = t->get(names::tables_common::TAXTYPE::field::TXSEQNO());
+    const Value seq = t->get(::TAXTYPE::Fld::TXSEQNO());
     const double rate = tables::num(t->get(names::settings::field::TXRSTRATE()));
-    tcw_put(*this, "MCATEGORY", t->get(names::tables_common::TAXTYPE::field::TXFLAG()));
+    tcw_put(*this, "MCATEGORY", t->get(::TAXTYPE::Fld::TXFLAG()));
     tcw_put(*this, "MTAXTYPESELECTION", Value(trade::CGETTAXTYPE(seq)));
-    const bool between = rt::is_true(t->get(names::tables_common::TAXTYPE::field::TXCSTFLAG()));
+    const bool between = rt::is_true(t->get(::TAXTYPE::Fld::TXCSTFLAG()));
     tcw_put(*this, "MTXCSTFLAG", Value(between));
     if (between) {
-        const std::string form = rt::trimmed_string(t->get(names::tables_common::TAXTYPE::field::TXFORM()));
+        const std::string form = rt::trimmed_string(t->get(::TAXTYPE::Fld::TXFORM()));
         tcw_put(*this, "MFORMTYPESELECTION", Value(form));
         tcw_enable(*this, "MFORMTYPESELECTION", true);
         if (form == "C") {

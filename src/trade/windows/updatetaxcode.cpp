@@ -4,30 +4,30 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_qx_masters/C_TAXMST.h"
-#include "names/trade_windows/CHANGETAXCODEWINDOW.h"
-#include "names/trade_windows/CUPDATETAXCODE.h"
-#include "names/trade_windows/field.h"
-#include "names/ui_grid/cls.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/qx-masters/taxvat.names.h"
 #include "trade/codesuggest.h"
 #include "trade/taxcodeupdate.h"
+#include "trade/windows/names.field.h"
+#include "trade/windows/taxcodewins.names.h"
+#include "trade/windows/updatetaxcode.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -88,16 +88,15 @@ rt::Array utc_structure() {
 
 // The values each pick-list column stores.
 const char* utc_allowed(rt::Symbol field) {
-    if (field == names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE()) return "VMRCST";
+    if (field == CHANGETAXCODEWINDOW::Msg::TAXTYPE()) return "VMRCST";
     if (field == names::trade_windows::field::CTAXRT()) return "01234";
-    if (field == names::tables_common::TAXTYPE::field::TXFORM()) return "CWEFABT";
+    if (field == TAXTYPE::Fld::TXFORM()) return "CWEFABT";
     if (field == names::trade_windows::field::TXFORMRT()) return "01234";
     return nullptr;
 }
 
 ui::TBBROWSER* utc_grid(rt::Object& w) {
-    return dynamic_cast<ui::TBBROWSER*>(
-        ui::control(w, names::trade_windows::CUPDATETAXCODE::control::ODCTAXBROWSER()).object_value());
+    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, ::CUPDATETAXCODE::Ctl::ODCTAXBROWSER()).object_value());
 }
 
 void utc_editable(rt::Object& w, const rt::Symbol& field, bool on) {
@@ -113,12 +112,11 @@ Value CUPDATETAXCODE::INIT(rt::Args a) {
     using namespace CUPDATETAXCODE_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (rt::Symbol b : {names::trade_windows::CUPDATETAXCODE::control::OCCPBOK(),
-                         names::trade_windows::CUPDATETAXCODE::control::OCCDESTROY()}) {
+    for (rt::Symbol b : {::CUPDATETAXCODE::Ctl::OCCPBOK(), ::CUPDATETAXCODE::Ctl::OCCDESTROY()}) {
         const Value button = ui::control(*this, b);
         rt::assign(button, gui::msg::FONT(), bold);
         const Value label = rt::access(button, gui::msg::HYPERLABEL());
-        if (label.is_object()) rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value("Change"));
+        if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value("Change"));
     }
     finish(kWindow, a);
     return Value();
@@ -138,23 +136,23 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
         rows = trade::GENTAXCODE();
     }
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(utc_structure()), Value(rows)}));
-    const Value grid = ui::control(*this, names::trade_windows::CUPDATETAXCODE::control::ODCTAXBROWSER());
+    const Value grid = ui::control(*this, ::CUPDATETAXCODE::Ctl::ODCTAXBROWSER());
     if (clean)
         ui::use_columns(grid, server, kCleanColumns);
     else
         ui::use_columns(grid, server, kUpdateColumns);
-    rt::assign(grid, names::platform_gui::BBROWSER::EDITABLE(), Value(true));
+    rt::assign(grid, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
     const char* const clean_fixed[] = {"TXSEQNO", "TXRATE",    "TXSCHRG",   "TXABTRATE", "TXPOSTAC",
                                        "TXTAXAC", "TXABTFLAG", "TXMRPFLAG", "TXFLAG"};
     const char* const update_fixed[] = {"TXSEQNO", "NTXCD",     "TXRATE",    "TXSCHRG", "TXPOSTAC",
                                         "TXTAXAC", "TXABTFLAG", "TXMRPFLAG", "REMARK"};
     for (const char* field : clean ? clean_fixed : update_fixed) utc_editable(*this, rt::Symbol(field), false);
     if (!clean) {
-        utc_editable(*this, names::tables_qx_masters::C_TAXMST::field::TXFORM(), false);
+        utc_editable(*this, C_TAXMST::Fld::TXFORM(), false);
         utc_editable(*this, names::trade_windows::field::TXFORMRT(), false);
         rt::send(grid, gui::msg::REFRESH());
     }
-    TAXMSTTBL = Value(tables::open_checked(names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE(), Value("TX_NO")));
+    TAXMSTTBL = Value(tables::open_checked(CHANGETAXCODEWINDOW::Msg::TAXTYPE(), Value("TX_NO")));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -177,9 +175,9 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
         const std::string v = rt::trimmed_string(e->VALUE);
         return Value(!allowed || (v.size() == 1 && std::string(allowed).find(v) != std::string::npos));
     }
-    if (field != names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE() &&
-        field != names::trade_windows::field::CTAXRT() && field != names::tables_common::TAXTYPE::field::TXCSTFLAG() &&
-        field != names::tables_common::TAXTYPE::field::TXFORM() && field != names::trade_windows::field::TXFORMRT())
+    if (field != CHANGETAXCODEWINDOW::Msg::TAXTYPE() && field != names::trade_windows::field::CTAXRT() &&
+        field != TAXTYPE::Fld::TXCSTFLAG() && field != TAXTYPE::Fld::TXFORM() &&
+        field != names::trade_windows::field::TXFORMRT())
         return Value(true);
     const Value server = rt::access(Value(g), gui::msg::SERVER());
     auto get = [&](const char* f) { return rt::send(server, dbf::msg::FIELDGET(), {Value(rt::Symbol(f))}); };
@@ -187,24 +185,24 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
         rt::send(server, dbf::msg::FIELDPUT(), {Value(rt::Symbol(f)), v});
     };
     bool between;
-    if (field == names::tables_common::TAXTYPE::field::TXCSTFLAG()) {
+    if (field == TAXTYPE::Fld::TXCSTFLAG()) {
         between = rt::is_true(e->VALUE);
         if (between) {
-            utc_editable(*this, names::tables_qx_masters::C_TAXMST::field::TXFORM(), true);
+            utc_editable(*this, C_TAXMST::Fld::TXFORM(), true);
             if (rt::trimmed_string(get("TXFORM")).empty()) {
                 put("TXFORM", Value("C"));
                 if (rt::trimmed_string(get("TXFORMRT")).empty()) put("TXFORMRT", Value("0"));
                 utc_editable(*this, names::trade_windows::field::TXFORMRT(), true);
             }
         } else {
-            utc_editable(*this, names::tables_qx_masters::C_TAXMST::field::TXFORM(), false);
+            utc_editable(*this, C_TAXMST::Fld::TXFORM(), false);
             utc_editable(*this, names::trade_windows::field::TXFORMRT(), false);
         }
     } else {
         between = rt::is_true(get("TXCSTFLAG"));
     }
     std::string form;
-    if (field == names::tables_common::TAXTYPE::field::TXFORM()) {
+    if (field == TAXTYPE::Fld::TXFORM()) {
         form = rt::trimmed_string(e->VALUE);
         if (form == "C") {
             utc_editable(*this, names::trade_windows::field::TXFORMRT(), true);
@@ -216,7 +214,7 @@ Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
         form = rt::trimmed_string(get("TXFORM"));
     }
     const Value form_rate = field == names::trade_windows::field::TXFORMRT() ? e->VALUE : get("TXFORMRT");
-    const Value type = field == names::trade_windows::CHANGETAXCODEWINDOW::TAXTYPE() ? e->VALUE : get("TAXTYPE");
+    const Value type = field == CHANGETAXCODEWINDOW::Msg::TAXTYPE() ? e->VALUE : get("TAXTYPE");
     const Value slab = field == names::trade_windows::field::CTAXRT() ? e->VALUE : get("CTAXRT");
     put("NTXCD", GETTAXCODE({type, slab, Value(between), Value(form), form_rate}));
     rt::send(Value(g), gui::msg::REFRESH());

@@ -1,10 +1,10 @@
 #include "trade/windows/vatforms.h"
 
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 #include "trade/vatforms.h"
 #include "trade/vatwork.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;

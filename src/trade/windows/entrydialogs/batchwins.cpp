@@ -4,13 +4,9 @@
 
 #include "core/context.h"
 #include "core/fieldtypes.h"
+#include "core/globalconst.names.h"
 #include "core/ui.h"
-#include "names/core/GLOBALCONSTCLASS.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/tables_common/cls.h"
-#include "names/trade_windows/control.h"
-#include "names/trade_windows/msg.h"
-#include "names/ui_framework/TBDATADIALOG.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -21,9 +17,13 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/values.h"
 #include "trade/entrydialogs/entryrates.h"
+#include "trade/windows/names.control.h"
+#include "trade/windows/names.msg.h"
 #include "ui/fonts.h"
+#include "ui/framework/dialogwin.names.h"
 #include "ui/windecl.h"
 #include "util/boxloose.h"
 #include "util/context.h"
@@ -150,7 +150,7 @@ void bw_spec(rt::Object& w, const char* name, const char* spec) {
 }
 void bw_help(const Value& c, const char* help) {
     const Value label = rt::access(c, gui::msg::HYPERLABEL());
-    if (label.is_object()) rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value(help));
+    if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(help));
 }
 bool bw_setting(const char* name) { return rt::is_true(util::setting_of(GOSYSCONST, rt::Symbol(name), Value(false))); }
 std::string bw_text_setting(const char* name, const char* fallback) {
@@ -290,7 +290,7 @@ Value NEWBATCHWINDOW::INITRATES(rt::Args a) {
 
 Value NEWBATCHWINDOW::SHOW(rt::Args a) {
     rt::Ref<NEWBATCHWINDOW> keep(this);
-    rt::send(*this, names::ui_framework::TBDATADIALOG::ENABLESYSTEMMENU(), {Value(false)});
+    rt::send(*this, ui::TBDATADIALOG::Msg::ENABLESYSTEMMENU(), {Value(false)});
     LCHANGENPRICE = a[13].is_nil() || bw_flag(a[13]);
     struct Flag {
         const char* name;
@@ -401,7 +401,7 @@ Value DISPBHMARGINWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (!alive()) return r;
     if (bw_plain(e, gui::VK_ESCAPE)) {
         rt::send(*this, gui::msg::DESTROY());
-    } else if (bw_plain(e, gui::VK_F2) && core::flag(GOGLOBALCONST, names::core::GLOBALCONSTCLASS::SUPERUSER())) {
+    } else if (bw_plain(e, gui::VK_F2) && core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER())) {
         LEDIT = true;
         bw_enable(*this, "MARGIN7", true);
         rt::send(bw_control(*this, "MARGIN7"), gui::msg::SETFOCUS());

@@ -2,28 +2,27 @@
 
 #include <string>
 
+#include "accounts/names.field.h"
 #include "core/fieldtypes.h"
-#include "names/accounts/field.h"
-#include "names/platform_gui/WINDOW.h"
-#include "names/settings/setting.h"
-#include "names/tables_common/setting.h"
-#include "names/trade_windows_entrydialogs/AUTOBATCHSELECTIONWINDOW.h"
-#include "names/trade_windows_entrydialogs/REMARKWINDOW.h"
-#include "names/trade_windows_entrydialogs/field.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_lookups/field.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/names.setting.h"
+#include "tables/common/names.setting.h"
+#include "trade/windows/entrydialogs/names.field.h"
+#include "trade/windows/entrydialogs/remarkwins.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -100,11 +99,11 @@ using namespace remarkwins_cpp;
 
 Value REMARKWINDOW::INIT(rt::Args a) {
     using namespace REMARKWINDOW_decl;
-    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1]});
+    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], Value(kWindow.layout), Value(true)});
     ui::create_controls(*this, kWindow);
-    rt::assign(ui::control(*this, names::trade_windows_entrydialogs::REMARKWINDOW::control::ODCMREMARKS()),
-               dbf::msg::FIELDSPEC(), core::make_field_spec("CHARACTER80"));
+    rt::assign(ui::control(*this, ::REMARKWINDOW::Ctl::ODCMREMARKS()), dbf::msg::FIELDSPEC(),
+               core::make_field_spec("CHARACTER80"));
     rt::assign(*this, gui::msg::CAPTION(), Value(kWindow.caption));
     rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
     return Value();
@@ -139,14 +138,14 @@ const rt::Class& REMARKWINDOW::static_class() {
 Value REMARKWINDOW::BUTTONCLICK(gui::EVENT* e) {
     rt::Ref<REMARKWINDOW> keep(this);
     Value r = gui::DIALOGWINDOW::BUTTONCLICK(e);
-    if (alive() && rw_clicked(e) == names::trade_windows_entrydialogs::AUTOBATCHSELECTIONWINDOW::PBOK()) PBOK();
+    if (alive() && rw_clicked(e) == ::AUTOBATCHSELECTIONWINDOW::Msg::PBOK()) PBOK();
     return r;
 }
 
 // The opener reads the edit once the dialog is gone: its text is kept as
 // its value and as the dialog's REMARK.
 void REMARKWINDOW::KEEPTEXT() {
-    const Value edit = ui::control(*this, names::trade_windows_entrydialogs::REMARKWINDOW::control::ODCMREMARKS());
+    const Value edit = ui::control(*this, ::REMARKWINDOW::Ctl::ODCMREMARKS());
     REMARK = rt::rtrim(rt::string_or_empty(rt::access(edit, gui::msg::TEXTVALUE())));
     rt::assign(edit, gui::msg::VALUE(), Value(REMARK));
 }
@@ -155,11 +154,10 @@ void REMARKWINDOW::KEEPTEXT() {
 
 Value AUTOBATCHSELECTIONWINDOW::INIT(rt::Args a) {
     using namespace AUTOBATCHSELECTIONWINDOW_decl;
-    rt::send(*this, names::platform_gui::WINDOW::PREINIT(), {a[0], a[1], a[2], a[3]});
+    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1], a[2], a[3]});
     gui::DATADIALOG::INIT({a[0], Value(kWindow.layout), a[1]});
     ui::create_controls(*this, kWindow);
-    rt::assign(ui::control(*this, names::trade_windows_entrydialogs::AUTOBATCHSELECTIONWINDOW::control::OCCPBOK()),
-               gui::msg::FONT(), ui::bold_font());
+    rt::assign(ui::control(*this, ::AUTOBATCHSELECTIONWINDOW::Ctl::OCCPBOK()), gui::msg::FONT(), ui::bold_font());
     rt::assign(*this, gui::msg::CAPTION(), Value(kWindow.caption));
     if (a[2].is_object()) rt::send(*this, gui::msg::USE(), {a[2]});
     rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
@@ -186,10 +184,8 @@ Value AUTOBATCHSELECTIONWINDOW::POSTINIT(rt::Args a) {
         Value(rw_column("Price", names::trade_windows_entrydialogs::field::BHPRICE(), 13, 2)),
         Value(rw_column("Boxsize", "BHBOXSIZE"_sym, 5, 2)),
     };
-    rt::send(ui::control(
-                 *this,
-                 names::trade_windows_entrydialogs::AUTOBATCHSELECTIONWINDOW::control::ODCAUTOBATCHSELECTIONBROWSER()),
-             names::ui_grid::TBBROWSER::USEWITHFS(), {OSERVER, Value(), Value(), Value(), Value(columns)});
+    rt::send(ui::control(*this, ::AUTOBATCHSELECTIONWINDOW::Ctl::ODCAUTOBATCHSELECTIONBROWSER()),
+             ui::TBBROWSER::Msg::USEWITHFS(), {OSERVER, Value(), Value(), Value(), Value(columns)});
     return gui::DATADIALOG::POSTINIT(a);
 }
 
@@ -198,17 +194,14 @@ Value AUTOBATCHSELECTIONWINDOW::SHOW(rt::Args a) {
     const Value rows = a[1].is_array() ? a[1] : Value(rt::Array());
     rt::send(OSERVER, gui::msg::USE(), {rows});
     rt::send(OSERVER, dbf::msg::GOTOP());
-    rt::send(ui::control(
-                 *this,
-                 names::trade_windows_entrydialogs::AUTOBATCHSELECTIONWINDOW::control::ODCAUTOBATCHSELECTIONBROWSER()),
-             gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::AUTOBATCHSELECTIONWINDOW::Ctl::ODCAUTOBATCHSELECTIONBROWSER()), gui::msg::REFRESH());
     return gui::DATADIALOG::SHOW({a[0]});
 }
 
 Value AUTOBATCHSELECTIONWINDOW::BUTTONCLICK(gui::EVENT* e) {
     rt::Ref<AUTOBATCHSELECTIONWINDOW> keep(this);
     Value r = gui::DATADIALOG::BUTTONCLICK(e);
-    if (alive() && rw_clicked(e) == names::trade_windows_entrydialogs::AUTOBATCHSELECTIONWINDOW::PBOK()) PBOK();
+    if (alive() && rw_clicked(e) == ::AUTOBATCHSELECTIONWINDOW::Msg::PBOK()) PBOK();
     return r;
 }
 

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "core/fieldtypes.h"
+#include "core/names.setting.h"
 #include "core/ui.h"
-#include "names/core/setting.h"
-#include "names/trade_windows/control.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
@@ -20,6 +19,7 @@
 #include "platform/runtime/object.h"
 #include "tables/kit/values.h"
 #include "trade/entrydialogs/entryrates.h"
+#include "trade/windows/names.control.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/boxloose.h"

@@ -3,24 +3,24 @@
 #include <string>
 
 #include "core/dbfserver.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports/value.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_kn_masters/HISTORY.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/trade/value.h"
-#include "names/trade_windows/value.h"
-#include "names/trade_windows_inquiry/cls.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.value.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/history.names.h"
+#include "tables/kn-masters/names.cls.h"
 #include "trade/inquiry/history.h"
+#include "trade/names.value.h"
+#include "trade/windows/inquiry/names.cls.h"
 #include "trade/windows/inquiry/querysales.h"
+#include "trade/windows/names.value.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 
@@ -112,18 +112,16 @@ Value HISTORYMSG::SHOW(rt::Args a) {
 
 bool HISTORYMSG::PBPRODUCT() {
     auto history = tables::open_checked(names::tables_kn_masters::cls::HISTORY(), Value("HT_CUPD"), true);
-    auto product = tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
+    auto product = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
     double strip = 0;
-    if (product && product->seek(Value(PRODCODE), false))
-        strip = tables::num(product->get(names::tables_common::PRODUCT::field::PDLOWUNIT()));
+    if (product && product->seek(Value(PRODCODE), false)) strip = tables::num(product->get(PRODUCT::Fld::PDLOWUNIT()));
     PRODUCTFLAG = true;
     double q[4] = {0, 0, 0, 0};  // sold, returned, breakage, expiry
     const bool found = history && history->seek(Value(CUSTCODE + PRODCODE), false);
     if (found) {
         const std::string code = rt::alltrim(PRODCODE);
-        for (; !history->eof() &&
-               tables::field_text(*history, names::tables_kn_masters::HISTORY::field::HTCUCODE()) == CUSTCODE &&
-               rt::alltrim(tables::field_text(*history, names::tables_kn_masters::HISTORY::field::HTPDCODE())) == code;
+        for (; !history->eof() && tables::field_text(*history, HISTORY::Fld::HTCUCODE()) == CUSTCODE &&
+               rt::alltrim(tables::field_text(*history, HISTORY::Fld::HTPDCODE())) == code;
              history->skip(1)) {
             const char* fields[] = {"HTSALEQTY", "HTRTNQTY", "HTBKGQTY", "HTEXPQTY"};
             for (int i = 0; i < 4; ++i) q[i] += tables::num(history->get(rt::Symbol(fields[i])));

@@ -3,24 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "names/platform_gui/BBROWSER.h"
-#include "names/tables_common/setting.h"
-#include "names/trade/value.h"
-#include "names/trade_inquiry/cls.h"
-#include "names/trade_windows/control.h"
-#include "names/trade_windows/value.h"
-#include "names/util/setting.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.setting.h"
 #include "tables/kit/batchkey.h"
+#include "trade/inquiry/names.cls.h"
 #include "trade/inquiry/rows.h"
+#include "trade/names.value.h"
+#include "trade/windows/names.control.h"
+#include "trade/windows/names.value.h"
 #include "ui/formdecl.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -51,7 +51,7 @@ Value LASTTRNBROWSER::INIT(rt::Args a) {
                                    {"Amount", "STAMT", 10, 0}};
     ui::use_columns(Value(this), Value(rt::create(names::trade_inquiry::cls::LASTTRNARRSERVER())), cols);
     rt::try_send(Value(this), gui::msg::HIDE());
-    rt::try_send(Value(this), names::platform_gui::BBROWSER::SETOPTION(), {Value(20)});  // read-only
+    rt::try_send(Value(this), gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only
     return Value();
 }
 

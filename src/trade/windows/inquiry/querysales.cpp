@@ -4,33 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "accounts/names.var.h"
+#include "core/appid.names.h"
 #include "core/context.h"
-#include "names/accounts/var.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports/value.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/value.h"
-#include "names/trade_inquiry/cls.h"
-#include "names/trade_windows/control.h"
-#include "names/trade_windows/field.h"
-#include "names/trade_windows/fn.h"
-#include "names/trade_windows/msg.h"
-#include "names/trade_windows/value.h"
-#include "names/trade_windows_inquiry/QUERYFORSALESWINDOW.h"
-#include "names/trade_windows_inquiry/field.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_window/TBTABLE.h"
-#include "names/ui_window/cls.h"
-#include "names/util/setting.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/paths.h"
@@ -42,16 +26,32 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "reports/names.value.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/stock.names.h"
+#include "trade/inquiry/names.cls.h"
 #include "trade/inquiry/rows.h"
 #include "trade/inquiry/txnquery.h"
+#include "trade/names.value.h"
+#include "trade/windows/inquiry/names.field.h"
+#include "trade/windows/inquiry/querysales.names.h"
+#include "trade/windows/names.control.h"
+#include "trade/windows/names.field.h"
+#include "trade/windows/names.fn.h"
+#include "trade/windows/names.msg.h"
+#include "trade/windows/names.value.h"
 #include "ui/classdef.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
+#include "ui/window/names.cls.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -158,11 +158,10 @@ std::string SETCAPTION(const Value& caption) {
 Value QUERYFORSALESWINDOW::INIT(rt::Args a) {
     using namespace QUERYFORSALESWINDOW_decl;
     begin(kWindow, a, true);
-    for (rt::Symbol t : {names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCTXTCAPTION(),
-                         names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCTXTCAPTION1()})
+    for (rt::Symbol t : {::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION(), ::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION1()})
         rt::assign(ui::control(*this, t), gui::msg::FONT(), ui::bold_font(10, "Microsoft Sans Serif"));
-    rt::assign(ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCTXTCAPTION1()),
-               gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(225, 63, 45)));
+    rt::assign(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION1()), gui::msg::TEXTCOLOR(),
+               gui::make_color(gui::rgb(225, 63, 45)));
     finish(kWindow, a);
     return Value();
 }
@@ -183,8 +182,7 @@ Value QUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     for (size_t i = 1; i <= c.size(); ++i)
         cols.push_back({captions[i - 1].c_str(), fields[i - 1].c_str(),
                         static_cast<int>(c.get(i).as_array().get(3).as_number()), 0});
-    ui::use_columns(ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCQUERYBROWSER()),
-                    OSTARRSERVER, cols);
+    ui::use_columns(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCQUERYBROWSER()), OSTARRSERVER, cols);
     return r;
 }
 
@@ -194,29 +192,24 @@ rt::Array QUERYFORSALESWINDOW::GETBROWSERCOL() {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
     return rt::Array{
-        col("Type", names::tables_kn_stock::STOCK::STTRNTYPE(), 9),
+        col("Type", STOCK::Msg::STTRNTYPE(), 9),
         col("No.", "STSEQNO"_sym, 7),
         col("Date", "STDATE"_sym, 11),
-        col(rt::alltrim(querysales_cpp::sys_text("BTNAME")), names::tables_kn_stock::STOCK::field::STBHNO(),
-            tables::bhno_width()),
-        col("MRP", names::tables_kn_stock::STOCK::field::STMRP(), 9),
-        col("ChrgQty",
-            boxes ? names::trade_windows_inquiry::field::STCQTYIN() : names::tables_kn_stock::STOCK::field::STQTYIN(),
+        col(rt::alltrim(querysales_cpp::sys_text("BTNAME")), STOCK::Fld::STBHNO(), tables::bhno_width()),
+        col("MRP", STOCK::Fld::STMRP(), 9),
+        col("ChrgQty", boxes ? names::trade_windows_inquiry::field::STCQTYIN() : STOCK::Fld::STQTYIN(), boxes ? 13 : 9),
+        col("FreeQty", boxes ? names::trade_windows_inquiry::field::STCFREEQTY() : STOCK::Fld::STFREEQTY(),
             boxes ? 13 : 9),
-        col("FreeQty",
-            boxes ? names::trade_windows_inquiry::field::STCFREEQTY()
-                  : names::tables_kn_stock::STOCK::field::STFREEQTY(),
-            boxes ? 13 : 9),
-        col("Rate", names::tables_kn_stock::STOCK::field::STRATE(), 9),
-        col("Disc.", names::tables_kn_stock::STOCK::field::STDISCTPR(), 6),
-        col("S.Disc.", names::tables_kn_stock::STOCK::field::STSDISCOUN(), 8),
-        col("LotDisc.", names::tables_kn_stock::STOCK::field::STLOTDISC(), 8),
+        col("Rate", STOCK::Fld::STRATE(), 9),
+        col("Disc.", STOCK::Fld::STDISCTPR(), 6),
+        col("S.Disc.", STOCK::Fld::STSDISCOUN(), 8),
+        col("LotDisc.", STOCK::Fld::STLOTDISC(), 8),
         col("Amount", names::trade_windows_inquiry::field::STAMT(), 10),
-        col("Tax Code", names::tables_kn_stock::STOCK::field::STTXSEQNO(), 10),
+        col("Tax Code", STOCK::Fld::STTXSEQNO(), 10),
         col("Product Name", names::trade_windows_inquiry::field::STPDNAME(), 50),
         col("Party Name", names::trade_windows_inquiry::field::STNAME(), 15),
-        col("NetDisc", names::tables_kn_stock::STOCK::field::STDISCOUNT(), 10),
-        col("ReplQty", names::tables_kn_stock::STOCK::field::STREPLQTY(), 9),
+        col("NetDisc", STOCK::Fld::STDISCOUNT(), 10),
+        col("ReplQty", STOCK::Fld::STREPLQTY(), 9),
         col("Party Code", names::trade_windows_inquiry::field::STCODE(), 10)};
 }
 
@@ -227,13 +220,11 @@ Value QUERYFORSALESWINDOW::SHOW(rt::Args a) {
     MPDCODE = rt::string_or_text(a[3]);
     BHNOPASSED = rt::string_or_text(a[4]);
     CTXTCAPTION = rt::string_or_text(a[6]);
-    rt::assign(ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCTXTCAPTION()),
-               gui::msg::CAPTION(), Value(rt::alltrim(CTXTCAPTION)));
-    for (rt::Symbol c : {names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::OCCPBLASTYEAR(),
-                         names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCALLPARTIES(),
-                         names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCINCRETURNS(),
-                         names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCINCEXPBREAK(),
-                         names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::OCCMREFRESH()})
+    rt::assign(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION()), gui::msg::CAPTION(),
+               Value(rt::alltrim(CTXTCAPTION)));
+    for (rt::Symbol c : {::QUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR(), ::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(),
+                         ::QUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), ::QUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(),
+                         ::QUERYFORSALESWINDOW::Ctl::OCCMREFRESH()})
         rt::try_send(ui::control(*this, c), gui::msg::SHOW());
     FILLSTDETAILS({a[5], a[7], a[6], a[0]});
     rt::Ref<QUERYFORSALESWINDOW> keep(this);
@@ -243,7 +234,7 @@ Value QUERYFORSALESWINDOW::SHOW(rt::Args a) {
 bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     if (OCALLINGWIN.is_object() && rt::is_class(names::ui_window::cls::TBTABLE()) &&
         rt::is_instance_of(*OCALLINGWIN.object_value(), names::accounts::var::TBTABLE())) {
-        const Value lookup = rt::access(OCALLINGWIN, names::ui_window::TBTABLE::FOREIGNSLE());
+        const Value lookup = rt::access(OCALLINGWIN, ui::TBTABLE::Msg::FOREIGNSLE());
         if (lookup.is_object()) OCALLINGWIN = rt::access(lookup, gui::msg::OWNER());
     }
     const rt::Symbol year = a[3].is_symbol() ? a[3].as_symbol() : names::trade_windows::value::CURRENT();
@@ -274,7 +265,7 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     }
     const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
     if (app.is_object() && !dir.empty())
-        dir = rt::string_or_text(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(dir)}));
+        dir = rt::string_or_text(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}));
     else if (!dir.empty() && !os::has_folder(dir))
         dir = rt::settings().default_dir + dir;                     // no application object: under the default folder
     if (!earlier && dir.empty()) dir = rt::settings().default_dir;  // the current company without a list row
@@ -284,17 +275,16 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     SYMQUERYFLAG = a[1].is_symbol() ? a[1].as_symbol() : names::trade::value::SALES();
     TOTALSALE = TOTALRET = 0;
     auto check = [&](rt::Symbol box, bool v) { rt::assign(ui::control(*this, box), gui::msg::VALUE(), Value(v)); };
-    check(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCALLPARTIES(), ALLPARTYFLAG);
-    check(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCINCEXPBREAK(), INCEXPBREAKFLAG);
-    check(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCINCRETURNS(), INCRETURNFLAG);
+    check(::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), ALLPARTYFLAG);
+    check(::QUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK(), INCEXPBREAKFLAG);
+    check(::QUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), INCRETURNFLAG);
     MLASTYEARCAPTION = next;
     const bool every_party = (SYMPARTYFLAG == names::reports::value::CUST() && !sales) ||
                              (SYMPARTYFLAG == names::trade_windows::value::SUP() && sales);
-    const Value all_box =
-        ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCALLPARTIES());
+    const Value all_box = ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
     if (every_party) {
         ALLPARTYFLAG = true;
-        check(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCALLPARTIES(), true);
+        check(::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), true);
         rt::try_send(all_box, gui::msg::DISABLE());
     } else {
         rt::try_send(all_box, gui::msg::ENABLE());
@@ -305,21 +295,18 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
         const std::string key = "STSR+DTOS(STDATE)";
         rows->set_order(rows->create_order(Value(key), false, key));
         for (rows->go_top(); !rows->eof(); rows->skip(1)) {
-            const double q = tables::num(rows->NOIVARGET(names::tables_kn_stock::STOCK::field::STQTYIN())) +
-                             tables::num(rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STFREEQTY())) +
-                             tables::num(rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STREPLQTY()));
-            (in_set(rt::string_or_text(rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STSR())), kIssueKinds)
-                 ? TOTALSALE
-                 : TOTALRET) += q;
+            const double q = tables::num(rows->NOIVARGET(STOCK::Fld::STQTYIN())) +
+                             tables::num(rows->NOIVARGET(EXSTOCK::Fld::STFREEQTY())) +
+                             tables::num(rows->NOIVARGET(EXSTOCK::Fld::STREPLQTY()));
+            (in_set(rt::string_or_text(rows->NOIVARGET(EXSTOCK::Fld::STSR())), kIssueKinds) ? TOTALSALE : TOTALRET) +=
+                q;
         }
         rows->go_top();
     }
-    rt::assign(ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCTXTCAPTION1()),
-               gui::msg::CAPTION(),
+    rt::assign(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCTXTCAPTION1()), gui::msg::CAPTION(),
                Value("Tot." + std::string(sales ? "Issue" : "Receipt") + ":" + querysales_cpp::plain(TOTALSALE) +
                      " Total Ret.:" + querysales_cpp::plain(TOTALRET)));
-    rt::assign(ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::OCCPBLASTYEAR()),
-               gui::msg::CAPTION(),
+    rt::assign(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR()), gui::msg::CAPTION(),
                Value(next == "N/A" ? next : std::string(sales ? "Sales" : "Purchase") + " Of " + next + " Year"));
     SETCOLORFORROW();
     return true;
@@ -345,9 +332,8 @@ bool QUERYFORSALESWINDOW::DROPFORM(rt::Args a) {
 }
 
 Value QUERYFORSALESWINDOW::SETCOLORFORROW() {
-    auto* grid = dynamic_cast<ui::TBBROWSER*>(
-        ui::control(*this, names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCQUERYBROWSER())
-            .object_value());
+    auto* grid =
+        dynamic_cast<ui::TBBROWSER*>(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCQUERYBROWSER()).object_value());
     if (!grid) return Value();
     const Value server = OSTARRSERVER;
     using Test = std::function<bool(const Value&)>;
@@ -401,9 +387,9 @@ Value QUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
         auto value = [&](rt::Symbol box) {
             return rt::is_true(rt::access(ui::control(*this, box), gui::msg::VALUE()));
         };
-        ALLPARTYFLAG = value(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCALLPARTIES());
-        INCEXPBREAKFLAG = value(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCINCEXPBREAK());
-        INCRETURNFLAG = value(names::trade_windows_inquiry::QUERYFORSALESWINDOW::control::ODCINCRETURNS());
+        ALLPARTYFLAG = value(::QUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
+        INCEXPBREAKFLAG = value(::QUERYFORSALESWINDOW::Ctl::ODCINCEXPBREAK());
+        INCRETURNFLAG = value(::QUERYFORSALESWINDOW::Ctl::ODCINCRETURNS());
         FILLSTDETAILS({Value(SYMPARTYFLAG), Value(SYMQUERYFLAG), Value(CTXTCAPTION),
                        Value(names::trade_windows::value::CURRENT())});
     } else if (name == names::trade_windows::control::ALLPARTIES() ||
@@ -417,10 +403,8 @@ Value QUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
 Value QUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
     gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER);
     if (!rows || rows->eof()) return Value();
-    const Value sr = rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STSR()),
-                no = rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STSEQNO()),
-                day = rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STDATE()),
-                series = rows->NOIVARGET(names::tables_kn_stock::STOCK::field::STSERIES());
+    const Value sr = rows->NOIVARGET(EXSTOCK::Fld::STSR()), no = rows->NOIVARGET(EXSTOCK::Fld::STSEQNO()),
+                day = rows->NOIVARGET(EXSTOCK::Fld::STDATE()), series = rows->NOIVARGET(STOCK::Fld::STSERIES());
     const int32_t start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, names::core::setting::STARTFY(), Value()));
     if (rt::date_or_zero(day) < start) {
         util::ui().info_box(Value(this), "Information", "Open only Current Year Company Invoice");
@@ -453,16 +437,12 @@ Value QUERYFORSALESWINDOW::KEYF9() {
     if (!own) return Value();
     gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER);
     if (rows && !rows->eof()) {
-        if (in_set(rt::string_or_text(rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STSR())), kReturnKinds))
-            return Value();
+        if (in_set(rt::string_or_text(rows->NOIVARGET(EXSTOCK::Fld::STSR())), kReturnKinds)) return Value();
         rt::send(OCALLINGWIN, names::trade_windows::msg::PARTYQUERYUPDATE(),
-                 {rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STSR()),
-                  rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STSEQNO()),
-                  rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STDATE()),
-                  rows->NOIVARGET(names::trade_windows::field::STEXTRASEQ()),
-                  rows->NOIVARGET(names::tables_kn_stock::STOCK::field::STDISCOUNT()),
-                  rows->NOIVARGET(names::tables_kn_stock::STOCK::field::STQTYIN()),
-                  rows->NOIVARGET(names::tables_exchange::EXSTOCK::field::STFREEQTY())});
+                 {rows->NOIVARGET(EXSTOCK::Fld::STSR()), rows->NOIVARGET(EXSTOCK::Fld::STSEQNO()),
+                  rows->NOIVARGET(EXSTOCK::Fld::STDATE()), rows->NOIVARGET(names::trade_windows::field::STEXTRASEQ()),
+                  rows->NOIVARGET(STOCK::Fld::STDISCOUNT()), rows->NOIVARGET(STOCK::Fld::STQTYIN()),
+                  rows->NOIVARGET(EXSTOCK::Fld::STFREEQTY())});
     }
     rt::Ref<QUERYFORSALESWINDOW> keep(this);
     DESTROY({});

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "names/platform_gui/BBROWSER.h"
-#include "names/tables/setting.h"
-#include "names/trade_inquiryqx/cls.h"
-#include "names/trade_windows/control.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/names.setting.h"
 #include "trade/inquiryqx/lastpurchases.h"
+#include "trade/inquiryqx/names.cls.h"
+#include "trade/windows/names.control.h"
 #include "ui/formdecl.h"
 #include "util/context.h"
 
@@ -38,7 +38,7 @@ Value LASTRCPTBROWSER::INIT(rt::Args a) {
                                    {"Supplier Name", "LRSUPNAME", 20, 0}};
     ui::use_columns(Value(this), Value(rt::create(names::trade_inquiryqx::cls::LASTRCPTARRSERVER())), cols);
     rt::try_send(Value(this), gui::msg::HIDE());
-    rt::try_send(Value(this), names::platform_gui::BBROWSER::SETOPTION(), {Value(20)});  // read-only
+    rt::try_send(Value(this), gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only
     return Value();
 }
 

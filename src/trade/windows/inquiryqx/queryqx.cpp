@@ -4,24 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "accounts/names.var.h"
+#include "admin/company.names.h"
+#include "core/appid.names.h"
 #include "core/context.h"
+#include "core/names.setting.h"
+#include "core/names.var.h"
 #include "core/serverhelp.h"
-#include "names/accounts/var.h"
-#include "names/admin/COMPANY.h"
-#include "names/core/APPLICATIONID.h"
-#include "names/core/setting.h"
-#include "names/core/var.h"
-#include "names/tables_exchange/EXSTOCK.h"
-#include "names/tables_second_edition_stock/cls.h"
-#include "names/trade_inquiryqx/cls.h"
-#include "names/trade_windows/control.h"
-#include "names/trade_windows/fn.h"
-#include "names/trade_windows/value.h"
-#include "names/trade_windows_inquiryqx/CQUERYFORSALESWINDOW.h"
-#include "names/ui_core/SELECTCOMPANY.h"
-#include "names/ui_core/cls.h"
-#include "names/ui_window/TBTABLE.h"
-#include "names/ui_window/cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/event.h"
@@ -38,16 +27,27 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
+#include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiry/txnquery.h"
+#include "trade/inquiryqx/names.cls.h"
 #include "trade/inquiryqx/query.h"
 #include "trade/inquiryqx/servers.h"
 #include "trade/inquiryqx/summary.h"
 #include "trade/inquiryqx/translines.h"
 #include "trade/windows/inquiry/querysales.h"
+#include "trade/windows/inquiryqx/queryqx.names.h"
+#include "trade/windows/names.control.h"
+#include "trade/windows/names.fn.h"
+#include "trade/windows/names.value.h"
+#include "ui/core/names.cls.h"
+#include "ui/core/prompts.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/windecl.h"
+#include "ui/window/names.cls.h"
+#include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -127,8 +127,7 @@ private:
 // A company folder below the program folder unless it is absolute.
 std::string complete_folder(const std::string& folder) {
     const Value app = core::setting(GOGLOBALCONST, names::core::setting::APPID());
-    if (app.is_object())
-        return rt::string_or_text(rt::send(app, names::core::APPLICATIONID::ADDEXECPATH(), {Value(folder)}));
+    if (app.is_object()) return rt::string_or_text(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}));
     const bool absolute = folder.starts_with("\\") || folder.starts_with("/") || folder.find(':') != std::string::npos;
     return absolute ? folder : rt::settings().default_dir + folder;  // no program: the default folder stands for it
 }
@@ -144,8 +143,8 @@ Value CQUERYFORSALESWINDOW::INIT(rt::Args a) {
     for (const char* m :
          {"OCCPBLASTYEAR", "ODCALLPARTIES", "ODCINCRETURNS", "ODCINCEXPBREAK", "OCCDESTROY", "OCCMREFRESH"})
         rt::assign(ui::control(*this, rt::Symbol(m)), gui::msg::FONT(), bold);
-    rt::assign(ui::control(*this, names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::control::ODCTXTHEADING()),
-               gui::msg::FONT(), ui::bold_font(10, "Microsoft Sans Serif"));
+    rt::assign(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCTXTHEADING()), gui::msg::FONT(),
+               ui::bold_font(10, "Microsoft Sans Serif"));
     finish(kWindow, a);
     return Value();
 }
@@ -178,9 +177,7 @@ Value CQUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
         {"Disc.", "DISC", 6},
         {"NetDisc.", "NETDISC", 7},
     };
-    ui::use_columns(
-        ui::control(*this, names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::control::ODCSUPSTQRYDETAIL()), OSERVER,
-        cols);
+    ui::use_columns(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCSUPSTQRYDETAIL()), OSERVER, cols);
     if (!rt::string_or_text(a[3]).empty()) MPARTYCODE = rt::string_or_text(a[3]);
     return r;
 }
@@ -230,14 +227,13 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
     OCALLINGWIN = a[1];
     OWIN = a[11];
     CTXTCAPTION = rt::string_or_text(a[2]);
-    rt::assign(ui::control(*this, names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::control::ODCTXTHEADING()),
-               gui::msg::CAPTION(), Value(rt::alltrim(CTXTCAPTION)));
+    rt::assign(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCTXTHEADING()), gui::msg::CAPTION(),
+               Value(rt::alltrim(CTXTCAPTION)));
     const std::string words = supplier ? "Receipt & Returns " : "Issue & Returns ";
     const std::string kind = supplier ? "Purchase" : "Sales";
     MLASTYEARCAPTION = year;
     // The entry's party is no party of the queried side: every party.
-    const Value all_box =
-        ui::control(*this, names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::control::ODCALLPARTIES());
+    const Value all_box = ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES());
     if ((!supplier && side == "P") || (supplier && side == "S")) {
         ALLPARTYFLAG = true;
         set_box(*this, "ODCALLPARTIES", true);
@@ -247,8 +243,8 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
         rt::try_send(all_box, gui::msg::ENABLE());
     }
     rt::assign(Value(this), gui::msg::CAPTION(), Value(words + "Query "));
-    rt::assign(ui::control(*this, names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::control::OCCPBLASTYEAR()),
-               gui::msg::CAPTION(), Value(year == "N/A" ? year : kind + " Of " + year + " Year"));
+    rt::assign(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR()), gui::msg::CAPTION(),
+               Value(year == "N/A" ? year : kind + " Of " + year + " Year"));
     LSUPQUERYFLAG = supplier;
     MSALEPURCHASEFLAG = side;
     MPARTYCODE = a[5].is_nil() ? std::string() : rt::string_or_text(a[5]);
@@ -395,10 +391,9 @@ Value CQUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
 Value CQUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
     auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OSERVER.object_value());
     if (!rows || rows->eof()) return Value();
-    const Value sr = rt::access(OSERVER, names::tables_exchange::EXSTOCK::field::STSR()),
-                no = rt::access(OSERVER, names::tables_exchange::EXSTOCK::field::STSEQNO()),
-                day = rt::access(OSERVER, names::tables_exchange::EXSTOCK::field::STDATE()),
-                series = rt::access(OSERVER, names::tables_exchange::EXSTOCK::field::STSEQSR());
+    const Value sr = rt::access(OSERVER, EXSTOCK::Fld::STSR()), no = rt::access(OSERVER, EXSTOCK::Fld::STSEQNO()),
+                day = rt::access(OSERVER, EXSTOCK::Fld::STDATE()),
+                series = rt::access(OSERVER, EXSTOCK::Fld::STSEQSR());
     if (rt::date_or_zero(day) < rt::date_or_zero(global("STARTFY"))) {
         util::ui().info_box(Value(this), "Information", "Open only Current Year Company Invoice");
         return Value();
@@ -433,8 +428,7 @@ Value CQUERYFORSALESWINDOW::DELETEDETAILRECORDS(rt::Args) {
         rows->skip(1);
     }
     rt::try_send(OSERVER, dbf::msg::RESETNOTIFICATION());
-    rt::try_send(ui::control(*this, names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::control::ODCSUPSTQRYDETAIL()),
-                 gui::msg::REFRESH());
+    rt::try_send(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCSUPSTQRYDETAIL()), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -447,7 +441,7 @@ Value CUSTSUPQUERY(rt::Args a) {
     Value caller = a[1];
     if (caller.is_object() && rt::is_class(names::ui_window::cls::TBTABLE()) &&
         rt::is_instance_of(*caller.object_value(), names::accounts::var::TBTABLE())) {
-        const Value lookup = rt::access(caller, names::ui_window::TBTABLE::FOREIGNSLE());
+        const Value lookup = rt::access(caller, ui::TBTABLE::Msg::FOREIGNSLE());
         if (lookup.is_object()) caller = rt::access(lookup, gui::msg::OWNER());
     }
     const rt::Symbol choice = a[0].is_symbol() ? a[0].as_symbol() : names::trade_windows::value::CURRENT();
@@ -458,19 +452,18 @@ Value CUSTSUPQUERY(rt::Args a) {
         const Value own = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, names::core::var::ISNO()) : Value("");
         const Value others(rt::make_block(
             [own](rt::Args b) {
-                return Value(
-                    rt::alltrim(rt::string_or_text(rt::access(b[0], names::admin::COMPANY::field::COISNO()))) !=
-                    rt::alltrim(rt::string_or_text(own)));
+                return Value(rt::alltrim(rt::string_or_text(rt::access(b[0], COMPANY::Fld::COISNO()))) !=
+                             rt::alltrim(rt::string_or_text(own)));
             },
             {}, 1));
         Value chooser(
             rt::create(names::ui_core::cls::SELECTCOMPANY(),
                        {caller, Value(), Value("Select Company For Last Year Data"), Value(""), Value(false), others}));
         if (!rt::is_true(rt::send(chooser, gui::msg::SHOW()))) return Value(false);
-        const Value row = rt::access(chooser, names::ui_core::SELECTCOMPANY::OCOMPANY());
-        folder = rt::send(row, dbf::msg::FIELDGET(), {Value(names::admin::COMPANY::field::CODIR())});
-        first = rt::send(row, dbf::msg::FIELDGET(), {Value(names::admin::COMPANY::field::COSTARTDT())});
-        last = rt::send(row, dbf::msg::FIELDGET(), {Value(names::admin::COMPANY::field::COENDDT())});
+        const Value row = rt::access(chooser, ui::SELECTCOMPANY::Msg::OCOMPANY());
+        folder = rt::send(row, dbf::msg::FIELDGET(), {Value(COMPANY::Fld::CODIR())});
+        first = rt::send(row, dbf::msg::FIELDGET(), {Value(COMPANY::Fld::COSTARTDT())});
+        last = rt::send(row, dbf::msg::FIELDGET(), {Value(COMPANY::Fld::COENDDT())});
         next = "N/A";  // no year follows a chosen company
     } else if (const trade::QueryYear* y = trade::query_year(choice)) {
         const std::string serial = rt::alltrim(queryqx_cpp::sys_text(y->serial));
@@ -505,7 +498,7 @@ Value CUSTSUPQUERY(rt::Args a) {
         if (!dir.ends_with("\\") && !dir.ends_with("/")) dir += "\\";
         rt::settings().default_dir = dir;
     }
-    rt::send(a[8], names::trade_windows_inquiryqx::CQUERYFORSALESWINDOW::FILLSTDETAILS(),
+    rt::send(a[8], ::CQUERYFORSALESWINDOW::Msg::FILLSTDETAILS(),
              {a[5], caller, a[2], a[3], a[4], first, last, a[7], a[6], Value(next), a[8]});
     return Value(true);
 }

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/ui_lookups/field.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
+#include "ui/lookups/names.field.h"
 #include "util/helpers.h"
 #include "util/words.h"
 
@@ -51,8 +51,7 @@ Value STOCKEXTENDEDFILTER::PDNAME() {
 }
 
 double STOCKEXTENDEDFILTER::RATELOOSE() {
-    const double low = tables::num(
-        tables::attached_field(PD1MSTTBL, column("PDCD"), names::tables_common::PRODUCT::field::PDLOWUNIT()));
+    const double low = tables::num(tables::attached_field(PD1MSTTBL, column("PDCD"), PRODUCT::Fld::PDLOWUNIT()));
     return tables::num(column("RATE")) / std::max(1.0, low);
 }
 
@@ -62,9 +61,9 @@ Value STOCKEXTENDEDFILTER::batch_field(rt::Symbol field) {
 }
 
 Value STOCKEXTENDEDFILTER::LOTNO() { return batch_field(names::ui_lookups::field::LOTNO()); }
-Value STOCKEXTENDEDFILTER::MRP() { return batch_field(names::tables_common::BATCH::field::BHMRP()); }
-Value STOCKEXTENDEDFILTER::SALRT() { return batch_field(names::tables_common::BATCH::field::BHSPRICE()); }
-Value STOCKEXTENDEDFILTER::TPR() { return batch_field(names::tables_common::BATCH::field::BHTPR()); }
+Value STOCKEXTENDEDFILTER::MRP() { return batch_field(BATCH::Fld::BHMRP()); }
+Value STOCKEXTENDEDFILTER::SALRT() { return batch_field(BATCH::Fld::BHSPRICE()); }
+Value STOCKEXTENDEDFILTER::TPR() { return batch_field(BATCH::Fld::BHTPR()); }
 
 const rt::Class& STOCKEXTENDEDFILTER::static_class() {
     using S = STOCKEXTENDEDFILTER;

@@ -1,38 +1,38 @@
 // The bar-code label windows of both editions.
 #include "trade/windows/labels/barcodeprint.h"
 
-#include "names/admin/field.h"
-#include "names/core/cls.h"
-#include "names/core/msg.h"
-#include "names/platform_gui/PRINTINGDEVICE.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/TBGRAPH.h"
-#include "names/reports/TBREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/tables_common/GENMAST.h"
-#include "names/tables_qx_masters/C_BATCH.h"
-#include "names/tables_qx_masters/C_PD1MST.h"
-#include "names/trade/msg.h"
-#include "names/trade_labels/CBARLABELDEVICE.h"
-#include "names/trade_labels/cls.h"
-#include "names/trade_windows/control.h"
-#include "names/trade_windows/setting.h"
-#include "names/trade_windows_labels/control.h"
-#include "names/trade_windows_labels/field.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_lookups/field.h"
+#include "admin/names.field.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
+#include "platform/gui/printer.names.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbgraph.names.h"
+#include "reports/tbreport.names.h"
+#include "reports/tbwinreport.names.h"
+#include "tables/common/medicine.names.h"
 #include "tables/kit/byname.h"
+#include "tables/qx-masters/batch.names.h"
+#include "tables/qx-masters/product.names.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/labels/labeldevice.names.h"
+#include "trade/labels/names.cls.h"
 #include "trade/labels/pickers.h"
+#include "trade/names.msg.h"
 #include "trade/windows/labels/commands.h"
+#include "trade/windows/labels/names.control.h"
+#include "trade/windows/labels/names.field.h"
+#include "trade/windows/names.control.h"
+#include "trade/windows/names.setting.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/lookups/grouplist.h"
+#include "ui/lookups/names.field.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -148,7 +148,7 @@ Value BarcodePrintWindow<Base>::DRAWWINDOW(rt::Args a) {
         "TBPUSHBUTTON", Value(), "Report Parameters, Product List");
     add(3, 2, "BarCode Set&Up", 15, ::names::trade_windows_labels::control::PBBARCODESETUP(), 0, Value(), Value(),
         "TBPUSHBUTTON", Value(), nullptr);
-    return base(::names::reports::TBWINREPORT::DRAWWINDOW(), a);
+    return base(TBWINREPORT::Msg::DRAWWINDOW(), a);
 }
 
 template <class Base>
@@ -171,8 +171,8 @@ Value BarcodePrintWindow<Base>::POSTINIT(rt::Args a) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
-    if (this->OBLD.is_object()) rt::send(this->OBLD, ::names::trade_labels::CBARLABELDEVICE::RESETPRINTINGDEVICE());
-    return base(::names::reports::TBWINREPORT::SETDEFAULTVALUES(), a);
+    if (this->OBLD.is_object()) rt::send(this->OBLD, CBARLABELDEVICE::Msg::RESETPRINTINGDEVICE());
+    return base(TBWINREPORT::Msg::SETDEFAULTVALUES(), a);
 }
 
 template <class Base>
@@ -215,7 +215,7 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
     MGPNMARR = rt::Array();
     MGPCDARR = rt::Array();
     const bool show = flag_or(a[1], true);
-    const Value window = rt::access(*this, ::names::reports::TBGRAPH::PARAMWINDOW());
+    const Value window = rt::access(*this, TBGRAPH::Msg::PARAMWINDOW());
     const Value origin = list_origin(window);
     const std::string code = mode();
     if (code == "G" && kFirstEdition) {
@@ -262,16 +262,14 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
                     if (rt::rtrim(rt::string_or_empty(r.as_array().get(1))) == rt::rtrim(shelf)) listed = true;
                 if (listed) continue;
                 MGPNMARR.add(Value(rt::Array{Value(shelf)}));
-                MGPCDARR.add(Value(rt::Array{Value(shelf), Value(tick),
-                                             fget(PD1MSTTBL, ::names::tables_qx_masters::C_PD1MST::field::PDNAME()),
+                MGPCDARR.add(Value(rt::Array{Value(shelf), Value(tick), fget(PD1MSTTBL, C_PD1MST::Fld::PDNAME()),
                                              fget(PD1MSTTBL, ::names::trade_windows_labels::field::PDCODE())}));
             }
             rt::send(PD1MSTTBL, dbf::msg::CLEARFILTER());
         }
     } else if (code == "E") {
         caption = Value(generic_caption() + " LIST");
-        list_master("GENMAST", "GEN_NM", ::names::tables_common::GENMAST::field::GENCODE(),
-                    ::names::tables_common::GENMAST::field::GENNAME(), tick, MGPNMARR, MGPCDARR);
+        list_master("GENMAST", "GEN_NM", GENMAST::Fld::GENCODE(), GENMAST::Fld::GENNAME(), tick, MGPNMARR, MGPCDARR);
     } else {
         caption = Value("CATEGORY LIST");
         list_master("CATMST", "CT_CD", ::names::admin::field::PDCATCD(), ::names::admin::field::PDCATNAME(), tick,
@@ -293,7 +291,7 @@ Value BarcodePrintWindow<Base>::PBPRODLIST(rt::Args a) {
     labels::ProductPick p;
     p.mark = flag_or(a[2], false);
     p.show = flag_or(a[1], true);
-    p.owner = rt::access(*this, ::names::reports::TBGRAPH::PARAMWINDOW());
+    p.owner = rt::access(*this, TBGRAPH::Msg::PARAMWINDOW());
     p.origin = list_origin(p.owner);
     p.by = mode();
     rt::Array list;
@@ -303,7 +301,7 @@ Value BarcodePrintWindow<Base>::PBPRODLIST(rt::Args a) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::PBBARCODESETUP(rt::Args) {
-    if (this->OBLD.is_object()) rt::send(this->OBLD, ::names::platform_gui::PRINTINGDEVICE::SETUP());
+    if (this->OBLD.is_object()) rt::send(this->OBLD, gui::PRINTINGDEVICE::Msg::SETUP());
     return Value(true);
 }
 
@@ -311,7 +309,7 @@ template <class Base>
 Value BarcodePrintWindow<Base>::UPDATEPARAM(rt::Args a) {
     PRINTBY = rt::alltrim(rt::string_or_empty(
         rt::send(*this, ::names::trade::msg::GETPARAMVALUE(), {Value(::names::trade_windows::control::PRINTBY())})));
-    if (this->OBLD.is_object()) rt::send(this->OBLD, ::names::reports::TBWINREPORT::SETPRINTINGDEVICE());
+    if (this->OBLD.is_object()) rt::send(this->OBLD, TBWINREPORT::Msg::SETPRINTINGDEVICE());
     return Base::UPDATEPARAM(a[0]);
 }
 
@@ -332,10 +330,9 @@ rt::Array BarcodePrintWindow<Base>::label_records() {
         rt::send(BATCHTBL, dbf::msg::SEEK(), {code});
         while (!at_end(BATCHTBL) &&
                rt::rtrim(rt::string_or_empty(fget(BATCHTBL, ::names::ui_lookups::field::BHPDCODE()))) == product) {
-            records.add(
-                Value(rt::Array{code, fget(BATCHTBL, ::names::tables_qx_masters::C_BATCH::field::BHNO()), Value(""),
-                                fget(BATCHTBL, ::names::tables_qx_masters::C_BATCH::field::BHSTOCKDT()),
-                                fget(BATCHTBL, ::names::ui_lookups::field::BHCURQTY())}));
+            records.add(Value(rt::Array{code, fget(BATCHTBL, C_BATCH::Fld::BHNO()), Value(""),
+                                        fget(BATCHTBL, C_BATCH::Fld::BHSTOCKDT()),
+                                        fget(BATCHTBL, ::names::ui_lookups::field::BHCURQTY())}));
             rt::send(BATCHTBL, dbf::msg::SKIP(), {Value(1)});
         }
     }
@@ -344,19 +341,19 @@ rt::Array BarcodePrintWindow<Base>::label_records() {
 
 template <class Base>
 bool BarcodePrintWindow<Base>::BARCODELABELS() {
-    if (this->OBLD.is_object()) rt::send(this->OBLD, ::names::trade_labels::CBARLABELDEVICE::SETREPORTPARAM());
+    if (this->OBLD.is_object()) rt::send(this->OBLD, CBARLABELDEVICE::Msg::SETREPORTPARAM());
     const rt::Array records = label_records();
     if (this->OBLD.is_object())
-        rt::send(this->OBLD, ::names::trade_labels::CBARLABELDEVICE::ADDLABEL(), {PD1MSTTBL, BATCHTBL, Value(records)});
+        rt::send(this->OBLD, CBARLABELDEVICE::Msg::ADDLABEL(), {PD1MSTTBL, BATCHTBL, Value(records)});
     if (auto* device = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         labels::end_if_no_labels(*device);
-    rt::send(*this, ::names::reports::TBREPORT::PRINTOFF(), {Value(false), Value(false), Value(false)});
+    rt::send(*this, TBREPORT::Msg::PRINTOFF(), {Value(false), Value(false), Value(false)});
     return true;
 }
 
 template <class Base>
 Value BarcodePrintWindow<Base>::BUTTONCLICK(rt::Args a) {
-    return base(names::reports::TBWINREPORT::BUTTONCLICK(), a);
+    return base(TBWINREPORT::Msg::BUTTONCLICK(), a);
 }
 
 template <class Base>

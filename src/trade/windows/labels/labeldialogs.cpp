@@ -2,20 +2,20 @@
 
 #include <array>
 
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/core/msg.h"
-#include "names/platform_gui/cls.h"
-#include "names/reports/TBGRAPH.h"
-#include "names/trade/msg.h"
-#include "names/trade_labels/CBARLABELDEVICE.h"
-#include "names/trade_windows_labels/cls.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbgraph.names.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/labels/labeldevice.names.h"
+#include "trade/names.msg.h"
+#include "trade/windows/labels/names.cls.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -23,7 +23,7 @@ using rt::Value;
 
 namespace labeldialogs_cpp {
 
-namespace dev = names::trade_labels::CBARLABELDEVICE;
+using dev = CBARLABELDEVICE::Msg;
 
 int64_t whole(const Value& v) { return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0; }
 
@@ -153,7 +153,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
     // Beside the label window's own parameter window.
     Value origin(rt::Array{Value(0), Value(0)});
     const Value params =
-        d.OTBWINFMTREPORT.is_object() ? rt::access(d.OTBWINFMTREPORT, names::reports::TBGRAPH::PARAMWINDOW()) : Value();
+        d.OTBWINFMTREPORT.is_object() ? rt::access(d.OTBWINFMTREPORT, TBGRAPH::Msg::PARAMWINDOW()) : Value();
     if (params.is_object()) {
         const gui::Point at = gui::to_point(rt::access(params, gui::msg::ORIGIN()));
         const gui::Size size = gui::to_size(rt::access(params, gui::msg::SIZE()));
@@ -177,7 +177,7 @@ Value show_label_setup(const labels::LabelSetup& req) {
 using labeldialogs_cpp::control;
 using labeldialogs_cpp::param;
 using labeldialogs_cpp::whole;
-namespace dev = names::trade_labels::CBARLABELDEVICE;
+using dev = CBARLABELDEVICE::Msg;
 
 Value BARLABELSETUP::POSTINIT(const Value& dialog) {
     for (rt::Symbol name : {dev::BARFONTNAME(), dev::BARFONTSIZE()}) {

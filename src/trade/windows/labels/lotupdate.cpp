@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "core/dbfserver.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
-#include "names/core/msg.h"
-#include "names/trade_windows/msg.h"
-#include "names/trade_windows_labels/cls.h"
-#include "names/ui_dialogs/cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
 #include "tables/kit/byname.h"
 #include "trade/labels/barcodecommands.h"
 #include "trade/labels/pickers.h"
+#include "trade/windows/labels/names.cls.h"
+#include "trade/windows/names.msg.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
 

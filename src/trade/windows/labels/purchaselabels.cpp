@@ -1,27 +1,27 @@
 #include "trade/windows/labels/purchaselabels.h"
 
+#include "accounts/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/paramrows.h"
-#include "names/accounts/field.h"
-#include "names/formats_print/TBWINFMTREPORTAC.h"
-#include "names/platform_gui/msg.h"
-#include "names/reports/TBREPORT.h"
-#include "names/reports/TBWINREPORT.h"
-#include "names/settings/setting.h"
-#include "names/tables_kn_stock/STOCK.h"
-#include "names/trade/msg.h"
-#include "names/trade_labels/cls.h"
-#include "names/trade_windows/control.h"
-#include "names/trade_windows_labels/UPDATEBARCODEINBATCH.h"
-#include "names/trade_windows_labels/field.h"
+#include "formats/print/fmtreportac.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbreport.names.h"
+#include "reports/tbwinreport.names.h"
+#include "settings/names.setting.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/labels/labeldevice.h"
+#include "trade/labels/names.cls.h"
+#include "trade/names.msg.h"
+#include "trade/windows/labels/lotupdate.names.h"
+#include "trade/windows/labels/names.field.h"
+#include "trade/windows/names.control.h"
 #include "util/context.h"
 #include "util/params.h"
 
@@ -78,7 +78,7 @@ Value PurchaseLabelWindow<Base>::EXPOSE(rt::Args a) {
 template <class Base>
 Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
     if constexpr (!kFirstEdition) {
-        RESTPARAMSOFCLASSUSER(Value(this), Value(kPortSet), {Value(names::formats_print::TBWINFMTREPORTAC::MPORT())});
+        RESTPARAMSOFCLASSUSER(Value(this), Value(kPortSet), {Value(TBWINFMTREPORTAC::Msg::MPORT())});
         if (GOGLOBALCONST.is_object())
             rt::assign(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT(), Value(MPORT));
     }
@@ -108,19 +108,19 @@ Value PurchaseLabelWindow<Base>::DRAWWINDOW(rt::Args a) {
                                         .caption_width = 15,
                                         .field = "PBBARCODESETUP",
                                         .kind = core::ParamKind::PushButton}});
-    return base(names::reports::TBWINREPORT::DRAWWINDOW(), a);
+    return base(TBWINREPORT::Msg::DRAWWINDOW(), a);
 }
 
 template <class Base>
 Value PurchaseLabelWindow<Base>::SETDEFAULTVALUES(rt::Args a) {
     if (auto* d = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         d->RESETPRINTINGDEVICE();
-    return base(names::reports::TBWINREPORT::SETDEFAULTVALUES(), a);
+    return base(TBWINREPORT::Msg::SETDEFAULTVALUES(), a);
 }
 
 template <class Base>
 Value PurchaseLabelWindow<Base>::BUTTONCLICK(rt::Args a) {
-    base(names::reports::TBWINREPORT::BUTTONCLICK(), a);
+    base(TBWINREPORT::Msg::BUTTONCLICK(), a);
     const Value control = a[1];
     if (control.is_object() && rt::is_access(*control.object_value(), names::platform_gui::msg::NAME()) &&
         rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) == "ALLPD") {
@@ -155,7 +155,7 @@ Value PurchaseLabelWindow<Base>::UPDATEPARAM(rt::Args a) {
     }
     if (auto* d = dynamic_cast<CBARLABELDEVICE*>(this->OBLD.is_object() ? this->OBLD.object_value() : nullptr))
         d->SETPRINTINGDEVICE();
-    return base(names::trade_windows_labels::UPDATEBARCODEINBATCH::UPDATEPARAM(), a);
+    return base(UPDATEBARCODEINBATCH::Msg::UPDATEPARAM(), a);
 }
 
 template <class Base>
@@ -171,13 +171,11 @@ rt::Array PurchaseLabelWindow<Base>::label_records() {
     if (ALLPD && stock) {
         const long at = stock->recno();
         for (stock->go_top(); !stock->eof(); stock->skip(1))
-            records.add(Value(rt::Array{stock->get(kFirstEdition ? names::tables_kn_stock::STOCK::field::STPDCODE()
-                                                                 : names::trade_windows_labels::field::PDCD()),
-                                        stock->get(kFirstEdition ? names::tables_kn_stock::STOCK::field::STBHNO()
-                                                                 : names::accounts::field::BHNO()),
-                                        Value(MSUPCD), MPHDATE,
-                                        stock->get(kFirstEdition ? names::tables_kn_stock::STOCK::field::STQTYIN()
-                                                                 : names::trade_windows_labels::field::TOTQTY1())}));
+            records.add(Value(rt::Array{
+                stock->get(kFirstEdition ? STOCK::Fld::STPDCODE() : names::trade_windows_labels::field::PDCD()),
+                stock->get(kFirstEdition ? STOCK::Fld::STBHNO() : names::accounts::field::BHNO()), Value(MSUPCD),
+                MPHDATE,
+                stock->get(kFirstEdition ? STOCK::Fld::STQTYIN() : names::trade_windows_labels::field::TOTQTY1())}));
         stock->go_to(at);
     } else {
         // The code as the tables key it, also when the caller gave it trimmed:
@@ -215,7 +213,7 @@ bool PurchaseLabelWindow<Base>::BARCODELABELS() {
         *t = Value();
     }
     if (device) labels::end_if_no_labels(*device);
-    rt::send(*this, names::reports::TBREPORT::PRINTOFF(), {Value(false), Value(false), Value(false)});
+    rt::send(*this, TBREPORT::Msg::PRINTOFF(), {Value(false), Value(false), Value(false)});
     return true;
 }
 

@@ -6,22 +6,7 @@
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/ui.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/TAXTYPE.h"
-#include "names/tables_common/setting.h"
-#include "names/tables_exchange/CNDTLLP.h"
-#include "names/tables_qx_masters/C_SCHMST.h"
-#include "names/trade_productinfo/cls.h"
-#include "names/trade_windows/control.h"
-#include "names/trade_windows/msg.h"
-#include "names/trade_windows/setting.h"
-#include "names/trade_windows_productinfo/field.h"
-#include "names/ui_framework/TBFORM.h"
-#include "names/ui_lookups/field.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -32,16 +17,31 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/names.setting.h"
+#include "tables/common/orderbook.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/names.setting.h"
+#include "tables/qx-masters/scheme.names.h"
+#include "trade/productinfo/names.cls.h"
 #include "trade/productinfo/packing.h"
 #include "trade/productinfo/revalidate.h"
+#include "trade/windows/names.control.h"
+#include "trade/windows/names.msg.h"
+#include "trade/windows/names.setting.h"
+#include "trade/windows/productinfo/names.field.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/framework/form.names.h"
+#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -280,7 +280,7 @@ void spec(rt::Object& w, const char* name, const char* s) {
 }
 void help(const Value& c, const char* key) {
     const Value label = rt::access(c, gui::msg::HYPERLABEL());
-    if (label.is_object()) rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value(key));
+    if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value(key));
 }
 void tooltip(rt::Object& w, const char* name, const char* tip) {
     rt::assign(ctl(w, name), gui::msg::TOOLTIPTEXT(), Value(tip));
@@ -313,8 +313,8 @@ void fill_taxes(rt::Object& w, const Value& taxes, const char* combo, const char
     rt::Array entries;
     if (DBFSERVER* t = table(taxes))
         for (t->go_top(); !t->eof(); t->skip(1))
-            if (rt::string_or_empty(t->get(names::tables_common::TAXTYPE::field::TXFLAG())) == flag) {
-                const Value code = t->get(names::tables_common::TAXTYPE::field::TXSEQNO());
+            if (rt::string_or_empty(t->get(TAXTYPE::Fld::TXFLAG())) == flag) {
+                const Value code = t->get(TAXTYPE::Fld::TXSEQNO());
                 entries.add(Value(rt::Array{code, code}));
             }
     rt::send(ctl(w, combo), gui::msg::FILLUSING(), {Value(entries)});
@@ -350,12 +350,12 @@ void load_common(rt::Object& w, const std::string& shown_code, const Value& prod
         if (DBFSERVER* d = table(discounts)) {
             d->seek(Value(group), true);
             while (!d->eof() && rt::string_or_empty(d->get(names::trade_windows_productinfo::field::GPCD())) == group) {
-                const std::string sup = rt::string_or_empty(d->get(names::tables_common::C_FDDTL::field::SUPCD()));
+                const std::string sup = rt::string_or_empty(d->get(C_FDDTL::Fld::SUPCD()));
                 if (!rt::alltrim(sup).empty()) {
                     seek(suppliers, sup);
-                    rows.add(Value(rt::Array{d->get(names::tables_common::C_FDDTL::field::SUPCD()),
-                                             field(suppliers, "SUNAME"), field(suppliers, "SUSTATION"),
-                                             field(suppliers, "SUPHONE"), field(suppliers, "SUMOBILE")}));
+                    rows.add(Value(rt::Array{d->get(C_FDDTL::Fld::SUPCD()), field(suppliers, "SUNAME"),
+                                             field(suppliers, "SUSTATION"), field(suppliers, "SUPHONE"),
+                                             field(suppliers, "SUMOBILE")}));
                 }
                 d->skip(1);
             }
@@ -405,7 +405,7 @@ bool write_product(const Value& products, const std::string& code,
 
 void hand_to_detail(rt::Object& w, bool from_detail, const Value& owin) {
     if (!from_detail || !owin.is_object()) return;
-    const Value detail = rt::send(owin, names::ui_framework::TBFORM::TBDETAILWINDOW());
+    const Value detail = rt::send(owin, ui::TBFORM::Msg::TBDETAILWINDOW());
     if (detail.is_object()) rt::send(detail, names::trade_windows::msg::INITFROMPDINFOWINDOW(), {Value(&w)});
 }
 
@@ -601,10 +601,8 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
             s->skip(-1);
         while (!s->bof() && !s->eof() &&
                rt::rtrim(rt::string_or_empty(s->get(names::trade_windows_productinfo::field::PDCD()))) == want) {
-            rows.add(Value(rt::Array{s->get(names::tables_qx_masters::C_SCHMST::field::IDATE()),
-                                     s->get(names::tables_qx_masters::C_SCHMST::field::FDATE()),
-                                     s->get(names::tables_exchange::CNDTLLP::field::BASEQTY()),
-                                     s->get(names::tables_exchange::CNDTLLP::field::FREEQTY())}));
+            rows.add(Value(rt::Array{s->get(C_SCHMST::Fld::IDATE()), s->get(C_SCHMST::Fld::FDATE()),
+                                     s->get(CNDTLLP::Fld::BASEQTY()), s->get(CNDTLLP::Fld::FREEQTY())}));
             s->skip(-1);
         }
     }
@@ -669,13 +667,13 @@ Value QZPRODUCTINFO::PBOK() {
     }
     const std::string code = rt::string_or_empty(get(*this, "MPDCD"));
     write_product(PD1MSTTBL, code,
-                  {{names::tables_common::PRODUCT::field::PDSTXSEQNO(), get(*this, "MTXSCD")},
-                   {names::tables_common::PRODUCT::field::PDPTXSEQNO(), get(*this, "MTXPCD")},
-                   {names::tables_common::BATCH::field::LT(), get(*this, "MLT")},
-                   {names::tables_common::BATCH::field::LTRT(), get(*this, "MLTRT")},
-                   {names::tables_common::PRODUCT::field::PDLOWUNIT(), Value(factor)},
-                   {names::tables_common::PRODUCT::field::PDSHELFID(), get(*this, "MSHELFID")},
-                   {names::tables_common::PRODUCT::field::PDPACKING(), get(*this, "MPACKING")},
+                  {{PRODUCT::Fld::PDSTXSEQNO(), get(*this, "MTXSCD")},
+                   {PRODUCT::Fld::PDPTXSEQNO(), get(*this, "MTXPCD")},
+                   {BATCH::Fld::LT(), get(*this, "MLT")},
+                   {BATCH::Fld::LTRT(), get(*this, "MLTRT")},
+                   {PRODUCT::Fld::PDLOWUNIT(), Value(factor)},
+                   {PRODUCT::Fld::PDSHELFID(), get(*this, "MSHELFID")},
+                   {PRODUCT::Fld::PDPACKING(), get(*this, "MPACKING")},
                    {names::ui_lookups::field::UNITCD(), get(*this, "MUNITCD")}});
     const bool from_detail = LCALLFROMDETAIL;
     const Value owin = OWIN;
@@ -803,12 +801,12 @@ Value ZPRODUCTINFO::PBOK() {
     rt::Ref<ZPRODUCTINFO> keep(this);
     if (!EDITFLAG) return Value(false);
     write_product(PD1MSTTBL, rt::string_or_empty(get(*this, "MPDCD")),
-                  {{names::tables_common::PRODUCT::field::PDSTXSEQNO(), get(*this, "MTXSCD")},
-                   {names::tables_common::PRODUCT::field::PDPTXSEQNO(), get(*this, "MTXPCD")},
-                   {names::tables_common::BATCH::field::LT(), get(*this, "MLT")},
-                   {names::tables_common::BATCH::field::LTRT(), get(*this, "MLTRT")},
-                   {names::tables_common::PRODUCT::field::PDLOWUNIT(), get(*this, "MCONVFACTOR")},
-                   {names::tables_common::PRODUCT::field::PDSHELFID(), get(*this, "MSHELFID")}});
+                  {{PRODUCT::Fld::PDSTXSEQNO(), get(*this, "MTXSCD")},
+                   {PRODUCT::Fld::PDPTXSEQNO(), get(*this, "MTXPCD")},
+                   {BATCH::Fld::LT(), get(*this, "MLT")},
+                   {BATCH::Fld::LTRT(), get(*this, "MLTRT")},
+                   {PRODUCT::Fld::PDLOWUNIT(), get(*this, "MCONVFACTOR")},
+                   {PRODUCT::Fld::PDSHELFID(), get(*this, "MSHELFID")}});
     const bool from_detail = LCALLFROMDETAIL;
     const Value owin = OWIN;
     rt::send(*this, gui::msg::DESTROY());

@@ -3,20 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/formats_functions/field.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/trade_windows/field.h"
-#include "names/trade_windows_labels/field.h"
-#include "names/trade_windows_productmasters/UPDCATEGORYWIN.h"
-#include "names/ui_controls/TBCOMBOBOX.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_lookups/upper.h"
+#include "formats/functions/names.field.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -26,14 +18,22 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
 #include "trade/productmasters/productlists.h"
+#include "trade/windows/labels/names.field.h"
+#include "trade/windows/names.field.h"
+#include "trade/windows/productmasters/bulkcategory.names.h"
 #include "trade/windows/productmasters/bulkkit.h"
+#include "ui/controls/combo.names.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/lookups/grouplist.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -98,9 +98,7 @@ namespace bulkcategory_cpp {
 namespace pm = trade::productmasters;
 
 ui::TBBROWSER* uc_grid(rt::Object& w) {
-    return dynamic_cast<ui::TBBROWSER*>(
-        ui::control(w, ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCPRODUCTLISTBROWSER())
-            .object_value());
+    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, ::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()).object_value());
 }
 
 rt::Array uc_field(const char* name, int length) { return rt::Array{Value(name), Value("C"), Value(length), Value(0)}; }
@@ -132,19 +130,16 @@ using namespace bulkcategory_cpp;
 Value UPDCATEGORYWIN::INIT(rt::Args a) {
     using namespace UPDCATEGORYWIN_decl;
     begin(kWindow, a);
-    bulkkit::mark_buttons(*this, {::names::trade_windows_productmasters::UPDCATEGORYWIN::control::OCCPBGROUPLIST(),
-                                  ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::OCCPBSHOW(),
-                                  ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::OCCPBUPDATE(),
-                                  ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::OCCPBOK(),
-                                  ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::OCCPBEXIT(),
-                                  ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCSC_PDCATEGORY()});
+    bulkkit::mark_buttons(*this, {::UPDCATEGORYWIN::Ctl::OCCPBGROUPLIST(), ::UPDCATEGORYWIN::Ctl::OCCPBSHOW(),
+                                  ::UPDCATEGORYWIN::Ctl::OCCPBUPDATE(), ::UPDCATEGORYWIN::Ctl::OCCPBOK(),
+                                  ::UPDCATEGORYWIN::Ctl::OCCPBEXIT(), ::UPDCATEGORYWIN::Ctl::ODCSC_PDCATEGORY()});
     finish(kWindow, a);
     return Value();
 }
 
 Value UPDCATEGORYWIN::POSTINIT(rt::Args a) {
     GROUPTBL = Value(tables::open_checked(::names::ui_lookups::upper::GROUP(), Value("GP_CD"), true));
-    PRODTBL = Value(tables::open_checked(::names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_GP")));
+    PRODTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_GP")));
     CATTBL = Value(tables::open_checked(::names::admin::upper::CATMST(), Value("CT_CD"), true));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
@@ -169,17 +164,15 @@ Value UPDCATEGORYWIN::PBSHOW() {
                             Value(uc_column("Product Name", ::names::formats_functions::field::PDNAME(), 40, Value(1))),
                             Value(uc_column("Packing", "PDPACKING"_sym, 13, Value(2))),
                             Value(uc_column("CateGory", ::names::trade_windows::field::PDCATNM(), 30, Value()))};
-    const Value grid =
-        ui::control(*this, ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCPRODUCTLISTBROWSER());
-    rt::send(grid, ::names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    const Value grid = ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER());
+    rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (ui::TBBROWSER* g = uc_grid(*this)) {
         g->editable = true;
         for (const auto& c : g->columns()) c->editable = c->field == ::names::trade_windows::field::PDCATNM();
     }
-    const Value combo =
-        ui::control(*this, ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCMCMBCATEGORY());
+    const Value combo = ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCMCMBCATEGORY());
     categories->lib_setorder(Value("CT_CD"));
-    rt::send(combo, ::names::ui_controls::TBCOMBOBOX::FILLUSINGBLANK(),
+    rt::send(combo, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
              {CATTBL, Value(::names::admin::field::PDCATNAME()), Value(::names::admin::field::PDCATNAME())});
     rt::send(grid, gui::msg::REFRESH());
     return Value(true);
@@ -198,8 +191,7 @@ Value UPDCATEGORYWIN::CELLEDIT(rt::Args a) {
 Value UPDCATEGORYWIN::PBUPDATE() {
     auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OARRSERVER.object_value());
     if (!rows) return Value(false);
-    const Value combo =
-        ui::control(*this, ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCMCMBCATEGORY());
+    const Value combo = ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCMCMBCATEGORY());
     std::string value = rt::alltrim(rt::string_or_empty(rt::access(combo, gui::msg::VALUE())));
     if (value.empty()) {
         if (!util::ui().yes_no_box(GOMAINWINDOW, "Continue", "Would you like to empty Category ?")) return Value(true);
@@ -210,9 +202,7 @@ Value UPDCATEGORYWIN::PBUPDATE() {
         rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(::names::trade_windows::field::PDCATNM()), Value(value)});
     rows->go_top();
     rt::send(OARRSERVER, dbf::msg::RESETNOTIFICATION());
-    rt::send(
-        ui::control(*this, ::names::trade_windows_productmasters::UPDCATEGORYWIN::control::ODCPRODUCTLISTBROWSER()),
-        gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
     return Value(true);
 }
 

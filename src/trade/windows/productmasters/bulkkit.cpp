@@ -1,15 +1,15 @@
 #include "trade/windows/productmasters/bulkkit.h"
 
 #include "core/dbfserver.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/trade_windows_productmasters/DISCONTINUEWIN.h"
-#include "names/ui_lookups/upper.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/byname.h"
+#include "trade/windows/productmasters/discontinue.names.h"
 #include "ui/fonts.h"
 #include "ui/lookups/grouplist.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 
 using rt::Value;
@@ -19,11 +19,9 @@ namespace bulkkit {
 void mark_buttons(rt::Object& window, std::initializer_list<rt::Symbol> bold) {
     const Value font = ui::bold_font();
     for (rt::Symbol c : bold) rt::assign(ui::control(window, c), gui::msg::FONT(), font);
-    for (rt::Symbol c : {names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBGROUPLIST(),
-                         names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBSHOW()}) {
+    for (rt::Symbol c : {DISCONTINUEWIN::Ctl::OCCPBGROUPLIST(), DISCONTINUEWIN::Ctl::OCCPBSHOW()}) {
         const Value label = rt::access(ui::control(window, c), gui::msg::HYPERLABEL());
-        if (label.is_object())
-            rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value("Delete Master"));
+        if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value("Delete Master"));
     }
 }
 

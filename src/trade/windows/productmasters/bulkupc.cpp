@@ -8,16 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
-#include "names/formats_functions/field.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/C_FDDTL.h"
-#include "names/tables_common/cls.h"
-#include "names/trade_windows/field.h"
-#include "names/trade_windows_labels/field.h"
-#include "names/trade_windows_productmasters/UPDUPCWIN.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_lookups/upper.h"
+#include "formats/functions/names.field.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -27,15 +18,24 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/orderbook.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
 #include "trade/labels/pickers.h"
 #include "trade/productmasters/productlists.h"
+#include "trade/windows/labels/names.field.h"
+#include "trade/windows/names.field.h"
 #include "trade/windows/productmasters/bulkkit.h"
+#include "trade/windows/productmasters/bulkupc.names.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/lookups/grouplist.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -69,9 +69,7 @@ namespace bulkupc_cpp {
 namespace pm = trade::productmasters;
 
 ui::TBBROWSER* uu_grid(rt::Object& w) {
-    return dynamic_cast<ui::TBBROWSER*>(
-        ui::control(w, names::trade_windows_productmasters::UPDUPCWIN::control::ODCPRODUCTLISTBROWSER())
-            .object_value());
+    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, ::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER()).object_value());
 }
 
 std::string uu_upper(std::string s) {
@@ -108,18 +106,16 @@ Value UPDUPCWIN::INIT(rt::Args a) {
     using namespace UPDUPCWIN_decl;
     const ui::WindowDecl& decl = second_edition() ? kWindowC : kWindow;
     begin(decl, a);
-    bulkkit::mark_buttons(*this, {names::trade_windows_productmasters::UPDUPCWIN::control::OCCPBGROUPLIST(),
-                                  names::trade_windows_productmasters::UPDUPCWIN::control::OCCPBSHOW(),
-                                  names::trade_windows_productmasters::UPDUPCWIN::control::OCCPBOK(),
-                                  names::trade_windows_productmasters::UPDUPCWIN::control::OCCPBEXIT()});
+    bulkkit::mark_buttons(*this, {::UPDUPCWIN::Ctl::OCCPBGROUPLIST(), ::UPDUPCWIN::Ctl::OCCPBSHOW(),
+                                  ::UPDUPCWIN::Ctl::OCCPBOK(), ::UPDUPCWIN::Ctl::OCCPBEXIT()});
     finish(decl, a);
     return Value();
 }
 
 Value UPDUPCWIN::POSTINIT(rt::Args a) {
     GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), Value("GP_CD"), true));
-    PRODTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_GP")));
-    UPCTBL = Value(tables::open_checked(names::tables_common::C_FDDTL::field::UPC(), Value("UPC_SKU"), true));
+    PRODTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_GP")));
+    UPCTBL = Value(tables::open_checked(C_FDDTL::Fld::UPC(), Value("UPC_SKU"), true));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 
@@ -158,14 +154,12 @@ Value UPDUPCWIN::PBSHOW() {
                             Value(uu_column("Packing", "PDPACKING"_sym, 8, 2)),
                             Value(uu_column("Imp.Product", names::trade_windows::field::PDNM(), 150, 1)),
                             Value(uu_column("UPC", names::tables_common::cls::UPC(), 30, 1))};
-    const Value grid =
-        ui::control(*this, names::trade_windows_productmasters::UPDUPCWIN::control::ODCPRODUCTLISTBROWSER());
-    rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    const Value grid = ui::control(*this, ::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER());
+    rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (ui::TBBROWSER* g = uu_grid(*this)) {
         g->editable = true;
         for (const auto& c : g->columns())
-            c->editable = c->field == names::trade_windows::field::PDNM() ||
-                          c->field == names::tables_common::C_FDDTL::field::UPC();
+            c->editable = c->field == names::trade_windows::field::PDNM() || c->field == C_FDDTL::Fld::UPC();
     }
     rt::send(grid, gui::msg::REFRESH());
     return Value(true);
@@ -179,8 +173,7 @@ Value UPDUPCWIN::FILLCOMBO() {
                  *catalogue, rt::string_or_empty(uu_get(OARRSERVER, names::formats_functions::field::PDNAME()))))
             list.add(Value(rt::Array{Value(sku), Value(upc)}));
     VALUELIST = Value(list);
-    rt::send(ui::control(*this, names::trade_windows_productmasters::UPDUPCWIN::control::ODCPRODUCTLISTBROWSER()),
-             gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -199,13 +192,10 @@ Value UPDUPCWIN::CELLEDIT(rt::Args a) {
     if (e->EDITMODE == 5) return Value(uu_entry(VALUELIST, rt::string_or_empty(e->VALUE)).has_value());
     if (e->EDITMODE == 7) {
         if (const std::optional<rt::Array> entry = uu_entry(VALUELIST, rt::string_or_empty(e->VALUE))) {
-            rt::send(OARRSERVER, dbf::msg::FIELDPUT(),
-                     {Value(names::tables_common::C_FDDTL::field::UPC()), entry->get(2)});
+            rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(C_FDDTL::Fld::UPC()), entry->get(2)});
             rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(names::trade_windows::field::PDNM()), entry->get(1)});
             rt::send(OARRSERVER, dbf::msg::COMMIT());
-            rt::send(
-                ui::control(*this, names::trade_windows_productmasters::UPDUPCWIN::control::ODCPRODUCTLISTBROWSER()),
-                gui::msg::REFRESH());
+            rt::send(ui::control(*this, ::UPDUPCWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
         }
         return Value(true);
     }

@@ -7,29 +7,29 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/maintlock.h"
-#include "names/formats_functions/field.h"
-#include "names/platform_gui/BBROWSER.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/trade_windows_labels/field.h"
-#include "names/trade_windows_productmasters/DISCONTINUEWIN.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
-#include "names/ui_lookups/field.h"
+#include "formats/functions/names.field.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "trade/productmasters/productwrite.h"
+#include "trade/windows/labels/names.field.h"
 #include "trade/windows/productmasters/bulkkit.h"
+#include "trade/windows/productmasters/discontinue.names.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -87,20 +87,17 @@ using namespace discontinue_cpp;
 Value DISCONTINUEWIN::INIT(rt::Args a) {
     using namespace DISCONTINUEWIN_decl;
     begin(kWindow, a);
-    bulkkit::mark_buttons(*this, {names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBGROUPLIST(),
-                                  names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBSHOW(),
-                                  names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBUPDATE(),
-                                  names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBOK(),
-                                  names::trade_windows_productmasters::DISCONTINUEWIN::control::OCCPBEXIT(),
-                                  names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCSC_SIDATE()});
-    rt::assign(ui::control(*this, names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCMDISCDATE()),
-               dbf::msg::FIELDSPEC(), core::make_field_spec("DATEFS"));
+    bulkkit::mark_buttons(*this, {::DISCONTINUEWIN::Ctl::OCCPBGROUPLIST(), ::DISCONTINUEWIN::Ctl::OCCPBSHOW(),
+                                  ::DISCONTINUEWIN::Ctl::OCCPBUPDATE(), ::DISCONTINUEWIN::Ctl::OCCPBOK(),
+                                  ::DISCONTINUEWIN::Ctl::OCCPBEXIT(), ::DISCONTINUEWIN::Ctl::ODCSC_SIDATE()});
+    rt::assign(ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCMDISCDATE()), dbf::msg::FIELDSPEC(),
+               core::make_field_spec("DATEFS"));
     finish(kWindow, a);
     return Value();
 }
 
 Value DISCONTINUEWIN::POSTINIT(rt::Args a) {
-    PRODTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_GP")));
+    PRODTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_GP")));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -119,29 +116,24 @@ Value DISCONTINUEWIN::PBSHOW() {
         // lists only its own.
         const std::string code = rt::alltrim(group);
         products->seek(Value(group), true);
-        for (;
-             !products->eof() &&
-             rt::alltrim(rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDGPCODE()))) == code;
+        for (; !products->eof() && rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDGPCODE()))) == code;
              products->skip(1))
-            rows.add(Value(rt::Array{products->get(names::tables_common::CRDRARRAY::PDCODE()),
-                                     products->get(names::ui_lookups::field::PDNAME()),
-                                     products->get(names::tables_common::PRODUCT::field::PDPACKING()),
-                                     products->get(names::tables_common::PRODUCT::field::PDDISDT())}));
+            rows.add(Value(
+                rt::Array{products->get(CRDRARRAY::Msg::PDCODE()), products->get(names::ui_lookups::field::PDNAME()),
+                          products->get(PRODUCT::Fld::PDPACKING()), products->get(PRODUCT::Fld::PDDISDT())}));
     }
     const rt::Array structure{Value(dw_field("PDCODE", "C", 12)), Value(dw_field("PDNAME", "C", 40)),
                               Value(dw_field("PDPACKING", "C", 10)), Value(dw_field("PDDISDT", "D", 10))};
     OARRSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
-    const rt::Array columns{
-        Value(dw_column("Code", names::trade_windows_labels::field::PDCODE(), 13, Value(1))),
-        Value(dw_column("Product Name", names::formats_functions::field::PDNAME(), 40, Value(1))),
-        Value(dw_column("Packing", "PDPACKING"_sym, 13, Value(2))),
-        Value(dw_column("Discontinue Date", names::tables_common::PRODUCT::field::PDDISDT(), 15, Value()))};
-    const Value grid =
-        ui::control(*this, names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCPRODUCTLISTBROWSER());
-    rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    const rt::Array columns{Value(dw_column("Code", names::trade_windows_labels::field::PDCODE(), 13, Value(1))),
+                            Value(dw_column("Product Name", names::formats_functions::field::PDNAME(), 40, Value(1))),
+                            Value(dw_column("Packing", "PDPACKING"_sym, 13, Value(2))),
+                            Value(dw_column("Discontinue Date", PRODUCT::Fld::PDDISDT(), 15, Value()))};
+    const Value grid = ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCPRODUCTLISTBROWSER());
+    rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value())) {
         g->editable = true;
-        for (const auto& c : g->columns()) c->editable = c->field == names::tables_common::PRODUCT::field::PDDISDT();
+        for (const auto& c : g->columns()) c->editable = c->field == PRODUCT::Fld::PDDISDT();
     }
     rt::send(grid, gui::msg::REFRESH());
     return Value(true);
@@ -154,10 +146,9 @@ Value DISCONTINUEWIN::CELLEDIT(rt::Args a) {
     const int column = cell ? cell->COLUMN : 0;
     if (e->EDITMODE == 1 || e->EDITMODE == 2) return Value(column == 4);
     if (e->EDITMODE == 5 && column == 4) {
-        const Value grid =
-            ui::control(*this, names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCPRODUCTLISTBROWSER());
-        rt::try_send(grid, names::ui_grid::TBBROWSER::SETCURRENTROWWITHFOCUS(),
-                     {rt::access(grid, names::platform_gui::BBROWSER::CURRENTROW())});
+        const Value grid = ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCPRODUCTLISTBROWSER());
+        rt::try_send(grid, ui::TBBROWSER::Msg::SETCURRENTROWWITHFOCUS(),
+                     {rt::access(grid, ::gui::BBROWSER::Msg::CURRENTROW())});
         return Value(true);
     }
     return Value();
@@ -166,7 +157,7 @@ Value DISCONTINUEWIN::CELLEDIT(rt::Args a) {
 Value DISCONTINUEWIN::PBUPDATE() {
     auto* rows = dynamic_cast<gui::BARRAYSERVER*>(OARRSERVER.object_value());
     if (!rows) return Value(false);
-    const Value edit = ui::control(*this, names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCMDISCDATE());
+    const Value edit = ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCMDISCDATE());
     Value date = rt::access(edit, gui::msg::VALUE());
     if (!date.is_date() || date.is_empty()) {
         if (!util::ui().yes_no_box(GOMAINWINDOW, "Continue", "Would you like to empty Discontinue date?"))
@@ -176,11 +167,10 @@ Value DISCONTINUEWIN::PBUPDATE() {
     }
     rt::send(OARRSERVER, dbf::msg::SUSPENDNOTIFICATION());
     for (rows->go_top(); !rows->eof(); rows->skip(1))
-        rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(names::tables_common::PRODUCT::field::PDDISDT()), date});
+        rt::send(OARRSERVER, dbf::msg::FIELDPUT(), {Value(PRODUCT::Fld::PDDISDT()), date});
     rows->go_top();
     rt::send(OARRSERVER, dbf::msg::RESETNOTIFICATION());
-    rt::send(ui::control(*this, names::trade_windows_productmasters::DISCONTINUEWIN::control::ODCPRODUCTLISTBROWSER()),
-             gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::DISCONTINUEWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -196,7 +186,7 @@ Value DISCONTINUEWIN::PBOK() {
         const rt::Array& row = r.array_value();
         Value date = row.get(4);
         if (!date.is_date()) date = Value::empty_date();
-        changes.push_back({rt::string_or_empty(row.get(1)), {{names::tables_common::PRODUCT::field::PDDISDT(), date}}});
+        changes.push_back({rt::string_or_empty(row.get(1)), {{PRODUCT::Fld::PDDISDT(), date}}});
     }
     if (!changes.empty()) {
         core::MaintenanceLock lock("Update Discountinue Date");

@@ -4,20 +4,20 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/tables_common/cls.h"
-#include "names/trade_windows_productmasters/cls.h"
-#include "names/ui_lookups/upper.h"
+#include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "trade/windows/productmasters/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/seqno.h"
 
@@ -133,14 +133,14 @@ std::string GENERICWINDOW::upper_of(const char* member) { return rt::upper(rt::s
 
 bool GENERICWINDOW::claim(const std::string& series, const std::string& value, const char* member) {
     if (!GOGLOBALTABLE.is_object() || rt::alltrim(value).empty()) return true;
-    if (!rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+    if (!rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                               {Value(MACHINEID), Value(LAPPENDMODE), Value(series), Value(value), ctl(member)})))
         return false;
     // A value typed over goes back to the other stations at once.
     for (auto it = held_.begin(); it != held_.end();) {
         if (it->series == series && it->value != value) {
             rt::send(
-                GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+                GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                 {Value(MACHINEID), Value(it->adding), Value(it->series), Value(it->value), Value(false), Value("T")});
             it = held_.erase(it);
         } else {
@@ -160,7 +160,7 @@ bool GENERICWINDOW::release(const std::string& series, const std::string& curren
             ++it;
             continue;
         }
-        ok = rt::is_true(rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+        ok = rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                                   {Value(MACHINEID), Value(it->adding), Value(it->series), Value(it->value),
                                    Value(saved && it->value == current), Value("T")})) &&
              ok;

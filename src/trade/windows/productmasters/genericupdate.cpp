@@ -3,32 +3,13 @@
 #include <cctype>
 #include <string>
 
+#include "accounts/names.var.h"
+#include "admin/names.field.h"
+#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/accounts/var.h"
-#include "names/admin/field.h"
-#include "names/admin/upper.h"
-#include "names/formats_functions/field.h"
-#include "names/platform_dbf/HYPERLABEL.h"
-#include "names/reports/msg.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/CATMST.h"
-#include "names/tables_common/CRDRARRAY.h"
-#include "names/tables_common/GENMAST.h"
-#include "names/tables_common/PDLINK.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/trade_productmasters/cls.h"
-#include "names/trade_windows/control.h"
-#include "names/trade_windows/field.h"
-#include "names/trade_windows/fn.h"
-#include "names/trade_windows_labels/field.h"
-#include "names/trade_windows_productmasters/UPDDETAIL.h"
-#include "names/trade_windows_productmasters/UPDGENCATEGORYWIN.h"
-#include "names/trade_windows_productmasters/cls.h"
-#include "names/ui_controls/TBCOMBOBOX.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_lookups/field.h"
+#include "formats/functions/names.field.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.h"
@@ -40,13 +21,30 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/crdrarray.names.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
 #include "tables/kit/values.h"
+#include "trade/productmasters/names.cls.h"
 #include "trade/productmasters/updserver.h"
+#include "trade/windows/labels/names.field.h"
+#include "trade/windows/names.control.h"
+#include "trade/windows/names.field.h"
+#include "trade/windows/names.fn.h"
+#include "trade/windows/productmasters/genericupdate.names.h"
+#include "trade/windows/productmasters/names.cls.h"
+#include "ui/controls/combo.names.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
+#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -164,8 +162,7 @@ void gu_fill_entries(UPDGENCATEGORYWIN& w, const std::string& mode) {
     const char* field = mode == "C" ? "PDCATNAME" : mode == "S" ? "SHDCODE" : "GENNAME";
     if (mode == "G")
         if (auto* g = tables::table_of(table)) g->lib_setorder(Value("GEN_NM"));
-    rt::send(ui::control(w, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCMCMBCATEGORY()),
-             names::ui_controls::TBCOMBOBOX::FILLUSINGBLANK(),
+    rt::send(ui::control(w, ::UPDGENCATEGORYWIN::Ctl::ODCMCMBCATEGORY()), ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
              {table, Value(rt::Symbol(field)), Value(rt::Symbol(field))});
 }
 
@@ -194,32 +191,25 @@ Value UPDGENCATEGORYWIN::INIT(rt::Args a) {
     const ui::WindowDecl& decl = second_edition() ? kWindowC : kWindow;
     begin(decl, a);
     if (second_edition())
-        rt::assign(
-            ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCSC_PDCATEGORY()),
-            gui::msg::TEXTVALUE(), Value("Producr Generic/Category"));
+        rt::assign(ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCSC_PDCATEGORY()), gui::msg::TEXTVALUE(),
+                   Value("Producr Generic/Category"));
     const Value bold = ui::bold_font();
-    for (rt::Symbol c : {names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::OCCPBSHOW(),
-                         names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::OCCPBADD(),
-                         names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::OCCPBDELETE(),
-                         names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::OCCPBEXIT(),
-                         names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCSC_PDCATEGORY(),
-                         names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCSC_PDCATEGORY1()})
+    for (rt::Symbol c : {::UPDGENCATEGORYWIN::Ctl::OCCPBSHOW(), ::UPDGENCATEGORYWIN::Ctl::OCCPBADD(),
+                         ::UPDGENCATEGORYWIN::Ctl::OCCPBDELETE(), ::UPDGENCATEGORYWIN::Ctl::OCCPBEXIT(),
+                         ::UPDGENCATEGORYWIN::Ctl::ODCSC_PDCATEGORY(), ::UPDGENCATEGORYWIN::Ctl::ODCSC_PDCATEGORY1()})
         rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
-    const Value label =
-        rt::access(ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::OCCPBSHOW()),
-                   gui::msg::HYPERLABEL());
-    if (label.is_object()) rt::assign(label, names::platform_dbf::HYPERLABEL::HELPCONTEXT(), Value("Show Product"));
+    const Value label = rt::access(ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::OCCPBSHOW()), gui::msg::HYPERLABEL());
+    if (label.is_object()) rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(), Value("Show Product"));
     finish(decl, a);
     return Value();
 }
 
 Value UPDGENCATEGORYWIN::POSTINIT(rt::Args a) {
-    PRODTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD")));
+    PRODTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD")));
     CATTBL = Value(tables::open_checked(names::admin::upper::CATMST(), Value("CT_NM"), true));
     GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), Value("GEN_NM"), true));
     SHDMASTBL = Value(tables::open_checked(names::tables_common::cls::SHDMAS(), Value("SHD_CD"), true));
-    const Value modes =
-        ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCMCMBUPDATE());
+    const Value modes = ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCMCMBUPDATE());
     rt::send(
         modes, gui::msg::FILLUSING(),
         {Value(rt::Array{Value(rt::Array{Value("Category"), Value("C")}), Value(rt::Array{Value("Genric"), Value("G")}),
@@ -228,12 +218,10 @@ Value UPDGENCATEGORYWIN::POSTINIT(rt::Args a) {
     gu_fill_entries(*this, "G");
     OARRSERVER = Value(rt::create(second_edition() ? names::trade_productmasters::cls::CUPDSERVER()
                                                    : names::trade_productmasters::cls::UPDSERVER()));
-    rt::send(
-        ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCPRODUCTLISTBROWSER()),
-        names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
+    rt::send(ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()), ui::TBBROWSER::Msg::USEWITHFS(),
+             {OARRSERVER, Value(), Value(), Value(), GETBROWSERCOL()});
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(
-            ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCPRODUCTLISTBROWSER())
-                .object_value())) {
+            ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()).object_value())) {
         g->editable = true;
         for (const auto& c : g->columns()) c->editable = c->field == names::trade_windows::field::PDCATNM();
     }
@@ -268,8 +256,7 @@ Value UPDGENCATEGORYWIN::LISTBOXSELECT(gui::EVENT* e) {
 
 void UPDGENCATEGORYWIN::refresh_list() {
     rt::send(OARRSERVER, dbf::msg::SKIP(), {Value(0)});
-    const Value grid =
-        ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCPRODUCTLISTBROWSER());
+    const Value grid = ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER());
     rt::send(grid, gui::msg::REFRESH());
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(grid.object_value())) g->end();
 }
@@ -281,15 +268,13 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
     rows->use(rt::Array());
     const std::string m = mode(), value = entry();
     auto scan = [&](const std::string& code, const std::string& name) {
-        const rt::Symbol& key = m == "C" ? names::tables_common::PRODUCT::field::PDCATCD()
-                                         : names::tables_common::PRODUCT::field::PDGENCODE();
+        const rt::Symbol& key = m == "C" ? PRODUCT::Fld::PDCATCD() : PRODUCT::Fld::PDGENCODE();
         products->go_top();
         products->seek(Value(code), true);
         while (!products->eof() && rt::alltrim(tables::field_text(*products, key)) == rt::alltrim(code)) {
-            rows->UPDATEDATA({Value(true), products->get(names::tables_common::CRDRARRAY::PDCODE()),
+            rows->UPDATEDATA({Value(true), products->get(CRDRARRAY::Msg::PDCODE()),
                               products->get(names::ui_lookups::field::PDNAME()),
-                              products->get(names::tables_common::PRODUCT::field::PDPACKING()), Value(code),
-                              Value(name)});
+                              products->get(PRODUCT::Fld::PDPACKING()), Value(code), Value(name)});
             products->skip(1);
         }
     };
@@ -298,8 +283,8 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         if (auto* t = tables::table_of(CATTBL)) {
             t->lib_setorder(Value("CT_NM"));
             if (t->seek(Value(gu_upper(value)), false))
-                code = tables::field_text(*t, names::tables_common::CATMST::field::PDCATCD()),
-                name = tables::field_text(*t, names::tables_common::CATMST::field::PDCATNAME());
+                code = tables::field_text(*t, CATMST::Fld::PDCATCD()),
+                name = tables::field_text(*t, CATMST::Fld::PDCATNAME());
         }
         products->lib_setorder(Value("PD1_CT"));
         scan(code, name);
@@ -308,8 +293,8 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         if (auto* t = tables::table_of(GENTBL)) {
             t->lib_setorder(Value("GEN_NM"));
             if (t->seek(Value(gu_upper(value)), false))
-                code = tables::field_text(*t, names::tables_common::GENMAST::field::GENCODE()),
-                name = tables::field_text(*t, names::tables_common::GENMAST::field::GENNAME());
+                code = tables::field_text(*t, GENMAST::Fld::GENCODE()),
+                name = tables::field_text(*t, GENMAST::Fld::GENNAME());
         }
         products->lib_setorder(Value("PD_GN"));
         scan(code, name);
@@ -319,20 +304,16 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         products->lib_setorder(Value("PD_GN"));
         t->lib_setorder(Value("GEN_SHD"));
         t->seek(Value(value), false);
-        while (!t->eof() &&
-               tables::field_text(*t, names::tables_common::GENMAST::field::GENSHDCD()) ==
-                   rt::padr(value, tables::field_text(*t, names::tables_common::GENMAST::field::GENSHDCD()).size())) {
+        while (!t->eof() && tables::field_text(*t, GENMAST::Fld::GENSHDCD()) ==
+                                rt::padr(value, tables::field_text(*t, GENMAST::Fld::GENSHDCD()).size())) {
             const long at = t->recno();
-            scan(tables::field_text(*t, names::tables_common::GENMAST::field::GENCODE()),
-                 tables::field_text(*t, names::tables_common::GENMAST::field::GENNAME()));
+            scan(tables::field_text(*t, GENMAST::Fld::GENCODE()), tables::field_text(*t, GENMAST::Fld::GENNAME()));
             t->go_to(at);
             t->skip(1);
         }
     }
     refresh_list();
-    rt::send(
-        ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCPRODUCTLISTBROWSER()),
-        gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::SETFOCUS());
     return Value(true);
 }
 
@@ -358,9 +339,8 @@ Value UPDGENCATEGORYWIN::PBDELETE() {
     auto* rows = dynamic_cast<UPDSERVER*>(OARRSERVER.object_value());
     auto* products = tables::table_of(PRODTBL);
     if (!rows || !products || rows->eof()) return Value(true);
-    const std::string code = rt::string_or_empty(rt::access(OARRSERVER, names::tables_common::CRDRARRAY::PDCODE()));
-    const rt::Symbol field =
-        mode() == "C" ? names::admin::field::PDCATCD() : names::tables_common::PRODUCT::field::PDGENCODE();
+    const std::string code = rt::string_or_empty(rt::access(OARRSERVER, CRDRARRAY::Msg::PDCODE()));
+    const rt::Symbol field = mode() == "C" ? names::admin::field::PDCATCD() : PRODUCT::Fld::PDGENCODE();
     switch (pm::set_product_field(*products, code, field, Value(""))) {
         case pm::ProductSet::Written:
             rows->remove_current();
@@ -374,9 +354,7 @@ Value UPDGENCATEGORYWIN::PBDELETE() {
             break;
     }
     rt::send(OARRSERVER, dbf::msg::SKIP(), {Value(0)});
-    rt::send(
-        ui::control(*this, names::trade_windows_productmasters::UPDGENCATEGORYWIN::control::ODCPRODUCTLISTBROWSER()),
-        gui::msg::REFRESH());
+    rt::send(ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCPRODUCTLISTBROWSER()), gui::msg::REFRESH());
     return Value(true);
 }
 
@@ -440,10 +418,8 @@ Value UPDDETAIL::INIT(rt::Args a) {
     const ui::WindowDecl& decl = second_edition() ? kWindowC : kWindow;
     begin(decl, a);
     const Value bold = ui::bold_font();
-    for (rt::Symbol c : {names::trade_windows_productmasters::UPDDETAIL::control::ODCSC_STPDCODE(),
-                         names::trade_windows_productmasters::UPDDETAIL::control::ODCSC_STPDNAME(),
-                         names::trade_windows_productmasters::UPDDETAIL::control::ODCSC_PDSHELFID1(),
-                         names::trade_windows_productmasters::UPDDETAIL::control::ODCSC_PDCTCD()})
+    for (rt::Symbol c : {::UPDDETAIL::Ctl::ODCSC_STPDCODE(), ::UPDDETAIL::Ctl::ODCSC_STPDNAME(),
+                         ::UPDDETAIL::Ctl::ODCSC_PDSHELFID1(), ::UPDDETAIL::Ctl::ODCSC_PDCTCD()})
         rt::assign(ui::control(*this, c), gui::msg::FONT(), bold);
     finish(decl, a);
     return Value();
@@ -455,7 +431,7 @@ Value UPDDETAIL::POSTINIT(rt::Args a) {
     if (!owner || !dynamic_cast<UPDSERVER*>(owner->OARRSERVER.object_value()))
         throw rt::Error::make(rt::EG_ARG, "UPDDETAIL", "The detail window needs its update window's product list");
     ODARRSERVER = owner->OARRSERVER;
-    PRODTBL = Value(tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD")));
+    PRODTBL = Value(tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD")));
     GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), Value("GEN_CD"), true));
     // A lookup whose list is not part of the program works as a plain edit.
     auto create_list = [](const Value& edit, rt::Args args) {
@@ -463,21 +439,19 @@ Value UPDDETAIL::POSTINIT(rt::Args a) {
         if (list.is_symbol() && rt::is_class(list.symbol_value()))
             rt::send(edit, names::reports::msg::CREATETABLE(), args);
     };
-    const Value code = ui::control(*this, names::trade_windows_productmasters::UPDDETAIL::control::ODCMSTPDCODE());
+    const Value code = ui::control(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE());
     create_list(code, {});
-    create_list(ui::control(*this, names::trade_windows_productmasters::UPDDETAIL::control::ODCMSTPDNAME()),
+    create_list(ui::control(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME()),
                 {rt::access(code, names::accounts::var::TBTABLE()), Value(), Value(true)});
-    const Value generic = ui::control(*this, names::trade_windows_productmasters::UPDDETAIL::control::ODCMPDGENNAME());
+    const Value generic = ui::control(*this, ::UPDDETAIL::Ctl::ODCMPDGENNAME());
     create_list(generic, {});
     const bool by_schedule = owner->mode() == "S";
-    if (by_schedule)
-        rt::assign(generic, names::ui_grid::TBBROWSER::TBFILTER(), Value("GENSHDCD='" + owner->entry() + "'"));
-    create_list(ui::control(*this, names::trade_windows_productmasters::UPDDETAIL::control::ODCMPDCATNAME()), {});
+    if (by_schedule) rt::assign(generic, ui::TBBROWSER::Msg::TBFILTER(), Value("GENSHDCD='" + owner->entry() + "'"));
+    create_list(ui::control(*this, ::UPDDETAIL::Ctl::ODCMPDCATNAME()), {});
     Value r = ui::TBDATAWINDOW::POSTINIT(a);
     // Only a schedule's generic is picked here; the category never is.
     rt::send(generic, by_schedule ? gui::msg::ENABLE() : gui::msg::DISABLE());
-    rt::send(ui::control(*this, names::trade_windows_productmasters::UPDDETAIL::control::ODCMPDCATNAME()),
-             gui::msg::DISABLE());
+    rt::send(ui::control(*this, ::UPDDETAIL::Ctl::ODCMPDCATNAME()), gui::msg::DISABLE());
     return r;
 }
 
@@ -486,7 +460,7 @@ Value UPDDETAIL::SHOW(rt::Args a) {
     UPDGENCATEGORYWIN* owner = gu_owner(MOWNER);
     if (owner) {
         if (!LADDFLAG) {
-            gu_set(*this, "ODCMSTPDCODE", rt::access(ODARRSERVER, names::tables_common::CRDRARRAY::PDCODE()));
+            gu_set(*this, "ODCMSTPDCODE", rt::access(ODARRSERVER, CRDRARRAY::Msg::PDCODE()));
             gu_set(*this, "ODCMSTPDNAME", rt::access(ODARRSERVER, names::ui_lookups::field::PDNAME()));
         }
         if (owner->mode() == "C") gu_set(*this, "ODCMPDCATNAME", Value(owner->entry()));
@@ -504,7 +478,7 @@ Value UPDDETAIL::EDITFOCUSCHANGE(gui::EVENT* e) {
     if (!alive() || !f || f->gotfocus || !products || !owner) return r;
     const rt::Symbol name = f->NAMESYM();
     const bool by_code = name == names::trade_windows::control::MSTPDCODE();
-    if (!by_code && name != names::tables_common::PDLINK::MSTPDNAME()) return r;
+    if (!by_code && name != PDLINK::Msg::MSTPDNAME()) return r;
     const std::string typed = rt::trimmed_string(gu_value(*this, by_code ? "ODCMSTPDCODE" : "ODCMSTPDNAME"));
     if (typed.empty()) return r;
     products->lib_setorder(Value(by_code ? "PD_CD" : "PD_NM"));
@@ -512,15 +486,13 @@ Value UPDDETAIL::EDITFOCUSCHANGE(gui::EVENT* e) {
     if (by_code)
         gu_set(*this, "ODCMSTPDNAME", products->get(names::ui_lookups::field::PDNAME()));
     else
-        gu_set(*this, "ODCMSTPDCODE", products->get(names::tables_common::CRDRARRAY::PDCODE()));
+        gu_set(*this, "ODCMSTPDCODE", products->get(CRDRARRAY::Msg::PDCODE()));
     if (owner->mode() == "S")
         if (auto* g = tables::table_of(GENTBL)) {
             g->lib_setorder(Value("GEN_CD"));
-            const std::string gen =
-                rt::trimmed_string(products->get(names::tables_common::PRODUCT::field::PDGENCODE()));
+            const std::string gen = rt::trimmed_string(products->get(PRODUCT::Fld::PDGENCODE()));
             gu_set(*this, "ODCMPDGENNAME",
-                   !gen.empty() && g->seek(Value(gen), false) ? g->get(names::tables_common::GENMAST::field::GENNAME())
-                                                              : Value(""));
+                   !gen.empty() && g->seek(Value(gen), false) ? g->get(GENMAST::Fld::GENNAME()) : Value(""));
         }
     return r;
 }
@@ -535,29 +507,24 @@ Value UPDDETAIL::PBOK() {
     const std::string code = rt::trimmed_string(gu_value(*this, "ODCMSTPDCODE"));
     const Value name = gu_value(*this, "ODCMSTPDNAME");
     products->lib_setorder(Value("PD_CD"));
-    const Value packing = products->seek(Value(code), false)
-                              ? products->get(names::tables_common::PRODUCT::field::PDPACKING())
-                              : Value("");
+    const Value packing = products->seek(Value(code), false) ? products->get(PRODUCT::Fld::PDPACKING()) : Value("");
     const bool category = mode == "C";
     const std::string value = rt::trimmed_string(gu_value(*this, category ? "ODCMPDCATNAME" : "ODCMPDGENNAME"));
     const std::string key =
-        category ? gu_code_by_name(owner->CATTBL, "CT_NM", value, names::tables_common::CATMST::field::PDCATCD(),
-                                   names::tables_common::CATMST::field::PDCATNAME())
-                 : gu_code_by_name(owner->GENTBL, "GEN_NM", value, names::tables_common::GENMAST::field::GENCODE(),
-                                   names::tables_common::GENMAST::field::GENNAME());
+        category ? gu_code_by_name(owner->CATTBL, "CT_NM", value, CATMST::Fld::PDCATCD(), CATMST::Fld::PDCATNAME())
+                 : gu_code_by_name(owner->GENTBL, "GEN_NM", value, GENMAST::Fld::GENCODE(), GENMAST::Fld::GENNAME());
     rows->UPDATEDATA({Value(LADDFLAG), Value(code), name, packing, Value(key), Value(value)});
     pm::ProductSet set = pm::ProductSet::Written;
     if (category)
         set = pm::set_product_field(*products, code, names::admin::field::PDCATCD(), Value(value.empty() ? "" : key));
     else if (!value.empty())
-        set = pm::set_product_field(*products, code, names::tables_common::PRODUCT::field::PDGENCODE(), Value(key));
+        set = pm::set_product_field(*products, code, PRODUCT::Fld::PDGENCODE(), Value(key));
     if (set == pm::ProductSet::Locked)
         util::ui().info_box(Value(this), "Update Product Category", pm::locked_text(code));
     owner->refresh_list();
     gu_set(*this, "ODCMSTPDCODE", Value(""));
     gu_set(*this, "ODCMSTPDNAME", Value(""));
-    rt::send(ui::control(*this, names::trade_windows_productmasters::UPDDETAIL::control::ODCMSTPDCODE()),
-             gui::msg::SETFOCUS());
+    rt::send(ui::control(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE()), gui::msg::SETFOCUS());
     return Value(true);
 }
 

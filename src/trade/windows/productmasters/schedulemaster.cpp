@@ -2,16 +2,16 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/tables_common/cls.h"
-#include "names/trade_windows_productmasters/cls.h"
+#include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
+#include "trade/windows/productmasters/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -107,7 +107,7 @@ Value SCH1WIN::TBSETFOCUS(rt::Args) {
 Value SCH1WIN::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
     const bool ok = rt::is_true(
-        rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+        rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSRE()), Value(code()), ctl("ODCMSCCODE")}));
     if (ok) held_ = code();
     return Value(ok);
@@ -117,7 +117,7 @@ Value SCH1WIN::TBFORMUNLOAD(rt::Args a) {
     if (held_.empty() || !GOGLOBALTABLE.is_object()) return Value(true);
     const std::string held = held_;
     held_.clear();
-    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSRE()), Value(held),
                      Value(rt::is_true(a[0]) && held == code()), Value("T")});
 }
@@ -140,11 +140,11 @@ Value SCH1WIN::TBVALIDATERECORD(rt::Args) {
     // table refuses it with its own message.
     if (GOGLOBALTABLE.is_object() && held_ != code()) {
         if (!held_.empty())
-            rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+            rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                      {Value(MACHINEID), Value(true), Value(GLOBALSRE()), Value(held_), Value(false), Value("T")});
         held_.clear();
         if (!rt::is_true(
-                rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::ADDREC(),
+                rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                          {Value(MACHINEID), Value(true), Value(GLOBALSRE()), Value(code()), ctl("ODCMSCCODE")})))
             return Value("Duplicate Entry");
         held_ = code();

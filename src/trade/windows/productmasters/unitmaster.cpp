@@ -4,29 +4,29 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "accounts/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
-#include "names/accounts/field.h"
-#include "names/core/GLOBALTABLE.h"
-#include "names/tables_common/C_UNIT.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_common/cls.h"
-#include "names/trade_windows_productmasters/cls.h"
-#include "names/ui_grid/FILTERARRAYSERVER.h"
-#include "names/ui_lookups/field.h"
-#include "names/ui_lookups/upper.h"
+#include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/category.h"
+#include "tables/common/category.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "trade/windows/productmasters/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/grid/arrays.names.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.field.h"
+#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -106,7 +106,7 @@ rt::Array UNITARRAYBROWSER::BROWSERCOLS() {
     return rt::Array{col("Upper Unit", names::ui_lookups::field::UNIT1(), 12),
                      col("Contains", names::accounts::field::CONVFACTOR(), 10),
                      col("Lower Unit", names::ui_lookups::field::UNIT2(), 10),
-                     col("Sell Loose", names::tables_common::C_UNIT::field::SELL_LOOSE(), 10)};
+                     col("Sell Loose", C_UNIT::Fld::SELL_LOOSE(), 10)};
 }
 
 Value UNITARRAYBROWSER::POSTINIT(rt::Args a) {
@@ -176,7 +176,7 @@ Value UNITWINDOW::TBFORMLOAD(rt::Args) {
     if (LAPPENDMODE || !GOGLOBALTABLE.is_object()) return Value(true);
     const std::string code = text("ODCMUNITCD");
     const bool ok = rt::is_true(
-        rt::send(GOGLOBALTABLE, names::ui_grid::FILTERARRAYSERVER::ADDREC(),
+        rt::send(GOGLOBALTABLE, ui::FILTERARRAYSERVER::Msg::ADDREC(),
                  {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALUNCD()), Value(code), ctl("ODCMUNITCD")}));
     if (ok) held_ = code;
     return Value(ok);
@@ -186,7 +186,7 @@ Value UNITWINDOW::TBFORMUNLOAD(rt::Args a) {
     if (held_.empty() || !GOGLOBALTABLE.is_object()) return Value(true);
     const std::string held = held_;
     held_.clear();
-    return rt::send(GOGLOBALTABLE, names::core::GLOBALTABLE::DELREC(),
+    return rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELREC(),
                     {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALUNCD()), Value(held), a[0], Value("T")});
 }
 
@@ -231,12 +231,10 @@ Value UNITWINDOW::TBVALIDATERECORD(rt::Args) {
                                                     {Value(), Value(), Value(true), Value(), Value("UN_NM")});
         all && all->used()) {
         for (all->seek(Value(key), true); !all->eof(); all->skip(1)) {
-            const std::string found =
-                rt::upper(tables::field_text(*all, names::tables_common::C_UNIT::field::UNIT1())) +
-                rt::upper(tables::field_text(*all, names::tables_common::C_UNIT::field::UNIT2()));
+            const std::string found = rt::upper(tables::field_text(*all, C_UNIT::Fld::UNIT1())) +
+                                      rt::upper(tables::field_text(*all, C_UNIT::Fld::UNIT2()));
             char n[32];
-            std::snprintf(n, sizeof n, "%9.4f",
-                          tables::num(all->get(names::tables_common::C_UNIT::field::CONVFACTOR())));
+            std::snprintf(n, sizeof n, "%9.4f", tables::num(all->get(C_UNIT::Fld::CONVFACTOR())));
             if (found + n != key) break;
             if (all->recno() != own) duplicate = true;
         }
@@ -283,9 +281,8 @@ Value UNITWINDOW::TBDEL_(rt::Args a) {
         products && products->used()) {
         for (products->go_top(); !used && !products->eof(); products->skip(1)) {
             rt::send(Value(this), gui::msg::STATUSMESSAGE(),
-                     {Value("Checking Product " +
-                            tables::field_text(*products, names::tables_common::PRODUCT::field::PDNAME()))});
-            used = tables::field_text(*products, names::tables_common::PRODUCT::field::UNITCD()) == code;
+                     {Value("Checking Product " + tables::field_text(*products, PRODUCT::Fld::PDNAME()))});
+            used = tables::field_text(*products, PRODUCT::Fld::UNITCD()) == code;
         }
         products->CLOSE();
     }

@@ -4,18 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "names/formats/var.h"
-#include "names/tables/setting.h"
-#include "names/tables_accounts/IDETAIL.h"
-#include "names/tables_common/BATCH.h"
-#include "names/tables_common/PRODUCT.h"
-#include "names/tables_kn_stock/cls.h"
-#include "names/trade/setting.h"
-#include "names/trade_windows/var.h"
-#include "names/trade_windows_stocktransfer/STOCKTRANSFERWIN.h"
-#include "names/trade_windows_stocktransfer/field.h"
-#include "names/ui_grid/TBBROWSER.h"
-#include "names/ui_grid/cls.h"
+#include "formats/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -25,14 +14,25 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/names.setting.h"
+#include "trade/names.setting.h"
 #include "trade/stocktransfer/stocktransfer.h"
+#include "trade/windows/names.var.h"
+#include "trade/windows/stocktransfer/names.field.h"
+#include "trade/windows/stocktransfer/stocktransferwin.names.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -74,8 +74,7 @@ rt::Array stw_column(const char* caption, const rt::Symbol& field, int width, in
 
 ui::TBBROWSER* stw_grid(rt::Object& w) {
     return dynamic_cast<ui::TBBROWSER*>(
-        ui::control(w, names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::ODCSTOCKTRANSFERBROWSER())
-            .object_value());
+        ui::control(w, ::STOCKTRANSFERWIN::Ctl::ODCSTOCKTRANSFERBROWSER()).object_value());
 }
 
 bool stw_multi_godown() { return tables::sys_flag(names::tables::setting::MULTIGODOWN()); }
@@ -88,9 +87,8 @@ Value STOCKTRANSFERWIN::INIT(rt::Args a) {
     using namespace STOCKTRANSFERWIN_decl;
     begin(kWindow, a);
     const Value bold = ui::bold_font();
-    for (rt::Symbol b : {names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::OCCPBCHANGEONE(),
-                         names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::OCCPBOK(),
-                         names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::OCCPBCANCEL()})
+    for (rt::Symbol b : {::STOCKTRANSFERWIN::Ctl::OCCPBCHANGEONE(), ::STOCKTRANSFERWIN::Ctl::OCCPBOK(),
+                         ::STOCKTRANSFERWIN::Ctl::OCCPBCANCEL()})
         rt::assign(ui::control(*this, b), gui::msg::FONT(), bold);
     finish(kWindow, a);
     return Value();
@@ -110,12 +108,11 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
     LAUTOTRANSFERUPDATE = rt::is_true(params.get(10));
 
     OSTOCKLOCATION = Value(tables::open_checked(names::tables_kn_stock::cls::STKLOC(), Value("STK_PD"), true));
-    rt::Ref<DBFSERVER> products =
-        tables::open_checked(names::tables_accounts::IDETAIL::PRODUCT(), Value("PD_CD"), true);
+    rt::Ref<DBFSERVER> products = tables::open_checked(IDETAIL::Msg::PRODUCT(), Value("PD_CD"), true);
     OPRODUCT = Value(products);
     MPDNAME.clear();
     if (products && products->used() && products->seek(Value(MPDCODE), false))
-        MPDNAME = rt::string_or_empty(products->get(names::tables_common::PRODUCT::field::PDNAME()));
+        MPDNAME = rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME()));
     // Without stock per location there is nothing to list: the dialog is not shown.
     if (!stw_multi_godown()) return Value();
 
@@ -139,9 +136,8 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
         Value(stw_column("", "LCLOCCODE"_sym, 0, 1)),
         Value(stw_column("", "LCBBOXSIZE"_sym, 0, 2)),
     };
-    const Value grid =
-        ui::control(*this, names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::ODCSTOCKTRANSFERBROWSER());
-    rt::send(grid, names::ui_grid::TBBROWSER::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
+    const Value grid = ui::control(*this, ::STOCKTRANSFERWIN::Ctl::ODCSTOCKTRANSFERBROWSER());
+    rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(columns)});
     if (ui::TBBROWSER* g = stw_grid(*this)) {
         g->editable = true;
         for (const auto& c : g->columns()) c->editable = false;
@@ -158,11 +154,9 @@ Value STOCKTRANSFERWIN::SHOW(rt::Args a) {
         rt::send(*this, gui::msg::DESTROY());
         return Value();
     }
-    const Value edit =
-        ui::control(*this, names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::OCCPBCHANGEONE());
-    const Value ok = ui::control(*this, names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::OCCPBOK());
-    const Value cancel =
-        ui::control(*this, names::trade_windows_stocktransfer::STOCKTRANSFERWIN::control::OCCPBCANCEL());
+    const Value edit = ui::control(*this, ::STOCKTRANSFERWIN::Ctl::OCCPBCHANGEONE());
+    const Value ok = ui::control(*this, ::STOCKTRANSFERWIN::Ctl::OCCPBOK());
+    const Value cancel = ui::control(*this, ::STOCKTRANSFERWIN::Ctl::OCCPBCANCEL());
     const std::string product = rt::alltrim(MPDCODE) + "-" + rt::alltrim(MPDNAME);
     if (LONLYSHOW) {
         rt::send(edit, gui::msg::HIDE());
@@ -199,8 +193,7 @@ Value STOCKTRANSFERWIN::CELLEDIT(rt::Args a) {
         // No more than the location holds.
         const double typed =
             e->VALUE.is_number() ? e->VALUE.number_value() : tables::num(rt::val(rt::string_or_empty(e->VALUE)));
-        const double held =
-            tables::num(rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(names::tables_common::BATCH::CURQTY())}));
+        const double held = tables::num(rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(BATCH::Msg::CURQTY())}));
         if (held < typed) return Value(false);
     }
     return Value();

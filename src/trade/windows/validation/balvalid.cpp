@@ -3,30 +3,30 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "core/undolog.h"
-#include "names/core/msg.h"
-#include "names/formats/setting.h"
-#include "names/tables/setting.h"
-#include "names/tables_common/setting.h"
-#include "names/trade/msg.h"
-#include "names/trade_windows/control.h"
-#include "names/trade_windows_validation/BALVALID.h"
-#include "names/ui_dialogs/cls.h"
+#include "formats/names.setting.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/names.setting.h"
 #include "tables/existingtable.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.h"
+#include "tables/names.setting.h"
+#include "trade/names.msg.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
 #include "trade/validation/crnotes.h"
 #include "trade/validation/itemchecks.h"
 #include "trade/validation/stockdates.h"
+#include "trade/windows/names.control.h"
+#include "trade/windows/validation/balvalid.names.h"
+#include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -79,24 +79,18 @@ Value BALVALID::SHOW(rt::Args a) {
                         .spec = logical,
                         .kind = core::ParamKind::CheckBox});
     };
-    box("Repost Cr. Notes In Stock", 20, names::trade_windows_validation::BALVALID::LREPOSTCRNOTE(), LREPOSTCRNOTE);
-    if (by_batch)
-        box(batch_word() + " To Be Checked", 20, names::trade_windows_validation::BALVALID::LCHECKBHNO(), LCHECKBHNO);
-    box("Correct Duplicate " + batch_word(), 20, names::trade_windows_validation::BALVALID::LCHECKDUPLICATEBH(),
-        LCHECKDUPLICATEBH);
-    if (balances)
-        box("Validate Item Balances       ", 20, names::trade_windows_validation::BALVALID::LVALIDATEBAL(),
-            LVALIDATEBAL);
-    box("Update Date and Stockist In Stock", 25, names::trade_windows_validation::BALVALID::LCHECKDATES(), LCHECKDATES);
+    box("Repost Cr. Notes In Stock", 20, trade_windows::BALVALID::Msg::LREPOSTCRNOTE(), LREPOSTCRNOTE);
+    if (by_batch) box(batch_word() + " To Be Checked", 20, trade_windows::BALVALID::Msg::LCHECKBHNO(), LCHECKBHNO);
+    box("Correct Duplicate " + batch_word(), 20, trade_windows::BALVALID::Msg::LCHECKDUPLICATEBH(), LCHECKDUPLICATEBH);
+    if (balances) box("Validate Item Balances       ", 20, trade_windows::BALVALID::Msg::LVALIDATEBAL(), LVALIDATEBAL);
+    box("Update Date and Stockist In Stock", 25, trade_windows::BALVALID::Msg::LCHECKDATES(), LCHECKDATES);
     box(std::string("Validate ") + (tables::sys_flag(names::tables::setting::USEEXPIRY()) ? "Exp.Brkg" : "Breakage") +
             " Balances",
-        20, names::trade_windows_validation::BALVALID::LVALIDATEEXBAL(), LVALIDATEEXBAL);
+        20, trade_windows::BALVALID::Msg::LVALIDATEEXBAL(), LVALIDATEEXBAL);
     if (balances)
-        box("Auto Create Shortage/Surplus.(Stock is diff.)", 25, names::trade_windows_validation::BALVALID::SSYN(),
-            LCHECKDATES);
+        box("Auto Create Shortage/Surplus.(Stock is diff.)", 25, trade_windows::BALVALID::Msg::SSYN(), LCHECKDATES);
     if (tables::sys_flag(names::tables::setting::MULTIGODOWN()))
-        box("Update Stock Location Wise", 20, names::trade_windows_validation::BALVALID::LLOCATIONWISE(),
-            LLOCATIONWISE);
+        box("Update Stock Location Wise", 20, trade_windows::BALVALID::Msg::LLOCATIONWISE(), LLOCATIONWISE);
     if (!MSGCONTROL.is_object())
         rows.push_back({.row = static_cast<double>(rows.size() + 1),
                         .col = 1,

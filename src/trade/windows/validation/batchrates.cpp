@@ -1,28 +1,28 @@
 #include "trade/windows/validation/batchrates.h"
 
+#include "admin/curpcompany.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/admin/CURPCOMPANYCLASS.h"
-#include "names/core/msg.h"
-#include "names/platform_gui/CHECKBOX.h"
-#include "names/reports/msg.h"
-#include "names/tables_common/setting.h"
-#include "names/trade/msg.h"
-#include "names/trade/setting.h"
-#include "names/trade_windows_validation/UPDATEBATCHPART.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_lookups/upper.h"
+#include "platform/gui/control.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "tables/common/names.setting.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
+#include "trade/names.msg.h"
+#include "trade/names.setting.h"
 #include "trade/validation/batchupdates.h"
+#include "trade/windows/validation/batchrates.names.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/lookups/grouplist.h"
+#include "ui/lookups/names.upper.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -61,8 +61,7 @@ Value show(C& c, const Value& owner, const std::string& caption, double first_ro
 }
 
 void bold_progress_line(const Value& window) {
-    const Value line =
-        rt::send(window, names::trade::msg::GETCONTROL(), {Value(names::admin::CURPCOMPANYCLASS::UPDATE())});
+    const Value line = rt::send(window, names::trade::msg::GETCONTROL(), {Value(CURPCOMPANYCLASS::Msg::UPDATE())});
     if (!line.is_object()) return;
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
@@ -128,8 +127,7 @@ bool update(C& c, const Value& window, const std::string& question_caption, cons
         rt::send(window, names::reports::msg::PUSHEXITBUTTON());
         return false;
     }
-    const Value line =
-        rt::send(window, names::trade::msg::GETCONTROL(), {Value(names::admin::CURPCOMPANYCLASS::UPDATE())});
+    const Value line = rt::send(window, names::trade::msg::GETCONTROL(), {Value(CURPCOMPANYCLASS::Msg::UPDATE())});
     const trade::BatchUpdate r = run(groups, [&](const std::string& t) {
         if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(t));
     });
@@ -212,8 +210,8 @@ bool UPDATEBATCH::POSTINIT(const Value& window) {
 Value UPDATEBATCH::BUTTONCLICK(rt::Args a) {
     const Value all = window_control(a[2], "MALL"), blank = window_control(a[2], "MBLANK");
     if (!all.is_object() || !blank.is_object()) return Value(true);
-    if (rt::is_true(rt::access(all, names::platform_gui::CHECKBOX::CHECKED()))) {
-        rt::assign(blank, names::platform_gui::CHECKBOX::CHECKED(), Value(false));
+    if (rt::is_true(rt::access(all, gui::CHECKBOX::Msg::CHECKED()))) {
+        rt::assign(blank, gui::CHECKBOX::Msg::CHECKED(), Value(false));
         rt::send(blank, gui::msg::DISABLE());
     } else {
         rt::send(blank, gui::msg::ENABLE());
@@ -251,9 +249,8 @@ Value UPDATEBATCHPART::SHOW(rt::Args a) {
 }
 
 bool UPDATEBATCHPART::UPDATEPARAM(const Value& window) {
-    VALUEBY = rt::alltrim(
-        rt::string_or_empty(rt::send(window, names::trade::msg::GETPARAMVALUE(),
-                                     {Value(names::trade_windows_validation::UPDATEBATCHPART::VALUEBY())})));
+    VALUEBY = rt::alltrim(rt::string_or_empty(
+        rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(trade_windows::UPDATEBATCHPART::Msg::VALUEBY())})));
     completed(trade::update_batch_schemes(VALUEBY != "C"), "Information", "Completed");
     return true;
 }

@@ -2,26 +2,26 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.msg.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
-#include "names/core/msg.h"
-#include "names/reports/msg.h"
-#include "names/tables_common/cls.h"
-#include "names/tables_kn_masters/cls.h"
-#include "names/trade/msg.h"
-#include "names/trade_windows/upper.h"
-#include "names/trade_windows_validation/CREATEMASTERGROUPDISCOUNT.h"
-#include "names/ui_dialogs/cls.h"
-#include "names/ui_lookups/upper.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/pickers.h"
+#include "reports/names.msg.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/names.cls.h"
+#include "trade/names.msg.h"
 #include "trade/validation/groupdiscounts.h"
+#include "trade/windows/names.upper.h"
+#include "trade/windows/validation/groupdiscount.names.h"
+#include "ui/dialogs/names.cls.h"
+#include "ui/lookups/names.upper.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -61,14 +61,12 @@ Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
           .field = "PBCUSTOMERLIST",
           .kind = core::ParamKind::PushButton,
           .help = Value("Report Parameters, Customer List")},
-         number(3, "Cash Discount", names::trade_windows_validation::CREATEMASTERGROUPDISCOUNT::MCASH(), MCASH,
+         number(3, "Cash Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCASH(), MCASH, "NUMERIC5_2"),
+         number(4, "Credit Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MCREDIT(), MCREDIT, "NUMERIC5_2"),
+         number(5, "Less By", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MLESS(), MLESS, "NUMERIC5_2"),
+         number(6, "Sales Mas Comm.", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSPCOMRT(), MSPCOMRT,
                 "NUMERIC5_2"),
-         number(4, "Credit Discount", names::trade_windows_validation::CREATEMASTERGROUPDISCOUNT::MCREDIT(), MCREDIT,
-                "NUMERIC5_2"),
-         number(5, "Less By", names::trade_windows_validation::CREATEMASTERGROUPDISCOUNT::MLESS(), MLESS, "NUMERIC5_2"),
-         number(6, "Sales Mas Comm.", names::trade_windows_validation::CREATEMASTERGROUPDISCOUNT::MSPCOMRT(), MSPCOMRT,
-                "NUMERIC5_2"),
-         number(7, "Scheme Discount", names::trade_windows_validation::CREATEMASTERGROUPDISCOUNT::MSCHDISC(), MSCHDISC,
+         number(7, "Scheme Discount", trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MSCHDISC(), MSCHDISC,
                 "NUMERIC7_2")});
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("MASTER GROUP WISE DISCOUNT MASTER INFORMATION (**ALL GROUP***)"), gui::make_point({0, 0}),
@@ -83,7 +81,7 @@ bool CREATEMASTERGROUPDISCOUNT::POSTINIT(const Value& window) {
     DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), Value("MD_CD")));
     CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), Value("CU_CD")));
     const Value edit = rt::send(window, names::trade::msg::GETCONTROL(),
-                                {Value(names::trade_windows_validation::CREATEMASTERGROUPDISCOUNT::MMGCODE())});
+                                {Value(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE())});
     if (edit.is_object()) {
         // The pick list needs the master groups' browse list; without it the
         // edit takes the code typed.
