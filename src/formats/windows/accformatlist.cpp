@@ -25,8 +25,8 @@
 #include "settings/format.h"
 #include "settings/format.names.h"
 #include "settings/names.cls.h"
-#include "trade/names.msg.h"
 #include "ui/core/names.value.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/formdecl.h"
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.cls.h"
@@ -311,7 +311,7 @@ void add_exchange_methods() {
         L& list = self(o);
         const Value w = a[0].is_object() ? a[0] : list.OPARAMWINDOW;
         auto entered = [&w](rt::Symbol name) {
-            return rt::string_or_empty(rt::send(w, names::trade::msg::GETPARAMVALUE(), {Value(name)}));
+            return rt::string_or_empty(rt::send(w, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)}));
         };
         list.MPATH = entered(names::formats_windows::var::MPATH());
         list.MFILENAME = entered(::FORMATDESCBROWSERAC::Msg::MFILENAME());

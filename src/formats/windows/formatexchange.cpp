@@ -20,7 +20,7 @@
 #include "reports/names.msg.h"
 #include "settings/format.h"
 #include "settings/format.names.h"
-#include "trade/names.msg.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 namespace formats_windows {
@@ -33,7 +33,7 @@ int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.as_int()) 
 
 // What the window holds in the field of that name.
 std::string entered(const Value& window, rt::Symbol field) {
-    return rt::string_or_empty(rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(field)}));
+    return rt::string_or_empty(rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(field)}));
 }
 
 Value list_export_format(rt::Object& list, rt::Args) {
@@ -210,7 +210,8 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
          .made = [this](const Value& w) { OPARAMWINDOW = w; },
          .drawn =
              [](const Value& w) {
-                 Value lookup = rt::send(w, names::trade::msg::GETCONTROL(), {Value(::IMPORTFORMAT::Msg::MFMTDESC())});
+                 Value lookup =
+                     rt::send(w, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::IMPORTFORMAT::Msg::MFMTDESC())});
                  if (lookup.is_object()) rt::try_send(lookup, names::reports::msg::CREATETABLE());
                  rt::try_send(w, names::formats_windows::msg::STARTEDITCHANGE());
                  if (w.is_object() && rt::is_assign(*w.as_object(), names::formats_windows::var::LASTCONTROLOK()))

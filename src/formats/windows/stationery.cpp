@@ -6,8 +6,8 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 
 using rt::Value;
 
@@ -21,7 +21,7 @@ Value spec(const char* cls) { return Value(rt::create(rt::Symbol(cls))); }
 
 Value STATIONARYCLASS::control(const rt::Symbol& field) const {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(field)});
+    return rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 Value STATIONARYCLASS::INIT(rt::Args a) {

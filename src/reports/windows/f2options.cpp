@@ -21,6 +21,7 @@
 #include "settings/names.setting.h"
 #include "trade/names.msg.h"
 #include "ui/core/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/params.h"
@@ -219,9 +220,9 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
         rt::send(font, gui::msg::DISABLE());
     } else {
         Value target;
-        if (r.is_object() && rt::is_method(*r.object_value(), names::trade::msg::GETCONTROL())) {
+        if (r.is_object() && rt::is_method(*r.object_value(), ui::PARAMETERWINDOW::Msg::GETCONTROL())) {
             const Value c =
-                rt::send(r, names::trade::msg::GETCONTROL(), {Value(names::reports::control::ZZPRINTOPT())});
+                rt::send(r, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::reports::control::ZZPRINTOPT())});
             if (c.is_object()) target = rt::access(c, gui::msg::VALUE());
         }
         if (target.is_string() && rt::string_or_empty(target) == "G") {

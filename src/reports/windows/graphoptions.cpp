@@ -12,8 +12,8 @@
 #include "platform/runtime/convert.h"
 #include "reports/tbgraph.names.h"
 #include "reports/windows/names.control.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 
 using rt::Value;
 
@@ -121,7 +121,7 @@ bool GRAPHOPTIONS::SELECTRECORD(const Value&) {
 bool GRAPHOPTIONS::UPDATEPARAM(const Value& window) {
     if (!ask_ || !window.is_object()) return true;
     auto param = [&](const rt::Symbol& name) {
-        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
     };
     const Value type = param(TBGRAPH::Msg::GRAPHOPT());
     if (type.is_string()) ask_->type = rt::string_or_empty(type);

@@ -23,10 +23,10 @@
 #include "tables/qx-masters/names.cls.h"
 #include "trade/inquiryqx/names.field.h"
 #include "trade/mrpamounts.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/names.field.h"
 #include "ui/picklists/batchlist.names.h"
 #include "ui/picklists/names.cls.h"
@@ -54,10 +54,10 @@ double advdiv(double a, double b) { return bnum(ADVDIV(rt::Value(a), rt::Value(b
 
 // A page's edit by field name, and its value as a number.
 rt::Value page_control(const rt::Value& page, const rt::Symbol& name) {
-    return rt::send(page, names::trade::msg::GETCONTROL(), {rt::Value(name)});
+    return rt::send(page, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {rt::Value(name)});
 }
 double page_number(const rt::Value& page, const rt::Symbol& name) {
-    return bnum(rt::send(page, names::trade::msg::GETPARAMVALUE(), {rt::Value(name)}));
+    return bnum(rt::send(page, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {rt::Value(name)}));
 }
 void set_page_number(const rt::Value& page, const rt::Symbol& name, double v) {
     rt::Value c = page_control(page, name);

@@ -8,8 +8,8 @@
 #include "core/paramrows.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -54,7 +54,7 @@ Value UPDNETRATE::SHOW(rt::Args a) {
 
 bool UPDNETRATE::UPDATEPARAM(const Value& window) {
     auto get = [&](const char* name) {
-        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
     };
     MALL = rt::is_true(get("MALL"));
     MZERO = rt::is_true(get("MZERO"));

@@ -32,8 +32,8 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/names.setting.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/names.setting.h"
@@ -46,7 +46,7 @@ namespace openingimport_win {
 std::string oiw_program_folder() { return os::slash_ended(admin::program_folder()); }
 
 Value oiw_control(const Value& window, const rt::Symbol& field) {
-    return rt::send(window, names::trade::msg::GETCONTROL(), {Value(field)});
+    return rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(field)});
 }
 
 std::string oiw_batch_caption() {
@@ -181,7 +181,7 @@ Value IMPPDBAL::PBPRINCIPLELIST(const Value& window) {
 
 bool IMPPDBAL::UPDATEPARAM(const Value& window) {
     auto get = [&](const char* f) {
-        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(f))});
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(f))});
     };
     MCOMPANY = rt::alltrim(rt::string_or_empty(get("MCOMPANY")));
     if (MCOMPANY.empty()) {

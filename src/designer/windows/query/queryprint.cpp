@@ -19,7 +19,7 @@
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
 #include "reports/paramkind.h"
-#include "trade/names.msg.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/windowhooks.h"
@@ -164,10 +164,10 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
         const rt::Array e = p.array_value();
         if (e.get(11).is_nil() || rt::trimmed_string(e.get(6)) != "TBSingleLineEdit") continue;
         const std::string name = rt::string_or_empty(e.get(4));
-        Value low = rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol("l" + name))});
+        Value low = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol("l" + name))});
         if (low.is_object()) rt::send(low, names::reports::msg::CREATETABLE(), {Value()});
         if (rt::string_or_empty(e.get(17)) == "R") {
-            Value high = rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol("g" + name))});
+            Value high = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol("g" + name))});
             if (high.is_object()) rt::send(high, names::reports::msg::CREATETABLE(), {Value()});
         }
     }
@@ -192,7 +192,7 @@ Value QRY_PRINT::POSTINIT(const Value& window) {
         rt::send(OARRSERVER, dbf::msg::SETORDER(), {Value(1)});
     }
     Value grid =
-        rt::send(window, names::trade::msg::GETCONTROL(), {Value(names::designer_windows::control::MBROWSER())});
+        rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::designer_windows::control::MBROWSER())});
     if (grid.is_object())
         rt::send(grid, names::designer_windows::msg::USEWITHFS(), {OARRSERVER, Value(), Value(), Value(), Value(ACOL)});
     return Value(true);
@@ -207,7 +207,7 @@ Value QRY_PRINT::CELLDOUBLECLICK(const Value&, const Value&) {
 }
 
 Value QRY_PRINT::PBPRINT() {
-    Value grid = OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(),
+    Value grid = OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                                      {Value(names::designer_windows::control::MBROWSER())})
                                           : Value();
     if (grid.is_object())
@@ -234,7 +234,8 @@ Value QRY_PRINT::PBSHOWDETAILS() {
     auto texts = designer::definition_scope("query", MQRYCODE);
     rt::dyn::PrivateFrame frame;
     frame.declare(names::reports::var::OTBR(), Value(this));
-    Value button = rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(::QRY_PRINT::Msg::PBSHOWDETAILS())});
+    Value button =
+        rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(::QRY_PRINT::Msg::PBSHOWDETAILS())});
     const std::string caption =
         button.is_object() ? rt::string_or_empty(rt::access(button, gui::msg::CAPTION())) : std::string();
     std::string next;
@@ -245,10 +246,10 @@ Value QRY_PRINT::PBSHOWDETAILS() {
         ADATA = rt::Array();
         filter_tests_ = 0;
         const Value window = OPARAMWINDOW;
-        designer::QueryRows run =
-            designer::run_query({.query = &query_, .owner = OOWNER, .value_of = [&window](rt::Symbol control) {
-                                     return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(control)});
-                                 }});
+        designer::QueryRows run = designer::run_query(
+            {.query = &query_, .owner = OOWNER, .value_of = [&window](rt::Symbol control) {
+                 return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(control)});
+             }});
         QUERYSTRING = run.filter;
         ADATA = run.rows;
         filter_tests_ = run.whole ? run.tested : -1;

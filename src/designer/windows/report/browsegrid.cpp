@@ -9,7 +9,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "reports/paramkind.h"
-#include "trade/names.msg.h"
+#include "ui/dialogs/paramwin.names.h"
 
 using rt::Value;
 
@@ -33,7 +33,7 @@ Value REPBROWSEGRID::show(const designer::BrowseGrid& g) {
     rt::send(window, names::core::msg::DRAWPARAM(),
              {Value(g.caption), gui::make_point({0, 0}), Value(target), Value(false)});
     Value grid =
-        rt::send(window, names::trade::msg::GETCONTROL(), {Value(names::designer_windows::control::MBROWSER())});
+        rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::designer_windows::control::MBROWSER())});
     if (grid.is_object()) {
         rt::send(grid, names::designer_windows::msg::USEWITHFS(),
                  {g.server, Value(), Value(), Value(), Value(g.columns)});
@@ -45,8 +45,8 @@ Value REPBROWSEGRID::show(const designer::BrowseGrid& g) {
 
 Value REPBROWSEGRID::PBPRINT(rt::Args) {
     if (!OPARAMWINDOW.is_object()) return Value();
-    Value grid =
-        rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(names::designer_windows::control::MBROWSER())});
+    Value grid = rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                          {Value(names::designer_windows::control::MBROWSER())});
     return grid.is_object() ? rt::send(grid, names::designer_windows::msg::TBBROWSERPRINT(), {OOWNER, Value(CAPTION)})
                             : Value();
 }

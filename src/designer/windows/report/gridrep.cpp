@@ -17,7 +17,7 @@
 #include "platform/runtime/stored.h"
 #include "reports/names.var.h"
 #include "reports/paramkind.h"
-#include "trade/names.msg.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/windowhooks.h"
 
 using rt::Value;
@@ -30,7 +30,7 @@ Value GRIDREP_PRINT::NOIVARPUT(rt::Symbol name, const Value& v) { return rc::put
 
 Value GRIDREP_PRINT::control(const char* name) const {
     if (!OPARAMWINDOW.is_object()) return Value();
-    return rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(name))});
+    return rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol(name))});
 }
 
 bool GRIDREP_PRINT::LOOPNESTING(const Value& level, const Value& levels) {
@@ -108,7 +108,8 @@ Value GRIDREP_PRINT::DRAWWINDOW(int width) {
 
 Value GRIDREP_PRINT::POSTINIT(rt::Args) {
     rp::create_lookups(*this, [&](const Value& name) {
-        return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, names::trade::msg::GETCONTROL(), {name}) : Value();
+        return OPARAMWINDOW.is_object() ? rt::send(OPARAMWINDOW, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {name})
+                                        : Value();
     });
     ASTRU = rt::Array();
     ACOL = rt::Array();

@@ -8,15 +8,15 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.names.h"
-#include "trade/names.msg.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 
 using rt::Value;
 
 bool LISTOPTION::take(const Value& window, const rt::Symbol& field) {
     if (ask_ && window.is_object())
-        ask_->kind = rt::alltrim(
-            rt::string_or_empty(rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(field))})));
+        ask_->kind = rt::alltrim(rt::string_or_empty(
+            rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(field))})));
     return true;
 }
 

@@ -31,6 +31,7 @@
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.setting.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/grouplist.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
@@ -99,7 +100,7 @@ Value BarcodePrintWindow<Base>::base(rt::Symbol method, rt::Args a) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::control(const char* name) {
-    return rt::send(*this, ::names::trade::msg::GETCONTROL(), {Value(rt::Symbol(name))});
+    return rt::send(*this, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol(name))});
 }
 
 template <class Base>
@@ -307,8 +308,8 @@ Value BarcodePrintWindow<Base>::PBBARCODESETUP(rt::Args) {
 
 template <class Base>
 Value BarcodePrintWindow<Base>::UPDATEPARAM(rt::Args a) {
-    PRINTBY = rt::alltrim(rt::string_or_empty(
-        rt::send(*this, ::names::trade::msg::GETPARAMVALUE(), {Value(::names::trade_windows::control::PRINTBY())})));
+    PRINTBY = rt::alltrim(rt::string_or_empty(rt::send(*this, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                       {Value(::names::trade_windows::control::PRINTBY())})));
     if (this->OBLD.is_object()) rt::send(this->OBLD, TBWINREPORT::Msg::SETPRINTINGDEVICE());
     return Base::UPDATEPARAM(a[0]);
 }

@@ -16,6 +16,7 @@
 #include "trade/names.msg.h"
 #include "trade/windows/labels/names.cls.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -28,11 +29,11 @@ using dev = CBARLABELDEVICE::Msg;
 int64_t whole(const Value& v) { return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0; }
 
 Value control(const Value& dialog, rt::Symbol name) {
-    return rt::send(dialog, names::trade::msg::GETCONTROL(), {Value(name)});
+    return rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(name)});
 }
 
 Value param(const Value& dialog, rt::Symbol name) {
-    return rt::send(dialog, names::trade::msg::GETPARAMVALUE(), {Value(name)});
+    return rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(name)});
 }
 
 Value show_label_setup(const labels::LabelSetup& req) {

@@ -18,10 +18,10 @@
 #include "tables/kn-stock/stock.names.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/names.cls.h"
-#include "trade/names.msg.h"
 #include "trade/windows/labels/lotupdate.names.h"
 #include "trade/windows/labels/names.field.h"
 #include "trade/windows/names.control.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/params.h"
 
@@ -125,7 +125,7 @@ Value PurchaseLabelWindow<Base>::BUTTONCLICK(rt::Args a) {
     if (control.is_object() && rt::is_access(*control.object_value(), names::platform_gui::msg::NAME()) &&
         rt::upper(rt::alltrim(rt::string_or_text(rt::access(control, names::platform_gui::msg::NAME())))) == "ALLPD") {
         const Value count =
-            rt::send(*this, names::trade::msg::GETCONTROL(), {Value(names::trade_windows::control::MQTY())});
+            rt::send(*this, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::trade_windows::control::MQTY())});
         if (count.is_object())
             rt::send(count,
                      rt::is_true(rt::access(control, gui::msg::VALUE())) ? gui::msg::DISABLE() : gui::msg::ENABLE());
@@ -143,10 +143,10 @@ Value PurchaseLabelWindow<Base>::PBBARCODESETUP(rt::Args) {
 template <class Base>
 Value PurchaseLabelWindow<Base>::UPDATEPARAM(rt::Args a) {
     MQTY = static_cast<int32_t>(tables::num(
-        rt::send(*this, names::trade::msg::GETPARAMVALUE(), {Value(names::trade_windows::control::MQTY())})));
+        rt::send(*this, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade_windows::control::MQTY())})));
     if (STOCKTBL.is_object())
-        ALLPD = rt::is_true(
-            rt::send(*this, names::trade::msg::GETPARAMVALUE(), {Value(names::trade_windows::control::ALLPD())}));
+        ALLPD = rt::is_true(rt::send(*this, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                     {Value(names::trade_windows::control::ALLPD())}));
     if constexpr (!kFirstEdition) {
         MPORT = GOGLOBALCONST.is_object()
                     ? rt::string_or_empty(rt::access(GOGLOBALCONST, names::settings::setting::F2PRINTERPORT()))

@@ -18,7 +18,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.h"
 #include "tables/names.setting.h"
-#include "trade/names.msg.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
 #include "trade/validation/crnotes.h"
@@ -27,6 +26,7 @@
 #include "trade/windows/names.control.h"
 #include "trade/windows/validation/balvalid.names.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -110,7 +110,8 @@ Value BALVALID::SHOW(rt::Args a) {
 
 Value BALVALID::POSTINIT(rt::Args) {
     if (MSGCONTROL.is_object() || !OPARAMWIN.is_object()) return Value(true);
-    MSGCONTROL = rt::send(OPARAMWIN, names::trade::msg::GETCONTROL(), {Value(names::trade_windows::control::CMSG())});
+    MSGCONTROL =
+        rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(names::trade_windows::control::CMSG())});
     if (MSGCONTROL.is_object()) {
         gui::FontSpec bold;
         bold.face = "MS Sans Serif";
@@ -152,7 +153,7 @@ void BALVALID::close_tables() {
 Value BALVALID::UPDATEPARAM(rt::Args) {
     if (ASKQUESTION && OPARAMWIN.is_object()) {
         auto flag = [&](const char* name, bool& into) {
-            const Value v = rt::send(OPARAMWIN, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+            const Value v = rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
             if (v.is_logical()) into = v.logical_value();
         };
         if (tables::sys_flag(names::formats::setting::STOCKBYBATCH())) flag("LCHECKBHNO", LCHECKBHNO);

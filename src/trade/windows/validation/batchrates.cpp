@@ -16,11 +16,11 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "trade/validation/batchupdates.h"
 #include "trade/windows/validation/batchrates.names.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/grouplist.h"
 #include "ui/lookups/names.upper.h"
 #include "util/context.h"
@@ -61,7 +61,8 @@ Value show(C& c, const Value& owner, const std::string& caption, double first_ro
 }
 
 void bold_progress_line(const Value& window) {
-    const Value line = rt::send(window, names::trade::msg::GETCONTROL(), {Value(CURPCOMPANYCLASS::Msg::UPDATE())});
+    const Value line =
+        rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(CURPCOMPANYCLASS::Msg::UPDATE())});
     if (!line.is_object()) return;
     gui::FontSpec bold;
     bold.face = "MS Sans Serif";
@@ -107,7 +108,8 @@ void completed(const trade::BatchUpdate& r, const std::string& caption, const st
 }
 
 Value window_control(const Value& window, const char* name) {
-    return window.is_object() ? rt::send(window, names::trade::msg::GETCONTROL(), {Value(rt::Symbol(name))}) : Value();
+    return window.is_object() ? rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(rt::Symbol(name))})
+                              : Value();
 }
 
 // OK of either command: refused without a group, asked, then run with the
@@ -127,7 +129,8 @@ bool update(C& c, const Value& window, const std::string& question_caption, cons
         rt::send(window, names::reports::msg::PUSHEXITBUTTON());
         return false;
     }
-    const Value line = rt::send(window, names::trade::msg::GETCONTROL(), {Value(CURPCOMPANYCLASS::Msg::UPDATE())});
+    const Value line =
+        rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(), {Value(CURPCOMPANYCLASS::Msg::UPDATE())});
     const trade::BatchUpdate r = run(groups, [&](const std::string& t) {
         if (line.is_object()) rt::assign(line, gui::msg::VALUE(), Value(t));
     });
@@ -221,7 +224,7 @@ Value UPDATEBATCH::BUTTONCLICK(rt::Args a) {
 
 bool UPDATEBATCH::UPDATEPARAM(const Value& window) {
     auto get = [&](const char* name) {
-        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
     };
     MALL = rt::is_true(get("MALL"));
     MBLANK = rt::is_true(get("MBLANK"));
@@ -249,8 +252,8 @@ Value UPDATEBATCHPART::SHOW(rt::Args a) {
 }
 
 bool UPDATEBATCHPART::UPDATEPARAM(const Value& window) {
-    VALUEBY = rt::alltrim(rt::string_or_empty(
-        rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(trade_windows::UPDATEBATCHPART::Msg::VALUEBY())})));
+    VALUEBY = rt::alltrim(rt::string_or_empty(rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(),
+                                                       {Value(trade_windows::UPDATEBATCHPART::Msg::VALUEBY())})));
     completed(trade::update_batch_schemes(VALUEBY != "C"), "Information", "Completed");
     return true;
 }

@@ -16,11 +16,11 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/names.cls.h"
-#include "trade/names.msg.h"
 #include "trade/validation/groupdiscounts.h"
 #include "trade/windows/names.upper.h"
 #include "trade/windows/validation/groupdiscount.names.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/names.upper.h"
 #include "util/context.h"
 
@@ -80,7 +80,7 @@ bool CREATEMASTERGROUPDISCOUNT::POSTINIT(const Value& window) {
     GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), Value("GP_GP")));
     DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), Value("MD_CD")));
     CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), Value("CU_CD")));
-    const Value edit = rt::send(window, names::trade::msg::GETCONTROL(),
+    const Value edit = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                 {Value(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE())});
     if (edit.is_object()) {
         // The pick list needs the master groups' browse list; without it the
@@ -110,7 +110,7 @@ bool CREATEMASTERGROUPDISCOUNT::PBCUSTOMERLIST(const Value& window) {
 
 bool CREATEMASTERGROUPDISCOUNT::UPDATEPARAM(const Value& window) {
     auto get = [&](const char* name) {
-        return rt::send(window, names::trade::msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
+        return rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(rt::Symbol(name))});
     };
     MCASH = tables::num(get("MCASH"));
     MCREDIT = tables::num(get("MCREDIT"));

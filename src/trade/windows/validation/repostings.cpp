@@ -15,7 +15,6 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/names.setting.h"
-#include "trade/names.msg.h"
 #include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "trade/validation/challans.h"
@@ -23,6 +22,7 @@
 #include "trade/windows/names.fn.h"
 #include "ui/core/names.setting.h"
 #include "ui/dialogs/names.cls.h"
+#include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -106,8 +106,9 @@ const char* const kWarning =
 Value update_param(Fields f, bool packing, const std::function<trade::RepostResult(int32_t, int32_t)>& repair) {
     const bool windowed = f.window.is_object() && !f.direct;
     if (windowed) {
-        f.from = rt::send(f.window, names::trade::msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
-        f.to = rt::send(f.window, names::trade::msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+        f.from =
+            rt::send(f.window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
+        f.to = rt::send(f.window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
     }
     if (packing) {
         if (windowed && tables::sys_flag(names::admin::setting::MULTISERIES()))
