@@ -8,7 +8,7 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/vatform.names.h"
-#include "tables/exchange/ombrel.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
