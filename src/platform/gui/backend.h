@@ -219,6 +219,10 @@ public:
     // every text its own way. A printed page asks it once a font and adds
     // up each cell's width itself.
     virtual std::shared_ptr<const FaceAdvances> face_advances(const FontSpec& font) const { return nullptr; }
+    // The pixels a grid's cell keeps beside its text across (its margins
+    // and its grid line), so that a column can be given the room its text
+    // needs and these on top.
+    virtual int grid_cell_inset() const { return 0; }
     // Average character width and height of a layout font (dialog units).
     virtual Size dialog_base_units(const FontSpec& font) const = 0;
     // The outer width a window needs to show a caption whole in its title

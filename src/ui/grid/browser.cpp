@@ -220,7 +220,9 @@ rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {
             int screen = int_of(get_if(GOGLOBALCONST, ::names::core::setting::SCREENWIDTH()), 800);
             pixels = static_cast<int>(static_cast<double>(pixels) / 800.0 * screen);
         }
-        c->width = pixels;
+        // The characters are the room of the text: the cell's own margins
+        // come on top, so that a column of N characters shows N of them.
+        c->width = pixels + gui::model().backend().grid_cell_inset();
         changed(gui::kChangeItems);
     }
     if (a[3].is_number()) c->alignment = static_cast<int>(a[3].as_long());

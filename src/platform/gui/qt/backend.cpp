@@ -23,6 +23,9 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
@@ -677,6 +680,13 @@ std::shared_ptr<const gui::FaceAdvances> QtBackend::face_advances(const gui::Fon
     MeasuredFonts& all = measured_fonts();
     std::lock_guard<std::mutex> lock(all.mutex);
     return measured(all, font).advances;
+}
+
+int QtBackend::grid_cell_inset() const {
+    // A view item keeps the focus frame's margin and a pixel more on each
+    // side of its text; the grid line takes one pixel of the cell.
+    const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    return 2 * margin + 1;
 }
 
 gui::Size QtBackend::dialog_base_units(const gui::FontSpec& font) const {
@@ -1562,6 +1572,55 @@ gui::Rect grid_cell_rect(gui::Element& grid, int row, int column) {
     if (!i.isValid()) return {};
     QRect r = v->visualRect(i).intersected(v->viewport()->rect());
     return screen_rect(v->viewport(), r);
+}
+
+std::vector<DrawnGridText> grid_drawn_texts(gui::Element& grid) {
+    std::vector<DrawnGridText> out;
+    GridWidget* g = dynamic_cast<GridWidget*>(widget_of(grid));
+    if (!g) return out;
+    QTableView* v = g->view();
+    QHeaderView* h = v->horizontalHeader();
+    QAbstractItemModel* m = v->model();
+    QStyle* style = v->style();
+    const int view_width = v->viewport()->width();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const int left = h->sectionViewportPosition(c);
+        const int width = h->sectionSize(c);
+        const bool whole = left >= 0 && left + width <= view_width;
+        // The caption as the header lays out its label.
+        QStyleOptionHeader ho;
+        ho.initFrom(h);
+        ho.rect = QRect(left, 0, width, h->height());
+        ho.section = c;
+        ho.text = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        ho.textAlignment = h->defaultAlignment();
+        const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &ho, h);
+        const QFontMetrics hfm(h->font());
+        int need = 0;
+        for (const QString& line : ho.text.split(QLatin1Char('\n'))) need = std::max(need, hfm.horizontalAdvance(line));
+        out.push_back({true, -1, c, bytes(ho.text), need, label.width(), whole});
+        // Each cell's text inside the item's text rectangle, less the
+        // margin the style keeps on each side of it.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QModelIndex i = m->index(r, c);
+            QStyleOptionViewItem o;
+            o.initFrom(v);
+            o.font = v->font();
+            o.rect = v->visualRect(i);
+            o.text = m->data(i, Qt::DisplayRole).toString();
+            o.features |= QStyleOptionViewItem::HasDisplay;
+            o.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &o, v);
+            // Blanks after the text draw nothing.
+            QString shown = o.text;
+            while (!shown.isEmpty() && shown.back() == QLatin1Char(' ')) shown.chop(1);
+            if (shown.isEmpty()) continue;
+            out.push_back({false, r, c, bytes(shown), QFontMetrics(o.font).horizontalAdvance(shown),
+                           text.width() - 2 * margin, whole});
+        }
+    }
+    return out;
 }
 
 GridScroll grid_horizontal_scroll(gui::Element& grid) {

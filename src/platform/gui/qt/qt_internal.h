@@ -181,6 +181,7 @@ public:
     bool height_by_font(const gui::FontSpec& font) const override { return !font.ean13_bars; }
     std::shared_ptr<const gui::FaceAdvances> face_advances(const gui::FontSpec& font) const override;
     gui::Size dialog_base_units(const gui::FontSpec& font) const override;
+    int grid_cell_inset() const override;
     gui::CommonDialogAnswer run_common_dialog(const gui::CommonDialogRequest& r) override;
     int track_popup_menu(gui::Element& owner, const std::vector<gui::MenuItem>& items, gui::Point at) override;
     std::vector<gui::PrinterSettings> printers() const override;

@@ -186,6 +186,20 @@ struct GridScroll {
     int page = 0;
 };
 GridScroll grid_horizontal_scroll(gui::Element& grid);
+// What a grid draws in each caption and cell of its shown rows: the text,
+// the width its face needs, the width the style leaves it, and whether the
+// whole column lies inside the rows' view (a column the view cuts at its
+// edge cuts its texts too).
+struct DrawnGridText {
+    bool caption = false;
+    int row = -1;  // 0-based among the shown rows; -1 for a caption
+    int column = 0;
+    std::string text;
+    int need = 0;
+    int room = 0;
+    bool column_whole = false;
+};
+std::vector<DrawnGridText> grid_drawn_texts(gui::Element& grid);
 // The rows a multi-line edit draws its text in, in code page 437, from its
 // first laid-out line on: a line broken at the widget's width gives a row
 // for each piece. Empty for other widgets.
