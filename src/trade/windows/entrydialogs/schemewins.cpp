@@ -19,11 +19,13 @@
 #include "platform/runtime/object.h"
 #include "tables/kit/values.h"
 #include "trade/entrydialogs/entryrates.h"
+#include "trade/windows/entrydialogs/schemewins.names.h"
 #include "trade/windows/names.control.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/boxloose.h"
 #include "util/context.h"
+#include "util/names.setting.h"
 
 using rt::Value;
 
@@ -83,18 +85,18 @@ constexpr ui::WindowDecl kWindow{"FreeSchemeWindow",
 
 namespace schemewins_cpp {
 
-Value sw_control(rt::Object& w, const char* member) { return ui::control(w, rt::Symbol(member)); }
+Value sw_control(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 double sw_number(const Value& control) { return tables::num(rt::access(control, gui::msg::VALUE())); }
-double sw_number(rt::Object& w, const char* member) { return sw_number(sw_control(w, member)); }
+double sw_number(rt::Object& w, const rt::Symbol& member) { return sw_number(sw_control(w, member)); }
 void sw_put(const Value& control, double v) { rt::assign(control, gui::msg::VALUE(), Value(v)); }
-void sw_put(rt::Object& w, const char* member, double v) { sw_put(sw_control(w, member), v); }
-void sw_spec(rt::Object& w, const char* member, const std::string& spec) {
+void sw_put(rt::Object& w, const rt::Symbol& member, double v) { sw_put(sw_control(w, member), v); }
+void sw_spec(rt::Object& w, const rt::Symbol& member, const std::string& spec) {
     rt::assign(sw_control(w, member), dbf::msg::FIELDSPEC(), core::make_field_spec(spec));
 }
-void sw_bold(rt::Object& w, std::initializer_list<const char*> members, const Value& font) {
-    for (const char* m : members) rt::assign(sw_control(w, m), gui::msg::FONT(), font);
+void sw_bold(rt::Object& w, std::initializer_list<rt::Symbol> members, const Value& font) {
+    for (const rt::Symbol& m : members) rt::assign(sw_control(w, m), gui::msg::FONT(), font);
 }
-bool sw_setting(const char* name) { return rt::is_true(util::setting_of(GOSYSCONST, rt::Symbol(name), Value(false))); }
+bool sw_setting(const rt::Symbol& name) { return rt::is_true(util::setting_of(GOSYSCONST, name, Value(false))); }
 int sw_qty_width() {
     const Value v = util::setting_of(GOSYSCONST, names::core::setting::STQTYWIDTH(), Value(5));
     const int w = v.is_number() ? static_cast<int>(v.number_value()) : 5;
@@ -112,12 +114,15 @@ using namespace schemewins_cpp;
 Value LOTRATEWINDOW::INIT(rt::Args a) {
     using namespace LOTRATEWINDOW_decl;
     begin(kWindow, a, true);
-    sw_bold(*this, {"ODCFIXEDTEXT1", "ODCFIXEDTEXT2", "ODCFIXEDTEXT3", "ODCFIXEDTEXT4"}, ui::bold_font());
-    sw_spec(*this, "ODCMRATE", "RATEFS");
-    sw_spec(*this, "ODCMLOTQTY", "NUMERIC4");
-    sw_spec(*this, "ODCMLOTFRQTY", "NUMERIC3");
-    sw_spec(*this, "ODCMLOTRATE", "RATEFS");
-    rt::send(sw_control(*this, "ODCMLOTRATE"), gui::msg::DISABLE());
+    sw_bold(*this,
+            {::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT1(), ::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT2(),
+             ::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT3(), ::LOTRATEWINDOW::Ctl::ODCFIXEDTEXT4()},
+            ui::bold_font());
+    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMRATE(), "RATEFS");
+    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTQTY(), "NUMERIC4");
+    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTFRQTY(), "NUMERIC3");
+    sw_spec(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTRATE(), "RATEFS");
+    rt::send(sw_control(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTRATE()), gui::msg::DISABLE());
     finish(kWindow, a);
     return Value();
 }
@@ -126,7 +131,7 @@ Value LOTRATEWINDOW::SHOW(rt::Args) {
     rt::Ref<LOTRATEWINDOW> keep(this);
     RTNVAL = false;
     CALCLOTRATE();
-    rt::send(sw_control(*this, "ODCMLOTQTY"), gui::msg::SETFOCUS());
+    rt::send(sw_control(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTQTY()), gui::msg::SETFOCUS());
     ui::TBDIALOGWINDOW::SHOW({Value(3)});
     return Value(RTNVAL);
 }
@@ -140,9 +145,10 @@ Value LOTRATEWINDOW::PBOK() {
 }
 
 Value LOTRATEWINDOW::CALCLOTRATE() {
-    sw_put(*this, "ODCMLOTRATE",
-           trade::entry::lot_rate(sw_number(*this, "ODCMRATE"), sw_number(*this, "ODCMLOTQTY"),
-                                  sw_number(*this, "ODCMLOTFRQTY")));
+    sw_put(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTRATE(),
+           trade::entry::lot_rate(sw_number(*this, ::LOTRATEWINDOW::Ctl::ODCMRATE()),
+                                  sw_number(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTQTY()),
+                                  sw_number(*this, ::LOTRATEWINDOW::Ctl::ODCMLOTFRQTY())));
     return Value(true);
 }
 
@@ -172,17 +178,18 @@ const rt::Class& LOTRATEWINDOW::static_class() {
 Value FREESCHEMEWINDOW::INIT(rt::Args a) {
     using namespace FREESCHEMEWINDOW_decl;
     begin(kWindow, a, true);
-    sw_bold(*this, {"OCCPBOK", "OCCPBCANCEL"}, ui::bold_font());
+    sw_bold(*this, {::FREESCHEMEWINDOW::Ctl::OCCPBOK(), ::FREESCHEMEWINDOW::Ctl::OCCPBCANCEL()}, ui::bold_font());
     gui::FontSpec heading;
     heading.face = "Microsoft Sans Serif";
     heading.point_size = 9;
     heading.bold = heading.underline = true;
-    sw_bold(*this, {"ODCTXTQTY", "ODCTXTSCHEME"}, gui::make_font(heading));
-    sw_spec(*this, "ODCMSCHBASEQTY", "NUMERIC4");
-    sw_spec(*this, "ODCMSCHFREEQTY", "NUMERIC3");
+    sw_bold(*this, {::FREESCHEMEWINDOW::Ctl::ODCTXTQTY(), ::FREESCHEMEWINDOW::Ctl::ODCTXTSCHEME()},
+            gui::make_font(heading));
+    sw_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHBASEQTY(), "NUMERIC4");
+    sw_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHFREEQTY(), "NUMERIC3");
     const int width = sw_qty_width();
-    sw_spec(*this, "ODCMBOXQTY", "NUMERIC" + std::to_string(width - 1));
-    sw_spec(*this, "ODCMLOOSEQTY", "NUMERIC" + std::to_string(width));
+    sw_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY(), "NUMERIC" + std::to_string(width - 1));
+    sw_spec(*this, ::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY(), "NUMERIC" + std::to_string(width));
     finish(kWindow, a);
     return Value();
 }
@@ -205,10 +212,10 @@ Value FREESCHEMEWINDOW::ASSIGNCONTROL(rt::Args a) {
     SCHFREEQTYCTRL = edits[5];
     const double total = trade::entry::scheme_total(BOXSIZE, sw_number(BCQTYCTRL), sw_number(LCQTYCTRL),
                                                     sw_number(BFQTYCTRL), sw_number(LFQTYCTRL));
-    sw_put(*this, "ODCMBOXQTY", sw_box(total, BOXSIZE));
-    sw_put(*this, "ODCMLOOSEQTY", sw_loose(total, BOXSIZE));
-    sw_put(*this, "ODCMSCHBASEQTY", sw_number(SCHBASEQTYCTRL));
-    sw_put(*this, "ODCMSCHFREEQTY", sw_number(SCHFREEQTYCTRL));
+    sw_put(*this, ::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY(), sw_box(total, BOXSIZE));
+    sw_put(*this, ::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY(), sw_loose(total, BOXSIZE));
+    sw_put(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHBASEQTY(), sw_number(SCHBASEQTYCTRL));
+    sw_put(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHFREEQTY(), sw_number(SCHFREEQTYCTRL));
     return Value(true);
 }
 
@@ -218,9 +225,11 @@ Value FREESCHEMEWINDOW::SHOW(rt::Args) {
         core::ui().error_box(Value(this), "Use AssignControl() or AssignField() Before Show()");
         return Value(false);
     }
-    if (!sw_setting("SALESINBOX") && !sw_setting("PURCHINBOX")) {
-        auto* box = dynamic_cast<gui::CONTROL*>(sw_control(*this, "ODCMBOXQTY").object_value());
-        auto* loose = dynamic_cast<gui::CONTROL*>(sw_control(*this, "ODCMLOOSEQTY").object_value());
+    if (!sw_setting(names::util::setting::SALESINBOX()) && !sw_setting(names::util::setting::PURCHINBOX())) {
+        auto* box =
+            dynamic_cast<gui::CONTROL*>(sw_control(*this, ::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY()).object_value());
+        auto* loose =
+            dynamic_cast<gui::CONTROL*>(sw_control(*this, ::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY()).object_value());
         if (box && loose) {
             const int right = loose->origin().x + loose->size().width;
             rt::send(Value(box), gui::msg::HIDE());
@@ -228,7 +237,7 @@ Value FREESCHEMEWINDOW::SHOW(rt::Args) {
             rt::assign(Value(loose), gui::msg::SIZE(),
                        gui::make_dimension({right - box->origin().x, loose->size().height}));
         }
-        rt::assign(sw_control(*this, "ODCTXTQTY"), gui::msg::CAPTION(), Value("Total Qty"));
+        rt::assign(sw_control(*this, ::FREESCHEMEWINDOW::Ctl::ODCTXTQTY()), gui::msg::CAPTION(), Value("Total Qty"));
     }
     ui::TBDIALOGWINDOW::SHOW({Value(3)});
     return Value(RTNVAL);
@@ -248,8 +257,10 @@ Value FREESCHEMEWINDOW::PBCANCEL() {
 }
 
 Value FREESCHEMEWINDOW::UPDATECONTROL() {
-    const double total = sw_number(*this, "ODCMBOXQTY") * BOXSIZE + sw_number(*this, "ODCMLOOSEQTY");
-    const double base = sw_number(*this, "ODCMSCHBASEQTY"), free = sw_number(*this, "ODCMSCHFREEQTY");
+    const double total = sw_number(*this, ::FREESCHEMEWINDOW::Ctl::ODCMBOXQTY()) * BOXSIZE +
+                         sw_number(*this, ::FREESCHEMEWINDOW::Ctl::ODCMLOOSEQTY());
+    const double base = sw_number(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHBASEQTY()),
+                 free = sw_number(*this, ::FREESCHEMEWINDOW::Ctl::ODCMSCHFREEQTY());
     const trade::entry::SchemeSplit s = trade::entry::split_by_scheme(total, base, free);
     sw_put(BCQTYCTRL, sw_box(s.charged, BOXSIZE));
     sw_put(LCQTYCTRL, sw_loose(s.charged, BOXSIZE));
