@@ -1,11 +1,13 @@
 #include "platform/ado/odbc.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <stdexcept>
 
 #include "platform/ado/ado.h"
 #include "platform/os/codepage.h"
@@ -111,6 +113,58 @@ void bind(SQLHSTMT st, SQLUSMALLINT n, const rt::Value& v, Param& p) {
               "Parameter " + std::to_string(n) + " is a value that cannot be sent to the database");
     }
     if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_ARG, "ADOCOMMAND:EXECUTE", SQL_HANDLE_STMT, st);
+}
+
+std::atomic<bool> g_block_reads{true};
+
+// Rows a block fetch brings at most, and the bytes its buffers take at most
+// (wide rows come in smaller blocks); the longest text (in characters) a
+// bound cell is made for, beyond which a column is read a cell at a time.
+constexpr SQLULEN kBlockRows = 256;
+constexpr size_t kBlockBytes = size_t{4} << 20;
+constexpr SQLULEN kLongestBound = 4000;
+
+// How a column is read bound: its C type and the bytes of one row's value;
+// a width of 0 when it is not (binary and long columns, types read as the
+// driver writes them).
+size_t bound_width(SQLSMALLINT type, SQLULEN size, SQLSMALLINT& c_type) {
+    switch (type) {
+        case SQL_BIT:
+            c_type = SQL_C_BIT;
+            return sizeof(unsigned char);
+        case SQL_TINYINT:
+        case SQL_SMALLINT:
+        case SQL_INTEGER:
+        case SQL_BIGINT:
+            c_type = SQL_C_SBIGINT;
+            return sizeof(SQLBIGINT);
+        case SQL_REAL:
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            c_type = SQL_C_DOUBLE;
+            return sizeof(double);
+        case SQL_DECIMAL:
+        case SQL_NUMERIC:
+            c_type = SQL_C_CHAR;
+            return 128;
+        case SQL_TYPE_DATE:
+            c_type = SQL_C_TYPE_DATE;
+            return sizeof(SQL_DATE_STRUCT);
+        case SQL_TYPE_TIMESTAMP:
+            c_type = SQL_C_TYPE_TIMESTAMP;
+            return sizeof(SQL_TIMESTAMP_STRUCT);
+        case SQL_CHAR:
+        case SQL_VARCHAR:
+        case SQL_WCHAR:
+        case SQL_WVARCHAR:
+            if (size == 0 || size > kLongestBound) return 0;
+            // A character outside the basic plane takes two UTF-16 units;
+            // the last unit is the terminator.
+            c_type = SQL_C_WCHAR;
+            return (2 * size + 1) * sizeof(char16_t);
+        default:
+            return 0;
+    }
 }
 
 bool same_name(std::string_view a, std::string_view b) {
@@ -226,12 +280,78 @@ void Cursor::start() {
         c.name = os::utf16_to_cp437(std::u16string_view(name, std::min<size_t>(len < 0 ? 0 : len, 255)));
         c.type = type;
         c.scale = scale;
+        c.size = size;
     }
+    bind_columns();
     eof_ = false;
     next();
 }
 
+void Cursor::set_block_reads(bool on) noexcept { g_block_reads.store(on, std::memory_order_relaxed); }
+
+void Cursor::bind_columns() {
+    if (!g_block_reads.load(std::memory_order_relaxed)) return;
+    size_t row_bytes = 0;
+    for (Column& c : columns_) {
+        c.width = bound_width(c.type, c.size, c.c_type);
+        if (c.width == 0) return;
+        row_bytes += c.width + sizeof(SQLLEN);
+    }
+    const SQLULEN rows = std::clamp<SQLULEN>(kBlockBytes / row_bytes, 1, kBlockRows);
+    auto attr = [&](SQLINTEGER a, SQLPOINTER v) { return SQL_SUCCEEDED(SQLSetStmtAttr(stmt_, a, v, 0)); };
+    status_.assign(rows, SQL_ROW_SUCCESS);
+    bool ok = attr(SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(SQL_BIND_BY_COLUMN))) &&
+              attr(SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(rows))) &&
+              attr(SQL_ATTR_ROWS_FETCHED_PTR, &fetched_) && attr(SQL_ATTR_ROW_STATUS_PTR, status_.data());
+    for (size_t i = 0; ok && i < columns_.size(); ++i) {
+        Column& c = columns_[i];
+        c.data.assign(c.width * rows, 0);
+        c.length.assign(rows, SQL_NULL_DATA);
+        ok = SQL_SUCCEEDED(SQLBindCol(stmt_, static_cast<SQLUSMALLINT>(i + 1), c.c_type, c.data.data(),
+                                      static_cast<SQLLEN>(c.width), c.length.data()));
+    }
+    if (ok) {
+        bound_ = true;
+        return;
+    }
+    // A driver without block cursors: back to one row, each cell asked for.
+    SQLFreeStmt(stmt_, SQL_UNBIND);
+    attr(SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(1)));
+    attr(SQL_ATTR_ROWS_FETCHED_PTR, nullptr);
+    attr(SQL_ATTR_ROW_STATUS_PTR, nullptr);
+    for (Column& c : columns_) {
+        c.width = 0;
+        c.data.clear();
+        c.length.clear();
+    }
+    status_.clear();
+}
+
+void Cursor::fetch_block() {
+    fetched_ = 0;
+    at_ = 0;
+    SQLRETURN rc = SQLFetch(stmt_);
+    if (rc == SQL_NO_DATA || (SQL_SUCCEEDED(rc) && fetched_ == 0)) {
+        finish();
+        return;
+    }
+    if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_READ, "ADORECORDSET:MOVENEXT", SQL_HANDLE_STMT, stmt_);
+}
+
 void Cursor::next() {
+    if (bound_) {
+        if (at_ + 1 < fetched_) {
+            ++at_;
+        } else {
+            fetch_block();
+            if (eof_) return;
+        }
+        if (status_[at_] == SQL_ROW_ERROR)
+            raise(rt::EG_READ, "ADORECORDSET:MOVENEXT", "The database driver could not read row " +
+                                                            std::to_string(rows_read_ + 1) + " of the result");
+        ++rows_read_;
+        return;
+    }
     SQLRETURN rc = SQLFetch(stmt_);
     if (rc == SQL_NO_DATA) {
         finish();
@@ -245,6 +365,8 @@ void Cursor::next() {
 void Cursor::finish() noexcept {
     eof_ = true;
     row_.clear();
+    fetched_ = 0;
+    at_ = 0;
     if (stmt_ == SQL_NULL_HSTMT) return;
     // Drain what follows (counts, further results) so that the connection
     // can run the next statement; the record set stays open at its end.
@@ -344,26 +466,35 @@ void Cursor::read_row() {
                 if (SQL_SUCCEEDED(rc) && ind != SQL_NULL_DATA) cell.value = rt::Value(bytes);
                 break;
             }
-            default: {
+            default:
                 // Texts, and anything else as the driver writes it.
-                std::u16string text;
-                char16_t buf[2048];
-                const SQLLEN room = static_cast<SQLLEN>(sizeof buf - sizeof(char16_t));
-                for (;;) {
-                    rc = SQLGetData(stmt_, col, SQL_C_WCHAR, buf, sizeof buf, &ind);
-                    if (rc == SQL_NO_DATA || !SQL_SUCCEEDED(rc) || ind == SQL_NULL_DATA) break;
-                    bool more = rc == SQL_SUCCESS_WITH_INFO && (ind == SQL_NO_TOTAL || ind > room);
-                    size_t bytes = more ? static_cast<size_t>(room) : static_cast<size_t>(ind);
-                    text.append(buf, bytes / sizeof(char16_t));
-                    if (!more) break;
-                }
-                if (rc == SQL_NO_DATA) rc = SQL_SUCCESS;
-                if (SQL_SUCCEEDED(rc) && ind != SQL_NULL_DATA) cell.value = rt::Value(os::utf16_to_cp437(text));
+                cell = read_text(i);
+                rc = SQL_SUCCESS;
                 break;
-            }
         }
         if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_READ, op, SQL_HANDLE_STMT, stmt_);
     }
+}
+
+Cursor::Cell Cursor::read_text(size_t column) const {
+    Cell cell;
+    std::u16string text;
+    char16_t buf[2048];
+    const SQLLEN room = static_cast<SQLLEN>(sizeof buf - sizeof(char16_t));
+    SQLLEN ind = 0;
+    SQLRETURN rc;
+    for (;;) {
+        rc = SQLGetData(stmt_, static_cast<SQLUSMALLINT>(column + 1), SQL_C_WCHAR, buf, sizeof buf, &ind);
+        if (rc == SQL_NO_DATA || !SQL_SUCCEEDED(rc) || ind == SQL_NULL_DATA) break;
+        bool more = rc == SQL_SUCCESS_WITH_INFO && (ind == SQL_NO_TOTAL || ind > room);
+        size_t bytes = more ? static_cast<size_t>(room) : static_cast<size_t>(ind);
+        text.append(buf, bytes / sizeof(char16_t));
+        if (!more) break;
+    }
+    if (rc == SQL_NO_DATA) rc = SQL_SUCCESS;
+    if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_READ, "ADORECORDSET:MOVENEXT", SQL_HANDLE_STMT, stmt_);
+    if (ind != SQL_NULL_DATA) cell.value = rt::Value(os::utf16_to_cp437(text));
+    return cell;
 }
 
 int Cursor::column_of(std::string_view name) const {
@@ -373,7 +504,74 @@ int Cursor::column_of(std::string_view name) const {
 }
 
 rt::Value Cursor::value(size_t column) const {
-    const Cell& c = row_.at(column);
+    if (!bound_) return shown(row_.at(column));
+    if (eof_ || column >= columns_.size()) throw std::out_of_range("the record set stands on no row");
+    return shown(bound_cell(column));
+}
+
+Cursor::Cell Cursor::bound_cell(size_t column) const {
+    const Column& c = columns_[column];
+    const SQLLEN ind = c.length[at_];
+    Cell cell;
+    if (ind == SQL_NULL_DATA) return cell;
+    const unsigned char* p = c.data.data() + at_ * c.width;
+    switch (c.c_type) {
+        case SQL_C_BIT:
+            cell.value = rt::Value(*p != 0);
+            break;
+        case SQL_C_SBIGINT: {
+            SQLBIGINT n = 0;
+            std::memcpy(&n, p, sizeof n);
+            cell.value = rt::Value(static_cast<int64_t>(n));
+            break;
+        }
+        case SQL_C_DOUBLE: {
+            double d = 0;
+            std::memcpy(&d, p, sizeof d);
+            cell.value = rt::Value(d);
+            break;
+        }
+        case SQL_C_CHAR: {
+            const char* text = reinterpret_cast<const char*>(p);
+            const char* end = text + strnlen(text, c.width);
+            double d = 0;
+            std::from_chars(text, end, d);
+            cell.value = rt::Value::number(d, c.scale < 0 ? 0 : c.scale);
+            break;
+        }
+        case SQL_C_TYPE_DATE: {
+            SQL_DATE_STRUCT d{};
+            std::memcpy(&d, p, sizeof d);
+            cell.value = rt::Value::date(rt::ymd_to_day(d.year, d.month, d.day));
+            break;
+        }
+        case SQL_C_TYPE_TIMESTAMP: {
+            SQL_TIMESTAMP_STRUCT t{};
+            std::memcpy(&t, p, sizeof t);
+            cell.value = rt::Value::date(rt::ymd_to_day(t.year, t.month, t.day));
+            cell.stamp = true;
+            cell.seconds = t.hour * 3600 + t.minute * 60 + t.second;
+            cell.fraction = static_cast<int>(t.fraction);
+            break;
+        }
+        default: {
+            const SQLLEN room = static_cast<SQLLEN>(c.width - sizeof(char16_t));
+            if (ind == SQL_NO_TOTAL || ind > room) {
+                // Longer than the driver said the column could be: the row
+                // is stood on and the cell read whole.
+                SQLRETURN rc = SQLSetPos(stmt_, static_cast<SQLSETPOSIROW>(at_ + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE);
+                if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_READ, "ADORECORDSET:FIELDGET", SQL_HANDLE_STMT, stmt_);
+                return read_text(column);
+            }
+            std::u16string_view text(reinterpret_cast<const char16_t*>(p), static_cast<size_t>(ind) / sizeof(char16_t));
+            cell.value = rt::Value(os::utf16_to_cp437(text));
+            break;
+        }
+    }
+    return cell;
+}
+
+rt::Value Cursor::shown(const Cell& c) const {
     if (!c.stamp || ado::datetime_as_date()) return c.value;
     rt::Ymd d = rt::day_to_ymd(c.value.date_value());
     char text[40];

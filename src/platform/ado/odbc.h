@@ -52,6 +52,13 @@ public:
         std::string name;  // as the result names it, in the program's code page
         SQLSMALLINT type = 0;
         SQLSMALLINT scale = 0;
+        SQLULEN size = 0;  // as the driver describes it
+        // Bound reading: the C type, the bytes a row takes in data, and the
+        // block's values and lengths (or SQL_NULL_DATA).
+        SQLSMALLINT c_type = 0;
+        size_t width = 0;
+        std::vector<unsigned char> data;
+        std::vector<SQLLEN> length;
     };
 
     Cursor(std::shared_ptr<Session> s, SQLHSTMT stmt) : session_(std::move(s)), stmt_(stmt) {}
@@ -76,6 +83,12 @@ public:
     // Frees the statement; the cursor counts as closed from then on.
     void release() noexcept;
 
+    // Rows are fetched in blocks into bound buffers when every column has a
+    // bounded size; off, each cell is asked for alone. For the tests that
+    // compare the two.
+    static void set_block_reads(bool on) noexcept;
+    bool reads_blocks() const noexcept { return bound_; }
+
 private:
     struct Cell {
         rt::Value value;     // NIL for NULL
@@ -84,6 +97,11 @@ private:
         int fraction = 0;    // nanoseconds
     };
     void read_row();
+    void bind_columns();
+    void fetch_block();
+    Cell bound_cell(size_t column) const;
+    Cell read_text(size_t column) const;
+    rt::Value shown(const Cell& c) const;
     void finish() noexcept;
 
     std::shared_ptr<Session> session_;
@@ -93,6 +111,12 @@ private:
     bool open_ = true;
     bool eof_ = true;
     long rows_read_ = 0;
+    // Block reading: rows fetched into the buffers, the one standing, and
+    // each row's status.
+    bool bound_ = false;
+    SQLULEN fetched_ = 0;
+    SQLULEN at_ = 0;
+    std::vector<SQLUSMALLINT> status_;
 };
 
 }  // namespace ado::detail

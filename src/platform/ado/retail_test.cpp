@@ -9,6 +9,7 @@
 
 #include "platform/ado/ado.h"
 #include "platform/ado/connstr.h"
+#include "platform/ado/odbc.h"
 #include "platform/ado/retail_schema.h"
 #include "platform/ado/test_server.h"
 #include "platform/ado/test_support.h"
@@ -526,4 +527,139 @@ TEST_F(Retail, CommandTimeOutEndsALongStatement) {
     EXPECT_EQ(e.gencode, rt::EG_READ);
     EXPECT_FALSE(e.description.empty());
     call(c, "CLOSE");
+}
+
+// ---- Rows read in blocks ---------------------------------------------------------
+
+namespace {
+
+// A value as the program sees it: its kind, its contents and, for numbers,
+// its decimals.
+std::string shown(const Value& v) {
+    if (v.is_nil()) return "NIL";
+    if (v.is_string()) return "C:" + std::string(v.string_value());
+    if (v.is_long()) return "N:" + std::to_string(v.long_value());
+    if (v.is_float()) return "F" + std::to_string(v.decimals()) + ":" + std::to_string(v.float_value());
+    if (v.is_date()) return "D:" + std::to_string(v.date_value());
+    if (v.is_logical()) return v.logical_value() ? "L:T" : "L:F";
+    return "?";
+}
+
+// Every cell of a statement's rows, read straight through the cursor with
+// rows fetched in blocks or a cell at a time; whether blocks were used.
+struct Read {
+    std::vector<std::vector<std::string>> rows;
+    bool blocks = false;
+};
+
+}  // namespace
+
+struct RetailBlocks : Retail {
+    Read read(const std::string& sql, bool blocks) {
+        ado::ParsedLogin p = ado::parse_connection_string("Data Source=" + ado::quote_value(server_name()) +
+                                                          ";Initial Catalog=retail;User Id=sa;Password=" +
+                                                          ado::quote_value(kPassword));
+        ado::OdbcText odbc =
+            ado::odbc_connection_string(p.login, "PostgreSQL Unicode", "CommLog=0;Debug=0;", ado::Braces::PasswordOnly);
+        auto session = ado::detail::Session::connect(odbc.text, 0);
+        ado::detail::Cursor::set_block_reads(blocks);
+        Read out;
+        try {
+            auto cur = session->execute(sql, {}, 0);
+            out.blocks = cur->reads_blocks();
+            for (; !cur->eof(); cur->next()) {
+                std::vector<std::string> row;
+                for (size_t i = 0; i < cur->column_count(); ++i) row.push_back(shown(cur->value(i)));
+                out.rows.push_back(std::move(row));
+            }
+        } catch (...) {
+            ado::detail::Cursor::set_block_reads(true);
+            throw;
+        }
+        ado::detail::Cursor::set_block_reads(true);
+        return out;
+    }
+    static void SetUpTestSuite() {
+        if (!loaded_) Retail::SetUpTestSuite();  // once for the binary
+        PgServer* s = PgServer::get();
+        if (!s) return;
+        // 600 rows: two whole blocks and part of a third; a NULL in each
+        // column on its own rows, blanks kept, texts beyond the basic plane
+        // and one longer than the driver says its column can hold.
+        made_ = s->psql(kDatabase, R"SQL(SET ROLE sa;
+CREATE TABLE Cells (n int, big bigint, small smallint, flag boolean, r real, d double precision,
+    amount numeric(12,2), loose numeric, day date, stamp timestamp, code char(8), name varchar(20), note varchar,
+    body text);
+INSERT INTO Cells SELECT g,
+    CASE WHEN g % 11 = 1 THEN NULL ELSE g * 1000000007::bigint END,
+    CASE WHEN g % 11 = 2 THEN NULL ELSE (g % 300 - 150)::smallint END,
+    CASE WHEN g % 11 = 3 THEN NULL ELSE g % 2 = 0 END,
+    CASE WHEN g % 11 = 4 THEN NULL ELSE g / 3.0 END,
+    CASE WHEN g % 11 = 5 THEN NULL ELSE g / 7.0 END,
+    CASE WHEN g % 11 = 6 THEN NULL ELSE g * 1.25 - 300 END,
+    CASE WHEN g % 11 = 7 THEN NULL ELSE g / 8.0 END,
+    CASE WHEN g % 11 = 8 THEN NULL ELSE date '2023-06-01' + g END,
+    CASE WHEN g % 11 = 9 THEN NULL ELSE timestamp '2023-06-01 10:20:30.456' + g * interval '61 minutes' END,
+    CASE WHEN g % 11 = 10 THEN NULL WHEN g % 5 = 0 THEN '' ELSE ' A' || g END,
+    CASE WHEN g % 11 = 0 THEN NULL WHEN g % 7 = 0 THEN 'Café ' || g || '  ' ELSE 'P' || g || ' 𝄞' END,
+    CASE WHEN g = 300 THEN repeat('long ', 1000) WHEN g % 13 = 0 THEN NULL ELSE repeat('x', g % 40) END,
+    CASE WHEN g % 17 = 0 THEN NULL ELSE repeat('body ', g % 900) END
+FROM generate_series(1, 600) g;
+)SQL");
+    }
+    static bool made_;
+};
+
+bool RetailBlocks::made_ = false;
+
+TEST_F(RetailBlocks, RowsReadInBlocksGiveEveryCellAsOneAtATime) {
+    ASSERT_TRUE(made_) << server->log();
+    const std::string bounded =
+        "select n, big, small, flag, r, d, amount, loose, day, stamp, code, name, note from Cells order by n";
+    const std::string with_long = "select n, body, name, amount from Cells order by n";
+    for (bool as_date : {false, true}) {
+        ado::set_datetime_as_date(as_date);
+        Read blocks = read(bounded, true), cells = read(bounded, false);
+        EXPECT_TRUE(blocks.blocks);
+        EXPECT_FALSE(cells.blocks);
+        ASSERT_EQ(blocks.rows.size(), 600u);
+        EXPECT_EQ(blocks.rows, cells.rows);
+        // The cells as the program has always read them.
+        const std::vector<std::string>& r = blocks.rows[256];  // n = 257, in the second block
+        EXPECT_EQ(r[0], "N:257");
+        EXPECT_EQ(r[1], "F0:257000001799.000000");  // beyond a long: a number without decimals
+        EXPECT_EQ(r[2], "N:107");
+        EXPECT_EQ(r[3], "C:0");  // the driver gives booleans as text
+        EXPECT_EQ(r[6], "F2:21.250000");
+        EXPECT_EQ(r[10], "C: A257   ");
+        EXPECT_EQ(r[11], "C:P257 ?");
+        EXPECT_EQ(r[12], "C:" + std::string(257 % 40, 'x'));
+        EXPECT_EQ(blocks.rows[6][11], "C:Caf\x82 7  ");
+        EXPECT_EQ(blocks.rows[4][10], "C:        ");
+        EXPECT_EQ(blocks.rows[299][12].size(), 2u + 5000u);
+        for (size_t col = 1; col <= 11; ++col)
+            EXPECT_EQ(blocks.rows[col == 11 ? 10 : col - 1][col == 11 ? 11 : col], "NIL") << col;
+        EXPECT_EQ(blocks.rows[12][12], "NIL");
+        EXPECT_EQ(blocks.rows[0][9].substr(0, 2), as_date ? "D:" : "C:");
+        if (!as_date) {
+            EXPECT_EQ(blocks.rows[0][9], "C:2023-06-01 11:21:30.456");
+        }
+
+        // Wide rows come in smaller blocks: forty columns of 250 characters.
+        std::string wide = "select n";
+        for (int i = 0; i < 40; ++i) wide += ", cast(name as varchar(250)) as w" + std::to_string(i);
+        wide += " from Cells order by n";
+        Read wide_blocks = read(wide, true), wide_cells = read(wide, false);
+        EXPECT_TRUE(wide_blocks.blocks);
+        ASSERT_EQ(wide_blocks.rows.size(), 600u);
+        EXPECT_EQ(wide_blocks.rows, wide_cells.rows);
+        EXPECT_EQ(wide_blocks.rows[598][40], "C:P599 ?");
+
+        // A long column keeps the whole record set reading a cell at a time.
+        Read long_blocks = read(with_long, true), long_cells = read(with_long, false);
+        EXPECT_FALSE(long_blocks.blocks);
+        EXPECT_EQ(long_blocks.rows, long_cells.rows);
+        ASSERT_EQ(long_blocks.rows.size(), 600u);
+        EXPECT_EQ(long_blocks.rows[298][1].size(), 2u + 5u * 299u);
+    }
 }
