@@ -123,11 +123,15 @@ std::atomic<bool> g_block_reads{true};
 constexpr SQLULEN kBlockRows = 256;
 constexpr size_t kBlockBytes = size_t{4} << 20;
 constexpr SQLULEN kLongestBound = 4000;
+// The characters a long text's bound cell holds; a longer value is read
+// whole from the driver when asked for.
+constexpr SQLULEN kLongTextBound = 256;
 
 // How a column is read bound: its C type and the bytes of one row's value;
 // a width of 0 when it is not (binary and long columns, types read as the
 // driver writes them).
-size_t bound_width(SQLSMALLINT type, SQLULEN size, SQLSMALLINT& c_type) {
+size_t bound_width(SQLSMALLINT type, SQLULEN size, bool long_texts, SQLSMALLINT& c_type, bool& long_text) {
+    long_text = false;
     switch (type) {
         case SQL_BIT:
             c_type = SQL_C_BIT;
@@ -157,14 +161,22 @@ size_t bound_width(SQLSMALLINT type, SQLULEN size, SQLSMALLINT& c_type) {
         case SQL_VARCHAR:
         case SQL_WCHAR:
         case SQL_WVARCHAR:
-            if (size == 0 || size > kLongestBound) return 0;
+            if (size == 0 || size > kLongestBound) break;
             // A character outside the basic plane takes two UTF-16 units;
             // the last unit is the terminator.
             c_type = SQL_C_WCHAR;
             return (2 * size + 1) * sizeof(char16_t);
+        case SQL_LONGVARCHAR:
+        case SQL_WLONGVARCHAR:
+            break;
         default:
             return 0;
     }
+    // A long text, or one of no known size.
+    if (!long_texts) return 0;
+    c_type = SQL_C_WCHAR;
+    long_text = true;
+    return (kLongTextBound + 1) * sizeof(char16_t);
 }
 
 bool same_name(std::string_view a, std::string_view b) {
@@ -252,6 +264,16 @@ std::shared_ptr<Cursor> Session::execute(const std::string& text, const std::vec
     return cur;
 }
 
+bool Session::reads_cells_of_blocks() {
+    if (cells_of_blocks_ < 0) {
+        SQLUINTEGER ext = 0;
+        SQLRETURN rc = SQLGetInfo(dbc_, SQL_GETDATA_EXTENSIONS, &ext, sizeof ext, nullptr);
+        const SQLUINTEGER need = SQL_GD_BLOCK | SQL_GD_BOUND | SQL_GD_ANY_COLUMN | SQL_GD_ANY_ORDER;
+        cells_of_blocks_ = SQL_SUCCEEDED(rc) && (ext & need) == need ? 1 : 0;
+    }
+    return cells_of_blocks_ == 1;
+}
+
 // ---- Cursor -----------------------------------------------------------------
 
 void Cursor::start() {
@@ -292,8 +314,17 @@ void Cursor::set_block_reads(bool on) noexcept { g_block_reads.store(on, std::me
 void Cursor::bind_columns() {
     if (!g_block_reads.load(std::memory_order_relaxed)) return;
     size_t row_bytes = 0;
+    bool long_texts = false;
     for (Column& c : columns_) {
-        c.width = bound_width(c.type, c.size, c.c_type);
+        SQLSMALLINT c_type = 0;
+        bool long_text = false;
+        if (bound_width(c.type, c.size, false, c_type, long_text) == 0) long_texts = true;
+    }
+    // A long text is bound short only where its longer values can be read
+    // whole from the block.
+    if (long_texts) long_texts = session_->reads_cells_of_blocks();
+    for (Column& c : columns_) {
+        c.width = bound_width(c.type, c.size, long_texts, c.c_type, c.long_text);
         if (c.width == 0) return;
         row_bytes += c.width + sizeof(SQLLEN);
     }
@@ -340,6 +371,7 @@ void Cursor::fetch_block() {
 
 void Cursor::next() {
     if (bound_) {
+        whole_.clear();
         if (at_ + 1 < fetched_) {
             ++at_;
         } else {
@@ -365,6 +397,7 @@ void Cursor::next() {
 void Cursor::finish() noexcept {
     eof_ = true;
     row_.clear();
+    whole_.clear();
     fetched_ = 0;
     at_ = 0;
     if (stmt_ == SQL_NULL_HSTMT) return;
@@ -557,11 +590,19 @@ Cursor::Cell Cursor::bound_cell(size_t column) const {
         default: {
             const SQLLEN room = static_cast<SQLLEN>(c.width - sizeof(char16_t));
             if (ind == SQL_NO_TOTAL || ind > room) {
-                // Longer than the driver said the column could be: the row
-                // is stood on and the cell read whole.
+                // A long text, or longer than the driver said the column
+                // could be: the row is stood on and the cell read whole,
+                // once a row.
+                for (const auto& [col, value] : whole_)
+                    if (col == column) {
+                        cell.value = value;
+                        return cell;
+                    }
                 SQLRETURN rc = SQLSetPos(stmt_, static_cast<SQLSETPOSIROW>(at_ + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE);
                 if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_READ, "ADORECORDSET:FIELDGET", SQL_HANDLE_STMT, stmt_);
-                return read_text(column);
+                cell = read_text(column);
+                whole_.emplace_back(column, cell.value);
+                return cell;
             }
             std::u16string_view text(reinterpret_cast<const char16_t*>(p), static_cast<size_t>(ind) / sizeof(char16_t));
             cell.value = rt::Value(os::utf16_to_cp437(text));

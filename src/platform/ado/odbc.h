@@ -40,9 +40,14 @@ public:
     // row of the first result that has columns (or at its end).
     std::shared_ptr<Cursor> execute(const std::string& text, const std::vector<rt::Value>& params, int timeout);
 
+    // Whether the driver reads a cell of a row in a fetched block
+    // (SQLSetPos, then SQLGetData on a bound column).
+    bool reads_cells_of_blocks();
+
 private:
     Session() = default;
     SQLHDBC dbc_ = SQL_NULL_HDBC;
+    int cells_of_blocks_ = -1;  // not asked yet
     std::vector<std::weak_ptr<Cursor>> cursors_;
 };
 
@@ -57,6 +62,7 @@ public:
         // block's values and lengths (or SQL_NULL_DATA).
         SQLSMALLINT c_type = 0;
         size_t width = 0;
+        bool long_text = false;  // its longer values read whole when asked for
         std::vector<unsigned char> data;
         std::vector<SQLLEN> length;
     };
@@ -117,6 +123,8 @@ private:
     SQLULEN fetched_ = 0;
     SQLULEN at_ = 0;
     std::vector<SQLUSMALLINT> status_;
+    // Long texts of the current row read whole, by column.
+    mutable std::vector<std::pair<size_t, rt::Value>> whole_;
 };
 
 }  // namespace ado::detail

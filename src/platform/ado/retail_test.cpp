@@ -570,6 +570,8 @@ struct RetailBlocks : Retail {
             for (; !cur->eof(); cur->next()) {
                 std::vector<std::string> row;
                 for (size_t i = 0; i < cur->column_count(); ++i) row.push_back(shown(cur->value(i)));
+                // A cell asked for again gives the same.
+                for (size_t i = 0; i < cur->column_count(); ++i) EXPECT_EQ(shown(cur->value(i)), row[i]) << i;
                 out.rows.push_back(std::move(row));
             }
         } catch (...) {
@@ -655,9 +657,9 @@ TEST_F(RetailBlocks, RowsReadInBlocksGiveEveryCellAsOneAtATime) {
         EXPECT_EQ(wide_blocks.rows, wide_cells.rows);
         EXPECT_EQ(wide_blocks.rows[598][40], "C:P599 ?");
 
-        // A long column keeps the whole record set reading a cell at a time.
+        // A long text is bound short; a longer value is read whole.
         Read long_blocks = read(with_long, true), long_cells = read(with_long, false);
-        EXPECT_FALSE(long_blocks.blocks);
+        EXPECT_TRUE(long_blocks.blocks);
         EXPECT_EQ(long_blocks.rows, long_cells.rows);
         ASSERT_EQ(long_blocks.rows.size(), 600u);
         EXPECT_EQ(long_blocks.rows[298][1].size(), 2u + 5u * 299u);
