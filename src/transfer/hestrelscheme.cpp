@@ -130,6 +130,8 @@ bool HestrelExport::export_scheme() {
         auto* lines = dynamic_cast<STOCK*>(stock.get());
         auto taxes = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxtype)}));
         if (!scheme || !lines || !taxes) throw rt::Error::make(rt::EG_OPEN, "SCHMAS", "Can not Open SCHMAS");
+        // The schemes read once for the run; each line's found among them.
+        const SchemeList schemes(*scheme);
         // The line's fields, found once and read in place.
         namespace ST = names::tables_kn_stock::STOCK::field;
         SourceRow line(*stock);
@@ -183,18 +185,19 @@ bool HestrelExport::export_scheme() {
                     const Value line_date = line.value(f_date);
                     const Value box = line.value(f_box);
                     const std::string code = rt::string_or_empty(pd);
+                    const SchemeList::Row* found = nullptr;
                     if (code.empty()) {
                         Value free_product;
-                        if (!scheme->SETSCHPTR(party_code, pd, Value(""), line_date, line_date, Value("S"), qty,
-                                               Value(), category, free_product))
-                            continue;
+                        found = schemes.find(party_code, pd, Value(""), line_date, line_date, Value("S"), qty, Value(),
+                                             category, free_product);
+                        if (!found) continue;
                     }
                     std::vector<Value> a = {party_code, Value("S"), pd,    Value(""), Value(""), Value(""),
                                             line_date,  Value(0),   qty,   Value(-1), Value(0),  Value(0),
                                             Value(),    box,        Value(0), Value(), Value(), category};
-                    scheme->get_free_qty(a);
-                    if (!code.empty() && a[15].is_nil()) continue;
-                    const double base = tables::num(scheme->get(names::tables_kn_masters::SCHMAS::field::SMBASEQTY()));
+                    if (const SchemeList::Row* row = schemes.free_qty(a)) found = row;
+                    if (!found || (!code.empty() && a[15].is_nil())) continue;
+                    const double base = tables::num(found->baseqty);
                     const double free = tables::num(a[10]) * tables::at_least_one(box) + tables::num(a[11]);
                     if (!(free > 0 || tables::num(a[14]) > 0 || base > 0)) continue;
                     const bool bh = batch->seek(Value(tables::batch_key(code, line.value(f_bh))), false);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
@@ -91,106 +93,246 @@ void SCHMAS::to_last_of(const std::string& prefix) {
     skip(-1);
 }
 
-bool SCHMAS::dates_pass(int32_t from, int32_t to) {
-    const int32_t start = rt::date_or_zero(get(SCHMAS::Fld::SMIDATE()));
-    const int32_t end = rt::date_or_zero(get(SCHMAS::Fld::SMFDATE()));
-    return (start == 0 || start <= from) && (end == 0 || end >= to) && rt::is_true(get(SCHMAS::Fld::SMAUTO()));
-}
+namespace scheme_cpp {
 
-bool SCHMAS::quantity_passes(const Value& charged, const Value& total) {
-    if (tables::kn_text(names::tables_kn_masters::setting::FREEBASIS1()) == "P") return true;
-    const double base = tables::num(get(SCHMAS::Fld::SMBASEQTY()));
-    if (!charged.is_nil()) return tables::num(charged) >= base;
-    if (!total.is_nil()) return tables::num(total) >= base + tables::num(get(SCHMAS::Fld::SMFREEQTY()));
-    return true;
-}
+using SM = SCHMAS::Fld;
 
-bool SCHMAS::category_passes(const std::string& categories) {
-    return categories.empty() ||
-           tables::trimmed(*this, SCHMAS::Fld::SMCATEGORY()).find(categories) != std::string::npos;
-}
+// The rows the scheme search walks, straight from the table: its two tags
+// (SM_SI by party, SM_CD by product), a move back, the current row's fields.
+struct TableRows {
+    SCHMAS& t;
+    void order(bool by_party) { t.lib_setorder(Value(by_party ? "SM_SI" : "SM_CD")); }
+    void to_last_of(const std::string& prefix) {
+        std::string key = prefix;
+        if (!key.empty()) key.back() = static_cast<char>(static_cast<unsigned char>(key.back()) + 1);
+        t.seek(Value(key), true);
+        t.skip(-1);
+    }
+    bool bof() { return t.bof(); }
+    bool eof() { return t.eof(); }
+    void back() { t.skip(-1); }
+    std::string sr() { return tables::field_text(t, SM::SMSR()); }
+    std::string pdcode() { return tables::field_text(t, SM::SMPDCODE()); }
+    std::string bhno() { return tables::field_text(t, SM::SMBHNO()); }
+    std::string stockist() { return tables::field_text(t, SM::SMSTOCKIST()); }
+    std::string category() { return tables::field_text(t, SM::SMCATEGORY()); }
+    int32_t idate() { return rt::date_or_zero(t.get(SM::SMIDATE())); }
+    int32_t fdate() { return rt::date_or_zero(t.get(SM::SMFDATE())); }
+    bool autoissue() { return rt::is_true(t.get(SM::SMAUTO())); }
+    double baseqty() { return tables::num(t.get(SM::SMBASEQTY())); }
+    double freeqty() { return tables::num(t.get(SM::SMFREEQTY())); }
+};
 
-bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value& batch, const Value& from,
-                       const Value& to, const Value& letter_arg, const Value& charged, const Value& total,
-                       const Value& categories_arg, Value& free_product) {
-    const std::string cust = scheme_cpp::padded(customer, 7);
-    const std::string pd = scheme_cpp::padded(product, 12);
+// The search of SETSCHPTR over either kind of rows; the row found stays
+// current.
+template <class Rows>
+bool find_scheme(Rows& r, const Value& customer, const Value& product, const Value& batch, const Value& from,
+                 const Value& to, const Value& letter_arg, const Value& charged, const Value& total,
+                 const Value& categories_arg) {
+    const std::string cust = padded(customer, 7);
+    const std::string pd = padded(product, 12);
     const std::string pd_trim = rt::alltrim(pd);
     const std::string letter = letter_arg.is_string() ? std::string(letter_arg.string_value()) : std::string("S");
     const std::string categories =
         categories_arg.is_string() ? std::string(categories_arg.string_value()) : std::string("ABC");
     const bool has_batch = !rt::alltrim(rt::string_or_empty(batch)).empty();
-    const std::string bh = scheme_cpp::padded(batch, tables::bhno_width());
+    const std::string bh = padded(batch, tables::bhno_width());
     const int32_t day_from = rt::date_or_zero(from), day_to = rt::date_or_zero(to);
-    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    const bool percent = tables::kn_text(names::tables_kn_masters::setting::FREEBASIS1()) == "P";
     bool found = false;
 
-    auto same_product = [&] {
-        return tables::field_text(*this, SCHMAS::Fld::SMSR()) == letter &&
-               tables::trimmed(*this, SCHMAS::Fld::SMPDCODE()) == pd_trim;
+    auto dates_pass = [&] {
+        const int32_t start = r.idate(), end = r.fdate();
+        return (start == 0 || start <= day_from) && (end == 0 || end >= day_to) && r.autoissue();
     };
-    auto customers_row = [&] { return tables::field_text(*this, SCHMAS::Fld::SMSTOCKIST()) == cust && same_product(); };
-    auto row_batch = [&] { return tables::field_text(*this, SCHMAS::Fld::SMBHNO()); };
-    auto general = [&] { return tables::trimmed(*this, SCHMAS::Fld::SMSTOCKIST()).empty(); };
-    auto own_row_passes = [&] { return dates_pass(day_from, day_to) && quantity_passes(charged, total); };
-    auto general_row_passes = [&] {
-        return general() && dates_pass(day_from, day_to) && category_passes(categories) &&
-               quantity_passes(charged, total);
+    auto quantity_passes = [&] {
+        if (percent) return true;
+        const double base = r.baseqty();
+        if (!charged.is_nil()) return tables::num(charged) >= base;
+        if (!total.is_nil()) return tables::num(total) >= base + r.freeqty();
+        return true;
     };
+    auto category_passes = [&] {
+        return categories.empty() || rt::alltrim(r.category()).find(categories) != std::string::npos;
+    };
+    auto same_product = [&] { return r.sr() == letter && rt::alltrim(r.pdcode()) == pd_trim; };
+    auto customers_row = [&] { return r.stockist() == cust && same_product(); };
+    auto general = [&] { return rt::alltrim(r.stockist()).empty(); };
+    auto own_row_passes = [&] { return dates_pass() && quantity_passes(); };
+    auto general_row_passes = [&] { return general() && dates_pass() && category_passes() && quantity_passes(); };
     // Walks backwards from the current row while the guard holds; a row that
     // passes stays current.
-    auto walk = [&](const std::function<bool()>& guard, const std::function<bool()>& passes) {
-        for (; !bof() && !eof() && guard(); skip(-1))
+    auto walk = [&](const auto& guard, const auto& passes) {
+        for (; !r.bof() && !r.eof() && guard(); r.back())
             if (passes()) return true;
         return false;
     };
 
     if (has_batch) {
         // The party's rows for the batch.
-        lib_setorder(Value("SM_SI"));
-        to_last_of(cust + letter + pd + bh);
-        found = walk([&] { return customers_row() && row_batch() == bh; }, own_row_passes);
+        r.order(true);
+        r.to_last_of(cust + letter + pd + bh);
+        found = walk([&] { return customers_row() && r.bhno() == bh; }, own_row_passes);
         if (!found) {
-            lib_setorder(Value("SM_SI"));
-            to_last_of(cust + letter + pd);
-            if (!bof() && !eof() && customers_row()) {
+            r.order(true);
+            r.to_last_of(cust + letter + pd);
+            if (!r.bof() && !r.eof() && customers_row()) {
                 // The party's other rows of the product: one for the batch or
                 // for the whole product keeps the general rows out.
                 bool has_own = false;
                 found = walk(customers_row, [&] {
-                    if (row_batch() != bh && !rt::alltrim(row_batch()).empty()) return false;
+                    const std::string row_batch = r.bhno();
+                    if (row_batch != bh && !rt::alltrim(row_batch).empty()) return false;
                     has_own = true;
                     return own_row_passes();
                 });
                 if (!found && !has_own) {
-                    lib_setorder(Value("SM_CD"));
-                    to_last_of(letter + pd);
+                    r.order(false);
+                    r.to_last_of(letter + pd);
                     found = walk(same_product, general_row_passes);
                 }
             } else {
-                lib_setorder(Value("SM_CD"));
-                to_last_of(letter + pd + bh);
-                found = walk([&] { return same_product() && row_batch() == bh; }, general_row_passes);
+                r.order(false);
+                r.to_last_of(letter + pd + bh);
+                found = walk([&] { return same_product() && r.bhno() == bh; }, general_row_passes);
             }
         }
     }
     if (!found) {
-        lib_setorder(Value("SM_SI"));
-        to_last_of(cust + letter + pd);
-        if (!bof() && !eof() && customers_row()) {
-            found = walk(customers_row, [&] { return rt::alltrim(row_batch()).empty() && own_row_passes(); });
+        r.order(true);
+        r.to_last_of(cust + letter + pd);
+        if (!r.bof() && !r.eof() && customers_row()) {
+            found = walk(customers_row, [&] { return rt::alltrim(r.bhno()).empty() && own_row_passes(); });
         } else {
-            lib_setorder(Value("SM_CD"));
-            to_last_of(letter + pd);
-            found = walk(same_product, [&] { return rt::alltrim(row_batch()).empty() && general_row_passes(); });
+            r.order(false);
+            r.to_last_of(letter + pd);
+            found = walk(same_product, [&] { return rt::alltrim(r.bhno()).empty() && general_row_passes(); });
         }
     }
+    return found;
+}
+
+// The held rows as the search walks them: one tag's entries, a place in
+// them, and the table's bof and eof as its moves would set them.
+struct HeldRows {
+    const std::vector<SchemeList::Row>& rows;
+    const std::vector<SchemeList::Entry>& by_party;
+    const std::vector<SchemeList::Entry>& by_product;
+    const std::vector<SchemeList::Entry>* at = &by_party;
+    size_t pos = 0;
+    bool bof_ = false, eof_ = true;
+
+    void order(bool party) { at = party ? &by_party : &by_product; }
+    void to_last_of(const std::string& prefix) {
+        std::string key = prefix;
+        if (!key.empty()) key.back() = static_cast<char>(static_cast<unsigned char>(key.back()) + 1);
+        // The soft seek: the first key that is not below the searched one
+        // over its length.
+        const auto it = std::lower_bound(
+            at->begin(), at->end(), key,
+            [](const SchemeList::Entry& e, const std::string& k) { return e.key.compare(0, k.size(), k) < 0; });
+        bof_ = false;
+        eof_ = it == at->end();
+        pos = static_cast<size_t>(it - at->begin());
+        // One row back: from the end to the last row; from the first, bof.
+        if (at->empty()) {
+            bof_ = true;
+        } else if (eof_) {
+            eof_ = false;
+            pos = at->size() - 1;
+        } else {
+            back();
+        }
+    }
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+    void back() {
+        if (pos == 0) {
+            bof_ = true;
+        } else {
+            --pos;
+        }
+    }
+    const SchemeList::Row& row() const { return rows[(*at)[pos].row]; }
+    const std::string& sr() const { return row().sr; }
+    const std::string& pdcode() const { return row().pdcode; }
+    const std::string& bhno() const { return row().bhno; }
+    const std::string& stockist() const { return row().stockist; }
+    const std::string& category() const { return row().category; }
+    int32_t idate() const { return row().idate; }
+    int32_t fdate() const { return row().fdate; }
+    bool autoissue() const { return row().autoissue; }
+    double baseqty() const { return tables::num(row().baseqty); }
+    double freeqty() const { return tables::num(row().freeqty); }
+};
+
+}  // namespace scheme_cpp
+
+bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value& batch, const Value& from,
+                       const Value& to, const Value& letter, const Value& charged, const Value& total,
+                       const Value& categories, Value& free_product) {
+    const Value order = rt::send(*this, dbf::msg::INDEXORD());
+    scheme_cpp::TableRows rows{*this};
+    const bool found =
+        scheme_cpp::find_scheme(rows, customer, product, batch, from, to, letter, charged, total, categories);
     free_product = found ? get(SCHMAS::Fld::SMFRPDCODE()) : Value(std::string(12, ' '));
     lib_setorder(order);
     return found;
 }
 
-void SCHMAS::get_free_qty(std::vector<Value>& a) {
+// ---- SchemeList --------------------------------------------------------------------
+
+SchemeList::SchemeList(SCHMAS& t) {
+    using SM = SCHMAS::Fld;
+    const Value order = rt::send(t, dbf::msg::INDEXORD());
+    const long at = t.recno();
+    std::unordered_map<long, size_t> of_record;
+    for (bool party : {true, false}) {
+        std::vector<Entry>& entries = party ? by_party_ : by_product_;
+        t.lib_setorder(Value(party ? "SM_SI" : "SM_CD"));
+        for (t.go_top(); !t.eof();) {
+            const auto [it, fresh] = of_record.try_emplace(t.recno(), rows_.size());
+            if (fresh) {
+                Row r;
+                r.sr = tables::field_text(t, SM::SMSR());
+                r.pdcode = tables::field_text(t, SM::SMPDCODE());
+                r.bhno = tables::field_text(t, SM::SMBHNO());
+                r.stockist = tables::field_text(t, SM::SMSTOCKIST());
+                r.category = tables::field_text(t, SM::SMCATEGORY());
+                r.idate = rt::date_or_zero(t.get(SM::SMIDATE()));
+                r.fdate = rt::date_or_zero(t.get(SM::SMFDATE()));
+                r.autoissue = rt::is_true(t.get(SM::SMAUTO()));
+                r.baseqty = t.get(SM::SMBASEQTY());
+                r.freeqty = t.get(SM::SMFREEQTY());
+                r.sdiscoun = t.get(SM::SMSDISCOUN());
+                r.sdisctyp = t.get(SM::SMSDISCTYP());
+                r.frpdcode = t.get(SM::SMFRPDCODE());
+                rows_.push_back(std::move(r));
+            }
+            entries.push_back({rt::string_or_empty(rt::send(t, dbf::msg::ORDERKEYVAL())), it->second});
+            if (!t.skip(1)) throw rt::Error::make(rt::EG_READ, "SCHMAS", "The scheme table could not be read");
+        }
+    }
+    t.lib_setorder(order);
+    t.go_to(at);
+}
+
+const SchemeList::Row* SchemeList::find(const Value& customer, const Value& product, const Value& batch,
+                                        const Value& from, const Value& to, const Value& letter, const Value& charged,
+                                        const Value& total, const Value& categories, Value& free_product) const {
+    scheme_cpp::HeldRows held{rows_, by_party_, by_product_};
+    const bool found =
+        scheme_cpp::find_scheme(held, customer, product, batch, from, to, letter, charged, total, categories);
+    free_product = found ? held.row().frpdcode : Value(std::string(12, ' '));
+    return found ? &held.row() : nullptr;
+}
+
+namespace scheme_cpp {
+
+// The free quantity of a line over a search (SETSCHPTR's arguments; whether
+// a row was found) and the found row's fields.
+template <class Search, class Field>
+void free_qty_of(std::vector<Value>& a, const Search& search, const Field& field) {
     const bool long_form = a.size() >= 20;
     a.resize(std::max<size_t>(a.size(), 21));
     // Positions as the callers count them (from 1).
@@ -215,17 +357,17 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
         const bool boxes = (letter == "P" || box_mode) && box > 1;
         if (boxes) arg(9) = Value(units);
         const double qty = num(arg(9));
-        if (SETSCHPTR(arg(1), arg(3), arg(5), arg(7), arg(7), arg(2), arg(9), Value(), arg(18), arg(19))) {
-            const double base = num(get(SCHMAS::Fld::SMBASEQTY()));
-            const double per_slab = num(get(SCHMAS::Fld::SMFREEQTY()));
+        if (search(arg(1), arg(3), arg(5), arg(7), arg(7), arg(2), arg(9), Value(), arg(18), arg(19))) {
+            const double base = num(field(SCHMAS::Fld::SMBASEQTY()));
+            const double per_slab = num(field(SCHMAS::Fld::SMFREEQTY()));
             if (percent) {
                 free = whole(qty * per_slab / 100);
             } else if (qty >= base) {
                 const double r = num(ADVDIV(Value(qty), Value(base)));
                 free = decimal_part(per_slab) < eps ? whole(r * per_slab) : rt::round_half_away(r * per_slab, 1);
             }
-            arg(15) = get(SCHMAS::Fld::SMSDISCOUN());
-            arg(16) = get(SCHMAS::Fld::SMSDISCTYP());
+            arg(15) = field(SCHMAS::Fld::SMSDISCOUN());
+            arg(16) = field(SCHMAS::Fld::SMSDISCTYP());
         }
         if (boxes) {
             arg(11) = Value(whole(free / box));
@@ -240,9 +382,9 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
     if (same(arg(3), arg(4)) && same(arg(5), arg(6)) && units == num(arg(21))) return;
     arg(20) = Value(units);
     const double total = units;
-    if (SETSCHPTR(arg(1), arg(3), arg(5), arg(7), arg(7), arg(2), Value(), arg(20), arg(18), arg(19))) {
-        const double base = num(get(SCHMAS::Fld::SMBASEQTY()));
-        const double per_slab = num(get(SCHMAS::Fld::SMFREEQTY()));
+    if (search(arg(1), arg(3), arg(5), arg(7), arg(7), arg(2), Value(), arg(20), arg(18), arg(19))) {
+        const double base = num(field(SCHMAS::Fld::SMBASEQTY()));
+        const double per_slab = num(field(SCHMAS::Fld::SMFREEQTY()));
         if (percent) {
             free = whole(total * per_slab / (100 + per_slab));
         } else {
@@ -251,8 +393,8 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
                 core::ui().info_box(GOMAINWINDOW, "Scheme Slab",
                                     "Order Qty " + rt::transform(Value(total), "99999") +
                                         " not in Multiple OF Scheme Slab " +
-                                        rt::alltrim(rt::transform(get(SCHMAS::Fld::SMBASEQTY()), "99999")) + "+" +
-                                        rt::alltrim(rt::transform(get(SCHMAS::Fld::SMFREEQTY()), "9999.99")));
+                                        rt::alltrim(rt::transform(field(SCHMAS::Fld::SMBASEQTY()), "99999")) + "+" +
+                                        rt::alltrim(rt::transform(field(SCHMAS::Fld::SMFREEQTY()), "9999.99")));
             if (total >= slab) {
                 if (decimal_part(per_slab) > 0)
                     free = rt::round_half_away(total / (base + whole(per_slab)) * per_slab, 1);
@@ -260,8 +402,8 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
                     free = whole(total / slab * per_slab);
             }
         }
-        arg(15) = get(SCHMAS::Fld::SMSDISCOUN());
-        arg(16) = get(SCHMAS::Fld::SMSDISCTYP());
+        arg(15) = field(SCHMAS::Fld::SMSDISCOUN());
+        arg(16) = field(SCHMAS::Fld::SMSDISCTYP());
     }
     if (box_mode && box > 1) {
         arg(11) = Value(whole(free / box));
@@ -272,6 +414,36 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
         arg(12) = Value(free);
         arg(9) = Value(total - free + decimal_part(free));
     }
+}
+
+}  // namespace scheme_cpp
+
+void SCHMAS::get_free_qty(std::vector<Value>& a) {
+    scheme_cpp::free_qty_of(
+        a,
+        [this](const Value& c, const Value& p, const Value& b, const Value& f, const Value& t, const Value& l,
+               const Value& q, const Value& tot, const Value& cat,
+               Value& free_product) { return SETSCHPTR(c, p, b, f, t, l, q, tot, cat, free_product); },
+        [this](const rt::Symbol& f) { return get(f); });
+}
+
+const SchemeList::Row* SchemeList::free_qty(std::vector<Value>& a) const {
+    using SM = SCHMAS::Fld;
+    const Row* found = nullptr;
+    scheme_cpp::free_qty_of(
+        a,
+        [&](const Value& c, const Value& p, const Value& b, const Value& f, const Value& t, const Value& l,
+            const Value& q, const Value& tot, const Value& cat, Value& free_product) {
+            found = find(c, p, b, f, t, l, q, tot, cat, free_product);
+            return found != nullptr;
+        },
+        [&](const rt::Symbol& f) -> Value {
+            if (f == SM::SMBASEQTY()) return found->baseqty;
+            if (f == SM::SMFREEQTY()) return found->freeqty;
+            if (f == SM::SMSDISCOUN()) return found->sdiscoun;
+            return found->sdisctyp;
+        });
+    return found;
 }
 
 bool SCHMAS::GETFREEQTY(rt::Args a) {

@@ -4,6 +4,7 @@
 // view PDSCHMAS over its file with the product table its user attaches.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,11 +47,44 @@ public:
 
 private:
     void to_last_of(const std::string& prefix);
-    bool dates_pass(int32_t from, int32_t to);
-    bool quantity_passes(const rt::Value& charged, const rt::Value& total);
-    bool category_passes(const std::string& categories);
     rt::Array scheme_texts(const rt::Value& letter, const rt::Value& product, const rt::Value* batch,
                            const rt::Value& date);
+};
+
+// The scheme table's rows read once, for a job that looks up the schemes of
+// many lines (an export over a period): the row SETSCHPTR chooses, found
+// among the rows held in the order of the table's two tags, without moving
+// the table. The table must not change while the list is used.
+class SchemeList {
+public:
+    struct Row {
+        std::string sr, pdcode, bhno, stockist, category;  // as stored
+        int32_t idate = 0, fdate = 0;                      // day numbers, 0 when blank
+        bool autoissue = false;
+        rt::Value baseqty, freeqty, sdiscoun, sdisctyp, frpdcode;
+    };
+    // A tag's key of a row, as the index holds it.
+    struct Entry {
+        std::string key;
+        size_t row;
+    };
+
+    // Reads the rows the two tags walk; the table is left in its order, on
+    // its row.
+    explicit SchemeList(SCHMAS& table);
+    // SETSCHPTR's search: the row found (nullptr when none), its free
+    // product as SETSCHPTR gives it.
+    const Row* find(const rt::Value& customer, const rt::Value& product, const rt::Value& batch, const rt::Value& from,
+                    const rt::Value& to, const rt::Value& letter, const rt::Value& charged, const rt::Value& total,
+                    const rt::Value& categories, rt::Value& free_product) const;
+    // SCHMAS::get_free_qty over the rows held: the row its search found,
+    // nullptr when none or when it searched nothing.
+    const Row* free_qty(std::vector<rt::Value>& args) const;
+    size_t size() const noexcept { return rows_.size(); }
+
+private:
+    std::vector<Row> rows_;
+    std::vector<Entry> by_party_, by_product_;  // SM_SI, SM_CD
 };
 
 class PDSCHMAS : public SCHMAS {

@@ -3,6 +3,8 @@
 // descriptions.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/convert.h"
+#include "tables/kit/values.h"
 #include "tables/kn-masters/scheme.h"
 #include "tables/testkit.h"
 #include "util/words.h"
@@ -354,4 +356,110 @@ TEST_F(ProductPacking, LineLockedElsewhereKeepsItsText) {
     EXPECT_EQ(ui.shown[1].kind, "logerror");
     other->unlock();
     EXPECT_EQ(rt::rtrim(text(rt::send(*d, "GETITEMDESC"_sym, {Value("P1")}))), std::string(40, 'x') + "old 02");
+}
+
+// The list held for a run chooses, for every line, the row the table's own
+// search chooses: several schemes a product (the party's, general ones, by
+// batch and for the whole product, slabs, categories, dates open or closed,
+// rows not for automatic issue, purchase rows), blank and short product
+// codes, and the line's day on either side of each row's dates.
+TEST_F(SchemeLookup, HeldListChoosesTheRowTheTableSearchChooses) {
+    const Value no_date = Value::date(0);
+    struct Scheme {
+        const char* party;
+        const char* letter;
+        const char* product;
+        const char* batch;
+        Value start, end;
+        int base;
+        double free;
+        const char* categories;
+        bool automatic;
+    };
+    const std::vector<Scheme> rows = {
+        {"", "S", "P1", "", no_date, no_date, 10, 1, "ABC", true},
+        {"", "S", "P1", "", date(2024, 5, 1), date(2024, 5, 31), 20, 3, "ABC", true},
+        {"", "S", "P1", "B1", date(2024, 4, 30), date(2024, 5, 1), 5, 1, "A", true},
+        {"", "S", "P1", "B1", date(2024, 5, 2), no_date, 12, 2, "BC", true},
+        {"C000001", "S", "P1", "", no_date, date(2024, 5, 1), 8, 1, "", true},
+        {"C000001", "S", "P1", "B2", date(2024, 5, 1), date(2024, 5, 1), 4, 1, "", true},
+        {"C000002", "S", "P1", "B1", no_date, no_date, 6, 1, "", false},
+        {"C000002", "S", "P1", "", no_date, no_date, 30, 5, "", true},
+        {"", "S", "P2", "", no_date, date(2024, 4, 30), 10, 2, "ABC", true},
+        {"", "S", "P2", "", date(2024, 5, 2), no_date, 10, 4, "ABC", true},
+        {"", "S", "P2", "", no_date, no_date, 10, 1, "C", true},
+        {"", "S", "P2", "B1", no_date, no_date, 3, 1, "ABC", false},
+        {"", "P", "P2", "", no_date, no_date, 1, 1, "ABC", true},
+        {"", "S", "", "", no_date, no_date, 2, 1, "ABC", true},
+        {"C000001", "S", "", "", no_date, no_date, 1, 1, "", true},
+        {"", "S", "P12", "", no_date, no_date, 7, 1, "ABC", true},
+        {"", "S", "P1", "", no_date, no_date, 10, 1.5, "AB", true},
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Scheme& r = rows[i];
+        add(*schemes, {{"SMSTOCKIST", Value(r.party)},
+                       {"SMSR", Value(r.letter)},
+                       {"SMPDCODE", Value(r.product)},
+                       {"SMBHNO", Value(r.batch)},
+                       {"SMIDATE", r.start},
+                       {"SMFDATE", r.end},
+                       {"SMBASEQTY", Value(r.base)},
+                       {"SMFREEQTY", Value(r.free)},
+                       {"SMCATEGORY", Value(r.categories)},
+                       {"SMAUTO", Value(r.automatic)},
+                       {"SMSDISCOUN", Value(static_cast<double>(i + 1))},
+                       {"SMFRPDCODE", Value(i % 3 == 0 ? "F" + std::to_string(i) : std::string())}});
+    }
+    const SchemeList held(*schemes);
+    EXPECT_EQ(held.size(), rows.size());
+
+    size_t asked = 0, found_rows = 0;
+    for (const char* party : {"C000001", "C000002", "C000009", ""})
+        for (const char* product : {"P1", "P2", "P12", "P", "", "P9"})
+            for (const char* batch : {"", "B1", "B2", "B3"})
+                for (const Value& day : {date(2024, 4, 30), date(2024, 5, 1), date(2024, 5, 2), date(2024, 6, 1)})
+                    for (double qty : {0.0, 4.0, 10.0, 25.0})
+                        for (const char* categories : {"ABC", "A", "C", ""})
+                            for (const char* letter : {"S", "P"}) {
+                                const std::string what = std::string(party) + "/" + product + "/" + batch + "/" +
+                                                         std::to_string(day.date_value()) + "/" +
+                                                         std::to_string(qty) + "/" + categories + "/" + letter;
+                                Value table_free, held_free;
+                                const bool found =
+                                    schemes->SETSCHPTR(Value(party), Value(product), Value(batch), day, day,
+                                                       Value(letter), Value(qty), Value(), Value(categories), table_free);
+                                const SchemeList::Row* row =
+                                    held.find(Value(party), Value(product), Value(batch), day, day, Value(letter),
+                                              Value(qty), Value(), Value(categories), held_free);
+                                ++asked;
+                                ASSERT_EQ(found, row != nullptr) << what;
+                                EXPECT_EQ(text(table_free), text(held_free)) << what;
+                                if (!found) continue;
+                                ++found_rows;
+                                EXPECT_EQ(number(*schemes, "SMSDISCOUN"), tables::num(row->sdiscoun)) << what;
+
+                                // The free quantity on the held list: the same results.
+                                std::vector<Value> a(19), b;
+                                a[0] = Value(party);
+                                a[1] = Value(letter);
+                                a[2] = Value(product);
+                                a[3] = Value("");
+                                a[4] = Value(batch);
+                                a[5] = Value("");
+                                a[6] = day;
+                                a[7] = Value(0);
+                                a[8] = Value(qty);
+                                a[9] = Value(-1);
+                                a[13] = Value(1);
+                                a[17] = Value(categories);
+                                b = a;
+                                schemes->get_free_qty(a);
+                                held.free_qty(b);
+                                ASSERT_EQ(a.size(), b.size());
+                                for (size_t k = 0; k < a.size(); ++k)
+                                    EXPECT_EQ(rt::string_or_text(a[k]), rt::string_or_text(b[k])) << what << " #" << k;
+                            }
+    // The cases reach both sides: rows found and rows not.
+    EXPECT_GT(found_rows, asked / 10);
+    EXPECT_LT(found_rows, asked);
 }
