@@ -379,8 +379,8 @@ void Cursor::next() {
             if (eof_) return;
         }
         if (status_[at_] == SQL_ROW_ERROR)
-            raise(rt::EG_READ, "ADORECORDSET:MOVENEXT", "The database driver could not read row " +
-                                                            std::to_string(rows_read_ + 1) + " of the result");
+            raise(rt::EG_READ, "ADORECORDSET:MOVENEXT",
+                  "The database driver could not read row " + std::to_string(rows_read_ + 1) + " of the result");
         ++rows_read_;
         return;
     }

@@ -556,9 +556,9 @@ struct Read {
 
 struct RetailBlocks : Retail {
     Read read(const std::string& sql, bool blocks) {
-        ado::ParsedLogin p = ado::parse_connection_string("Data Source=" + ado::quote_value(server_name()) +
-                                                          ";Initial Catalog=retail;User Id=sa;Password=" +
-                                                          ado::quote_value(kPassword));
+        ado::ParsedLogin p =
+            ado::parse_connection_string("Data Source=" + ado::quote_value(server_name()) +
+                                         ";Initial Catalog=retail;User Id=sa;Password=" + ado::quote_value(kPassword));
         ado::OdbcText odbc =
             ado::odbc_connection_string(p.login, "PostgreSQL Unicode", "CommLog=0;Debug=0;", ado::Braces::PasswordOnly);
         auto session = ado::detail::Session::connect(odbc.text, 0);

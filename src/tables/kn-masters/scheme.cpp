@@ -126,9 +126,9 @@ struct TableRows {
 // The search of SETSCHPTR over either kind of rows; the row found stays
 // current.
 template <class Rows>
-bool find_scheme(Rows& r, const Value& customer, const Value& product, const Value& batch, const Value& from,
-                 const Value& to, const Value& letter_arg, const Value& charged, const Value& total,
-                 const Value& categories_arg) {
+bool find_scheme(Rows& r, const SchemeList::Settings& set, const Value& customer, const Value& product,
+                 const Value& batch, const Value& from, const Value& to, const Value& letter_arg, const Value& charged,
+                 const Value& total, const Value& categories_arg) {
     const std::string cust = padded(customer, 7);
     const std::string pd = padded(product, 12);
     const std::string pd_trim = rt::alltrim(pd);
@@ -136,9 +136,9 @@ bool find_scheme(Rows& r, const Value& customer, const Value& product, const Val
     const std::string categories =
         categories_arg.is_string() ? std::string(categories_arg.string_value()) : std::string("ABC");
     const bool has_batch = !rt::alltrim(rt::string_or_empty(batch)).empty();
-    const std::string bh = padded(batch, tables::bhno_width());
+    const std::string bh = padded(batch, set.batch_width);
     const int32_t day_from = rt::date_or_zero(from), day_to = rt::date_or_zero(to);
-    const bool percent = tables::kn_text(names::tables_kn_masters::setting::FREEBASIS1()) == "P";
+    const bool percent = set.percent;
     bool found = false;
 
     auto dates_pass = [&] {
@@ -273,8 +273,8 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
                        const Value& categories, Value& free_product) {
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     scheme_cpp::TableRows rows{*this};
-    const bool found =
-        scheme_cpp::find_scheme(rows, customer, product, batch, from, to, letter, charged, total, categories);
+    const bool found = scheme_cpp::find_scheme(rows, SchemeList::Settings::now(), customer, product, batch, from, to,
+                                               letter, charged, total, categories);
     free_product = found ? get(SCHMAS::Fld::SMFRPDCODE()) : Value(std::string(12, ' '));
     lib_setorder(order);
     return found;
@@ -282,7 +282,17 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
 
 // ---- SchemeList --------------------------------------------------------------------
 
-SchemeList::SchemeList(SCHMAS& t) {
+SchemeList::Settings SchemeList::Settings::now() {
+    Settings s;
+    s.batch_width = tables::bhno_width();
+    s.percent = tables::kn_text(names::tables_kn_masters::setting::FREEBASIS1()) == "P";
+    s.box_mode =
+        tables::sys_flag(names::util::setting::SALESINBOX()) || tables::sys_flag(names::util::setting::PURCHINBOX());
+    s.epsilon = util::epsilon();
+    return s;
+}
+
+SchemeList::SchemeList(SCHMAS& t) : settings_(Settings::now()) {
     using SM = SCHMAS::Fld;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
     const long at = t.recno();
@@ -321,8 +331,8 @@ const SchemeList::Row* SchemeList::find(const Value& customer, const Value& prod
                                         const Value& from, const Value& to, const Value& letter, const Value& charged,
                                         const Value& total, const Value& categories, Value& free_product) const {
     scheme_cpp::HeldRows held{rows_, by_party_, by_product_};
-    const bool found =
-        scheme_cpp::find_scheme(held, customer, product, batch, from, to, letter, charged, total, categories);
+    const bool found = scheme_cpp::find_scheme(held, settings_, customer, product, batch, from, to, letter, charged,
+                                               total, categories);
     free_product = found ? held.row().frpdcode : Value(std::string(12, ' '));
     return found ? &held.row() : nullptr;
 }
@@ -332,7 +342,7 @@ namespace scheme_cpp {
 // The free quantity of a line over a search (SETSCHPTR's arguments; whether
 // a row was found) and the found row's fields.
 template <class Search, class Field>
-void free_qty_of(std::vector<Value>& a, const Search& search, const Field& field) {
+void free_qty_of(std::vector<Value>& a, const SchemeList::Settings& set, const Search& search, const Field& field) {
     const bool long_form = a.size() >= 20;
     a.resize(std::max<size_t>(a.size(), 21));
     // Positions as the callers count them (from 1).
@@ -341,10 +351,9 @@ void free_qty_of(std::vector<Value>& a, const Search& search, const Field& field
     if (arg(18).is_nil()) arg(18) = Value("");
     const std::string letter = rt::string_or_empty(arg(2));
     const double box = num(arg(14));
-    const bool box_mode =
-        tables::sys_flag(names::util::setting::SALESINBOX()) || tables::sys_flag(names::util::setting::PURCHINBOX());
-    const bool percent = tables::kn_text(names::tables_kn_masters::setting::FREEBASIS1()) == "P";
-    const double eps = util::epsilon();
+    const bool box_mode = set.box_mode;
+    const bool percent = set.percent;
+    const double eps = set.epsilon;
     auto same = [](const Value& x, const Value& y) { return rt::string_or_empty(x) == rt::string_or_empty(y); };
     auto whole = [](double x) { return std::trunc(x); };
     auto mod = [](double x, double y) { return tables::num(ADVMOD(Value(x), Value(y))); };
@@ -420,7 +429,7 @@ void free_qty_of(std::vector<Value>& a, const Search& search, const Field& field
 
 void SCHMAS::get_free_qty(std::vector<Value>& a) {
     scheme_cpp::free_qty_of(
-        a,
+        a, SchemeList::Settings::now(),
         [this](const Value& c, const Value& p, const Value& b, const Value& f, const Value& t, const Value& l,
                const Value& q, const Value& tot, const Value& cat,
                Value& free_product) { return SETSCHPTR(c, p, b, f, t, l, q, tot, cat, free_product); },
@@ -431,7 +440,7 @@ const SchemeList::Row* SchemeList::free_qty(std::vector<Value>& a) const {
     using SM = SCHMAS::Fld;
     const Row* found = nullptr;
     scheme_cpp::free_qty_of(
-        a,
+        a, settings_,
         [&](const Value& c, const Value& p, const Value& b, const Value& f, const Value& t, const Value& l,
             const Value& q, const Value& tot, const Value& cat, Value& free_product) {
             found = find(c, p, b, f, t, l, q, tot, cat, free_product);

@@ -63,6 +63,14 @@ public:
         bool autoissue = false;
         rt::Value baseqty, freeqty, sdiscoun, sdisctyp, frpdcode;
     };
+    // The settings the search and the free quantity read, taken once.
+    struct Settings {
+        int batch_width = 10;
+        bool percent = false;   // free goods as a percentage
+        bool box_mode = false;  // sales or purchases counted in boxes
+        double epsilon = 0;
+        static Settings now();
+    };
     // A tag's key of a row, as the index holds it.
     struct Entry {
         std::string key;
@@ -83,6 +91,7 @@ public:
     size_t size() const noexcept { return rows_.size(); }
 
 private:
+    Settings settings_;
     std::vector<Row> rows_;
     std::vector<Entry> by_party_, by_product_;  // SM_SI, SM_CD
 };

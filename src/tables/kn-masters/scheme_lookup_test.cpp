@@ -422,12 +422,12 @@ TEST_F(SchemeLookup, HeldListChoosesTheRowTheTableSearchChooses) {
                         for (const char* categories : {"ABC", "A", "C", ""})
                             for (const char* letter : {"S", "P"}) {
                                 const std::string what = std::string(party) + "/" + product + "/" + batch + "/" +
-                                                         std::to_string(day.date_value()) + "/" +
-                                                         std::to_string(qty) + "/" + categories + "/" + letter;
+                                                         std::to_string(day.date_value()) + "/" + std::to_string(qty) +
+                                                         "/" + categories + "/" + letter;
                                 Value table_free, held_free;
-                                const bool found =
-                                    schemes->SETSCHPTR(Value(party), Value(product), Value(batch), day, day,
-                                                       Value(letter), Value(qty), Value(), Value(categories), table_free);
+                                const bool found = schemes->SETSCHPTR(Value(party), Value(product), Value(batch), day,
+                                                                      day, Value(letter), Value(qty), Value(),
+                                                                      Value(categories), table_free);
                                 const SchemeList::Row* row =
                                     held.find(Value(party), Value(product), Value(batch), day, day, Value(letter),
                                               Value(qty), Value(), Value(categories), held_free);
