@@ -67,7 +67,7 @@ core::ParamRow hw_path_row(double row, const std::string& path) {
             .spec = DBFSERVER::spec("CHARACTER40"),
             .kind = core::ParamKind::Edit,
             .extra = Value(false),
-            .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr};
+            .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? core::ParamName(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) : core::ParamName()};
 }
 
 std::string hw_param_text(rt::Object& w, rt::Symbol s) {

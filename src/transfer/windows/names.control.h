@@ -8,6 +8,7 @@ namespace names::transfer_windows::control {
 
 inline const rt::Symbol& ZZDATEFROM() { return "ZZDATEFROM"_sym; }
 inline const rt::Symbol& ZZDATEUPTO() { return "ZZDATEUPTO"_sym; }
+inline const rt::Symbol& ZZDATERANGE() { return "ZZDATERANGE"_sym; }
 inline const rt::Symbol& EMPTYLINE() { return "EMPTYLINE"_sym; }
 inline const rt::Symbol& MDATERANGE() { return "MDATERANGE"_sym; }
 inline const rt::Symbol& MCAPTION() { return "MCAPTION"_sym; }

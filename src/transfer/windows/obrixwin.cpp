@@ -130,7 +130,7 @@ Value VIEWOBRIXRURALFILESSEP::SHOW(rt::Args) {
           .spec = DBFSERVER::spec("CHARACTER80"),
           .kind = core::ParamKind::Edit,
           .extra = Value(false),
-          .actual = rt::is_class(names::ui_controls::cls::TBFILEOPENDIALOGSLE()) ? "TBFILEOPENDIALOGSLE" : nullptr}});
+          .actual = rt::is_class(names::ui_controls::cls::TBFILEOPENDIALOGSLE()) ? core::ParamName(names::ui_controls::cls::TBFILEOPENDIALOGSLE()) : core::ParamName()}});
     DRAWPARAM({Value("View Data For OBRIX Rural Files")});
     PARAMETERDATAWINDOW::SHOW({});
     return Value(this);

@@ -18,9 +18,9 @@ ProposedPeriod proposed_period(int32_t today) {
 }
 
 PeriodRowsLayout entered_range_layout(bool help) {
-    return {.from = "ZZDATEFROM",
-            .upto = "ZZDATEUPTO",
-            .group = "ZZDATERANGE",
+    return {.from = names::transfer_windows::control::ZZDATEFROM(),
+            .upto = names::transfer_windows::control::ZZDATEUPTO(),
+            .group = names::transfer_windows::control::ZZDATERANGE(),
             .from_col = 1,
             .upto_col = 17,
             .group_row = 0.7,

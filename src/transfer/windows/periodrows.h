@@ -24,9 +24,9 @@ ProposedPeriod proposed_period(int32_t today);
 
 // Where a window puts its range rows and what it calls them.
 struct PeriodRowsLayout {
-    const char* from = "MDATEFROM";
-    const char* upto = "MDATEUPTO";
-    const char* group = "MDATERANGE";
+    rt::Symbol from = "MDATEFROM"_sym;
+    rt::Symbol upto = "MDATEUPTO"_sym;
+    rt::Symbol group = "MDATERANGE"_sym;
     int from_col = 2;
     int upto_col = 18;
     double group_row = 0.9;

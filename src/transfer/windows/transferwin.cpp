@@ -158,7 +158,7 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
           .spec = DBFSERVER::spec("CHARACTER40"),
           .kind = ParamKind::Edit,
           .extra = Value(false),
-          .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr},
+          .actual = rt::is_class(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? core::ParamName(::names::ui_controls::cls::TBFOLDERDIALOGSLE()) : core::ParamName()},
          {.row = 3.5,
           .col = 1,
           .caption = "",
