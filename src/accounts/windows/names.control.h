@@ -23,5 +23,8 @@ inline const rt::Symbol& MINVNO() { return "MINVNO"_sym; }
 inline const rt::Symbol& ZZDATEFROM() { return "ZZDATEFROM"_sym; }
 inline const rt::Symbol& ZZDATEUPTO() { return "ZZDATEUPTO"_sym; }
 inline const rt::Symbol& ZZDATERANGE() { return "ZZDATERANGE"_sym; }
+inline const rt::Symbol& MDETAIL() { return "MDETAIL"_sym; }
+inline const rt::Symbol& MDSUMMARY() { return "MDSUMMARY"_sym; }
+inline const rt::Symbol& MMSUMMARY() { return "MMSUMMARY"_sym; }
 
 }  // namespace names::accounts_windows::control

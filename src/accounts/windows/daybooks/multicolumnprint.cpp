@@ -5,6 +5,7 @@
 #include "core/paramrows.h"
 #include "names/accounts/setting.h"
 #include "names/accounts_daybooks/BK_PRINTCOLLINK.h"
+#include "names/accounts_windows/control.h"
 #include "names/platform_gui/msg.h"
 #include "names/reports/TBWINREPORT.h"
 #include "names/trade/setting.h"
@@ -44,11 +45,12 @@ std::vector<core::ParamRow> BK_PRINTCOL::request_rows() {
     std::vector<core::ParamRow> rows;
     const char* status = "Report Parameters, Report Type";
     const struct {
-        const char* field;
+        rt::Symbol field;
         const char* caption;
         int col, width;
-    } buttons[] = {
-        {"MDETAIL", "Detail", 2, 10}, {"MDSUMMARY", "Daily Summary", 14, 16}, {"MMSUMMARY", "Monthly Summary", 32, 18}};
+    } buttons[] = {{names::accounts_windows::control::MDETAIL(), "Detail", 2, 10},
+                   {names::accounts_windows::control::MDSUMMARY(), "Daily Summary", 14, 16},
+                   {names::accounts_windows::control::MMSUMMARY(), "Monthly Summary", 32, 18}};
     for (size_t i = 0; i < 3; ++i)
         rows.push_back({.row = 2,
                         .col = buttons[i].col,

@@ -60,7 +60,7 @@ Value HISTORYWIN::SHOW(const Value& owner) {
              .value = MCOMPANY,
              .spec = Value(rt::create(names::core::cls::CHARACTER50())),
              .kind = core::ParamKind::Edit,
-             .actual = rt::is_class(names::accounts_windows::upper::ECOMPANYNAMESLE()) ? "ECOMPANYNAMESLE" : nullptr},
+             .actual = rt::is_class(names::accounts_windows::upper::ECOMPANYNAMESLE()) ? core::ParamName(names::accounts_windows::upper::ECOMPANYNAMESLE()) : core::ParamName()},
         });
     rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
              {Value("Company List"), gui::make_point({0, 0}), Value(this), Value(), Value(""), Value(), Value(true)});
