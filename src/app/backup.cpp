@@ -287,7 +287,7 @@ Value BACKUPDATA::SHOW(rt::Args a) {
              .value = Value(MCOMPANY),
              .spec = DBFSERVER::spec("CHARACTER50"),
              .kind = ParamKind::Edit,
-             .actual = rt::is_class(names::accounts_windows::upper::ECOMPANYNAMESLE()) ? "ECOMPANYNAMESLE" : nullptr});
+             .actual = rt::is_class(names::accounts_windows::upper::ECOMPANYNAMESLE()) ? core::ParamName(names::accounts_windows::upper::ECOMPANYNAMESLE()) : core::ParamName()});
     else
         add({.caption = "Company Name",
              .caption_width = 15,
@@ -331,7 +331,7 @@ Value BACKUPDATA::SHOW(rt::Args a) {
              .spec = DBFSERVER::spec("CHARACTER40"),
              .kind = ParamKind::Edit,
              .extra = Value(false),
-             .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr});
+             .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? core::ParamName(names::ui_controls::cls::TBFOLDERDIALOGSLE()) : core::ParamName()});
     }
     add({.col = 1,
          .caption = "",

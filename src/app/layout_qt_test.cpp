@@ -1602,14 +1602,14 @@ TEST(ReportParameterWindowLayoutOnQt, TheSweepSeesAReportsRowTooNarrowForItsCapt
                                                                      .col = 2,
                                                                      .caption = Value("Party Code From "),
                                                                      .caption_width = 3,
-                                                                     .field = "ZZPARTYFROM",
+                                                                     .field = "ZZPARTYFROM"_sym,
                                                                      .field_width = 10,
                                                                      .value = Value("")},
                                                                     {.row = 2,
                                                                      .col = 2,
                                                                      .caption = Value("Upto "),
                                                                      .caption_width = 16,
-                                                                     .field = "ZZPARTYUPTO",
+                                                                     .field = "ZZPARTYUPTO"_sym,
                                                                      .field_width = 10,
                                                                      .value = Value("")}});
             rt::send(r, "EXPOSE"_sym);

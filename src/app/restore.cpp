@@ -233,7 +233,7 @@ Value RESTOREDATA::SHOW(rt::Args a) {
                            .field_width = 12,
                            .spec = core::make_field_spec("DATEFS"),
                            .kind = ParamKind::Edit,
-                           .actual = rt::is_class(::names::ui_controls::cls::TBDATESLE()) ? "TBDATESLE" : nullptr},
+                           .actual = rt::is_class(::names::ui_controls::cls::TBDATESLE()) ? core::ParamName(::names::ui_controls::cls::TBDATESLE()) : core::ParamName()},
                           {.row = 3,
                            .col = 2,
                            .caption = "Backup File Name",
