@@ -134,7 +134,7 @@ Value EXPORTINV::SHOW(rt::Args a) {
                 .spec = core::make_field_spec("CHARACTER40"),
                 .kind = ParamKind::Edit,
                 .extra = Value(false),
-                .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? "TBFOLDERDIALOGSLE" : nullptr},
+                .actual = rt::is_class(names::ui_controls::cls::TBFOLDERDIALOGSLE()) ? core::ParamName(names::ui_controls::cls::TBFOLDERDIALOGSLE()) : core::ParamName()},
                {.row = 6,
                 .col = 2,
                 .caption = Value("Send E-Mail"),
