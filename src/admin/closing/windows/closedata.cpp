@@ -96,7 +96,8 @@ Value CLOSEDATA::SHOW(rt::Args a) {
     // The two progress lines one under the other (on one row they would
     // cover each other): the closing's steps, then the balance runs'.
     double at = 11;
-    for (const char* line : {"MPROGRESS1", "MPROGRESS2"})
+    for (const rt::Symbol& line :
+         {names::admin_closing_windows::control::MPROGRESS1(), names::admin_closing_windows::control::MPROGRESS2()})
         rows.push_back({.row = at++, .col = 2, .caption = Value(" "), .caption_width = 35, .field = line,
                         .kind = core::ParamKind::Text});
     core::add_param_rows(OPARAMWIN, rows);
